@@ -1,6 +1,7 @@
-// Helpers of the schema upgrade tests: an old company database and a readable picture of a
-// database's structure and rows.
+// Helpers of the schema upgrade tests: a readable picture of a database's structure and rows.
 #pragma once
+
+#include "tests/schema/empresa_antigua.h"
 
 #include <QMap>
 #include <QString>
@@ -11,10 +12,6 @@ class Conexion;
 }
 
 namespace morvel::prueba {
-
-// A company database of an older version: the base tables only, holding the modules and the
-// default user with every module (as old databases do).
-void crear_empresa_antigua(Conexion& c);
 
 // Columns of each table (lower-case table name -> "column type null default" lines, sorted).
 QMap<QString, QStringList> columnas_por_tabla(Conexion& c);
