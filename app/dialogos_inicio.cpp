@@ -2,7 +2,7 @@
 
 #include "app/despacho.h"
 #include "app/frm_principal.h"
-#include "app/inicio.h"
+#include "app/arranque.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"

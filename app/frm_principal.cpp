@@ -1,7 +1,7 @@
 #include "app/frm_principal.h"
 
 #include "app/despacho.h"
-#include "app/inicio.h"
+#include "app/arranque.h"
 #include "app/mdi_principal.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"

@@ -1,4 +1,4 @@
-#include "app/inicio.h"
+#include "app/arranque.h"
 
 #include "app/despacho.h"
 #include "app/menus.h"
@@ -103,6 +103,15 @@ int agregar_codigos_menu(Conexion& c) {
         }
     }
     return agregados;
+}
+
+}  // namespace morvel
+
+namespace morvel {
+
+void preparar_empresa(Conexion& c) {
+    agregar_codigos_menu(c);
+    cargar_ajustes_empresa(c);
 }
 
 }  // namespace morvel
