@@ -18,7 +18,8 @@ endfunction()
 
 # morvel_test_folder(<folder>)
 # One test executable per folder of tests/. Each test class in it is declared with
-# MORVEL_TEST(Class) or MORVEL_TEST_DB(Class); a DB test runs once per back end.
+# MORVEL_TEST(Class), MORVEL_TEST_DB(Class) (run once per back end) or MORVEL_TEST_MARIADB(Class)
+# (run on the private MariaDB server only).
 function(morvel_test_folder folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
   if(NOT srcs)
@@ -30,12 +31,18 @@ function(morvel_test_folder folder)
   target_link_libraries(${exe} PRIVATE morvel_testsupport ${libs} Qt6::Test)
   target_precompile_headers(${exe} REUSE_FROM morvel_core)
   foreach(src IN LISTS srcs)
-    file(STRINGS ${src} decls REGEX "^MORVEL_TEST(_DB)?\\([A-Za-z0-9_]+\\)")
+    file(STRINGS ${src} decls REGEX "^MORVEL_TEST(_DB|_MARIADB)?\\([A-Za-z0-9_]+\\)")
     foreach(decl IN LISTS decls)
-      string(REGEX MATCH "^MORVEL_TEST(_DB)?\\(([A-Za-z0-9_]+)\\)" _ ${decl})
+      string(REGEX MATCH "^MORVEL_TEST(_DB|_MARIADB)?\\(([A-Za-z0-9_]+)\\)" _ ${decl})
       set(cls ${CMAKE_MATCH_2})
-      if(CMAKE_MATCH_1)
-        foreach(be IN ITEMS sqlite mariadb)
+      set(backends "")
+      if(CMAKE_MATCH_1 STREQUAL "_DB")
+        set(backends sqlite mariadb)
+      elseif(CMAKE_MATCH_1 STREQUAL "_MARIADB")
+        set(backends mariadb)
+      endif()
+      if(backends)
+        foreach(be IN LISTS backends)
           add_test(NAME ${folder}.${cls}.${be} COMMAND ${exe} ${cls} ${be})
           set_tests_properties(${folder}.${cls}.${be} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVEL_TEST_MARIADB_DIR=${MORVEL_TEST_MARIADB_DIR}"

@@ -1,0 +1,320 @@
+#include "core/db/conexion.h"
+
+#include "core/db/funciones_sqlite.h"
+
+#include <QAtomicInt>
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+
+#include <sqlite3.h>
+
+namespace morvel {
+
+namespace {
+QAtomicInt contador_conexiones;
+
+bool es_error_de_conexion(const QSqlError& e)
+{
+    const QString codigo = e.nativeErrorCode();
+    // 2002/2003: cannot connect; 2006: server has gone away; 2013: lost connection during query.
+    return codigo == QLatin1String("2006") || codigo == QLatin1String("2013") ||
+           codigo == QLatin1String("2002") || codigo == QLatin1String("2003") ||
+           codigo == QLatin1String("2055");
+}
+
+QString texto_error(const QSqlError& e)
+{
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty())
+        t = e.driverText().trimmed();
+    if (t.isEmpty())
+        t = e.text().trimmed();
+    return t;
+}
+}  // namespace
+
+ErrorBD::ErrorBD(const QString& mensaje, const QString& sql, bool conexion_perdida)
+    : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje), sql_(sql),
+      conexion_perdida_(conexion_perdida)
+{
+}
+
+Conexion::Conexion() = default;
+
+Conexion::~Conexion()
+{
+    cerrar();
+}
+
+void Conexion::abrir_sqlite(const QString& archivo, bool crear)
+{
+    cerrar();
+    if (!crear && !QFileInfo::exists(archivo))
+        throw ErrorBD(QStringLiteral("No se ha encontrado el archivo %1").arg(archivo));
+    nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+    db_.setDatabaseName(archivo);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db_.open()) {
+        const QString msg = texto_error(db_.lastError());
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre_);
+        nombre_.clear();
+        throw ErrorBD(msg);
+    }
+    backend_ = Backend::SQLite;
+    archivo_sqlite_ = archivo;
+    auto* handle = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
+    registrar_funciones_mysql(handle);
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+void Conexion::abrir_mysql(const ParametrosMysql& p)
+{
+    cerrar();
+    nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre_);
+    QString opciones = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=10");
+    QString host = p.servidor.trimmed();
+    int puerto = p.puerto;
+    if (host.startsWith(QLatin1Char('/'))) {
+        opciones += QStringLiteral(";UNIX_SOCKET=") + host;
+        host = QStringLiteral("localhost");
+    } else if (const int dos = host.lastIndexOf(QLatin1Char(':')); dos > 0) {
+        bool ok = false;
+        const int pp = host.mid(dos + 1).toInt(&ok);
+        if (ok) {
+            puerto = pp;
+            host = host.left(dos);
+        }
+    }
+    db_.setConnectOptions(opciones);
+    db_.setHostName(host.isEmpty() ? QStringLiteral("localhost") : host);
+    db_.setPort(puerto);
+    db_.setUserName(p.usuario);
+    db_.setPassword(p.clave);
+    if (!p.base_datos.isEmpty())
+        db_.setDatabaseName(p.base_datos);
+    if (!db_.open()) {
+        const QSqlError e = db_.lastError();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre_);
+        nombre_.clear();
+        throw ErrorBD(texto_error(e), {}, true);
+    }
+    backend_ = Backend::MySQL;
+    mysql_ = p;
+    try {
+        comprobar_mysql();
+    } catch (...) {
+        cerrar();
+        throw;
+    }
+}
+
+void Conexion::comprobar_mysql()
+{
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("SELECT @@lower_case_table_names")) || !q.next())
+        lanzar(q.lastError(), q.lastQuery());
+    if (q.value(0).toInt() != 1)
+        throw ErrorBD(QStringLiteral(
+            "El servidor de base de datos debe funcionar con lower_case_table_names=1 "
+            "(los nombres de tablas se comparan sin distinguir mayúsculas). "
+            "Configure el servidor y vuelva a intentarlo."));
+    // Statements of the company lists rely on a non-strict mode.
+    if (!q.exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'")))
+        lanzar(q.lastError(), q.lastQuery());
+    q.exec(QStringLiteral("SET NAMES utf8mb4"));
+}
+
+void Conexion::cerrar()
+{
+    if (nombre_.isEmpty())
+        return;
+    if (db_.isOpen())
+        db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre_);
+    nombre_.clear();
+    backend_ = Backend::Ninguno;
+    profundidad_ = 0;
+    deshecha_ = false;
+}
+
+bool Conexion::abierta() const
+{
+    return !nombre_.isEmpty() && db_.isOpen();
+}
+
+QString Conexion::base_datos() const
+{
+    return backend_ == Backend::SQLite ? archivo_sqlite_ : mysql_.base_datos;
+}
+
+QVariant Conexion::valor_para_enlazar(const QVariant& v) const
+{
+    if (v.isNull())
+        return v;
+    // SQLite keeps dates as text; store them in the form MariaDB prints them, so that
+    // text comparisons with date literals give the same answers on both back ends.
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? -1 : 0;
+    default:
+        return v;
+    }
+}
+
+QString Conexion::adaptar(const QString& sql) const
+{
+    if (backend_ != Backend::SQLite)
+        return sql;
+    if (!sql.contains(QLatin1String("left"), Qt::CaseInsensitive) &&
+        !sql.contains(QLatin1String("right"), Qt::CaseInsensitive))
+        return sql;
+    static const QRegularExpression izquierda(QStringLiteral("\\bLEFT\\s*\\("),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression derecha(QStringLiteral("\\bRIGHT\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString r = sql;
+    r.replace(izquierda, QStringLiteral("Izquierda("));
+    r.replace(derecha, QStringLiteral("Derecha("));
+    return r;
+}
+
+void Conexion::lanzar(const QSqlError& e, const QString& sql)
+{
+    ultimo_error_ = texto_error(e);
+    bool perdida = backend_ == Backend::MySQL && es_error_de_conexion(e);
+    throw ErrorBD(ultimo_error_, sql, perdida);
+}
+
+int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
+{
+    if (!abierta())
+        throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
+    QSqlQuery q(db_);
+    bool ok;
+    if (valores.isEmpty()) {
+        ok = q.exec(adaptar(sql));
+    } else {
+        ok = q.prepare(adaptar(sql));
+        if (ok) {
+            for (const QVariant& v : valores)
+                q.addBindValue(valor_para_enlazar(v));
+            ok = q.exec();
+        }
+    }
+    if (!ok)
+        lanzar(q.lastError(), sql);
+    ultimo_error_.clear();
+    return q.numRowsAffected();
+}
+
+bool Conexion::intentar(const QString& sql, const QVariantList& valores, int* filas)
+{
+    try {
+        const int n = ejecutar(sql, valores);
+        if (filas)
+            *filas = n;
+        return true;
+    } catch (const ErrorBD& e) {
+        ultimo_error_ = e.mensaje();
+        return false;
+    }
+}
+
+void Conexion::iniciar_transaccion()
+{
+    if (profundidad_ == 0) {
+        if (!db_.transaction())
+            lanzar(db_.lastError(), QStringLiteral("BEGIN"));
+        deshecha_ = false;
+    }
+    ++profundidad_;
+}
+
+void Conexion::confirmar()
+{
+    if (profundidad_ == 0)
+        return;
+    if (--profundidad_ > 0)
+        return;
+    if (deshecha_) {
+        deshecha_ = false;
+        db_.rollback();
+        throw ErrorBD(QStringLiteral("La transacción fue deshecha por un error anterior"));
+    }
+    if (!db_.commit()) {
+        const QSqlError e = db_.lastError();
+        db_.rollback();
+        lanzar(e, QStringLiteral("COMMIT"));
+    }
+}
+
+void Conexion::deshacer()
+{
+    if (profundidad_ == 0)
+        return;
+    if (--profundidad_ > 0) {
+        // An inner failure dooms the whole transaction; the outermost level rolls it back.
+        deshecha_ = true;
+        return;
+    }
+    if (db_.isOpen())
+        db_.rollback();
+    deshecha_ = false;
+}
+
+qlonglong Conexion::ultimo_id()
+{
+    QSqlQuery q(db_);
+    const QString sql = es_sqlite() ? QStringLiteral("SELECT last_insert_rowid()")
+                                    : QStringLiteral("SELECT LAST_INSERT_ID()");
+    if (!q.exec(sql) || !q.next())
+        lanzar(q.lastError(), sql);
+    return q.value(0).toLongLong();
+}
+
+Transaccion::Transaccion(Conexion& c) : c_(c)
+{
+    c_.iniciar_transaccion();
+}
+
+Transaccion::~Transaccion()
+{
+    if (!hecha_)
+        c_.deshacer();
+}
+
+void Transaccion::confirmar()
+{
+    hecha_ = true;
+    c_.confirmar();
+}
+
+QString identificador(const QString& nombre, Backend b)
+{
+    QString n = nombre;
+    if (b == Backend::MySQL)
+        return QLatin1Char('`') + n.replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+}  // namespace morvel

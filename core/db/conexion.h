@@ -1,0 +1,117 @@
+// The connection to one company database, over Qt SQL (QSQLITE or QMYSQL).
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+
+namespace morvel {
+
+enum class Backend { Ninguno, SQLite, MySQL };
+
+// A database error. Routines that "trap nothing" let it reach their caller;
+// routines that trap it show it with mostrar_advertencia or return their neutral value.
+class ErrorBD : public std::runtime_error {
+public:
+    explicit ErrorBD(const QString& mensaje, const QString& sql = {}, bool conexion_perdida = false);
+    QString mensaje() const { return mensaje_; }
+    QString sql() const { return sql_; }
+    // True when the server went away (the connection must be reopened).
+    bool conexion_perdida() const { return conexion_perdida_; }
+
+private:
+    QString mensaje_;
+    QString sql_;
+    bool conexion_perdida_;
+};
+
+// Where a MariaDB/MySQL server is reached. `servidor` may be "host", "host:port" or a unix
+// socket path (beginning with "/"); the port given in `servidor` wins over `puerto`.
+struct ParametrosMysql {
+    QString servidor;
+    int puerto = 3306;
+    QString base_datos;  // empty: no database selected
+    QString usuario;
+    QString clave;
+};
+
+class Conexion {
+public:
+    Conexion();
+    ~Conexion();
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+
+    // Opening. Each throws ErrorBD with the database's own message on failure.
+    void abrir_sqlite(const QString& archivo, bool crear = false);
+    void abrir_mysql(const ParametrosMysql& p);
+    void cerrar();
+    bool abierta() const;
+
+    Backend backend() const { return backend_; }
+    bool es_sqlite() const { return backend_ == Backend::SQLite; }
+    bool es_mysql() const { return backend_ == Backend::MySQL; }
+    QSqlDatabase& db() { return db_; }
+    // The SQLite file, or the MariaDB database name.
+    QString base_datos() const;
+    const ParametrosMysql& parametros_mysql() const { return mysql_; }
+
+    // Runs a statement that returns no rows; values are bound in order to the "?" of sql.
+    // Returns the number of rows it changed (matched rows on MariaDB). Throws ErrorBD.
+    int ejecutar(const QString& sql, const QVariantList& valores = {});
+    // The same, reporting failure as false (the message is left in ultimo_error()).
+    bool intentar(const QString& sql, const QVariantList& valores = {}, int* filas = nullptr);
+    QString ultimo_error() const { return ultimo_error_; }
+
+    // Transactions. Nested calls join the outermost transaction: only the outermost
+    // confirmar() commits; a deshacer() at any depth rolls the whole transaction back.
+    void iniciar_transaccion();
+    void confirmar();
+    void deshacer();
+    bool en_transaccion() const { return profundidad_ > 0; }
+
+    // The statement as this back end must receive it. On SQLite, Left( and Right( (keywords
+    // there) become the registered functions Izquierda( and Derecha(.
+    QString adaptar(const QString& sql) const;
+
+    // Converts a value for binding on this back end (dates as text on SQLite).
+    QVariant valor_para_enlazar(const QVariant& v) const;
+
+    // The id given to the last inserted row by an auto-increment column.
+    qlonglong ultimo_id();
+
+private:
+    friend class Recordset;
+    void comprobar_mysql();
+    [[noreturn]] void lanzar(const QSqlError& e, const QString& sql);
+
+    QSqlDatabase db_;
+    QString nombre_;
+    Backend backend_ = Backend::Ninguno;
+    ParametrosMysql mysql_;
+    QString archivo_sqlite_;
+    QString ultimo_error_;
+    int profundidad_ = 0;
+    bool deshecha_ = false;
+};
+
+// Commits on confirmar(); rolls back when it goes out of scope without it.
+class Transaccion {
+public:
+    explicit Transaccion(Conexion& c);
+    ~Transaccion();
+    void confirmar();
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+
+private:
+    Conexion& c_;
+    bool hecha_ = false;
+};
+
+// Quotes an identifier (table, column or database name) for the back end.
+QString identificador(const QString& nombre, Backend b);
+
+}  // namespace morvel

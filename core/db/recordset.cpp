@@ -1,0 +1,258 @@
+#include "core/db/recordset.h"
+
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <QSqlError>
+#include <cmath>
+
+namespace morvel {
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+void Recordset::abrir(const QString& sql, const QVariantList& valores, bool desplazable)
+{
+    abrir(sesion().conexion, sql, valores, desplazable);
+}
+
+void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valores, bool desplazable)
+{
+    if (abierto_)
+        throw ErrorBD(QStringLiteral("La operación no está permitida si el objeto está abierto."), sql);
+    if (!c.abierta())
+        throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
+    q_ = std::make_unique<QSqlQuery>(c.db());
+    q_->setForwardOnly(true);
+    bool ok;
+    if (valores.isEmpty()) {
+        ok = q_->exec(c.adaptar(sql));
+    } else {
+        ok = q_->prepare(c.adaptar(sql));
+        if (ok) {
+            for (const QVariant& v : valores)
+                q_->addBindValue(c.valor_para_enlazar(v));
+            ok = q_->exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError e = q_->lastError();
+        q_.reset();
+        c.lanzar(e, sql);
+    }
+    abierto_ = true;
+    desplazable_ = desplazable;
+    columnas_ = q_->record();
+    filas_.clear();
+    if (desplazable_) {
+        while (q_->next())
+            filas_.push_back(q_->record());
+        q_.reset();
+        fila_ = 0;
+        valido_ = !filas_.empty();
+    } else {
+        valido_ = q_->next();
+        fila_ = valido_ ? 0 : -1;
+    }
+}
+
+void Recordset::cerrar()
+{
+    q_.reset();
+    filas_.clear();
+    columnas_ = QSqlRecord();
+    abierto_ = false;
+    valido_ = false;
+    fila_ = -1;
+}
+
+bool Recordset::eof() const
+{
+    return !abierto_ || !valido_;
+}
+
+void Recordset::siguiente()
+{
+    if (!abierto_ || !valido_)
+        return;
+    if (desplazable_) {
+        ++fila_;
+        valido_ = fila_ < static_cast<int>(filas_.size());
+    } else {
+        valido_ = q_->next();
+        ++fila_;
+    }
+}
+
+void Recordset::primero()
+{
+    if (!desplazable_)
+        throw ErrorBD(QStringLiteral("El conjunto de registros no admite volver al principio"));
+    fila_ = 0;
+    valido_ = !filas_.empty();
+}
+
+int Recordset::cantidad_filas() const
+{
+    return desplazable_ ? static_cast<int>(filas_.size()) : -1;
+}
+
+void Recordset::ir_a(int fila)
+{
+    if (!desplazable_)
+        throw ErrorBD(QStringLiteral("El conjunto de registros no admite desplazarse"));
+    fila_ = fila;
+    valido_ = fila >= 0 && fila < static_cast<int>(filas_.size());
+}
+
+QSqlRecord Recordset::registro_actual() const
+{
+    if (!abierto_ || !valido_)
+        throw ErrorBD(QStringLiteral("No hay registro actual: BOF o EOF es True, o el registro actual se eliminó."));
+    return desplazable_ ? filas_[fila_] : q_->record();
+}
+
+QVariant Recordset::campo(const QString& nombre) const
+{
+    const QSqlRecord r = registro_actual();
+    const int i = r.indexOf(nombre);  // letter case ignored
+    if (i < 0)
+        throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(nombre));
+    return r.value(i);
+}
+
+QVariant Recordset::campo(int indice) const
+{
+    const QSqlRecord r = registro_actual();
+    if (indice < 0 || indice >= r.count())
+        throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(indice));
+    return r.value(indice);
+}
+
+bool Recordset::tiene_campo(const QString& nombre) const
+{
+    return columnas_.indexOf(nombre) >= 0;
+}
+
+int Recordset::cantidad_campos() const
+{
+    return columnas_.count();
+}
+
+QString Recordset::nombre_campo(int indice) const
+{
+    return columnas_.fieldName(indice);
+}
+
+QString Recordset::texto(const QString& nombre) const { return a_texto(campo(nombre)); }
+int Recordset::entero(const QString& nombre) const { return a_entero(campo(nombre)); }
+qlonglong Recordset::entero_largo(const QString& nombre) const { return a_entero_largo(campo(nombre)); }
+double Recordset::doble(const QString& nombre) const { return a_doble(campo(nombre)); }
+QDate Recordset::fecha(const QString& nombre) const { return a_fecha(campo(nombre)); }
+QDateTime Recordset::fecha_hora(const QString& nombre) const { return a_fecha_hora(campo(nombre)); }
+
+void cerrar_recordset(Recordset& rs)
+{
+    if (rs.abierto())
+        rs.cerrar();
+}
+
+void cerrar_recordsets_formulario()
+{
+    cerrar_recordset(sesion().rs_formulario);
+    cerrar_recordset(sesion().rs_formulario2);
+    cerrar_recordset(sesion().rs_reporte);
+}
+
+int recordset_libre()
+{
+    auto& pool = sesion().pool_recordsets;
+    if (pool.size() <= 1) {
+        pool.resize(2);
+        return 1;
+    }
+    for (size_t i = 0; i < pool.size(); ++i) {
+        if (!pool[i])
+            pool[i] = std::make_unique<Recordset>();
+        if (!pool[i]->abierto())
+            return static_cast<int>(i);
+    }
+    pool.emplace_back();
+    return static_cast<int>(pool.size() - 1);
+}
+
+int consultar_entero(const QString& sql, const QVariantList& valores)
+{
+    Recordset& rs = sesion().rs_auxiliar;
+    try {
+        cerrar_recordset(rs);
+        rs.abrir(sql, valores);
+        int r = 0;
+        if (!rs.eof())
+            r = a_entero(rs.campo(0));
+        rs.cerrar();
+        return r;
+    } catch (const ErrorBD& e) {
+        cerrar_recordset(rs);
+        mostrar_advertencia(QString(), e.mensaje());
+        return 0;
+    }
+}
+
+namespace {
+int maximo_en(Recordset& rs, const QString& columna, const QString& tabla)
+{
+    cerrar_recordset(rs);
+    rs.abrir(QStringLiteral("SELECT MAX(%1) AS proximo FROM %2").arg(columna, tabla));
+    int r = 0;
+    if (!rs.eof())
+        r = a_entero(rs.campo(QStringLiteral("proximo")));
+    rs.cerrar();
+    return r;
+}
+}  // namespace
+
+int maximo_campo_tabla(const QString& columna, const QString& tabla)
+{
+    Recordset rs;
+    return maximo_en(rs, columna, tabla);
+}
+
+int maximo_valor_columna(const QString& columna, const QString& tabla)
+{
+    return maximo_en(sesion().rs_combos, columna, tabla);
+}
+
+QString nuevo_uuid()
+{
+    Recordset& rs = sesion().rs_general;
+    try {
+        cerrar_recordset(rs);
+        rs.abrir(conexion().es_sqlite() ? QStringLiteral("Select uuid() as id")
+                                        : QStringLiteral("Select uuid() as id from dual"));
+        QString r;
+        if (!rs.eof())
+            r = a_texto(rs.campo(QStringLiteral("id")));
+        rs.cerrar();
+        return r;
+    } catch (const ErrorBD&) {
+        cerrar_recordset(rs);
+        return {};
+    }
+}
+
+bool existe_campo_recordset(const Recordset& rs, const QString& nombre)
+{
+    try {
+        rs.campo(nombre);
+        return true;
+    } catch (const ErrorBD&) {
+        return false;
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,86 @@
+// A cursor over the rows of one query, and the small data-access routines built on it.
+#pragma once
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    // Opens sql on the session's connection (or on c), binding valores in order to its "?".
+    // Forward-only by default; `desplazable` keeps every row so that the count of rows,
+    // primero() and the row position can be used. Throws ErrorBD.
+    void abrir(const QString& sql, const QVariantList& valores = {}, bool desplazable = false);
+    void abrir(Conexion& c, const QString& sql, const QVariantList& valores = {}, bool desplazable = false);
+    void cerrar();
+    bool abierto() const { return abierto_; }
+
+    bool eof() const;  // no current row
+    void siguiente();
+    // Scrollable recordsets only.
+    void primero();
+    int cantidad_filas() const;
+    int posicion() const { return fila_; }
+    void ir_a(int fila);
+
+    // Field of the current row by name (letter case ignored) or by position from 0.
+    // Throws ErrorBD when there is no such field or no current row.
+    QVariant campo(const QString& nombre) const;
+    QVariant campo(int indice) const;
+    QVariant operator[](const QString& nombre) const { return campo(nombre); }
+    bool tiene_campo(const QString& nombre) const;
+    bool nulo(const QString& nombre) const { return campo(nombre).isNull(); }
+    int cantidad_campos() const;
+    QString nombre_campo(int indice) const;
+
+    // Typed reads: Null gives the empty text, 0, the null date.
+    QString texto(const QString& nombre) const;
+    int entero(const QString& nombre) const;
+    qlonglong entero_largo(const QString& nombre) const;
+    double doble(const QString& nombre) const;
+    QDate fecha(const QString& nombre) const;
+    QDateTime fecha_hora(const QString& nombre) const;
+
+private:
+    QSqlRecord registro_actual() const;
+    std::unique_ptr<QSqlQuery> q_;
+    std::vector<QSqlRecord> filas_;
+    QSqlRecord columnas_;
+    bool abierto_ = false;
+    bool desplazable_ = false;
+    bool valido_ = false;
+    int fila_ = -1;
+};
+
+// Closes rs when it is open; otherwise does nothing.
+void cerrar_recordset(Recordset& rs);
+// Closes the three form cursors rs_formulario, rs_formulario2 and rs_reporte.
+void cerrar_recordsets_formulario();
+// Index of a free slot of the session's recordset pool (see pool_recordsets).
+int recordset_libre();
+// First field of the first row as a 32-bit integer (halves to even); 0 for no row or Null.
+// A failure shows the warning box with the database's description and gives 0.
+int consultar_entero(const QString& sql, const QVariantList& valores = {});
+// Maximum of columna over tabla (the caller may append a condition after the table name).
+// Both names come from the program's own code. Database errors reach the caller.
+int maximo_campo_tabla(const QString& columna, const QString& tabla);
+int maximo_valor_columna(const QString& columna, const QString& tabla);
+// A new universally unique identifier from the database; empty text on failure.
+QString nuevo_uuid();
+// True when the current row of rs has a field called nombre.
+bool existe_campo_recordset(const Recordset& rs, const QString& nombre);
+
+}  // namespace morvel

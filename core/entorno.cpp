@@ -1,0 +1,132 @@
+#include "core/entorno.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace morvel {
+
+namespace {
+std::optional<QDateTime> reloj_fijo;
+std::optional<QString> direccion_fija;
+
+QString clave_completa(const QString& seccion, const QString& clave)
+{
+    return seccion + QLatin1Char('/') + clave;
+}
+
+class LanzadorReal : public Lanzador {
+public:
+    bool iniciar(const QString& programa, const QStringList& argumentos, bool esperar) override
+    {
+        if (!esperar)
+            return QProcess::startDetached(programa, argumentos);
+        QProcess p;
+        p.start(programa, argumentos);
+        if (!p.waitForStarted(10000))
+            return false;
+        QEventLoop bucle;
+        QObject::connect(&p, &QProcess::finished, &bucle, &QEventLoop::quit);
+        if (p.state() != QProcess::NotRunning)
+            bucle.exec();
+        return true;
+    }
+    bool abrir_documento(const QString& ruta_o_url) override
+    {
+        const QUrl url = ruta_o_url.contains(QStringLiteral("://")) ? QUrl(ruta_o_url)
+                                                                     : QUrl::fromLocalFile(ruta_o_url);
+        return QDesktopServices::openUrl(url);
+    }
+};
+
+Lanzador* lanzador_instalado = nullptr;
+}  // namespace
+
+QDateTime ahora()
+{
+    return reloj_fijo ? *reloj_fijo : QDateTime::currentDateTime();
+}
+
+QDate hoy()
+{
+    return ahora().date();
+}
+
+void fijar_reloj(std::optional<QDateTime> momento)
+{
+    reloj_fijo = std::move(momento);
+}
+
+QVariant leer_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave, const QVariant& por_defecto)
+{
+    QSettings s(QStringLiteral("Morvel"), aplicacion);
+    return s.value(clave_completa(seccion, clave), por_defecto);
+}
+
+void guardar_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave, const QVariant& valor)
+{
+    QSettings s(QStringLiteral("Morvel"), aplicacion);
+    s.setValue(clave_completa(seccion, clave), valor);
+}
+
+void borrar_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave)
+{
+    QSettings s(QStringLiteral("Morvel"), aplicacion);
+    s.remove(clave_completa(seccion, clave));
+}
+
+QString carpeta_datos()
+{
+    QString c = qEnvironmentVariable("MORVEL_HOME");
+    if (c.isEmpty()) {
+        c = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (c.isEmpty())
+            c = QDir::homePath() + QStringLiteral("/.local/share");
+        c += QStringLiteral("/morvel");
+    }
+    QDir().mkpath(c);
+    return QDir::cleanPath(c);
+}
+
+QString ruta_en_datos(const QString& relativa)
+{
+    return QDir(carpeta_datos()).filePath(relativa);
+}
+
+QString direccion_estacion()
+{
+    if (direccion_fija)
+        return *direccion_fija;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+            return a.toString();
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+void fijar_direccion_estacion(std::optional<QString> direccion)
+{
+    direccion_fija = std::move(direccion);
+}
+
+Lanzador::~Lanzador() = default;
+
+Lanzador& lanzador()
+{
+    static LanzadorReal real;
+    return lanzador_instalado ? *lanzador_instalado : real;
+}
+
+void instalar_lanzador(Lanzador* l)
+{
+    lanzador_instalado = l;
+}
+
+}  // namespace morvel

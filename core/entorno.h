@@ -1,0 +1,50 @@
+// The program's surroundings, reachable through one place so that tests can set them:
+// the clock, the settings store, the data folder, the workstation address and the launcher
+// of outside programs.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace morvel {
+
+// Clock. Tests may fix it; nullopt returns to the real clock.
+QDateTime ahora();
+QDate hoy();
+void fijar_reloj(std::optional<QDateTime> momento);
+
+// Settings store: QSettings of the application `aplicacion` ("Corvina", "Pavlond",
+// "Melquin", "Tornesk"), with its sections and keys.
+QVariant leer_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave,
+                     const QVariant& por_defecto = {});
+void guardar_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave, const QVariant& valor);
+void borrar_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave);
+
+// The program folder (company folders, login.txt, imagen/, exported files): $MORVEL_HOME when
+// set, else the per-user application data folder. Created on first use.
+QString carpeta_datos();
+// Joins the program folder with a relative path.
+QString ruta_en_datos(const QString& relativa);
+
+// The workstation's local IPv4 address as dotted text (the value written into audit rows).
+QString direccion_estacion();
+void fijar_direccion_estacion(std::optional<QString> direccion);
+
+// Outside programs.
+class Lanzador {
+public:
+    virtual ~Lanzador();
+    // Starts programa; when `esperar`, waits for it to end while keeping the windows
+    // responsive. False when it cannot be started.
+    virtual bool iniciar(const QString& programa, const QStringList& argumentos, bool esperar) = 0;
+    // Opens a document or web address with the desktop's handler.
+    virtual bool abrir_documento(const QString& ruta_o_url) = 0;
+};
+Lanzador& lanzador();
+void instalar_lanzador(Lanzador* l);  // tests; nullptr restores the real one
+
+}  // namespace morvel

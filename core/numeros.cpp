@@ -1,0 +1,180 @@
+#include "core/numeros.h"
+
+#include "core/ui/interfaz.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+
+namespace morvel {
+
+namespace {
+
+// Value of the number written at the start of s (dot decimals, blanks ignored).
+double valor_inicial(const QString& s)
+{
+    QString limpio;
+    limpio.reserve(s.size());
+    for (QChar c : s)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            limpio += c;
+    int i = 0;
+    const int n = limpio.size();
+    QString num;
+    if (i < n && (limpio[i] == QLatin1Char('-') || limpio[i] == QLatin1Char('+')))
+        num += limpio[i++];
+    bool digitos = false;
+    while (i < n && limpio[i].isDigit()) {
+        num += limpio[i++];
+        digitos = true;
+    }
+    if (i < n && limpio[i] == QLatin1Char('.')) {
+        num += limpio[i++];
+        while (i < n && limpio[i].isDigit()) {
+            num += limpio[i++];
+            digitos = true;
+        }
+    }
+    if (!digitos)
+        return 0;
+    if (i < n && (limpio[i] == QLatin1Char('e') || limpio[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        QString exp = QStringLiteral("e");
+        if (j < n && (limpio[j] == QLatin1Char('-') || limpio[j] == QLatin1Char('+')))
+            exp += limpio[j++];
+        bool dig = false;
+        while (j < n && limpio[j].isDigit()) {
+            exp += limpio[j++];
+            dig = true;
+        }
+        if (dig)
+            num += exp;
+    }
+    return num.toDouble();
+}
+
+// Rounds a non-negative value to `decimales` decimals, taking the value as the 15-digit
+// decimal that represents it (so 0.125 is 0.125 and 2.675 is 2.675, not 2.67499999...).
+double redondear_positivo(double valor, int decimales, bool a_par)
+{
+    if (!std::isfinite(valor))
+        return valor;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", valor);
+    const long double x = std::strtold(buf, nullptr);
+    const long double f = std::pow(10.0L, decimales);
+    const long double escalado = x * f;
+    long double entero = std::floor(escalado);
+    const long double resto = escalado - entero;
+    const long double eps = escalado * 1e-15L + 1e-12L;
+    if (std::fabs(resto - 0.5L) <= eps) {
+        if (!a_par || std::fmod(entero, 2.0L) != 0)
+            entero += 1;
+    } else if (resto > 0.5L) {
+        entero += 1;
+    }
+    return static_cast<double>(entero / f);
+}
+
+}  // namespace
+
+double a_numero(const QVariant& valor)
+{
+    if (valor.isNull() || !valor.isValid())
+        return 0;
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return valor.toDouble();
+    case QMetaType::Bool:
+        return valor.toBool() ? -1 : 0;
+    default:
+        break;
+    }
+    const QString s = valor.toString();
+    if (s.contains(QLatin1Char(','))) {
+        QString t = s.trimmed();
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        t.remove(QLatin1Char(' '));
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok) {
+            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            return 0;
+        }
+        return d;
+    }
+    return valor_inicial(s);
+}
+
+double redondear(double valor, int decimales)
+{
+    if (valor < 0)
+        return -redondear_positivo(-valor, decimales, true);
+    return redondear_positivo(valor, decimales, true);
+}
+
+double redondear_lejos_de_cero(double valor, int decimales)
+{
+    if (valor < 0)
+        return -redondear_positivo(-valor, decimales, false);
+    return redondear_positivo(valor, decimales, false);
+}
+
+QString formatear_decimales(double valor, int decimales)
+{
+    const double r = redondear_lejos_de_cero(valor, decimales);
+    QLocale loc(QLocale::Spanish, QLocale::Venezuela);
+    QString s = QString::number(std::fabs(r), 'f', decimales);
+    QString entero = s.section(QLatin1Char('.'), 0, 0);
+    const QString dec = decimales > 0 ? s.section(QLatin1Char('.'), 1, 1) : QString();
+    for (int i = entero.size() - 3; i > 0; i -= 3)
+        entero.insert(i, QLatin1Char('.'));
+    QString res = entero;
+    if (decimales > 0)
+        res += QLatin1Char(',') + dec;
+    if (r < 0)
+        res.prepend(QLatin1Char('-'));
+    return res;
+}
+
+QString formatear_numero(double valor, const QString& mascara)
+{
+    // Mask: an integer part of # and 0 (with "," for thousands) and an optional "." part.
+    const int punto = mascara.indexOf(QLatin1Char('.'));
+    const QString parte_entera = punto >= 0 ? mascara.left(punto) : mascara;
+    const QString parte_decimal = punto >= 0 ? mascara.mid(punto + 1) : QString();
+    const int decimales = parte_decimal.count(QLatin1Char('0')) + parte_decimal.count(QLatin1Char('#'));
+    const bool miles = parte_entera.contains(QLatin1Char(','));
+    const int ceros_enteros = parte_entera.count(QLatin1Char('0'));
+    const double r = redondear_lejos_de_cero(valor, decimales);
+    QString s = QString::number(std::fabs(r), 'f', decimales);
+    QString entero = s.section(QLatin1Char('.'), 0, 0);
+    QString dec = decimales > 0 ? s.section(QLatin1Char('.'), 1, 1) : QString();
+    if (entero == QLatin1String("0") && ceros_enteros == 0)
+        entero.clear();
+    while (entero.size() < ceros_enteros)
+        entero.prepend(QLatin1Char('0'));
+    if (miles)
+        for (int i = entero.size() - 3; i > 0; i -= 3)
+            entero.insert(i, QLatin1Char('.'));
+    // Optional decimals (#) drop trailing zeros.
+    const int obligatorios = parte_decimal.count(QLatin1Char('0'));
+    while (dec.size() > obligatorios && dec.endsWith(QLatin1Char('0')))
+        dec.chop(1);
+    QString res = entero;
+    if (!dec.isEmpty() || (punto >= 0 && obligatorios > 0))
+        res += QLatin1Char(',') + dec;
+    if (r < 0 && (r != 0))
+        res.prepend(QLatin1Char('-'));
+    return res;
+}
+
+}  // namespace morvel

@@ -1,0 +1,26 @@
+// Numbers: regional text, rounding rules and display masks.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace morvel {
+
+// A value of uncertain form as a number. Null gives 0. A text holding a comma is read in the
+// regional form (comma decimals, dot thousands); a failure there shows the warning box and
+// gives 0. Without a comma, the number at the start of the text is read with a dot as
+// decimal separator (blanks skipped); a text that does not start with a number gives 0.
+double a_numero(const QVariant& valor);
+
+// Rounds to `decimales` decimals with exact halves to the even digit (0.125 -> 0.12).
+double redondear(double valor, int decimales = 2);
+// Rounds with exact halves away from zero (what display masks do).
+double redondear_lejos_de_cero(double valor, int decimales = 2);
+
+// Formats a number with a display mask such as "###,###.00", "#,##0.00", "0.00" or "00":
+// regional separators (dot thousands, comma decimals), halves away from zero.
+QString formatear_numero(double valor, const QString& mascara);
+// Formats with a number of decimals and thousands separators ("1.234,56").
+QString formatear_decimales(double valor, int decimales = 2);
+
+}  // namespace morvel

@@ -1,0 +1,150 @@
+#include "core/ui/interfaz.h"
+
+#include "core/sesion.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+Interfaz::~Interfaz() = default;
+
+namespace {
+Interfaz* instalada = nullptr;
+
+QWidget* padre()
+{
+    return QApplication::activeWindow();
+}
+}  // namespace
+
+Interfaz& ui()
+{
+    static InterfazQt qt;
+    return instalada ? *instalada : qt;
+}
+
+void instalar_interfaz(Interfaz* i)
+{
+    instalada = i;
+}
+
+void mostrar_advertencia(const QString& texto, const QString& descripcion_error)
+{
+    const QString m = texto.isEmpty() ? descripcion_error + QLatin1Char(' ') : texto;
+    ui().mensaje(TipoMensaje::Advertencia, sesion().titulo_advertencia, m);
+}
+
+void mostrar_informacion(const QString& texto)
+{
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto);
+}
+
+bool preguntar(const QString& texto, bool no_por_defecto)
+{
+    return ui().pregunta(sesion().titulo_decision, texto, false, no_por_defecto) == Respuesta::Si;
+}
+
+void InterfazQt::mensaje(TipoMensaje tipo, const QString& titulo, const QString& texto)
+{
+    switch (tipo) {
+    case TipoMensaje::Advertencia:
+        QMessageBox::warning(padre(), titulo, texto);
+        break;
+    case TipoMensaje::Informacion:
+        QMessageBox::information(padre(), titulo, texto);
+        break;
+    case TipoMensaje::Critico:
+        QMessageBox::critical(padre(), titulo, texto);
+        break;
+    }
+}
+
+Respuesta InterfazQt::pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto)
+{
+    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre());
+    auto* si = caja.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+    auto* no = caja.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* cancelar = con_cancelar ? caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole) : nullptr;
+    caja.setDefaultButton(no_por_defecto ? no : si);
+    if (cancelar)
+        caja.setEscapeButton(cancelar);
+    else
+        caja.setEscapeButton(no);
+    caja.exec();
+    if (caja.clickedButton() == si)
+        return Respuesta::Si;
+    if (cancelar && caja.clickedButton() == cancelar)
+        return Respuesta::Cancelar;
+    return Respuesta::No;
+}
+
+std::optional<QString> InterfazQt::entrada(const QString& titulo, const QString& texto, const QString& valor_inicial)
+{
+    bool ok = false;
+    const QString r = QInputDialog::getText(padre(), titulo, texto, QLineEdit::Normal, valor_inicial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return r;
+}
+
+QString InterfazQt::clave_supervisor()
+{
+    QDialog d(padre());
+    d.setObjectName(QStringLiteral("FrmClave"));
+    d.setWindowTitle(QStringLiteral("Acceso"));
+    auto* lay = new QVBoxLayout(&d);
+    lay->addWidget(new QLabel(QStringLiteral("Clave:"), &d));
+    auto* txt = new QLineEdit(&d);
+    txt->setObjectName(QStringLiteral("txtClave"));
+    txt->setEchoMode(QLineEdit::Password);
+    lay->addWidget(txt);
+    auto* botones = new QDialogButtonBox(&d);
+    auto* aceptar = botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
+    botones->addButton(QStringLiteral("Salir"), QDialogButtonBox::RejectRole);
+    aceptar->setDefault(true);
+    lay->addWidget(botones);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted)
+        return {};
+    return txt->text().trimmed();
+}
+
+QString InterfazQt::abrir_archivo(const QString& titulo, const QString& carpeta, const QString& filtro)
+{
+    return QFileDialog::getOpenFileName(padre(), titulo, carpeta, filtro);
+}
+
+QString InterfazQt::guardar_archivo(const QString& titulo, const QString& ruta, const QString& filtro)
+{
+    return QFileDialog::getSaveFileName(padre(), titulo, ruta, filtro);
+}
+
+QString InterfazQt::elegir_carpeta(const QString& titulo, const QString& carpeta)
+{
+    return QFileDialog::getExistingDirectory(padre(), titulo, carpeta);
+}
+
+bool InterfazQt::elegir_impresora(QPrinter& impresora)
+{
+    QPrintDialog d(&impresora, padre());
+    return d.exec() == QDialog::Accepted;
+}
+
+int InterfazQt::ejecutar_modal(QDialog& dialogo)
+{
+    return dialogo.exec();
+}
+
+}  // namespace morvel

@@ -1,0 +1,15 @@
+// Morvel: the one program of every workstation. The command line holds at most one word,
+// "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
+#include "app/inicio.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Morvel"));
+    QApplication::setApplicationName(QStringLiteral("Morvel"));
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
+}

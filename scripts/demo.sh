@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, creates the demo company (SQLite) when there is none,
+# and opens Morvel on the companies of the data folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/dependencias.sh
+scripts/compilar.sh
+build/main/morvel-demo
+exec build/main/morvel PVNA

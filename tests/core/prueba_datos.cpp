@@ -1,0 +1,239 @@
+#include "core/db/cadena_conexion.h"
+#include "core/db/recordset.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+void crear_tabla_prueba(Conexion& c)
+{
+    c.ejecutar(QStringLiteral("CREATE TABLE articulos (codigo varchar(20) NOT NULL PRIMARY KEY, "
+                              "descripcion varchar(100), precio double, existencia int, fecha datetime, activo int)"));
+    const QVariantList filas[] = {
+        {QStringLiteral("A1"), QStringLiteral("Harina PAN"), 12.5, 10, QDateTime(QDate(2024, 3, 5), QTime(8, 30)), -1},
+        {QStringLiteral("A2"), QStringLiteral("Café"), 2.5, 3, QDateTime(QDate(2024, 3, 6), QTime(0, 0)), 0},
+        {QStringLiteral("A3"), QVariant(), 3.5, 0, QVariant(), -1},
+    };
+    for (const QVariantList& f : filas)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos VALUES (?,?,?,?,?,?)"), f);
+}
+}  // namespace
+
+class PruebaDatos : public QObject {
+    Q_OBJECT
+private slots:
+    void recordset_y_campos()
+    {
+        EmpresaPrueba e;
+        crear_tabla_prueba(e.conexion());
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo AS Codigo, descripcion, precio FROM articulos ORDER BY codigo"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto(QStringLiteral("CODIGO")), QStringLiteral("A1"));  // case ignored
+        QCOMPARE(rs.doble(QStringLiteral("precio")), 12.5);
+        QVERIFY(existe_campo_recordset(rs, QStringLiteral("DESCRIPCION")));
+        QVERIFY(!existe_campo_recordset(rs, QStringLiteral("no_existe")));
+        rs.siguiente();
+        QCOMPARE(rs.texto(QStringLiteral("descripcion")), QStringLiteral("Café"));
+        rs.siguiente();
+        QVERIFY(rs.nulo(QStringLiteral("descripcion")));
+        rs.siguiente();
+        QVERIFY(rs.eof());
+        QVERIFY(!existe_campo_recordset(rs, QStringLiteral("codigo")));  // after the last row
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, rs.campo(QStringLiteral("codigo")));
+        rs.cerrar();
+
+        Recordset todo;
+        todo.abrir(QStringLiteral("SELECT * FROM articulos WHERE precio > ?"), {3.0}, true);
+        QCOMPARE(todo.cantidad_filas(), 2);
+        QCOMPARE(todo.fecha(QStringLiteral("fecha")), QDate(2024, 3, 5));
+    }
+
+    void escalares_y_maximos()
+    {
+        EmpresaPrueba e;
+        crear_tabla_prueba(e.conexion());
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT SUM(existencia) FROM articulos")), 13);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT existencia FROM articulos WHERE codigo='X'")), 0);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT NULL")), 0);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT 2.5")), 2);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT 3.5")), 4);
+        guion().esperar_mensaje(QStringLiteral(" "));
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT nada FROM tabla_que_no_existe")), 0);
+        guion().verificar();
+        QVERIFY(!sesion().rs_auxiliar.abierto());
+
+        QCOMPARE(maximo_campo_tabla(QStringLiteral("existencia"), QStringLiteral("articulos")), 10);
+        QCOMPARE(maximo_valor_columna(QStringLiteral("existencia"),
+                                      QStringLiteral("articulos WHERE codigo <> 'A1'")), 3);
+        e.conexion().ejecutar(QStringLiteral("DELETE FROM articulos"));
+        QCOMPARE(maximo_campo_tabla(QStringLiteral("existencia"), QStringLiteral("articulos")), 0);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, maximo_valor_columna(QStringLiteral("x"), QStringLiteral("no_hay")));
+
+        const QString a = nuevo_uuid(), b = nuevo_uuid();
+        QCOMPARE(a.size(), 36);
+        QVERIFY(a != b);
+    }
+
+    void transacciones()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        crear_tabla_prueba(c);
+        {
+            Transaccion t(c);
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = 99"));
+        }  // not confirmed: rolled back
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT MAX(existencia) FROM articulos")), 10);
+        {
+            Transaccion t(c);
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = 50 WHERE codigo='A1'"));
+            {
+                Transaccion interna(c);  // joins the outer one
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = 60 WHERE codigo='A2'"));
+                interna.confirmar();
+            }
+            t.confirmar();
+        }
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT SUM(existencia) FROM articulos")), 110);
+        // An inner failure dooms the whole transaction.
+        {
+            Transaccion t(c);
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = 1"));
+            {
+                Transaccion interna(c);
+            }
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, t.confirmar());
+        }
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT SUM(existencia) FROM articulos")), 110);
+        // Rows changed: matched rows count on both back ends.
+        QCOMPARE(c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia WHERE codigo='A1'")), 1);
+        QCOMPARE(c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 1 WHERE codigo='ZZ'")), 0);
+        // Duplicate key: the database's own message, nothing else changed.
+        QVERIFY(!c.intentar(QStringLiteral("INSERT INTO articulos (codigo) VALUES ('A1')")));
+        QVERIFY(!c.ultimo_error().isEmpty());
+    }
+
+    void texto_sin_distinguir_mayusculas()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        if (c.es_sqlite())
+            c.ejecutar(QStringLiteral("CREATE TABLE cli (nombre varchar(50) COLLATE NOCASE)"));
+        else
+            c.ejecutar(QStringLiteral("CREATE TABLE cli (nombre varchar(50)) DEFAULT CHARSET=latin1"));
+        c.ejecutar(QStringLiteral("INSERT INTO cli VALUES (?)"), {QStringLiteral("Peña")});
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM cli WHERE nombre = 'peña'")), 1);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM cli WHERE nombre = ?"), {QStringLiteral("PEña")}), 1);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM CLI WHERE nombre LIKE 'pe%'")), 1);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nombre FROM cli"));
+        QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Peña"));
+    }
+
+    // The dialect pieces composed into real statements give the same rows on both back ends.
+    void piezas_del_dialecto()
+    {
+        EmpresaPrueba e;
+        crear_tabla_prueba(e.conexion());
+        const Sesion& s = sesion();
+        QCOMPARE(s.fecha_sql(QDate(2024, 3, 5)), QStringLiteral("'2024-03-05'"));
+        Recordset rs;
+        rs.abrir(s.primera_fila(QStringLiteral("codigo FROM articulos WHERE fecha >= ") + s.fecha_sql(QDate(2024, 3, 6)) +
+                                QStringLiteral(" ORDER BY codigo")));
+        QCOMPARE(rs.texto(QStringLiteral("codigo")), QStringLiteral("A2"));
+        rs.siguiente();
+        QVERIFY(rs.eof());
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT ") + s.concatenar(QStringLiteral("codigo"), QStringLiteral("descripcion")) +
+                 QStringLiteral(" AS t, ") +
+                 s.condicional(QStringLiteral("activo = ") + QString::number(s.dialecto_verdadero), QStringLiteral("'SI'"),
+                               QStringLiteral("'NO'")) +
+                 QStringLiteral(" AS a, ") + s.dialecto_funcion_formato + QStringLiteral("(fecha, ") +
+                 s.dialecto_mascara_anio_mes + QStringLiteral(") AS m, ") + s.dialecto_funcion_longitud +
+                 QStringLiteral("(codigo) AS l FROM articulos ORDER BY codigo"));
+        QCOMPARE(rs.texto(QStringLiteral("t")), QStringLiteral("A1 Harina PAN"));
+        QCOMPARE(rs.texto(QStringLiteral("a")), QStringLiteral("SI"));
+        QCOMPARE(rs.texto(QStringLiteral("m")), QStringLiteral("2024/03"));
+        QCOMPARE(rs.entero(QStringLiteral("l")), 2);
+        rs.siguiente();
+        QCOMPARE(rs.texto(QStringLiteral("a")), QStringLiteral("NO"));
+    }
+
+    // MySQL functions that shared SQL uses answer alike on both back ends.
+    void funciones_mysql_data()
+    {
+        QTest::addColumn<QString>("expresion");
+        QTest::addColumn<QString>("resultado");
+        QTest::newRow("year") << "YEAR('2024-12-30 10:00:00')" << "2024";
+        QTest::newRow("month") << "MONTH('2024-12-30')" << "12";
+        QTest::newRow("day") << "DAY('2024-12-30')" << "30";
+        QTest::newRow("semana iso") << "DATE_FORMAT('2024-12-30', '%x/%m')" << "2025/12";
+        QTest::newRow("date_format") << "DATE_FORMAT('2024-03-05 14:07:09', '%d/%m/%Y %H:%i:%s')"
+                                     << "05/03/2024 14:07:09";
+        QTest::newRow("if") << "IF(1 > 2, 'a', 'b')" << "b";
+        QTest::newRow("concat") << "CONCAT('a', 'b', 'c')" << "abc";
+        QTest::newRow("concat nulo") << "IFNULL(CONCAT('a', NULL), 'nulo')" << "nulo";
+        QTest::newRow("left") << "LEFT('abcdef', 3)" << "abc";
+        QTest::newRow("right") << "RIGHT('abcdef', 2)" << "ef";
+        QTest::newRow("mid") << "MID('abcdef', 2, 3)" << "bcd";
+        QTest::newRow("lpad") << "LPAD('7', 4, '0')" << "0007";
+        QTest::newRow("locate") << "LOCATE('c', 'abcabc')" << "3";
+        QTest::newRow("last_day") << "LAST_DAY('2024-02-10')" << "2024-02-29";
+        QTest::newRow("datediff") << "DATEDIFF('2024-03-01', '2024-02-01')" << "29";
+        QTest::newRow("dayofweek") << "DAYOFWEEK('2024-03-03')" << "1";
+        QTest::newRow("greatest") << "GREATEST(3, 7, 5)" << "7";
+        QTest::newRow("substring_index") << "SUBSTRING_INDEX('a;b;c', ';', 2)" << "a;b";
+    }
+    void funciones_mysql()
+    {
+        QFETCH(QString, expresion);
+        QFETCH(QString, resultado);
+        EmpresaPrueba e;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + expresion + QStringLiteral(" AS r"));
+        QString r = rs.texto(QStringLiteral("r"));
+        if (r.endsWith(QLatin1String(" 00:00:00")))
+            r.chop(9);
+        QCOMPARE(r, resultado);
+    }
+
+    void pool_de_recordsets()
+    {
+        EmpresaPrueba e;
+        sesion().pool_recordsets.clear();
+        QCOMPARE(recordset_libre(), 1);
+        sesion().pool_recordsets[1] = std::make_unique<Recordset>();
+        sesion().pool_recordsets[1]->abrir(QStringLiteral("SELECT 1"));
+        QCOMPARE(recordset_libre(), 0);
+        sesion().pool_recordsets[0]->abrir(QStringLiteral("SELECT 1"));
+        QCOMPARE(recordset_libre(), 2);
+        QCOMPARE(sesion().pool_recordsets.size(), size_t(3));
+        sesion().pool_recordsets[0]->cerrar();
+        sesion().pool_recordsets[1]->cerrar();
+        QCOMPARE(recordset_libre(), 0);
+        sesion().pool_recordsets.clear();
+    }
+
+    // A connection text opens the native connection of the company it names.
+    void cadena_de_conexion()
+    {
+        EmpresaPrueba e;
+        e.conexion().ejecutar(QStringLiteral("CREATE TABLE marca (x int)"));
+        Conexion otra;
+        abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        QVERIFY(otra.abierta());
+        otra.ejecutar(QStringLiteral("INSERT INTO marca VALUES (7)"));
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT x FROM marca")), 7);
+        Conexion mala;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, abrir_cadena_conexion(mala, QStringLiteral("Provider=SQLite;Data Source=/no/hay/dbempresa.db")));
+        QVERIFY(!mala.abierta());
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, abrir_cadena_conexion(mala, QStringLiteral("basura")));
+    }
+};
+MORVEL_TEST_DB(PruebaDatos)
+
+#include "prueba_datos.moc"

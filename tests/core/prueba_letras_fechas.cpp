@@ -1,0 +1,187 @@
+#include "core/fechas.h"
+#include "core/letras.h"
+#include "core/numeros.h"
+#include "tests/support/morvel_test.h"
+
+#include <QDateEdit>
+
+using namespace morvel;
+
+class PruebaLetras : public QObject {
+    Q_OBJECT
+private slots:
+    void montos_data()
+    {
+        QTest::addColumn<double>("monto");
+        QTest::addColumn<QString>("texto");
+        auto fila = [](double m, const char* t) { QTest::newRow(t) << m << QString::fromLatin1(t); };
+        fila(0, "CON 00/100");
+        fila(0.5, "CON 50/100");
+        fila(0.125, "CON 12/100");
+        fila(0.375, "CON 38/100");
+        fila(1, "UNO CON 00/100");
+        fila(12.3, "DOCE CON 30/100");
+        fila(16, "DIECISEIS CON 00/100");
+        fila(21, "VEINTIUN CON 00/100");
+        fila(31, "TREINTA Y UNO CON 00/100");
+        fila(100, "CIEN CON 00/100");
+        fila(101, "CIENTO UNO CON 00/100");
+        fila(121, "CIENTO VEINTIUN CON 00/100");
+        fila(1000, "UN MIL CON 00/100");
+        fila(1100, "UN MIL CIEN CON 00/100");
+        fila(21000, "VEINTIUN MIL CON 00/100");
+        fila(31000, "TREINTA Y UN MIL CON 00/100");
+        fila(100000, "CIEN MIL CON 00/100");
+        fila(1000000, "UN MILLON CON 00/100");
+        fila(1001000, "UN MILLON UN MIL CON 00/100");
+        fila(2000000, "DOS MILLONES CON 00/100");
+        fila(31000000, "TREINTA Y UN MILLONES CON 00/100");
+        fila(101000000, "CIENTO UN MILLONES CON 00/100");
+        fila(123456789.50,
+             "CIENTO VEINTITRES MILLONES CUATROCIENTOS CINCUENTA Y SEIS MIL SETECIENTOS OCHENTA Y NUEVE CON 50/100");
+        fila(999999999.99, "NOVECIENTOS NOVENTA Y NUEVE MILLONES NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS "
+                           "NOVENTA Y NUEVE CON 99/100");
+        fila(2500000000.0, "DOS MIL QUINIENTOS MILLONES CON 00/100");
+        fila(1234567890.12, "UN MIL DOSCIENTOS TREINTA Y CUATRO MILLONES QUINIENTOS SESENTA Y SIETE MIL "
+                            "OCHOCIENTOS NOVENTA CON 12/100");
+    }
+    void montos()
+    {
+        QFETCH(double, monto);
+        QFETCH(QString, texto);
+        QCOMPARE(monto_en_letras(monto), texto);
+    }
+    void devuelve_la_parte_deletreada()
+    {
+        double m = 1234567890.12;
+        monto_en_letras(m);
+        QCOMPARE(m, 234567890.12);
+        double negativo = -5;
+        QCOMPARE(monto_en_letras(negativo), QString());
+    }
+};
+MORVEL_TEST(PruebaLetras)
+
+class PruebaFechas : public QObject {
+    Q_OBJECT
+private slots:
+    void rango_de_fechas()
+    {
+        fijar_reloj(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+        std::optional<QDate> d = QDate(2024, 1, 15), h = QDate(2024, 1, 20);
+        ajustar_rango_fechas(d, h, 2);
+        QCOMPARE(*d, QDate(2023, 12, 1));
+        QCOMPARE(*h, QDate(2023, 12, 31));
+        d = QDate(2024, 1, 31);
+        ajustar_rango_fechas(d, h, 3);
+        QCOMPARE(*d, QDate(2024, 2, 1));
+        QCOMPARE(*h, QDate(2024, 2, 29));
+        ajustar_rango_fechas(d, h, 1);
+        QCOMPARE(*d, QDate(2026, 12, 17));
+        QCOMPARE(*h, QDate(2026, 12, 17));
+        std::optional<QDate> nd, nh;
+        ajustar_rango_fechas(nd, nh, 4);
+        QCOMPARE(*nd, QDate(2026, 12, 17));
+        QCOMPARE(*nh, QDate(2026, 12, 17));
+        QDateEdit a, b;
+        a.setDate(QDate(2024, 3, 10));
+        b.setDate(QDate(2024, 3, 10));
+        ajustar_rango_fechas(&a, &b, 2);
+        QCOMPARE(a.date(), QDate(2024, 2, 1));
+        QCOMPARE(b.date(), QDate(2024, 2, 29));
+        fijar_reloj(std::nullopt);
+    }
+    void tiempos_y_edades()
+    {
+        QCOMPARE(tiempo_servicio_texto(QDate(2020, 1, 31), QDate(2024, 3, 15)),
+                 QStringLiteral("Años 04 Meses 01 Dias 15 Trabajados "));
+        QCOMPARE(tiempo_servicio_texto(QDate(2023, 5, 20), QDate(2024, 5, 19)),
+                 QStringLiteral("Años 00 Meses 11 Dias 30 Trabajados "));
+        QCOMPARE(tiempo_servicio_texto(QDate(2023, 5, 20), QDate(2023, 5, 20)),
+                 QStringLiteral("Años 00 Meses 00 Dias 00 Trabajados "));
+        QCOMPARE(calcular_anios_cumplidos(QDate(1990, 5, 20), QDate(2024, 5, 19)), QStringLiteral("33"));
+        QCOMPARE(calcular_anios_cumplidos(QDate(1990, 5, 20), QDate(2024, 5, 20)), QStringLiteral("34"));
+        QCOMPARE(total_intereses_prestamo(12, 12, 1000), 66.19);
+        QCOMPARE(total_intereses_prestamo(0, 12, 1000), 0.0);
+        QCOMPARE(total_intereses_prestamo(12, 0, 1000), 0.0);
+    }
+    void nombres_fijos()
+    {
+        QCOMPARE(nombre_dia_semana(1), QStringLiteral("Domingo"));
+        QCOMPARE(nombre_dia_semana(4), QStringLiteral("Miercoles"));
+        QCOMPARE(nombre_dia_semana(0), QString());
+        QCOMPARE(nombre_mes(9), QStringLiteral("Septiembre"));
+        QCOMPARE(nombre_mes(13), QString());
+        QCOMPARE(nombre_frecuencia_mantenimiento(3), QStringLiteral("Trimeste"));
+        QCOMPARE(nombre_categoria_agenda(0), QStringLiteral("Ninguna"));
+        QCOMPARE(nombre_repeticion_agenda(4), QStringLiteral("Mes"));
+        QCOMPARE(obtener_nombre_tipo_agenda(2), QStringLiteral("Cita"));
+        QCOMPARE(obtener_nombre_tipo_agenda(7), QStringLiteral("Tarea"));
+    }
+    void textos()
+    {
+        QCOMPARE(quitar_nombre_repetido(QStringLiteral("PEREZ JUAN (PEREZ JUAN)")), QStringLiteral("PEREZ JUAN"));
+        QCOMPARE(quitar_nombre_repetido(QStringLiteral("PEREZ JUAN (GOMEZ ANA)")),
+                 QStringLiteral("PEREZ JUAN (GOMEZ ANA)"));
+        QCOMPARE(quitar_nombre_repetido(QStringLiteral("PEREZ")), QStringLiteral("PEREZ"));
+        QCOMPARE(ultima_posicion_texto(QStringLiteral("ABCABC"), QStringLiteral("bc")), 5.0);
+        QCOMPARE(ultima_posicion_texto(QStringLiteral("AAAA"), QStringLiteral("aa")), 3.0);
+        QCOMPARE(ultima_posicion_texto(QStringLiteral("ABCABC"), QStringLiteral("x")), 0.0);
+    }
+};
+MORVEL_TEST(PruebaFechas)
+
+class PruebaNumeros : public QObject {
+    Q_OBJECT
+private slots:
+    void a_numero_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<double>("numero");
+        QTest::newRow("nulo") << QVariant() << 0.0;
+        QTest::newRow("punto") << QVariant(QStringLiteral("12.5")) << 12.5;
+        QTest::newRow("regional") << QVariant(QStringLiteral("1.234,56")) << 1234.56;
+        QTest::newRow("prefijo") << QVariant(QStringLiteral("12abc")) << 12.0;
+        QTest::newRow("letras") << QVariant(QStringLiteral("abc")) << 0.0;
+        QTest::newRow("vacio") << QVariant(QString()) << 0.0;
+        QTest::newRow("blancos") << QVariant(QStringLiteral(" 1 2.5")) << 12.5;
+        QTest::newRow("doble") << QVariant(3.25) << 3.25;
+        QTest::newRow("negativo") << QVariant(QStringLiteral("-7,5")) << -7.5;
+    }
+    void a_numero()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(double, numero);
+        QCOMPARE(morvel::a_numero(valor), numero);
+    }
+    void coma_no_numerica_advierte()
+    {
+        prueba::guion().esperar_mensaje();
+        QCOMPARE(morvel::a_numero(QStringLiteral("1,2x,3")), 0.0);
+        prueba::guion().verificar();
+    }
+    void redondeos()
+    {
+        QCOMPARE(redondear(0.125, 2), 0.12);
+        QCOMPARE(redondear(0.375, 2), 0.38);
+        QCOMPARE(redondear(2.5, 0), 2.0);
+        QCOMPARE(redondear(3.5, 0), 4.0);
+        QCOMPARE(redondear(-0.125, 2), -0.12);
+        QCOMPARE(redondear(1.005, 2), 1.0);
+        QCOMPARE(redondear_lejos_de_cero(0.125, 2), 0.13);
+        QCOMPARE(redondear_lejos_de_cero(2.675, 2), 2.68);
+        QCOMPARE(redondear_lejos_de_cero(-2.5, 0), -3.0);
+    }
+    void mascaras()
+    {
+        QCOMPARE(formatear_numero(1234.565, QStringLiteral("###,###.00")), QStringLiteral("1.234,57"));
+        QCOMPARE(formatear_numero(0.5, QStringLiteral("###,###.00")), QStringLiteral(",50"));
+        QCOMPARE(formatear_numero(0.5, QStringLiteral("#,##0.00")), QStringLiteral("0,50"));
+        QCOMPARE(formatear_numero(7, QStringLiteral("00")), QStringLiteral("07"));
+        QCOMPARE(formatear_numero(-1234567.891, QStringLiteral("#,##0.000")), QStringLiteral("-1.234.567,891"));
+        QCOMPARE(formatear_decimales(1234.5), QStringLiteral("1.234,50"));
+    }
+};
+MORVEL_TEST(PruebaNumeros)
+
+#include "prueba_letras_fechas.moc"

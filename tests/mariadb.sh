@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts or stops the private MariaDB server of a test run.
+#   mariadb.sh start DIR   -> server on a loopback port and DIR/mysqld.sock; DIR/conexion holds "127.0.0.1:PORT"
+#   mariadb.sh stop DIR
+set -u
+cmd=${1:?start|stop}
+dir=${2:?folder}
+user=$(id -un)
+
+stop() {
+  if [ -f "$dir/mysqld.pid" ]; then
+    pid=$(cat "$dir/mysqld.pid")
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 1 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+    kill -9 "$pid" 2>/dev/null
+    rm -f "$dir/mysqld.pid"
+  fi
+  if [ -L "$dir/data" ]; then rm -rf "$(readlink "$dir/data")"; fi
+  rm -rf "$dir/data" "$dir/conexion"
+}
+
+case "$cmd" in
+start)
+  stop
+  mkdir -p "$dir"
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    data=$(mktemp -d /dev/shm/morvel-mariadb.XXXXXX)
+    ln -sfn "$data" "$dir/data"
+  else
+    data="$dir/data"; mkdir -p "$data"
+  fi
+  install_db=$(command -v mariadb-install-db || command -v mysql_install_db)
+  server=$(command -v mariadbd || echo /usr/sbin/mariadbd)
+  admin=$(command -v mariadb-admin || command -v mysqladmin)
+  if ! "$install_db" --no-defaults --datadir="$data" --auth-root-authentication-method=normal \
+        --skip-test-db --user="$user" >"$dir/install.log" 2>&1; then
+    echo "mariadb-install-db failed:"; cat "$dir/install.log"; exit 1
+  fi
+  for attempt in 1 2 3 4 5; do
+    port=$(( 20000 + (RANDOM * 7 + $$ + attempt * 131) % 40000 ))
+    "$server" --no-defaults --datadir="$data" --socket="$dir/mysqld.sock" --port="$port" \
+      --bind-address=127.0.0.1 --lower-case-table-names=1 --user="$user" --pid-file="$dir/mysqld.pid" \
+      --log-error="$dir/error.log" --skip-log-bin --skip-name-resolve --max-connections=400 \
+      --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-buffer-pool-size=256M \
+      --innodb-log-file-size=64M --sync-binlog=0 --sql-mode=NO_ENGINE_SUBSTITUTION \
+      --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
+    for _ in $(seq 1 120); do
+      if "$admin" --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
+        echo "127.0.0.1:$port" > "$dir/conexion"
+        echo "MariaDB listo en 127.0.0.1:$port"
+        exit 0
+      fi
+      kill -0 $! 2>/dev/null || break
+      sleep 0.5
+    done
+    stop
+  done
+  echo "MariaDB no arrancó:"; tail -n 30 "$dir/error.log" 2>/dev/null
+  exit 1
+  ;;
+stop)
+  stop
+  ;;
+*)
+  echo "uso: $0 start|stop DIR"; exit 2 ;;
+esac

@@ -1,0 +1,43 @@
+// A fresh company database for one test, on the back end of the run. It opens the session's
+// connection on it (with the dialect pieces of the back end) and removes it at the end.
+#pragma once
+
+#include "core/db/conexion.h"
+
+#include <QString>
+#include <functional>
+
+namespace morvel::prueba {
+
+enum class Esquema {
+    Vacia,     // an empty database
+    Completa,  // a whole new company, as company creation leaves it
+};
+
+class EmpresaPrueba {
+public:
+    explicit EmpresaPrueba(Esquema esquema = Esquema::Vacia);
+    ~EmpresaPrueba();
+    EmpresaPrueba(const EmpresaPrueba&) = delete;
+    EmpresaPrueba& operator=(const EmpresaPrueba&) = delete;
+
+    Conexion& conexion();
+    Backend backend() const { return backend_; }
+    // SQLite: the file; MariaDB: the database name.
+    QString nombre() const { return nombre_; }
+    // Opens another connection on the same database (a second workstation).
+    void abrir_otra(Conexion& otra) const;
+
+    // How a complete company is built (set by company creation's test support).
+    static std::function<void(Conexion&)>& constructor_completa();
+
+private:
+    Backend backend_;
+    QString nombre_;
+    QString carpeta_;
+};
+
+// Parameters of the private MariaDB server of the test run (root, no password).
+ParametrosMysql servidor_prueba();
+
+}  // namespace morvel::prueba
