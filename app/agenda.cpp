@@ -1,5 +1,6 @@
 #include "app/agenda.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/valores.h"

@@ -3,6 +3,7 @@
 #include "app/despacho.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"
 #include "core/sesion.h"

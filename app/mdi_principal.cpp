@@ -1,6 +1,7 @@
 #include "app/mdi_principal.h"
 
 #include "app/agenda.h"
+#include "app/arranque.h"
 #include "app/despacho.h"
 #include "app/frm_principal.h"
 #include "app/frm_mas_usados.h"

@@ -6,7 +6,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QObject>
 #include <QVariant>
@@ -97,7 +97,7 @@ void contar_uso_formulario(const QString& formulario, const QString& nombre, sho
 }
 
 QString sistema_uso() {
-    return QCoreApplication::applicationName() == QLatin1String("Quelvora") ? QStringLiteral("Administrativo")
+    return QGuiApplication::applicationDisplayName() == QLatin1String("Quelvora") ? QStringLiteral("Administrativo")
                                                                            : QStringLiteral("Personal");
 }
 
