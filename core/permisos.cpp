@@ -105,6 +105,11 @@ QString modulo_auditoria(const QString& tag) {
     return tag.contains(QLatin1Char('0')) ? QStringLiteral("Movimientos") : tag;
 }
 
+namespace {
+// An empty text is written as an empty text, not as Null.
+QString texto_no_nulo(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+}  // namespace
+
 void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo) {
     auditoria_modulo() = modulo;
     const QDateTime ya = ahora();
@@ -112,7 +117,8 @@ void registrar_auditoria(Conexion& c, const QString& usuario, const QString& acc
     const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
     c.intentar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
                               "ta_hora) VALUES (?, ?, ?, ?, ?, ?)"),
-               {usuario.left(50), direccion_estacion().left(15), accion.left(250), modulo.left(50), ya.date(), hora});
+               {texto_no_nulo(usuario.left(50)), texto_no_nulo(direccion_estacion().left(15)),
+                texto_no_nulo(accion.left(250)), texto_no_nulo(modulo.left(50)), ya.date(), hora});
 }
 
 void registrar_auditoria(const QString& accion, const QObject* formulario) {
