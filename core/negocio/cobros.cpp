@@ -19,8 +19,11 @@ namespace morvel {
 
 namespace {
 
+// A withholding counts up to the limit when its date is recorded and not later.
 bool hasta_limite(const QVariant& fecha, const QDate& limite) {
-    return !fecha.isNull() && a_fecha(fecha) <= limite;
+    if (fecha.isNull()) return false;
+    const QDate d = a_fecha(fecha);
+    return d.isValid() && d <= limite;
 }
 
 // Net credit notes applied to a document; errors (and Null amounts) reach the caller.
