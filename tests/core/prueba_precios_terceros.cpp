@@ -202,11 +202,15 @@ private slots:
         rechazar_contacto(QStringLiteral("INSERT"), QStringLiteral("NEW"));
         agregar_contacto_lista(indice, QStringLiteral("Pedro"), QString(), QStringLiteral("1"), QString(), QString(), &lista, limpiar);
         agregar_contacto_lista(indice, QStringLiteral("FALLA"), QString(), QStringLiteral("1"), QString(), QString(), &lista, limpiar);
-        guion().esperar_mensaje(QStringLiteral("contacto rechazado"));
+        guion().esperar_mensaje(QStringLiteral("contacto rechazado")).esperar_mensaje(QStringLiteral("contacto rechazado"));
+        QVERIFY(!guardar_contactos_lista(QString(), QStringLiteral("V"), QStringLiteral("123"), &lista));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM contactos WHERE con_nombre = 'Pedro'")), 0.0);
         {
+            // inside the client's save: the save cannot be committed either
             Transaccion guardado(conexion());
             sql(QStringLiteral("UPDATE clientes SET razonsocial = 'CAMBIADO' WHERE codigo = '123'"));
             QVERIFY(!guardar_contactos_lista(QString(), QStringLiteral("V"), QStringLiteral("123"), &lista));
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, guardado.confirmar());
         }
         guion().verificar();
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM contactos")), 2.0);
