@@ -24,27 +24,34 @@ bool buscar_usuario(Conexion& c, const QString& login, const QString& clave, Rec
 }
 
 void cargar_valores_login(Conexion& c, const Recordset& fila, ValoresLogin& v) {
-    // A column that is missing throws (the login stops); a Null flag or number reads as 0.
+    // The user's key, name and login must be there (a missing one throws and the login stops).
+    // The other columns may not exist yet: the start-up upgrade that adds them runs after the
+    // login. A missing column, or a Null, reads as 0 or an empty text.
+    auto entero = [&](const char* col) {
+        const QString n = QString::fromLatin1(col);
+        return existe_campo_recordset(fila, n) ? fila.entero(n) : 0;
+    };
+    auto texto = [&](const char* col) {
+        const QString n = QString::fromLatin1(col);
+        return existe_campo_recordset(fila, n) ? fila.texto(n) : QString();
+    };
     v.usuario_departamento = 0;
-    v.usuario_clave_autorizacion = fila.texto(QStringLiteral("id_clave"));
+    v.usuario_clave_autorizacion = texto("id_clave");
     v.usuario_nombre = fila.texto(QStringLiteral("nombre"));
-    v.usuario_cajero = static_cast<short>(fila.entero(QStringLiteral("cajero")));
+    v.usuario_cajero = static_cast<short>(entero("cajero"));
     v.usuario_login = fila.texto(QStringLiteral("id_login"));
-    v.usuario_alerta_inventario = static_cast<short>(fila.entero(QStringLiteral("alerta_inv")));
+    v.usuario_alerta_inventario = static_cast<short>(entero("alerta_inv"));
     v.usuario_tipo_codigo = fila.texto(QStringLiteral("tipo")) + QLatin1Char(';') + fila.texto(QStringLiteral("codigo"));
-    v.usuario_sede = 0;
+    v.usuario_sede = entero("campus");
     v.usuario_sede_nombre.clear();
-    if (existe_campo_recordset(fila, QStringLiteral("campus"))) {
-        v.usuario_sede = fila.entero(QStringLiteral("campus"));
-        if (v.usuario_sede >= 1) {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT cam_des FROM campus WHERE cam_id = ?"), {v.usuario_sede});
-            if (!rs.eof()) v.usuario_sede_nombre = rs.texto(QStringLiteral("cam_des"));
-        }
+    if (v.usuario_sede >= 1) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT cam_des FROM campus WHERE cam_id = ?"), {v.usuario_sede});
+        if (!rs.eof()) v.usuario_sede_nombre = rs.texto(QStringLiteral("cam_des"));
     }
-    v.usuario_departamento = fila.entero(QStringLiteral("dpto"));
-    v.usuario_almacen = fila.entero(QStringLiteral("id_alm"));
-    v.usuario_tipo = fila.entero(QStringLiteral("tipou"));
+    v.usuario_departamento = entero("dpto");
+    v.usuario_almacen = entero("id_alm");
+    v.usuario_tipo = entero("tipou");
 }
 
 ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, const QString& login,
