@@ -1,3 +1,13 @@
+# Reruns AUTOMOC of a target when its list of sources changes (a new file with Q_OBJECT is
+# otherwise not seen by Ninja builds): the list's digest goes into a generated source that
+# AUTOMOC scans, so the digest changing reruns it.
+function(morvel_autogen_sigue_fuentes target srcs)
+  string(SHA1 firma "${srcs}")
+  set(marca ${CMAKE_CURRENT_BINARY_DIR}/${target}_fuentes.cpp)
+  file(CONFIGURE OUTPUT ${marca} CONTENT "// ${firma}\n")
+  target_sources(${target} PRIVATE ${marca})
+endfunction()
+
 # morvel_library(<folder> DEPENDS <libs...>)
 # Builds the library morvel_<folder> from every .cpp/.h/.qrc under the folder.
 function(morvel_library name)
@@ -5,6 +15,7 @@ function(morvel_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(morvel_${name} STATIC ${srcs})
+  morvel_autogen_sigue_fuentes(morvel_${name} "${srcs}")
   target_include_directories(morvel_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   foreach(dep IN LISTS ARG_DEPENDS)
     target_link_libraries(morvel_${name} PUBLIC morvel_${dep})
@@ -27,6 +38,7 @@ function(morvel_test_folder folder)
   endif()
   set(exe test_${folder})
   add_executable(${exe} ${srcs})
+  morvel_autogen_sigue_fuentes(${exe} "${srcs}")
   get_property(libs GLOBAL PROPERTY MORVEL_LIBRARIES)
   target_link_libraries(${exe} PRIVATE morvel_testsupport ${libs} Qt6::Test)
   target_precompile_headers(${exe} REUSE_FROM morvel_core)

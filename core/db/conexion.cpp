@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -198,6 +199,57 @@ QString Conexion::adaptar(const QString& sql) const
     return r;
 }
 
+QString Conexion::con_valores(const QString& sql, const QVariantList& valores) const
+{
+    QString r;
+    r.reserve(sql.size() + valores.size() * 8);
+    int siguiente = 0;
+    QChar comilla;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!comilla.isNull()) {
+            r += c;
+            if (c == QLatin1Char('\\') && comilla != QLatin1Char('`') && i + 1 < sql.size())
+                r += sql.at(++i);
+            else if (c == comilla)
+                comilla = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            comilla = c;
+            r += c;
+        } else if (c == QLatin1Char('?')) {
+            if (siguiente >= valores.size())
+                throw ErrorBD(QStringLiteral("Faltan valores para los parámetros de la sentencia"), sql);
+            const QVariant& v = valores.at(siguiente++);
+            if (v.isNull()) {
+                r += QStringLiteral("NULL");
+            } else if (v.typeId() == QMetaType::QDate) {
+                r += QLatin1Char('\'') + v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+            } else if (v.typeId() == QMetaType::QDateTime) {
+                r += QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                     QLatin1Char('\'');
+            } else if (v.typeId() == QMetaType::Bool) {
+                r += v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+            } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+                r += QString::number(v.toDouble(), 'g', 17);
+            } else if (v.typeId() == QMetaType::QByteArray) {
+                // bytes (pictures) as a hexadecimal literal: the statement text is UTF-8
+                r += QStringLiteral("X'") + QString::fromLatin1(v.toByteArray().toHex()) + QLatin1Char('\'');
+            } else {
+                QSqlField campo(QString(), v.metaType());
+                campo.setValue(v);
+                r += db_.driver()->formatValue(campo);
+            }
+        } else {
+            r += c;
+        }
+    }
+    if (siguiente != valores.size())
+        throw ErrorBD(QStringLiteral("Sobran valores para los parámetros de la sentencia"), sql);
+    return r;
+}
+
 void Conexion::lanzar(const QSqlError& e, const QString& sql)
 {
     ultimo_error_ = texto_error(e);
@@ -213,6 +265,8 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     bool ok;
     if (valores.isEmpty()) {
         ok = q.exec(adaptar(sql));
+    } else if (backend_ == Backend::MySQL) {
+        ok = q.exec(con_valores(sql, valores));
     } else {
         ok = q.prepare(adaptar(sql));
         if (ok) {

@@ -76,6 +76,10 @@ public:
     // there) become the registered functions Izquierda( and Derecha(.
     QString adaptar(const QString& sql) const;
 
+    // MariaDB: the statement with each "?" (outside quotes and comments) replaced by its value,
+    // escaped by the client library, so that a statement costs one round trip to the server.
+    QString con_valores(const QString& sql, const QVariantList& valores) const;
+
     // Converts a value for binding on this back end (dates as text on SQLite).
     QVariant valor_para_enlazar(const QVariant& v) const;
 

@@ -31,6 +31,8 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
     bool ok;
     if (valores.isEmpty()) {
         ok = q_->exec(c.adaptar(sql));
+    } else if (c.es_mysql()) {
+        ok = q_->exec(c.con_valores(sql, valores));
     } else {
         ok = q_->prepare(c.adaptar(sql));
         if (ok) {

@@ -1,0 +1,44 @@
+// Small helpers shared by the benchmarks: timing and the databases to measure on.
+//   MORVEL_BENCH_MARIADB="host:port;user;password"  also measures on that MariaDB server
+//   (tests/mariadb.sh start DIR starts a private one; DIR/conexion holds host:port, user root).
+#pragma once
+
+#include "core/db/conexion.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+namespace morvel::banco {
+
+inline double medir_ms(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+inline void imprimir(const char* backend, const char* que, double ms)
+{
+    std::printf("%-8s %-50s %10.1f ms\n", backend, que, ms);
+    std::fflush(stdout);
+}
+
+// Parameters of the MariaDB server to measure on, when one is given.
+inline bool servidor_mariadb(ParametrosMysql& p)
+{
+    const QString v = qEnvironmentVariable("MORVEL_BENCH_MARIADB");
+    if (v.isEmpty())
+        return false;
+    const QStringList f = v.split(QLatin1Char(';'));
+    p.servidor = f.value(0);
+    p.usuario = f.value(1, QStringLiteral("root"));
+    p.clave = f.value(2);
+    return true;
+}
+
+}  // namespace morvel::banco
