@@ -707,17 +707,30 @@ TraduccionSqlite crear_tabla(Tabla tabla, const QList<ClaveForanea>& claves_extr
         r.sentencias.append(crear_indice(tabla.nombre, nombre, ind.columnas, ind.unico, true));
         con_indice.append(ind.columnas);
     }
-    // the server gives every foreign key an index on its columns when none begins with them
-    for (const auto& fk : claves) {
+    // The server gives every foreign key an index on its columns when no index begins with them.
+    // A key added later to the table (ALTER TABLE) whose columns have only such a generated index
+    // gets a generated index of its own, and the server drops the older one that it makes redundant.
+    struct Generado {
+        QString nombre;
+        QStringList columnas;
+    };
+    QList<Generado> generados;
+    for (qsizetype k = 0; k < claves.size(); ++k) {
+        const ClaveForanea& fk = claves[k];
+        const bool agregada = k >= tabla.claves.size();
         bool tiene = false;
         for (const auto& cols : con_indice)
             tiene = tiene || empieza_con(cols, fk.columnas);
+        for (const auto& g : generados)
+            tiene = tiene || (agregada ? empieza_con(g.columnas, fk.columnas) && g.columnas.size() > fk.columnas.size()
+                                       : empieza_con(g.columnas, fk.columnas));
         if (tiene)
             continue;
-        const QString nombre = nombre_libre(fk.nombre.isEmpty() ? fk.columnas.value(0) : fk.nombre, &usados);
-        r.sentencias.append(crear_indice(tabla.nombre, nombre, fk.columnas, false, true));
-        con_indice.append(fk.columnas);
+        generados.removeIf([&](const Generado& g) { return empieza_con(fk.columnas, g.columnas); });
+        generados.append({nombre_libre(fk.nombre.isEmpty() ? fk.columnas.value(0) : fk.nombre, &usados), fk.columnas});
     }
+    for (const auto& g : generados)
+        r.sentencias.append(crear_indice(tabla.nombre, g.nombre, g.columnas, false, true));
     // AUTO_INCREMENT=n: the first number given is n, also after rows inserted with lower numbers
     if (tabla.auto_incremento_inicial > 1 && ai >= 0) {
         const QString n = QString::number(tabla.auto_incremento_inicial - 1);

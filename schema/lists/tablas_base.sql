@@ -1,6 +1,6 @@
 -- Base tables of a new company database (MySQL text), in the order they are created.
 -- Each statement starts at its marker line (-- T<n> table) and ends with ';' at the end of a line.
--- T67 repeats the statement of T66; on a new database it does nothing.
+-- The statement of T67 repeats that of T66; on a new database it does nothing.
 
 -- T1 consolidado
 CREATE TABLE `consolidado` (
