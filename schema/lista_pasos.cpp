@@ -191,6 +191,8 @@ ListaPasos leer_lista_pasos(const QString& texto, const QHash<QString, QString>&
                 p.limpiar = true;
             else if (nombre == QLatin1String("si"))
                 p.si = valor;
+            else if (nombre == QLatin1String("si-fallo"))
+                p.si_fallo = valor;
             else if (nombre == QLatin1String("pase")) {
                 const QStringList partes = valor.split(u' ', Qt::SkipEmptyParts);
                 if (partes.size() != 3 || partes[1] != QLatin1String("hasta"))
@@ -255,13 +257,20 @@ ListaPasos leer_lista_pasos(const QString& texto, const QHash<QString, QString>&
             if (j < 0 || j >= i)
                 error(p.etiqueta, QStringLiteral("@si %1 no nombra un paso anterior").arg(p.si));
         }
+        if (!p.si_fallo.isEmpty()) {
+            const int j = lista.indice(p.si_fallo);
+            if (j < 0 || j >= i)
+                error(p.etiqueta, QStringLiteral("@si-fallo %1 no nombra un paso anterior").arg(p.si_fallo));
+            else if (!lista.pasos[j].pase.isEmpty() || lista.pasos[j].sql.isEmpty())
+                error(p.etiqueta, QStringLiteral("@si-fallo %1 no nombra una sentencia").arg(p.si_fallo));
+        }
         if (!p.pase.isEmpty()) {
             const int j = lista.indice(p.pase_hasta);
             if (j < i)
                 error(p.etiqueta, QStringLiteral("@pase hasta %1 no nombra este paso ni uno posterior").arg(p.pase_hasta));
             for (int k = i + 1; k <= j && k < lista.pasos.size(); ++k) {
                 const PasoLista& q = lista.pasos[k];
-                if (!q.pase.isEmpty() || q.limpiar || !q.si.isEmpty() || q.siempre)
+                if (!q.pase.isEmpty() || q.limpiar || !q.si.isEmpty() || !q.si_fallo.isEmpty() || q.siempre)
                     error(q.etiqueta, QStringLiteral("un paso dentro de un pase no lleva directivas de orden"));
             }
         }

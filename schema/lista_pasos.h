@@ -19,6 +19,8 @@
 //   @si <label>              the step is sent only when the error flag was clear right after the
 //                            labelled step ran (a guarded group: every step of the group names the
 //                            same label, so an error inside the group does not stop the rest of it)
+//   @si-fallo <label>        the step is sent only when the labelled step was sent and failed (a
+//                            statement that completes what that one could not do yet)
 //   @pase <name> hasta <lbl> the steps from this one to <lbl> are a data pass run by the program
 //                            (queries whose rows drive the statements after them); see actualizacion.cpp
 //   @siempre                 the step (or pass) also runs when the database has already passed the list
@@ -49,6 +51,7 @@ struct PasoLista {
     QString sql;              // the statement (the routine's text for @procedimiento); empty for @sin-sentencia
     bool limpiar = false;
     QString si;               // label of the guarding step, or empty
+    QString si_fallo;         // label of the step whose failure this one follows, or empty
     QString pase;             // name of the data pass that starts here, or empty
     QString pase_hasta;       // last label of that pass
     bool siempre = false;

@@ -1470,7 +1470,7 @@ CREATE TABLE IF NOT EXISTS `ren_cir` (
   `nro_lote` varchar(100) DEFAULT NULL,
   `fecha_vcto` date DEFAULT NULL,
   `alerta` int(5) NOT NULL DEFAULT '0',
-  PRIMARY KEY `pk_rv` (`id_renglon`),
+  PRIMARY KEY (`id_renglon`),
   KEY `pk_rarv` (`codart`),
   KEY `pk_rerv` (`tipo_doc`, `numero`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 AUTO_INCREMENT=8
@@ -1552,6 +1552,8 @@ CREATE TABLE `medico` (
   `med_dir` varchar(300) NOT NULL,
   `med_pro` int(10) NOT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1
+-- A359.1 @si-fallo A331 @anadido the key of A331 once `medico` exists
+ALTER TABLE `cirugia` ADD FOREIGN KEY (`cir_med`) REFERENCES `medico` (`med_id`) ON UPDATE CASCADE
 -- A360 @limpiar
 CREATE TABLE `med_cli` (
   `cli_id` int(10) NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -1585,6 +1587,8 @@ CREATE TABLE `orden_prod` (
   `op_status` varchar(10) NOT NULL DEFAULT 'PENDIENTE',
   INDEX (`op_tipo`, `op_numero`, `op_batch`, `op_alm`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1
+-- A365.1 @si-fallo A264 @anadido the key of A264 once `orden_prod` exists
+ALTER TABLE `ren_op` ADD FOREIGN KEY (`ren_op`) REFERENCES `orden_prod` (`op_id`) ON DELETE CASCADE ON UPDATE CASCADE
 -- A366 @limpiar
 ALTER TABLE `orden_prod`
   ADD `op_art` varchar(30) NULL DEFAULT NULL,
@@ -1688,6 +1692,10 @@ CREATE TABLE `maquinaria` (
   `maq_car` varchar(255) NOT NULL,
   INDEX (`maq_des`, `maq_cod`, `maq_mar`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1
+-- A401.1 @si-fallo A312 @anadido the key of A312 once `maquinaria` exists
+ALTER TABLE `mano_obra` ADD FOREIGN KEY (`mo_maq`) REFERENCES `maquinaria` (`maq_id`) ON UPDATE CASCADE
+-- A401.2 @si-fallo A379 @anadido the key of A379 once `maquinaria` exists
+ALTER TABLE `enccomponente` ADD FOREIGN KEY (`enc_maq`) REFERENCES `maquinaria` (`maq_id`) ON DELETE RESTRICT ON UPDATE CASCADE
 -- A402
 ALTER TABLE `alm_art` ADD `tipo_alm` int(1) NOT NULL DEFAULT '0'
 -- A403
