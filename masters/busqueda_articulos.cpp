@@ -54,8 +54,9 @@ double existencia_a_fecha(const QString& codigo, const QDate& fecha, int almacen
     if (lote.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
         lote.clear();
     QVariantList v{codigo};
+    const QString condicion = condicion_existencia(fecha, sede, v);
     QString sql = QStringLiteral("SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) FROM ") + kLineas +
-                  QStringLiteral(" WHERE dmi.mid_cod_art = ? AND ") + condicion_existencia(fecha, sede, v);
+                  QStringLiteral(" WHERE dmi.mid_cod_art = ? AND ") + condicion;
     if (almacen > 0) {
         sql += QStringLiteral(" AND mi.mi_cod_alm = ?");
         v << almacen;
@@ -155,15 +156,17 @@ void listar_articulos(const OpcionesListado& o, const ReceptorFila& fila)
 {
     if (o.texto.isEmpty())
         return;
+    // The values are bound in the order of their "?": the stock condition comes first.
     QVariantList v;
+    const QString existencia = condicion_existencia(o.fecha, o.sede, v);
+    const QString articulo = condicion_articulo(o.texto, v);
     QString sql = QStringLiteral(
                       "SELECT a.codigo, a.descripcion, p.pre_des, a.marca, a.directo, a.indirecto, a.precio, "
                       "a.referencias, a.sel_precio, a.factor, a.factor2, a.factor3, a.factor4, "
                       "(SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) FROM ") +
-                  kLineas + QStringLiteral(" WHERE dmi.mid_cod_art = a.codigo AND ") +
-                  condicion_existencia(o.fecha, o.sede, v) +
+                  kLineas + QStringLiteral(" WHERE dmi.mid_cod_art = a.codigo AND ") + existencia +
                   QStringLiteral(") AS existencia FROM articulos a LEFT JOIN presentacion p ON a.cod_pre = p.pre_id WHERE ") +
-                  condicion_articulo(o.texto, v);
+                  articulo;
     if (!o.todos)
         sql += QStringLiteral(" AND a.inactivo = 0");
     if (o.ventas)
@@ -208,14 +211,15 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
 {
     const QString total = QStringLiteral("SUM(mi.mi_tipo_mov * dmi.mid_cantidad)");
     QVariantList v;
+    const QString articulo1 = condicion_articulo(o.texto, v);
     QString sql = QStringLiteral("SELECT ") + total +
                   QStringLiteral(" AS total, dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, "
                                  "u.descripcion AS ubicacion, u.id_ubicacion, ") +
                   (o.lotes ? QStringLiteral("dmi.mid_nro_lote, dmi.mid_fecha_vcto, ")
                            : QStringLiteral("NULL AS mid_nro_lote, NULL AS mid_fecha_vcto, ")) +
                   QStringLiteral("MAX(a.referencias) AS referencias FROM ") + kLineas +
-                  QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art WHERE ") +
-                  condicion_articulo(o.texto, v) + QStringLiteral(" AND al.tipo_alm <> 2");
+                  QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art WHERE ") + articulo1 +
+                  QStringLiteral(" AND al.tipo_alm <> 2");
     if (!o.negativa)
         sql += QStringLiteral(" AND mi.mi_confirmado = ") + v_();
     if (!o.todos)
@@ -238,10 +242,11 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
 
     // Articles listed without stock: the negative-stock variant's own rows and the kits.
     auto sin_almacen = [&](const QString& desde, QVariantList& valores) {
+        const QString condicion = condicion_articulo(o.texto, valores);
         QString s = QStringLiteral("SELECT DISTINCT 0 AS total, 0 AS mid_cod_alm, 'Sin Almacen' AS desc_alm, a.codigo, "
                                    "a.descripcion, '' AS ubicacion, 0 AS id_ubicacion, 'N/A' AS mid_nro_lote, "
                                    "NULL AS mid_fecha_vcto, a.referencias FROM ") +
-                    desde + QStringLiteral(" WHERE ") + condicion_articulo(o.texto, valores);
+                    desde + QStringLiteral(" WHERE ") + condicion;
         if (!o.todos)
             s += QStringLiteral(" AND a.inactivo = 0");
         if (o.ventas)
