@@ -18,7 +18,6 @@ struct Traspaso {
     QString documento_dato_compra2;
     QString documento_dato_compra3;
     QString campo_presupuesto;  // IVA letter of the article last described
-    int trabajador_id = 0;      // the worker (0 none)
     // What the bank voucher form FrmIngEgr opens: an income voucher when banco_desde_asiento
     // is not 0, an expense voucher otherwise.
     short banco_desde_asiento = 0;

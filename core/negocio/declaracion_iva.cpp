@@ -1,24 +1,12 @@
 #include "core/negocio/declaracion_iva.h"
 
 #include "core/db/recordset.h"
+#include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
 
 namespace morvel {
-
-namespace {
-
-// The rate of an IVA letter valid at a date (the newest row that starts on that day or before).
-double tasa_iva(const QString& letra, const QDate& fecha)
-{
-    Recordset rs;
-    rs.abrir(sesion().primera_fila(QStringLiteral("valor FROM iva WHERE Tipoiva = ? AND fechad < ? ORDER BY fechad DESC, Id DESC")),
-             {letra, fecha.addDays(1)});
-    return rs.eof() ? 0 : rs.doble(QStringLiteral("valor"));
-}
-
-}  // namespace
 
 double total_iva_declaracion_mes(int libro, const QDate& desde, bool con_iva, const QVariant& hasta, const QString& clase)
 {
@@ -46,15 +34,15 @@ double total_iva_declaracion_mes(int libro, const QDate& desde, bool con_iva, co
         if (clase == QLatin1String("A")) {
             donde += QStringLiteral(" AND e.tiva_red = 0");
         } else if (clase == QLatin1String("B")) {
-            const double r = tasa_iva(QStringLiteral("B"), desde);
+            const double r = porcentaje_iva_vigente(QStringLiteral("B"), desde);
             donde += QStringLiteral(" AND e.tiva_red <> 0 AND e.piva_red IN (?, ?, ?)");
             valores << r << r - 3 << r - 5;
         } else if (clase == QLatin1String("C")) {
             donde += QStringLiteral(" AND e.tiva_adi <> 0 AND e.piva_adi = ?");
-            valores << tasa_iva(QStringLiteral("C"), desde);
+            valores << porcentaje_iva_vigente(QStringLiteral("C"), desde);
         } else if (clase == QLatin1String("D")) {
             donde += QStringLiteral(" AND e.tiva_red <> 0 AND e.piva_red = ?");
-            valores << tasa_iva(QStringLiteral("D"), fecha_d);
+            valores << porcentaje_iva_vigente(QStringLiteral("D"), fecha_d);
         }
     } else {
         if (clase == QLatin1String("A")) {
@@ -62,11 +50,11 @@ double total_iva_declaracion_mes(int libro, const QDate& desde, bool con_iva, co
         } else if (clase == QLatin1String("B") || clase == QLatin1String("D")) {
             monto = QStringLiteral("e.tiva_red");
             donde += QStringLiteral(" AND e.tiva_red <> 0 AND e.piva_red = ?");
-            valores << (clase == QLatin1String("B") ? tasa_iva(QStringLiteral("B"), desde) : tasa_iva(QStringLiteral("D"), fecha_d));
+            valores << (clase == QLatin1String("B") ? porcentaje_iva_vigente(QStringLiteral("B"), desde) : porcentaje_iva_vigente(QStringLiteral("D"), fecha_d));
         } else if (clase == QLatin1String("C")) {
             monto = QStringLiteral("e.tiva_adi");
             donde += QStringLiteral(" AND e.tiva_adi <> 0 AND e.piva_adi = ?");
-            valores << tasa_iva(QStringLiteral("C"), desde);
+            valores << porcentaje_iva_vigente(QStringLiteral("C"), desde);
         }
     }
     Recordset rs;

@@ -1,6 +1,8 @@
 #include "core/negocio/numeracion.h"
 
 #include "core/db/recordset.h"
+#include "core/numeros.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -91,11 +93,9 @@ double total_adicionales_contrato(const QString& tipo_contrato, const QString& n
 void buscar_trabajador_por_texto(const QVariant& texto)
 {
     const QString t = a_texto(texto).trimmed();
-    bool numero = false;
-    const double id = t.toDouble(&numero);
-    if (numero) {
-        traspaso().trabajador_id =
-            a_entero(primer_valor(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE id_trabajador = ?"), {id}));
+    if (es_numerico(t)) {
+        traspaso().trabajador_id = a_entero(
+            primer_valor(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE id_trabajador = ?"), {a_numero(t)}));
         return;
     }
     const QString palabra = t.section(QLatin1Char(' '), 0, 0);

@@ -1,22 +1,12 @@
 #include "core/negocio/solicitudes.h"
 
 #include "core/db/recordset.h"
+#include "core/rutinas/correlativos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
 namespace morvel {
-
-namespace {
-
-bool es_clave_repetida(const ErrorBD& e)
-{
-    const QString m = e.mensaje();
-    return m.contains(QLatin1String("Duplicate entry"), Qt::CaseInsensitive) ||
-           m.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive);
-}
-
-}  // namespace
 
 int siguiente_id_solicitud()
 {
@@ -38,18 +28,14 @@ int guardar_encabezado_solicitud(int id, const QDate& fecha, int trabajador, int
         }
         // Another workstation may take the same id between the read and the insert: the key
         // of `ens_id` refuses the second one, which then takes the next id.
-        for (int intento = 1;; ++intento) {
-            const int nuevo = siguiente_id_solicitud();
-            try {
+        const QString nuevo = insertar_con_numero_libre(
+            [] { return QString::number(siguiente_id_solicitud()); },
+            [&](const QString& n) {
                 c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user, "
                                           "ens_req, ens_codprov) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {nuevo, fecha, trabajador, departamento, comentario, sesion().usuario_nombre, requisicion, codprov});
-                return nuevo;
-            } catch (const ErrorBD& e) {
-                if (!es_clave_repetida(e) || intento >= 10)
-                    throw;
-            }
-        }
+                           {n.toInt(), fecha, trabajador, departamento, comentario, sesion().usuario_nombre, requisicion, codprov});
+            });
+        return nuevo.toInt();
     } catch (const ErrorBD& e) {
         mostrar_advertencia({}, e.mensaje());
         return 0;
