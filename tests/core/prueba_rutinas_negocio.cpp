@@ -49,7 +49,7 @@ void insertar_articulo(const QString& codigo, const QString& descripcion, const 
     static int id = 0;
     insertar_fila(QStringLiteral("articulos"),
                   {{"codigo", codigo}, {"descripcion", descripcion}, {"tipoiva", tipoiva}, {"id", ++id}, {"venta", 0},
-                   {"inactivo", 0}, {"descuento", 0}, {"cc_dif", QString()}, {"foto", QByteArray("x")}});
+                   {"inactivo", 0}, {"descuento", 0}, {"cc_dif", QStringLiteral("")}, {"foto", QByteArray("x")}});
 }
 
 // A movement: "cxp" money paid to the client's credit (an advance), "cxc" money received.
@@ -81,13 +81,15 @@ class PruebaRutinasNegocio : public QObject {
 private slots:
     void initTestCase()
     {
-        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        empresa_ = empresa_al_dia();
         insertar_cliente(QStringLiteral("J"), QStringLiteral("111"), QStringLiteral("Comercial Uno"),
                          QStringLiteral("uno@correo.com"));
         insertar_proveedor(QStringLiteral("P1"), QStringLiteral("J"), QStringLiteral("301"), QStringLiteral("Distribuidora Sur"));
         insertar_proveedor(QStringLiteral("P2"), QStringLiteral("J"), QStringLiteral("302"), QStringLiteral("Importadora Norte"));
         insertar_articulo(QStringLiteral("ART1"), QStringLiteral("Harina"), QStringLiteral("B"));
         insertar_articulo(QStringLiteral("ART2"), QStringLiteral("Tornillo"), QStringLiteral("A"));
+        for (const char* cuenta : {"B1", "CAJA-ANT", "BANCO"})
+            insertar_fila(QStringLiteral("cuentas_bancarias"), {{"codigo", QString::fromLatin1(cuenta)}, {"caja", 0}});
     }
     void cleanupTestCase() { empresa_.reset(); }
     void init() { empresa() = AjustesEmpresa{}; }
@@ -195,6 +197,9 @@ private slots:
         QCOMPARE(total_abonado_obra(0), 0.0);
         QCOMPARE(total_abonado_obra(5), 0.0);
 
+        insertar_fila(QStringLiteral("enccontrato"), {{"tipo_doc", QStringLiteral("CT")}, {"numero", QStringLiteral("1")},
+                                                      {"tipo", QStringLiteral("J")}, {"codcli", QStringLiteral("111")},
+                                                      {"anulado", 0}});
         // Brackets up to 30 and 60 years; three additional persons (30, 45, 70 years), one of
         // them already served, one older than every bracket; one person not additional.
         for (auto [hasta, monto] : {std::pair{30, 10.0}, std::pair{60, 25.0}})
@@ -212,7 +217,7 @@ private slots:
         persona("E", 40, 1);
         insertar_fila(QStringLiteral("serv_diarios"), {{"ser_id", 1}, {"tipo_dif", QStringLiteral("V")}, {"cod_dif", QStringLiteral("E")},
                                                        {"tipo_ctto", QStringLiteral("CT")}, {"cod_ctto", QStringLiteral("1")},
-                                                       {"ser_obs", QString()}});
+                                                       {"ser_obs", QStringLiteral("")}});
         QCOMPARE(total_adicionales_contrato(QStringLiteral("CT"), QStringLiteral("1")), 35.0);  // 10 (A) + 25 (B)
         QCOMPARE(total_adicionales_contrato(QStringLiteral("CT"), QStringLiteral("2")), 0.0);
     }
@@ -247,6 +252,7 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT res_cc FROM ren_solicitud WHERE id_renglon = ?"), {r1}).isNull());
         conexion().ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_despacho = 2 WHERE id_renglon = ?"), {r2});
         QCOMPARE(guardar_renglon_solicitud(r2, 99, QStringLiteral("ART2"), QStringLiteral("Tornillos"), 2, 12, 0, 0), r2);
+        rs.cerrar();
         rs.abrir(QStringLiteral("SELECT res_id, res_desart, res_uni, res_cantidad, res_despacho, res_cc FROM ren_solicitud "
                                 "WHERE id_renglon = ?"),
                  {r2});
@@ -338,7 +344,7 @@ private slots:
             insertar_fila(QStringLiteral("art_cc"), {{"tipo_doc", QString::fromLatin1(td)}, {"numero", QString::fromLatin1(numero)},
                                                      {"codprov", QString::fromLatin1(prov)}, {"cod_art", QStringLiteral("ART1")},
                                                      {"cta_cble", QString::fromLatin1(cta)}, {"id_cc", cc}, {"porc", porc},
-                                                     {"fecha", fecha}, {"descripcion", QStringLiteral("reparto")}});
+                                                     {"fecha", fecha}});
         };
         // An old distribution, the newest one (two shares), and on the same day a document of
         // another number; a share whose account is not in the chart.
@@ -356,16 +362,16 @@ private slots:
         // The document whose only share names a missing account gets the newest distribution.
         copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("400"), QStringLiteral("P1"), QStringLiteral("ART1"));
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT cta_cble, id_cc, porc, fecha, descripcion FROM art_cc WHERE numero = '400' "
+        rs.abrir(QStringLiteral("SELECT cta_cble, id_cc, porc, fecha FROM art_cc WHERE numero = '400' "
                                 "AND cta_cble <> '9.9.99' ORDER BY cta_cble"));
         QStringList copiadas;
         for (; !rs.eof(); rs.siguiente())
-            copiadas << QStringLiteral("%1 %2 %3 %4 [%5]")
+            copiadas << QStringLiteral("%1 %2 %3 %4")
                             .arg(rs.texto(QStringLiteral("cta_cble")))
                             .arg(rs.entero(QStringLiteral("id_cc")))
                             .arg(rs.doble(QStringLiteral("porc")))
-                            .arg(rs.fecha(QStringLiteral("fecha")).toString(Qt::ISODate), rs.texto(QStringLiteral("descripcion")));
-        QCOMPARE(copiadas, QStringList({QStringLiteral("6.1.01 1 60 2024-03-15 []"), QStringLiteral("6.1.02 2 40 2024-03-15 []")}));
+                            .arg(rs.fecha(QStringLiteral("fecha")).toString(Qt::ISODate));
+        QCOMPARE(copiadas, QStringList({QStringLiteral("6.1.01 1 60 2024-03-15"), QStringLiteral("6.1.02 2 40 2024-03-15")}));
         // A document that has a distribution keeps it.
         copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("100"), QStringLiteral("P1"), QStringLiteral("ART1"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '100'")).toInt(), 1);
