@@ -20,6 +20,8 @@ void crear_empresa_antigua(Conexion& c);
 QMap<QString, QStringList> columnas_por_tabla(Conexion& c);
 // Index names of each table.
 QMap<QString, QStringList> indices_por_tabla(Conexion& c);
+// Foreign keys of each table ("columns>table(columns) update/delete", sorted; names left out).
+QMap<QString, QStringList> claves_por_tabla(Conexion& c);
 // Every row of every table, as sorted text lines (tables of `excluir` left out).
 QMap<QString, QStringList> filas_por_tabla(Conexion& c, const QStringList& excluir = {});
 
