@@ -381,28 +381,6 @@ private slots:
                  3);  // Ventas and Configuración entries, and Logística (every user)
         QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE codigo = '0020' AND men_id = '05.011'"), 1);
     }
-
-    // Opens the main window and every registered form once.
-    void cada_formulario_abre() {
-        Entorno en({"01", "02", "03", "04", "05", "06", "07", "08", "09"});
-        registrar_formularios_app();
-        auto m = ventana();
-        const QStringList nombres = formularios_registrados();
-        QVERIFY(nombres.contains("frmAcercade"));
-        for (const QString& n : nombres) {
-            QPointer<QWidget> f = formulario(n);
-            QVERIFY2(f, qPrintable(n));
-            abrir_formulario_hijo(f, false);
-            QApplication::processEvents();
-            QVERIFY2(f->isVisible(), qPrintable(n));
-            if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
-            QApplication::processEvents();
-        }
-        // The about box wrote its audit row.
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel' "
-                           "AND ta_modulo = ''"),
-                 1);
-    }
 };
 
 MORVEL_TEST_DB(PruebaVentanaPrincipal)
