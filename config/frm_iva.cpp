@@ -131,6 +131,7 @@ void FrmIva::cargar_lista_iva() {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    for (int c = 0; c < 4; ++c) Lista->resizeColumnToContents(c);
 }
 
 void FrmIva::elegir(QTreeWidgetItem* item) {

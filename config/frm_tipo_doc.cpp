@@ -227,6 +227,7 @@ void FrmTipoDoc::cargar_lista_tipos_doc() {
     } catch (const ErrorBD&) {
         // the list keeps the line "(Nuevo)" alone
     }
+    for (int c = 0; c < Lista->columnCount(); ++c) Lista->resizeColumnToContents(c);
 }
 
 void FrmTipoDoc::elegir(QTreeWidgetItem* item) {
