@@ -97,6 +97,11 @@ FrmTipoDoc::FrmTipoDoc(QWidget* padre) : QDialog(padre) {
     txtIvaC = caja("txtIvaC", this);
     txtIVANd = caja("txtIVANd", this);
     txtIvaP = caja("txtIvaP", this);
+    // the widths of the columns, so that nothing typed is cut by the database
+    txtDesc->setMaxLength(50);
+    txtFactura->setMaxLength(15);
+    txtControl->setMaxLength(15);
+    for (QLineEdit* c : {txtIvaV, txtIvaC, txtIVANd, txtIvaP}) c->setMaxLength(50);
 
     chkVenta = casilla("chkVenta", QStringLiteral("Documento para la Venta"), this);
     chkFiscal = casilla("chkFiscal", QStringLiteral("Documento Fiscal"), this);

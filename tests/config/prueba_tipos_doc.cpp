@@ -7,6 +7,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/numeros_control.h"
+#include "core/traspaso.h"
 #include "tests/config/empresa_config.h"
 
 #include <QCheckBox>
@@ -82,6 +83,15 @@ private slots:
         f->guardar();
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), tipos + 1);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó Tipo de Documentos FX%'"), 1);
+
+        // the account look-up: a choice fills the box, leaving without one empties it
+        guion().responder_modal([](QDialog&) { traspaso().busqueda_codigo = "2.1.03"; return int(QDialog::Accepted); }, "FrmBusAsi");
+        QTest::keyClick(f->txtIvaV, Qt::Key_Return);
+        QCOMPARE(f->txtIvaV->text(), QStringLiteral("2.1.03"));
+        f->txtIvaC->setText("9.9");
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmBusAsi");
+        QTest::keyClick(f->txtIvaC, Qt::Key_F4);
+        QCOMPARE(f->txtIvaC->text(), QString());
 
         // the control number of a type cannot go back below the last one issued
         QString fv = "FV";
