@@ -2,6 +2,7 @@
 #include "app/consulta_impresion.h"
 #include "app/login.h"
 #include "app/mdi_principal.h"
+#include "config/registro_configuracion.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/odbc.h"
@@ -109,6 +110,7 @@ private slots:
         instalar_interfaz(&tolerante);
         registrar_formularios_app();
         registrar_formularios_maestros();
+        registrar_formularios_configuracion();
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
@@ -117,6 +119,7 @@ private slots:
             const QStringList nombres = formularios_registrados();
             QVERIFY(nombres.contains("frmAcercade"));
             QVERIFY(nombres.contains("frmZonas"));
+            QVERIFY(nombres.contains("FrmTipoDoc"));
             for (const QString& n : nombres) {
                 QPointer<QWidget> f = formulario(n);
                 QVERIFY2(f, qPrintable(n));
