@@ -125,6 +125,10 @@ struct Traspaso {
     QString despacho_dato1;              // identity of the worker last loaded for a printout
     QString despacho_dato2;              // that worker's full name
     short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
+    // Article master: the prices handed to the label forms and the cost to the price update.
+    double articulo_precio_etiqueta = 0;
+    double articulo_precio_etiqueta2 = 0;
+    double costo_renglon = 0;
     std::vector<RenglonDocumento> renglones_documento;
     std::vector<GastoImportacion> gastos_importacion;
 };

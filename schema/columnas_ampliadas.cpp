@@ -27,6 +27,10 @@ const IndiceAgregado indices[] = {
      "order (the key begins with the type letter)"},
     {"clientes", "ix_clientes_codcli", "codcli",
      "the client search by client code orders by and looks up `codcli`"},
+    {"articulos", "ux_articulos_id", "id",
+     "the article number is the highest number plus one: the unique key makes a second workstation that read the same "
+     "highest number take the next one instead of storing the number twice",
+     true},
 };
 
 }  // namespace
@@ -39,8 +43,9 @@ std::span<const IndiceAgregado> indices_agregados()
 void crear_indices_agregados(Conexion& c)
 {
     for (const auto& i : indices) {
-        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(QLatin1String(i.nombre), QLatin1String(i.tabla), QLatin1String(i.columnas));
+        const QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                                .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), QLatin1String(i.nombre), QLatin1String(i.tabla),
+                                     QLatin1String(i.columnas));
         c.intentar(sql);  // a missing table or column is passed over
     }
 }
