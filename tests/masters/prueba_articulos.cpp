@@ -1,6 +1,7 @@
 // The article record: the save with its lists, log and audit rows in one transaction, the codes
 // of new articles, the deletion guard, the corrections, the import and the article types.
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -278,6 +279,47 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_tipo_articulo("001", "GENERAL", "Tipo de Artículos"));
         eliminar_tipo_articulo("009", "NUEVO", "Tipo de Artículos");
         QVERIFY(!leer_tipo_articulo("009"));
+    }
+
+    // The purchase history: one group per supplier, annulled documents left out, totals of
+    // quantity and amounts but not of unit prices; a posted document is not re-classified.
+    void historial_y_reclasificacion()
+    {
+        articulo("A", 1);
+        articulo("B", 2);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'UNO'), ('P2', 'J', '2', 'DOS')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('FC', '1', 'P1', 'PROCESADO'), "
+                   "('FC', '2', 'P1', 'ANULADO'), ('FC', '3', 'P2', 'PROCESADO'), ('FC', '4', 'P1', 'PROCESADO')");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FC', '1', 'P1', 'A', '2024-01-05', 2, 10, 16), ('FC', '2', 'P1', 'A', '2024-01-06', 5, 99, 16), "
+                   "('FC', '3', 'P2', 'A', '2024-01-07', 1, 4, 0), ('FC', '4', 'P1', 'A', '2024-01-08', 3, 20, 16)");
+        Hoja h;
+        FiltroHistorial f;
+        f.codigo = QStringLiteral("A");
+        consultar_compras_articulo(h, f);
+        // Heading rows 1-5; P1: name, titles, two lines (newest first), totals; an empty row; P2.
+        QCOMPARE(h.texto(1, 6), QStringLiteral("UNO"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Fecha"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FC 4"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("FC 1"));
+        QCOMPARE(h.texto(8, 9), QStringLiteral("P1"));
+        QCOMPARE(h.texto(2, 10), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(3, 10), 5.0);
+        QCOMPARE(h.numero(5, 10), 80.0);
+        QCOMPARE(h.numero(7, 10), 92.8);
+        QVERIFY(h.texto(4, 10).isEmpty());
+        QCOMPARE(h.texto(1, 12), QStringLiteral("DOS"));
+        QCOMPARE(h.texto(2, 15), QStringLiteral("Totales"));
+        QCOMPARE(h.filas(), 15);
+
+        c.ejecutar("UPDATE enccompra SET nro_asi = '12' WHERE numero = '4'");
+        QString mensaje;
+        QVERIFY(!reclasificar_articulo_documento(false, "FC", "4", "P1", "A", "B", &mensaje));
+        QVERIFY(mensaje.contains(QStringLiteral("no se puede re-clasificar")));
+        QVERIFY(reclasificar_articulo_documento(false, "FC", "1", "P1", "A", "B", &mensaje));
+        QCOMPARE(contar("SELECT COUNT(*) FROM rencompra WHERE codart = 'B'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Re-clasificó el artículo A por B%'"), 1);
     }
 
     // The form: a new article with a component and a bracket is saved and shown again; the Delete
