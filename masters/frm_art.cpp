@@ -1791,23 +1791,42 @@ void FrmArt::consultar_ventas()
     fpReporte2->aplicar_estructura();
 }
 
+namespace {
+// Fills a filter combo with "(Todos)" and padded items (name, key) from a query with bound values.
+void llenar_filtro(QComboBox* combo, const QString& sql, const QVariantList& valores)
+{
+    combo->clear();
+    combo->addItem(QStringLiteral("(Todos)"));
+    try {
+        Recordset rs;
+        rs.abrir(sql, valores);
+        for (; !rs.eof(); rs.siguiente())
+            combo->addItem(item_combo_relleno(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("clave"))));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    combo->setCurrentIndex(0);
+}
+}  // namespace
+
 void FrmArt::llenar_proveedores()
 {
-    cargar_combo(QStringLiteral("(Todos)"), cmbProveedor,
-                 QStringLiteral("SELECT codprov, nombre FROM proveedor WHERE codprov IN (SELECT codprov FROM rencompra "
-                                "WHERE codart = '%1') ORDER BY nombre")
-                     .arg(QString(txtCodigo->text()).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    llenar_filtro(cmbProveedor,
+                  QStringLiteral("SELECT codprov AS clave, nombre FROM proveedor WHERE codprov IN (SELECT codprov FROM rencompra "
+                                 "WHERE codart = ?) ORDER BY nombre"),
+                  {txtCodigo->text()});
 }
 
 void FrmArt::llenar_clientes()
 {
     const QString clave = sesion().concatenar(sesion().concatenar(QStringLiteral("c.tipo"), QStringLiteral("' '")),
                                               QStringLiteral("c.codigo"));
-    cargar_combo(QStringLiteral("(Todos)"), cmbCliente,
-                 QStringLiteral("SELECT DISTINCT %1, c.razonsocial FROM clientes c INNER JOIN encventa e ON e.tipo = c.tipo "
-                                "AND e.codcli = c.codigo INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
-                                "WHERE r.codart = '%2' ORDER BY c.razonsocial")
-                     .arg(clave, QString(txtCodigo->text()).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    llenar_filtro(cmbCliente,
+                  QStringLiteral("SELECT DISTINCT %1 AS clave, c.razonsocial AS nombre FROM clientes c INNER JOIN encventa e "
+                                 "ON e.tipo = c.tipo AND e.codcli = c.codigo INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc "
+                                 "AND r.numero = e.numero WHERE r.codart = ? ORDER BY c.razonsocial")
+                      .arg(clave),
+                  {txtCodigo->text()});
 }
 
 bool FrmArt::tomar_documento_historial(bool ventas, int fila)
