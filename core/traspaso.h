@@ -143,25 +143,10 @@ struct Traspaso {
     QString documento_tipo_pago;       // type letter of the client just registered
     QString documento_cliente;         // code of the client just registered
     // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
-    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
-    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
-    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
-    double comision_porc_td = 0;
-    double comision_porc_islr = 0;
-    double comision_monto_tr = 0;
-    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
-    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
-    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
-    double activo_fijo_valor2 = 0;       // commission of the worker last described
-    QString despacho_dato1;              // identity of the worker last loaded for a printout
-    QString despacho_dato2;              // that worker's full name
-    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
     // Article master: the prices handed to the label forms and the cost to the price update.
     double articulo_precio_etiqueta = 0;
     double articulo_precio_etiqueta2 = 0;
     double costo_renglon = 0;
-    std::vector<RenglonDocumento> renglones_documento;
-    std::vector<GastoImportacion> gastos_importacion;
 };
 
 Traspaso& traspaso();
