@@ -1,6 +1,8 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
+#include "app/registro_usuarios.h"
+#include "config/registro_config.h"
 #include "masters/registro_maestros.h"
 
 #include <QApplication>
@@ -13,5 +15,7 @@ int main(int argc, char** argv)
     QStringList args = QApplication::arguments();
     args.removeFirst();
     morvel::registrar_formularios_maestros();
+    morvel::registrar_formularios_config();
+    morvel::registrar_formularios_usuarios();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }
