@@ -12,9 +12,10 @@ namespace {
 const char* const kEsquemaMariaDB[] = {
     "CREATE DATABASE IF NOT EXISTS monedas DEFAULT CHARACTER SET utf8mb4",
     "CREATE TABLE IF NOT EXISTS monedas.moneda (mon_id int(10) NOT NULL AUTO_INCREMENT, "
-    "mon_cod varchar(10) NOT NULL DEFAULT '', mon_des varchar(50) NOT NULL DEFAULT '', "
-    "mon_sim varchar(10) NOT NULL DEFAULT '', PRIMARY KEY (mon_id)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4",
-    "ALTER TABLE monedas.moneda ADD COLUMN IF NOT EXISTS mon_cod varchar(10) NOT NULL DEFAULT '' AFTER mon_id",
+    "mon_des varchar(50) NOT NULL DEFAULT '', mon_sim varchar(10) NOT NULL DEFAULT '', PRIMARY KEY (mon_id)) "
+    "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4",
+    "CREATE TABLE IF NOT EXISTS monedas.moneda_codigo (mon_id int(10) NOT NULL, mon_cod varchar(10) NOT NULL DEFAULT '', "
+    "PRIMARY KEY (mon_id)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4",
     "CREATE TABLE IF NOT EXISTS monedas.moneda_uso (mm_pri int(10) NOT NULL AUTO_INCREMENT, mm_con int(10) NOT NULL, "
     "mm_fac varchar(10) NOT NULL DEFAULT 'Multiplica', PRIMARY KEY (mm_pri), UNIQUE KEY ux_moneda_uso (mm_con)) "
     "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4",
@@ -28,16 +29,19 @@ const char* const kEsquemaMariaDB[] = {
     "ORDER BY mmv_fec DESC, mmv_id DESC LIMIT 1), (SELECT mmv_valor FROM monedas.moneda_valor WHERE mmv_con = _mon_id "
     "AND mmv_fec > _fecha ORDER BY mmv_fec, mmv_id DESC LIMIT 1))",
     "CREATE PROCEDURE IF NOT EXISTS monedas.consultarMonedas(IN _id int) "
-    "SELECT mon_id AS id, mon_cod AS codigo, mon_des AS descripcion, mon_sim AS simbolo FROM monedas.moneda "
-    "WHERE _id = 0 OR mon_id = _id ORDER BY mon_id",
+    "SELECT m.mon_id AS id, COALESCE(k.mon_cod, '') AS codigo, m.mon_des AS descripcion, m.mon_sim AS simbolo "
+    "FROM monedas.moneda m LEFT JOIN monedas.moneda_codigo k ON k.mon_id = m.mon_id "
+    "WHERE _id = 0 OR m.mon_id = _id ORDER BY m.mon_id",
     "CREATE PROCEDURE IF NOT EXISTS monedas.actualizarMoneda(IN _id int, IN _codigo varchar(10) CHARACTER SET utf8mb4, "
     "IN _descripcion varchar(50) CHARACTER SET utf8mb4, IN _simbolo varchar(10) CHARACTER SET utf8mb4) "
     "BEGIN "
+    "DECLARE n int DEFAULT _id; "
     "IF _id = 0 THEN "
-    "INSERT INTO monedas.moneda (mon_id, mon_cod, mon_des, mon_sim) "
-    "SELECT COALESCE(MAX(mon_id), 0) + 1, _codigo, _descripcion, _simbolo FROM monedas.moneda; "
-    "ELSE UPDATE monedas.moneda SET mon_cod = _codigo, mon_des = _descripcion, mon_sim = _simbolo WHERE mon_id = _id; "
+    "SET n = (SELECT COALESCE(MAX(mon_id), 0) + 1 FROM monedas.moneda); "
+    "INSERT INTO monedas.moneda (mon_id, mon_des, mon_sim) VALUES (n, _descripcion, _simbolo); "
+    "ELSE UPDATE monedas.moneda SET mon_des = _descripcion, mon_sim = _simbolo WHERE mon_id = _id; "
     "END IF; "
+    "INSERT INTO monedas.moneda_codigo (mon_id, mon_cod) VALUES (n, _codigo) ON DUPLICATE KEY UPDATE mon_cod = VALUES(mon_cod); "
     "END",
     "CREATE PROCEDURE IF NOT EXISTS monedas.eliminarMoneda(IN _id int) "
     "BEGIN "
@@ -45,7 +49,8 @@ const char* const kEsquemaMariaDB[] = {
     "SELECT 0 AS resultado, 'La moneda está asignada como moneda a utilizar y no puede eliminarse' AS mensaje; "
     "ELSEIF EXISTS (SELECT 1 FROM monedas.moneda_valor WHERE mmv_con = _id) THEN "
     "SELECT 0 AS resultado, 'La moneda tiene valores registrados y no puede eliminarse' AS mensaje; "
-    "ELSE DELETE FROM monedas.moneda WHERE mon_id = _id; SELECT 1 AS resultado, 'Moneda eliminada' AS mensaje; "
+    "ELSE DELETE FROM monedas.moneda WHERE mon_id = _id; DELETE FROM monedas.moneda_codigo WHERE mon_id = _id; "
+    "SELECT 1 AS resultado, 'Moneda eliminada' AS mensaje; "
     "END IF; "
     "END",
     "CREATE PROCEDURE IF NOT EXISTS monedas.consultarMultiMonedas(IN _id int) "
@@ -82,8 +87,9 @@ const char* const kEsquemaMariaDB[] = {
 
 const char* const kEsquemaSQLite[] = {
     "CREATE TABLE IF NOT EXISTS moneda (mon_id INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "mon_cod VARCHAR(10) NOT NULL DEFAULT '' COLLATE NOCASE, mon_des VARCHAR(50) NOT NULL DEFAULT '' COLLATE NOCASE, "
-    "mon_sim VARCHAR(10) NOT NULL DEFAULT '' COLLATE NOCASE)",
+    "mon_des VARCHAR(50) NOT NULL DEFAULT '' COLLATE NOCASE, mon_sim VARCHAR(10) NOT NULL DEFAULT '' COLLATE NOCASE)",
+    "CREATE TABLE IF NOT EXISTS moneda_codigo (mon_id INTEGER NOT NULL PRIMARY KEY, "
+    "mon_cod VARCHAR(10) NOT NULL DEFAULT '' COLLATE NOCASE)",
     "CREATE TABLE IF NOT EXISTS moneda_uso (mm_pri INTEGER PRIMARY KEY AUTOINCREMENT, mm_con INTEGER NOT NULL, "
     "mm_fac VARCHAR(10) NOT NULL DEFAULT 'Multiplica' COLLATE NOCASE)",
     "CREATE UNIQUE INDEX IF NOT EXISTS ux_moneda_uso ON moneda_uso (mm_con)",
@@ -120,17 +126,6 @@ bool preparar_esquema_monedas(Conexion& c) {
         return todo;
     }
     for (const char* s : kEsquemaSQLite) todo = c.intentar(QString::fromUtf8(s)) && todo;
-    // A currency table made before the code column existed receives it.
-    Recordset rs;
-    try {
-        rs.abrir(c, QStringLiteral("SELECT * FROM moneda WHERE 1 = 0"));
-        const bool tiene = rs.tiene_campo(QStringLiteral("mon_cod"));
-        rs.cerrar();
-        if (!tiene)
-            todo = c.intentar(QStringLiteral("ALTER TABLE moneda ADD COLUMN mon_cod VARCHAR(10) NOT NULL DEFAULT ''")) && todo;
-    } catch (const ErrorBD&) {
-        todo = false;
-    }
     return todo;
 }
 
@@ -139,8 +134,9 @@ QList<Moneda> consultarMonedas(Conexion& c, int id) {
     if (c.es_mysql())
         rs.abrir(c, QStringLiteral("CALL monedas.consultarMonedas(?)"), {id});
     else
-        rs.abrir(c, QStringLiteral("SELECT mon_id AS id, mon_cod AS codigo, mon_des AS descripcion, mon_sim AS simbolo "
-                                   "FROM moneda WHERE ? = 0 OR mon_id = ? ORDER BY mon_id"),
+        rs.abrir(c, QStringLiteral("SELECT m.mon_id AS id, COALESCE(k.mon_cod, '') AS codigo, m.mon_des AS descripcion, "
+                                   "m.mon_sim AS simbolo FROM moneda m LEFT JOIN moneda_codigo k ON k.mon_id = m.mon_id "
+                                   "WHERE ? = 0 OR m.mon_id = ? ORDER BY m.mon_id"),
                  {id, id});
     QList<Moneda> r;
     for (; !rs.eof(); rs.siguiente())
@@ -152,13 +148,20 @@ QList<Moneda> consultarMonedas(Conexion& c, int id) {
 void actualizarMoneda(Conexion& c, int id, const QString& codigo, const QString& descripcion, const QString& simbolo) {
     if (c.es_mysql()) {
         c.ejecutar(QStringLiteral("CALL monedas.actualizarMoneda(?, ?, ?, ?)"), {id, codigo, descripcion, simbolo});
-    } else if (id == 0) {
-        c.ejecutar(QStringLiteral("INSERT INTO moneda (mon_cod, mon_des, mon_sim) VALUES (?, ?, ?)"),
-                   {codigo, descripcion, simbolo});
-    } else {
-        c.ejecutar(QStringLiteral("UPDATE moneda SET mon_cod = ?, mon_des = ?, mon_sim = ? WHERE mon_id = ?"),
-                   {codigo, descripcion, simbolo, id});
+        return;
     }
+    Transaccion t(c);
+    int n = id;
+    if (id == 0) {
+        c.ejecutar(QStringLiteral("INSERT INTO moneda (mon_des, mon_sim) VALUES (?, ?)"), {descripcion, simbolo});
+        n = static_cast<int>(c.ultimo_id());
+    } else {
+        c.ejecutar(QStringLiteral("UPDATE moneda SET mon_des = ?, mon_sim = ? WHERE mon_id = ?"), {descripcion, simbolo, id});
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO moneda_codigo (mon_id, mon_cod) VALUES (?, ?) "
+                              "ON CONFLICT (mon_id) DO UPDATE SET mon_cod = excluded.mon_cod"),
+               {n, codigo});
+    t.confirmar();
 }
 
 QString eliminarMoneda(Conexion& c, int id) {
@@ -171,7 +174,10 @@ QString eliminarMoneda(Conexion& c, int id) {
         return QStringLiteral("La moneda está asignada como moneda a utilizar y no puede eliminarse");
     if (consultar_existe(c, QStringLiteral("SELECT 1 FROM moneda_valor WHERE mmv_con = ?"), id))
         return QStringLiteral("La moneda tiene valores registrados y no puede eliminarse");
+    Transaccion t(c);
     c.ejecutar(QStringLiteral("DELETE FROM moneda WHERE mon_id = ?"), {id});
+    c.ejecutar(QStringLiteral("DELETE FROM moneda_codigo WHERE mon_id = ?"), {id});
+    t.confirmar();
     return QStringLiteral("Moneda eliminada");
 }
 
