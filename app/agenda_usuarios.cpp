@@ -64,7 +64,9 @@ std::optional<EntradaAgenda> leer_entrada_agenda(Conexion& c, int id) {
 }
 
 int guardar_entrada_agenda(Conexion& c, const EntradaAgenda& e) {
-    const QVariantList v{e.tipo, e.tema, fecha_o_nulo(e.inicio), e.categoria, e.nota, fecha_o_nulo(e.recordatorio),
+    // Texts of the entry are never Null (an empty box is an empty text).
+    const QVariantList v{e.tipo, e.tema.isNull() ? QStringLiteral("") : e.tema, fecha_o_nulo(e.inicio), e.categoria,
+                         e.nota.isNull() ? QStringLiteral("") : e.nota, fecha_o_nulo(e.recordatorio),
                          e.repeticion, fecha_o_nulo(e.caduca), e.usuario.left(50)};
     if (e.id != 0) {
         QVariantList w = v;

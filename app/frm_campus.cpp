@@ -27,7 +27,10 @@ QList<Sucursal> listar_sucursales(Conexion& c) {
     return r;
 }
 
-int guardar_sucursal(Conexion& c, const Sucursal& s) {
+int guardar_sucursal(Conexion& c, const Sucursal& x) {
+    // The columns take no Null: an empty box is an empty text.
+    const auto t = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
+    const Sucursal s{x.id, t(x.des), t(x.dir), t(x.tel1), t(x.tel2), t(x.email)};
     if (s.id == 0) {
         c.ejecutar(QStringLiteral("INSERT INTO campus (cam_des, cam_dir, cam_tel1, cam_tel2, cam_email) VALUES (?, ?, ?, ?, ?)"),
                    {s.des, s.dir, s.tel1, s.tel2, s.email});

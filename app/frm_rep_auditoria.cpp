@@ -56,7 +56,7 @@ QStringList valores_auditoria(Conexion& c, const QString& columna) {
 int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f) {
     encabezado(h);
     QString sql = QStringLiteral("SELECT * FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ?");
-    QVariantList v{QDateTime(f.desde, QTime(0, 0)), QDateTime(f.hasta.addDays(1), QTime(0, 0))};
+    QVariantList v{f.desde, f.hasta.addDays(1)};
     if (!f.usuario.isEmpty() && f.usuario != kTodos) {
         sql += QStringLiteral(" AND ta_usuario = ?");
         v << f.usuario;

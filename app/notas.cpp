@@ -26,7 +26,8 @@ std::optional<Nota> leer_nota(Conexion& c, int id) {
     return Nota{rs.texto(QStringLiteral("cno_des")), rs.texto(QStringLiteral("cno_usu"))};
 }
 
-int guardar_nota(Conexion& c, int id, const QString& texto, const QString& autor) {
+int guardar_nota(Conexion& c, int id, const QString& texto_nota, const QString& autor) {
+    const QString texto = texto_nota.isNull() ? QStringLiteral("") : texto_nota;
     if (id != 0) {
         c.ejecutar(QStringLiteral("UPDATE cnotas SET cno_des = ? WHERE cno_id = ?"), {texto, id});
         return id;

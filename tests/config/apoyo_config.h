@@ -24,6 +24,7 @@ inline void arrancar_empresa(Conexion& c) {
 inline void entrar_como(Conexion& c, const QString& codigo, const QString& nombre, const QStringList& codigos,
                         bool solo_lectura = false) {
     c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = ?"), {codigo});
+    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = ?"), {codigo});
     c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo) VALUES ('V', ?, ?, -1)"), {codigo, nombre});
     for (const QString& m : codigos)
         c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
