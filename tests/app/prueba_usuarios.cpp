@@ -2,6 +2,7 @@
 // report.
 #include "app/agenda_usuarios.h"
 #include "app/frm_rep_auditoria.h"
+#include "app/frm_vend.h"
 #include "app/notas.h"
 #include "app/usuarios.h"
 #include "core/db/recordset.h"
@@ -12,6 +13,12 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "tests/config/apoyo_config.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -70,6 +77,11 @@ private slots:
     void agenda_con_repeticion() { SIN_ERROR_BD(agenda()); }
     void notas_compartidas() { SIN_ERROR_BD(notas()); }
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
+    void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
+    void copia_a_otra_empresa() {
+        if (!c().es_mysql()) QSKIP("the copy reaches other databases of a MariaDB server");
+        SIN_ERROR_BD(copia());
+    }
 
 private:
     void usuarios() {
@@ -259,6 +271,74 @@ private:
         eliminar_nota(c(), id);
         QCOMPARE(contar("SELECT COUNT(*) FROM ncomp WHERE nco_id = ?", {id}), 0);
         QVERIFY(!leer_nota(c(), id));
+    }
+
+    void formulario() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo = '500'");
+        FrmVend f;
+        guion().verificar();
+        f.pulsar("Incluir");
+        QVERIFY(f.accion_barra("Guardar")->isEnabled());
+        // The blue fields are required.
+        guion().esperar_mensaje("los campos en Azules son obligatorios ");
+        f.pulsar("Guardar");
+        guion().verificar();
+        f.txtcodigo->setText("500");
+        f.txtNombre->setText("Pedro");
+        f.cmbSexo->setCurrentIndex(0);
+        f.cmbciv->setCurrentIndex(1);
+        f.msktel1->setText("0414");
+        f.txtDir->setText("Mérida");
+        f.txtLogin->setText("pedro");
+        f.chkAVta->setChecked(true);
+        guion().esperar_mensaje("Debe especificar la contraseña");
+        f.pulsar("Guardar");
+        guion().verificar();
+        f.txtPass->setText("clave");
+        f.pulsar("Guardar");
+        guion().verificar();
+        QCOMPARE(contar("SELECT avanzado FROM vendedores WHERE codigo = '500'"), -1);
+        QVERIFY(f.txtcodigo->text().isEmpty());  // cleared after saving
+        // Loading the user shows its flags and grants a module from the "Menú" tab.
+        f.txtcodigo->setText("500");
+        f.cargar_datos();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Pedro"));
+        QVERIFY(f.chkAVta->isChecked());
+        QVERIFY(f.txtPass->text().isEmpty());
+        for (int i = 0; i < f.ListaCd->topLevelItemCount(); ++i)
+            if (f.ListaCd->topLevelItem(i)->text(1) == QLatin1String("06")) f.ListaCd->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        f.conceder();
+        QCOMPARE(f.ListaCa->topLevelItemCount(), 1);
+        QVERIFY(tiene_permiso(c(), "V;500", "06.011"));
+    }
+
+    void copia() {
+        // Another company database of the server, with the tables the copy writes.
+        const QString base = empresa_->nombre() + "_copia";
+        c().ejecutar("DROP DATABASE IF EXISTS " + base);
+        c().ejecutar("CREATE DATABASE " + base);
+        for (const char* t : {"vendedores", "permisologia", "td_vend", "pro_usuario"})
+            c().ejecutar(QStringLiteral("CREATE TABLE %1.%2 LIKE %2").arg(base, QLatin1String(t)));
+        DatosUsuario u = usuario("600", "Carla");
+        u.clave = "uno";
+        u.dpto = 3;
+        u.avanzado = true;
+        QCOMPARE(guardar_usuario(c(), u, {"FV"}), ResultadoUsuario::Registrado);
+        QVERIFY(conceder_modulos(c(), "V", "600", {"06"}, Banderas{}) > 0);
+        c().ejecutar("INSERT INTO " + base + ".permisologia (men_id, tipo, codigo) VALUES ('01', 'V', '600')");
+        u.clave.clear();  // the stored hash travels
+        QVERIFY(copiar_usuario(c(), base, u));
+        Recordset rs;
+        rs.abrir(c(), "SELECT dpto, avanzado, id_password FROM " + base + ".vendedores WHERE codigo = '600'");
+        QCOMPARE(rs.entero("dpto"), 0);
+        QCOMPARE(rs.entero("avanzado"), -1);
+        QVERIFY(verificar_secreto(rs.texto("id_password"), "uno"));
+        rs.cerrar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".permisologia WHERE codigo = '600' AND men_id = '01'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".permisologia WHERE codigo = '600'"),
+                 contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '600'"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".td_vend WHERE tv_codigo = '600'"), 1);
+        c().ejecutar("DROP DATABASE " + base);
     }
 
     void auditoria() {
