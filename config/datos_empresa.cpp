@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 
@@ -59,11 +60,7 @@ void actualizar_centro_costo_igtf(Conexion& c, const QVariant& centro) {
     c.ejecutar(QStringLiteral("UPDATE empresa SET igtf_cc = ?"), {centro});
 }
 
-QString descripcion_cuenta(Conexion& c, const QString& codigo) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = ?"), {codigo});
-    return rs.eof() ? QStringLiteral("NO ESPECIFICADA") : rs.texto(QStringLiteral("descripcion"));
-}
+QString descripcion_cuenta(Conexion&, const QString& codigo) { return buscar_descripcion_cuenta_contable(codigo); }
 
 QString descripcion_articulo(Conexion& c, const QString& codigo) {
     Recordset rs;
