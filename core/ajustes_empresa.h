@@ -21,6 +21,8 @@ struct AjustesEmpresa {
     double empresa_decimales = 2;
     short empresa_pre_cla = 0;
     int empresa_factor = 0;
+    int empresa_alm_art = 0;       // default warehouse of new articles
+    short empresa_consulta = 0;    // consulting-rooms switch
     short empresa_lotes = 0;
     short mm_activo = 0;
     short pie_con_fecha_usuario = -1;
