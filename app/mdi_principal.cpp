@@ -68,6 +68,12 @@ constexpr Boton kBotones[] = {
     {"Salir", "Salir", "Cierra la aplicación Morvel ERP", QStyle::SP_DialogCloseButton, ""},
 };
 
+// Calls a public procedure of a child window when it has one; nothing otherwise.
+void llamar_si_existe(QObject* o, const char* procedimiento) {
+    if (o && o->metaObject()->indexOfMethod(QByteArray(procedimiento) + "()") >= 0)
+        QMetaObject::invokeMethod(o, procedimiento);
+}
+
 QWidget* hijo_activo(QMdiArea* area) {
     QMdiSubWindow* s = area ? area->activeSubWindow() : nullptr;
     return s ? s->widget() : nullptr;
@@ -239,15 +245,15 @@ void MdiPrincipal::pulsar_boton(const QString& clave) {
         frmODBCLogon login(this);
         ui().ejecutar_modal(login);
     } else if (clave == QLatin1String("Ver")) {
-        if (hijo) QMetaObject::invokeMethod(hijo, "VerReporte");
+        llamar_si_existe(hijo, "VerReporte");
     } else if (clave == QLatin1String("Imprimir")) {
         imprimir();
     } else if (clave == QLatin1String("Exportar")) {
-        if (hijo) QMetaObject::invokeMethod(hijo, "exportar_reporte_excel");
+        exportar_reporte_formulario(hijo);
     } else if (clave == QLatin1String("Guardar")) {
-        if (hijo) QMetaObject::invokeMethod(hijo, "Guardar");
+        llamar_si_existe(hijo, "Guardar");
     } else if (clave == QLatin1String("Eliminar")) {
-        if (hijo) QMetaObject::invokeMethod(hijo, "Eliminar");
+        llamar_si_existe(hijo, "Eliminar");
     } else if (clave == QLatin1String("Inicio")) {
         if (inicio && hijo != inicio) FrmPrincipal::abrir();
     } else if (clave == QLatin1String("usados")) {
@@ -267,10 +273,10 @@ void MdiPrincipal::imprimir() {
     QWidget* hijo = hijo_activo(area_);
     if (!hijo) return;
     if (formulario_tiene_control(hijo, QStringLiteral("fpReporte"))) {
-        QMetaObject::invokeMethod(hijo, "imprimir_reporte");
+        imprimir_reporte_formulario(hijo);
         return;
     }
-    QMetaObject::invokeMethod(hijo, "imprimir");
+    llamar_si_existe(hijo, "imprimir");
 }
 
 bool MdiPrincipal::cerrar_programa() {

@@ -20,6 +20,8 @@ struct Registro {
     std::map<QString, FabricaFormulario> fabricas;
     QHash<QString, QPointer<QWidget>> instancias;
     QPointer<QMdiArea> area;
+    AccionReporte imprimir;
+    AccionReporte exportar;
 };
 
 Registro& registro() {
@@ -93,6 +95,19 @@ void abrir_formulario_hijo(QWidget* f, bool contar) {
         f->activateWindow();
     }
     f->setFocus();
+}
+
+void fijar_acciones_reporte(AccionReporte imprimir, AccionReporte exportar) {
+    registro().imprimir = std::move(imprimir);
+    registro().exportar = std::move(exportar);
+}
+
+void imprimir_reporte_formulario(QWidget* f) {
+    if (f && registro().imprimir) registro().imprimir(f);
+}
+
+void exportar_reporte_formulario(QWidget* f) {
+    if (f && registro().exportar) registro().exportar(f);
 }
 
 void mostrar_formulario_modal(QWidget* f) {

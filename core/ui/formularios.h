@@ -37,6 +37,13 @@ QMdiArea* area_mdi();
 // Shows a form as a child window of the main window and gives it the focus; when
 // `contar`, first counts one use under its name and caption (modal 0, sistema_uso()).
 void abrir_formulario_hijo(QWidget* formulario, bool contar);
+// Printing (through the print preview) and spreadsheet export of a form's report grid
+// "fpReporte"; the report-sheet library installs them. Not installed: nothing happens.
+using AccionReporte = std::function<void(QWidget* formulario)>;
+void fijar_acciones_reporte(AccionReporte imprimir, AccionReporte exportar);
+void imprimir_reporte_formulario(QWidget* formulario);
+void exportar_reporte_formulario(QWidget* formulario);
+
 // Shows a form modally (through the user-interface seam for dialogs) and returns when it closes.
 void mostrar_formulario_modal(QWidget* formulario);
 

@@ -1,6 +1,8 @@
 #include "app/agenda.h"
 #include "app/arranque.h"
 #include "app/despacho.h"
+#include "app/frm_mas_usados.h"
+#include "app/frm_odbc_logon.h"
 #include "app/frm_principal.h"
 #include "app/inicio.h"
 #include "app/login.h"
@@ -18,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -79,6 +83,24 @@ std::unique_ptr<MdiPrincipal> ventana() {
 class FormaHija : public QWidget {
 public:
     FormaHija() { setWindowTitle("Ventas Diarias"); }
+};
+
+// A report window with a grid whose name differs from "fpReporte" in letter case, and a
+// document window that prints its own way.
+class FormaReporte : public QWidget {
+public:
+    FormaReporte() {
+        auto* g = new QWidget(this);
+        g->setObjectName("FPREPORTE");
+    }
+};
+class FormaDocumento : public QWidget {
+    Q_OBJECT
+public:
+    int impresiones = 0;
+    int vistas = 0;
+    Q_INVOKABLE void imprimir() { ++impresiones; }
+    Q_INVOKABLE void VerReporte() { ++vistas; }
 };
 
 void registrar_formas_prueba() {
@@ -192,6 +214,111 @@ private slots:
         m->pulsar_boton("Salir");
         QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 0);
         QVERIFY(FrmPrincipal::instancia());
+    }
+
+    void barra_de_herramientas() {
+        Entorno en({"04"});
+        auto m = ventana();
+        QStringList impresos;
+        fijar_acciones_reporte([&](QWidget* f) { impresos << f->objectName(); }, {});
+        // With the home page active, "Ver", "Guardar" and "Eliminar" do nothing and say nothing.
+        for (const char* b : {"Ver", "Guardar", "Eliminar", "Imprimir", "Inicio"}) m->pulsar_boton(b);
+        QVERIFY(impresos.isEmpty());
+        QVERIFY(!m->boton("Seniat")->isEnabled());
+
+        auto* rep = new FormaReporte;
+        rep->setObjectName("FrmRepPrueba");
+        abrir_formulario_hijo(rep, false);
+        m->pulsar_boton("Imprimir");
+        QCOMPARE(impresos, QStringList{"FrmRepPrueba"});
+        auto* doc = new FormaDocumento;
+        QPointer<FormaDocumento> vivo(doc);
+        abrir_formulario_hijo(doc, false);
+        m->pulsar_boton("Imprimir");
+        m->pulsar_boton("Ver");
+        QCOMPARE(doc->impresiones, 1);
+        QCOMPARE(doc->vistas, 1);
+        QCOMPARE(impresos.size(), 1);
+        // "Inicio" brings the home page to the front; the report windows stay open behind it.
+        m->pulsar_boton("Inicio");
+        QCOMPARE(m->area()->activeSubWindow()->widget(), static_cast<QWidget*>(FrmPrincipal::instancia()));
+        QVERIFY(vivo);
+        fijar_acciones_reporte({}, {});
+    }
+
+    // The eight forms used most by the user in the program's system, most used first.
+    void mas_usados() {
+        Entorno en({"04"});
+        registrar_formas_prueba();
+        Conexion& c = conexion();
+        for (int i = 1; i <= 10; ++i)
+            c.ejecutar("INSERT INTO mas_usados (id_login, formulario, nombre, sistema, modal, uso) VALUES ('ana', ?, ?, "
+                       "'Administrativo', 0, ?)",
+                       {QStringLiteral("Frm%1").arg(i), QStringLiteral("Formulario número %1 con nombre largo").arg(i), i});
+        c.ejecutar("INSERT INTO mas_usados VALUES ('ana', 'FrmVentasDiarias', 'Ventas Diarias', 'Personal', 0, 99)");
+        c.ejecutar("INSERT INTO mas_usados VALUES ('luis', 'FrmOtro', 'Otro', 'Administrativo', 0, 99)");
+        auto m = ventana();
+        FrmMasUsados u;
+        QCOMPARE(u.Lista->count(), 8);
+        QCOMPARE(u.Lista->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Frm10"));
+        QCOMPARE(u.Lista->item(0)->text(), QStringLiteral("Formulario número 10"));
+        QCOMPARE(u.Lista->item(0)->toolTip(), QStringLiteral("Formulario número 10 con nombre largo"));
+        // A child form opened from here counts one more use under its own name.
+        c.ejecutar("UPDATE mas_usados SET sistema = 'Administrativo', uso = 100 WHERE formulario = 'FrmVentasDiarias'");
+        u.cargar_mas_usados();
+        QCOMPARE(u.Lista->item(0)->data(Qt::UserRole).toString(), QStringLiteral("FrmVentasDiarias"));
+        u.abrir_entrada(u.Lista->item(0));
+        QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 1);
+        QCOMPARE(en.contar("SELECT uso FROM mas_usados WHERE formulario = 'FrmVentasDiarias'"), 101);
+    }
+
+    // The login window: Enter in the password box logs in, the splash prepares the company,
+    // the main window opens with the user's menus; "Cambiar Usuario" logs in again over it.
+    void ventana_de_login() {
+        Entorno en({"04", "04.004"});
+        MdiPrincipal* antes = MdiPrincipal::instancia();
+        QVERIFY(!antes);
+        {
+            frmODBCLogon login;
+            QCOMPARE(login.listDNS->item(0)->text(), kNinguno);
+            login.cboDSNList->setText("PVNVENTANA");
+            login.txtUID->setText("ana");
+            login.txtPWD->setText("secreta");
+            guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, "frmSplash");
+            QTest::keyClick(login.txtPWD, Qt::Key_Return);
+            guion().verificar();
+            QCOMPARE(login.result(), int(QDialog::Accepted));
+        }
+        std::unique_ptr<MdiPrincipal> m(MdiPrincipal::instancia());
+        QVERIFY(m && m->isVisible());
+        QVERIFY(m->accion("mn_06")->isEnabled());
+        QVERIFY(!m->accion("mn_03")->isEnabled());
+        QVERIFY(FrmPrincipal::instancia());
+        QCOMPARE(FrmPrincipal::instancia()->lblEmpresa->text(), QStringLiteral("J-1 Comercial Uno"));
+
+        // Another user with other rights, from the toolbar: the same window, refreshed.
+        conceder(conexion(), "V", "0020", {"01"});
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& l = static_cast<frmODBCLogon&>(d);
+                l.cboDSNList->setText("PVNVENTANA");
+                l.txtUID->setText("luis");
+                l.txtPWD->setText("x");
+                return l.cmdOK_Click() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            },
+            "frmODBCLogon");
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, "frmSplash");
+        m->pulsar_boton("Usuario");
+        guion().verificar();
+        QCOMPARE(MdiPrincipal::instancia(), m.get());
+        QCOMPARE(sesion().usuario_nombre, QStringLiteral("Luis"));
+        QVERIFY(m->accion("mn_03")->isEnabled());
+        QVERIFY(!m->accion("mn_06")->isEnabled());
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró al Tarvelin'"), 2);
+        // Leaving the login window without logging in changes nothing.
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "frmODBCLogon");
+        m->pulsar_boton("Usuario");
+        QCOMPARE(sesion().usuario_nombre, QStringLiteral("Luis"));
     }
 
     void cajero_que_sale_data() {
