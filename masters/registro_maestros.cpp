@@ -5,7 +5,9 @@
 #include "masters/dialogos_simples.h"
 #include "masters/frm_bus_asi.h"
 #include "masters/frm_ciudad.h"
+#include "masters/frm_cli.h"
 #include "masters/frm_nac.h"
+#include "masters/frm_pro.h"
 #include "masters/frm_v_maq.h"
 #include "masters/frmb_art.h"
 
@@ -27,6 +29,8 @@ void registrar_formularios_maestros()
     registrar_formulario(QStringLiteral("FrmBuscar"), [] { return new FrmBuscar; });
     registrar_formulario(QStringLiteral("FrmCliVtas"), [] { return new FrmCliVtas; });
     registrar_formulario(QStringLiteral("FrmDirectorio"), [] { return new FrmDirectorio; });
+    registrar_formulario(QStringLiteral("FrmCli"), [] { return new FrmCli; });
+    registrar_formulario(QStringLiteral("FrmPro"), [] { return new FrmPro; });
 }
 
 }  // namespace morvel

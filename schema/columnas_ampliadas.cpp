@@ -25,8 +25,11 @@ const IndiceAgregado indices[] = {
     {"clientes", "ix_clientes_codigo", "codigo",
      "quick client entry finds a client by number whatever its type letter, and the client searches list in number "
      "order (the key begins with the type letter)"},
-    {"clientes", "ix_clientes_codcli", "codcli",
-     "the client search by client code orders by and looks up `codcli`"},
+    {"clientes", "ux_clientes_codcli", "codcli",
+     "the internal client code identifies one client: two workstations saving new clients at once must not take the "
+     "same code (the save takes the next free one when the key refuses it); the client search by client code also "
+     "orders by and looks up `codcli`",
+     true},
 };
 
 }  // namespace
@@ -39,8 +42,9 @@ std::span<const IndiceAgregado> indices_agregados()
 void crear_indices_agregados(Conexion& c)
 {
     for (const auto& i : indices) {
-        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(QLatin1String(i.nombre), QLatin1String(i.tabla), QLatin1String(i.columnas));
+        const QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                                .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), QLatin1String(i.nombre),
+                                     QLatin1String(i.tabla), QLatin1String(i.columnas));
         c.intentar(sql);  // a missing table or column is passed over
     }
 }
