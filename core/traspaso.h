@@ -51,6 +51,21 @@ struct Traspaso {
     QString documento_tipo;
     QString documento_numero;
     QString documento_proveedor;
+    // Key of a record just saved, for actualizar_sucursal_registro: its kind ("VE", "CO",
+    // "BI", "BE", "AL", "AS") and up to three key values.
+    QString modulo_documento;
+    QString documento_dato_compra;
+    QString documento_dato_compra2;
+    QString documento_dato_compra3;
+    QString campo_presupuesto;  // IVA letter of the article last described
+    // What the bank voucher form FrmIngEgr opens: an income voucher when banco_desde_asiento
+    // is not 0, an expense voucher otherwise.
+    short banco_desde_asiento = 0;
+    short pago_desde_asiento = 0;
+    // Charges on transfers to other banks of the chosen account (cargar_recargo_otros_bancos).
+    double alto_valor_umbral = 0;
+    double alto_valor_recargo = 0;
+    double alto_valor_porcentaje = 0;  // a fraction
     short modo_venta = 0;
     QString busqueda_codigo;
     QString busqueda_texto;
@@ -73,6 +88,22 @@ struct Traspaso {
     int cantidad_marcados = 0;  // index of the last checked item counted by contar_items_marcados
     int modo_impresion = 0;     // 0 printer confirmed, 1 cancelled (configurar_impresora_documento)
 
+    // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
+    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
+    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
+    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
+    double comision_porc_td = 0;
+    double comision_porc_islr = 0;
+    double comision_monto_tr = 0;
+    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
+    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
+    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
+    double activo_fijo_valor2 = 0;       // commission of the worker last described
+    QString despacho_dato1;              // identity of the worker last loaded for a printout
+    QString despacho_dato2;              // that worker's full name
+    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
+    std::vector<RenglonDocumento> renglones_documento;
+    std::vector<GastoImportacion> gastos_importacion;
     // Search dialogs, pick lists and code tables.
     QString busqueda_valor2;           // second value of the chosen search row
     QString cirugia_paciente;          // patient of search kind 25: RIF letter, separator, number
@@ -113,20 +144,6 @@ struct Traspaso {
     int movimiento_es_entrada = 0;     // 0 sales documents, 1 purchase documents
     QString documento_tipo_pago;       // type letter of the client just registered
     QString documento_cliente;         // code of the client just registered
-    // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
-    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
-    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
-    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
-    double comision_porc_td = 0;
-    double comision_porc_islr = 0;
-    double comision_monto_tr = 0;
-    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
-    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
-    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
-    double activo_fijo_valor2 = 0;       // commission of the worker last described
-    QString despacho_dato1;              // identity of the worker last loaded for a printout
-    QString despacho_dato2;              // that worker's full name
-    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
     // Documents opened from the master forms and new documents handed to the document forms.
     QString documento_mov;               // class of the document type: "FI", "NE" or "PS"
     bool reporte_origen = false;         // the document form starts a new document from renglones_documento
@@ -137,8 +154,6 @@ struct Traspaso {
     int plantilla_tipo = 0;              // kind of document template (2 client templates)
     QString cliente_texto_agenda;        // client fields handed to the quote form (";"-terminated)
     QString clasificacion_seleccionada;  // a combo's text kept while a code-table editor is open
-    std::vector<RenglonDocumento> renglones_documento;
-    std::vector<GastoImportacion> gastos_importacion;
 };
 
 Traspaso& traspaso();

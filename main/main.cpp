@@ -1,6 +1,7 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
+#include "config/registro_configuracion.h"
 #include "masters/registro_maestros.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     QStringList args = QApplication::arguments();
     args.removeFirst();
     morvel::registrar_formularios_maestros();
+    morvel::registrar_formularios_configuracion();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

@@ -105,7 +105,7 @@ bool marcar_ventas_pagadas(const QString& tipo, int numero) {
                      "SELECT DISTINCT e.tipo_doc, e.numero, e.total FROM encventa e INNER JOIN ren_cxc r "
                      "ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero WHERE e.tipo_doc = ? AND e.numero = ? "
                      "AND r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL AND e.sta_pago = 'PENDIENTE'"),
-                 {tipo, numero});
+                 {tipo, numero}, true);
         for (; !rs.eof(); rs.siguiente()) {
             const QVariant total = rs.campo(QStringLiteral("total"));
             if (total.isNull() || a_doble(total) > total_abonado_venta(tipo, numero)) continue;

@@ -107,7 +107,7 @@ void agregar_contacto_lista(int& indice, const QString& nombre, const QString& c
     } else if (indice >= 1 && indice <= lista->topLevelItemCount()) {
         item = lista->topLevelItem(indice - 1);
     } else {
-        mostrar_advertencia(QString(), QStringLiteral("El índice no es válido"));
+        mostrar_advertencia(QString(), QStringLiteral("El índice está fuera de los límites"));
     }
     if (item) {
         item->setText(0, nombre);

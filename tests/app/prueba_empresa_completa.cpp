@@ -2,6 +2,7 @@
 #include "app/consulta_impresion.h"
 #include "app/login.h"
 #include "app/mdi_principal.h"
+#include "config/registro_configuracion.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/odbc.h"
@@ -10,12 +11,47 @@
 #include "core/sesion.h"
 #include "schema/crear_empresa.h"
 #include "tests/support/morvel_test.h"
+#include "app/inicio.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "masters/registro_maestros.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <QAction>
 #include <memory>
 
 using namespace morvel;
 using namespace morvel::prueba;
+
+namespace {
+// Records every box and answers it neutrally.
+class InterfazTolerante : public Interfaz {
+public:
+    QStringList textos;
+    void mensaje(TipoMensaje, const QString&, const QString& t) override { textos << t; }
+    Respuesta pregunta(const QString&, const QString& t, bool, bool) override {
+        textos << t;
+        return Respuesta::No;
+    }
+    std::optional<QString> entrada(const QString&, const QString& t, const QString&) override {
+        textos << t;
+        return std::nullopt;
+    }
+    QString clave_supervisor() override { return {}; }
+    QString abrir_archivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString guardar_archivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString elegir_carpeta(const QString&, const QString&) override { return {}; }
+    bool elegir_impresora(QPrinter&) override { return false; }
+    int ejecutar_modal(QDialog& d) override {
+        textos << d.objectName();
+        return QDialog::Rejected;
+    }
+};
+}  // namespace
 
 // A company as company creation leaves it: its default user logs in, the splash's preparation
 // upgrades it, and the program's own menu codes, menus and print query fit its schema.
@@ -61,6 +97,44 @@ private slots:
         rs.abrir("SELECT " + sesion().consulta_impresion_ventas + " WHERE encventa.numero = -1");
         QVERIFY(rs.eof());
         QVERIFY(rs.tiene_campo("total_igtf_dl"));
+    }
+
+    // Opens the main window and every registered form once, on a complete company. Boxes the
+    // forms show when opened without a caller's context are recorded, not failed.
+    void cada_formulario_abre() {
+        EmpresaPrueba e(Esquema::Completa);
+        preparar_empresa(conexion());
+        sesion().usuario_nombre = "CONTABLE";
+        sesion().usuario_tipo_codigo = "V;000000000";
+        InterfazTolerante tolerante;
+        instalar_interfaz(&tolerante);
+        registrar_formularios_app();
+        registrar_formularios_maestros();
+        registrar_formularios_configuracion();
+        {
+            auto m = std::make_unique<MdiPrincipal>();
+            m->show();
+            m->refrescar();
+            m->habilitar_menus_por_permiso();
+            const QStringList nombres = formularios_registrados();
+            QVERIFY(nombres.contains("frmAcercade"));
+            QVERIFY(nombres.contains("frmZonas"));
+            QVERIFY(nombres.contains("FrmTipoDoc"));
+            for (const QString& n : nombres) {
+                QPointer<QWidget> f = formulario(n);
+                QVERIFY2(f, qPrintable(n));
+                abrir_formulario_hijo(f, false);
+                QApplication::processEvents();
+                QVERIFY2(f && f->isVisible(), qPrintable(n));
+                if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
+                QApplication::processEvents();
+                QVERIFY2(!f, qPrintable(n));  // closed and released
+            }
+        }
+        instalar_interfaz(&guion());
+        Recordset rs;
+        rs.abrir("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel' AND ta_modulo = ''");
+        QCOMPARE(rs.entero("n"), 1);
     }
 };
 

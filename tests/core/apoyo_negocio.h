@@ -9,6 +9,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QStringList>
+#include <QVariantMap>
 #include <QtGlobal>
 #include <memory>
 
@@ -41,6 +42,19 @@ inline QVariant valor(const QString& texto, const QVariantList& valores = {}) {
 
 inline double numero(const QString& texto, const QVariantList& valores = {}) { return valor(texto, valores).toDouble(); }
 inline QString texto(const QString& texto_sql, const QVariantList& valores = {}) { return valor(texto_sql, valores).toString(); }
+
+// Rows of one table from a list of column values.
+inline void insertar(const QString& tabla, const QVariantMap& valores) {
+    QStringList marcas;
+    for (int i = 0; i < valores.size(); ++i) marcas << QStringLiteral("?");
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, valores.keys().join(u','), marcas.join(u',')),
+        valores.values());
+}
+
+// Lets a test write rows without the master rows their keys name.
+inline void sin_claves_foraneas() {
+    sql(morvel::conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+}
 
 // Empties the tables a test writes.
 inline void vaciar(const QStringList& tablas) {

@@ -18,13 +18,6 @@ namespace {
 
 const QDate kMarzo1(2024, 3, 1);
 
-void insertar(const QString& tabla, const QVariantMap& valores) {
-    QStringList marcas;
-    for (int i = 0; i < valores.size(); ++i) marcas << QStringLiteral("?");
-    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, valores.keys().join(u','), marcas.join(u',')),
-        valores.values());
-}
-
 // A sales header with no withholdings unless `extra` gives them.
 void venta(const QString& tipo, int numero, const QDate& fecha, QVariantMap extra = {}) {
     QVariantMap v{{"tipo_doc", tipo}, {"numero", numero}, {"tipo", "V"}, {"codcli", "123"}, {"fecha_emision", fecha},
