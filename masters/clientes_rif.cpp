@@ -1,6 +1,7 @@
 #include "masters/clientes_rif.h"
 
 #include "core/entorno.h"
+#include "core/fechas.h"
 #include "core/ui/interfaz.h"
 
 #include <QEventLoop>
@@ -217,20 +218,7 @@ bool interpretar_respuesta_rif(const QString& pagina, const QString& clave, Resp
     return true;
 }
 
-QString seniat_nombre(const QString& nombre)
-{
-    const int p = nombre.indexOf(QLatin1Char('('));
-    if (p < 0)
-        return nombre;
-    const auto limpio = [](QString s) {
-        s.remove(QLatin1Char('('));
-        s.remove(QLatin1Char(')'));
-        return s.trimmed();
-    };
-    const QString antes = limpio(nombre.left(p + 1));
-    const QString dentro = limpio(nombre.mid(p));
-    return antes == dentro ? dentro : nombre;
-}
+QString seniat_nombre(const QString& nombre) { return quitar_nombre_repetido(nombre); }
 
 std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& tipo, const QString& codigo,
                                           bool formulario_cliente, QString& error_lectura)
@@ -277,8 +265,10 @@ FrmCaptcha::FrmCaptcha(const QByteArray& imagen, QWidget* padre) : QDialog(padre
     txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setAutoDefault(false);
     cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setAutoDefault(false);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(imgCaptcha);
     capa->addWidget(txtCodigo);

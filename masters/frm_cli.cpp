@@ -87,13 +87,6 @@ QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto)
     return l;
 }
 
-void obligatorio(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, color_azul_casa());
-    w->setPalette(p);
-}
-
 // A switch of the company record, read silently (false when the column or the row is missing).
 bool opcion_empresa_silenciosa(const QString& columna)
 {
@@ -136,9 +129,9 @@ int fila_seleccionada(QTreeWidget* l)
     return item ? l->indexOfTopLevelItem(item) + 1 : 0;
 }
 
-// Opens a form of another part of the program by its registered name, modally; a form that this
-// version does not have is reported.
-void abrir_registrado(const QString& nombre, const QString& titulo)
+}  // namespace
+
+void abrir_formulario_registrado(const QString& nombre, const QString& titulo)
 {
     if (QWidget* f = formulario(nombre))
         mostrar_formulario_modal(f);
@@ -146,7 +139,12 @@ void abrir_registrado(const QString& nombre, const QString& titulo)
         mostrar_advertencia(mensaje_no_disponible(titulo));
 }
 
-}  // namespace
+void marcar_obligatorio(QWidget* caja)
+{
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, color_azul_casa());
+    caja->setPalette(p);
+}
 
 ServicioRif& servicio_rif_maestros()
 {
@@ -567,7 +565,7 @@ void FrmCli::construir()
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtCodCli, cmbTipo, txtCodigo, txtNombre, txtRazon, mskTel1, mskTel2,
                                                       txtDir, cmbProf, txtNombreC, txtCtel1, txtOdir})
-        obligatorio(w);
+        marcar_obligatorio(w);
 
     // Events.
     for (QObject* o : std::initializer_list<QObject*>{txtCodCli, txtCodigo, txtCodCta, txtDescuento, ListaDireccion,
@@ -615,7 +613,7 @@ void FrmCli::construir()
     Frame5->setEnabled(false);
     connect(cmdMed, &QPushButton::clicked, this, [] {
         traspaso().medico_id = 0;
-        abrir_registrado(QStringLiteral("FrmMed"), QStringLiteral("Médicos"));
+        abrir_formulario_registrado(QStringLiteral("FrmMed"), QStringLiteral("Médicos"));
     });
     connect(cmdConsultar, &QPushButton::clicked, this, &FrmCli::consultar_rif);
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCli::importar);
@@ -1201,7 +1199,7 @@ void FrmCli::editar_clasificaciones()
     t.tabla_codigos = QStringLiteral("Clasificacion");
     t.tabla_codigos_largo = QStringLiteral("1");
     contexto_menu().tabla_codigos_modo = 0;
-    abrir_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
+    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 1"));
     if (!t.clasificacion_seleccionada.isEmpty() && cmbClas->findText(t.clasificacion_seleccionada) >= 0)
         cmbClas->setCurrentIndex(cmbClas->findText(t.clasificacion_seleccionada));
@@ -1254,9 +1252,9 @@ void FrmCli::abrir_venta()
     const bool fiscal = opcion_empresa_silenciosa(QStringLiteral("distribuidor")) ||
                         opcion_empresa_silenciosa(QStringLiteral("Impresora")) || empresa().empresa_impresora_fiscal != 0;
     if (fiscal)
-        abrir_registrado(QStringLiteral("FrmVtasD"), QStringLiteral("Ventas"));
+        abrir_formulario_registrado(QStringLiteral("FrmVtasD"), QStringLiteral("Ventas"));
     else
-        abrir_registrado(QStringLiteral("FrmVentas"), QStringLiteral("Ventas"));
+        abrir_formulario_registrado(QStringLiteral("FrmVentas"), QStringLiteral("Ventas"));
 }
 
 void FrmCli::abrir_documento()
@@ -1297,13 +1295,13 @@ void FrmCli::abrir_cotizacion(int fila)
     if (h.filas() == 0 || fila < 1 || fila > h.filas() || h.texto(1, fila).trimmed() != QLatin1String("Cotización"))
         return;
     traspaso().cliente_texto_agenda = texto_agenda_cliente(datos_agenda(), hoy(), hoy().addDays(1), h.texto(3, fila));
-    abrir_registrado(QStringLiteral("FrmPptoMM"), QStringLiteral("Presupuesto"));
+    abrir_formulario_registrado(QStringLiteral("FrmPptoMM"), QStringLiteral("Presupuesto"));
 }
 
 void FrmCli::cotizar_web()
 {
     traspaso().cliente_texto_agenda = texto_agenda_cliente(datos_agenda(), hoy(), hoy().addDays(1), QStringLiteral("0"));
-    abrir_registrado(QStringLiteral("FrmPptoMM"), QStringLiteral("Presupuesto"));
+    abrir_formulario_registrado(QStringLiteral("FrmPptoMM"), QStringLiteral("Presupuesto"));
 }
 
 void FrmCli::ver_productos()
@@ -1462,7 +1460,7 @@ void FrmCli::documentos_plantilla()
     t.plantilla_tipo = 2;
     t.busqueda_valor2 = cmbTipo->currentText();
     t.busqueda_codigo = txtCodigo->text();
-    abrir_registrado(QStringLiteral("FrmlstDoc"), QStringLiteral("Documentos"));
+    abrir_formulario_registrado(QStringLiteral("FrmlstDoc"), QStringLiteral("Documentos"));
 }
 
 }  // namespace morvel

@@ -39,6 +39,12 @@ bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, std::vector<int>& e
 void cargar_ciudades(QComboBox* combo, int estado);
 void cargar_zonas(QComboBox* combo, int ciudad);
 
+// Opens a form of another part of the program by its registered name, modally; a form that this
+// version of the program does not have is reported.
+void abrir_formulario_registrado(const QString& nombre, const QString& titulo);
+// Paints a box in the colour of the required fields.
+void marcar_obligatorio(QWidget* caja);
+
 // The lookup service the client and supplier forms use (the HTTP one by default; tests may set one).
 ServicioRif& servicio_rif_maestros();
 void fijar_servicio_rif_maestros(std::unique_ptr<ServicioRif> servicio);

@@ -1,6 +1,5 @@
 #include "masters/frm_pro.h"
 
-#include "app/despacho.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -68,21 +67,6 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int largo = 0)
     if (largo > 0)
         e->setMaxLength(largo);
     return e;
-}
-
-void obligatorio(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, color_azul_casa());
-    w->setPalette(p);
-}
-
-void abrir_registrado(const QString& nombre, const QString& titulo)
-{
-    if (QWidget* f = formulario(nombre))
-        mostrar_formulario_modal(f);
-    else
-        mostrar_advertencia(mensaje_no_disponible(titulo));
 }
 
 const QString kSqlClasificaciones = QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 0");
@@ -271,7 +255,7 @@ void FrmPro::construir()
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtProv, cmbTipo, txtCodigo, txtNombre, mskTel1, mskTel2, txtEmail,
                                                       txtDir, txtNombreC, txtCtel1})
-        obligatorio(w);
+        marcar_obligatorio(w);
 
     for (QObject* o : std::initializer_list<QObject*>{txtCodigo, txtCodCta, ListAutorizados})
         o->installEventFilter(this);
@@ -574,7 +558,7 @@ void FrmPro::editar_clasificaciones()
     t.tabla_codigos = QStringLiteral("Clasificacion");
     t.tabla_codigos_largo = QStringLiteral("0");
     contexto_menu().tabla_codigos_modo = 0;
-    abrir_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
+    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Clasificación"));
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, kSqlClasificaciones);
     if (!t.clasificacion_seleccionada.isEmpty() && cmbClas->findText(t.clasificacion_seleccionada) >= 0)
         cmbClas->setCurrentIndex(cmbClas->findText(t.clasificacion_seleccionada));
@@ -617,7 +601,7 @@ void FrmPro::abrir_documento()
     t.documento_numero = item->text(1);
     t.documento_proveedor = txtProv->text();
     t.documento_mov = clase_tipo_documento(t.documento_tipo);
-    abrir_registrado(QStringLiteral("FrmCompras"), QStringLiteral("Compras"));
+    abrir_formulario_registrado(QStringLiteral("FrmCompras"), QStringLiteral("Compras"));
 }
 
 void FrmPro::abrir_digital()

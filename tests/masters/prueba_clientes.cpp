@@ -3,7 +3,9 @@
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/hoja/hoja.h"
 #include "masters/clientes.h"
+#include "masters/clientes_documentos.h"
 #include "masters/proveedores.h"
 #include "tests/masters/apoyo_clientes.h"
 
@@ -233,10 +235,110 @@ private slots:
         QCOMPARE(r.codprov, QStringLiteral("PRV0002"));
     }
 
+    // The client's documents (also as patient), its quotes with their totals, its last fiscal
+    // invoice (credit notes left out) and its most bought products.
+    void documentos_cotizaciones_y_facturar()
+    {
+        Conexion& c = conexion();
+        DetallesCliente det;
+        DatosCliente a = cliente("J", "301234567", "ACME");
+        QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
+        DatosCliente b = cliente("V", "012345678", "PEREZ");
+        QVERIFY(guardar_cliente(b, det, true, "Clientes", nullptr));
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoiva) VALUES ('A1', 'Arroz', 'G'), ('A2', 'Aceite', 'E')");
+        const auto venta = [&](const char* tipo_doc, int numero, const char* tipo, const char* codigo, QDate vence) {
+            c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 'PENDIENTE')",
+                       {tipo_doc, numero, tipo, codigo, QDate(2024, 3, 1), vence});
+        };
+        venta("FV", 10, "J", "301234567", QDate(2024, 3, 1));
+        venta("FV", 12, "J", "301234567", QDate(2024, 3, 31));
+        venta("NC", 9, "J", "301234567", QDate(2024, 3, 1));
+        venta("FV", 14, "V", "012345678", QDate(2024, 3, 1));
+        c.ejecutar("UPDATE encventa SET tipo_pac = 'J', cod_pac = '301234567' WHERE numero = 14");
+        const auto renglon = [&](const char* tipo_doc, int numero, const char* art, double cantidad, double precio) {
+            c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, porc_iva, tipo_iva, dcto) "
+                       "VALUES (?, ?, ?, 'x', ?, ?, 16, 'G', 0)",
+                       {tipo_doc, numero, art, cantidad, precio});
+        };
+        renglon("FV", 10, "A1", 5, 10);
+        renglon("FV", 10, "A2", 1, 20);
+        renglon("FV", 12, "A2", 3, 25);
+        renglon("NC", 9, "A1", 9, 1);
+
+        QStringList docs;
+        for (const auto& d : documentos_cliente("J", "301234567"))
+            docs << d.tipo_doc + d.numero + (d.contado ? "C" : "R");
+        docs.sort();
+        QCOMPARE(docs, (QStringList{"FV10C", "FV12R", "FV14C", "NC9C"}));
+
+        QStringList ultima;
+        for (const auto& r : renglones_ultima_factura("J", "301234567", 0))
+            ultima << r.codigo + QString::number(r.cantidad);
+        QCOMPARE(ultima, QStringList{"A23"});
+        QCOMPARE(renglones_ultima_factura("J", "301234567", 10).size(), size_t(2));
+        const auto mas = renglones_mas_comprados("J", "301234567", 1);
+        QCOMPARE(mas.size(), size_t(1));
+        QCOMPARE(mas[0].codigo, QStringLiteral("A1"));  // 14 units, the credit note included
+        QCOMPARE(mas[0].cantidad, 1.0);
+        QCOMPARE(mas[0].precio, 10.0);
+
+        c.ejecutar("INSERT INTO cotizacion (cot_id, cot_fec, cot_tipo, cot_codcli, cot_nota, cot_status) VALUES "
+                   "(12, '2024-02-01', 'J', '301234567', 'Primera', 'Aprobado'), (13, '2024-02-05', 'J', '301234567', "
+                   "'Segunda', 'Pendiente')");
+        c.ejecutar("INSERT INTO ren_cotizacion (idrenglon, codart, descart, cantidad, precio, caracteristica, idcot, tipoiva, "
+                   "poriva, moneda) VALUES (1, 'A1', 'x', 2, 100, '', 12, 'G', 16, 'Bs'), (2, 'A2', 'x', 1, 50, '', 12, 'E', 0, 'Bs')");
+        Hoja h;
+        cargar_cotizaciones(h, "J", "301234567", "ACME", QString());
+        QCOMPARE(h.filas(), 17);
+        QCOMPARE(h.texto(3, 6), QStringLiteral("0000000013"));
+        QCOMPARE(h.texto(3, 12), QStringLiteral("0000000012"));
+        QCOMPARE(h.numero(3, 16), 282.0);
+        cargar_cotizaciones(h, "J", "301234567", "ACME", "Aprobado");
+        QCOMPARE(h.filas(), 11);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Cotización"));
+        QCOMPARE(texto_agenda_cliente({"J", "301234567"}, QDate(2024, 3, 1), QDate(2024, 3, 2), "0"),
+                 QStringLiteral("J;301234567;01/03/2024;02/03/2024;0;"));
+    }
+
 private:
     std::unique_ptr<EmpresaPrueba> empresa_;
 };
 
 MORVEL_TEST_DB(PruebaClientes)
+
+class PruebaReplicaClientes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+
+    // A new client also goes into the replica company database of the same server, with that
+    // database's next code and its address as typed; a client the replica has already is left alone.
+    void cliente_en_la_replica()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        preparar_usuario();
+        Conexion& c = conexion();
+        const QString replica = e.nombre() + "_replica";
+        c.ejecutar("DROP DATABASE IF EXISTS `" + replica + "`");
+        c.ejecutar("CREATE DATABASE `" + replica + "`");
+        c.ejecutar("CREATE TABLE `" + replica + "`.clientes LIKE clientes");
+        c.ejecutar("INSERT INTO `" + replica + "`.clientes (tipo, codigo, juridico, fec_ncto, codcli, razonsocial) VALUES "
+                   "('V', '012345678', 0, '2024-01-01', '00000041', 'YA ESTABA')");
+        c.ejecutar("UPDATE empresa SET emp_replica = ?", {replica});
+        DetallesCliente det;
+        DatosCliente a = cliente("J", "301234567", "ACME");
+        QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
+        DatosCliente b = cliente("V", "012345678", "PEREZ");
+        QVERIFY(guardar_cliente(b, det, true, "Clientes", nullptr));
+        QCOMPARE(filas("SELECT codcli, codigo, razonsocial, direccion FROM `" + replica + "`.clientes ORDER BY codcli"),
+                 (QStringList{"00000041|012345678|YA ESTABA|", "00000042|301234567|ACME|Av. Bolívar\nValencia"}));
+        QCOMPARE(filas("SELECT codcli FROM clientes ORDER BY codcli"), (QStringList{"00000001", "00000002"}));
+        c.ejecutar("DROP DATABASE `" + replica + "`");
+        guion().verificar();
+    }
+};
+
+MORVEL_TEST_MARIADB(PruebaReplicaClientes)
 
 #include "prueba_clientes.moc"
