@@ -44,7 +44,7 @@ start)
       --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-buffer-pool-size=256M \
       --innodb-log-file-size=64M --sync-binlog=0 --sql-mode=NO_ENGINE_SUBSTITUTION \
       --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
-    for _ in $(seq 1 120); do
+    for _ in $(seq 1 240); do
       if "$admin" --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
         echo "127.0.0.1:$port" > "$dir/conexion"
         echo "MariaDB listo en 127.0.0.1:$port"
@@ -53,6 +53,7 @@ start)
       kill -0 $! 2>/dev/null || break
       sleep 0.5
     done
+    echo "Intento $attempt (puerto $port) fallido:"; tail -n 5 "$dir/error.log" 2>/dev/null
     stop
   done
   echo "MariaDB no arrancó:"; tail -n 30 "$dir/error.log" 2>/dev/null
