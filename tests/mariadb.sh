@@ -7,7 +7,7 @@ cmd=${1:?start|stop}
 dir=${2:?folder}
 user=$(id -un)
 
-stop() {
+parar() {
   if [ -f "$dir/mysqld.pid" ]; then
     pid=$(cat "$dir/mysqld.pid")
     kill "$pid" 2>/dev/null
@@ -15,6 +15,11 @@ stop() {
     kill -9 "$pid" 2>/dev/null
     rm -f "$dir/mysqld.pid"
   fi
+  pkill -f -- "--socket=$dir/mysqld.sock" 2>/dev/null
+}
+
+stop() {
+  parar
   if [ -L "$dir/data" ]; then rm -rf "$(readlink "$dir/data")"; fi
   rm -rf "$dir/data" "$dir/conexion"
 }
@@ -54,9 +59,10 @@ start)
       sleep 0.5
     done
     echo "Intento $attempt (puerto $port) fallido:"; tail -n 5 "$dir/error.log" 2>/dev/null
-    stop
+    parar
   done
   echo "MariaDB no arrancó:"; tail -n 30 "$dir/error.log" 2>/dev/null
+  stop
   exit 1
   ;;
 stop)
