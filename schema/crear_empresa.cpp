@@ -169,7 +169,7 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
     QCoreApplication::processEvents();
     reloj.restart();
     actualizar_estructura_empresa(c);
-    crear_indices_agregados(c);
+    completar_estructura_agregada(c);
     tiempos.actualizacion = reloj.elapsed();
     avanzar(avance, "A", 1, 1);
     return tiempos;
