@@ -1,39 +1,31 @@
 #include "app/inicio.h"
 
-#include "app/empresas.h"
+#include "app/dialogos_inicio.h"
+#include "app/frm_mas_usados.h"
+#include "app/frm_odbc_logon.h"
 #include "core/sesion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
 
 namespace morvel {
 
-int iniciar_programa(QApplication& app, const QString& palabra)
-{
-    Q_UNUSED(app);
+void registrar_formularios_app() {
+    registrar_formulario(QStringLiteral("frmAcercade"), [] { return new frmAcercade; });
+    registrar_formulario(QStringLiteral("Frmimagen"), [] { return new Frmimagen; });
+    registrar_formulario(QStringLiteral("FrmMasUsados"), [] { return new FrmMasUsados; });
+}
+
+int iniciar_programa(QApplication& app, const QString& palabra) {
+    // The program's title: message boxes without a title of their own carry it, and the
+    // use counts of the most-used list are kept under "Administrativo" with it.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelvora"));
     sesion().palabra_linea_comandos = palabra;
-    // Company choice (the full login window replaces this list).
-    QDialog d;
-    d.setObjectName(QStringLiteral("frmODBCLogon"));
-    d.setWindowTitle(QStringLiteral("Morvel"));
-    auto* lay = new QVBoxLayout(&d);
-    lay->addWidget(new QLabel(QStringLiteral("Empresa:"), &d));
-    auto* lista = new QListWidget(&d);
-    lista->setObjectName(QStringLiteral("listDNS"));
-    lista->addItems(listar_empresas(palabra));
-    if (lista->count() == 2)
-        lista->setCurrentRow(1);
-    lay->addWidget(lista);
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &d);
-    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    lay->addWidget(botones);
-    d.resize(360, 320);
-    d.exec();
-    return 0;
+    registrar_formularios_app();
+    frmODBCLogon login;
+    if (ui().ejecutar_modal(login) != QDialog::Accepted) return 0;
+    return app.exec();
 }
 
 }  // namespace morvel

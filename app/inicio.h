@@ -7,6 +7,11 @@ class QApplication;
 
 namespace morvel {
 
+// Registers the forms of this library (each library has such a function; main calls them all).
+void registrar_formularios_app();
+
+// Shows the login for the command-line word; after a successful login runs the program
+// until the main window closes.
 int iniciar_programa(QApplication& app, const QString& palabra);
 
 }  // namespace morvel

@@ -1,0 +1,46 @@
+#pragma once
+// Start-up and closing routines that run without a window: the company preparation that
+// the splash runs, the company switches the main window and the home page read, and the
+// authorisation to leave the program.
+
+#include <QString>
+
+class QObject;
+
+namespace morvel {
+
+class Conexion;
+
+// Company switches read by the main window, the home page and the closing.
+struct AjustesPrincipal {
+    QString dir_fiscal;
+    short consulta = 0;
+    short medico = 0;
+    short clinica = 0;
+    short cajero = 0;       // cashiers need a supervisor key to leave
+    short oreceta = 0;      // the recipe components are hidden
+    short multimoneda = 0;
+};
+AjustesPrincipal& ajustes_principal();
+
+// Loads the company record's settings (empresa()) and the switches above from the single
+// row of `empresa`; "No Disponible" as the name when the company has no row.
+void cargar_ajustes_empresa(Conexion& c);
+
+// Gives the catalogue `menu` the codes of codigos_agregados() it lacks; each new code is
+// granted to the holders of the code it inherits from (every user when none). Returns
+// how many were added.
+int agregar_codigos_menu(Conexion& c);
+
+// What the splash does: brings the company database to the current schema, gives the
+// menu codes of this program's own entries to the catalogue, and loads the company settings.
+void preparar_empresa(Conexion& c);
+
+// The closing procedure's first step: a cashier (or any user when the company validates
+// cashiers) needs a supervisor key; the approval is audited on `pagina`. False when the
+// closing is cancelled ("CLAVE NO VÁLIDA" was shown).
+bool autorizar_salida(const QObject* pagina);
+// Closes the database connection and ends the program.
+void terminar_programa();
+
+}  // namespace morvel

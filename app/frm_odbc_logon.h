@@ -1,0 +1,48 @@
+#pragma once
+// The login window "Inicio de sesión": pick a company of the back end chosen on the command
+// line, type the login and password, and enter. Shown at start and again from the main
+// window's toolbar to change user or company.
+
+#include "app/empresas.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace morvel {
+
+class frmODBCLogon : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmODBCLogon(QWidget* parent = nullptr);
+
+    // Fills the company list for the command-line word (preselecting a single company).
+    void llenar_lista_empresas(bool preseleccionar);
+    // Logs in; on success the splash runs, the main window opens (or is refreshed) with
+    // the user's menus, and the window closes. False when the login stopped.
+    bool cmdOK_Click();
+
+    QLineEdit* cboDSNList;
+    QListWidget* listDNS;
+    QLineEdit* txtUID;
+    QLineEdit* txtPWD;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+    QPushButton* cmdCrear;
+    QLabel* lblStep3[4];
+    QLabel* lblfin;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void elegir_empresa(QListWidgetItem* item);
+    LineaLogin linea_;
+};
+
+}  // namespace morvel

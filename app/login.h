@@ -1,0 +1,41 @@
+#pragma once
+// The login as plain routines: open the chosen company, check the user, set the dialect
+// pieces and the login values, remember the company and the login, build the print query.
+
+#include "app/empresas.h"
+
+#include <QString>
+
+namespace morvel {
+
+class Conexion;
+class Recordset;
+struct ValoresLogin;
+
+inline const QString kDebeSeleccionarEmpresa = QStringLiteral("Debe Seleccionar una empresa para continuar");
+inline const QString kUsuarioNoExiste = QStringLiteral("Usuario no Existe \rVerifique el login y password");
+inline const QString kHaSucedidoError = QStringLiteral("Ha sucedido el siguiente error \r");
+
+enum class ResultadoLogin {
+    Correcto,
+    SinEmpresa,       // empty company box: warned
+    Ninguno,          // "(Ninguno)": nothing happens
+    EmpresaNoAbre,    // the company's database could not be opened: warned
+    UsuarioInvalido,  // unknown login or wrong password (one message for both): warned
+    Error,            // another failing step: warned
+};
+
+// Finds the `vendedores` row whose login is `login` and whose password verifies against
+// `clave` (a password still stored in clear text is accepted and stored as a hash).
+// Leaves the row current in `rs`; false when no row passes.
+bool buscar_usuario(Conexion& c, const QString& login, const QString& clave, Recordset& rs);
+
+// Fills the login values from the user's row, in the order of the login.
+void cargar_valores_login(Conexion& c, const Recordset& fila, ValoresLogin& v);
+
+// The whole login. Stops at the first failing step with a warning; until the user check
+// has passed, the session (connection, values, pieces) is left as it was.
+ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, const QString& login,
+                              const QString& clave, const LineaLogin& linea = {});
+
+}  // namespace morvel

@@ -1,0 +1,299 @@
+#include "app/mdi_principal.h"
+
+#include "app/agenda.h"
+#include "app/arranque.h"
+#include "app/despacho.h"
+#include "app/frm_principal.h"
+#include "app/frm_mas_usados.h"
+#include "app/frm_odbc_logon.h"
+#include "app/menus.h"
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QToolBar>
+
+namespace morvel {
+
+namespace {
+
+QPointer<MdiPrincipal> g_instancia;
+
+// The date of the last accounting closing: the latest closing journal entry, 1900-01-01
+// when there is none.
+QDate fecha_ultimo_cierre(Conexion& c) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT MAX(as_fecha) AS f FROM enc_asiento WHERE as_cierre = ?"),
+             {sesion().dialecto_verdadero});
+    const QDate d = rs.eof() ? QDate() : a_fecha(rs.campo(QStringLiteral("f")));
+    return d.isValid() ? d : QDate(1900, 1, 1);
+}
+
+struct Boton {
+    const char* clave;
+    const char* titulo;
+    const char* ayuda;
+    QStyle::StandardPixmap icono;
+    const char* atajo;
+};
+
+constexpr Boton kBotones[] = {
+    {"Usuario", "Cambiar Usuario", "Cambiar Usuario o de Empresa", QStyle::SP_DirHomeIcon, ""},
+    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, ""},
+    {"Ver", "Ver (F5)", "Visualiza la información del reporte seleccionado", QStyle::SP_FileDialogContentsView, "F5"},
+    {"Imprimir", "Imprimir (F6)", "Imprime la información del reporte seleccionado", QStyle::SP_DialogApplyButton, "F6"},
+    {"Exportar", "Exportar Excel (F7)", "Exporta el documento a Excel", QStyle::SP_DriveFDIcon, "F7"},
+    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, ""},
+    {"Guardar", "Guardar", "Guarda la información suministrada", QStyle::SP_DialogSaveButton, ""},
+    {"Eliminar", "Eliminar", "Elimina la información seleccionada", QStyle::SP_TrashIcon, ""},
+    {"Inicio", "Inicio", "Vuelve al menú principal del sistema", QStyle::SP_ArrowBack, ""},
+    {"Seniat", "SENIAT", "", QStyle::SP_CustomBase, ""},
+    {"usados", "Más usados", "Seleccione los formularios más usados en el sistema", QStyle::SP_FileDialogDetailedView, ""},
+    {"Salir", "Salir", "Cierra la aplicación Morvel ERP", QStyle::SP_DialogCloseButton, ""},
+};
+
+// Calls a public procedure of a child window when it has one; nothing otherwise.
+void llamar_si_existe(QObject* o, const char* procedimiento) {
+    if (o && o->metaObject()->indexOfMethod(QByteArray(procedimiento) + "()") >= 0)
+        QMetaObject::invokeMethod(o, procedimiento);
+}
+
+QWidget* hijo_activo(QMdiArea* area) {
+    QMdiSubWindow* s = area ? area->activeSubWindow() : nullptr;
+    return s ? s->widget() : nullptr;
+}
+
+}  // namespace
+
+MdiPrincipal* MdiPrincipal::instancia() { return g_instancia; }
+
+MdiPrincipal::MdiPrincipal(QWidget* parent) : QMainWindow(parent) {
+    g_instancia = this;
+    setObjectName(QStringLiteral("MdiPrincipal"));
+    setProperty("Tag", QStringLiteral("Principal"));
+    setWindowTitle(QStringLiteral("Menú Principal"));
+    setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("area"));
+    setCentralWidget(area_);
+    fijar_area_mdi(area_);
+    construir_menus();
+    construir_barra();
+    resize(1024, 700);
+}
+
+MdiPrincipal::~MdiPrincipal() {
+    if (g_instancia == this) g_instancia = nullptr;
+}
+
+void MdiPrincipal::construir_menus() {
+    for (const EntradaMenu& e : entradas_menu()) {
+        const QString objeto = QString::fromUtf8(e.objeto);
+        const QString titulo = QString::fromUtf8(e.titulo);
+        QMenu* padre = *e.padre ? menus_.value(QString::fromUtf8(e.padre)) : nullptr;
+        if (e.apertura == Apertura::Submenu) {
+            auto* m = new QMenu(titulo, this);
+            m->setObjectName(objeto);
+            m->menuAction()->setObjectName(objeto);
+            menus_.insert(objeto, m);
+            acciones_.insert(objeto, m->menuAction());
+            if (padre)
+                padre->addMenu(m);
+            else if (!e.tiene(Oculta))
+                menuBar()->addMenu(m);
+            continue;
+        }
+        QAction* a = nullptr;
+        if (e.apertura == Apertura::Separador) {
+            a = padre ? padre->addSeparator() : nullptr;
+            if (!a) continue;
+            a->setText(titulo);
+        } else {
+            a = new QAction(titulo, this);
+            if (*e.atajo) a->setShortcut(QKeySequence(QString::fromUtf8(e.atajo)));
+            const EntradaMenu* ep = &e;
+            connect(a, &QAction::triggered, this, [ep] { ejecutar_entrada_menu(*ep); });
+            if (padre) padre->addAction(a);
+        }
+        a->setObjectName(objeto);
+        // Templates of the dynamic lists stay hidden; their items appear at the first refresh.
+        if (e.tiene(Oculta) && *e.padre && e.apertura == Apertura::Accion && !*e.formulario) a->setVisible(false);
+        if (e.tiene(Dinamica)) a->setVisible(false);
+        acciones_.insert(objeto, a);
+    }
+}
+
+void MdiPrincipal::construir_barra() {
+    barra_ = addToolBar(QStringLiteral("Toolbar1"));
+    barra_->setObjectName(QStringLiteral("Toolbar1"));
+    barra_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra_->setMovable(false);
+    for (const Boton& b : kBotones) {
+        if (!b.clave) {
+            barra_->addSeparator();
+            continue;
+        }
+        const QString clave = QString::fromUtf8(b.clave);
+        QAction* a = barra_->addAction(QString::fromUtf8(b.titulo));
+        a->setObjectName(clave);
+        a->setToolTip(QString::fromUtf8(b.ayuda));
+        if (b.icono != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(b.icono));
+        if (*b.atajo) a->setShortcut(QKeySequence(QString::fromUtf8(b.atajo)));
+        connect(a, &QAction::triggered, this, [this, clave] { pulsar_boton(clave); });
+        botones_.insert(clave, a);
+    }
+    // The tenth button is off in the design and nothing switches it on.
+    botones_.value(QStringLiteral("Seniat"))->setEnabled(false);
+    barra_->setMouseTracking(true);
+    barra_->installEventFilter(this);
+}
+
+bool MdiPrincipal::eventFilter(QObject* o, QEvent* e) {
+    if (o == barra_ && e->type() == QEvent::MouseMove) puntero_barra_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MdiPrincipal::refrescar() {
+    try {
+        aplicar_estilo_formulario(this);
+        const auto& emp = empresa();
+        setWindowTitle(QStringLiteral("Menú Principal") + QString(10, QLatin1Char(' ')) + emp.empresa_rif +
+                       QLatin1Char(' ') + emp.empresa_razon_social);
+        empresa().pie_con_fecha_usuario = -1;
+        renovar_agenda_usuario(conexion(), sesion().usuario_nombre);
+        registrar_auditoria(QStringLiteral("Entró al Tarvelin"), this);
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        FrmPrincipal* inicio = FrmPrincipal::abrir();
+        Q_UNUSED(inicio);
+        empresa().fecha_ultimo_cierre_contable = fecha_ultimo_cierre(conexion());
+        area_->setBackground(QApplication::palette().brush(QPalette::Dark));
+        if (!entradas_dinamicas_) agregar_entradas_dinamicas();
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void MdiPrincipal::agregar_entradas_dinamicas() {
+    for (const EntradaMenu& e : entradas_menu())
+        if (e.tiene(Dinamica))
+            if (QAction* a = acciones_.value(QString::fromUtf8(e.objeto))) a->setVisible(true);
+    entradas_dinamicas_ = true;
+}
+
+void MdiPrincipal::habilitar_menus_por_permiso() {
+    for (const EntradaMenu& e : entradas_menu())
+        if (e.apertura == Apertura::Submenu && *e.codigo) acciones_.value(QString::fromUtf8(e.objeto))->setEnabled(false);
+    QString tipo, codigo;
+    try {
+        if (!separar_clave_derechos(sesion().usuario_tipo_codigo, tipo, codigo))
+            throw std::runtime_error("La clave de derechos del usuario no es válida");
+        Recordset rs;
+        rs.abrir(conexion(),
+                 QStringLiteral("SELECT m.codigo FROM permisologia p INNER JOIN menu m ON p.men_id = m.codigo "
+                                "WHERE m.principal = ? AND p.codigo = ? AND p.tipo = ?"),
+                 {sesion().dialecto_verdadero, codigo, tipo});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QByteArray c = rs.texto(QStringLiteral("codigo")).toUtf8();
+            for (const EntradaMenu& e : entradas_menu())
+                if (e.apertura == Apertura::Submenu && *e.codigo && c == e.codigo)
+                    acciones_.value(QString::fromUtf8(e.objeto))->setEnabled(true);
+        }
+    } catch (const std::exception& ex) {
+        mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
+    }
+}
+
+bool MdiPrincipal::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) al_activar();
+    return QMainWindow::event(e);
+}
+
+void MdiPrincipal::al_activar() {
+    const AjustesPrincipal& a = ajustes_principal();
+    auto ocultar = [this](const char* o) {
+        if (QAction* x = acciones_.value(QString::fromLatin1(o))) x->setVisible(false);
+    };
+    if (a.consulta == 0) {
+        ocultar("mn_pol");
+        ocultar("mn_rop");
+    }
+    if (a.medico == 0 && a.consulta == 0 && a.clinica == 0) {
+        for (const char* o : {"mn_pol", "mn_rop", "mn_med", "mn_rvpm", "mn_plg"}) ocultar(o);
+    }
+}
+
+void MdiPrincipal::pulsar_boton(const QString& clave) {
+    QWidget* hijo = hijo_activo(area_);
+    FrmPrincipal* inicio = FrmPrincipal::instancia();
+    if (clave == QLatin1String("Usuario")) {
+        frmODBCLogon login(this);
+        ui().ejecutar_modal(login);
+    } else if (clave == QLatin1String("Ver")) {
+        llamar_si_existe(hijo, "VerReporte");
+    } else if (clave == QLatin1String("Imprimir")) {
+        imprimir();
+    } else if (clave == QLatin1String("Exportar")) {
+        exportar_reporte_formulario(hijo);
+    } else if (clave == QLatin1String("Guardar")) {
+        llamar_si_existe(hijo, "Guardar");
+    } else if (clave == QLatin1String("Eliminar")) {
+        llamar_si_existe(hijo, "Eliminar");
+    } else if (clave == QLatin1String("Inicio")) {
+        if (inicio && hijo != inicio) FrmPrincipal::abrir();
+    } else if (clave == QLatin1String("usados")) {
+        FrmMasUsados usados(this);
+        usados.move(mapToGlobal(QPoint(puntero_barra_.x() - usados.width(), barra_->height() + puntero_barra_.y())));
+        ui().ejecutar_modal(usados);
+    } else if (clave == QLatin1String("Salir")) {
+        if (hijo && hijo != inicio) {
+            if (QMdiSubWindow* s = area_->activeSubWindow()) s->close();
+        } else {
+            close();
+        }
+    }
+}
+
+void MdiPrincipal::imprimir() {
+    QWidget* hijo = hijo_activo(area_);
+    if (!hijo) return;
+    if (formulario_tiene_control(hijo, QStringLiteral("fpReporte"))) {
+        imprimir_reporte_formulario(hijo);
+        return;
+    }
+    llamar_si_existe(hijo, "imprimir");
+}
+
+bool MdiPrincipal::cerrar_programa() {
+    if (cerrando_) return true;
+    if (!autorizar_salida(FrmPrincipal::instancia())) return false;
+    cerrando_ = true;
+    terminar_programa();
+    return true;
+}
+
+void MdiPrincipal::closeEvent(QCloseEvent* e) {
+    if (!cerrar_programa()) {
+        e->ignore();
+        return;
+    }
+    area_->closeAllSubWindows();
+    e->accept();
+}
+
+}  // namespace morvel

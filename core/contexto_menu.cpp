@@ -1,0 +1,10 @@
+#include "core/contexto_menu.h"
+
+namespace morvel {
+
+ContextoMenu& contexto_menu() {
+    static ContextoMenu c;
+    return c;
+}
+
+}  // namespace morvel

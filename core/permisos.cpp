@@ -1,0 +1,162 @@
+#include "core/permisos.h"
+
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/secretos.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+#include <QGuiApplication>
+#include <QDateTime>
+#include <QObject>
+#include <QVariant>
+
+namespace morvel {
+
+QString& menu_codigo_actual() {
+    static QString v;
+    return v;
+}
+
+QString& auditoria_modulo() {
+    static QString v;
+    return v;
+}
+
+bool separar_clave_derechos(const QString& tipo_codigo, QString& tipo, QString& codigo) {
+    const int i = tipo_codigo.indexOf(QLatin1Char(';'));
+    if (i < 0) return false;
+    tipo = tipo_codigo.left(i);
+    codigo = tipo_codigo.mid(i + 1);
+    return true;
+}
+
+bool tiene_permiso(Conexion& c, const QString& tipo_codigo, const QString& men_id) {
+    QString tipo, codigo;
+    if (!separar_clave_derechos(tipo_codigo, tipo, codigo)) return false;
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT men_id FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?"),
+                 {men_id, tipo, codigo});
+        return !rs.eof();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool tiene_permiso(const QString& men_id) {
+    menu_codigo_actual() = men_id;
+    return tiene_permiso(conexion(), sesion().usuario_tipo_codigo, men_id);
+}
+
+short tiene_permiso_accion(Conexion& c, const QString& tipo_codigo, const QString& men_id, int clase) {
+    static const char* const kPermisos[] = {"lectura", "incluir", "modificar", "eliminar"};
+    static const char* const kUsuario[] = {"inventario", "alerta_inv", "pagos", "mod_cv", "pedido", "avanzado"};
+    if (clase < 0 || clase > 9) return 0;
+    QString tipo, codigo;
+    if (!separar_clave_derechos(tipo_codigo, tipo, codigo)) return 0;
+    try {
+        Recordset rs;
+        if (clase <= 3) {
+            const QString col = QString::fromLatin1(kPermisos[clase]);
+            rs.abrir(c,
+                     QStringLiteral("SELECT %1 FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?").arg(col),
+                     {men_id, tipo, codigo});
+            return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
+        }
+        const QString col = QString::fromLatin1(kUsuario[clase - 4]);
+        rs.abrir(c, QStringLiteral("SELECT %1 FROM vendedores WHERE tipo = ? AND codigo = ?").arg(col), {tipo, codigo});
+        return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+short tiene_permiso_accion(int clase) {
+    return tiene_permiso_accion(conexion(), sesion().usuario_tipo_codigo, menu_codigo_actual(), clase);
+}
+
+void contar_uso_formulario(Conexion& c, const QString& login, const QString& formulario, const QString& nombre,
+                           short modal, const QString& sistema) {
+    try {
+        const int filas = c.ejecutar(
+            QStringLiteral("UPDATE mas_usados SET uso = uso + 1 WHERE id_login = ? AND formulario = ?"),
+            {login, formulario});
+        if (filas == 0)
+            c.ejecutar(QStringLiteral("INSERT INTO mas_usados (id_login, formulario, nombre, modal, uso, sistema) "
+                                      "VALUES (?, ?, ?, ?, 1, ?)"),
+                       {login, formulario, nombre, modal, sistema});
+    } catch (const std::exception&) {
+    }
+}
+
+void contar_uso_formulario(const QString& formulario, const QString& nombre, short modal, const QString& sistema) {
+    const QString login = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("Usr"))
+                              .toString();
+    contar_uso_formulario(conexion(), login, formulario, nombre, modal, sistema);
+}
+
+QString sistema_uso() {
+    return QGuiApplication::applicationDisplayName() == QLatin1String("Quelvora") ? QStringLiteral("Administrativo")
+                                                                           : QStringLiteral("Personal");
+}
+
+QString modulo_auditoria(const QString& tag) {
+    return tag.contains(QLatin1Char('0')) ? QStringLiteral("Movimientos") : tag;
+}
+
+namespace {
+// An empty text is written as an empty text, not as Null.
+QString texto_no_nulo(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+}  // namespace
+
+void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo) {
+    auditoria_modulo() = modulo;
+    const QDateTime ya = ahora();
+    // The time of day goes into a date-time column: stored on today's date, read as HH:MM.
+    const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
+    c.intentar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
+                              "ta_hora) VALUES (?, ?, ?, ?, ?, ?)"),
+               {texto_no_nulo(usuario.left(50)), texto_no_nulo(direccion_estacion().left(15)),
+                texto_no_nulo(accion.left(250)), texto_no_nulo(modulo.left(50)), ya.date(), hora});
+}
+
+void registrar_auditoria(const QString& accion, const QObject* formulario) {
+    const QString tag = formulario ? formulario->property("Tag").toString() : QString();
+    registrar_auditoria(conexion(), sesion().usuario_nombre, accion, modulo_auditoria(tag));
+}
+
+QString nombre_vendedor_por_clave(Conexion& c, const QString& clave) {
+    if (clave.isEmpty()) return {};
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT tipo, codigo, nombre, id_clave FROM vendedores WHERE id_clave IS NOT NULL AND "
+                               "id_clave <> ''"));
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString guardada = rs.texto(QStringLiteral("id_clave"));
+        if (!verificar_secreto(guardada, clave)) continue;
+        const QString nombre = rs.texto(QStringLiteral("nombre"));
+        const QString tipo = rs.texto(QStringLiteral("tipo"));
+        const QString codigo = rs.texto(QStringLiteral("codigo"));
+        rs.cerrar();
+        rehacer_secreto_si_claro(c, QStringLiteral("id_clave"), guardada, clave, tipo, codigo);
+        return nombre;
+    }
+    return {};
+}
+
+QString nombre_vendedor_por_clave(const QString& clave) { return nombre_vendedor_por_clave(conexion(), clave); }
+
+bool vendedor_usuario_pre_vta() {
+    QString tipo, codigo;
+    if (!separar_clave_derechos(sesion().usuario_tipo_codigo, tipo, codigo)) return false;
+    try {
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT pre_vta FROM vendedores WHERE tipo = ? AND codigo = ?"),
+                 {tipo, codigo});
+        return !rs.eof() && a_entero(rs.campo(QStringLiteral("pre_vta"))) != 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,63 @@
+// Rights by menu code, the finer rights of the opened form, use counting for the
+// most-used list, the audit row and the supervisor-key lookup.
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+namespace morvel {
+
+class Conexion;
+
+// The last menu code tested (tiene_permiso sets it; tiene_permiso_accion reads it).
+QString& menu_codigo_actual();
+// The module text of the last audit row.
+QString& auditoria_modulo();
+
+// The rights key "tipo;codigo" split at ";". False when it has no ";".
+bool separar_clave_derechos(const QString& tipo_codigo, QString& tipo, QString& codigo);
+
+// True when `permisologia` has a row for men_id and the user of the rights key.
+// Any failure (no ";" in the key, a database error) answers false, with no message.
+bool tiene_permiso(Conexion& c, const QString& tipo_codigo, const QString& men_id);
+// The same for the logged-in user; also stores men_id in menu_codigo_actual().
+bool tiene_permiso(const QString& men_id);
+
+// Finer rights: kinds 0-3 the flags lectura, incluir, modificar, eliminar of the
+// `permisologia` row of menu_codigo_actual(); kinds 4-9 the flags inventario, alerta_inv,
+// pagos, mod_cv, pedido, avanzado of the user's own `vendedores` row, found by its key
+// (tipo, codigo). 0 for no row, a kind outside 0-9 or any failure.
+short tiene_permiso_accion(Conexion& c, const QString& tipo_codigo, const QString& men_id, int clase);
+short tiene_permiso_accion(int clase);
+
+// Adds one use of a form to `mas_usados` for the login; inserts the row on the first use.
+// Failures end it silently.
+void contar_uso_formulario(Conexion& c, const QString& login, const QString& formulario, const QString& nombre,
+                           short modal, const QString& sistema);
+// The same for the login saved at the last successful login (Corvina/RegDsn/Usr).
+void contar_uso_formulario(const QString& formulario, const QString& nombre, short modal, const QString& sistema);
+
+// The system name of the use counts: "Administrativo" when the program's title is
+// "Quelvora", else "Personal".
+QString sistema_uso();
+
+// The module of an audit row for a form whose Tag is `tag`: "Movimientos" when it holds
+// the digit 0, else the tag itself.
+QString modulo_auditoria(const QString& tag);
+// Inserts one row into `trab_auditoria` (user, workstation address, action, module, today's
+// date, time "HH:MM"). The form's Tag is its dynamic property "Tag". A failure writes
+// nothing and shows nothing.
+void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo);
+void registrar_auditoria(const QString& accion, const QObject* formulario);
+
+// The name of the user whose supervisor key is `clave` (keys are kept as salted hashes; a
+// key still kept in clear text is accepted and stored as a hash); empty when no user has it.
+// Database errors reach the caller.
+QString nombre_vendedor_por_clave(Conexion& c, const QString& clave);
+QString nombre_vendedor_por_clave(const QString& clave);
+
+// True when the user's `pre_vta` flag is set.
+bool vendedor_usuario_pre_vta();
+
+}  // namespace morvel

@@ -1,0 +1,154 @@
+#include "core/ui/estilo.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QTableWidget>
+
+namespace morvel {
+
+QColor color_azul_casa() { return QColor(159, 207, 255); }
+QColor color_gris_antiguo() { return QColor(192, 192, 192); }
+QColor color_amarillo_antiguo() { return QColor(255, 255, 128); }
+
+namespace {
+
+QMainWindow* ventana_principal() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->objectName() == QLatin1String("MdiPrincipal")) return m;
+    return nullptr;
+}
+
+bool es_lista(const QWidget* w) {
+    return qobject_cast<const QListView*>(w) || qobject_cast<const QTreeView*>(w);
+}
+
+void cambiar_color(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(rol, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+void aplicar_estilo_formulario(QWidget* f) {
+    if (!f) return;
+    if (QMainWindow* m = ventana_principal(); m && m != f) f->setWindowIcon(m->windowIcon());
+    const QColor luz = QApplication::palette().color(QPalette::Light);
+    const auto controles = f->findChildren<QWidget*>();
+    for (QWidget* w : controles) {
+        // Legacy design colours become house blue (list views keep theirs).
+        if (!es_lista(w) && w->testAttribute(Qt::WA_SetPalette)) {
+            for (auto rol : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+                const QColor c = w->palette().color(rol);
+                if (c == color_gris_antiguo() || c == color_amarillo_antiguo()) cambiar_color(w, rol, color_azul_casa());
+            }
+        }
+        if (auto* sb = qobject_cast<QStatusBar*>(w)) {
+            auto* panel = sb->findChild<QLabel*>(QStringLiteral("panel2"));
+            if (!panel) {
+                panel = new QLabel(sb);
+                panel->setObjectName(QStringLiteral("panel2"));
+                sb->addPermanentWidget(panel);
+            }
+            panel->setText(empresa().empresa_razon_social);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setAutoFillBackground(false);
+        } else if (es_lista(w)) {
+            auto* v = static_cast<QAbstractItemView*>(w);
+            v->setFrameShape(QFrame::NoFrame);
+            if (auto* t = qobject_cast<QTreeView*>(w)) t->setRootIsDecorated(false);
+            v->setFont(QFont(QStringLiteral("Century Gothic"), 9));
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            cb->setFont(QFont(QStringLiteral("Century Gothic"), 8));
+        } else if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            cambiar_color(w, QPalette::Window, luz);
+        } else if (auto* t = qobject_cast<QTableView*>(w)) {
+            t->setFrameShape(QFrame::NoFrame);
+        } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+            if (QCalendarWidget* cal = d->calendarWidget()) {
+                QPalette p = cal->palette();
+                p.setColor(QPalette::Highlight, QApplication::palette().color(QPalette::Highlight));
+                p.setColor(QPalette::HighlightedText, QApplication::palette().color(QPalette::HighlightedText));
+                cal->setPalette(p);
+            }
+        }
+    }
+    cambiar_color(f, QPalette::Window, luz);
+    const QString sede = sesion().usuario_sede_nombre;
+    if (!sede.trimmed().isEmpty()) f->setWindowTitle(f->windowTitle() + QStringLiteral(" / ") + sede);
+}
+
+void agregar_encabezado_empresa(QWidget* f) {
+    if (!f || f->findChild<QLabel*>(QStringLiteral("lblDinamic"))) return;
+    auto* l = new QLabel(f);
+    l->setObjectName(QStringLiteral("lblDinamic"));
+    l->setText(empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont fuente = l->font();
+    fuente.setBold(true);
+    fuente.setUnderline(true);
+    l->setFont(fuente);
+    cambiar_color(l, QPalette::WindowText, QApplication::palette().color(QPalette::Dark));
+    l->adjustSize();
+    l->move(f->width() * 70 / 100, 3);
+    l->show();
+}
+
+void limpiar_formulario(QWidget* f) {
+    if (!f) return;
+    const auto controles = f->findChildren<QWidget*>();
+    for (QWidget* w : controles) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QDateEdit*>(w->parentWidget())) e->clear();
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            t->clear();
+        } else if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
+            pt->clear();
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            if (cb->isEditable()) cb->setEditText(QString());
+            cb->setCurrentIndex(-1);
+        } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+            d->setDate(QDate::currentDate());
+            if (auto* chk = d->findChild<QCheckBox*>()) chk->setChecked(false);
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            c->setChecked(false);
+        } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+            lw->clear();
+        } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
+            tw->clear();
+        }
+    }
+}
+
+void seleccionar_texto_al_entrar(QLineEdit* caja) {
+    if (!caja) return;
+    const QString t = caja->text().trimmed();
+    if (t.isEmpty()) return;
+    if (a_numero(t) != 0)
+        caja->setSelection(t.size(), 0);
+    else
+        caja->setSelection(0, t.size());
+}
+
+}  // namespace morvel

@@ -1,0 +1,130 @@
+#include "core/ui/formularios.h"
+
+#include "core/permisos.h"
+#include "core/ui/interfaz.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <map>
+
+namespace morvel {
+
+namespace {
+
+struct Registro {
+    std::map<QString, FabricaFormulario> fabricas;
+    QHash<QString, QPointer<QWidget>> instancias;
+    QPointer<QMdiArea> area;
+    AccionReporte imprimir;
+    AccionReporte exportar;
+};
+
+Registro& registro() {
+    static Registro r;
+    return r;
+}
+
+}  // namespace
+
+void registrar_formulario(const QString& nombre, FabricaFormulario fabrica) {
+    registro().fabricas[nombre] = std::move(fabrica);
+}
+
+bool formulario_registrado(const QString& nombre) { return registro().fabricas.count(nombre) > 0; }
+
+QStringList formularios_registrados() {
+    QStringList l;
+    for (const auto& [n, f] : registro().fabricas) l << n;
+    return l;
+}
+
+QWidget* formulario_si_cargado(const QString& nombre) { return registro().instancias.value(nombre); }
+
+QWidget* formulario(const QString& nombre) {
+    auto& r = registro();
+    if (QWidget* w = r.instancias.value(nombre)) return w;
+    auto it = r.fabricas.find(nombre);
+    if (it == r.fabricas.end()) return nullptr;
+    QWidget* w = it->second();
+    if (!w) return nullptr;
+    if (w->objectName().isEmpty()) w->setObjectName(nombre);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    r.instancias.insert(nombre, w);
+    return w;
+}
+
+bool formulario_cargado(const QObject* f) {
+    if (!f) return false;
+    for (const auto& p : registro().instancias)
+        if (p.data() == f) return true;
+    return false;
+}
+
+bool formulario_tiene_control(const QObject* f, const QString& nombre) {
+    if (!f) return false;
+    const auto hijos = f->findChildren<QObject*>();
+    for (const QObject* h : hijos)
+        if (h->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void fijar_area_mdi(QMdiArea* area) { registro().area = area; }
+QMdiArea* area_mdi() { return registro().area; }
+
+void abrir_formulario_hijo(QWidget* f, bool contar) {
+    if (!f) return;
+    if (contar) contar_uso_formulario(f->objectName(), f->windowTitle(), 0, sistema_uso());
+    QMdiArea* area = area_mdi();
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (area && !sub) {
+        sub = area->addSubWindow(f);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (sub) {
+        sub->show();
+        f->show();
+        area->setActiveSubWindow(sub);
+    } else {
+        f->show();
+        f->raise();
+        f->activateWindow();
+    }
+    f->setFocus();
+}
+
+void fijar_acciones_reporte(AccionReporte imprimir, AccionReporte exportar) {
+    registro().imprimir = std::move(imprimir);
+    registro().exportar = std::move(exportar);
+}
+
+void imprimir_reporte_formulario(QWidget* f) {
+    if (f && registro().imprimir) registro().imprimir(f);
+}
+
+void exportar_reporte_formulario(QWidget* f) {
+    if (f && registro().exportar) registro().exportar(f);
+}
+
+void mostrar_formulario_modal(QWidget* f) {
+    if (!f) return;
+    if (auto* d = qobject_cast<QDialog*>(f)) {
+        QPointer<QDialog> vivo(d);
+        ui().ejecutar_modal(*d);
+        if (vivo) vivo->close();
+        return;
+    }
+    // A form that is not a dialog: shown application-modal, waiting until it closes.
+    QPointer<QWidget> vivo(f);
+    QEventLoop bucle;
+    QObject::connect(f, &QObject::destroyed, &bucle, &QEventLoop::quit);
+    f->setWindowModality(Qt::ApplicationModal);
+    f->show();
+    if (vivo && vivo->isVisible()) bucle.exec();
+}
+
+}  // namespace morvel

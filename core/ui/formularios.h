@@ -1,0 +1,50 @@
+// The program's forms by name: each library registers the forms it builds, and the
+// menus, the home page and the most-used list open them by name. Every form has one
+// shared instance: opening a form that is already open shows and focuses it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QMdiArea;
+class QObject;
+class QWidget;
+
+namespace morvel {
+
+using FabricaFormulario = std::function<QWidget*()>;
+
+// Registers a form's factory under its name (the form's class name, as the menus give it).
+void registrar_formulario(const QString& nombre, FabricaFormulario fabrica);
+bool formulario_registrado(const QString& nombre);
+QStringList formularios_registrados();
+
+// The shared instance of a form, created when needed (nullptr when no form of that name
+// is registered). The instance lives until it is closed.
+QWidget* formulario(const QString& nombre);
+// The shared instance when it is loaded, else nullptr.
+QWidget* formulario_si_cargado(const QString& nombre);
+// True when that very form object is loaded (alive).
+bool formulario_cargado(const QObject* formulario);
+// True when the form has a child whose object name is `nombre` (letter case ignored).
+bool formulario_tiene_control(const QObject* formulario, const QString& nombre);
+
+// The main window's workspace, where child forms open (set by the main window).
+void fijar_area_mdi(QMdiArea* area);
+QMdiArea* area_mdi();
+
+// Shows a form as a child window of the main window and gives it the focus; when
+// `contar`, first counts one use under its name and caption (modal 0, sistema_uso()).
+void abrir_formulario_hijo(QWidget* formulario, bool contar);
+// Printing (through the print preview) and spreadsheet export of a form's report grid
+// "fpReporte"; the report-sheet library installs them. Not installed: nothing happens.
+using AccionReporte = std::function<void(QWidget* formulario)>;
+void fijar_acciones_reporte(AccionReporte imprimir, AccionReporte exportar);
+void imprimir_reporte_formulario(QWidget* formulario);
+void exportar_reporte_formulario(QWidget* formulario);
+
+// Shows a form modally (through the user-interface seam for dialogs) and returns when it closes.
+void mostrar_formulario_modal(QWidget* formulario);
+
+}  // namespace morvel

@@ -1,0 +1,87 @@
+#include "core/sesion.h"
+#include "core/ui/estilo.h"
+#include "tests/support/morvel_test.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace morvel;
+
+namespace {
+void pintar(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+}  // namespace
+
+class PruebaEstilo : public QObject {
+    Q_OBJECT
+private slots:
+    void estilo_de_la_casa() {
+        QWidget f;
+        f.setWindowTitle("Ventas");
+        auto* texto = new QLineEdit(&f);
+        auto* marco = new QGroupBox(&f);
+        auto* lista = new QTreeWidget(&f);
+        auto* combo = new QComboBox(&f);
+        pintar(texto, color_gris_antiguo());
+        pintar(marco, color_amarillo_antiguo());
+        pintar(lista, color_gris_antiguo());
+        sesion().usuario_sede_nombre = "Centro";
+        aplicar_estilo_formulario(&f);
+        QCOMPARE(texto->palette().color(QPalette::Base), color_azul_casa());
+        QCOMPARE(marco->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Light));
+        QCOMPARE(lista->palette().color(QPalette::Base), color_gris_antiguo());  // list views keep theirs
+        QCOMPARE(lista->font().family(), QStringLiteral("Century Gothic"));
+        QCOMPARE(combo->font().pointSize(), 8);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ventas / Centro"));
+
+        QWidget g;
+        g.setWindowTitle("Ventas");
+        sesion().usuario_sede_nombre = "   ";
+        aplicar_estilo_formulario(&g);
+        QCOMPARE(g.windowTitle(), QStringLiteral("Ventas"));
+        sesion().usuario_sede_nombre.clear();
+    }
+
+    void limpiar_y_cursor() {
+        QWidget f;
+        auto* texto = new QLineEdit("abc", &f);
+        auto* combo = new QComboBox(&f);
+        combo->addItems({"a", "b"});
+        combo->setCurrentIndex(1);
+        auto* marca = new QCheckBox(&f);
+        marca->setChecked(true);
+        auto* hoja = new QTableWidget(2, 2, &f);
+        hoja->setItem(0, 0, new QTableWidgetItem("x"));
+        limpiar_formulario(&f);
+        QCOMPARE(texto->text(), QString());
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(!marca->isChecked());
+        QCOMPARE(hoja->item(0, 0)->text(), QStringLiteral("x"));  // report grids keep their rows
+
+        QLineEdit monto;
+        monto.setText("1.250,50");
+        seleccionar_texto_al_entrar(&monto);
+        QCOMPARE(monto.cursorPosition(), 8);
+        QVERIFY(!monto.hasSelectedText());
+        monto.setText("0,00");
+        seleccionar_texto_al_entrar(&monto);
+        QCOMPARE(monto.selectedText(), QStringLiteral("0,00"));
+        monto.setText("abc");
+        seleccionar_texto_al_entrar(&monto);
+        QCOMPARE(monto.selectedText(), QStringLiteral("abc"));
+    }
+};
+
+MORVEL_TEST(PruebaEstilo)
+
+#include "prueba_estilo.moc"

@@ -1,0 +1,70 @@
+#include "app/menus.h"
+#include "tests/support/morvel_test.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace morvel;
+
+class PruebaTablaMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void estructura() {
+        QSet<QString> vistos;
+        const QRegularExpression formato(QStringLiteral(R"(^\d\d(\.\d\d\d){0,3}$)"));
+        for (const EntradaMenu& e : entradas_menu()) {
+            const QString o = QString::fromUtf8(e.objeto);
+            QVERIFY2(!vistos.contains(o), qPrintable(o));
+            if (*e.padre) QVERIFY2(vistos.contains(QString::fromUtf8(e.padre)), qPrintable(o));  // parents come first
+            vistos.insert(o);
+            if (*e.codigo) QVERIFY2(formato.match(QString::fromUtf8(e.codigo)).hasMatch(), qPrintable(o));
+            const bool abre = e.apertura != Apertura::Submenu && e.apertura != Apertura::Separador &&
+                              e.apertura != Apertura::Accion;
+            if (abre) QVERIFY2(*e.formulario, qPrintable(o));
+        }
+    }
+
+    // Every entry whose form writes data tests a right; the support console keeps its own.
+    void entradas_que_cambian_datos_tienen_codigo() {
+        QSet<QString> agregados;
+        for (const CodigoMenuAgregado& k : codigos_agregados()) agregados.insert(QString::fromUtf8(k.codigo));
+        QSet<QString> usados;
+        for (const EntradaMenu& e : entradas_menu()) {
+            if (e.accion == Accion::ConsolaSoporte) continue;
+            if (e.tiene(CambiaDatos)) QVERIFY2(*e.codigo, e.objeto);
+            if (e.tiene(CodigoAgregado)) {
+                QVERIFY2(agregados.contains(QString::fromUtf8(e.codigo)), e.objeto);
+                usados.insert(QString::fromUtf8(e.codigo));
+            }
+        }
+        QCOMPARE(usados, agregados);
+    }
+
+    // The menus that the user's rights switch on, by code.
+    void menus_por_derechos() {
+        QMap<QString, QString> m;
+        for (const EntradaMenu& e : entradas_menu())
+            if (e.apertura == Apertura::Submenu && *e.codigo) m.insert(QString::fromUtf8(e.codigo), QString::fromUtf8(e.objeto));
+        QCOMPARE(m.size(), 27);
+        QCOMPARE(m.value("08"), QStringLiteral("mn_12"));  // "MultiMonedas"
+        QCOMPARE(m.value("09"), QStringLiteral("mn_10"));  // "Producción"
+        QCOMPARE(m.value("04.017.001"), QStringLiteral("mn_otros"));
+        for (const char* libre : {"mn_log", "mn_11", "mn16", "mn_ayuda"}) QVERIFY(!*buscar_entrada_menu(libre)->codigo);
+    }
+
+    void listas_dinamicas() {
+        QStringList ventas;
+        for (const EntradaMenu& e : entradas_menu())
+            if (e.tiene(Dinamica) && QByteArray(e.padre) == "mnVtaGen") ventas << QString::fromUtf8(e.titulo);
+        QCOMPARE(ventas, (QStringList{"Por Artículos", "Anuales", "Por Clientes", "Por Clientes Período", "Por Zonas", "-",
+                                      "Por Vendedores", "Semanales"}));
+        const EntradaMenu* r = buscar_entrada_menu("mnComRep_3");
+        QCOMPARE(QString::fromUtf8(r->titulo), QStringLiteral("Relación de Gastos"));
+        QCOMPARE(QByteArray(r->codigo), QByteArray("03.013.003"));
+        QCOMPARE(r->accion, Accion::PermisoRelacionGastos);
+    }
+};
+
+MORVEL_TEST(PruebaTablaMenus)
+
+#include "prueba_menus.moc"

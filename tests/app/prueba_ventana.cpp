@@ -1,0 +1,358 @@
+#include "app/agenda.h"
+#include "app/arranque.h"
+#include "app/despacho.h"
+#include "app/frm_mas_usados.h"
+#include "app/frm_principal.h"
+#include "app/inicio.h"
+#include "app/login.h"
+#include "app/mdi_principal.h"
+#include "app/menus.h"
+#include "core/db/odbc.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/secretos.h"
+#include "core/sesion.h"
+#include "core/ui/formularios.h"
+#include "tests/app/tablas_inicio.h"
+#include "tests/support/morvel_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// A company with the tables of the main window, the user Ana (rights key V;0012) logged in
+// with the given rights, and Luis, whose supervisor key is 4321.
+struct Entorno {
+    EmpresaPrueba e;
+    explicit Entorno(const QStringList& derechos, int cajero = 0) {
+        Conexion& c = e.conexion();
+        crear_tablas_inicio(c);
+        crear_usuario(c, "V", "0012", "Ana", "ana", "secreta", QString(), cajero);
+        crear_usuario(c, "V", "0020", "Luis", "luis", "x", cifrar_secreto("4321"));
+        c.ejecutar("INSERT INTO empresa (rif, razonsocial, dirfiscal) VALUES ('J-1', 'Comercial Uno', 'Av. 1')");
+        for (const EntradaMenu& m : entradas_menu())
+            if (*m.codigo && !m.tiene(CodigoAgregado))
+                c.intentar("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, ?)",
+                           {QString::fromUtf8(m.codigo), QString::fromUtf8(m.titulo),
+                            m.apertura == Apertura::Submenu ? -1 : 0});
+        conceder(c, "V", "0012", derechos);
+        QMap<QString, QString> a;
+        const QString dsn = QStringLiteral("PVNVENTANA");
+        if (e.backend() == Backend::SQLite) {
+            a.insert("Database", e.nombre());
+            registrar_fuente_odbc(dsn, kControladorSqlite, a);
+        } else {
+            a.insert("Server", servidor_prueba().servidor);
+            a.insert("Database", e.nombre());
+            a.insert("User", servidor_prueba().usuario);
+            registrar_fuente_odbc(dsn, kControladorMysql, a);
+        }
+        if (iniciar_sesion("", dsn, "ana", "secreta") != ResultadoLogin::Correcto) throw std::runtime_error("login");
+        preparar_empresa(conexion());
+    }
+    int contar(const QString& sql, const QVariantList& v = {}) {
+        Recordset rs;
+        rs.abrir(sql, v);
+        return rs.eof() ? 0 : rs.entero(rs.nombre_campo(0));
+    }
+};
+
+std::unique_ptr<MdiPrincipal> ventana() {
+    auto m = std::make_unique<MdiPrincipal>();
+    m->show();
+    m->refrescar();
+    m->habilitar_menus_por_permiso();
+    return m;
+}
+
+// Test forms standing in for the forms later libraries register.
+class FormaHija : public QWidget {
+public:
+    FormaHija() { setWindowTitle("Ventas Diarias"); }
+};
+
+// A report window with a grid whose name differs from "fpReporte" in letter case, and a
+// document window that prints its own way.
+class FormaReporte : public QWidget {
+public:
+    FormaReporte() {
+        auto* g = new QWidget(this);
+        g->setObjectName("FPREPORTE");
+    }
+};
+class FormaDocumento : public QWidget {
+    Q_OBJECT
+public:
+    int impresiones = 0;
+    int vistas = 0;
+    Q_INVOKABLE void imprimir() { ++impresiones; }
+    Q_INVOKABLE void VerReporte() { ++vistas; }
+};
+
+void registrar_formas_prueba() {
+    registrar_formulario("FrmVentasDiarias", [] { return new FormaHija; });
+    registrar_formulario("FrmCtaCont", [] {
+        auto* d = new QDialog;
+        d->setWindowTitle("Cuentas Contables");
+        return d;
+    });
+}
+
+int subventanas(MdiPrincipal& m, const QString& nombre) {
+    int n = 0;
+    for (QMdiSubWindow* s : m.area()->subWindowList())
+        if (s->widget() && s->widget()->objectName() == nombre) ++n;
+    return n;
+}
+
+}  // namespace
+
+class PruebaVentanaPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        guion().reiniciar();
+        QGuiApplication::setApplicationDisplayName("Quelvora");
+    }
+    void cleanup() { guion().verificar(); }
+
+    void menus_por_derechos_del_usuario() {
+        Entorno en({"04", "04.004", "04.017", "06.010", "08.005"});
+        auto m = ventana();
+        QVERIFY(m->accion("mn_06")->isEnabled());      // Ventas
+        QVERIFY(m->accion("mn_rvta")->isEnabled());    // Ventas > Reportes
+        QVERIFY(!m->accion("mn_otros")->isEnabled());  // Libros de Ventas: not granted
+        QVERIFY(!m->accion("mn_03")->isEnabled());
+        QVERIFY(!m->accion("mn_08")->isEnabled());
+        for (const char* libre : {"mn_log", "mn_11", "mn16", "mn_ayuda"}) QVERIFY(m->accion(libre)->isEnabled());
+        QVERIFY(m->windowTitle().startsWith(QStringLiteral("Menú Principal          J-1 Comercial Uno")));
+
+        // The next user has fewer rights: what the first one had is switched off.
+        conexion().ejecutar("DELETE FROM permisologia WHERE men_id = '04'");
+        m->refrescar();
+        m->habilitar_menus_por_permiso();
+        QVERIFY(!m->accion("mn_06")->isEnabled());
+        // Each login writes one "Entró al Tarvelin" row; the dynamic entries stay once.
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró al Tarvelin' AND "
+                           "ta_modulo = 'Principal'"),
+                 2);
+        int semanales = 0;
+        for (QAction* a : m->menu("mnVtaGen")->actions())
+            if (a->text() == QStringLiteral("Semanales") && a->isVisible()) ++semanales;
+        QCOMPARE(semanales, 1);
+    }
+
+    void apertura_de_entradas() {
+        Entorno en({"04", "04.004", "04.003"});
+        registrar_formas_prueba();
+        auto m = ventana();
+        // Child, counted: twice opens one window and counts two uses.
+        m->accion("mn11")->trigger();
+        m->accion("mn11")->trigger();
+        QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 1);
+        QCOMPARE(en.contar("SELECT uso FROM mas_usados WHERE id_login = 'ana' AND formulario = 'FrmVentasDiarias' AND "
+                           "modal = 0 AND sistema = 'Administrativo'"),
+                 2);
+        // Refused: the warning, nothing opened or counted.
+        guion().esperar_mensaje(kSinPermisos);
+        m->accion("mn_pdc")->trigger();
+        guion().verificar();
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM mas_usados WHERE formulario = 'FrmCtaCont'"), 0);
+        // Granted, modal and counted under the entry's caption.
+        conceder(conexion(), "V", "0012", {"01.001"});
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); });
+        m->accion("mn_pdc")->trigger();
+        guion().verificar();
+        QCOMPARE(en.contar("SELECT uso FROM mas_usados WHERE id_login = 'ana' AND formulario = 'FrmCtaCont' AND nombre "
+                           "= 'Plan de Cuentas' AND modal = 1 AND sistema = 'Administrativo'"),
+                 1);
+        // A form no library has yet: a clear message after the rights test.
+        guion().esperar_mensaje(mensaje_no_disponible("Clientes"));
+        m->accion("mn05")->trigger();
+        // An entry that changes data and had no code now tests one (granted with "04" when
+        // the code was added, and revoked here).
+        conexion().ejecutar("DELETE FROM permisologia WHERE men_id = '04.020'");
+        guion().esperar_mensaje(kSinPermisos);
+        m->accion("mn_asv")->trigger();
+        // The support console is not there yet.
+        guion().esperar_mensaje(mensaje_no_disponible("Acerca de "));
+        m->accion("mn_acd")->trigger();
+    }
+
+    // The home page's shortcuts test their codes too.
+    void atajos_de_la_pagina_de_inicio() {
+        Entorno en({"04"});
+        registrar_formas_prueba();
+        auto m = ventana();
+        FrmPrincipal* inicio = FrmPrincipal::instancia();
+        QVERIFY(inicio);
+        inicio->elegir_modo(2);
+        QCOMPARE(inicio->ListaMenu->count(), 4);
+        QListWidgetItem* ventas = inicio->ListaMenu->item(2);
+        QCOMPARE(ventas->text(), QStringLiteral("Ventas Díarias "));
+        guion().esperar_mensaje("No tiene suficientes permiso para este Módulo");
+        inicio->abrir_entrada(ventas);
+        guion().verificar();
+        conceder(conexion(), "V", "0012", {"04.004"});
+        inicio->abrir_entrada(ventas);
+        QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 1);
+        // "Salir" with a report window active closes that window only.
+        m->pulsar_boton("Salir");
+        QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 0);
+        QVERIFY(FrmPrincipal::instancia());
+    }
+
+    void barra_de_herramientas() {
+        Entorno en({"04"});
+        auto m = ventana();
+        QStringList impresos;
+        fijar_acciones_reporte([&](QWidget* f) { impresos << f->objectName(); }, {});
+        // With the home page active, "Ver", "Guardar" and "Eliminar" do nothing and say nothing.
+        for (const char* b : {"Ver", "Guardar", "Eliminar", "Imprimir", "Inicio"}) m->pulsar_boton(b);
+        QVERIFY(impresos.isEmpty());
+        QVERIFY(!m->boton("Seniat")->isEnabled());
+
+        auto* rep = new FormaReporte;
+        rep->setObjectName("FrmRepPrueba");
+        abrir_formulario_hijo(rep, false);
+        m->pulsar_boton("Imprimir");
+        QCOMPARE(impresos, QStringList{"FrmRepPrueba"});
+        auto* doc = new FormaDocumento;
+        QPointer<FormaDocumento> vivo(doc);
+        abrir_formulario_hijo(doc, false);
+        m->pulsar_boton("Imprimir");
+        m->pulsar_boton("Ver");
+        QCOMPARE(doc->impresiones, 1);
+        QCOMPARE(doc->vistas, 1);
+        QCOMPARE(impresos.size(), 1);
+        // "Inicio" brings the home page to the front; the report windows stay open behind it.
+        m->pulsar_boton("Inicio");
+        QCOMPARE(m->area()->activeSubWindow()->widget(), static_cast<QWidget*>(FrmPrincipal::instancia()));
+        QVERIFY(vivo);
+        fijar_acciones_reporte({}, {});
+    }
+
+    // The eight forms used most by the user in the program's system, most used first.
+    void mas_usados() {
+        Entorno en({"04"});
+        registrar_formas_prueba();
+        Conexion& c = conexion();
+        for (int i = 1; i <= 10; ++i)
+            c.ejecutar("INSERT INTO mas_usados (id_login, formulario, nombre, sistema, modal, uso) VALUES ('ana', ?, ?, "
+                       "'Administrativo', 0, ?)",
+                       {QStringLiteral("Frm%1").arg(i), QStringLiteral("Formulario número %1 con nombre largo").arg(i), i});
+        c.ejecutar("INSERT INTO mas_usados VALUES ('ana', 'FrmVentasDiarias', 'Ventas Diarias', 'Personal', 0, 99)");
+        c.ejecutar("INSERT INTO mas_usados VALUES ('luis', 'FrmOtro', 'Otro', 'Administrativo', 0, 99)");
+        auto m = ventana();
+        FrmMasUsados u;
+        QCOMPARE(u.Lista->count(), 8);
+        QCOMPARE(u.Lista->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Frm10"));
+        QCOMPARE(u.Lista->item(0)->text(), QStringLiteral("Formulario número 10"));
+        QCOMPARE(u.Lista->item(0)->toolTip(), QStringLiteral("Formulario número 10 con nombre largo"));
+        // A child form opened from here counts one more use under its own name.
+        c.ejecutar("UPDATE mas_usados SET sistema = 'Administrativo', uso = 100 WHERE formulario = 'FrmVentasDiarias'");
+        u.cargar_mas_usados();
+        QCOMPARE(u.Lista->item(0)->data(Qt::UserRole).toString(), QStringLiteral("FrmVentasDiarias"));
+        u.abrir_entrada(u.Lista->item(0));
+        QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 1);
+        QCOMPARE(en.contar("SELECT uso FROM mas_usados WHERE formulario = 'FrmVentasDiarias'"), 101);
+    }
+
+    void cajero_que_sale_data() {
+        QTest::addColumn<int>("cajero");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<bool>("sale");
+        QTest::newRow("sin clave") << -1 << "" << false;
+        QTest::newRow("clave de nadie") << -1 << "1111" << false;
+        QTest::newRow("clave de Luis") << -1 << "4321" << true;
+        QTest::newRow("no es cajero") << 0 << "" << true;
+    }
+    void cajero_que_sale() {
+        QFETCH(int, cajero);
+        QFETCH(QString, clave);
+        QFETCH(bool, sale);
+        Entorno en({"04"}, cajero);
+        if (cajero) {
+            guion().responder_clave(clave);
+            if (!sale) guion().esperar_mensaje(kClaveNoValida);
+        }
+        QCOMPARE(autorizar_salida(FrmPrincipal::instancia()), sale);
+        guion().verificar();
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = ?",
+                           {"Permitió salir del sistema Luis al usuario Ana"}),
+                 cajero && sale ? 1 : 0);
+    }
+
+    void paso_de_agenda() {
+        Entorno en({});
+        Conexion& c = conexion();
+        const QDate h = hoy();
+        c.ejecutar("INSERT INTO agenda (age_id, age_ini, age_rep, age_cad) VALUES (1, ?, 1, NULL), (2, ?, 0, NULL), "
+                   "(3, ?, 1, ?), (4, ?, 1, ?)",
+                   {QDate(2024, 1, 1), QDate(2024, 1, 2), QDate(2024, 1, 3), h, QDate(2024, 1, 4), h.addDays(1)});
+        for (int id : {1, 2, 3, 4})
+            c.ejecutar("INSERT INTO age_usuario (au_id, au_us, au_fi) VALUES (?, 'Ana', ?)", {id, QDate(2023, 12, 1)});
+        QCOMPARE(renovar_agenda_usuario(c, "Ana"), 2);  // entries 1 and 4
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM age_usuario WHERE au_fi <> ?", {QDate(2023, 12, 1)}), 2);
+        // The next login meets the same rows: rejected by the key, the pass goes on, nothing new.
+        QCOMPARE(renovar_agenda_usuario(c, "Ana"), 0);
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM age_usuario"), 6);
+        QCOMPARE(renovar_agenda_usuario(c, "Pedro"), 0);
+    }
+
+    // The codes given to entries that change data are added once and granted to the users
+    // who could open the entry before.
+    void codigos_agregados_al_catalogo() {
+        Entorno en({"04", "06"});
+        // The splash's preparation added them already; take them out and add them again.
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM menu WHERE codigo IN ('04.020', '06.016', '05.011')"), 3);
+        for (const CodigoMenuAgregado& k : codigos_agregados()) {
+            conexion().ejecutar("DELETE FROM menu WHERE codigo = ?", {QString::fromUtf8(k.codigo)});
+            conexion().ejecutar("DELETE FROM permisologia WHERE men_id = ?", {QString::fromUtf8(k.codigo)});
+        }
+        QCOMPARE(agregar_codigos_menu(conexion()), int(codigos_agregados().size()));
+        QCOMPARE(agregar_codigos_menu(conexion()), 0);
+        sesion().usuario_tipo_codigo = "V;0012";
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE tipo = 'V' AND codigo = '0012' AND men_id IN "
+                           "('04.020', '06.016', '05.011', '05.010', '03.013.021')"),
+                 3);  // Ventas and Configuración entries, and Logística (every user)
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE codigo = '0020' AND men_id = '05.011'"), 1);
+    }
+
+    // Opens the main window and every registered form once.
+    void cada_formulario_abre() {
+        Entorno en({"01", "02", "03", "04", "05", "06", "07", "08", "09"});
+        registrar_formularios_app();
+        auto m = ventana();
+        const QStringList nombres = formularios_registrados();
+        QVERIFY(nombres.contains("frmAcercade"));
+        for (const QString& n : nombres) {
+            QPointer<QWidget> f = formulario(n);
+            QVERIFY2(f, qPrintable(n));
+            abrir_formulario_hijo(f, false);
+            QApplication::processEvents();
+            QVERIFY2(f->isVisible(), qPrintable(n));
+            if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
+            QApplication::processEvents();
+        }
+        // The about box wrote its audit row.
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel' "
+                           "AND ta_modulo = ''"),
+                 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaVentanaPrincipal)
+
+#include "prueba_ventana.moc"
