@@ -27,6 +27,11 @@ struct Traspaso {
     QString articulo_codigo;
     int conversion_unidad = 0;
     int almacen_actual = 0;
+    short nomina_proceso = 0;   // payroll type chosen in the payroll payment form (0 all)
+    short nomina_modo = 0;      // employee type chosen there (0 all)
+    int trabajador_id = 0;      // the worker (0 none)
+    int cantidad_marcados = 0;  // index of the last checked item counted by contar_items_marcados
+    int modo_impresion = 0;     // 0 printer confirmed, 1 cancelled (configurar_impresora_documento)
 };
 
 Traspaso& traspaso();

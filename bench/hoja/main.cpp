@@ -1,0 +1,93 @@
+// Report sheet benchmark: fills a sheet of 100,000 rows the way report forms do
+// (texts, numbers with formats, dates, a running-balance formula, borders), then
+// evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF.
+// Usage: bench_hoja [rows] [output folder]
+
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_xlsx.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace morvel;
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int filas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    QTemporaryDir tmp;
+    const QString carpeta = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path();
+
+    QElapsedTimer t;
+    t.start();
+    Hoja h;
+    h.escribir_texto(1, 1, QStringLiteral("Movimientos de cuentas por cobrar"));
+    h.modificar_estilo(1, 1, [](EstiloCelda& e) { e.negrita = true; e.tamano = 12; e.alineacion_h = AlineacionH::Centro; });
+    h.unir(1, 1, 8, 1);
+    const char* titulos[] = {"Fecha", "Documento", "Cliente", "Descripción", "Debe", "Haber", "Saldo", "Pagado"};
+    for (int c = 1; c <= 8; ++c) {
+        h.escribir_texto(c, 2, QString::fromUtf8(titulos[c - 1]));
+        h.modificar_estilo(c, 2, [](EstiloCelda& e) { e.negrita = true; e.color_fondo = QColor(159, 207, 255); });
+    }
+    h.set_filas_fijas(2);
+    h.impresion().filas_titulo = 2;
+    EstiloCelda numero;
+    numero.formato = QStringLiteral("#,##0.00");
+    numero.tamano = 8;
+    EstiloCelda texto;
+    texto.tamano = 8;
+    const QDate inicio(2025, 1, 1);
+    for (int i = 0; i < filas; ++i) {
+        const int f = i + 3;
+        h.escribir_fecha(1, f, inicio.addDays(i % 365));
+        h.escribir_texto(2, f, QStringLiteral("FV-%1").arg(100000 + i));
+        h.escribir_texto(3, f, QStringLiteral("Cliente número %1").arg(i % 977));
+        h.escribir_texto(4, f, QStringLiteral("Factura de venta a crédito"));
+        h.escribir_numero(5, f, (i % 13) * 101.25);
+        h.escribir_numero(6, f, (i % 7) * 55.5);
+        h.escribir_formula(7, f, f == 3 ? QStringLiteral("=E3-F3") : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f));
+        h.escribir_casilla(8, f, i % 2 == 0);
+        h.set_estilo(Rango{2, f, 4, f}, texto);
+        h.set_estilo(Rango{5, f, 7, f}, numero);
+    }
+    const int total = filas + 3;
+    h.escribir_texto(4, total, QStringLiteral("Totales"));
+    h.escribir_formula(5, total, QStringLiteral("=SUM(E3:E%1)").arg(total - 1));
+    h.escribir_formula(6, total, QStringLiteral("=SUM(F3:F%1)").arg(total - 1));
+    const qint64 t_llenar = t.restart();
+
+    const double saldo = h.numero(7, total - 1);
+    const qint64 t_calcular = t.restart();
+
+    ImpresionHoja imp(h);
+    const int paginas = imp.paginas();
+    const qint64 t_paginar = t.restart();
+
+    const QString xlsx = QDir(carpeta).filePath(QStringLiteral("bench_hoja.xlsx"));
+    QString error;
+    const bool ok = exportar_hoja_xlsx(h, xlsx, OpcionesXlsx{QStringLiteral("Bench"), false}, &error);
+    const qint64 t_xlsx = t.restart();
+
+    const QString pdf = QDir(carpeta).filePath(QStringLiteral("bench_hoja.pdf"));
+    RangoImpresion r;
+    r.tipo = RangoImpresion::Tipo::Paginas;
+    r.desde = 1;
+    r.hasta = 20;
+    const bool ok_pdf = imp.exportar_pdf(pdf, r);
+    const qint64 t_pdf = t.restart();
+
+    std::printf("filas: %d (celdas: %d)\n", filas, filas * 8);
+    std::printf("llenar hoja:        %8lld ms\n", static_cast<long long>(t_llenar));
+    std::printf("calcular fórmulas:  %8lld ms (saldo final %.2f)\n", static_cast<long long>(t_calcular), saldo);
+    std::printf("paginar:            %8lld ms (%d páginas)\n", static_cast<long long>(t_paginar), paginas);
+    std::printf("exportar .xlsx:     %8lld ms (%s, %lld bytes)%s\n", static_cast<long long>(t_xlsx), ok ? "ok" : "FALLÓ",
+                static_cast<long long>(QFileInfo(xlsx).size()), ok ? "" : qPrintable(QStringLiteral(": ") + error));
+    std::printf("PDF de 20 páginas:  %8lld ms (%s)\n", static_cast<long long>(t_pdf), ok_pdf ? "ok" : "FALLÓ");
+    return ok && ok_pdf ? 0 : 1;
+}

@@ -1,0 +1,557 @@
+#include "core/hoja/hoja.h"
+
+#include "core/hoja/hoja_formato.h"
+#include "core/hoja/hoja_formula.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvel {
+
+bool EstiloCelda::operator==(const EstiloCelda& o) const {
+    return fuente == o.fuente && tamano == o.tamano && negrita == o.negrita && cursiva == o.cursiva &&
+           subrayado == o.subrayado && color_texto == o.color_texto && color_fondo == o.color_fondo &&
+           alineacion_h == o.alineacion_h && alineacion_v == o.alineacion_v && ajustar == o.ajustar &&
+           bloqueada == o.bloqueada && formato == o.formato && izquierda == o.izquierda && derecha == o.derecha &&
+           arriba == o.arriba && abajo == o.abajo;
+}
+
+size_t qHash(const EstiloCelda& e, size_t seed) {
+    auto color = [](const QColor& c) { return c.isValid() ? uint(c.rgba()) : 0x12345u; };
+    auto borde = [&](const Borde& b) { return uint(b.estilo) * 31u + color(b.color); };
+    QtPrivate::QHashCombine h;
+    seed = h(seed, e.fuente);
+    seed = h(seed, e.tamano);
+    seed = h(seed, uint(e.negrita) | uint(e.cursiva) << 1 | uint(e.subrayado) << 2 | uint(e.ajustar) << 3 | uint(e.bloqueada) << 4 |
+                       uint(e.alineacion_h) << 5 | uint(e.alineacion_v) << 8);
+    seed = h(seed, color(e.color_texto));
+    seed = h(seed, color(e.color_fondo));
+    seed = h(seed, e.formato);
+    seed = h(seed, borde(e.izquierda) ^ (borde(e.derecha) << 7) ^ (borde(e.arriba) << 14) ^ (borde(e.abajo) << 21));
+    return seed;
+}
+
+QString letras_columna(int columna) {
+    QString r;
+    while (columna > 0) {
+        int m = (columna - 1) % 26;
+        r.prepend(QChar('A' + m));
+        columna = (columna - 1) / 26;
+    }
+    return r;
+}
+
+QString nombre_celda(int columna, int fila) { return letras_columna(columna) + QString::number(fila); }
+
+Hoja::Hoja() { registrar_estilo(EstiloCelda()); }
+
+Hoja::~Hoja() = default;
+
+int Hoja::registrar_estilo(const EstiloCelda& e) {
+    auto it = indice_estilos_.constFind(e);
+    if (it != indice_estilos_.constEnd()) return it.value();
+    int i = int(estilos_.size());
+    estilos_.push_back(e);
+    indice_estilos_.insert(e, i);
+    return i;
+}
+
+void Hoja::agregar_observador(ObservadorHoja* o) { observadores_.push_back(o); }
+
+void Hoja::quitar_observador(ObservadorHoja* o) {
+    observadores_.erase(std::remove(observadores_.begin(), observadores_.end(), o), observadores_.end());
+}
+
+void Hoja::cambiado(int columna, int fila) { cambiado(Rango{columna, fila, columna, fila}); }
+
+void Hoja::cambiado(const Rango& r) {
+    ++generacion_;
+    for (auto* o : observadores_) o->hoja_celdas_cambiadas(r);
+}
+
+void Hoja::estructura_cambiada() {
+    ++generacion_;
+    for (auto* o : observadores_) o->hoja_estructura_cambiada();
+}
+
+void Hoja::asegurar_tamano(int columna, int fila) {
+    bool crece = false;
+    if (fila > filas_) { filas_ = fila; crece = true; }
+    if (columna > columnas_) { columnas_ = columna; crece = true; }
+    if (crece) estructura_cambiada();
+}
+
+Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
+    if (columna < 1 || fila < 1) return nullptr;
+    if (!crear) return const_cast<Celda*>(static_cast<const Hoja*>(this)->celda(columna, fila));
+    asegurar_tamano(columna, fila);
+    if (size_t(fila) > datos_.size()) datos_.resize(size_t(fila));
+    auto& c = datos_[size_t(fila - 1)].celdas;
+    if (size_t(columna) > c.size()) c.resize(size_t(columna));
+    return &c[size_t(columna - 1)];
+}
+
+const Hoja::Celda* Hoja::celda(int columna, int fila) const {
+    if (columna < 1 || fila < 1 || size_t(fila) > datos_.size()) return nullptr;
+    const auto& c = datos_[size_t(fila - 1)].celdas;
+    if (size_t(columna) > c.size()) return nullptr;
+    return &c[size_t(columna - 1)];
+}
+
+void Hoja::set_filas(int n) {
+    n = qMax(0, n);
+    if (size_t(n) < datos_.size()) datos_.resize(size_t(n));
+    for (auto it = formulas_.begin(); it != formulas_.end();) {
+        if (int(*it >> 32) > n) it = formulas_.erase(it);
+        else ++it;
+    }
+    filas_ = n;
+    estructura_cambiada();
+}
+
+void Hoja::set_columnas(int n) {
+    n = qMax(0, n);
+    for (auto& f : datos_)
+        if (size_t(n) < f.celdas.size()) f.celdas.resize(size_t(n));
+    for (auto it = formulas_.begin(); it != formulas_.end();) {
+        if (int(*it & 0xffffffffu) > n) it = formulas_.erase(it);
+        else ++it;
+    }
+    columnas_ = n;
+    estructura_cambiada();
+}
+
+void Hoja::limpiar() {
+    datos_.clear();
+    uniones_.clear();
+    celdas_unidas_.clear();
+    extras_.clear();
+    anchos_.clear();
+    altos_.clear();
+    columnas_ocultas_.clear();
+    filas_ocultas_.clear();
+    saltos_.clear();
+    formulas_.clear();
+    filas_fijas_ = columnas_fijas_ = 0;
+    estructura_cambiada();
+}
+
+int Hoja::ultima_fila_usada() const {
+    for (size_t f = datos_.size(); f > 0; --f)
+        for (const auto& c : datos_[f - 1].celdas)
+            if (c.tipo != TipoCelda::Vacia) return int(f);
+    return 0;
+}
+
+int Hoja::ultima_columna_usada() const {
+    int m = 0;
+    for (const auto& f : datos_)
+        for (size_t c = f.celdas.size(); c > size_t(m); --c)
+            if (f.celdas[c - 1].tipo != TipoCelda::Vacia) { m = int(c); break; }
+    return m;
+}
+
+namespace {
+void quitar_formula(std::set<quint64>& formulas, quint64 k) { formulas.erase(k); }
+}  // namespace
+
+void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    c->dato = texto;
+    c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
+    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    cambiado(columna, fila);
+}
+
+void Hoja::escribir_numero(int columna, int fila, double valor) {
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    c->dato = valor;
+    c->tipo = TipoCelda::Numero;
+    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    cambiado(columna, fila);
+}
+
+void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    c->dato = fecha;
+    c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
+    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->tipo == TipoCelda::Fecha && estilo(columna, fila).formato.isEmpty()) set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
+    cambiado(columna, fila);
+}
+
+void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    c->dato = marcada;
+    c->tipo = TipoCelda::Casilla;
+    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    cambiado(columna, fila);
+}
+
+void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    QString f = formula.trimmed();
+    if (!f.startsWith(QLatin1Char('='))) f.prepend(QLatin1Char('='));
+    c->formula = analizar_formula(f);
+    c->texto_formula = f;
+    c->dato = QVariant();
+    c->tipo = TipoCelda::Numero;
+    formulas_.insert(clave(columna, fila));
+    cambiado(columna, fila);
+}
+
+void Hoja::escribir(int columna, int fila, const QVariant& valor) {
+    switch (valor.typeId()) {
+    case QMetaType::QString: {
+        QString s = valor.toString();
+        if (s.startsWith(QLatin1Char('=')) && s.size() > 1) escribir_formula(columna, fila, s);
+        else escribir_texto(columna, fila, s);
+        break;
+    }
+    case QMetaType::Bool: escribir_casilla(columna, fila, valor.toBool()); break;
+    case QMetaType::QDate: escribir_fecha(columna, fila, valor.toDate()); break;
+    case QMetaType::QDateTime: escribir_fecha(columna, fila, valor.toDateTime().date()); break;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
+        escribir_numero(columna, fila, valor.toDouble());
+        break;
+    default:
+        if (valor.isNull() || !valor.isValid()) borrar(columna, fila);
+        else escribir_texto(columna, fila, valor.toString());
+    }
+}
+
+bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
+    QImage img;
+    if (!img.loadFromData(bytes)) return false;
+    Celda* c = celda(columna, fila, true);
+    if (!c) return false;
+    c->tipo = TipoCelda::Imagen;
+    c->dato = QVariant();
+    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    Extra& x = extras_[clave(columna, fila)];
+    QBuffer lector;
+    lector.setData(bytes);
+    lector.open(QIODevice::ReadOnly);
+    const QByteArray formato = QImageReader(&lector).format();
+    if (formato == "png" || formato == "jpeg" || formato == "jpg" || formato == "bmp") {
+        x.imagen = bytes;
+    } else {  // keep a form that every renderer and the workbook accept
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+        x.imagen = png;
+    }
+    x.decodificada = img;
+    cambiado(columna, fila);
+    return true;
+}
+
+void Hoja::borrar(int columna, int fila) {
+    Celda* c = celda(columna, fila, false);
+    if (!c) return;
+    c->dato = QVariant();
+    c->tipo = TipoCelda::Vacia;
+    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    auto it = extras_.find(clave(columna, fila));
+    if (it != extras_.end()) { it->imagen.clear(); it->decodificada = QImage(); }
+    cambiado(columna, fila);
+}
+
+TipoCelda Hoja::tipo(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    return c ? c->tipo : TipoCelda::Vacia;
+}
+
+bool Hoja::es_formula(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    return c && c->formula;
+}
+
+QString Hoja::formula(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    return c ? c->texto_formula : QString();
+}
+
+std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    return c ? c->formula : nullptr;
+}
+
+QVariant Hoja::dato(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    return c ? c->dato : QVariant();
+}
+
+ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    if (!c) return ValorHoja();
+    if (!c->formula) {
+        switch (c->tipo) {
+        case TipoCelda::Texto: return ValorHoja::de_texto(c->dato.toString());
+        case TipoCelda::Numero: return ValorHoja::de_numero(c->dato.toDouble());
+        case TipoCelda::Fecha: return ValorHoja::de_numero(fecha_a_serie(c->dato.toDate()));
+        case TipoCelda::Casilla: return ValorHoja::de_logico(c->dato.toBool());
+        default: return ValorHoja();
+        }
+    }
+    if (c->generacion == generacion_) return c->cache;
+    if (c->evaluando || profundidad_ > 1500) return ValorHoja::de_error(QStringLiteral("#REF!"));
+    if (profundidad_ == 0 && generacion_repaso_ != generacion_) {
+        // Evaluate the earlier formulas first, in row order, so that long chains
+        // (running balances) are computed without deep recursion.
+        generacion_repaso_ = generacion_;
+        const quint64 hasta = clave(columna, fila);
+        for (quint64 k : formulas_) {
+            if (k >= hasta) break;
+            (void)evaluar_celda(int(k & 0xffffffffu), int(k >> 32));
+        }
+    }
+    c->evaluando = true;
+    ++profundidad_;
+    ValorHoja v = evaluar_formula(*c->formula, *this);
+    --profundidad_;
+    c->evaluando = false;
+    c->cache = v;
+    c->generacion = generacion_;
+    return v;
+}
+
+ValorHoja Hoja::valor(int columna, int fila) const { return evaluar_celda(columna, fila); }
+
+double Hoja::numero(int columna, int fila) const {
+    ValorHoja v = evaluar_celda(columna, fila);
+    if (v.tipo == ValorHoja::Tipo::Numero) return v.numero;
+    if (v.tipo == ValorHoja::Tipo::Logico) return v.logico ? 1 : 0;
+    return 0;
+}
+
+QString Hoja::texto(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    if (!c) return QString();
+    const EstiloCelda& e = estilos_[size_t(c->estilo)];
+    if (!c->formula) {
+        switch (c->tipo) {
+        case TipoCelda::Texto: return c->dato.toString();
+        case TipoCelda::Numero: return formatear_numero_hoja(c->dato.toDouble(), e.formato, decimal_, miles_);
+        case TipoCelda::Fecha: return formatear_fecha_hoja(c->dato.toDate(), e.formato);
+        default: return QString();
+        }
+    }
+    ValorHoja v = evaluar_celda(columna, fila);
+    switch (v.tipo) {
+    case ValorHoja::Tipo::Numero: return formatear_numero_hoja(v.numero, e.formato, decimal_, miles_);
+    case ValorHoja::Tipo::Logico: return v.logico ? QStringLiteral("VERDADERO") : QStringLiteral("FALSO");
+    case ValorHoja::Tipo::Texto:
+    case ValorHoja::Tipo::Error: return v.texto;
+    default: return QString();
+    }
+}
+
+QByteArray Hoja::imagen(int columna, int fila) const {
+    auto it = extras_.constFind(clave(columna, fila));
+    return it == extras_.constEnd() ? QByteArray() : it->imagen;
+}
+
+QImage Hoja::imagen_decodificada(int columna, int fila) const {
+    auto it = extras_.constFind(clave(columna, fila));
+    return it == extras_.constEnd() ? QImage() : it->decodificada;
+}
+
+void Hoja::set_lista(int columna, int fila, const QString& lista_tabulada) {
+    celda(columna, fila, true);
+    extras_[clave(columna, fila)].lista = lista_tabulada;
+    cambiado(columna, fila);
+}
+
+QString Hoja::lista(int columna, int fila) const {
+    auto it = extras_.constFind(clave(columna, fila));
+    return it == extras_.constEnd() ? QString() : it->lista;
+}
+
+const EstiloCelda& Hoja::estilo(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    return estilos_[size_t(c ? c->estilo : 0)];
+}
+
+int Hoja::indice_estilo(int columna, int fila) const {
+    const Celda* c = celda(columna, fila);
+    return c ? c->estilo : 0;
+}
+
+void Hoja::set_estilo(int columna, int fila, const EstiloCelda& e) {
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    c->estilo = registrar_estilo(e);
+    cambiado(columna, fila);
+}
+
+void Hoja::set_estilo(const Rango& r, const EstiloCelda& e) {
+    int i = registrar_estilo(e);
+    for (int f = r.fila1; f <= r.fila2; ++f)
+        for (int c = r.columna1; c <= r.columna2; ++c)
+            if (Celda* x = celda(c, f, true)) x->estilo = i;
+    cambiado(r);
+}
+
+void Hoja::set_formato(int columna, int fila, const QString& formato) {
+    modificar_estilo(columna, fila, [&](EstiloCelda& e) { e.formato = formato; });
+}
+
+void Hoja::set_bloqueada(int columna, int fila, bool b) {
+    modificar_estilo(columna, fila, [&](EstiloCelda& e) { e.bloqueada = b; });
+}
+
+void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor& color) {
+    Borde borde{b, color};
+    for (int f = r.fila1; f <= r.fila2; ++f)
+        for (int c = r.columna1; c <= r.columna2; ++c)
+            modificar_estilo(c, f, [&](EstiloCelda& e) {
+                if (rejilla || c == r.columna1) e.izquierda = borde;
+                if (rejilla || c == r.columna2) e.derecha = borde;
+                if (rejilla || f == r.fila1) e.arriba = borde;
+                if (rejilla || f == r.fila2) e.abajo = borde;
+            });
+}
+
+void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
+    if (ncolumnas < 1 || nfilas < 1 || (ncolumnas == 1 && nfilas == 1)) return;
+    Rango r{columna, fila, columna + ncolumnas - 1, fila + nfilas - 1};
+    // a new span replaces the spans it overlaps
+    for (size_t i = 0; i < uniones_.size();) {
+        const Rango& u = uniones_[i];
+        bool cruza = !(u.columna2 < r.columna1 || u.columna1 > r.columna2 || u.fila2 < r.fila1 || u.fila1 > r.fila2);
+        if (cruza) uniones_.erase(uniones_.begin() + long(i));
+        else ++i;
+    }
+    uniones_.push_back(r);
+    asegurar_tamano(r.columna2, r.fila2);
+    celdas_unidas_.clear();
+    for (size_t i = 0; i < uniones_.size(); ++i) {
+        const Rango& u = uniones_[i];
+        for (int f = u.fila1; f <= u.fila2; ++f)
+            for (int c = u.columna1; c <= u.columna2; ++c) celdas_unidas_.insert(clave(c, f), int(i));
+    }
+    estructura_cambiada();
+}
+
+void Hoja::separar(int columna, int fila) {
+    auto it = celdas_unidas_.constFind(clave(columna, fila));
+    if (it == celdas_unidas_.constEnd()) return;
+    uniones_.erase(uniones_.begin() + it.value());
+    celdas_unidas_.clear();
+    for (size_t i = 0; i < uniones_.size(); ++i) {
+        const Rango& u = uniones_[i];
+        for (int f = u.fila1; f <= u.fila2; ++f)
+            for (int c = u.columna1; c <= u.columna2; ++c) celdas_unidas_.insert(clave(c, f), int(i));
+    }
+    estructura_cambiada();
+}
+
+const Rango* Hoja::union_en(int columna, int fila) const {
+    if (celdas_unidas_.isEmpty()) return nullptr;
+    auto it = celdas_unidas_.constFind(clave(columna, fila));
+    return it == celdas_unidas_.constEnd() ? nullptr : &uniones_[size_t(it.value())];
+}
+
+void Hoja::set_ancho_columna(int columna, double caracteres) {
+    anchos_.insert(columna, qMax(0.0, caracteres));
+    asegurar_tamano(columna, 0);
+    estructura_cambiada();
+}
+
+double Hoja::ancho_columna(int columna) const { return anchos_.value(columna, ancho_predeterminado); }
+
+void Hoja::set_alto_fila(int fila, double puntos) {
+    altos_.insert(fila, qMax(0.0, puntos));
+    asegurar_tamano(0, fila);
+    estructura_cambiada();
+}
+
+double Hoja::alto_fila(int fila) const { return altos_.value(fila, alto_predeterminado); }
+
+void Hoja::ocultar_columna(int columna, bool oculta) {
+    if (oculta) columnas_ocultas_.insert(columna, true);
+    else columnas_ocultas_.remove(columna);
+    estructura_cambiada();
+}
+
+bool Hoja::columna_oculta(int columna) const { return columnas_ocultas_.contains(columna); }
+
+void Hoja::ocultar_fila(int fila, bool oculta) {
+    if (oculta) filas_ocultas_.insert(fila, true);
+    else filas_ocultas_.remove(fila);
+    estructura_cambiada();
+}
+
+bool Hoja::fila_oculta(int fila) const { return filas_ocultas_.contains(fila); }
+
+double Hoja::ancho_en_puntos(double caracteres) {
+    // one character is the width of a digit of the default font (7 px at 96 dpi) plus 5 px of padding
+    if (caracteres <= 0) return 0;
+    return std::trunc(caracteres * 7 + 5) * 0.75;
+}
+
+double Hoja::alto_necesario_fila(int fila) const {
+    // measure at 72 dots per inch, so that one dot is one point
+    static QImage lienzo = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+        i.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+        return i;
+    }();
+    double alto = 0;
+    for (int c = 1; c <= columnas_; ++c) {
+        if (tipo(c, fila) == TipoCelda::Vacia || tipo(c, fila) == TipoCelda::Imagen) continue;
+        const EstiloCelda& e = estilo(c, fila);
+        QFont f(e.fuente);
+        f.setPointSizeF(e.tamano);
+        f.setBold(e.negrita);
+        f.setItalic(e.cursiva);
+        QFontMetricsF m(f, &lienzo);
+        double ancho = 0;
+        if (const Rango* u = union_en(c, fila)) {
+            if (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1) continue;
+            for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
+        } else {
+            ancho = ancho_en_puntos(ancho_columna(c));
+        }
+        int banderas = e.ajustar ? int(Qt::TextWordWrap) : 0;
+        QRectF r = m.boundingRect(QRectF(0, 0, qMax(1.0, ancho - 4), 1e6), banderas, texto(c, fila));
+        alto = qMax(alto, r.height());
+    }
+    return alto;
+}
+
+void Hoja::set_filas_fijas(int n) {
+    filas_fijas_ = qMax(0, n);
+    estructura_cambiada();
+}
+
+void Hoja::set_columnas_fijas(int n) {
+    columnas_fijas_ = qMax(0, n);
+    estructura_cambiada();
+}
+
+void Hoja::agregar_salto_pagina(int fila) {
+    if (fila <= 1) return;
+    auto it = std::lower_bound(saltos_.begin(), saltos_.end(), fila);
+    if (it == saltos_.end() || *it != fila) saltos_.insert(it, fila);
+}
+
+void Hoja::set_celda_actual(int columna, int fila) {
+    columna_actual_ = qMax(1, columna);
+    fila_actual_ = qMax(1, fila);
+}
+
+}  // namespace morvel

@@ -1,0 +1,278 @@
+#pragma once
+// Headless report sheet: the grid that report forms fill cell by cell and that
+// the screen view, the printer/PDF renderer and the .xlsx export read.
+// Columns and rows are numbered from 1, as in the report grids (A1 = column 1, row 1).
+
+#include <QByteArray>
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace morvel {
+
+enum class TipoCelda : quint8 { Vacia, Texto, Numero, Fecha, Casilla, Imagen };
+enum class AlineacionH : quint8 { General, Izquierda, Centro, Derecha };
+enum class AlineacionV : quint8 { Arriba, Centro, Abajo };
+enum class EstiloBorde : quint8 { Ninguno, Fino, Medio, Grueso, Guiones, Puntos, Doble };
+
+struct Borde {
+    EstiloBorde estilo = EstiloBorde::Ninguno;
+    QColor color;  // invalid: black
+    bool operator==(const Borde& o) const { return estilo == o.estilo && color == o.color; }
+};
+
+// Formatting of one cell. Cells share these through the sheet's style table.
+struct EstiloCelda {
+    QString fuente = QStringLiteral("Arial");
+    double tamano = 10;
+    bool negrita = false;
+    bool cursiva = false;
+    bool subrayado = false;
+    QColor color_texto;  // invalid: default (black)
+    QColor color_fondo;  // invalid: no fill
+    AlineacionH alineacion_h = AlineacionH::General;
+    AlineacionV alineacion_v = AlineacionV::Abajo;
+    bool ajustar = false;      // wrap text over several lines
+    bool bloqueada = false;    // the user cannot edit the cell (while the sheet is protected)
+    QString formato;           // number/date format code in spreadsheet notation ("#,##0.00", "dd/mm/yyyy"); empty: General
+    Borde izquierda, derecha, arriba, abajo;
+
+    bool operator==(const EstiloCelda& o) const;
+};
+size_t qHash(const EstiloCelda& e, size_t seed = 0);
+
+struct Rango {
+    int columna1 = 0, fila1 = 0, columna2 = 0, fila2 = 0;
+    bool valido() const { return columna1 >= 1 && fila1 >= 1 && columna2 >= columna1 && fila2 >= fila1; }
+    bool contiene(int columna, int fila) const {
+        return columna >= columna1 && columna <= columna2 && fila >= fila1 && fila <= fila2;
+    }
+    bool operator==(const Rango& o) const = default;
+};
+
+// Value of a cell as the sheet computes it (formulas evaluated).
+struct ValorHoja {
+    enum class Tipo : quint8 { Vacio, Numero, Texto, Logico, Error };
+    Tipo tipo = Tipo::Vacio;
+    double numero = 0;
+    QString texto;  // text, or the error code ("#DIV/0!")
+    bool logico = false;
+
+    static ValorHoja de_numero(double n) { ValorHoja v; v.tipo = Tipo::Numero; v.numero = n; return v; }
+    static ValorHoja de_texto(const QString& t) { ValorHoja v; v.tipo = Tipo::Texto; v.texto = t; return v; }
+    static ValorHoja de_logico(bool b) { ValorHoja v; v.tipo = Tipo::Logico; v.logico = b; return v; }
+    static ValorHoja de_error(const QString& e) { ValorHoja v; v.tipo = Tipo::Error; v.texto = e; return v; }
+    bool es_error() const { return tipo == Tipo::Error; }
+};
+
+struct NodoFormula;
+
+// Page set-up and print options of a sheet.
+struct ConfigImpresion {
+    int papel = 1;                    // paper-size code of the printer (1 letter, 5 legal, 9 A4)
+    bool horizontal = false;          // landscape
+    double margen_izquierdo = 10, margen_derecho = 10, margen_superior = 10, margen_inferior = 15;  // mm
+    int filas_titulo = 0;             // rows repeated at the top of every page
+    bool ajustar_ancho = false;       // scale so that all columns fit the page width
+    double escala = 1.0;              // print scale when not fitting
+    QString encabezado;               // header and footer texts: /l /c /r align, /p page, /pc page count
+    QString pie = QStringLiteral("/l Página /p de /pc");
+    QString nombre_trabajo;           // print job name
+    bool imprimir_encabezados_filas = false;
+    bool imprimir_encabezados_columnas = false;
+    bool imprimir_cuadricula = false;
+    bool imprimir_borde = false;
+    bool imprimir_color = true;
+};
+
+class ObservadorHoja {
+public:
+    virtual ~ObservadorHoja() = default;
+    virtual void hoja_celdas_cambiadas(const Rango& rango) = 0;
+    virtual void hoja_estructura_cambiada() = 0;
+};
+
+class Hoja {
+public:
+    Hoja();
+    ~Hoja();
+    Hoja(const Hoja&) = delete;
+    Hoja& operator=(const Hoja&) = delete;
+
+    // Size. Writing beyond the size grows it.
+    int filas() const { return filas_; }
+    int columnas() const { return columnas_; }
+    void set_filas(int n);       // rows beyond n are dropped
+    void set_columnas(int n);    // columns beyond n are dropped
+    void limpiar();              // empties every cell, span and setting except the size
+    // Last row / column that holds anything (0 when none).
+    int ultima_fila_usada() const;
+    int ultima_columna_usada() const;
+
+    // Writing values. A formula starts with "=" (the "=" is optional for escribir_formula).
+    void escribir_texto(int columna, int fila, const QString& texto);
+    void escribir_numero(int columna, int fila, double valor);
+    void escribir_fecha(int columna, int fila, const QDate& fecha);
+    void escribir_casilla(int columna, int fila, bool marcada);
+    void escribir_formula(int columna, int fila, const QString& formula);
+    // Writes a value by its type (QString, numbers, QDate, bool; a text starting with "=" is a formula).
+    void escribir(int columna, int fila, const QVariant& valor);
+    // A picture cell: the bytes of a picture file, stretched over the cell (or its span).
+    bool escribir_imagen(int columna, int fila, const QByteArray& bytes_imagen);
+    void borrar(int columna, int fila);
+
+    TipoCelda tipo(int columna, int fila) const;
+    bool es_formula(int columna, int fila) const;
+    QString formula(int columna, int fila) const;          // with the leading "="
+    ValorHoja valor(int columna, int fila) const;           // computed value
+    QVariant dato(int columna, int fila) const;             // stored value: text, double, QDate, bool
+    double numero(int columna, int fila) const;             // computed value as a number (0 when not one)
+    QString texto(int columna, int fila) const;             // the text shown: formatted value
+    QByteArray imagen(int columna, int fila) const;
+    QImage imagen_decodificada(int columna, int fila) const;
+
+    // Drop-down choices of a cell: one text with the items separated by tabs.
+    void set_lista(int columna, int fila, const QString& lista_tabulada);
+    QString lista(int columna, int fila) const;
+
+    // Formatting.
+    const EstiloCelda& estilo(int columna, int fila) const;
+    void set_estilo(int columna, int fila, const EstiloCelda& e);
+    void set_estilo(const Rango& r, const EstiloCelda& e);
+    template <class F> void modificar_estilo(int columna, int fila, F&& f) {
+        EstiloCelda e = estilo(columna, fila);
+        f(e);
+        set_estilo(columna, fila, e);
+    }
+    template <class F> void modificar_estilo(const Rango& r, F&& f) {
+        for (int fi = r.fila1; fi <= r.fila2; ++fi)
+            for (int c = r.columna1; c <= r.columna2; ++c) modificar_estilo(c, fi, f);
+    }
+    void set_formato(int columna, int fila, const QString& formato);
+    void set_bloqueada(int columna, int fila, bool bloqueada);
+    bool bloqueada(int columna, int fila) const { return estilo(columna, fila).bloqueada; }
+    // Borders around every cell of the range (rejilla) or around the block (contorno).
+    void set_bordes(const Rango& r, EstiloBorde b, bool rejilla = true, const QColor& color = QColor());
+    int indice_estilo(int columna, int fila) const;
+    const EstiloCelda& estilo_por_indice(int indice) const { return estilos_[size_t(indice)]; }
+    int cantidad_estilos() const { return int(estilos_.size()); }
+
+    // Spans: a block shown as one cell; the value is that of its top-left cell.
+    void unir(int columna, int fila, int columnas, int filas);
+    void separar(int columna, int fila);
+    const std::vector<Rango>& uniones() const { return uniones_; }
+    const Rango* union_en(int columna, int fila) const;  // the span covering the cell, or null
+
+    // Rows and columns. Widths are in characters (spreadsheet units), heights in points.
+    static constexpr double ancho_predeterminado = 8.43;
+    static constexpr double alto_predeterminado = 15.0;
+    void set_ancho_columna(int columna, double caracteres);
+    double ancho_columna(int columna) const;
+    void set_alto_fila(int fila, double puntos);
+    double alto_fila(int fila) const;
+    bool alto_fila_fijado(int fila) const { return altos_.contains(fila); }
+    void ocultar_columna(int columna, bool oculta = true);
+    bool columna_oculta(int columna) const;
+    void ocultar_fila(int fila, bool oculta = true);
+    bool fila_oculta(int fila) const;
+    // Height in points that the wrapped texts of a row need with their fonts.
+    double alto_necesario_fila(int fila) const;
+    static double ancho_en_puntos(double caracteres);
+
+    void set_filas_fijas(int n);
+    int filas_fijas() const { return filas_fijas_; }
+    void set_columnas_fijas(int n);
+    int columnas_fijas() const { return columnas_fijas_; }
+
+    // Page breaks: a break before the given row.
+    void agregar_salto_pagina(int fila);
+    void quitar_saltos_pagina() { saltos_.clear(); }
+    const std::vector<int>& saltos_pagina() const { return saltos_; }
+
+    ConfigImpresion& impresion() { return impresion_; }
+    const ConfigImpresion& impresion() const { return impresion_; }
+
+    // Protection: locked cells cannot be edited while the sheet is protected.
+    void set_protegida(bool p) { protegida_ = p; }
+    bool protegida() const { return protegida_; }
+    bool editable(int columna, int fila) const { return !(protegida_ && bloqueada(columna, fila)) && tipo(columna, fila) != TipoCelda::Imagen; }
+
+    // Current cell and the user's block selection.
+    void set_celda_actual(int columna, int fila);
+    int columna_actual() const { return columna_actual_; }
+    int fila_actual() const { return fila_actual_; }
+    void set_seleccion(const Rango& r) { seleccion_ = r; }
+    Rango seleccion() const { return seleccion_; }
+
+    // Regional number form used for shown texts.
+    QChar separador_decimal() const { return decimal_; }
+    QChar separador_miles() const { return miles_; }
+    void set_separadores(QChar decimal, QChar miles) { decimal_ = decimal; miles_ = miles; }
+
+    void agregar_observador(ObservadorHoja* o);
+    void quitar_observador(ObservadorHoja* o);
+
+    // For the formula engine.
+    ValorHoja evaluar_celda(int columna, int fila) const;
+    std::shared_ptr<const NodoFormula> arbol_formula(int columna, int fila) const;
+
+private:
+    struct Celda {
+        QVariant dato;
+        std::shared_ptr<const NodoFormula> formula;
+        QString texto_formula;
+        int estilo = 0;
+        TipoCelda tipo = TipoCelda::Vacia;
+        mutable quint64 generacion = 0;
+        mutable ValorHoja cache;
+        mutable bool evaluando = false;
+    };
+    struct FilaDatos { std::vector<Celda> celdas; };
+    struct Extra { QByteArray imagen; QImage decodificada; QString lista; };
+
+    Celda* celda(int columna, int fila, bool crear);
+    const Celda* celda(int columna, int fila) const;
+    void asegurar_tamano(int columna, int fila);
+    void cambiado(int columna, int fila);
+    void cambiado(const Rango& r);
+    void estructura_cambiada();
+    int registrar_estilo(const EstiloCelda& e);
+    static quint64 clave(int columna, int fila) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
+
+    std::vector<FilaDatos> datos_;
+    std::vector<EstiloCelda> estilos_;
+    QHash<EstiloCelda, int> indice_estilos_;
+    std::vector<Rango> uniones_;
+    QHash<quint64, int> celdas_unidas_;
+    QHash<quint64, Extra> extras_;
+    QHash<int, double> anchos_;
+    QHash<int, double> altos_;
+    QHash<int, bool> columnas_ocultas_;
+    QHash<int, bool> filas_ocultas_;
+    std::vector<int> saltos_;
+    std::set<quint64> formulas_;  // cells holding formulas, in row order
+    ConfigImpresion impresion_;
+    std::vector<ObservadorHoja*> observadores_;
+    int filas_ = 0, columnas_ = 0;
+    int filas_fijas_ = 0, columnas_fijas_ = 0;
+    int columna_actual_ = 1, fila_actual_ = 1;
+    Rango seleccion_;
+    bool protegida_ = true;
+    QChar decimal_ = QLatin1Char(','), miles_ = QLatin1Char('.');
+    quint64 generacion_ = 1;
+    mutable quint64 generacion_repaso_ = 0;
+    mutable int profundidad_ = 0;
+};
+
+// Column letters of a column number (1 = "A", 27 = "AA") and the A1 name of a cell.
+QString letras_columna(int columna);
+QString nombre_celda(int columna, int fila);
+
+}  // namespace morvel

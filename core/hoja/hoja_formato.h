@@ -1,0 +1,21 @@
+#pragma once
+// Number and date format codes of the report sheet (spreadsheet notation: "#,##0.00",
+// "0%", "dd/mm/yyyy"), shown with the regional separators. Halves round away from zero.
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+namespace morvel {
+
+QString formatear_numero_hoja(double valor, const QString& formato, QChar decimal = QLatin1Char(','),
+                              QChar miles = QLatin1Char('.'));
+QString formatear_fecha_hoja(const QDate& fecha, const QString& formato);
+// True when the format code shows a date (it has day, month or year parts).
+bool es_formato_fecha(const QString& formato);
+
+// Day number of the spreadsheet date system (1900 system: 1 = 1900-01-01, with the 1900 leap-day quirk).
+double fecha_a_serie(const QDate& fecha);
+QDate serie_a_fecha(double serie);
+
+}  // namespace morvel

@@ -1,0 +1,599 @@
+#include "core/hoja/hoja_formula.h"
+
+#include <QSet>
+
+#include <cmath>
+#include <functional>
+
+namespace morvel {
+
+namespace {
+
+using Nodo = NodoFormula;
+using NodoP = std::shared_ptr<const NodoFormula>;
+
+const QSet<QString>& funciones_conocidas() {
+    static const QSet<QString> f{
+        QStringLiteral("SUM"),     QStringLiteral("ROUND"), QStringLiteral("ROUNDUP"), QStringLiteral("ROUNDDOWN"),
+        QStringLiteral("IF"),      QStringLiteral("IFERROR"), QStringLiteral("MIN"),   QStringLiteral("MAX"),
+        QStringLiteral("AVERAGE"), QStringLiteral("COUNT"), QStringLiteral("COUNTA"),  QStringLiteral("ABS"),
+        QStringLiteral("INT"),     QStringLiteral("AND"),   QStringLiteral("OR"),      QStringLiteral("NOT"),
+        QStringLiteral("CONCATENATE")};
+    return f;
+}
+
+struct ErrorSintaxis {
+    QString codigo;
+};
+
+class Analizador {
+public:
+    explicit Analizador(const QString& t) : t_(t) {}
+
+    NodoP analizar() {
+        saltar();
+        if (p_ < t_.size() && t_[p_] == QLatin1Char('=')) ++p_;
+        NodoP n = comparacion();
+        saltar();
+        if (p_ != t_.size()) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+        return n;
+    }
+
+private:
+    void saltar() {
+        while (p_ < t_.size() && t_[p_].isSpace()) ++p_;
+    }
+    bool ver(const char* s) {
+        saltar();
+        QLatin1String l(s);
+        if (t_.mid(p_, l.size()) == l) return true;
+        return false;
+    }
+    bool tomar(const char* s) {
+        if (ver(s)) {
+            p_ += int(qstrlen(s));
+            return true;
+        }
+        return false;
+    }
+    static NodoP binario(const QString& op, NodoP a, NodoP b) {
+        auto n = std::make_shared<Nodo>();
+        n->clase = Nodo::Clase::Binario;
+        n->texto = op;
+        n->hijos = {std::move(a), std::move(b)};
+        return n;
+    }
+    NodoP comparacion() {
+        NodoP a = concatenacion();
+        for (;;) {
+            QString op;
+            if (tomar("<>")) op = QStringLiteral("<>");
+            else if (tomar("<=")) op = QStringLiteral("<=");
+            else if (tomar(">=")) op = QStringLiteral(">=");
+            else if (tomar("=")) op = QStringLiteral("=");
+            else if (tomar("<")) op = QStringLiteral("<");
+            else if (tomar(">")) op = QStringLiteral(">");
+            else return a;
+            a = binario(op, a, concatenacion());
+        }
+    }
+    NodoP concatenacion() {
+        NodoP a = suma();
+        while (tomar("&")) a = binario(QStringLiteral("&"), a, suma());
+        return a;
+    }
+    NodoP suma() {
+        NodoP a = producto();
+        for (;;) {
+            if (tomar("+")) a = binario(QStringLiteral("+"), a, producto());
+            else if (tomar("-")) a = binario(QStringLiteral("-"), a, producto());
+            else return a;
+        }
+    }
+    NodoP producto() {
+        NodoP a = potencia();
+        for (;;) {
+            if (tomar("*")) a = binario(QStringLiteral("*"), a, potencia());
+            else if (tomar("/")) a = binario(QStringLiteral("/"), a, potencia());
+            else return a;
+        }
+    }
+    NodoP potencia() {
+        NodoP a = unario();
+        while (tomar("^")) a = binario(QStringLiteral("^"), a, unario());
+        return a;
+    }
+    NodoP unario() {
+        if (tomar("-") || (ver("+") && tomar("+"))) {
+            QChar op = t_[p_ - 1];
+            auto n = std::make_shared<Nodo>();
+            n->clase = Nodo::Clase::Unario;
+            n->texto = op;
+            n->hijos = {unario()};
+            return n;
+        }
+        NodoP a = primario();
+        while (tomar("%")) {
+            auto n = std::make_shared<Nodo>();
+            n->clase = Nodo::Clase::Porcentaje;
+            n->hijos = {a};
+            a = n;
+        }
+        return a;
+    }
+    // [$]LETTERS[$]DIGITS at p_; returns false (p_ unchanged) when none.
+    bool referencia(int& col, int& fila, bool& abs_c, bool& abs_f) {
+        int q = p_;
+        abs_c = abs_f = false;
+        if (q < t_.size() && t_[q] == QLatin1Char('$')) { abs_c = true; ++q; }
+        int c0 = q;
+        while (q < t_.size() && t_[q].isLetter() && t_[q].unicode() < 128) ++q;
+        if (q == c0 || q - c0 > 3) return false;
+        QString letras = t_.mid(c0, q - c0).toUpper();
+        if (q < t_.size() && t_[q] == QLatin1Char('$')) { abs_f = true; ++q; }
+        int f0 = q;
+        while (q < t_.size() && t_[q].isDigit()) ++q;
+        if (q == f0) return false;
+        if (q < t_.size() && (t_[q].isLetter() || t_[q] == QLatin1Char('(') || t_[q] == QLatin1Char('_'))) return false;
+        col = 0;
+        for (QChar l : letras) col = col * 26 + (l.unicode() - 'A' + 1);
+        fila = t_.mid(f0, q - f0).toInt();
+        if (fila < 1 || col < 1) return false;
+        p_ = q;
+        return true;
+    }
+    NodoP primario() {
+        saltar();
+        if (p_ >= t_.size()) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+        QChar c = t_[p_];
+        auto n = std::make_shared<Nodo>();
+        if (c == QLatin1Char('(')) {
+            ++p_;
+            NodoP e = comparacion();
+            if (!tomar(")")) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+            return e;
+        }
+        if (c == QLatin1Char('"')) {
+            QString s;
+            ++p_;
+            for (;;) {
+                if (p_ >= t_.size()) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+                if (t_[p_] == QLatin1Char('"')) {
+                    if (p_ + 1 < t_.size() && t_[p_ + 1] == QLatin1Char('"')) { s += QLatin1Char('"'); p_ += 2; continue; }
+                    ++p_;
+                    break;
+                }
+                s += t_[p_++];
+            }
+            n->clase = Nodo::Clase::Texto;
+            n->texto = s;
+            return n;
+        }
+        if (c.isDigit() || c == QLatin1Char('.')) {
+            int q = p_;
+            while (q < t_.size() && (t_[q].isDigit() || t_[q] == QLatin1Char('.'))) ++q;
+            if (q < t_.size() && (t_[q] == QLatin1Char('e') || t_[q] == QLatin1Char('E'))) {
+                int r = q + 1;
+                if (r < t_.size() && (t_[r] == QLatin1Char('+') || t_[r] == QLatin1Char('-'))) ++r;
+                if (r < t_.size() && t_[r].isDigit()) {
+                    q = r;
+                    while (q < t_.size() && t_[q].isDigit()) ++q;
+                }
+            }
+            bool ok = false;
+            double v = t_.mid(p_, q - p_).toDouble(&ok);
+            if (!ok) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+            p_ = q;
+            n->clase = Nodo::Clase::Numero;
+            n->numero = v;
+            return n;
+        }
+        if (c == QLatin1Char('#')) {
+            static const char* errores[] = {"#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A", "#NULL!"};
+            for (const char* e : errores) {
+                if (tomar(e)) {
+                    n->clase = Nodo::Clase::Error;
+                    n->texto = QLatin1String(e);
+                    return n;
+                }
+            }
+            throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+        }
+        int col, fila;
+        bool ac, af;
+        if (referencia(col, fila, ac, af)) {
+            n->rango.columna1 = n->rango.columna2 = col;
+            n->rango.fila1 = n->rango.fila2 = fila;
+            n->absoluto = quint8((ac ? 1 : 0) | (af ? 2 : 0));
+            n->clase = Nodo::Clase::Referencia;
+            int guardado = p_;
+            if (tomar(":")) {
+                saltar();
+                int c2, f2;
+                if (!referencia(c2, f2, ac, af)) {
+                    p_ = guardado;
+                    throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+                }
+                n->rango.columna1 = qMin(col, c2);
+                n->rango.columna2 = qMax(col, c2);
+                n->rango.fila1 = qMin(fila, f2);
+                n->rango.fila2 = qMax(fila, f2);
+                n->absoluto |= quint8((ac ? 4 : 0) | (af ? 8 : 0));
+                n->clase = Nodo::Clase::RangoRef;
+            }
+            return n;
+        }
+        if (c.isLetter() || c == QLatin1Char('_')) {
+            int q = p_;
+            while (q < t_.size() && (t_[q].isLetterOrNumber() || t_[q] == QLatin1Char('_') || t_[q] == QLatin1Char('.'))) ++q;
+            QString nombre = t_.mid(p_, q - p_).toUpper();
+            p_ = q;
+            saltar();
+            if (p_ < t_.size() && t_[p_] == QLatin1Char('(')) {
+                ++p_;
+                if (!funciones_conocidas().contains(nombre)) throw ErrorSintaxis{QStringLiteral("#NAME?")};
+                n->clase = Nodo::Clase::Funcion;
+                n->texto = nombre;
+                if (!tomar(")")) {
+                    for (;;) {
+                        n->hijos.push_back(comparacion());
+                        if (tomar(",") || tomar(";")) continue;
+                        if (tomar(")")) break;
+                        throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+                    }
+                }
+                return n;
+            }
+            if (nombre == QLatin1String("TRUE") || nombre == QLatin1String("FALSE")) {
+                n->clase = Nodo::Clase::Logico;
+                n->logico = nombre == QLatin1String("TRUE");
+                return n;
+            }
+            throw ErrorSintaxis{QStringLiteral("#NAME?")};
+        }
+        throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+    }
+
+    const QString& t_;
+    int p_ = 0;
+};
+
+QString texto_numero(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}
+
+// Coercions in the manner of the spreadsheet.
+bool a_numero(const ValorHoja& v, double& r, ValorHoja& error) {
+    switch (v.tipo) {
+    case ValorHoja::Tipo::Vacio: r = 0; return true;
+    case ValorHoja::Tipo::Numero: r = v.numero; return true;
+    case ValorHoja::Tipo::Logico: r = v.logico ? 1 : 0; return true;
+    case ValorHoja::Tipo::Error: error = v; return false;
+    case ValorHoja::Tipo::Texto: {
+        bool ok = false;
+        r = v.texto.trimmed().toDouble(&ok);
+        if (!ok) { error = ValorHoja::de_error(QStringLiteral("#VALUE!")); return false; }
+        return true;
+    }
+    }
+    return false;
+}
+
+QString a_texto(const ValorHoja& v) {
+    switch (v.tipo) {
+    case ValorHoja::Tipo::Numero: return texto_numero(v.numero);
+    case ValorHoja::Tipo::Texto: return v.texto;
+    case ValorHoja::Tipo::Logico: return v.logico ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    default: return QString();
+    }
+}
+
+bool a_logico(const ValorHoja& v, bool& r, ValorHoja& error) {
+    if (v.tipo == ValorHoja::Tipo::Texto) {
+        QString t = v.texto.trimmed().toUpper();
+        if (t == QLatin1String("TRUE")) { r = true; return true; }
+        if (t == QLatin1String("FALSE")) { r = false; return true; }
+        error = ValorHoja::de_error(QStringLiteral("#VALUE!"));
+        return false;
+    }
+    double n;
+    if (!a_numero(v, n, error)) return false;
+    r = n != 0;
+    return true;
+}
+
+double redondear_excel(double v, int d, int modo) {  // modo 0 half away, 1 up (away), 2 down (toward zero)
+    double f = std::pow(10.0, d);
+    double x = std::fabs(v) * f;
+    // correct the representation error before deciding (as the spreadsheet does with 15 digits)
+    double x15 = QString::number(x, 'g', 15).toDouble();
+    double r;
+    if (modo == 0) r = std::floor(x15 + 0.5);
+    else if (modo == 1) r = std::ceil(x15);
+    else r = std::floor(x15);
+    r /= f;
+    return v < 0 ? -r : r;
+}
+
+class Evaluador {
+public:
+    explicit Evaluador(const Hoja& h) : h_(h) {}
+
+    ValorHoja eval(const Nodo& n) {
+        switch (n.clase) {
+        case Nodo::Clase::Numero: return ValorHoja::de_numero(n.numero);
+        case Nodo::Clase::Texto: return ValorHoja::de_texto(n.texto);
+        case Nodo::Clase::Logico: return ValorHoja::de_logico(n.logico);
+        case Nodo::Clase::Error: return ValorHoja::de_error(n.texto);
+        case Nodo::Clase::Referencia: return h_.evaluar_celda(n.rango.columna1, n.rango.fila1);
+        case Nodo::Clase::RangoRef: return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+        case Nodo::Clase::Porcentaje: {
+            ValorHoja a = eval(*n.hijos[0]), e;
+            double x;
+            if (!a_numero(a, x, e)) return e;
+            return ValorHoja::de_numero(x / 100);
+        }
+        case Nodo::Clase::Unario: {
+            ValorHoja a = eval(*n.hijos[0]), e;
+            double x;
+            if (!a_numero(a, x, e)) return e;
+            return ValorHoja::de_numero(n.texto == QLatin1String("-") ? -x : x);
+        }
+        case Nodo::Clase::Binario: return binario(n);
+        case Nodo::Clase::Funcion: return funcion(n);
+        }
+        return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+    }
+
+private:
+    ValorHoja binario(const Nodo& n) {
+        ValorHoja a = eval(*n.hijos[0]);
+        ValorHoja b = eval(*n.hijos[1]);
+        const QString& op = n.texto;
+        if (a.es_error()) return a;
+        if (b.es_error()) return b;
+        if (op == QLatin1String("&")) return ValorHoja::de_texto(a_texto(a) + a_texto(b));
+        if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") || op == QLatin1String(">") ||
+            op == QLatin1String("<=") || op == QLatin1String(">="))
+            return ValorHoja::de_logico(comparar(a, b, op));
+        double x, y;
+        ValorHoja e;
+        if (!a_numero(a, x, e) || !a_numero(b, y, e)) return e;
+        double r = 0;
+        if (op == QLatin1String("+")) r = x + y;
+        else if (op == QLatin1String("-")) r = x - y;
+        else if (op == QLatin1String("*")) r = x * y;
+        else if (op == QLatin1String("/")) {
+            if (y == 0) return ValorHoja::de_error(QStringLiteral("#DIV/0!"));
+            r = x / y;
+        } else if (op == QLatin1String("^")) {
+            r = std::pow(x, y);
+            if (!std::isfinite(r)) return ValorHoja::de_error(QStringLiteral("#NUM!"));
+        }
+        return ValorHoja::de_numero(r);
+    }
+
+    static int rango_tipo(const ValorHoja& v) {  // numbers < texts < logicals
+        switch (v.tipo) {
+        case ValorHoja::Tipo::Texto: return 1;
+        case ValorHoja::Tipo::Logico: return 2;
+        default: return 0;
+        }
+    }
+    static bool comparar(ValorHoja a, ValorHoja b, const QString& op) {
+        // an empty cell compares as 0, "" or FALSE according to the other side
+        if (a.tipo == ValorHoja::Tipo::Vacio) a = b.tipo == ValorHoja::Tipo::Texto ? ValorHoja::de_texto(QString()) : b.tipo == ValorHoja::Tipo::Logico ? ValorHoja::de_logico(false) : ValorHoja::de_numero(0);
+        if (b.tipo == ValorHoja::Tipo::Vacio) b = a.tipo == ValorHoja::Tipo::Texto ? ValorHoja::de_texto(QString()) : a.tipo == ValorHoja::Tipo::Logico ? ValorHoja::de_logico(false) : ValorHoja::de_numero(0);
+        int c;
+        if (rango_tipo(a) != rango_tipo(b)) c = rango_tipo(a) < rango_tipo(b) ? -1 : 1;
+        else if (a.tipo == ValorHoja::Tipo::Texto) c = QString::compare(a.texto, b.texto, Qt::CaseInsensitive);
+        else if (a.tipo == ValorHoja::Tipo::Logico) c = int(a.logico) - int(b.logico);
+        else c = a.numero < b.numero ? -1 : (a.numero > b.numero ? 1 : 0);
+        if (op == QLatin1String("=")) return c == 0;
+        if (op == QLatin1String("<>")) return c != 0;
+        if (op == QLatin1String("<")) return c < 0;
+        if (op == QLatin1String(">")) return c > 0;
+        if (op == QLatin1String("<=")) return c <= 0;
+        return c >= 0;
+    }
+
+    // Walks the values of the arguments: each range cell is given with desde_rango = true.
+    bool recorrer(const Nodo& n, ValorHoja& error, const std::function<bool(const ValorHoja&, bool)>& f) {
+        for (const auto& h : n.hijos) {
+            if (h->clase == Nodo::Clase::RangoRef) {
+                const Rango& r = h->rango;
+                for (int fi = r.fila1; fi <= r.fila2; ++fi)
+                    for (int c = r.columna1; c <= r.columna2; ++c) {
+                        ValorHoja v = h_.evaluar_celda(c, fi);
+                        if (!f(v, true)) { error = v; return false; }
+                    }
+            } else {
+                ValorHoja v = eval(*h);
+                bool desde_ref = h->clase == Nodo::Clase::Referencia;
+                if (!f(v, desde_ref)) { error = v; return false; }
+            }
+        }
+        return true;
+    }
+
+    // Numbers of the arguments: in ranges/references only numbers count; direct values are converted.
+    bool numeros(const Nodo& n, std::vector<double>& r, ValorHoja& error) {
+        ValorHoja err;
+        bool ok = recorrer(n, error, [&](const ValorHoja& v, bool ref) {
+            if (v.es_error()) return false;
+            if (ref) {
+                if (v.tipo == ValorHoja::Tipo::Numero) r.push_back(v.numero);
+                return true;
+            }
+            double x;
+            if (!a_numero(v, x, err)) return false;
+            r.push_back(x);
+            return true;
+        });
+        if (!ok && !error.es_error()) error = err;
+        if (!ok && error.tipo != ValorHoja::Tipo::Error) error = ValorHoja::de_error(QStringLiteral("#VALUE!"));
+        return ok;
+    }
+
+    ValorHoja funcion(const Nodo& n) {
+        const QString& f = n.texto;
+        const auto& a = n.hijos;
+        auto cuenta = [&](int minimo, int maximo) { return int(a.size()) >= minimo && int(a.size()) <= maximo; };
+        ValorHoja e;
+        if (f == QLatin1String("SUM") || f == QLatin1String("MIN") || f == QLatin1String("MAX") || f == QLatin1String("AVERAGE")) {
+            std::vector<double> v;
+            if (!numeros(n, v, e)) return e;
+            if (f == QLatin1String("SUM")) {
+                double s = 0;
+                for (double x : v) s += x;
+                return ValorHoja::de_numero(s);
+            }
+            if (v.empty()) return f == QLatin1String("AVERAGE") ? ValorHoja::de_error(QStringLiteral("#DIV/0!")) : ValorHoja::de_numero(0);
+            double r = v[0];
+            if (f == QLatin1String("MIN")) { for (double x : v) r = qMin(r, x); }
+            else if (f == QLatin1String("MAX")) { for (double x : v) r = qMax(r, x); }
+            else { r = 0; for (double x : v) r += x; r /= double(v.size()); }
+            return ValorHoja::de_numero(r);
+        }
+        if (f == QLatin1String("COUNT") || f == QLatin1String("COUNTA")) {
+            bool todos = f == QLatin1String("COUNTA");
+            double k = 0;
+            recorrer(n, e, [&](const ValorHoja& v, bool ref) {
+                if (todos) { if (v.tipo != ValorHoja::Tipo::Vacio) ++k; }
+                else if (v.tipo == ValorHoja::Tipo::Numero) ++k;
+                else if (!ref && v.tipo != ValorHoja::Tipo::Error) { double x; ValorHoja z; if (a_numero(v, x, z)) ++k; }
+                return true;
+            });
+            return ValorHoja::de_numero(k);
+        }
+        if (f == QLatin1String("ROUND") || f == QLatin1String("ROUNDUP") || f == QLatin1String("ROUNDDOWN")) {
+            if (!cuenta(2, 2)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+            double x, d;
+            if (!a_numero(eval(*a[0]), x, e) || !a_numero(eval(*a[1]), d, e)) return e;
+            int modo = f == QLatin1String("ROUND") ? 0 : (f == QLatin1String("ROUNDUP") ? 1 : 2);
+            return ValorHoja::de_numero(redondear_excel(x, int(std::trunc(d)), modo));
+        }
+        if (f == QLatin1String("IF")) {
+            if (!cuenta(1, 3)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+            bool c;
+            if (!a_logico(eval(*a[0]), c, e)) return e;
+            if (c) return a.size() >= 2 ? eval(*a[1]) : ValorHoja::de_logico(true);
+            return a.size() >= 3 ? eval(*a[2]) : ValorHoja::de_logico(false);
+        }
+        if (f == QLatin1String("IFERROR")) {
+            if (!cuenta(2, 2)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+            ValorHoja v = eval(*a[0]);
+            return v.es_error() ? eval(*a[1]) : v;
+        }
+        if (f == QLatin1String("ABS") || f == QLatin1String("INT")) {
+            if (!cuenta(1, 1)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+            double x;
+            if (!a_numero(eval(*a[0]), x, e)) return e;
+            return ValorHoja::de_numero(f == QLatin1String("ABS") ? std::fabs(x) : std::floor(x));
+        }
+        if (f == QLatin1String("AND") || f == QLatin1String("OR")) {
+            bool y = f == QLatin1String("AND");
+            bool r = y, alguno = false;
+            ValorHoja err;
+            bool ok = recorrer(n, e, [&](const ValorHoja& v, bool ref) {
+                if (v.es_error()) return false;
+                if (ref && (v.tipo == ValorHoja::Tipo::Vacio || v.tipo == ValorHoja::Tipo::Texto)) return true;
+                bool b;
+                if (!a_logico(v, b, err)) return false;
+                alguno = true;
+                r = y ? (r && b) : (r || b);
+                return true;
+            });
+            if (!ok) return e.es_error() ? e : err;
+            if (!alguno) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+            return ValorHoja::de_logico(r);
+        }
+        if (f == QLatin1String("NOT")) {
+            if (!cuenta(1, 1)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+            bool b;
+            if (!a_logico(eval(*a[0]), b, e)) return e;
+            return ValorHoja::de_logico(!b);
+        }
+        if (f == QLatin1String("CONCATENATE")) {
+            QString s;
+            for (const auto& h : a) {
+                ValorHoja v = eval(*h);
+                if (v.es_error()) return v;
+                s += a_texto(v);
+            }
+            return ValorHoja::de_texto(s);
+        }
+        return ValorHoja::de_error(QStringLiteral("#NAME?"));
+    }
+
+    const Hoja& h_;
+};
+
+QString referencia_texto(int col, int fila, bool ac, bool af) {
+    return (ac ? QStringLiteral("$") : QString()) + letras_columna(col) + (af ? QStringLiteral("$") : QString()) + QString::number(fila);
+}
+
+int precedencia(const QString& op) {
+    if (op == QLatin1String("^")) return 5;
+    if (op == QLatin1String("*") || op == QLatin1String("/")) return 4;
+    if (op == QLatin1String("+") || op == QLatin1String("-")) return 3;
+    if (op == QLatin1String("&")) return 2;
+    return 1;
+}
+
+}  // namespace
+
+std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {
+    try {
+        return Analizador(formula).analizar();
+    } catch (const ErrorSintaxis& e) {
+        auto n = std::make_shared<NodoFormula>();
+        n->clase = NodoFormula::Clase::Error;
+        n->texto = e.codigo;
+        return n;
+    }
+}
+
+QString escribir_formula(const NodoFormula& n) {
+    switch (n.clase) {
+    case NodoFormula::Clase::Numero: return texto_numero(n.numero);
+    case NodoFormula::Clase::Texto: return QLatin1Char('"') + QString(n.texto).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    case NodoFormula::Clase::Logico: return n.logico ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case NodoFormula::Clase::Error: return n.texto;
+    case NodoFormula::Clase::Referencia:
+        return referencia_texto(n.rango.columna1, n.rango.fila1, n.absoluto & 1, n.absoluto & 2);
+    case NodoFormula::Clase::RangoRef:
+        return referencia_texto(n.rango.columna1, n.rango.fila1, n.absoluto & 1, n.absoluto & 2) + QLatin1Char(':') +
+               referencia_texto(n.rango.columna2, n.rango.fila2, n.absoluto & 4, n.absoluto & 8);
+    case NodoFormula::Clase::Unario:
+    case NodoFormula::Clase::Porcentaje: {
+        QString s = escribir_formula(*n.hijos[0]);
+        if (n.hijos[0]->clase == NodoFormula::Clase::Binario) s = QLatin1Char('(') + s + QLatin1Char(')');
+        return n.clase == NodoFormula::Clase::Unario ? n.texto + s : s + QLatin1Char('%');
+    }
+    case NodoFormula::Clase::Binario: {
+        auto lado = [&](const NodoFormula& h, bool derecho) {
+            QString s = escribir_formula(h);
+            if (h.clase == NodoFormula::Clase::Binario) {
+                int ph = precedencia(h.texto), pn = precedencia(n.texto);
+                if (ph < pn || (derecho && ph == pn)) s = QLatin1Char('(') + s + QLatin1Char(')');
+            }
+            return s;
+        };
+        return lado(*n.hijos[0], false) + n.texto + lado(*n.hijos[1], true);
+    }
+    case NodoFormula::Clase::Funcion: {
+        QStringList args;
+        for (const auto& h : n.hijos) args << escribir_formula(*h);
+        return n.texto + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    }
+    return QString();
+}
+
+ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja) {
+    return Evaluador(hoja).eval(nodo);
+}
+
+}  // namespace morvel

@@ -1,0 +1,34 @@
+#pragma once
+// A1 formulas of the report sheet: numbers, texts, TRUE/FALSE, cell and range references
+// ($ allowed), + - * / ^ & % and comparisons, and the functions that reports use:
+// SUM, ROUND, ROUNDUP, ROUNDDOWN, IF, IFERROR, MIN, MAX, AVERAGE, COUNT, COUNTA, ABS, INT,
+// AND, OR, NOT, CONCATENATE. Arguments may be separated by "," or ";".
+
+#include "core/hoja/hoja.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace morvel {
+
+struct NodoFormula {
+    enum class Clase : quint8 { Numero, Texto, Logico, Referencia, RangoRef, Unario, Binario, Porcentaje, Funcion, Error };
+    Clase clase = Clase::Error;
+    double numero = 0;
+    QString texto;  // text constant, operator, function name or error code
+    bool logico = false;
+    Rango rango;    // reference: columna1/fila1 only
+    quint8 absoluto = 0;  // bit 0 column1, bit 1 row1, bit 2 column2, bit 3 row2
+    std::vector<std::shared_ptr<const NodoFormula>> hijos;
+};
+
+// Parses a formula (with or without the leading "="). On a syntax error the tree is one
+// Error node ("#NAME?" for an unknown function, "#ERROR!" otherwise).
+std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula);
+// The formula written back in spreadsheet notation ("," separators, no leading "=").
+QString escribir_formula(const NodoFormula& nodo);
+ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja);
+
+}  // namespace morvel

@@ -1,0 +1,59 @@
+#pragma once
+// Printing of a report sheet with QPainter: print preview, printer and PDF. Pages
+// follow the sheet's page set-up (paper, orientation, margins, repeated title rows,
+// page breaks, fit to width) and carry its header and footer ("Página n de m").
+
+#include <QPageLayout>
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class QWidget;
+
+namespace morvel {
+
+class Hoja;
+struct Rango;
+
+struct RangoImpresion {
+    enum class Tipo { Todas, Seleccion, PaginaActual, Paginas };
+    Tipo tipo = Tipo::Todas;
+    int desde = 1;  // pages, from 1 (Tipo::Paginas)
+    int hasta = 1;
+};
+
+class ImpresionHoja {
+public:
+    explicit ImpresionHoja(const Hoja& hoja);
+
+    QPageLayout diseno() const;  // page layout from the sheet's set-up
+    // Number of pages of the printout (the selection alone for Tipo::Seleccion).
+    int paginas(const RangoImpresion& rango = {}) const;
+    // Pages as (first row, last row, first column, last column) blocks, in print order.
+    struct Pagina { std::vector<int> filas; std::vector<int> columnas; };
+    std::vector<Pagina> paginar(const RangoImpresion& rango = {}) const;
+
+    // Prints on a printer or PDF writer; `copias` times (nothing when 0 or less).
+    bool imprimir(QPagedPaintDevice* dispositivo, const RangoImpresion& rango = {}, int copias = 1) const;
+    bool exportar_pdf(const QString& ruta, const RangoImpresion& rango = {}, QString* error = nullptr) const;
+
+    // Text of a header or footer for page n of m: "/l", "/c", "/r" start the left,
+    // centred and right parts, "/p" is the page number and "/pc" the page count.
+    struct Partes { QString izquierda, centro, derecha; };
+    static Partes partes_pie(const QString& pie, int pagina, int total);
+
+private:
+    void dibujar_pagina(QPainter& p, const Pagina& pagina, int numero, int total, double escala_dispositivo) const;
+    double escala() const;
+    double alto_reservado_arriba() const;
+    double alto_reservado_abajo() const;
+
+    const Hoja& hoja_;
+};
+
+// Print preview of a sheet (modal), from which the user may print it.
+void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& titulo = QStringLiteral("Vista Previa"));
+
+}  // namespace morvel

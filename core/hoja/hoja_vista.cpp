@@ -1,0 +1,400 @@
+#include "core/hoja/hoja_vista.h"
+
+#include "core/hoja/hoja_formato.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace morvel {
+
+int pixeles_ancho(double caracteres) { return caracteres <= 0 ? 0 : int(std::trunc(caracteres * 7 + 5)); }
+int pixeles_alto(double puntos) { return int(std::lround(puntos * 4.0 / 3.0)); }
+
+namespace {
+
+// A number typed in the regional form (decimal comma, thousands dot) or with a decimal point.
+bool leer_numero(const QString& texto, double& r) {
+    QString t = texto.trimmed();
+    if (t.isEmpty()) return false;
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (t.count(QLatin1Char('.')) > 1) {
+        t.remove(QLatin1Char('.'));
+    }
+    bool ok = false;
+    r = t.toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- model
+
+ModeloHoja::ModeloHoja(Hoja& hoja, QObject* padre) : QAbstractTableModel(padre), hoja_(hoja) {
+    filas_ = hoja.filas();
+    columnas_ = hoja.columnas();
+    hoja_.agregar_observador(this);
+}
+
+ModeloHoja::~ModeloHoja() { hoja_.quitar_observador(this); }
+
+int ModeloHoja::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : filas_; }
+int ModeloHoja::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : columnas_; }
+
+QVariant ModeloHoja::data(const QModelIndex& i, int rol) const {
+    if (!i.isValid()) return {};
+    const int c = i.column() + 1, f = i.row() + 1;
+    const TipoCelda t = hoja_.tipo(c, f);
+    switch (rol) {
+    case Qt::DisplayRole:
+        if (t == TipoCelda::Casilla && !hoja_.es_formula(c, f)) return {};
+        if (t == TipoCelda::Imagen) return {};
+        return hoja_.texto(c, f);
+    case Qt::EditRole: {
+        if (hoja_.es_formula(c, f)) return hoja_.formula(c, f);
+        QVariant d = hoja_.dato(c, f);
+        if (t == TipoCelda::Numero) return formatear_numero_hoja(d.toDouble(), QString(), hoja_.separador_decimal(), hoja_.separador_miles());
+        if (t == TipoCelda::Fecha) return d.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (t == TipoCelda::Casilla) return d;
+        return d.toString();
+    }
+    case Qt::CheckStateRole:
+        if (t == TipoCelda::Casilla && !hoja_.es_formula(c, f)) return hoja_.dato(c, f).toBool() ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::FontRole: {
+        const EstiloCelda& e = hoja_.estilo(c, f);
+        QFont fu(e.fuente);
+        fu.setPointSizeF(e.tamano);
+        fu.setBold(e.negrita);
+        fu.setItalic(e.cursiva);
+        fu.setUnderline(e.subrayado);
+        return fu;
+    }
+    case Qt::BackgroundRole: {
+        const QColor& co = hoja_.estilo(c, f).color_fondo;
+        return co.isValid() ? QVariant(co) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        const QColor& co = hoja_.estilo(c, f).color_texto;
+        return co.isValid() ? QVariant(co) : QVariant();
+    }
+    case Qt::TextAlignmentRole: {
+        const EstiloCelda& e = hoja_.estilo(c, f);
+        int a = 0;
+        switch (e.alineacion_h) {
+        case AlineacionH::Izquierda: a = Qt::AlignLeft; break;
+        case AlineacionH::Centro: a = Qt::AlignHCenter; break;
+        case AlineacionH::Derecha: a = Qt::AlignRight; break;
+        default: {
+            auto tv = hoja_.valor(c, f).tipo;
+            a = tv == ValorHoja::Tipo::Numero ? Qt::AlignRight : (tv == ValorHoja::Tipo::Logico || tv == ValorHoja::Tipo::Error ? Qt::AlignHCenter : Qt::AlignLeft);
+        }
+        }
+        a |= e.alineacion_v == AlineacionV::Arriba ? Qt::AlignTop : (e.alineacion_v == AlineacionV::Centro ? Qt::AlignVCenter : Qt::AlignBottom);
+        return a;
+    }
+    default: return {};
+    }
+}
+
+bool ModeloHoja::setData(const QModelIndex& i, const QVariant& v, int rol) {
+    if (!i.isValid()) return false;
+    const int c = i.column() + 1, f = i.row() + 1;
+    if (!hoja_.editable(c, f)) return false;
+    const TipoCelda t = hoja_.tipo(c, f);
+    if (rol == Qt::CheckStateRole) {
+        hoja_.escribir_casilla(c, f, v.toInt() == Qt::Checked);
+    } else if (rol == Qt::EditRole) {
+        QString s = v.toString();
+        double n;
+        if (s.startsWith(QLatin1Char('=')) && s.size() > 1) hoja_.escribir_formula(c, f, s);
+        else if (s.trimmed().isEmpty()) hoja_.borrar(c, f);
+        else if (t == TipoCelda::Fecha) {
+            QDate d = QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
+            if (!d.isValid()) return false;
+            hoja_.escribir_fecha(c, f, d);
+        } else if ((t == TipoCelda::Numero || t == TipoCelda::Vacia) && leer_numero(s, n)) hoja_.escribir_numero(c, f, n);
+        else if (t == TipoCelda::Numero) return false;
+        else hoja_.escribir_texto(c, f, s);
+    } else {
+        return false;
+    }
+    actualizar();
+    return true;
+}
+
+Qt::ItemFlags ModeloHoja::flags(const QModelIndex& i) const {
+    if (!i.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags r = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int c = i.column() + 1, f = i.row() + 1;
+    if (hoja_.editable(c, f)) {
+        if (hoja_.tipo(c, f) == TipoCelda::Casilla && !hoja_.es_formula(c, f)) r |= Qt::ItemIsUserCheckable;
+        else r |= Qt::ItemIsEditable;
+    }
+    return r;
+}
+
+QVariant ModeloHoja::headerData(int s, Qt::Orientation o, int rol) const {
+    if (rol != Qt::DisplayRole) return {};
+    return o == Qt::Horizontal ? QVariant(letras_columna(s + 1)) : QVariant(QString::number(s + 1));
+}
+
+void ModeloHoja::hoja_celdas_cambiadas(const Rango& r) {
+    if (!pendiente_.valido()) pendiente_ = r;
+    else {
+        pendiente_.columna1 = qMin(pendiente_.columna1, r.columna1);
+        pendiente_.fila1 = qMin(pendiente_.fila1, r.fila1);
+        pendiente_.columna2 = qMax(pendiente_.columna2, r.columna2);
+        pendiente_.fila2 = qMax(pendiente_.fila2, r.fila2);
+    }
+    programar();
+}
+
+void ModeloHoja::hoja_estructura_cambiada() {
+    estructura_pendiente_ = true;
+    programar();
+}
+
+void ModeloHoja::programar() {
+    if (programado_) return;
+    programado_ = true;
+    QTimer::singleShot(0, this, [this] { actualizar(); });
+}
+
+void ModeloHoja::actualizar() {
+    programado_ = false;
+    if (estructura_pendiente_ || hoja_.filas() != filas_ || hoja_.columnas() != columnas_) {
+        beginResetModel();
+        filas_ = hoja_.filas();
+        columnas_ = hoja_.columnas();
+        endResetModel();
+        estructura_pendiente_ = false;
+        pendiente_ = Rango();
+        emit estructura_cambiada();
+        return;
+    }
+    if (pendiente_.valido() && filas_ > 0 && columnas_ > 0) {
+        // formulas elsewhere may depend on the cells changed: refresh the whole sheet
+        emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1));
+    }
+    pendiente_ = Rango();
+}
+
+// ---------------------------------------------------------------- delegate
+
+void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& i) const {
+    auto* m = qobject_cast<const ModeloHoja*>(i.model());
+    if (!m) {
+        if (auto* proxy = qobject_cast<const QAbstractProxyModel*>(i.model())) {
+            QModelIndex fuente = proxy->mapToSource(i);
+            paint(p, opcion, fuente);
+            return;
+        }
+        QStyledItemDelegate::paint(p, opcion, i);
+        return;
+    }
+    const Hoja& h = m->hoja();
+    const int c = i.column() + 1, f = i.row() + 1;
+    if (h.tipo(c, f) == TipoCelda::Imagen) {
+        QImage img = h.imagen_decodificada(c, f);
+        if (!img.isNull()) p->drawImage(opcion.rect, img);
+    } else {
+        QStyleOptionViewItem o = opcion;
+        const EstiloCelda& e = h.estilo(c, f);
+        if (e.ajustar) o.features |= QStyleOptionViewItem::WrapText;
+        QStyledItemDelegate::paint(p, o, i);
+    }
+    const EstiloCelda& e = h.estilo(c, f);
+    const Rango* u = h.union_en(c, f);
+    const EstiloCelda& ed = u ? h.estilo(u->columna2, u->fila1) : e;
+    const EstiloCelda& ea = u ? h.estilo(u->columna1, u->fila2) : e;
+    QRect r = opcion.rect.adjusted(0, 0, -1, -1);
+    auto linea = [&](const Borde& b, QPoint a, QPoint z) {
+        if (b.estilo == EstiloBorde::Ninguno) return;
+        int g = b.estilo == EstiloBorde::Grueso ? 3 : (b.estilo == EstiloBorde::Medio ? 2 : 1);
+        Qt::PenStyle s = b.estilo == EstiloBorde::Guiones ? Qt::DashLine : (b.estilo == EstiloBorde::Puntos ? Qt::DotLine : Qt::SolidLine);
+        p->setPen(QPen(b.color.isValid() ? b.color : QColor(Qt::black), g, s));
+        p->drawLine(a, z);
+    };
+    p->save();
+    linea(e.izquierda, r.topLeft(), r.bottomLeft());
+    linea(e.arriba, r.topLeft(), r.topRight());
+    linea(ed.derecha.estilo != EstiloBorde::Ninguno ? ed.derecha : e.derecha, r.topRight(), r.bottomRight());
+    linea(ea.abajo.estilo != EstiloBorde::Ninguno ? ea.abajo : e.abajo, r.bottomLeft(), r.bottomRight());
+    p->restore();
+}
+
+static const ModeloHoja* modelo_de(const QModelIndex& i, QModelIndex& fuente) {
+    fuente = i;
+    if (auto* proxy = qobject_cast<const QAbstractProxyModel*>(i.model())) fuente = proxy->mapToSource(i);
+    return qobject_cast<const ModeloHoja*>(fuente.model());
+}
+
+QWidget* DelegadoHoja::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& i) const {
+    QModelIndex fuente;
+    const ModeloHoja* m = modelo_de(i, fuente);
+    if (m) {
+        QString lista = m->hoja().lista(fuente.column() + 1, fuente.row() + 1);
+        if (!lista.isEmpty()) {
+            auto* combo = new QComboBox(padre);
+            combo->addItems(lista.split(QLatin1Char('\t')));
+            return combo;
+        }
+    }
+    return QStyledItemDelegate::createEditor(padre, opcion, i);
+}
+
+void DelegadoHoja::setEditorData(QWidget* editor, const QModelIndex& i) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        int k = combo->findText(i.data(Qt::EditRole).toString());
+        combo->setCurrentIndex(qMax(0, k));
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, i);
+}
+
+void DelegadoHoja::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& i) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        modelo->setData(i, combo->currentText(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, modelo, i);
+}
+
+// ---------------------------------------------------------------- frozen rows
+
+class ModeloFilasFijas : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    int filas = 0;
+    int rowCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : qMin(filas, QIdentityProxyModel::rowCount(p));
+    }
+};
+
+// ---------------------------------------------------------------- view
+
+VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(new ModeloHoja(hoja, this)) {
+    setModel(modelo_);
+    setItemDelegate(new DelegadoHoja(this));
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(pixeles_alto(Hoja::alto_predeterminado));
+    horizontalHeader()->setDefaultSectionSize(pixeles_ancho(Hoja::ancho_predeterminado));
+    setWordWrap(true);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(modelo_, &ModeloHoja::estructura_cambiada, this, &VistaHoja::aplicar_estructura);
+    aplicar_estructura();
+}
+
+VistaHoja::~VistaHoja() = default;
+
+void VistaHoja::aplicar_estructura() {
+    Hoja& h = modelo_->hoja();
+    modelo_->actualizar();
+    clearSpans();
+    for (const Rango& u : h.uniones())
+        if (u.fila1 <= modelo_->rowCount() && u.columna1 <= modelo_->columnCount())
+            setSpan(u.fila1 - 1, u.columna1 - 1, u.fila2 - u.fila1 + 1, u.columna2 - u.columna1 + 1);
+    for (int c = 1; c <= h.columnas(); ++c) {
+        setColumnWidth(c - 1, pixeles_ancho(h.ancho_columna(c)));
+        setColumnHidden(c - 1, h.columna_oculta(c));
+    }
+    for (int f = 1; f <= h.filas(); ++f) {
+        if (h.alto_fila_fijado(f)) setRowHeight(f - 1, pixeles_alto(h.alto_fila(f)));
+        if (h.fila_oculta(f)) setRowHidden(f - 1, true);
+        else if (isRowHidden(f - 1)) setRowHidden(f - 1, false);
+    }
+    if (h.filas_fijas() > 0) {
+        if (!congelada_) {
+            modelo_fijas_ = new ModeloFilasFijas(this);
+            modelo_fijas_->setSourceModel(modelo_);
+            congelada_ = new QTableView(this);
+            congelada_->setModel(modelo_fijas_);
+            congelada_->setItemDelegate(new DelegadoHoja(congelada_));
+            congelada_->setFocusPolicy(Qt::NoFocus);
+            congelada_->horizontalHeader()->hide();
+            congelada_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            congelada_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            congelada_->setFrameShape(QFrame::NoFrame);
+            congelada_->setStyleSheet(QStringLiteral("QTableView { border-bottom: 1px solid gray; }"));
+            viewport()->stackUnder(congelada_);
+            connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, congelada_->horizontalScrollBar(), &QAbstractSlider::setValue);
+            connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+                    [this](int s, int, int n) { congelada_->setColumnWidth(s, n); ubicar_congelada(); });
+            connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int s, int, int n) {
+                if (s < modelo_fijas_->filas) congelada_->setRowHeight(s, n);
+                ubicar_congelada();
+            });
+        }
+        modelo_fijas_->filas = h.filas_fijas();
+        modelo_fijas_->setSourceModel(nullptr);
+        modelo_fijas_->setSourceModel(modelo_);
+        congelada_->verticalHeader()->setFixedWidth(verticalHeader()->sizeHint().width());
+        for (int c = 0; c < modelo_->columnCount(); ++c) {
+            congelada_->setColumnWidth(c, columnWidth(c));
+            congelada_->setColumnHidden(c, isColumnHidden(c));
+        }
+        for (int f = 0; f < h.filas_fijas() && f < modelo_->rowCount(); ++f) congelada_->setRowHeight(f, rowHeight(f));
+        congelada_->show();
+        ubicar_congelada();
+    } else if (congelada_) {
+        congelada_->hide();
+    }
+}
+
+void VistaHoja::ubicar_congelada() {
+    if (!congelada_ || !congelada_->isVisible()) return;
+    int alto = 0;
+    for (int f = 0; f < modelo_fijas_->filas && f < modelo_->rowCount(); ++f)
+        if (!isRowHidden(f)) alto += rowHeight(f);
+    congelada_->verticalHeader()->setFixedWidth(verticalHeader()->width());
+    congelada_->setGeometry(frameWidth(), frameWidth() + horizontalHeader()->height(),
+                            verticalHeader()->width() + viewport()->width(), alto);
+    congelada_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void VistaHoja::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    ubicar_congelada();
+}
+
+void VistaHoja::scrollTo(const QModelIndex& i, ScrollHint pista) {
+    QTableView::scrollTo(i, pista);
+    if (!congelada_ || !congelada_->isVisible() || i.row() < modelo_fijas_->filas) return;
+    // a row that ended under the frozen rows is brought below them
+    const int alto = congelada_->height();
+    while (visualRect(i).top() < alto && verticalScrollBar()->value() > verticalScrollBar()->minimum())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+}
+
+void VistaHoja::currentChanged(const QModelIndex& actual, const QModelIndex& anterior) {
+    QTableView::currentChanged(actual, anterior);
+    if (actual.isValid()) modelo_->hoja().set_celda_actual(actual.column() + 1, actual.row() + 1);
+}
+
+void VistaHoja::selectionChanged(const QItemSelection& elegidos, const QItemSelection& quitados) {
+    QTableView::selectionChanged(elegidos, quitados);
+    const QItemSelection sel = selectionModel()->selection();
+    if (sel.isEmpty()) {
+        modelo_->hoja().set_seleccion(Rango());
+        return;
+    }
+    Rango r{sel.first().left() + 1, sel.first().top() + 1, sel.first().right() + 1, sel.first().bottom() + 1};
+    for (const QItemSelectionRange& i : sel) {
+        r.columna1 = qMin(r.columna1, i.left() + 1);
+        r.columna2 = qMax(r.columna2, i.right() + 1);
+        r.fila1 = qMin(r.fila1, i.top() + 1);
+        r.fila2 = qMax(r.fila2, i.bottom() + 1);
+    }
+    modelo_->hoja().set_seleccion(r);
+}
+
+}  // namespace morvel

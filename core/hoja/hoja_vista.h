@@ -1,0 +1,88 @@
+#pragma once
+// Screen view of a report sheet: a table model over the sheet and a QTableView that
+// shows its spans, widths, heights, hidden rows and columns, frozen rows, borders,
+// pictures, check boxes and drop-down cells, and writes the user's edits back.
+
+#include "core/hoja/hoja.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace morvel {
+
+class ModeloHoja : public QAbstractTableModel, public ObservadorHoja {
+    Q_OBJECT
+public:
+    explicit ModeloHoja(Hoja& hoja, QObject* padre = nullptr);
+    ~ModeloHoja() override;
+
+    Hoja& hoja() { return hoja_; }
+    const Hoja& hoja() const { return hoja_; }
+
+    int rowCount(const QModelIndex& padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex& padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+    QVariant headerData(int seccion, Qt::Orientation o, int rol = Qt::DisplayRole) const override;
+
+    void hoja_celdas_cambiadas(const Rango& rango) override;
+    void hoja_estructura_cambiada() override;
+
+    // Applies pending changes now (they are otherwise applied once per event-loop turn).
+    void actualizar();
+
+signals:
+    void estructura_cambiada();
+
+private:
+    void programar();
+
+    Hoja& hoja_;
+    Rango pendiente_;
+    bool estructura_pendiente_ = false;
+    bool programado_ = false;
+    int filas_ = 0, columnas_ = 0;
+};
+
+class DelegadoHoja : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+};
+
+class VistaHoja : public QTableView {
+    Q_OBJECT
+public:
+    explicit VistaHoja(Hoja& hoja, QWidget* padre = nullptr);
+    ~VistaHoja() override;
+
+    Hoja& hoja() { return modelo_->hoja(); }
+    ModeloHoja* modelo() { return modelo_; }
+    // Spans, sizes, hidden rows and columns and frozen rows from the sheet.
+    void aplicar_estructura();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    void selectionChanged(const QItemSelection& elegidos, const QItemSelection& quitados) override;
+    void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
+
+private:
+    void ubicar_congelada();
+
+    ModeloHoja* modelo_;
+    QTableView* congelada_ = nullptr;
+    class ModeloFilasFijas* modelo_fijas_ = nullptr;
+};
+
+// Pixels of a column width in characters and of a row height in points, on screen.
+int pixeles_ancho(double caracteres);
+int pixeles_alto(double puntos);
+
+}  // namespace morvel

@@ -1,0 +1,39 @@
+#include "core/rutinas/sql_comun.h"
+
+#include "core/sesion.h"
+
+#include <QRegularExpression>
+
+namespace morvel {
+
+QString bloqueo_lectura() {
+    Conexion& c = conexion();
+    return c.es_mysql() && c.en_transaccion() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+QString primera_fila(const QString& resto) { return sesion().primera_fila(resto); }
+
+bool es_numerico(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return false;
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default: break;
+    }
+    static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression coma(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})*(,\\d*)?$|^[+-]?\\d+(,\\d*)?$"));
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return false;
+    return punto.match(t).hasMatch() || coma.match(t).hasMatch();
+}
+
+bool es_marca_asiento(const QVariant& nro_asi) {
+    if (nro_asi.isNull()) return false;
+    const QString t = nro_asi.toString();
+    if (t.left(7) == QLatin1String("Contado")) return false;
+    return !t.isEmpty() && t[0].unicode() >= '0' && t[0].unicode() <= '9';
+}
+
+}  // namespace morvel

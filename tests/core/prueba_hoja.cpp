@@ -1,0 +1,471 @@
+// Report sheet: formulas, formats, spans, the screen model, paging, PDF and .xlsx export.
+
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_formato.h"
+#include "core/hoja/hoja_formula.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/hoja/hoja_xlsx.h"
+#include "tests/support/morvel_test.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+using namespace morvel;
+
+namespace {
+
+// Reads one member of a zip file (the .xlsx container).
+QByteArray leer_zip(const QString& ruta, const char* miembro) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    QByteArray r;
+    zip_stat_t st;
+    if (zip_stat(z, miembro, 0, &st) == 0) {
+        zip_file_t* f = zip_fopen(z, miembro, 0);
+        if (f) {
+            r.resize(qsizetype(st.size));
+            zip_fread(f, r.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return r;
+}
+
+struct CeldaXlsx {
+    QString tipo, valor, formula, estilo;
+};
+
+// Cells of the first worksheet by their A1 name, with shared strings resolved.
+QHash<QString, CeldaXlsx> celdas_xlsx(const QString& ruta) {
+    QStringList compartidas;
+    QXmlStreamReader ss(leer_zip(ruta, "xl/sharedStrings.xml"));
+    QString actual;
+    bool en_si = false;
+    while (!ss.atEnd()) {
+        ss.readNext();
+        if (ss.isStartElement() && ss.name() == QLatin1String("si")) { en_si = true; actual.clear(); }
+        else if (ss.isStartElement() && ss.name() == QLatin1String("t") && en_si) actual += ss.readElementText();
+        else if (ss.isEndElement() && ss.name() == QLatin1String("si")) { compartidas << actual; en_si = false; }
+    }
+    QHash<QString, CeldaXlsx> r;
+    QXmlStreamReader x(leer_zip(ruta, "xl/worksheets/sheet1.xml"));
+    QString ref;
+    CeldaXlsx c;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            ref = x.attributes().value(QLatin1String("r")).toString();
+            c = CeldaXlsx{x.attributes().value(QLatin1String("t")).toString(), {}, {}, x.attributes().value(QLatin1String("s")).toString()};
+        } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+            c.valor = x.readElementText();
+        } else if (x.isStartElement() && x.name() == QLatin1String("f")) {
+            c.formula = x.readElementText();
+        } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
+            if (c.tipo == QLatin1String("s")) c.valor = compartidas.value(c.valor.toInt());
+            r.insert(ref, c);
+        }
+    }
+    return r;
+}
+
+QByteArray imagen_png(int ancho, int alto) {
+    QImage img(ancho, alto, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return b;
+}
+
+}  // namespace
+
+class PruebaHoja : public QObject {
+    Q_OBJECT
+private slots:
+    void formulas_data();
+    void formulas();
+    void formulas_siguen_los_cambios();
+    void saldo_acumulado_largo();
+    void formatos_data();
+    void formatos();
+    void uniones();
+    void modelo_de_pantalla();
+    void paginacion();
+    void pie_de_pagina();
+    void pdf_escrito();
+    void xlsx_se_lee_de_vuelta();
+    void xlsx_carpeta_inexistente();
+};
+
+void PruebaHoja::formulas_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("esperado");  // number as text, or text/error
+    QTest::newRow("suma rango") << "=SUM(A1:A3)" << "60";
+    QTest::newRow("suma con ; y celdas sueltas") << "=SUM(A1;A3;5)" << "45";
+    QTest::newRow("suma ignora texto del rango") << "=SUM(A1:B3)" << "61.5";
+    QTest::newRow("round mitad lejos del cero") << "=ROUND(2.675,2)" << "2.68";
+    QTest::newRow("round negativo") << "=ROUND(-2.5,0)" << "-3";
+    QTest::newRow("round decenas") << "=ROUND(1234,-2)" << "1200";
+    QTest::newRow("if verdadero") << "=IF(A1>5,\"alto\",\"bajo\")" << "alto";
+    QTest::newRow("if falso") << "=IF(A1>50,\"alto\",\"bajo\")" << "bajo";
+    QTest::newRow("if anidado con and") << "=IF(AND(A1=10,A2<>10),A1*2,0)" << "20";
+    QTest::newRow("precedencia") << "=A1+A2*2^2-4/2" << "88";
+    QTest::newRow("menos unario y potencia") << "=-2^2" << "4";
+    QTest::newRow("porcentaje") << "=A3*16%" << "4.8";
+    QTest::newRow("concatenar") << "=\"Total \"&A1&CONCATENATE(\"-\",B1)" << "Total 10-x";
+    QTest::newRow("texto numérico en aritmética") << "=\"3\"+A1" << "13";
+    QTest::newRow("promedio min max") << "=AVERAGE(A1:A3)+MIN(A1:A3)+MAX(A1:A3)" << "60";
+    QTest::newRow("contar") << "=COUNT(A1:B3)*10+COUNTA(A1:B3)" << "45";
+    QTest::newRow("celda vacía es cero") << "=Z99+1" << "1";
+    QTest::newRow("abs e int") << "=ABS(-3)+INT(2.7)+INT(-2.5)" << "2";
+    QTest::newRow("división por cero") << "=A1/(A2-20)" << "#DIV/0!";
+    QTest::newRow("iferror") << "=IFERROR(A1/0,7)" << "7";
+    QTest::newRow("error se propaga") << "=SUM(C1,1)" << "#DIV/0!";
+    QTest::newRow("función desconocida") << "=FOO(1)" << "#NAME?";
+    QTest::newRow("sintaxis") << "=SUM(1," << "#ERROR!";
+    QTest::newRow("texto a número imposible") << "=B1+1" << "#VALUE!";
+    QTest::newRow("referencia circular") << "=D1+1" << "#REF!";
+    QTest::newRow("absolutas") << "=$A$1+A$2+$A3" << "60";
+    QTest::newRow("comparación de textos sin mayúsculas") << "=IF(B1=\"X\",1,0)" << "1";
+    QTest::newRow("roundup rounddown") << "=ROUNDUP(1.21,1)+ROUNDDOWN(-1.29,1)" << "0.1";
+}
+
+void PruebaHoja::formulas() {
+    QFETCH(QString, formula);
+    QFETCH(QString, esperado);
+    Hoja h;
+    h.escribir_numero(1, 1, 10);
+    h.escribir_numero(1, 2, 20);
+    h.escribir_numero(1, 3, 30);
+    h.escribir_texto(2, 1, QStringLiteral("x"));
+    h.escribir_numero(2, 2, 1.5);
+    h.escribir_formula(3, 1, QStringLiteral("=1/0"));
+    h.escribir_formula(4, 1, QStringLiteral("=E1"));
+    h.escribir_formula(5, 1, QStringLiteral("=D1"));
+    h.escribir_formula(6, 6, formula);
+    ValorHoja v = h.valor(6, 6);
+    bool ok = false;
+    double n = esperado.toDouble(&ok);
+    if (ok) {
+        QCOMPARE(v.tipo, ValorHoja::Tipo::Numero);
+        QVERIFY2(qAbs(v.numero - n) < 1e-9, qPrintable(QString::number(v.numero, 'g', 17)));
+    } else {
+        QCOMPARE(v.texto, esperado);
+    }
+    // the canonical text parses back to the same value
+    auto arbol = h.arbol_formula(6, 6);
+    if (arbol->clase != NodoFormula::Clase::Error) {
+        Hoja h2;
+        h2.escribir_numero(1, 1, 10);
+        h2.escribir_numero(1, 2, 20);
+        h2.escribir_numero(1, 3, 30);
+        h2.escribir_texto(2, 1, QStringLiteral("x"));
+        h2.escribir_numero(2, 2, 1.5);
+        h2.escribir_formula(3, 1, QStringLiteral("=1/0"));
+        h2.escribir_formula(4, 1, QStringLiteral("=E1"));
+        h2.escribir_formula(5, 1, QStringLiteral("=D1"));
+        h2.escribir_formula(6, 6, escribir_formula(*arbol));
+        QCOMPARE(h2.texto(6, 6), h.texto(6, 6));
+    }
+}
+
+void PruebaHoja::formulas_siguen_los_cambios() {
+    Hoja h;
+    h.escribir_numero(1, 1, 2);
+    h.escribir_formula(1, 2, QStringLiteral("A1*3"));
+    h.escribir_formula(1, 3, QStringLiteral("=ROUND(A2/7,2)"));
+    h.set_formato(1, 3, QStringLiteral("#,##0.00"));
+    QCOMPARE(h.texto(1, 3), QStringLiteral("0,86"));
+    h.escribir_numero(1, 1, 7000);
+    QCOMPARE(h.numero(1, 2), 21000.0);
+    QCOMPARE(h.texto(1, 3), QStringLiteral("3.000,00"));
+    h.escribir_texto(1, 2, QStringLiteral("ya no es fórmula"));
+    QVERIFY(!h.es_formula(1, 2));
+    QCOMPARE(h.valor(1, 3).texto, QStringLiteral("#VALUE!"));
+}
+
+void PruebaHoja::saldo_acumulado_largo() {
+    // a running balance of 50,000 rows, each row referring to the one above
+    Hoja h;
+    const int n = 50000;
+    h.escribir_numero(1, 1, 1);
+    h.escribir_formula(2, 1, QStringLiteral("=A1"));
+    for (int f = 2; f <= n; ++f) {
+        h.escribir_numero(1, f, 1);
+        h.escribir_formula(2, f, QStringLiteral("=B%1+A%2").arg(f - 1).arg(f));
+    }
+    QCOMPARE(h.numero(2, n), double(n));
+    h.escribir_formula(3, 1, QStringLiteral("=SUM(B1:B%1)").arg(n));
+    QCOMPARE(h.numero(3, 1), double(n) * (n + 1) / 2);
+}
+
+void PruebaHoja::formatos_data() {
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("miles y decimales") << 1234567.5 << "#,##0.00" << "1.234.567,50";
+    QTest::newRow("negativo") << -1234.5 << "#,##0.00" << "-1.234,50";
+    QTest::newRow("mitad lejos del cero") << 0.125 << "0.00" << "0,13";
+    QTest::newRow("mitad con error de representación") << 2.675 << "#,##0.00" << "2,68";
+    QTest::newRow("negativo redondea a cero sin signo") << -0.001 << "0.00" << "0,00";
+    QTest::newRow("sección negativa") << -1234.5 << "#,##0.00;(#,##0.00)" << "(1.234,50)";
+    QTest::newRow("sección cero") << 0.0 << "#,##0.00;-#,##0.00;\"-\"" << "-";
+    QTest::newRow("porcentaje") << 0.1575 << "0.0%" << "15,8%";
+    QTest::newRow("sin decimales") << 1999.5 << "#,##0" << "2.000";
+    QTest::newRow("decimales opcionales") << 3.1 << "0.###" << "3,1";
+    QTest::newRow("ceros a la izquierda") << 42.0 << "00000" << "00042";
+    QTest::newRow("literal") << 5.0 << "\"Bs. \"#,##0.00" << "Bs. 5,00";
+    QTest::newRow("general") << 1234.5 << "" << "1234,5";
+    QTest::newRow("general entero grande") << 123456789.0 << "General" << "123456789";
+    QTest::newRow("redondeo que añade dígito") << 999.996 << "#,##0.00" << "1.000,00";
+}
+
+void PruebaHoja::formatos() {
+    QFETCH(double, valor);
+    QFETCH(QString, formato);
+    QFETCH(QString, esperado);
+    QCOMPARE(formatear_numero_hoja(valor, formato), esperado);
+}
+
+void PruebaHoja::uniones() {
+    Hoja h;
+    h.escribir_texto(2, 2, QStringLiteral("Título"));
+    h.unir(2, 2, 3, 2);  // B2:D3
+    QVERIFY(h.union_en(4, 3));
+    QCOMPARE(*h.union_en(4, 3), (Rango{2, 2, 4, 3}));
+    QVERIFY(!h.union_en(5, 3));
+    QVERIFY(!h.union_en(1, 2));
+    QCOMPARE(h.columnas(), 4);
+    QCOMPARE(h.filas(), 3);
+    // an overlapping span replaces the old one
+    h.unir(4, 3, 2, 1);  // D3:E3
+    QVERIFY(!h.union_en(2, 2));
+    QCOMPARE(*h.union_en(5, 3), (Rango{4, 3, 5, 3}));
+    h.separar(5, 3);
+    QVERIFY(h.uniones().empty());
+    // single cells are not spans
+    h.unir(1, 1, 1, 1);
+    QVERIFY(h.uniones().empty());
+    // the export carries the span with the top-left value
+    h.unir(2, 2, 3, 2);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("u.xlsx"));
+    QVERIFY(exportar_hoja_xlsx(h, ruta));
+    QByteArray xml = leer_zip(ruta, "xl/worksheets/sheet1.xml");
+    QVERIFY(xml.contains("<mergeCell ref=\"B2:D3\"/>"));
+    QCOMPARE(celdas_xlsx(ruta).value(QStringLiteral("B2")).valor, QStringLiteral("Título"));
+}
+
+void PruebaHoja::modelo_de_pantalla() {
+    Hoja h;
+    h.escribir_texto(1, 1, QStringLiteral("Cuenta"));
+    h.escribir_numero(2, 2, 1500.25);
+    h.set_formato(2, 2, QStringLiteral("#,##0.00"));
+    h.escribir_casilla(3, 2, true);
+    h.escribir_numero(2, 3, 10);
+    h.set_bloqueada(2, 3, true);
+    h.escribir_formula(2, 4, QStringLiteral("=B2+B3"));
+    h.set_lista(1, 4, QStringLiteral("\tUno\tDos\t"));
+    h.unir(1, 5, 3, 1);
+    h.ocultar_columna(4);
+    h.set_ancho_columna(4, 3);
+    h.set_filas_fijas(1);
+    VistaHoja vista(h);
+    vista.resize(600, 400);
+    vista.show();
+    ModeloHoja* m = vista.modelo();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->columnCount(), 4);
+    QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("1.500,25"));
+    QCOMPARE(m->index(1, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(m->index(3, 1).data().toString(), QStringLiteral("1510,25"));
+    QCOMPARE(vista.columnSpan(4, 0), 3);
+    QVERIFY(vista.isColumnHidden(3));
+    // an edit in the regional form writes a number and the formula follows
+    QVERIFY(m->setData(m->index(1, 1), QStringLiteral("2.000,5")));
+    QCOMPARE(h.numero(2, 2), 2000.5);
+    QCOMPARE(h.numero(2, 4), 2010.5);
+    // a locked cell of a protected sheet refuses the edit; unprotected it takes it
+    QVERIFY(!(m->flags(m->index(2, 1)) & Qt::ItemIsEditable));
+    QVERIFY(!m->setData(m->index(2, 1), QStringLiteral("5")));
+    h.set_protegida(false);
+    QVERIFY(m->setData(m->index(2, 1), QStringLiteral("5")));
+    QCOMPARE(h.numero(2, 3), 5.0);
+    // check boxes toggle through the check role
+    QVERIFY(m->setData(m->index(1, 2), Qt::Unchecked, Qt::CheckStateRole));
+    QCOMPARE(h.dato(3, 2).toBool(), false);
+    // the current cell and the selection reach the sheet
+    vista.setCurrentIndex(m->index(2, 1));
+    QCOMPARE(h.columna_actual(), 2);
+    QCOMPARE(h.fila_actual(), 3);
+    // later writes reach the view once the event loop runs
+    h.escribir_texto(4, 6, QStringLiteral("nuevo"));
+    QTRY_COMPARE(m->rowCount(), 6);
+    QCOMPARE(m->index(5, 3).data().toString(), QStringLiteral("nuevo"));
+}
+
+void PruebaHoja::paginacion() {
+    Hoja h;
+    h.impresion().papel = 1;  // letter
+    h.impresion().margen_superior = h.impresion().margen_inferior = 10;
+    h.impresion().filas_titulo = 2;
+    for (int f = 1; f <= 300; ++f) h.escribir_numero(1, f, f);
+    ImpresionHoja imp(h);
+    auto paginas = imp.paginar();
+    QVERIFY(paginas.size() > 3);
+    // every page starts with the two title rows and no body row is lost or repeated
+    int siguiente = 3;
+    for (const auto& p : paginas) {
+        QCOMPARE(p.filas.at(0), 1);
+        QCOMPARE(p.filas.at(1), 2);
+        for (size_t i = 2; i < p.filas.size(); ++i) QCOMPARE(p.filas[i], siguiente++);
+    }
+    QCOMPARE(siguiente, 301);
+    // a page break starts a new page at its row; hidden rows are skipped
+    h.agregar_salto_pagina(10);
+    h.ocultar_fila(11);
+    paginas = imp.paginar();
+    QCOMPARE(paginas[0].filas.back(), 9);
+    QCOMPARE(paginas[1].filas.at(2), 10);
+    QCOMPARE(paginas[1].filas.at(3), 12);
+    // wide sheets are cut into column pages, unless fitted to the width
+    h.set_ancho_columna(1, 40);
+    h.escribir_texto(3, 1, QStringLiteral("c"));
+    h.set_ancho_columna(2, 40);
+    h.set_ancho_columna(3, 40);
+    const int altas = int(ImpresionHoja(h).paginar().size());
+    QCOMPARE(altas, 2 * int(paginas.size()));
+    h.impresion().ajustar_ancho = true;
+    QCOMPARE(int(imp.paginar().size()) < altas, true);
+    // the selection prints alone
+    h.set_seleccion(Rango{1, 5, 1, 8});
+    RangoImpresion sel;
+    sel.tipo = RangoImpresion::Tipo::Seleccion;
+    auto ps = imp.paginar(sel);
+    QCOMPARE(int(ps.size()), 1);
+    QCOMPARE(ps[0].filas, (std::vector<int>{5, 6, 7, 8}));
+}
+
+void PruebaHoja::pie_de_pagina() {
+    auto p = ImpresionHoja::partes_pie(QStringLiteral("/l Página /p de /pc 16/12/2026 Ana"), 2, 15);
+    QCOMPARE(p.izquierda, QStringLiteral(" Página 2 de 15 16/12/2026 Ana"));
+    QVERIFY(p.centro.isEmpty());
+    p = ImpresionHoja::partes_pie(QStringLiteral("/cReporte/r/p"), 3, 3);
+    QCOMPARE(p.centro, QStringLiteral("Reporte"));
+    QCOMPARE(p.derecha, QStringLiteral("3"));
+}
+
+void PruebaHoja::pdf_escrito() {
+    Hoja h;
+    for (int f = 1; f <= 200; ++f) {
+        h.escribir_texto(1, f, QStringLiteral("Fila %1").arg(f));
+        h.escribir_numero(2, f, f * 1.5);
+        h.set_formato(2, f, QStringLiteral("#,##0.00"));
+    }
+    h.escribir_imagen(3, 1, imagen_png(40, 20));
+    h.unir(3, 1, 2, 3);
+    h.set_bordes(Rango{1, 1, 2, 10}, EstiloBorde::Fino);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("r.pdf"));
+    ImpresionHoja imp(h);
+    QVERIFY(imp.exportar_pdf(ruta));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray pdf = f.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    const int esperadas = imp.paginas();
+    QVERIFY(esperadas >= 3);
+    QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
+    QCOMPARE(int(QString::fromLatin1(pdf).count(pagina)), esperadas);
+    // a page range prints only those pages
+    RangoImpresion r;
+    r.tipo = RangoImpresion::Tipo::Paginas;
+    r.desde = 2;
+    r.hasta = 3;
+    QVERIFY(imp.exportar_pdf(ruta, r));
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(int(QString::fromLatin1(f.readAll()).count(pagina)), 2);
+}
+
+void PruebaHoja::xlsx_se_lee_de_vuelta() {
+    Hoja h;
+    h.escribir_texto(1, 1, QStringLiteral("Reporte de Cuentas & Saldos"));
+    h.modificar_estilo(1, 1, [](EstiloCelda& e) { e.negrita = true; e.tamano = 14; e.color_fondo = QColor(159, 207, 255); });
+    h.unir(1, 1, 3, 1);
+    h.escribir_texto(1, 2, QStringLiteral("Código"));
+    h.escribir_numero(2, 3, 1234.5);
+    h.escribir_numero(2, 4, 100);
+    h.set_formato(2, 3, QStringLiteral("#,##0.00"));
+    h.escribir_formula(2, 5, QStringLiteral("=SUM(B3:B4;0)"));
+    h.escribir_formula(3, 5, QStringLiteral("=IF(B5>1000,\"alto\",\"bajo\")"));
+    h.escribir_fecha(1, 3, QDate(2026, 12, 16));
+    h.escribir_casilla(3, 3, true);
+    h.escribir_imagen(4, 1, imagen_png(30, 30));
+    h.set_bordes(Rango{1, 2, 3, 5}, EstiloBorde::Fino, false);
+    h.ocultar_columna(5);
+    h.escribir_texto(5, 2, QStringLiteral("oculta"));
+    h.set_ancho_columna(1, 20);
+    h.set_filas_fijas(2);
+    h.agregar_salto_pagina(4);
+    h.impresion().pie = QStringLiteral("/l Página /p de /pc");
+    h.impresion().horizontal = true;
+    h.impresion().papel = 9;
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("ReporteCxc.xlsx"));
+    QString error;
+    QVERIFY2(exportar_hoja_xlsx(h, ruta, OpcionesXlsx{QStringLiteral("ReporteCxc"), false}, &error), qPrintable(error));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral(".ReporteCxc.xlsx.parcial"))));
+
+    auto c = celdas_xlsx(ruta);
+    QCOMPARE(c.value(QStringLiteral("A1")).valor, QStringLiteral("Reporte de Cuentas & Saldos"));
+    QCOMPARE(c.value(QStringLiteral("A2")).valor, QStringLiteral("Código"));
+    QCOMPARE(c.value(QStringLiteral("B3")).valor.toDouble(), 1234.5);
+    QCOMPARE(c.value(QStringLiteral("B5")).formula, QStringLiteral("SUM(B3:B4,0)"));
+    QCOMPARE(c.value(QStringLiteral("B5")).valor.toDouble(), 1334.5);
+    QCOMPARE(c.value(QStringLiteral("C5")).formula, QStringLiteral("IF(B5>1000,\"alto\",\"bajo\")"));
+    QCOMPARE(c.value(QStringLiteral("C5")).valor, QStringLiteral("alto"));
+    QCOMPARE(c.value(QStringLiteral("A3")).valor.toDouble(), 46372.0);  // 16/12/2026
+    QCOMPARE(c.value(QStringLiteral("C3")).tipo, QStringLiteral("b"));
+    QCOMPARE(c.value(QStringLiteral("C3")).valor, QStringLiteral("1"));
+    QCOMPARE(c.value(QStringLiteral("E2")).valor, QStringLiteral("oculta"));
+
+    const QByteArray hoja = leer_zip(ruta, "xl/worksheets/sheet1.xml");
+    QVERIFY(hoja.contains("<mergeCell ref=\"A1:C1\"/>"));
+    QVERIFY(hoja.contains("hidden=\"1\""));
+    QVERIFY(hoja.contains("ySplit=\"2\""));
+    QVERIFY(hoja.contains("<brk id=\"3\""));
+    QVERIFY(hoja.contains("orientation=\"landscape\""));
+    QVERIFY(hoja.contains("paperSize=\"9\""));
+    QVERIFY(hoja.contains("<oddFooter>&amp;L Página &amp;P de &amp;N</oddFooter>"));
+    const QByteArray estilos = leer_zip(ruta, "xl/styles.xml");
+    QVERIFY(estilos.contains("formatCode=\"#,##0.00\""));
+    QVERIFY(estilos.contains("formatCode=\"dd/mm/yyyy\""));
+    QVERIFY(estilos.contains("<b/>"));
+    QVERIFY(estilos.contains("FF9FCFFF"));
+    QVERIFY(!leer_zip(ruta, "xl/media/image1.png").isEmpty());
+    const QByteArray libro = leer_zip(ruta, "xl/workbook.xml");
+    QVERIFY(libro.contains("name=\"ReporteCxc\""));
+}
+
+void PruebaHoja::xlsx_carpeta_inexistente() {
+    Hoja h;
+    h.escribir_texto(1, 1, QStringLiteral("x"));
+    QString error;
+    QVERIFY(!exportar_hoja_xlsx(h, QStringLiteral("/no/existe/r.xlsx"), {}, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+MORVEL_TEST(PruebaHoja)
+#include "prueba_hoja.moc"
