@@ -22,6 +22,9 @@ struct AjustesEmpresa {
     short empresa_pre_cla = 0;
     int empresa_factor = 0;
     short empresa_lotes = 0;
+    // The default warehouse of the login: `almacen` of `empresa`, replaced by the user's own
+    // warehouse when the user has one; 0 when there is none.
+    int empresa_almacen = 0;
     short mm_activo = 0;
     short pie_con_fecha_usuario = -1;
     QDate fecha_ultimo_cierre_contable;
