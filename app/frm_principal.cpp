@@ -187,8 +187,12 @@ FrmPrincipal::~FrmPrincipal() {
 
 void FrmPrincipal::al_cargar() {
     // Each step ignores its own failure.
+    empresa().mm_activo = ajustes_principal().multimoneda;
     if (sesion().usuario_alerta_inventario != 0 && formulario_registrado(QStringLiteral("FrmLvence")))
         mostrar_formulario_modal(formulario(QStringLiteral("FrmLvence")));
+    // Ends the sibling program QRT.exe where the system has the tool that ends programs.
+    const QString fin = QStandardPaths::findExecutable(QStringLiteral("taskkill"));
+    if (!fin.isEmpty()) lanzador().iniciar(fin, {QStringLiteral("/IM"), QStringLiteral("QRT.exe"), QStringLiteral("/F")}, false);
 }
 
 bool FrmPrincipal::eventFilter(QObject* o, QEvent* e) {
@@ -326,6 +330,38 @@ void FrmPrincipal::abrir_entrada(QListWidgetItem* item) {
         else
             abrir_formulario_hijo(f, false);
         return;
+    }
+}
+
+bool FrmPrincipal::validar_acceso_usuario(const QString& descripcion) {
+    QString tipo, codigo;
+    try {
+        if (!separar_clave_derechos(sesion().usuario_tipo_codigo, tipo, codigo)) return false;
+        Recordset rs;
+        rs.abrir(conexion(),
+                 QStringLiteral("SELECT p.pro_desc FROM pro_usuario u INNER JOIN proceso p ON p.pro_id = u.id_pro "
+                                "WHERE u.tipo = ? AND u.codigo = ? AND p.pro_desc = ?"),
+                 {tipo, codigo, descripcion});
+        return !rs.eof();
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void FrmPrincipal::modulo_usuario() {
+    modulos_ = QStringLiteral("Tienes acceso a los siguientes Módulos :");
+    QString tipo, codigo;
+    if (!separar_clave_derechos(sesion().usuario_tipo_codigo, tipo, codigo)) return;
+    try {
+        Recordset rs;
+        rs.abrir(conexion(),
+                 QStringLiteral("SELECT p.pro_desc FROM pro_usuario u INNER JOIN proceso p ON p.pro_id = u.id_pro "
+                                "WHERE u.tipo = ? AND u.codigo = ? ORDER BY p.pro_id"),
+                 {tipo, codigo});
+        for (; !rs.eof(); rs.siguiente())
+            modulos_ += QLatin1Char('\r') + QString(10, QLatin1Char(' ')) + rs.texto(QStringLiteral("pro_desc"));
+    } catch (const std::exception&) {
     }
 }
 

@@ -32,6 +32,12 @@ public:
     int modo() const { return modo_; }
     // Runs the shortcut or note of a list entry (the list's double-click).
     void abrir_entrada(QListWidgetItem* item);
+    // True when the user holds, through the modules of the user's key (tipo, codigo), the
+    // module described `descripcion`; a failure shows the warning box and gives false.
+    bool validar_acceso_usuario(const QString& descripcion);
+    // "Tienes acceso a los siguientes Módulos :" and one line per module of the user.
+    Q_INVOKABLE void modulo_usuario();
+    QString modulos() const { return modulos_; }
     // What the page does each time it becomes the active child.
     void al_activar();
     // The information label's five lines.
@@ -59,6 +65,7 @@ private:
     void cargar_notas_compartidas();
     void al_cargar();
     int modo_ = 0;
+    QString modulos_;
 };
 
 }  // namespace morvel

@@ -21,6 +21,8 @@ int iniciar_programa(QApplication& app, const QString& palabra) {
     // The program's title: message boxes without a title of their own carry it, and the
     // use counts of the most-used list are kept under "Administrativo" with it.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelvora"));
+    if (QCoreApplication::applicationVersion().isEmpty())
+        QCoreApplication::setApplicationVersion(QStringLiteral(MORVEL_VERSION));
     sesion().palabra_linea_comandos = palabra;
     registrar_formularios_app();
     frmODBCLogon login;

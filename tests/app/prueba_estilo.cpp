@@ -1,3 +1,4 @@
+#include "app/dialogos_inicio.h"
 #include "core/sesion.h"
 #include "core/ui/estilo.h"
 #include "tests/support/morvel_test.h"
@@ -50,6 +51,13 @@ private slots:
         aplicar_estilo_formulario(&g);
         QCOMPARE(g.windowTitle(), QStringLiteral("Ventas"));
         sesion().usuario_sede_nombre.clear();
+    }
+
+    void texto_de_version() {
+        const QString antes = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion("2.1.37");
+        QCOMPARE(texto_version(), QStringLiteral("Versión 2.1.37"));
+        QCoreApplication::setApplicationVersion(antes);
     }
 
     void limpiar_y_cursor() {

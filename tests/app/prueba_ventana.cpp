@@ -2,6 +2,7 @@
 #include "app/arranque.h"
 #include "app/despacho.h"
 #include "app/frm_mas_usados.h"
+#include "app/frm_odbc_logon.h"
 #include "app/frm_principal.h"
 #include "app/inicio.h"
 #include "app/login.h"
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -267,6 +270,55 @@ private slots:
         u.abrir_entrada(u.Lista->item(0));
         QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 1);
         QCOMPARE(en.contar("SELECT uso FROM mas_usados WHERE formulario = 'FrmVentasDiarias'"), 101);
+    }
+
+    // The login window: Enter in the password box logs in, the splash prepares the company,
+    // the main window opens with the user's menus; "Cambiar Usuario" logs in again over it.
+    void ventana_de_login() {
+        Entorno en({"04", "04.004"});
+        MdiPrincipal* antes = MdiPrincipal::instancia();
+        QVERIFY(!antes);
+        {
+            frmODBCLogon login;
+            QCOMPARE(login.listDNS->item(0)->text(), kNinguno);
+            login.cboDSNList->setText("PVNVENTANA");
+            login.txtUID->setText("ana");
+            login.txtPWD->setText("secreta");
+            guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, "frmSplash");
+            QTest::keyClick(login.txtPWD, Qt::Key_Return);
+            guion().verificar();
+            QCOMPARE(login.result(), int(QDialog::Accepted));
+        }
+        std::unique_ptr<MdiPrincipal> m(MdiPrincipal::instancia());
+        QVERIFY(m && m->isVisible());
+        QVERIFY(m->accion("mn_06")->isEnabled());
+        QVERIFY(!m->accion("mn_03")->isEnabled());
+        QVERIFY(FrmPrincipal::instancia());
+        QCOMPARE(FrmPrincipal::instancia()->lblEmpresa->text(), QStringLiteral("J-1 Comercial Uno"));
+
+        // Another user with other rights, from the toolbar: the same window, refreshed.
+        conceder(conexion(), "V", "0020", {"01"});
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& l = static_cast<frmODBCLogon&>(d);
+                l.cboDSNList->setText("PVNVENTANA");
+                l.txtUID->setText("luis");
+                l.txtPWD->setText("x");
+                return l.cmdOK_Click() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            },
+            "frmODBCLogon");
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, "frmSplash");
+        m->pulsar_boton("Usuario");
+        guion().verificar();
+        QCOMPARE(MdiPrincipal::instancia(), m.get());
+        QCOMPARE(sesion().usuario_nombre, QStringLiteral("Luis"));
+        QVERIFY(m->accion("mn_03")->isEnabled());
+        QVERIFY(!m->accion("mn_06")->isEnabled());
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró al Tarvelin'"), 2);
+        // Leaving the login window without logging in changes nothing.
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "frmODBCLogon");
+        m->pulsar_boton("Usuario");
+        QCOMPARE(sesion().usuario_nombre, QStringLiteral("Luis"));
     }
 
     void cajero_que_sale_data() {

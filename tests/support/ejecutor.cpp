@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> objeto(prueba::registro().value(clase)());
     const int r = QTest::qExec(objeto.get(), args);
     objeto.reset();
+    prueba::limpiar_plantillas();
     if (prueba::guion().pendientes()) {
         std::fprintf(stderr, "Quedaron cajas esperadas sin mostrarse al terminar\n");
         return r ? r : 1;

@@ -1,24 +1,163 @@
 #include "tests/support/empresa_prueba.h"
 
+#include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "schema/crear_empresa.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace morvel::prueba {
 
 namespace {
 QAtomicInt contador;
+
+// A complete company is built once (the template) and copied for each test: SQLite copies the
+// file (one template per test process), MariaDB re-creates the tables from the template's own
+// definitions and copies the rows of the tables that have any (one template per test executable).
+struct PlantillaMysql {
+    QString base;
+    QStringList tablas;      // CREATE TABLE text of each table
+    QStringList rutinas;     // CREATE PROCEDURE / FUNCTION text
+    QStringList con_filas;   // tables that hold rows
+};
+
+QString& plantilla_sqlite()
+{
+    static QString archivo;
+    return archivo;
 }
+
+std::optional<PlantillaMysql>& plantilla_mysql()
+{
+    static std::optional<PlantillaMysql> p;
+    return p;
+}
+
+const QString& crear_plantilla_sqlite()
+{
+    QString& archivo = plantilla_sqlite();
+    if (!archivo.isEmpty())
+        return archivo;
+    const QString carpeta = QDir(carpeta_temporal()).filePath(QStringLiteral("plantilla-sqlite"));
+    QDir().mkpath(carpeta);
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("dbempresa.db"));
+    {
+        Conexion c;
+        c.abrir_sqlite(ruta, true);
+        EmpresaPrueba::constructor_completa()(c);
+        c.ejecutar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    archivo = ruta;
+    return archivo;
+}
+
+// The MariaDB template is shared by the processes of one test executable during a run: it is
+// named after the executable's build time, and made by the first process that takes its lock.
+const PlantillaMysql& crear_plantilla_mysql()
+{
+    auto& p = plantilla_mysql();
+    if (p)
+        return *p;
+    PlantillaMysql nueva;
+    const QFileInfo ejecutable(QCoreApplication::applicationFilePath());
+    nueva.base = QStringLiteral("pvnplantilla_%1_%2")
+                     .arg(ejecutable.baseName().toLower())
+                     .arg(ejecutable.lastModified().toMSecsSinceEpoch(), 0, 36);
+    const QString lista = nueva.base + QStringLiteral("_lista");  // exists once the template is complete
+    ParametrosMysql parametros = servidor_prueba();
+    const QString base_sql = identificador(nueva.base, Backend::MySQL);
+    Conexion servidor;
+    servidor.abrir_mysql(parametros);
+    Recordset bloqueo;
+    bloqueo.abrir(servidor, QStringLiteral("SELECT GET_LOCK(?, 900)"), {nueva.base});
+    bloqueo.cerrar();
+    Recordset hecha;
+    hecha.abrir(servidor, QStringLiteral("SELECT 1 FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"), {lista});
+    const bool existe = !hecha.eof();
+    hecha.cerrar();
+    parametros.base_datos = nueva.base;
+    Conexion c;
+    try {
+        if (!existe) {
+            servidor.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + base_sql);
+            servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + base_sql);
+            c.abrir_mysql(parametros);
+            EmpresaPrueba::constructor_completa()(c);
+            servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + identificador(lista, Backend::MySQL));
+        } else {
+            c.abrir_mysql(parametros);
+        }
+    } catch (...) {
+        servidor.intentar(QStringLiteral("DO RELEASE_LOCK(?)"), {nueva.base});
+        throw;
+    }
+    servidor.intentar(QStringLiteral("DO RELEASE_LOCK(?)"), {nueva.base});
+    QStringList nombres;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                               "AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"));
+    for (; !rs.eof(); rs.siguiente())
+        nombres.append(rs.texto(QStringLiteral("TABLE_NAME")));
+    for (const QString& t : nombres) {
+        const QString t_sql = identificador(t, Backend::MySQL);
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral("SHOW CREATE TABLE ") + t_sql);
+        nueva.tablas.append(rs.campo(1).toString());
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral("SELECT 1 FROM ") + t_sql + QStringLiteral(" LIMIT 1"));
+        if (!rs.eof())
+            nueva.con_filas.append(t);
+    }
+    rs.cerrar();
+    rs.abrir(c, QStringLiteral("SELECT ROUTINE_NAME, ROUTINE_TYPE FROM information_schema.ROUTINES "
+                               "WHERE ROUTINE_SCHEMA = DATABASE()"));
+    QList<QPair<QString, QString>> rutinas;
+    for (; !rs.eof(); rs.siguiente())
+        rutinas.append({rs.texto(QStringLiteral("ROUTINE_TYPE")), rs.texto(QStringLiteral("ROUTINE_NAME"))});
+    for (const auto& r : rutinas) {
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral("SHOW CREATE ") + r.first + u' ' + identificador(r.second, Backend::MySQL));
+        nueva.rutinas.append(rs.campo(2).toString());
+    }
+    rs.cerrar();
+    p = nueva;
+    return *p;
+}
+
+void copiar_plantilla_mysql(Conexion& c)
+{
+    const PlantillaMysql& p = crear_plantilla_mysql();
+    const QString origen = identificador(p.base, Backend::MySQL);
+    c.ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    for (const QString& t : p.tablas)
+        c.ejecutar(t);
+    for (const QString& t : p.con_filas) {
+        const QString t_sql = identificador(t, Backend::MySQL);
+        c.ejecutar(QStringLiteral("INSERT INTO ") + t_sql + QStringLiteral(" SELECT * FROM ") + origen + u'.' + t_sql);
+    }
+    for (const QString& r : p.rutinas)
+        c.ejecutar(r);
+    c.ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+}
+}  // namespace
 
 std::function<void(Conexion&)>& EmpresaPrueba::constructor_completa()
 {
-    static std::function<void(Conexion&)> f;
+    static std::function<void(Conexion&)> f = [](Conexion& c) { crear_estructura_empresa(c); };
     return f;
+}
+
+void limpiar_plantillas()
+{
+    // the MariaDB template stays for the other processes of the run; the server goes with the run
+    plantilla_mysql().reset();
+    plantilla_sqlite().clear();
 }
 
 ParametrosMysql servidor_prueba()
@@ -43,6 +182,8 @@ EmpresaPrueba::EmpresaPrueba(Esquema esquema) : backend_(prueba::backend())
         carpeta_ = QDir(carpeta_temporal()).filePath(QStringLiteral("PVN prueba %1").arg(n));
         QDir().mkpath(carpeta_);
         nombre_ = QDir(carpeta_).filePath(QStringLiteral("dbempresa.db"));
+        if (esquema == Esquema::Completa && !QFile::copy(crear_plantilla_sqlite(), nombre_))
+            throw ErrorBD(QStringLiteral("No se pudo copiar la empresa de prueba a %1").arg(nombre_));
         c.abrir_sqlite(nombre_, true);
         sesion().cadena_conexion = QStringLiteral("Provider=SQLite;Data Source=") + nombre_;
     } else {
@@ -60,11 +201,8 @@ EmpresaPrueba::EmpresaPrueba(Esquema esquema) : backend_(prueba::backend())
                                        .arg(p.servidor, nombre_, p.usuario);
     }
     sesion().fijar(backend_);
-    if (esquema == Esquema::Completa) {
-        if (!constructor_completa())
-            throw ErrorBD(QStringLiteral("La creación de empresas completas no está disponible en estas pruebas"));
-        constructor_completa()(c);
-    }
+    if (esquema == Esquema::Completa && backend_ == Backend::MySQL)
+        copiar_plantilla_mysql(c);
 }
 
 EmpresaPrueba::~EmpresaPrueba()

@@ -28,7 +28,8 @@ public:
     // Opens another connection on the same database (a second workstation).
     void abrir_otra(Conexion& otra) const;
 
-    // How a complete company is built (set by company creation's test support).
+    // How a complete company is built on an empty database: company creation's lists. It runs once
+    // (per test process on SQLite, per test executable and run on MariaDB); each test gets a copy.
     static std::function<void(Conexion&)>& constructor_completa();
 
 private:
@@ -39,5 +40,8 @@ private:
 
 // Parameters of the private MariaDB server of the test run (root, no password).
 ParametrosMysql servidor_prueba();
+
+// Forgets the complete-company templates of this test process (the runner calls it at the end).
+void limpiar_plantillas();
 
 }  // namespace morvel::prueba

@@ -1,0 +1,555 @@
+#include "schema/actualizacion.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "schema/lista_pasos.h"
+#include "schema/traduccion_sqlite.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+#include <QVariantList>
+#include <optional>
+
+namespace morvel {
+
+namespace {
+
+// The rows of a query, read whole before anything else is sent.
+struct Filas {
+    QStringList columnas;  // in lower case
+    QList<QVariantList> filas;
+
+    int size() const { return int(filas.size()); }
+    bool empty() const { return filas.isEmpty(); }
+    QVariant valor(int fila, const char* columna) const
+    {
+        const qsizetype i = columnas.indexOf(QString::fromLatin1(columna));
+        return i < 0 ? QVariant() : filas[fila].value(i);
+    }
+};
+
+bool es_ya_aplicado(const QString& error)
+{
+    static const char* const senales[] = {
+        "already exists",   "duplicate column", "duplicate key name", "duplicate entry",
+        "multiple primary key", "can't drop",   "check that it exists", "check that column/key exists",
+        "duplicate foreign key", "errno: 121",  "unique constraint failed",
+    };
+    const QString e = error.toLower();
+    for (const char* s : senales)
+        if (e.contains(QLatin1String(s)))
+            return true;
+    return false;
+}
+
+enum class Modo { Completa, SoloSiempre };
+
+class Ejecucion {
+public:
+    Ejecucion(Conexion& c, const ListaPasos& lista, const AvisoPaso& aviso) : c_(c), lista_(lista), aviso_(aviso)
+    {
+        r.lista = lista.nombre;
+        r.version = lista.version;
+    }
+
+    void correr(Modo modo);
+
+    // Sends the statement of step p with its values; false when it failed.
+    bool enviar(const PasoLista& p, const QVariantList& valores = {});
+    // Opens the query of step p and reads its rows; nullopt when it failed.
+    std::optional<Filas> consultar(const PasoLista& p, const QVariantList& valores = {});
+    void avisar(const PasoLista& p);
+    void omitida(const PasoLista& p, const QString& motivo) { r.omitidas.append(p.etiqueta + QLatin1String(": ") + motivo); }
+
+    const PasoLista& paso(int i) const { return lista_.pasos[i]; }
+    bool detenida() const { return r.conexion_perdida; }
+    Conexion& conexion() { return c_; }
+
+    ResultadoLista r;
+    bool bandera = false;  // the run's error flag
+    QSet<QString> fallidos;  // steps whose own statement failed
+
+private:
+    void fallo(const PasoLista& p, const ErrorBD& e);
+    void correr_paso(const PasoLista& p);
+
+    Conexion& c_;
+    const ListaPasos& lista_;
+    const AvisoPaso& aviso_;
+};
+
+using Pase = void (*)(Ejecucion&, int desde, int hasta);
+
+// ---- the data passes ------------------------------------------------------------------------
+
+// The first rights: a single user gets every menu code; every user gets the codes of the menu
+// groups of the modules granted to it. Steps: users, menu, insert, then per module its users,
+// its menu group and the insert.
+void pase_derechos_iniciales(Ejecucion& e, int desde, int hasta)
+{
+    if (hasta - desde + 1 != 36)
+        return;
+    const auto usuarios = e.consultar(e.paso(desde));
+    if (usuarios && usuarios->size() == 1) {
+        const QVariant tipo = usuarios->valor(0, "tipo"), codigo = usuarios->valor(0, "codigo");
+        if (const auto menu = e.consultar(e.paso(desde + 1)))
+            for (int m = 0; m < menu->size() && !e.detenida(); ++m)
+                e.enviar(e.paso(desde + 2), {menu->valor(m, "codigo"), tipo, codigo});
+    }
+    for (int modulo = 0; modulo < 11 && !e.detenida(); ++modulo) {
+        const int base = desde + 3 + 3 * modulo;
+        const auto parejas = e.consultar(e.paso(base));
+        if (!parejas)
+            continue;
+        for (int u = 0; u < parejas->size() && !e.detenida(); ++u) {
+            const auto menu = e.consultar(e.paso(base + 1));
+            if (!menu)
+                continue;
+            for (int m = 0; m < menu->size() && !e.detenida(); ++m)
+                e.enviar(e.paso(base + 2), {menu->valor(m, "codigo"), parejas->valor(u, "tipo"), parejas->valor(u, "codigo")});
+        }
+    }
+}
+
+// The closing mark of the current month: looked up, and inserted when missing.
+void pase_marca_mes(Ejecucion& e, int desde, int hasta)
+{
+    if (hasta != desde + 1)
+        return;
+    const QDate h = hoy();
+    const QDate ultimo = QDate(h.year(), h.month(), 1).addMonths(1).addDays(-1);
+    const auto filas = e.consultar(e.paso(desde), {ultimo});
+    if (!filas || filas->empty())
+        e.enviar(e.paso(desde + 1), {ultimo});
+}
+
+// Articles numbered 1, 2, 3 ... in read order; a failed update still uses up its number.
+void pase_numerar_articulos(Ejecucion& e, int desde, int hasta)
+{
+    if (hasta != desde + 1)
+        return;
+    const auto filas = e.consultar(e.paso(desde));
+    if (!filas)
+        return;
+    int n = 1;
+    for (int i = 0; i < filas->size() && !e.detenida(); ++i, ++n)
+        e.enviar(e.paso(desde + 1), {n, filas->valor(i, "codigo")});
+}
+
+// Client codes "00000001", "00000002" ... in read order.
+void pase_codigos_clientes(Ejecucion& e, int desde, int hasta)
+{
+    if (hasta != desde + 1)
+        return;
+    const auto filas = e.consultar(e.paso(desde));
+    if (!filas)
+        return;
+    for (int i = 0; i < filas->size() && !e.detenida(); ++i)
+        e.enviar(e.paso(desde + 1), {QStringLiteral("%1").arg(i + 1, 8, 10, QLatin1Char('0')), filas->valor(i, "tipo"),
+                                     filas->valor(i, "codigo")});
+}
+
+// `encventa`.`codven` becomes an integer column unless the server's catalogue says it is one.
+void pase_tipo_codven(Ejecucion& e, int desde, int hasta)
+{
+    if (hasta != desde + 1)
+        return;
+    if (e.conexion().es_sqlite()) {
+        // SQLite has neither the server's column catalogue nor column type changes.
+        e.omitida(e.paso(desde), QStringLiteral("catálogo de columnas del servidor"));
+        e.omitida(e.paso(desde + 1), QStringLiteral("cambio de tipo de columna"));
+        return;
+    }
+    const auto filas = e.consultar(e.paso(desde));
+    bool cambiar = true;
+    if (filas && !filas->empty())
+        cambiar = filas->valor(0, "data_type").toString() != QLatin1String("int");
+    if (cambiar && !e.detenida())
+        e.enviar(e.paso(desde + 1));
+}
+
+// The instalments of each payment commitment numbered 1, 2, 3 ... in date order.
+void pase_numerar_cuotas(Ejecucion& e, int desde, int hasta)
+{
+    if (hasta != desde + 1)
+        return;
+    const auto filas = e.consultar(e.paso(desde));
+    if (!filas)
+        return;
+    int cuota = 1;
+    QVariant anterior = 0;
+    for (int i = 0; i < filas->size() && !e.detenida(); ++i) {
+        const QVariant compromiso = filas->valor(i, "ren_com");
+        if (compromiso.toLongLong() != anterior.toLongLong())
+            cuota = 1;
+        e.enviar(e.paso(desde + 1), {cuota, filas->valor(i, "ren_id")});
+        anterior = compromiso;
+        ++cuota;
+    }
+}
+
+// A commitment whose months do not exceed its paid instalments is paid.
+void pase_compromisos_pagados(Ejecucion& e, int desde, int hasta)
+{
+    if (hasta != desde + 1)
+        return;
+    const auto filas = e.consultar(e.paso(desde));
+    if (!filas)
+        return;
+    for (int i = 0; i < filas->size() && !e.detenida(); ++i) {
+        const QVariant pagado = filas->valor(i, "pagado");
+        bool numerico = false;
+        const double p = pagado.toDouble(&numerico);
+        if (!pagado.isNull() && numerico && filas->valor(i, "com_meses").toDouble() <= p)
+            e.enviar(e.paso(desde + 1), {filas->valor(i, "com_id")});
+    }
+}
+
+// Group 08 of the menu becomes the multi-currency menu, once: only while it holds other entries.
+void pase_menu_multimoneda(Ejecucion& e, int desde, int hasta)
+{
+    const auto filas = e.consultar(e.paso(desde));
+    if (filas && filas->empty())
+        e.bandera = true;  // no entry to remove: the group is skipped as after an error
+    if (e.bandera)
+        return;
+    for (int i = desde + 1; i <= hasta && !e.detenida(); ++i)
+        e.enviar(e.paso(i));
+}
+
+const QHash<QString, Pase>& pases()
+{
+    static const QHash<QString, Pase> p{
+        {QStringLiteral("derechos_iniciales"), pase_derechos_iniciales},
+        {QStringLiteral("marca_mes"), pase_marca_mes},
+        {QStringLiteral("numerar_articulos"), pase_numerar_articulos},
+        {QStringLiteral("codigos_clientes"), pase_codigos_clientes},
+        {QStringLiteral("tipo_codven"), pase_tipo_codven},
+        {QStringLiteral("numerar_cuotas"), pase_numerar_cuotas},
+        {QStringLiteral("compromisos_pagados"), pase_compromisos_pagados},
+        {QStringLiteral("menu_multimoneda"), pase_menu_multimoneda},
+    };
+    return p;
+}
+
+// ---- running a list -------------------------------------------------------------------------
+
+void Ejecucion::avisar(const PasoLista& p)
+{
+    if (!aviso_ || !p.rotulo)
+        return;
+    aviso_(p.primera_linea(), p.pausa);
+    if (p.rotulo_doble)
+        aviso_(p.sql, p.pausa);
+}
+
+void Ejecucion::fallo(const PasoLista& p, const ErrorBD& e)
+{
+    bandera = true;
+    if (e.conexion_perdida() || !c_.abierta()) {
+        r.conexion_perdida = true;
+        r.error_conexion = e.mensaje();
+        r.etiqueta_conexion = p.etiqueta;
+        return;
+    }
+    fallidos.insert(p.etiqueta);
+    r.fallos.append(FalloPaso{p.etiqueta, e.mensaje(), es_ya_aplicado(e.mensaje())});
+}
+
+bool Ejecucion::enviar(const PasoLista& p, const QVariantList& valores)
+{
+    if (detenida())
+        return false;
+    try {
+        if (!c_.es_sqlite()) {
+            ++r.enviadas;
+            c_.ejecutar(p.sql, valores);
+            return true;
+        }
+        const TraduccionSqlite t = traducir_mysql_a_sqlite(p.sql);
+        if (t.omitida) {
+            omitida(p, t.motivo);
+            return true;
+        }
+        if (!t.motivo.isEmpty())
+            omitida(p, t.motivo);
+        ++r.enviadas;
+        if (t.sentencias.size() == 1) {
+            c_.ejecutar(t.sentencias.first(), valores);
+            return true;
+        }
+        // the MySQL statement takes effect whole or not at all
+        c_.ejecutar(QStringLiteral("SAVEPOINT paso_lista"));
+        try {
+            for (const QString& s : t.sentencias)
+                c_.ejecutar(s, valores);
+        } catch (const ErrorBD&) {
+            c_.intentar(QStringLiteral("ROLLBACK TO paso_lista"));
+            c_.intentar(QStringLiteral("RELEASE paso_lista"));
+            throw;
+        }
+        c_.ejecutar(QStringLiteral("RELEASE paso_lista"));
+        return true;
+    } catch (const ErrorBD& e) {
+        fallo(p, e);
+        return false;
+    }
+}
+
+std::optional<Filas> Ejecucion::consultar(const PasoLista& p, const QVariantList& valores)
+{
+    if (detenida())
+        return std::nullopt;
+    QString sql = p.sql;
+    if (c_.es_sqlite()) {
+        const TraduccionSqlite t = traducir_mysql_a_sqlite(p.sql);
+        if (t.omitida || t.sentencias.size() != 1) {
+            omitida(p, t.motivo);
+            return std::nullopt;
+        }
+        sql = t.sentencias.first();
+    }
+    ++r.enviadas;
+    try {
+        Recordset rs;
+        rs.abrir(c_, sql, valores);
+        Filas f;
+        for (int i = 0; i < rs.cantidad_campos(); ++i)
+            f.columnas.append(rs.nombre_campo(i).toLower());
+        while (!rs.eof()) {
+            QVariantList fila;
+            fila.reserve(f.columnas.size());
+            for (int i = 0; i < f.columnas.size(); ++i)
+                fila.append(rs.campo(i));
+            f.filas.append(fila);
+            rs.siguiente();
+        }
+        rs.cerrar();
+        return f;
+    } catch (const ErrorBD& e) {
+        fallo(p, e);
+        return std::nullopt;
+    }
+}
+
+void Ejecucion::correr_paso(const PasoLista& p)
+{
+    if (!p.omitir.isEmpty()) {
+        omitida(p, p.omitir);
+        return;
+    }
+    if (!p.sin_sentencia.isEmpty())
+        return;
+    avisar(p);
+    enviar(p);
+}
+
+void Ejecucion::correr(Modo modo)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    r.ejecutada = modo == Modo::Completa;
+    QHash<QString, bool> limpio_tras;  // the error flag was clear right after the step
+    const int n = int(lista_.pasos.size());
+    for (int i = 0; i < n && !detenida(); ++i) {
+        const PasoLista& p = lista_.pasos[i];
+        const int fin = p.pase.isEmpty() ? i : lista_.indice(p.pase_hasta);
+        if (modo == Modo::SoloSiempre && !p.siempre) {
+            i = fin;
+            continue;
+        }
+        if ((!p.si.isEmpty() && !limpio_tras.value(p.si, false)) || (!p.si_fallo.isEmpty() && !fallidos.contains(p.si_fallo))) {
+            i = fin;
+            continue;
+        }
+        if (p.limpiar)
+            bandera = false;
+        if (p.pase.isEmpty()) {
+            correr_paso(p);
+        } else {
+            avisar(p);
+            if (const Pase pase = pases().value(p.pase))
+                pase(*this, i, fin);
+        }
+        limpio_tras.insert(lista_.pasos[fin].etiqueta, !bandera);
+        i = fin;
+    }
+    r.completa = !detenida();
+    r.milisegundos = reloj.elapsed();
+}
+
+// ---- versions and failures kept in the database ----------------------------------------------
+
+const char* const kCrearVersiones =
+    "CREATE TABLE IF NOT EXISTS version_listas (lista varchar(20) NOT NULL, version int NOT NULL, "
+    "fecha datetime NULL, PRIMARY KEY (lista))";
+const char* const kCrearFallos =
+    "CREATE TABLE IF NOT EXISTS fallos_listas (lista varchar(20) NOT NULL, orden int NOT NULL, "
+    "etiqueta varchar(12) NOT NULL, ya_aplicado int NOT NULL DEFAULT 0, error text NULL, PRIMARY KEY (lista, orden))";
+
+void crear_tablas_registro(Conexion& c)
+{
+    c.ejecutar(QString::fromLatin1(kCrearVersiones));
+    c.ejecutar(QString::fromLatin1(kCrearFallos));
+}
+
+// The versions the database has passed; throws ErrorBD only for a lost connection.
+QHash<QString, int> leer_versiones(Conexion& c)
+{
+    QHash<QString, int> v;
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT lista, version FROM version_listas"));
+        for (; !rs.eof(); rs.siguiente())
+            v.insert(rs.texto(QStringLiteral("lista")), rs.entero(QStringLiteral("version")));
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || !c.abierta())
+            throw;
+        // a database that never recorded a version
+        crear_tablas_registro(c);
+    }
+    return v;
+}
+
+void registrar_ejecucion(Conexion& c, const ResultadoLista& r)
+{
+    crear_tablas_registro(c);
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM version_listas WHERE lista = ?"), {r.lista});
+    c.ejecutar(QStringLiteral("INSERT INTO version_listas (lista, version, fecha) VALUES (?, ?, ?)"),
+               {r.lista, r.version, ahora()});
+    c.ejecutar(QStringLiteral("DELETE FROM fallos_listas WHERE lista = ?"), {r.lista});
+    constexpr int kPorSentencia = 100;
+    for (int desde = 0; desde < r.fallos.size(); desde += kPorSentencia) {
+        const int hasta = std::min<int>(int(r.fallos.size()), desde + kPorSentencia);
+        QStringList filas;
+        QVariantList valores;
+        for (int i = desde; i < hasta; ++i) {
+            filas.append(QStringLiteral("(?, ?, ?, ?, ?)"));
+            valores << r.lista << i + 1 << r.fallos[i].etiqueta << (r.fallos[i].ya_aplicado ? -1 : 0)
+                    << r.fallos[i].error.left(2000);
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO fallos_listas (lista, orden, etiqueta, ya_aplicado, error) VALUES ") +
+                       filas.join(QStringLiteral(", ")),
+                   valores);
+    }
+    t.confirmar();
+}
+
+// Records a complete run; a failure to record leaves the list to run again at the next start.
+void registrar_si_completa(Conexion& c, ResultadoLista& r)
+{
+    if (!r.completa)
+        return;
+    try {
+        registrar_ejecucion(c, r);
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || !c.abierta()) {
+            r.completa = false;
+            r.conexion_perdida = true;
+            r.error_conexion = e.mensaje();
+        }
+    }
+}
+
+ResultadoLista perdida_antes_de_empezar(const ListaPasos& lista, const ErrorBD& e)
+{
+    ResultadoLista r;
+    r.lista = lista.nombre;
+    r.version = lista.version;
+    r.conexion_perdida = true;
+    r.error_conexion = e.mensaje();
+    return r;
+}
+
+}  // namespace
+
+QList<FalloPaso> ResultadoLista::fallos_reales() const
+{
+    QList<FalloPaso> f;
+    for (const auto& x : fallos)
+        if (!x.ya_aplicado)
+            f.append(x);
+    return f;
+}
+
+bool pase_de_datos_conocido(const QString& nombre)
+{
+    return pases().contains(nombre);
+}
+
+ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoPaso& aviso)
+{
+    Ejecucion e(c, lista, aviso);
+    e.correr(Modo::Completa);
+    return e.r;
+}
+
+ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso)
+{
+    ResultadoLista r = ejecutar_lista(c, lista_actualizacion(), aviso);
+    registrar_si_completa(c, r);
+    if (r.completa)
+        c.intentar(QStringLiteral("DELETE FROM version_listas WHERE lista = ?"), {lista_arranque().nombre});
+    return r;
+}
+
+ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
+{
+    ResultadoInicio res;
+    QHash<QString, int> registradas;
+    try {
+        registradas = leer_versiones(c);
+    } catch (const ErrorBD& e) {
+        res.actualizacion = perdida_antes_de_empezar(lista_actualizacion(), e);
+        return res;
+    }
+    for (auto [lista, destino] : {std::pair{&lista_actualizacion(), &res.actualizacion},
+                                  std::pair{&lista_arranque(), &res.arranque}}) {
+        Ejecucion e(c, *lista, aviso);
+        const bool pasada = registradas.value(lista->nombre, 0) >= lista->version;
+        e.correr(pasada ? Modo::SoloSiempre : Modo::Completa);
+        *destino = e.r;
+        if (!pasada)
+            registrar_si_completa(c, *destino);
+        if (destino->conexion_perdida)
+            break;
+    }
+    return res;
+}
+
+int version_registrada(Conexion& c, const QString& lista)
+{
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT version FROM version_listas WHERE lista = ?"), {lista});
+        return rs.eof() ? 0 : rs.entero(QStringLiteral("version"));
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+FallosRegistrados fallos_registrados(Conexion& c, const QString& lista)
+{
+    FallosRegistrados f;
+    try {
+        Recordset v;
+        v.abrir(c, QStringLiteral("SELECT version, fecha FROM version_listas WHERE lista = ?"), {lista});
+        if (v.eof())
+            return f;
+        f.version = v.entero(QStringLiteral("version"));
+        f.fecha = v.fecha_hora(QStringLiteral("fecha"));
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT etiqueta, ya_aplicado, error FROM fallos_listas WHERE lista = ? ORDER BY orden"),
+                 {lista});
+        for (; !rs.eof(); rs.siguiente())
+            f.fallos.append(FalloPaso{rs.texto(QStringLiteral("etiqueta")), rs.texto(QStringLiteral("error")),
+                                      rs.entero(QStringLiteral("ya_aplicado")) != 0});
+    } catch (const ErrorBD&) {
+    }
+    return f;
+}
+
+}  // namespace morvel

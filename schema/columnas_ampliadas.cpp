@@ -1,0 +1,36 @@
+#include "schema/columnas_ampliadas.h"
+
+#include <iterator>
+
+namespace morvel {
+
+namespace {
+
+const ColumnaAmpliada lista[] = {
+    {"vendedores", "id_password", "varchar(255) DEFAULT NULL",
+     "holds a salted password hash (libsodium, about 100 characters), wider than 50"},
+    {"vendedores", "id_clave", "varchar(255) DEFAULT NULL",
+     "holds the supervisor key as a salted hash (libsodium, about 100 characters), wider than 50"},
+    {"trab_auditoria", "ta_maquina", "varchar(64) DEFAULT NULL",
+     "the workstation address may be an IPv6 address (up to 45 characters, more with a zone), wider than 15"},
+    {"enc_mov_inv", "mi_status", "varchar(20) NOT NULL DEFAULT 'PENDIENTE'",
+     "stock movements also store the 16-character marker \"*NO CONTABILIZA*\", wider than 10"},
+};
+
+}  // namespace
+
+std::span<const ColumnaAmpliada> columnas_ampliadas()
+{
+    return {std::begin(lista), std::end(lista)};
+}
+
+const ColumnaAmpliada* buscar_columna_ampliada(const QString& tabla, const QString& columna)
+{
+    for (const auto& c : lista)
+        if (tabla.compare(QLatin1String(c.tabla), Qt::CaseInsensitive) == 0 &&
+            columna.compare(QLatin1String(c.columna), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+}  // namespace morvel

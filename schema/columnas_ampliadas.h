@@ -1,0 +1,24 @@
+#pragma once
+// Columns that are declared too narrow for what the program stores in them. Both back ends use
+// the wider declaration: on MariaDB `ampliar_columnas` changes an existing column, on SQLite the
+// translated CREATE TABLE / ADD COLUMN declares the wider type from the start.
+
+#include <QString>
+
+#include <span>
+
+namespace morvel {
+
+struct ColumnaAmpliada {
+    const char* tabla;
+    const char* columna;
+    const char* definicion;  // the whole MySQL column definition after the name
+    const char* motivo;
+};
+
+std::span<const ColumnaAmpliada> columnas_ampliadas();
+
+// The wider definition of a column when it is listed (table and column compared without case).
+const ColumnaAmpliada* buscar_columna_ampliada(const QString& tabla, const QString& columna);
+
+}  // namespace morvel

@@ -1,0 +1,245 @@
+#include "schema/crear_empresa.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "schema/actualizacion.h"
+#include "schema/analisis_mysql.h"
+#include "schema/columnas_ampliadas.h"
+#include "schema/ejecucion.h"
+#include "schema/listas.h"
+#include "schema/traduccion_sqlite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sodium.h>
+
+namespace morvel {
+
+namespace {
+
+const char* const kAplicacionAjuste = "Corvina";
+const char* const kSeccionAjuste = "CrearEmpresa";
+const char* const kClaveAjuste = "ClaveInicial";
+const char* const kClaveInicialPorDefecto = "R4MPLOT9";
+
+QString hash_clave(const QString& clave)
+{
+    if (sodium_init() < 0)
+        throw ErrorBD(QStringLiteral("No se pudo iniciar la biblioteca de claves"));
+    const QByteArray texto = clave.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, texto.constData(), static_cast<unsigned long long>(texto.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw ErrorBD(QStringLiteral("No hay memoria suficiente para cifrar la clave inicial"));
+    return QString::fromLatin1(hash);
+}
+
+void avanzar(const AvanceCreacion& avance, const char* lista, int hecho, int total)
+{
+    if (avance)
+        avance(QLatin1String(lista), hecho, total);
+}
+
+// The base tables with the foreign keys folded in, translated once per run.
+const CreacionSqlite& creacion_sqlite()
+{
+    static const CreacionSqlite c =
+        traducir_tablas_con_claves(textos(lista_tablas_base()), textos(lista_claves_foraneas()));
+    return c;
+}
+
+void comprobar_listas()
+{
+    if (lista_tablas_base().isEmpty() || lista_claves_foraneas().isEmpty() || lista_datos_iniciales().isEmpty())
+        throw ErrorBD(QStringLiteral("No se encontraron las listas de creación de la empresa"));
+}
+
+// varchar(n) -> n
+int ancho_declarado(const QString& definicion)
+{
+    QString error;
+    auto c = mysql::leer_columna(mysql::leer_tokens(QStringLiteral("`x` ") + definicion), &error);
+    return c && !c->args.isEmpty() ? c->args.first().toInt() : 0;
+}
+
+}  // namespace
+
+QString clave_inicial_empresa()
+{
+    return leer_ajuste(QLatin1String(kAplicacionAjuste), QLatin1String(kSeccionAjuste), QLatin1String(kClaveAjuste),
+                       QLatin1String(kClaveInicialPorDefecto))
+        .toString();
+}
+
+void fijar_clave_inicial_empresa(const QString& clave)
+{
+    guardar_ajuste(QLatin1String(kAplicacionAjuste), QLatin1String(kSeccionAjuste), QLatin1String(kClaveAjuste), clave);
+}
+
+bool nombre_empresa_valido(const QString& nombre, QString* mensaje)
+{
+    auto falla = [&](const QString& m) {
+        if (mensaje)
+            *mensaje = m;
+        return false;
+    };
+    if (nombre.trimmed().isEmpty())
+        return falla(QStringLiteral("Debe especificar un nombre"));
+    if (nombre.size() > 60)
+        return falla(QStringLiteral("El nombre de la empresa no puede tener más de 60 caracteres"));
+    for (const QChar c : nombre)
+        if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'-')
+            return falla(QStringLiteral("El nombre de la empresa solo puede tener letras, números y los caracteres _ $ -"));
+    return true;
+}
+
+void ampliar_columnas(Conexion& c)
+{
+    if (!c.es_mysql())
+        return;
+    for (const auto& a : columnas_ampliadas()) {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                                "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?"),
+                 {QString::fromLatin1(a.tabla), QString::fromLatin1(a.columna)});
+        if (rs.eof())
+            continue;
+        const int actual = rs.entero(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
+        rs.cerrar();
+        if (actual >= ancho_declarado(QLatin1String(a.definicion)))
+            continue;
+        c.ejecutar(QStringLiteral("ALTER TABLE ") + identificador(QLatin1String(a.tabla), Backend::MySQL) +
+                   QStringLiteral(" MODIFY ") + identificador(QLatin1String(a.columna), Backend::MySQL) + u' ' +
+                   QLatin1String(a.definicion));
+    }
+}
+
+TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avance)
+{
+    comprobar_listas();
+    TiemposCreacion tiempos;
+    QElapsedTimer reloj;
+    const auto& tablas = lista_tablas_base();
+    const auto& claves = lista_claves_foraneas();
+    const auto& datos = lista_datos_iniciales();
+    const QVariantList clave = {hash_clave(clave_inicial_empresa())};
+
+    if (c.es_mysql()) {
+        reloj.start();
+        for (int i = 0; i < tablas.size(); ++i) {
+            avanzar(avance, "T", i, tablas.size());
+            c.ejecutar(tablas[i].sql);
+        }
+        ampliar_columnas(c);
+        tiempos.tablas = reloj.restart();
+        for (int i = 0; i < claves.size(); ++i) {
+            avanzar(avance, "K", i, claves.size());
+            c.intentar(claves[i].sql);  // a key the server refuses is passed over
+        }
+        tiempos.claves = reloj.restart();
+        for (int i = 0; i < datos.size(); ++i) {
+            avanzar(avance, "D", i, datos.size());
+            c.ejecutar(datos[i].sql, contar_parametros(datos[i].sql) > 0 ? clave : QVariantList());
+        }
+        tiempos.datos = reloj.restart();
+    } else {
+        const CreacionSqlite& creacion = creacion_sqlite();
+        Transaccion transaccion(c);
+        reloj.start();
+        for (int i = 0; i < creacion.tablas.size(); ++i) {
+            avanzar(avance, "T", i, creacion.tablas.size());
+            if (creacion.tablas[i].omitida)
+                throw ErrorBD(QStringLiteral("%1: %2").arg(tablas[i].etiqueta, creacion.tablas[i].motivo));
+            for (const auto& s : creacion.tablas[i].sentencias)
+                c.ejecutar(s);
+        }
+        tiempos.tablas = reloj.restart();
+        // the keys went into the tables; the list itself has nothing left to run
+        avanzar(avance, "K", 0, claves.size());
+        tiempos.omitidas += static_cast<int>(claves.size()) - creacion.claves_plegadas;
+        tiempos.claves = reloj.restart();
+        for (int i = 0; i < datos.size(); ++i) {
+            avanzar(avance, "D", i, datos.size());
+            if (ejecutar_sentencia_esquema(c, datos[i].sql, clave) == ResultadoSentencia::Omitida)
+                ++tiempos.omitidas;
+        }
+        tiempos.datos = reloj.restart();
+        transaccion.confirmar();
+    }
+    avanzar(avance, "A", 0, 1);
+    QCoreApplication::processEvents();
+    reloj.restart();
+    actualizar_estructura_empresa(c);
+    tiempos.actualizacion = reloj.elapsed();
+    avanzar(avance, "A", 1, 1);
+    return tiempos;
+}
+
+TiemposCreacion crear_base_datos_empresa(const QString& nombre_base, const AvanceCreacion& avance)
+{
+    QString mensaje;
+    if (!nombre_empresa_valido(nombre_base, &mensaje))
+        throw ErrorBD(mensaje);
+    Sesion& s = sesion();
+    if (!s.conexion.abierta() || !s.conexion.es_mysql())
+        throw ErrorBD(QStringLiteral("No hay conexión con el servidor de base de datos"));
+    const QString nombre_sql = identificador(nombre_base, Backend::MySQL);
+    // A database of that name makes the server refuse this, and nothing else happens.
+    s.conexion.ejecutar(QStringLiteral("CREATE DATABASE ") + nombre_sql);
+    try {
+        ParametrosMysql p = s.conexion.parametros_mysql();
+        p.base_datos = nombre_base;
+        s.conexion2.abrir_mysql(p);
+        TiemposCreacion t = crear_estructura_empresa(s.conexion2, avance);
+        s.conexion2.cerrar();
+        return t;
+    } catch (const ErrorBD&) {
+        s.conexion2.cerrar();
+        // the database this call made goes away again, so that no half-built company is listed
+        s.conexion.intentar(QStringLiteral("DROP DATABASE ") + nombre_sql);
+        throw;
+    }
+}
+
+QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion& avance, TiemposCreacion* tiempos)
+{
+    QString mensaje;
+    const QString nombre = nombre_carpeta.trimmed();
+    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String(".") ||
+        nombre == QLatin1String(".."))
+        throw ErrorBD(QStringLiteral("El nombre de la carpeta de la empresa no es válido: %1").arg(nombre_carpeta));
+    const QString carpeta = ruta_en_datos(nombre);
+    const QString archivo = QDir(carpeta).filePath(QStringLiteral("dbempresa.db"));
+    if (QFileInfo::exists(archivo))
+        throw ErrorBD(QStringLiteral("Ya existe el archivo %1").arg(QDir::toNativeSeparators(archivo)));
+    const bool carpeta_nueva = !QFileInfo::exists(carpeta);
+    if (carpeta_nueva && !QDir().mkpath(carpeta))
+        throw ErrorBD(QStringLiteral("No se pudo crear la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
+    Conexion c;
+    try {
+        c.abrir_sqlite(archivo, true);
+        const TiemposCreacion t = crear_estructura_empresa(c, avance);
+        if (tiempos)
+            *tiempos = t;
+        c.cerrar();
+    } catch (const ErrorBD&) {
+        c.cerrar();
+        if (carpeta_nueva) {
+            QDir(carpeta).removeRecursively();
+        } else {
+            for (const char* sufijo : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(archivo + QLatin1String(sufijo));
+        }
+        throw;
+    }
+    return archivo;
+}
+
+}  // namespace morvel

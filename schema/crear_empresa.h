@@ -1,0 +1,60 @@
+#pragma once
+// Creating a company database: on a MariaDB server (a new database) or as an SQLite company
+// (the folder "PVN <name>" in the data folder holding dbempresa.db). Both get the same lists:
+// the base tables, their foreign keys, the default rows and the structure update list.
+
+#include <QString>
+
+#include <functional>
+
+namespace morvel {
+
+class Conexion;
+
+// Progress: the list that runs ("T" base tables, "K" foreign keys, "D" default rows, "A" the
+// structure update), the statements done and the list's size. Called before each statement; a
+// callback that throws ErrorBD stops the creation as a failing statement would.
+using AvanceCreacion = std::function<void(const QString& lista, int hecho, int total)>;
+
+// Milliseconds taken by each list, and the statements with no SQLite meaning that were skipped.
+struct TiemposCreacion {
+    qint64 tablas = 0;
+    qint64 claves = 0;
+    qint64 datos = 0;
+    qint64 actualizacion = 0;
+    int omitidas = 0;
+};
+
+// The initial password of the default user of a new company: a setting (application "Corvina",
+// section "CrearEmpresa", key "ClaveInicial"), "R4MPLOT9" unless it has been changed. It is
+// stored in the company only as a salted hash.
+QString clave_inicial_empresa();
+void fijar_clave_inicial_empresa(const QString& clave);
+
+// Whether a typed name may be (part of) a database or company folder name: letters, digits and
+// the characters _ $ -, at most 60 characters. `mensaje` gets the text shown to the user.
+bool nombre_empresa_valido(const QString& nombre, QString* mensaje = nullptr);
+
+// Widens the columns listed in columnas_ampliadas.h that are narrower (MariaDB; SQLite columns
+// are declared wide when they are created). Missing tables and columns are passed over.
+void ampliar_columnas(Conexion& c);
+
+// Gives the new, empty database that `c` is open on the whole company structure and its default
+// rows. The base tables and the default rows stop at their first failing statement (ErrorBD);
+// failing foreign keys are passed over. On SQLite the base tables (with their foreign keys) and
+// the default rows are made in one transaction.
+TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avance = {});
+
+// Creates the database `nombre_base` on the server that sesion().conexion is open on (with no
+// database selected), builds it through sesion().conexion2 and closes conexion2. On a failure
+// after the database was made, it is dropped again (only the one this call made, never one that
+// existed before); the ErrorBD carries the database's own message.
+TiemposCreacion crear_base_datos_empresa(const QString& nombre_base, const AvanceCreacion& avance = {});
+
+// Creates the SQLite company `nombre_carpeta` ("PVN ALFA"): the folder in the data folder and its
+// dbempresa.db. Refuses a folder that already holds dbempresa.db. On a failure it removes the
+// folder when this call made it (or else only the files it made). Gives the database file.
+QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion& avance = {},
+                             TiemposCreacion* tiempos = nullptr);
+
+}  // namespace morvel

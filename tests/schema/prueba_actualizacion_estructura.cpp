@@ -1,0 +1,333 @@
+// Bringing company databases to the current structure on both back ends.
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "schema/actualizacion.h"
+#include "schema/lista_pasos.h"
+#include "tests/schema/apoyo_estructura.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using prueba::EmpresaPrueba;
+using prueba::Esquema;
+
+namespace {
+
+int entero(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    return rs.eof() ? -1 : rs.campo(0).toInt();
+}
+
+QString texto(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    return rs.eof() ? QString() : rs.campo(0).toString();
+}
+
+// Tables whose rows tell when and how a list ran rather than what the company holds.
+const QStringList kRegistro{QStringLiteral("version_listas"), QStringLiteral("fallos_listas")};
+
+}  // namespace
+
+class PruebaActualizacionEstructura : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fijar_reloj(QDateTime(QDate(2024, 2, 10), QTime(9, 30))); }
+    void cleanup() { fijar_reloj(std::nullopt); }
+
+    // A database of an older version, upgraded at start, has the structure of a new company.
+    void antigua_queda_como_nueva()
+    {
+        QMap<QString, QStringList> nueva;
+        {
+            EmpresaPrueba e(Esquema::Completa);
+            const ResultadoInicio r = actualizar_esquema_inicio(e.conexion());
+            QVERIFY(r.actualizacion.completa && r.arranque.completa);
+            nueva = prueba::columnas_por_tabla(e.conexion());
+        }
+        EmpresaPrueba e;
+        prueba::crear_empresa_antigua(e.conexion());
+        const ResultadoInicio r = actualizar_esquema_inicio(e.conexion());
+        QVERIFY(r.actualizacion.ejecutada && r.arranque.ejecutada);
+        QVERIFY(r.actualizacion.completa && r.arranque.completa);
+        const QString d = prueba::diferencias(prueba::columnas_por_tabla(e.conexion()), nueva, QStringLiteral("upgraded"),
+                                              QStringLiteral("new"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+    }
+
+    // Running both lists again on an up-to-date database changes neither its structure nor its rows.
+    void segunda_pasada_no_cambia_nada()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        actualizar_esquema_inicio(c);
+        const auto columnas = prueba::columnas_por_tabla(c);
+        const auto indices = prueba::indices_por_tabla(c);
+        const auto filas = prueba::filas_por_tabla(c, kRegistro);
+
+        const ResultadoLista a = ejecutar_lista(c, lista_actualizacion());
+        const ResultadoLista b = ejecutar_lista(c, lista_arranque());
+        QVERIFY(a.completa && b.completa);
+        QVERIFY(!a.fallos.isEmpty());  // the changes are there: their statements fail
+
+        QString d = prueba::diferencias(columnas, prueba::columnas_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        d = prueba::diferencias(indices, prueba::indices_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        d = prueba::diferencias(filas, prueba::filas_por_tabla(c, kRegistro), QStringLiteral("first"), QStringLiteral("second"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+    }
+
+    // The menu catalogue of a new company, and the default user holding every code of it.
+    void catalogo_y_derechos_del_usuario()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu")), 313);
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu WHERE principal = -1")), 41);
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE tipo = 'V' AND codigo = '000000000'")), 313);
+
+        actualizar_esquema_inicio(c);
+        // group 08 became the multi-currency menu
+        QCOMPARE(texto(c, QStringLiteral("SELECT descripcion FROM menu WHERE codigo = '08'")), QStringLiteral("MultiMoneda"));
+        QCOMPARE(texto(c, QStringLiteral("SELECT descripcion FROM menu WHERE codigo = '08.002'")), QStringLiteral("Asignar Valor"));
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu")), 306);
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia p WHERE p.tipo = 'V' AND p.codigo = '000000000' "
+                                          "AND EXISTS (SELECT 1 FROM menu m WHERE m.codigo = p.men_id)")),
+                 306);
+        // rights of deleted menu entries went with them
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia p WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM menu m WHERE m.codigo = p.men_id)")),
+                 0);
+        // the copied flags are the user's own
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE incluir = -1 AND modificar = -1 "
+                                          "AND eliminar = -1 AND lectura = 0 AND pedido = -1")),
+                 306);
+    }
+
+    // Several users and no permission table: each gets the menu groups of its own modules.
+    void derechos_por_modulo()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        prueba::crear_empresa_antigua(c);
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, alerta_inv) VALUES "
+                                  "('V', '11111111', 'UNO', -1, 0), ('V', '22222222', 'DOS', -1, 0), "
+                                  "('V', '99999999', 'FIJO', -1, 0), ('V', '12345678', 'OTRO', -1, 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO pro_usuario (id_pro, tipo, codigo) VALUES (3, 'V', '11111111'), "
+                                  "(6, 'V', '11111111'), (1, 'V', '22222222')"));
+        const ResultadoLista r = actualizar_estructura_empresa(c);
+        QVERIFY(r.completa);
+        const auto codigos = [&](const char* codigo) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT men_id FROM permisologia WHERE tipo = 'V' AND codigo = ? ORDER BY men_id"),
+                     {QString::fromLatin1(codigo)});
+            QStringList l;
+            for (; !rs.eof(); rs.siguiente())
+                l.append(rs.texto(QStringLiteral("men_id")));
+            return l;
+        };
+        const QStringList uno = codigos("11111111");
+        QCOMPARE(uno.size(), 23 + 62);
+        for (const QString& m : uno)
+            QVERIFY2(m.startsWith(QLatin1String("01")) || m.startsWith(QLatin1String("04")), qPrintable(m));
+        QVERIFY(codigos("22222222").isEmpty());
+        // the default user holds modules 1 to 9: groups 11, 01 to 07
+        QCOMPARE(codigos("000000000").size(), 79 + 23 + 21 + 39 + 62 + 27 + 17 + 10);
+        // no module is granted to fixed user keys
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE codigo IN ('99999999', '12345678')")), 0);
+        QVERIFY(codigos("99999999").isEmpty());
+    }
+
+    // The rights copy of the start-up list takes each permission row's flags from its own user,
+    // found by letter and number.
+    void copia_de_derechos_por_tipo_y_codigo()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        prueba::crear_empresa_antigua(c);
+        actualizar_estructura_empresa(c);
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, alerta_inv, incluir, modificar, eliminar, lectura) "
+                                  "VALUES ('V', '123', 'V', -1, 0, -1, -1, -1, 0), ('E', '123', 'E', -1, 0, 0, 0, 0, -1)"));
+        c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo) VALUES ('04.003', 'V', '123'), ('04.003', 'E', '123')"));
+        const ResultadoLista b = ejecutar_lista(c, lista_arranque());
+        QVERIFY(b.completa);
+        const auto flags = [&](const char* tipo) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT incluir, modificar, eliminar, lectura FROM permisologia WHERE men_id = '04.003' "
+                                       "AND tipo = ? AND codigo = '123'"),
+                     {QString::fromLatin1(tipo)});
+            return QStringLiteral("%1 %2 %3 %4").arg(rs.entero(QStringLiteral("incluir"))).arg(rs.entero(QStringLiteral("modificar")))
+                .arg(rs.entero(QStringLiteral("eliminar"))).arg(rs.entero(QStringLiteral("lectura")));
+        };
+        QCOMPARE(flags("V"), QStringLiteral("-1 -1 -1 0"));
+        QCOMPARE(flags("E"), QStringLiteral("0 0 0 -1"));
+    }
+
+    // The closing mark of the current month is written once, also when the lists are skipped.
+    void marca_del_mes_una_vez()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const QString marcas = QStringLiteral("SELECT COUNT(*) FROM cierre_adm WHERE ca_fecha = ?");
+        QCOMPARE(entero(c, marcas, {QDate(2024, 2, 29)}), 1);  // made by the structure update list
+        actualizar_esquema_inicio(c);
+        actualizar_esquema_inicio(c);
+        QCOMPARE(entero(c, marcas, {QDate(2024, 2, 29)}), 1);
+        fijar_reloj(QDateTime(QDate(2024, 12, 5), QTime(8, 0)));
+        const ResultadoInicio r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.arranque.ejecutada);
+        QCOMPARE(entero(c, marcas, {QDate(2024, 12, 31)}), 1);
+        actualizar_esquema_inicio(c);
+        QCOMPARE(entero(c, marcas, {QDate(2024, 12, 31)}), 1);
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM cierre_adm")), 2);
+        QCOMPARE(entero(c, QStringLiteral("SELECT ca_activo + ca_contable FROM cierre_adm WHERE ca_fecha = ?"), {QDate(2024, 12, 31)}), -2);
+    }
+
+    // A list the database has passed is not sent again; the support console's run makes the next
+    // start check the start-up list again.
+    void versiones_registradas()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        QCOMPARE(version_registrada(c, lista_actualizacion().nombre), lista_actualizacion().version);
+        QCOMPARE(version_registrada(c, lista_arranque().nombre), 0);
+
+        ResultadoInicio r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.actualizacion.ejecutada);
+        QVERIFY(r.arranque.ejecutada && r.arranque.completa);
+        QCOMPARE(version_registrada(c, lista_arranque().nombre), lista_arranque().version);
+
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.actualizacion.ejecutada && !r.arranque.ejecutada);
+        QVERIFY(r.arranque.enviadas <= 2);  // the month mark
+        QVERIFY(r.arranque.fallos.isEmpty());
+
+        // a newer program's list runs once
+        c.ejecutar(QStringLiteral("UPDATE version_listas SET version = version - 1 WHERE lista = ?"), {lista_arranque().nombre});
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(r.arranque.ejecutada && r.arranque.completa);
+
+        const ResultadoLista consola = actualizar_estructura_empresa(c);
+        QVERIFY(consola.ejecutada && consola.completa);
+        QCOMPARE(version_registrada(c, lista_arranque().nombre), 0);
+        r = actualizar_esquema_inicio(c);
+        QVERIFY(!r.actualizacion.ejecutada && r.arranque.ejecutada);
+    }
+
+    // The failures of the last run are kept for the support console.
+    void fallos_para_la_consola()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const ResultadoInicio r = actualizar_esquema_inicio(c);
+        const FallosRegistrados f = fallos_registrados(c, lista_arranque().nombre);
+        QCOMPARE(f.version, lista_arranque().version);
+        QCOMPARE(f.fallos.size(), r.arranque.fallos.size());
+        // B77 creates `obras`, which a new company has
+        bool b77 = false;
+        for (const FalloPaso& p : f.fallos)
+            if (p.etiqueta == QLatin1String("B77")) {
+                b77 = true;
+                QVERIFY(p.ya_aplicado);
+                QVERIFY(!p.error.isEmpty());
+            }
+        QVERIFY(b77);
+        // the ones that are not "already there" are few and named
+        for (const FalloPaso& p : r.arranque.fallos_reales())
+            qInfo().noquote() << "B failure:" << p.etiqueta << p.error;
+        for (const FalloPaso& p : r.actualizacion.fallos_reales())
+            qInfo().noquote() << "A failure:" << p.etiqueta << p.error;
+    }
+
+    // A lost connection stops the run, is reported and records nothing.
+    void conexion_perdida_detiene_la_lista()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        prueba::crear_empresa_antigua(c);
+        if (c.es_sqlite()) {
+            c.cerrar();
+        } else {
+            const int id = entero(c, QStringLiteral("SELECT CONNECTION_ID()"));
+            Conexion otra;
+            e.abrir_otra(otra);
+            otra.ejecutar(QStringLiteral("KILL %1").arg(id));
+        }
+        const ResultadoInicio r = actualizar_esquema_inicio(c);
+        QVERIFY(r.conexion_perdida());
+        const ResultadoLista& l = r.actualizacion;
+        QVERIFY(!l.completa);
+        QVERIFY(!l.error_conexion.isEmpty());
+        QVERIFY(l.enviadas <= 1);
+        QVERIFY(l.fallos.isEmpty());
+        Conexion otra;
+        e.abrir_otra(otra);
+        QCOMPARE(version_registrada(otra, lista_actualizacion().nombre), 0);
+        QCOMPARE(entero(otra, QStringLiteral("SELECT COUNT(*) FROM vendedores")), 1);
+    }
+
+    // The data passes of an old database: articles and clients numbered, instalments numbered,
+    // paid commitments marked.
+    void pases_de_datos()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        prueba::crear_empresa_antigua(c);
+        c.ejecutar(QStringLiteral("ALTER TABLE articulos DROP COLUMN id"));
+        c.ejecutar(QStringLiteral("ALTER TABLE clientes DROP COLUMN codcli"));
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('001', 'GENERAL')"));
+        for (const char* a : {"A-1", "A-2", "A-3"})
+            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, gruart) VALUES (?, 'x', '001')"), {QString::fromLatin1(a)});
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre) VALUES ('V', '1', 'A'), ('J', '2', 'B')"));
+        QVERIFY(actualizar_estructura_empresa(c).completa);
+        QCOMPARE(entero(c, QStringLiteral("SELECT SUM(id) FROM articulos")), 6);
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(DISTINCT id) FROM articulos")), 3);
+        QCOMPARE(texto(c, QStringLiteral("SELECT MAX(codcli) FROM clientes")), QStringLiteral("00000002"));
+        QCOMPARE(texto(c, QStringLiteral("SELECT MIN(codcli) FROM clientes")), QStringLiteral("00000001"));
+
+        // commitments made before the start-up list: two instalments of commitment 1 (one paid),
+        // one paid instalment of commitment 2 and no instalment of commitment 3 (0 months)
+        c.ejecutar(QStringLiteral("INSERT INTO enc_compromiso (com_id, com_fecha, com_meses) VALUES "
+                                  "(1, '2024-01-01', 2), (2, '2024-01-01', 1), (3, '2024-01-01', 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO ren_compromiso (ren_id, ren_com, ren_fecha, ren_pago) VALUES "
+                                  "(10, 1, '2024-03-01', NULL), (11, 1, '2024-02-01', 5), (12, 2, '2024-02-01', 6)"));
+        QVERIFY(ejecutar_lista(c, lista_arranque()).completa);
+        QCOMPARE(entero(c, QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_id = 11")), 1);
+        QCOMPARE(entero(c, QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_id = 10")), 2);
+        QCOMPARE(entero(c, QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_id = 12")), 1);
+        QCOMPARE(texto(c, QStringLiteral("SELECT com_status FROM enc_compromiso WHERE com_id = 1")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(texto(c, QStringLiteral("SELECT com_status FROM enc_compromiso WHERE com_id = 2")), QStringLiteral("PAGADO"));
+        QCOMPARE(texto(c, QStringLiteral("SELECT com_status FROM enc_compromiso WHERE com_id = 3")), QStringLiteral("PAGADO"));
+        if (c.es_mysql())  // the seller column becomes an integer column on the server
+            QCOMPARE(texto(c, QStringLiteral("SELECT DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                             "AND TABLE_NAME = 'encventa' AND COLUMN_NAME = 'codven'")),
+                     QStringLiteral("int"));
+    }
+
+    // The splash window is told each statement's first line, and whether it may repaint.
+    void rotulos_del_arranque()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        prueba::crear_empresa_antigua(c);
+        actualizar_estructura_empresa(c);
+        QStringList rotulos;
+        int pausas = 0;
+        const ResultadoLista r = ejecutar_lista(c, lista_arranque(), [&](const QString& t, bool pausa) {
+            rotulos.append(t);
+            pausas += pausa ? 1 : 0;
+        });
+        QVERIFY(r.completa);
+        QVERIFY(rotulos.first().startsWith(QLatin1String("CREATE TABLE `cif`")));
+        QVERIFY(!rotulos.contains(QStringLiteral("ALTER TABLE `encventa` ADD `cho_id` INT(10) NOT NULL DEFAULT '0'")));  // B20
+        QCOMPARE(rotulos.last(), QStringLiteral("create table log_articulos Select *  from articulos"));
+        QVERIFY(pausas > 50 && pausas < rotulos.size());
+    }
+};
+
+MORVEL_TEST_DB(PruebaActualizacionEstructura)
+#include "prueba_actualizacion_estructura.moc"

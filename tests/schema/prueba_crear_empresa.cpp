@@ -1,0 +1,469 @@
+// Company creation on both back ends: the structure and default rows of a new company, the
+// default user's password, and what a failed creation leaves behind.
+#include "app/empresas.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "schema/analisis_mysql.h"
+#include "schema/columnas_ampliadas.h"
+#include "schema/crear_empresa.h"
+#include "schema/listas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sodium.h>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+struct ColumnaCatalogo {
+    QString nombre;
+    mysql::ClaseTipo clase = mysql::ClaseTipo::Otro;
+    int largo = 0;  // char and varchar only
+    bool no_nulo = false;
+    QString defecto;  // normalised; empty when none or NULL
+    bool operator==(const ColumnaCatalogo&) const = default;
+};
+
+struct Indice {
+    QString nombre;
+    QStringList columnas;
+    bool unico = false;
+    bool operator<(const Indice& o) const { return nombre < o.nombre; }
+    bool operator==(const Indice&) const = default;
+};
+
+struct Catalogo {
+    QMap<QString, QList<ColumnaCatalogo>> columnas;  // table in lower case
+    QMap<QString, QList<Indice>> indices;            // named indexes that are not the primary key
+    QMap<QString, QStringList> claves;               // "cols>table(cols) actions", sorted
+};
+
+QString texto_defecto(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QString s = v.toString().trimmed();
+    if (s.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        return {};
+    if (s.size() >= 2 && s.startsWith(u'\'') && s.endsWith(u'\''))
+        s = s.mid(1, s.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    bool numero = false;
+    const double d = s.toDouble(&numero);
+    return numero ? QString::number(d) : s;
+}
+
+ColumnaCatalogo columna_de_tipo(const QString& nombre, const QString& tipo, bool no_nulo, const QVariant& defecto)
+{
+    ColumnaCatalogo c;
+    c.nombre = nombre;
+    const QString t = tipo.toLower();
+    const qsizetype abre = t.indexOf(u'(');
+    const QString base = abre < 0 ? t : t.left(abre);
+    c.clase = mysql::clase_tipo(base);
+    if (base == QLatin1String("varchar") || base == QLatin1String("char"))
+        c.largo = abre < 0 ? 0 : t.mid(abre + 1).chopped(1).toInt();
+    c.no_nulo = no_nulo;
+    c.defecto = texto_defecto(defecto);
+    return c;
+}
+
+Catalogo catalogo(Conexion& c)
+{
+    Catalogo cat;
+    Recordset rs;
+    if (c.es_mysql()) {
+        rs.abrir(c, QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, IS_NULLABLE, "
+                                   "COLUMN_DEFAULT FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                   "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString tipo = rs.texto(QStringLiteral("DATA_TYPE"));
+            auto col = columna_de_tipo(rs.texto(QStringLiteral("COLUMN_NAME")),
+                                       tipo + (rs.nulo(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"))
+                                                   ? QString()
+                                                   : QStringLiteral("(%1)").arg(rs.entero(QStringLiteral("CHARACTER_MAXIMUM_LENGTH")))),
+                                       rs.texto(QStringLiteral("IS_NULLABLE")) == QLatin1String("NO"),
+                                       rs.campo(QStringLiteral("COLUMN_DEFAULT")));
+            cat.columnas[rs.texto(QStringLiteral("TABLE_NAME")).toLower()].append(col);
+        }
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, COLUMN_NAME FROM information_schema.STATISTICS "
+                                   "WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME <> 'PRIMARY' "
+                                   "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
+        for (; !rs.eof(); rs.siguiente()) {
+            auto& lista = cat.indices[rs.texto(QStringLiteral("TABLE_NAME")).toLower()];
+            const QString nombre = rs.texto(QStringLiteral("INDEX_NAME")).toLower();
+            if (lista.isEmpty() || lista.last().nombre != nombre)
+                lista.append(Indice{nombre, {}, rs.entero(QStringLiteral("NON_UNIQUE")) == 0});
+            lista.last().columnas.append(rs.texto(QStringLiteral("COLUMN_NAME")).toLower());
+        }
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral(
+                        "SELECT k.TABLE_NAME, k.CONSTRAINT_NAME, GROUP_CONCAT(k.COLUMN_NAME ORDER BY k.ORDINAL_POSITION) AS cols, "
+                        "k.REFERENCED_TABLE_NAME AS ref, GROUP_CONCAT(k.REFERENCED_COLUMN_NAME ORDER BY k.ORDINAL_POSITION) AS refcols, "
+                        "r.UPDATE_RULE, r.DELETE_RULE FROM information_schema.KEY_COLUMN_USAGE k "
+                        "JOIN information_schema.REFERENTIAL_CONSTRAINTS r ON r.CONSTRAINT_SCHEMA = k.CONSTRAINT_SCHEMA "
+                        "AND r.CONSTRAINT_NAME = k.CONSTRAINT_NAME AND r.TABLE_NAME = k.TABLE_NAME "
+                        "WHERE k.TABLE_SCHEMA = DATABASE() AND k.REFERENCED_TABLE_NAME IS NOT NULL "
+                        "GROUP BY k.TABLE_NAME, k.CONSTRAINT_NAME, k.REFERENCED_TABLE_NAME, r.UPDATE_RULE, r.DELETE_RULE"));
+        for (; !rs.eof(); rs.siguiente()) {
+            auto regla = [](const QString& r) { return r == QLatin1String("RESTRICT") ? QStringLiteral("NO ACTION") : r; };
+            cat.claves[rs.texto(QStringLiteral("TABLE_NAME")).toLower()].append(
+                QStringLiteral("%1>%2(%3) %4/%5")
+                    .arg(rs.texto(QStringLiteral("cols")).toLower(), rs.texto(QStringLiteral("ref")).toLower(),
+                         rs.texto(QStringLiteral("refcols")).toLower(), regla(rs.texto(QStringLiteral("UPDATE_RULE"))),
+                         regla(rs.texto(QStringLiteral("DELETE_RULE")))));
+        }
+    } else {
+        QStringList tablas;
+        rs.abrir(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+        for (; !rs.eof(); rs.siguiente())
+            tablas.append(rs.texto(QStringLiteral("name")));
+        rs.cerrar();
+        for (const QString& t : tablas) {
+            auto& cols = cat.columnas[t.toLower()];
+            rs.abrir(c, QStringLiteral("SELECT name, type, \"notnull\", pk, dflt_value FROM pragma_table_info(?)"), {t});
+            for (; !rs.eof(); rs.siguiente())
+                cols.append(columna_de_tipo(rs.texto(QStringLiteral("name")), rs.texto(QStringLiteral("type")),
+                                            rs.entero(QStringLiteral("notnull")) != 0 || rs.entero(QStringLiteral("pk")) != 0,
+                                            rs.campo(QStringLiteral("dflt_value"))));
+            rs.cerrar();
+            rs.abrir(c, QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?) WHERE origin = 'c'"), {t});
+            QList<Indice> indices;
+            for (; !rs.eof(); rs.siguiente()) {
+                QString nombre = rs.texto(QStringLiteral("name")).toLower();
+                nombre = nombre.mid(nombre.indexOf(QLatin1String("__")) + 2);
+                indices.append(Indice{nombre, {}, rs.entero(QStringLiteral("unique")) != 0});
+            }
+            rs.cerrar();
+            for (auto& ind : indices) {
+                rs.abrir(c, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
+                         {t.toLower() + QLatin1String("__") + ind.nombre});
+                for (; !rs.eof(); rs.siguiente())
+                    ind.columnas.append(rs.texto(QStringLiteral("name")).toLower());
+                rs.cerrar();
+            }
+            std::sort(indices.begin(), indices.end());
+            if (!indices.isEmpty())
+                cat.indices[t.toLower()] = indices;
+            rs.abrir(c, QStringLiteral("SELECT id, \"table\", \"from\", \"to\", on_update, on_delete FROM pragma_foreign_key_list(?) "
+                                       "ORDER BY id, seq"), {t});
+            QMap<int, QStringList> desde, hacia;
+            QMap<int, QString> destino;
+            for (; !rs.eof(); rs.siguiente()) {
+                const int id = rs.entero(QStringLiteral("id"));
+                desde[id].append(rs.texto(QStringLiteral("from")).toLower());
+                hacia[id].append(rs.texto(QStringLiteral("to")).toLower());
+                destino[id] = QStringLiteral("%1 %2/%3").arg(rs.texto(QStringLiteral("table")).toLower(),
+                                                              rs.texto(QStringLiteral("on_update")),
+                                                              rs.texto(QStringLiteral("on_delete")));
+            }
+            rs.cerrar();
+            for (auto it = destino.cbegin(); it != destino.cend(); ++it) {
+                const QString tabla_ref = it.value().section(u' ', 0, 0);
+                cat.claves[t.toLower()].append(QStringLiteral("%1>%2(%3) %4")
+                                                   .arg(desde[it.key()].join(u','), tabla_ref, hacia[it.key()].join(u','),
+                                                        it.value().section(u' ', 1)));
+            }
+        }
+    }
+    for (auto& lista : cat.indices)
+        std::sort(lista.begin(), lista.end());
+    for (auto& lista : cat.claves)
+        lista.sort();
+    return cat;
+}
+
+QString valor(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    return rs.eof() ? QString() : rs.campo(0).toString();
+}
+
+bool verifica(const QString& hash, const QString& clave)
+{
+    const QByteArray h = hash.toLatin1();
+    const QByteArray k = clave.toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), k.constData(), static_cast<unsigned long long>(k.size())) == 0;
+}
+
+// A unique database or folder name of this test process.
+QString nombre_unico(const char* base)
+{
+    static int n = 0;
+    return QStringLiteral("%1%2x%3").arg(QLatin1String(base)).arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+bool existe_base(const QString& nombre)
+{
+    Conexion servidor;
+    servidor.abrir_mysql(servidor_prueba());
+    return !valor(servidor, QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"),
+                  {nombre.toLower()})
+                .isEmpty();
+}
+
+void borrar_base(const QString& nombre)
+{
+    Conexion servidor;
+    servidor.abrir_mysql(servidor_prueba());
+    servidor.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(nombre, Backend::MySQL));
+}
+
+// Creates a company by the program's own path for the back end of the run; gives a connection on it.
+void crear_y_abrir(const QString& nombre, Conexion& c, const AvanceCreacion& avance = {})
+{
+    if (es_mariadb()) {
+        sesion().conexion.abrir_mysql(servidor_prueba());
+        try {
+            crear_base_datos_empresa(nombre, avance);
+        } catch (...) {
+            sesion().conexion.cerrar();
+            throw;
+        }
+        QVERIFY(!sesion().conexion2.abierta());
+        QVERIFY(sesion().conexion.abierta());
+        sesion().conexion.cerrar();
+        ParametrosMysql p = servidor_prueba();
+        p.base_datos = nombre;
+        c.abrir_mysql(p);
+    } else {
+        c.abrir_sqlite(crear_empresa_sqlite(nombre, avance));
+    }
+}
+
+void quitar(const QString& nombre)
+{
+    if (es_mariadb())
+        borrar_base(nombre);
+    else
+        QDir(ruta_en_datos(nombre)).removeRecursively();
+}
+
+}  // namespace
+
+class PruebaCrearEmpresa : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+
+    // Every table and column of the base list, with the widened columns, and the default rows.
+    void empresa_nueva()
+    {
+        const QString nombre = nombre_unico(es_mariadb() ? "PVNNUEVA" : "PVN NUEVA");
+        Conexion c;
+        QStringList avance;
+        crear_y_abrir(nombre, c, [&](const QString& l, int h, int) {
+            if (h == 0)
+                avance.append(l);
+        });
+        QCOMPARE(avance, (QStringList{"T", "K", "D", "A"}));
+        const Catalogo cat = catalogo(c);
+        QCOMPARE(cat.columnas.size(), 134);
+        for (const auto& s : lista_tablas_base()) {
+            QString error;
+            const auto tabla = mysql::leer_create_table(mysql::leer_tokens(s.sql), &error);
+            QVERIFY(tabla);
+            const auto& cols = cat.columnas.value(tabla->nombre.toLower());
+            QCOMPARE(cols.size(), tabla->columnas.size());
+            for (int i = 0; i < cols.size(); ++i) {
+                const auto& esperada = tabla->columnas[i];
+                QCOMPARE(cols[i].nombre, esperada.nombre);
+                QVERIFY2(cols[i].clase == mysql::clase_tipo(esperada.tipo), qPrintable(s.etiqueta + u' ' + esperada.nombre));
+                int largo = (esperada.tipo == QLatin1String("varchar") || esperada.tipo == QLatin1String("char"))
+                                ? esperada.args.value(0).toInt()
+                                : 0;
+                if (const auto* a = buscar_columna_ampliada(tabla->nombre, esperada.nombre))
+                    largo = QString::fromLatin1(a->definicion).section(u'(', 1).section(u')', 0, 0).toInt();
+                QCOMPARE(cols[i].largo, largo);
+            }
+        }
+        // the default rows
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM empresa")), QStringLiteral("1"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT rif FROM empresa")), QStringLiteral("J000000000"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM cy_correlativos")), QStringLiteral("1"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM tipo_doc")), QStringLiteral("10"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT td_desc FROM tipo_doc WHERE td_tipo = 'NR'")), QStringLiteral("Nota de Recepción"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM trab_conceptos")), QStringLiteral("89"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM trab_conceptos WHERE islr = 0 AND "
+                                         "(id_concepto_nomina BETWEEN 1 AND 72 OR id_concepto_nomina BETWEEN 110 AND 126)")),
+                 QStringLiteral("89"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(DISTINCT id_concepto_nomina) FROM trab_conceptos")), QStringLiteral("89"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT CONCAT(descripcion, '|', formula) FROM trab_conceptos WHERE id_concepto = 'PNO_TSI'")),
+                 QStringLiteral("SUELDO SEMANAL|PNO_TDL*TSUELDODIA"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT CONCAT(descripcion, '|', formula) FROM trab_conceptos WHERE id_concepto = 'PND_TSI'")),
+                 QStringLiteral("SUELDO QUINCENAL|PND_TDL*TSUELDODIA"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT periodica FROM trab_tipo_nomina WHERE id_tipo_nomina = 4")), QStringLiteral("-1"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM ciudad INNER JOIN estado ON ciu_edo = est_id")), QStringLiteral("24"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias WHERE id_banco = 1 AND caja = -1")),
+                 QStringLiteral("4"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM parentesco")), QStringLiteral("23"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT HOUR(entrada1) FROM trab_turno_renglon WHERE id_dia = 2")), QStringLiteral("7"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE tipo = 'V' AND codigo = '000000000'")),
+                 QStringLiteral("9"));
+        // the next automatic bank number is 7
+        c.ejecutar(QStringLiteral("INSERT INTO bancos (descripcion) VALUES ('OTRO')"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT MAX(id_banco) FROM bancos")), QStringLiteral("7"));
+        // the keys hold: a city of a missing state is refused, grants keep their user
+        QVERIFY(!c.intentar(QStringLiteral("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES (99, 'X', 99)")));
+        QVERIFY(!c.intentar(QStringLiteral("DELETE FROM vendedores")));
+        // the default user: login CONTABLE, the initial password stored as a salted hash
+        const QString hash = valor(c, QStringLiteral("SELECT id_password FROM vendedores WHERE id_login = 'CONTABLE'"));
+        QVERIFY(hash.startsWith(QLatin1String("$argon2")));
+        QVERIFY(verifica(hash, QStringLiteral("R4MPLOT9")));
+        QVERIFY(!verifica(hash, QStringLiteral("r4mplot9")));
+        QCOMPARE(valor(c, QStringLiteral("SELECT activo FROM vendedores")), QStringLiteral("-1"));
+        QVERIFY(valor(c, QStringLiteral("SELECT id_clave FROM vendedores")).isEmpty());
+        c.cerrar();
+        quitar(nombre);
+    }
+
+    void clave_inicial_es_un_ajuste()
+    {
+        fijar_clave_inicial_empresa(QStringLiteral("Otra-Clave.1"));
+        const QString nombre = nombre_unico(es_mariadb() ? "PVNCLAVE" : "PVN CLAVE");
+        Conexion c;
+        crear_y_abrir(nombre, c);
+        const QString hash = valor(c, QStringLiteral("SELECT id_password FROM vendedores"));
+        QVERIFY(verifica(hash, QStringLiteral("Otra-Clave.1")));
+        QVERIFY(!verifica(hash, QStringLiteral("R4MPLOT9")));
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("CrearEmpresa"), QStringLiteral("ClaveInicial"));
+        QCOMPARE(clave_inicial_empresa(), QStringLiteral("R4MPLOT9"));
+        c.cerrar();
+        quitar(nombre);
+    }
+
+    // A name that exists fails with the database's or file system's message and leaves the
+    // existing company as it was.
+    void nombre_existente()
+    {
+        const QString nombre = nombre_unico(es_mariadb() ? "PVNDOBLE" : "PVN DOBLE");
+        Conexion c;
+        crear_y_abrir(nombre, c);
+        c.ejecutar(QStringLiteral("UPDATE empresa SET razonsocial = 'LA PRIMERA'"));
+        c.cerrar();
+        try {
+            Conexion otra;
+            crear_y_abrir(nombre, otra);
+            QFAIL("la creación debía fallar");
+        } catch (const ErrorBD& e) {
+            QVERIFY2(e.mensaje().contains(es_mariadb() ? QLatin1String("exists") : QLatin1String("Ya existe")),
+                     qPrintable(e.mensaje()));
+        }
+        sesion().conexion.cerrar();
+        if (es_mariadb()) {
+            ParametrosMysql p = servidor_prueba();
+            p.base_datos = nombre;
+            c.abrir_mysql(p);
+        } else {
+            c.abrir_sqlite(QDir(ruta_en_datos(nombre)).filePath(QStringLiteral("dbempresa.db")));
+        }
+        QCOMPARE(valor(c, QStringLiteral("SELECT razonsocial FROM empresa")), QStringLiteral("LA PRIMERA"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM vendedores")), QStringLiteral("1"));
+        c.cerrar();
+        quitar(nombre);
+    }
+
+    // A failure in the middle of the lists leaves no company behind.
+    void falla_a_mitad()
+    {
+        const QString nombre = nombre_unico(es_mariadb() ? "PVNROTA" : "PVN ROTA");
+        auto fallar = [](const QString& l, int h, int) {
+            if (l == QLatin1String("D") && h == 12)
+                throw ErrorBD(QStringLiteral("falla simulada"));
+        };
+        Conexion c;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, crear_y_abrir(nombre, c, fallar));
+        if (es_mariadb()) {
+            QVERIFY(!existe_base(nombre));
+        } else {
+            QVERIFY(!QFileInfo::exists(ruta_en_datos(nombre)));
+            QVERIFY(!listar_empresas(QStringLiteral("PVNA")).contains(nombre));
+            // a folder that was there before stays, without the half-made database
+            const QString carpeta = ruta_en_datos(nombre);
+            QVERIFY(QDir().mkpath(carpeta));
+            QFile otro(QDir(carpeta).filePath(QStringLiteral("nota.txt")));
+            QVERIFY(otro.open(QIODevice::WriteOnly));
+            otro.close();
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, crear_y_abrir(nombre, c, fallar));
+            QVERIFY(QFileInfo::exists(otro.fileName()));
+            QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList{QStringLiteral("nota.txt")});
+            QDir(carpeta).removeRecursively();
+        }
+    }
+
+    void nombres_no_validos_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("punto y coma") << QStringLiteral("PVNA;DROP");
+        QTest::newRow("comilla invertida") << QStringLiteral("PVNA`B");
+        QTest::newRow("barra") << QStringLiteral("PVNA/B");
+        QTest::newRow("punto") << QStringLiteral("PVNA.B");
+        QTest::newRow("vacío") << QString();
+    }
+
+    void nombres_no_validos()
+    {
+        QFETCH(QString, nombre);
+        QString mensaje;
+        QVERIFY(!nombre_empresa_valido(nombre, &mensaje));
+        QVERIFY(!mensaje.isEmpty());
+        if (es_mariadb()) {
+            sesion().conexion.abrir_mysql(servidor_prueba());
+            const QString antes = valor(sesion().conexion, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA"));
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, crear_base_datos_empresa(nombre));
+            QCOMPARE(valor(sesion().conexion, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA")), antes);
+            sesion().conexion.cerrar();
+        }
+        QVERIFY(nombre_empresa_valido(QStringLiteral("Ñandú_2024-$")));
+    }
+};
+
+// The two back ends build the same company: tables, columns, indexes and foreign keys.
+class PruebaCatalogoEmpresas : public QObject {
+    Q_OBJECT
+private slots:
+    void mismos_catalogos()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        const Catalogo mariadb = catalogo(e.conexion());
+        Conexion sqlite;
+        sqlite.abrir_sqlite(QDir(carpeta_temporal()).filePath(QStringLiteral("comparar.db")), true);
+        crear_estructura_empresa(sqlite);
+        const Catalogo lite = catalogo(sqlite);
+        QCOMPARE(lite.columnas.keys(), mariadb.columnas.keys());
+        for (auto it = mariadb.columnas.cbegin(); it != mariadb.columnas.cend(); ++it) {
+            const auto& otras = lite.columnas.value(it.key());
+            QCOMPARE(otras.size(), it.value().size());
+            for (int i = 0; i < otras.size(); ++i) {
+                const auto& m = it.value()[i];
+                const auto& s = otras[i];
+                const QString donde = it.key() + u'.' + m.nombre;
+                QVERIFY2(s.nombre == m.nombre && s.clase == m.clase && s.largo == m.largo && s.no_nulo == m.no_nulo,
+                         qPrintable(donde));
+                if (!m.defecto.isEmpty())  // the server's own default; SQLite may add the implicit one
+                    QVERIFY2(s.defecto == m.defecto, qPrintable(donde + u' ' + s.defecto + u'/' + m.defecto));
+            }
+        }
+        QCOMPARE(lite.indices.keys(), mariadb.indices.keys());
+        for (auto it = mariadb.indices.cbegin(); it != mariadb.indices.cend(); ++it) {
+            const auto& otros = lite.indices.value(it.key());
+            QCOMPARE(otros.size(), it.value().size());
+            for (int i = 0; i < otros.size(); ++i)
+                QVERIFY2(otros[i] == it.value()[i], qPrintable(it.key() + u'.' + it.value()[i].nombre));
+        }
+        QCOMPARE(lite.claves, mariadb.claves);
+    }
+};
+
+MORVEL_TEST_DB(PruebaCrearEmpresa)
+MORVEL_TEST_MARIADB(PruebaCatalogoEmpresas)
+
+#include "prueba_crear_empresa.moc"

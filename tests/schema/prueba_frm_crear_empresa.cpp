@@ -1,0 +1,225 @@
+// The company-creation forms: their controls, checks and prompts, and the creation they run.
+#include "core/db/cadena_conexion.h"
+#include "core/db/odbc.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "schema/frm_crear_empresa.h"
+#include "schema/frm_db.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+QString nombre_unico(const char* base)
+{
+    static int n = 0;
+    return QStringLiteral("%1%2X%3").arg(QLatin1String(base)).arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+// The server prompts of a MariaDB creation: server, account and the masked password.
+void responder_servidor(const QString& clave = {})
+{
+    const ParametrosMysql p = servidor_prueba();
+    guion()
+        .responder_entrada(p.servidor, QStringLiteral("Introduzca el nombre del Servidor"))
+        .responder_entrada(p.usuario, QStringLiteral("Introduzca el Usuario"))
+        .responder_modal(
+            [clave](QDialog& d) {
+                auto& entrada = static_cast<QInputDialog&>(d);
+                if (entrada.labelText() != QLatin1String("Introduzca la Clave") ||
+                    entrada.textEchoMode() != QLineEdit::Password)
+                    return int(QDialog::Rejected);
+                entrada.setTextValue(clave);
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("InputClave"));
+}
+
+bool existe_base(const QString& nombre)
+{
+    Conexion servidor;
+    servidor.abrir_mysql(servidor_prueba());
+    Recordset rs;
+    rs.abrir(servidor, QStringLiteral("SELECT 1 FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"), {nombre.toLower()});
+    return !rs.eof();
+}
+
+}  // namespace
+
+class PruebaFrmCrearEmpresa : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void controles()
+    {
+        FrmDb db;
+        QCOMPARE(db.windowTitle(), QStringLiteral("Crear Base De Datos"));
+        QCOMPARE(db.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("Seleccione"));
+        QCOMPARE(db.findChild<QRadioButton*>(QStringLiteral("Option1"))->text(), QStringLiteral("SQLite"));
+        QCOMPARE(db.findChild<QRadioButton*>(QStringLiteral("Option2"))->text(), QStringLiteral("MySql"));
+        QVERIFY(!db.Option1->isChecked() && !db.Option2->isChecked());
+        QCOMPARE(db.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->text(), QStringLiteral("Proceder"));
+        QCOMPARE(db.findChild<QPushButton*>(QStringLiteral("cmdAalir"))->text(), QStringLiteral("Salir"));
+
+        FrmCrearEmpresa f(&db);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Crear Empresa"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Empresa:"));
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtPvn"))->text(), QStringLiteral("PVN"));
+        QVERIFY(!f.txtPvn->isEnabled());
+        QCOMPARE(f.findChild<QPushButton*>(QStringLiteral("cmdCrear"))->text(), QStringLiteral("Crear"));
+        QCOMPARE(f.findChild<QPushButton*>(QStringLiteral("cmdSalir"))->text(), QStringLiteral("Salir"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("lblproceso"))->text(), QStringLiteral("Espere Procesando..."));
+        f.show();
+        QVERIFY(f.lblproceso->isHidden());
+        // a typed blank is discarded
+        QTest::keyClicks(f.txtNombre, QStringLiteral("AL FA "));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("ALFA"));
+        // with no kind chosen "Crear" does nothing
+        f.cmdCrear->click();
+        QVERIFY(guion().cajas().isEmpty());
+    }
+
+    // "Proceder" opens the creation form modally and then closes the dialog.
+    void proceder()
+    {
+        FrmDb db;
+        db.Option1->setChecked(true);
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCrearEmpresa"));
+        db.cmdAceptar->click();
+        QCOMPARE(db.result(), int(QDialog::Accepted));
+    }
+
+    void nombre_vacio_o_no_valido_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("vacío") << QString() << QStringLiteral("Debe especificar un nombre");
+        QTest::newRow("caracteres") << QStringLiteral("A;B") << QStringLiteral("solo puede tener letras");
+    }
+
+    // Nothing is asked and nothing is made.
+    void nombre_vacio_o_no_valido()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, mensaje);
+        FrmDb db;
+        (es_mariadb() ? db.Option2 : db.Option1)->setChecked(true);
+        FrmCrearEmpresa f(&db);
+        f.txtNombre->setText(nombre);
+        const QStringList antes = QDir(carpeta_datos()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        guion().esperar_mensaje(mensaje);
+        f.cmdCrear->click();
+        QCOMPARE(guion().cajas().size(), 1);
+        QCOMPARE(QDir(carpeta_datos()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), antes);
+        QVERIFY(f.result() != QDialog::Accepted);
+    }
+
+    // The whole creation from the form, with its data source; a second one with the same name
+    // shows the database's or file system's message and leaves the first as it was.
+    void crear_y_repetir()
+    {
+        FrmDb db;
+        (es_mariadb() ? db.Option2 : db.Option1)->setChecked(true);
+        const QString nombre = nombre_unico("F");
+        const QString fuente = QStringLiteral("PVN ") + nombre;
+        {
+            FrmCrearEmpresa f(&db);
+            f.txtNombre->setText(nombre);
+            if (es_mariadb())
+                responder_servidor();
+            guion().esperar_mensaje(QStringLiteral("El DSN de usuario se ha creado correctamente."));
+            if (es_mariadb())
+                guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito "));
+            f.cmdCrear->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        const auto atributos = atributos_fuente_odbc(fuente);
+        QVERIFY(!atributos.isEmpty());
+        QVERIFY(!atributos.contains(QStringLiteral("Password")));
+        if (es_mariadb()) {
+            QVERIFY(existe_base(QStringLiteral("PVN") + nombre));
+            QCOMPARE(atributos.value(QStringLiteral("Database")), QStringLiteral("PVN") + nombre);
+            QCOMPARE(atributos.value(QStringLiteral("Server")), servidor_prueba().servidor);
+            QVERIFY(!sesion().conexion.abierta() && !sesion().conexion2.abierta());
+        } else {
+            const QString archivo = QDir(ruta_en_datos(fuente)).filePath(QStringLiteral("dbempresa.db"));
+            QVERIFY(QFileInfo::exists(archivo));
+            QCOMPARE(atributos.value(QStringLiteral("Database")), archivo);
+        }
+        // the company opens through its data source
+        Conexion c;
+        abrir_cadena_conexion(c, QStringLiteral("DSN=") + fuente);
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT id_login FROM vendedores"));
+        QCOMPARE(rs.texto(QStringLiteral("id_login")), QStringLiteral("CONTABLE"));
+        rs.cerrar();
+        c.cerrar();
+
+        FrmCrearEmpresa f(&db);
+        f.txtNombre->setText(nombre);
+        if (es_mariadb())
+            responder_servidor();
+        guion().esperar_mensaje(es_mariadb() ? QStringLiteral("database exists") : QStringLiteral("Ya existe"));
+        f.cmdCrear->click();
+        QVERIFY(f.result() != QDialog::Accepted);
+        QVERIFY(f.lblproceso->isHidden() && f.cmdCrear->isEnabled());
+        if (es_mariadb())
+            QVERIFY(existe_base(QStringLiteral("PVN") + nombre));
+        else
+            QVERIFY(QFileInfo::exists(QDir(ruta_en_datos(fuente)).filePath(QStringLiteral("dbempresa.db"))));
+    }
+
+    void servidor_que_no_responde_o_clave_mala_data()
+    {
+        QTest::addColumn<bool>("servidor_malo");
+        QTest::newRow("servidor") << true;
+        QTest::newRow("clave") << false;
+    }
+
+    void servidor_que_no_responde_o_clave_mala()
+    {
+        if (!es_mariadb())
+            QSKIP("solo con un servidor");
+        QFETCH(bool, servidor_malo);
+        FrmDb db;
+        db.Option2->setChecked(true);
+        FrmCrearEmpresa f(&db);
+        const QString nombre = nombre_unico("M");
+        f.txtNombre->setText(nombre);
+        if (servidor_malo) {
+            guion()
+                .responder_entrada(QStringLiteral("127.0.0.1:1"))
+                .responder_entrada(QStringLiteral("root"))
+                .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("InputClave"));
+            guion().esperar_mensaje(QStringLiteral("Can't connect"));
+        } else {
+            responder_servidor(QStringLiteral("mala"));
+            guion().esperar_mensaje(QStringLiteral("Access denied"));
+        }
+        f.cmdCrear->click();
+        QVERIFY(f.result() != QDialog::Accepted);
+        QVERIFY(!sesion().conexion.abierta());
+        QVERIFY(!existe_base(QStringLiteral("PVN") + nombre));
+        QVERIFY(atributos_fuente_odbc(QStringLiteral("PVN ") + nombre).isEmpty());
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmCrearEmpresa)
+
+#include "prueba_frm_crear_empresa.moc"
