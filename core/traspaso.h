@@ -49,6 +49,21 @@ struct Traspaso {
     QString documento_tipo;
     QString documento_numero;
     QString documento_proveedor;
+    // Key of a record just saved, for actualizar_sucursal_registro: its kind ("VE", "CO",
+    // "BI", "BE", "AL", "AS") and up to three key values.
+    QString modulo_documento;
+    QString documento_dato_compra;
+    QString documento_dato_compra2;
+    QString documento_dato_compra3;
+    QString campo_presupuesto;  // IVA letter of the article last described
+    // What the bank voucher form FrmIngEgr opens: an income voucher when banco_desde_asiento
+    // is not 0, an expense voucher otherwise.
+    short banco_desde_asiento = 0;
+    short pago_desde_asiento = 0;
+    // Charges on transfers to other banks of the chosen account (cargar_recargo_otros_bancos).
+    double alto_valor_umbral = 0;
+    double alto_valor_recargo = 0;
+    double alto_valor_porcentaje = 0;  // a fraction
     short modo_venta = 0;
     QString busqueda_codigo;
     QString busqueda_texto;

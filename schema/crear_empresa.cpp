@@ -1,6 +1,7 @@
 #include "schema/crear_empresa.h"
 
 #include "core/db/conexion.h"
+#include "core/db/odbc.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -240,6 +241,23 @@ QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion
         throw;
     }
     return archivo;
+}
+
+bool registrar_fuente_empresa_mysql(const QString& nombre_fuente, const QString& servidor, const QString& usuario,
+                                    const QString& base_datos)
+{
+    return registrar_fuente_odbc(nombre_fuente, QString::fromLatin1(kControladorMysql),
+                                 {{QStringLiteral("Description"), QStringLiteral("Nuevo_DSN_de_sistema")},
+                                  {QStringLiteral("Server"), servidor},
+                                  {QStringLiteral("User"), usuario},
+                                  {QStringLiteral("Database"), base_datos}});
+}
+
+bool registrar_fuente_empresa_sqlite(const QString& nombre_fuente, const QString& archivo)
+{
+    return registrar_fuente_odbc(nombre_fuente, QString::fromLatin1(kControladorSqlite),
+                                 {{QStringLiteral("Description"), QStringLiteral("PVN usuario para SQLite")},
+                                  {QStringLiteral("Database"), archivo}});
 }
 
 }  // namespace morvel

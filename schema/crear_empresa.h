@@ -57,4 +57,10 @@ TiemposCreacion crear_base_datos_empresa(const QString& nombre_base, const Avanc
 QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion& avance = {},
                              TiemposCreacion* tiempos = nullptr);
 
+// The ODBC data source of a new company (a user data source of unixODBC); no password is ever
+// written into it. False when the driver manager refuses it.
+bool registrar_fuente_empresa_mysql(const QString& nombre_fuente, const QString& servidor, const QString& usuario,
+                                    const QString& base_datos);
+bool registrar_fuente_empresa_sqlite(const QString& nombre_fuente, const QString& archivo);
+
 }  // namespace morvel

@@ -1,7 +1,6 @@
 #include "schema/frm_crear_empresa.h"
 
 #include "core/db/conexion.h"
-#include "core/db/odbc.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "schema/crear_empresa.h"
@@ -211,18 +210,13 @@ bool FrmCrearEmpresa::crear_origen_datos_mysql(const QString& nombre_fuente)
 {
     // No password is written into a data source: the login asks for it.
     const Sesion& s = sesion();
-    return registrar_fuente_odbc(nombre_fuente, QString::fromLatin1(kControladorMysql),
-                                 {{QStringLiteral("Description"), QStringLiteral("Nuevo_DSN_de_sistema")},
-                                  {QStringLiteral("Server"), s.servidor_mysql},
-                                  {QStringLiteral("User"), s.usuario_mysql},
-                                  {QStringLiteral("Database"), txtPvn->text() + txtNombre->text().trimmed()}});
+    return registrar_fuente_empresa_mysql(nombre_fuente, s.servidor_mysql, s.usuario_mysql,
+                                          txtPvn->text() + txtNombre->text().trimmed());
 }
 
 bool FrmCrearEmpresa::crear_origen_datos_sqlite(const QString& nombre_fuente, const QString& archivo)
 {
-    return registrar_fuente_odbc(nombre_fuente, QString::fromLatin1(kControladorSqlite),
-                                 {{QStringLiteral("Description"), QStringLiteral("PVN usuario para SQLite")},
-                                  {QStringLiteral("Database"), archivo}});
+    return registrar_fuente_empresa_sqlite(nombre_fuente, archivo);
 }
 
 }  // namespace morvel

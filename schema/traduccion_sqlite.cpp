@@ -342,13 +342,11 @@ TraduccionSqlite traducir_update(const QList<Token>& entrada)
     if (set < 0)
         return omitir(QStringLiteral("UPDATE sin SET"));
     const QList<Token> refs = tramo(t, i, set);
-    const qsizetype where = buscar_palabra(t, "WHERE", set);
     OrdenLimite ol = separar_orden_limite(tramo(t, set + 1, -1));
     QList<Token> cuerpo = ol.antes;  // assignments [WHERE ...]
     const qsizetype where_c = buscar_palabra(cuerpo, "WHERE");
     QList<Token> asignaciones = tramo(cuerpo, 0, where_c < 0 ? cuerpo.size() : where_c);
     QList<Token> condicion = where_c < 0 ? QList<Token>() : tramo(cuerpo, where_c + 1, -1);
-    Q_UNUSED(where);
     const QString cabeza = ignorar ? QStringLiteral("UPDATE OR IGNORE ") : QStringLiteral("UPDATE ");
 
     // the tables: one, or a join

@@ -1,4 +1,5 @@
 // The statement lists of a new company: their size, order and tables, and their SQLite form.
+#include "core/db/cadena_conexion.h"
 #include "schema/analisis_mysql.h"
 #include "schema/listas.h"
 #include "schema/traduccion_sqlite.h"
@@ -120,6 +121,21 @@ private slots:
     }
 };
 
+// The MySQL connection text of company creation and of every user of the server.
+class PruebaCadenaConexionMysql : public QObject {
+    Q_OBJECT
+private slots:
+    void cinco_piezas()
+    {
+        QCOMPARE(armar_cadena_conexion_mysql(QStringLiteral("srv"), QStringLiteral("PVNALFA"), QStringLiteral("root"),
+                                             QStringLiteral("s3cr=t")),
+                 QStringLiteral("SERVER=srv;PORT=3306;DATABASE=PVNALFA;USER=root;PASSWORD=s3cr=t; OPTION=3; "));
+        QCOMPARE(armar_cadena_conexion_mysql(QStringLiteral("127.0.0.1"), QString(), QStringLiteral("u"), QString()),
+                 QStringLiteral("SERVER=127.0.0.1;PORT=3306;DATABASE=;USER=u;PASSWORD=; OPTION=3; "));
+    }
+};
+
 MORVEL_TEST(PruebaListasEsquema)
+MORVEL_TEST(PruebaCadenaConexionMysql)
 
 #include "prueba_listas.moc"

@@ -1,0 +1,251 @@
+#include "core/rutinas/reportes.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/hoja/hoja_xlsx.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPageSize>
+#include <QPixmap>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace morvel {
+
+// ---------------------------------------------------------------- cells
+
+void escribir_celda_texto(Hoja& g, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
+                          bool multilinea, bool centrada, bool sombreada) {
+    g.set_celda_actual(columna, fila);
+    if (multilinea) {
+        g.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.ajustar = true; });
+        g.escribir_texto(columna, fila, texto.left(2000));
+        const double necesario = g.alto_necesario_fila(fila);  // with the cell's font before this call's
+        g.set_alto_fila(fila, necesario + (tamano < 10 ? 0.5 : 1.0));
+    } else {
+        g.escribir_texto(columna, fila, texto);
+    }
+    g.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+        e.alineacion_v = AlineacionV::Centro;
+        if (centrada) e.alineacion_h = AlineacionH::Centro;
+        if (sombreada) e.color_fondo = QColor(227, 227, 227);  // 3-D light
+        e.tamano = tamano;
+        e.negrita = negrita;
+        e.bloqueada = bloqueada;
+    });
+}
+
+void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool negrita, int tamano, bool bloqueada, bool centrada) {
+    constexpr double maximo = 9999999999999.99;
+    g.set_celda_actual(columna, fila);
+    g.escribir_numero(columna, fila, qBound(-maximo, valor, maximo));
+    g.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+        e.formato = QStringLiteral("#,##0.00");
+        e.tamano = tamano;
+        e.negrita = negrita;
+        e.bloqueada = bloqueada;
+        e.alineacion_v = AlineacionV::Centro;
+        if (centrada) e.alineacion_h = AlineacionH::Centro;
+    });
+}
+
+// ---------------------------------------------------------------- export
+
+ServiciosExportacion& servicios_exportacion() {
+    static ServiciosExportacion s;
+    return s;
+}
+
+QString nombre_archivo_exportacion(const QString& carpeta, const QString& nombre_formulario) {
+    QString ruta = carpeta;
+    if (!ruta.endsWith(QLatin1Char('/')) && !ruta.endsWith(QLatin1Char('\\'))) ruta += QLatin1Char('/');
+    return ruta + QString(nombre_formulario).replace(QLatin1String("Frm"), QLatin1String("Reporte"), Qt::CaseSensitive) +
+           ahora().toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+namespace {
+
+QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
+    const QString titulo = formulario ? formulario->windowTitle() : QString();
+    ServiciosExportacion& s = servicios_exportacion();
+    if (leer_opcion_empresa(QStringLiteral("excel"))) {
+        const QString clave = ui().clave_supervisor().trimmed();
+        traspaso().clave_supervisor = clave;
+        const QString nombre = clave.isEmpty() || !s.nombre_por_clave ? QString() : s.nombre_por_clave(clave);
+        if (nombre.isEmpty()) {
+            mostrar_advertencia(QStringLiteral("CLAVE NO VÁLIDA"));
+            return QString();
+        }
+        traspaso().clave_supervisor = nombre;
+        if (s.auditar)
+            s.auditar(QStringLiteral("El usuario ") + nombre + QStringLiteral(" Aprobó exportar a excel en reporte de ") + titulo, formulario);
+    }
+    traspaso().ruta_archivo = carpeta_datos();
+    const QString carpeta = ui().elegir_carpeta(QStringLiteral("Directorio"), traspaso().ruta_archivo).trimmed();
+    traspaso().ruta_archivo = carpeta;
+    if (carpeta.isEmpty()) return QString();
+    const QString nombre_formulario = formulario ? formulario->objectName() : QString();
+    const QString base = nombre_archivo_exportacion(carpeta, nombre_formulario);
+    traspaso().ruta_archivo = base;
+    ConfigImpresion& p = grilla.impresion();
+    p.imprimir_encabezados_filas = false;
+    p.imprimir_encabezados_columnas = false;
+    p.imprimir_cuadricula = cuadricula;
+    p.imprimir_borde = cuadricula;
+    p.imprimir_color = true;
+    const QString archivo = base + QStringLiteral(".xlsx");
+    QString error;
+    OpcionesXlsx op;
+    op.nombre_hoja = QString(nombre_formulario).replace(QLatin1String("Frm"), QLatin1String("Reporte"), Qt::CaseSensitive);
+    // the user is told, and the export audited, only when the file is really there
+    if (!exportar_hoja_xlsx(grilla, archivo, op, &error) || !QFileInfo(archivo).isFile() || QFileInfo(archivo).size() == 0) {
+        mostrar_advertencia(QStringLiteral("No se pudo generar el documento ") + archivo + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
+        return QString();
+    }
+    mostrar_informacion(QStringLiteral("Documento generado en \n") + base);
+    if (s.auditar) s.auditar(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
+    return archivo;
+}
+
+}  // namespace
+
+QString exportar_reporte_excel(QWidget* formulario) {
+    VistaHoja* vista = formulario ? formulario->findChild<VistaHoja*>(QStringLiteral("fpReporte")) : nullptr;
+    if (!vista) {
+        mostrar_advertencia(QStringLiteral("El formulario no tiene reporte para exportar"));
+        return QString();
+    }
+    return exportar(formulario, vista->hoja(), true);
+}
+
+QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla) { return exportar(formulario, grilla, false); }
+
+// ---------------------------------------------------------------- printing
+
+Hoja*& hoja_impresion() {
+    static Hoja* h = nullptr;
+    return h;
+}
+
+QPrinter& impresora_actual() {
+    static QPrinter* p = new QPrinter(QPrinter::HighResolution);
+    return *p;
+}
+
+bool imprimir_hoja_vista_previa(short todas, short seleccion, short pagina_actual, const QString& primera, const QString& ultima,
+                                short copias) {
+    Hoja* h = hoja_impresion();
+    if (!h) return false;
+    h->impresion().nombre_trabajo = QStringLiteral("Morvel");
+    RangoImpresion r;
+    if (todas == -1) r.tipo = RangoImpresion::Tipo::Todas;
+    else if (seleccion == -1) r.tipo = RangoImpresion::Tipo::Seleccion;
+    else if (pagina_actual != 0) r.tipo = RangoImpresion::Tipo::PaginaActual;
+    else {
+        r.tipo = RangoImpresion::Tipo::Paginas;
+        r.desde = short(primera.trimmed().toInt());
+        r.hasta = short(ultima.trimmed().toInt());
+    }
+    if (empresa().pie_con_fecha_usuario != 0)
+        h->impresion().pie = QStringLiteral("/l") + QStringLiteral(" Página ") + QStringLiteral("/p") + QStringLiteral(" de ") +
+                             QStringLiteral("/pc") + QLatin1Char(' ') + ahora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
+                             QLatin1Char(' ') + sesion().usuario_nombre;
+    if (copias <= 0) return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPrinter& pr = impresora_actual();
+    pr.setDocName(h->impresion().nombre_trabajo);
+    const bool ok = ImpresionHoja(*h).imprimir(&pr, r, copias);
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+quint8 buscar_tamano_papel_tipo_doc(const QString& tipo) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT td_tamano FROM tipo_doc WHERE td_tipo = ?"), {tipo});
+        if (rs.eof()) return 0;
+        const QVariant v = rs.campo(0);
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        return ok && n > 0 && n <= 255 ? quint8(n) : 0;
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+void configurar_impresora_documento(QWidget* formulario) {
+    Q_UNUSED(formulario);
+    traspaso().modo_impresion = 0;
+    QPrinter& pr = impresora_actual();
+    pr.setCopyCount(1);
+    const quint8 papel = buscar_tamano_papel_tipo_doc(traspaso().documento_tipo);
+    pr.setPageOrientation(QPageLayout::Portrait);
+    pr.setColorMode(QPrinter::Color);
+    pr.setDuplex(QPrinter::DuplexNone);
+    if (papel > 0) {
+        QPageSize tam(QPageSize::id(int(papel)));
+        if (tam.isValid() && tam.id() != QPageSize::Custom) pr.setPageSize(tam);
+    }
+    if (!ui().elegir_impresora(pr)) traspaso().modo_impresion = 1;
+}
+
+// ---------------------------------------------------------------- pictures
+
+void colocar_imagen_en_grilla(Hoja& g, const QString& archivo, int columna, int fila, int columnas, int filas) {
+    g.set_celda_actual(columna, fila);
+    if (columnas > 0 && filas > 0) g.unir(columna, fila, columnas, filas);
+    QFile f(QDir(ruta_en_datos(QStringLiteral("imagen"))).filePath(archivo));
+    if (!f.open(QIODevice::ReadOnly)) return;
+    g.escribir_imagen(columna, fila, f.readAll());
+}
+
+namespace {
+// The company logo's bytes; empty when there is none or it cannot be read.
+QByteArray logo_empresa() {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT foto FROM empresa"));
+        return rs.eof() ? QByteArray() : rs.campo(0).toByteArray();
+    } catch (const ErrorBD&) {
+        return QByteArray();
+    }
+}
+}  // namespace
+
+bool colocar_logo_empresa_en_grilla(Hoja& g, const QString& nombre, int columna, int fila, int columnas, int filas) {
+    Q_UNUSED(nombre);  // the picture goes straight from the record to the cell
+    const QByteArray logo = logo_empresa();
+    if (logo.isEmpty()) return false;
+    g.set_celda_actual(columna, fila);
+    if (columnas > 0 && filas > 0) g.unir(columna, fila, columnas, filas);
+    g.modificar_estilo(columna, fila, [](EstiloCelda& e) {
+        e.alineacion_h = AlineacionH::Centro;
+        e.alineacion_v = AlineacionV::Centro;
+    });
+    return g.escribir_imagen(columna, fila, logo);
+}
+
+void mostrar_logo_empresa_en_imagen(QLabel* imagen, const QString& nombre) {
+    Q_UNUSED(nombre);
+    const QByteArray logo = logo_empresa();
+    if (logo.isEmpty() || !imagen) return;
+    QPixmap p;
+    if (p.loadFromData(logo)) imagen->setPixmap(p);
+}
+
+}  // namespace morvel

@@ -1,0 +1,64 @@
+// Report sheets of the forms: the house cell writers, the export to a workbook file behind
+// the supervisor key, printing the previewed sheet, the printer set-up of documents and the
+// pictures and company logo placed in sheet cells.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QObject;
+class QPrinter;
+class QWidget;
+
+namespace morvel {
+
+class Hoja;
+
+// ---- house cell style
+void escribir_celda_texto(Hoja& grilla, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
+                          bool multilinea, bool centrada, bool sombreada);
+void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bool negrita, int tamano, bool bloqueada,
+                           bool centrada);
+
+// ---- export
+// The supervisor-key lookup and the audit row that the exports use; set at start-up to
+// nombre_vendedor_por_clave and registrar_auditoria of the users module. Without them a
+// required key is refused and nothing is audited.
+struct ServiciosExportacion {
+    std::function<QString(const QString& clave)> nombre_por_clave;
+    std::function<void(const QString& accion, const QObject* formulario)> auditar;
+};
+ServiciosExportacion& servicios_exportacion();
+
+// F7 of a report form: exports its sheet (the VistaHoja named "fpReporte") to a workbook in
+// a folder the user picks. Returns the file written, or "" when nothing was exported.
+QString exportar_reporte_excel(QWidget* formulario);
+// The same for any sheet of a form.
+QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla);
+// File name of an export (without extension): folder, form name with "Frm" replaced by
+// "Reporte", and the moment as yyyyMMddHHmmss.
+QString nombre_archivo_exportacion(const QString& carpeta, const QString& nombre_formulario);
+
+// ---- printing
+// The sheet prepared for printing (set by the print preparation before the preview).
+Hoja*& hoja_impresion();
+// The current printer of the run (kept across prints, as the printer dialog leaves it).
+QPrinter& impresora_actual();
+// Prints hoja_impresion() on impresora_actual(): all pages when `todas` is -1, else the
+// selection when `seleccion` is -1, else the current page when `pagina_actual` is non-zero,
+// else pages `primera` to `ultima`; `copias` times (nothing when 0 or less). False on failure.
+bool imprimir_hoja_vista_previa(short todas, short seleccion, short pagina_actual, const QString& primera, const QString& ultima,
+                                short copias);
+// Printer dialog preset for traspaso().documento_tipo; leaves traspaso().modo_impresion
+// 0 when confirmed and 1 when cancelled.
+void configurar_impresora_documento(QWidget* formulario);
+// Paper-size code (td_tamano) of a document type; 0 when none or out of range.
+quint8 buscar_tamano_papel_tipo_doc(const QString& tipo);
+
+// ---- pictures in sheets and controls
+void colocar_imagen_en_grilla(Hoja& grilla, const QString& archivo, int columna, int fila, int columnas, int filas);
+bool colocar_logo_empresa_en_grilla(Hoja& grilla, const QString& nombre, int columna, int fila, int columnas, int filas);
+void mostrar_logo_empresa_en_imagen(QLabel* imagen, const QString& nombre);
+
+}  // namespace morvel
