@@ -4,7 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
-#include "core/rutinas/existencias.h"
+#include "inventory/existencia_fecha.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -195,7 +195,8 @@ void guardar_ubicacion(int id_ubicacion, const QString& pasillo, const QString& 
     if (id_ubicacion != 0) {
         c.ejecutar(QStringLiteral("UPDATE ubicacion SET compra = ?, venta = ?, produccion = ?, descripcion = ?, repisa = ?, "
                                   "estante = ?, pasillo = ? WHERE id_ubicacion = ?"),
-                   {compra, venta, produccion, descripcion, repisa, estante, pasillo, id_ubicacion});
+                   {compra, venta, produccion, texto_sql(descripcion), texto_sql(repisa), texto_sql(estante), texto_sql(pasillo),
+                    id_ubicacion});
         return;
     }
     if (almacen == 0) {
@@ -205,19 +206,19 @@ void guardar_ubicacion(int id_ubicacion, const QString& pasillo, const QString& 
     }
     c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {pasillo, estante, repisa, descripcion, venta, compra, produccion, almacen});
+               {texto_sql(pasillo), texto_sql(estante), texto_sql(repisa), texto_sql(descripcion), venta, compra, produccion, almacen});
 }
 
 int guardar_almacen(int id_alm, const QString& desc_alm, const QString& ubic_alm, int tipo_alm, const QString& cc_alm, int campus) {
     Conexion& c = conexion();
     if (id_alm != 0) {
         c.ejecutar(QStringLiteral("UPDATE alm_art SET desc_alm = ?, ubic_alm = ?, tipo_alm = ?, cc_alm = ?, campus = ? WHERE id_alm = ?"),
-                   {desc_alm, ubic_alm, tipo_alm, cc_alm, campus, id_alm});
+                   {desc_alm, ubic_alm, tipo_alm, texto_sql(cc_alm), campus, id_alm});
         return id_alm;
     }
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, ubic_alm, tipo_alm, cc_alm, campus) VALUES (?, ?, ?, ?, ?)"),
-               {desc_alm, ubic_alm, tipo_alm, cc_alm, campus});
+               {desc_alm, ubic_alm, tipo_alm, texto_sql(cc_alm), campus});
     int nuevo = static_cast<int>(c.ultimo_id());
     const short si = sesion().dialecto_verdadero;
     guardar_ubicacion(0, QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("Ubicación Inicial"), si,
@@ -230,6 +231,7 @@ bool almacen_tiene_movimientos(int id_alm) {
     Recordset rs;
     rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_alm = ?")), {id_alm});
     if (!rs.eof()) return true;
+    rs.cerrar();
     rs.abrir(sesion().primera_fila(QStringLiteral("mid_id FROM det_mov_inv WHERE mid_cod_alm = ?")), {id_alm});
     return !rs.eof();
 }

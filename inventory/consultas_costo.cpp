@@ -2,7 +2,8 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/rutinas/existencias.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/existencias.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -24,7 +25,7 @@ double costo_promedio_entradas_a_fecha(const QString& codigo, const QDate& fecha
     QVariantList v{codigo};
     const QString sql = QStringLiteral("SELECT SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + kEntradasConfirmadas +
                         QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND ") +
-                        condicion_fecha(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+                        condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     Recordset rs;
     rs.abrir(sql, v);
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
@@ -33,7 +34,7 @@ double costo_promedio_entradas_a_fecha(const QString& codigo, const QDate& fecha
 double ultimo_costo_entrada_a_fecha(const QString& codigo, const QDate& fecha) {
     QVariantList v{codigo};
     const QString resto = QStringLiteral("d.mid_precio") + kEntradasConfirmadas + QString::number(sesion().dialecto_verdadero) +
-                          QStringLiteral(" AND ") + condicion_fecha(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
+                          QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
                           QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_precio DESC, e.mi_cod_alm DESC, e.mi_id");
     Recordset rs;
     rs.abrir(sesion().primera_fila(resto), v);
@@ -43,7 +44,7 @@ double ultimo_costo_entrada_a_fecha(const QString& codigo, const QDate& fecha) {
 double ultimo_precio_venta_a_fecha(const QString& codigo, const QDate& fecha) {
     QVariantList v{codigo};
     const QString resto = QStringLiteral("precio FROM renventa WHERE codart = ? AND precio > 0 AND ") +
-                          condicion_fecha(QStringLiteral("fecha"), QStringLiteral("<="), fecha, v) +
+                          condicion_dia(QStringLiteral("fecha"), QStringLiteral("<="), fecha, v) +
                           QStringLiteral(" ORDER BY fecha DESC, precio DESC");
     Recordset rs;
     rs.abrir(sesion().primera_fila(resto), v);

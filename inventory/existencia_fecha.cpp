@@ -3,7 +3,8 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
-#include "core/rutinas/existencias.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/existencias.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -15,6 +16,21 @@ namespace morvel {
 namespace {
 
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
+
+// Signed quantity of one direction under the caller's condition (header b, line a), in the
+// company's own database or another of the group.
+double sumar_tipo(const QString& base, const QString& codigo, const QString& condicion, int signo, const QVariantList& valores) {
+    if (base.isEmpty()) return sumar_movimientos_articulo_tipo(codigo, condicion, signo, valores);
+    QVariantList v = valores;
+    v << codigo << signo;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT SUM(b.mi_tipo_mov * a.mid_cantidad) FROM ") +
+                 movimiento_join(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("ubic"), base) +
+                 QLatin1Char(' ') + condicion.trimmed() + QStringLiteral(" WHERE a.mid_cod_art = ? AND b.mi_tipo_mov = ? AND b.mi_confirmado = ") +
+                 verdadero() + QStringLiteral(" AND c.tipo_alm <> 2"),
+             v);
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
 
 // The quantity column to sum, from the program's own code ("mid_cantidad", "dmi.mid_producido").
 QString columna_cantidad_valida(const QString& columna) {
@@ -48,7 +64,7 @@ double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, 
     QVariantList v;
     sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
     v << codigo;
-    sql += condicion_fecha(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
     if (almacen > 0) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");
@@ -93,7 +109,7 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
     QVariantList v{codigo};
     QString sql = QStringLiteral("d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") + join +
                   QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND ") +
-                  condicion_fecha(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     if (mi_id > 0) {
         sql += QStringLiteral(" AND e.mi_id <> ?");
         v << mi_id;
@@ -118,10 +134,12 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
     // 2. Rebuilt from the priced lines since that entry, newest first.
     r = precio;
     QVariantList w{codigo};
+    // (each condition in its own statement: the values are appended in the order of the text)
+    const QString desde_sql = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), desde, w);
+    const QString hasta_sql = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, w);
     QString lineas = QStringLiteral("SELECT d.mid_cantidad * e.mi_tipo_mov AS q, d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") +
-                     join + QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_precio > 0 AND ") +
-                     condicion_fecha(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), desde, w) + QStringLiteral(" AND ") +
-                     condicion_fecha(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, w);
+                     join + QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_precio > 0 AND ") + desde_sql + QStringLiteral(" AND ") +
+                     hasta_sql;
     if (mi_id > 0) {
         lineas += QStringLiteral(" AND e.mi_id < ?");
         w << mi_id;
@@ -146,10 +164,10 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
         // The exits (invoices, withdrawals, own use and other exits; transfers left out) from the
         // mark to the date.
         QVariantList s;
-        const QString cond = QStringLiteral("and b.mi_mov in (1, 2, 3, 5) and ") +
-                             condicion_fecha(QStringLiteral("b.mi_fecha"), QStringLiteral(">="), marca, s) + QStringLiteral(" and ") +
-                             condicion_fecha(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), fecha, s);
-        e += sumar_movimientos_articulo_tipo(codigo, cond, -1, s, base);
+        const QString desde_salidas = condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral(">="), marca, s);
+        const QString hasta_salidas = condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), fecha, s);
+        const QString cond = QStringLiteral("and b.mi_mov in (1, 2, 3, 5) and ") + desde_salidas + QStringLiteral(" and ") + hasta_salidas;
+        e += sumar_tipo(base, codigo, cond, -1, s);
         marca = f;
         if (e > 0) {
             r = (q * rs.doble(QStringLiteral("mid_precio_prom")) + r * e) / (q + e);
@@ -163,6 +181,19 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
 }
 
 }  // namespace
+
+QString tabla_base(const QString& base, const QString& tabla) {
+    if (base.isEmpty()) return tabla;
+    return identificador(base, conexion().backend()) + QLatin1Char('.') + tabla;
+}
+
+QString movimiento_join(const QString& l, const QString& e, const QString& a, const QString& u, const QString& base) {
+    return QStringLiteral("%1 %2 INNER JOIN %3 %4 ON %4.mi_id = %2.mid_id_mov AND %4.mi_cod_alm = %2.mid_cod_alm "
+                          "AND %4.mi_tipo_mov = %2.mid_tipo_mov INNER JOIN %5 %6 ON %6.id_alm = %4.mi_cod_alm "
+                          "INNER JOIN %7 %8 ON %8.id_ubicacion = %2.mid_id_ubicacion")
+        .arg(tabla_base(base, QStringLiteral("det_mov_inv")), l, tabla_base(base, QStringLiteral("enc_mov_inv")), e,
+             tabla_base(base, QStringLiteral("alm_art")), a, tabla_base(base, QStringLiteral("ubicacion")), u);
+}
 
 double promedio_movil(double costo_anterior, double existencia, double cantidad, double precio, ExistenciaNegativa regla) {
     const double q = std::fabs(cantidad);
@@ -192,10 +223,12 @@ double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate
     return sumar_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), Alcance{});
 }
 
-double costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa, double precio, int mi_id,
-                               bool usar_precio_unitario, int mi_cod_alm) {
+double calcular_costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa, double precio,
+                                        int mi_id, bool usar_precio_unitario, int mi_cod_alm) {
     return costo_anterior({}, mid_cod_art, fecha, existencia_previa, precio, mi_id, usar_precio_unitario, mi_cod_alm);
 }
+
+void instalar_motor_inventario() { instalar_costo_promedio_anterior(&calcular_costo_promedio_anterior); }
 
 double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_alm, const QDate& fecha) {
     try {
@@ -205,7 +238,7 @@ double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_
                                          "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
                                          "WHERE d.mid_cod_art = ? AND ")
                               .arg(columna) +
-                          condicion_fecha(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
+                          condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
                           QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_tipo_mov = %1 AND %2").arg(signo).arg(condicion);
             if (mi_cod_alm >= 1) {
                 sql += QStringLiteral(" AND e.mi_cod_alm = ?");
@@ -262,11 +295,13 @@ double costo_promedio_anterior_corporativo(const QString& base, const QString& m
 
 double sumar_movimientos_articulo_tipo_corporativo(const QString& base, const QString& mid_cod_art, const QString& condicion,
                                                    int signo, const QVariantList& valores) {
-    return sumar_movimientos_articulo_tipo(mid_cod_art, condicion, signo, valores, base);
+    return sumar_tipo(base, mid_cod_art, condicion, signo, valores);
 }
 
 double costo_promedio_articulo_corporativo(const QString& base, const QString& mid_cod_art) {
-    return costo_promedio_articulo(mid_cod_art, base);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT pro_costo FROM %1 WHERE codigo = ?").arg(tabla_base(base, QStringLiteral("articulos"))), {mid_cod_art});
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
 }  // namespace morvel

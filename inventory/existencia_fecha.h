@@ -16,6 +16,18 @@
 
 namespace morvel {
 
+// ---- SQL pieces of the engine
+// A table name, qualified by a database name when one is given (another company of the group).
+QString tabla_base(const QString& base, const QString& tabla);
+// The movement join with the given aliases (line, header, warehouse, location): the line joins
+// its header on number, warehouse and direction, the header its warehouse, the line its
+// location, all inner joins. `base` as in tabla_base.
+QString movimiento_join(const QString& linea, const QString& encabezado, const QString& almacen, const QString& ubicacion,
+                        const QString& base = {});
+
+// A text to bind as a text: a null QString binds as NULL, so it becomes the empty text.
+inline QString texto_sql(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 // ---- the moving average
 // How a stock below zero enters the average.
 enum class ExistenciaNegativa {
@@ -45,13 +57,17 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
 double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha);
 
 // ---- cost before a movement
-// The article's average cost before the date: the stored average (or, with
-// usar_precio_unitario, the unit price) of its latest priced entry on or before the date, in one
-// warehouse when mi_cod_alm > 0, leaving movement mi_id out; when that is 0 the average rebuilt
-// from the priced lines since that entry; `precio` when nothing gives a value. Errors reach the
-// caller.
-double costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa, double precio,
-                               int mi_id, bool usar_precio_unitario, int mi_cod_alm);
+// The article's average cost before the date (costo_promedio_anterior, declared with the shared
+// stock routines in core/negocio/existencias.h, calls it once instalar_motor_inventario has run):
+// the stored average (or, with usar_precio_unitario, the unit price) of its latest priced entry
+// on or before the date, in one warehouse when mi_cod_alm > 0, leaving movement mi_id out; when
+// that is 0 the average rebuilt from the priced lines since that entry; `precio` when nothing
+// gives a value. Errors reach the caller.
+double calcular_costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa,
+                                        double precio, int mi_id, bool usar_precio_unitario, int mi_cod_alm);
+// Makes costo_promedio_anterior answer with calcular_costo_promedio_anterior (done when the
+// program starts; see registrar_formularios_inventario).
+void instalar_motor_inventario();
 
 // ---- value and monthly figures
 // Value of the stock at the date (entries at their unit price, exits at their average), in one

@@ -3,7 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
-#include "core/rutinas/existencias.h"
+#include "core/negocio/existencias.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -207,7 +207,7 @@ public:
         p.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
         const bool inventario = p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0;
         // Only stock lines are written; the others are kept for their kit components.
-        if (inventario) p.costo = costo_promedio_anterior(p.codigo, fecha_, 0, precio_respaldo, 0, false, 0);
+        if (inventario) p.costo = calcular_costo_promedio_anterior(p.codigo, fecha_, 0, precio_respaldo, 0, false, 0);
         p.ubicacion = ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, p.codigo, inventario);
         p.almacen = t.almacen_actual;
         p.id_movimiento = t.movimiento_inventario_id;
@@ -276,7 +276,7 @@ private:
         p.tipo_articulo = c.tipoart;
         if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) {
             p.costo = costo_promedio_entradas_a_fecha(c.codigo, hoy());
-            if (p.costo == 0) p.costo = costo_promedio_anterior(c.codigo, fecha_, 0, c.precio, 0, false, 0);
+            if (p.costo == 0) p.costo = calcular_costo_promedio_anterior(c.codigo, fecha_, 0, c.precio, 0, false, 0);
         }
         p.centro_costo = cabeza.centro_costo;
         p.ubicacion = cabeza.ubicacion;
@@ -372,7 +372,7 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
                 r.almacen = alm;
                 r.id_movimiento = mov;
                 r.cod_pre = rs.campo(QStringLiteral("cod_pre"));
-                r.costo = costo_promedio_anterior(r.codigo, p.fecha(), 0, rs.doble(QStringLiteral("precio")), 0, false, 0);
+                r.costo = calcular_costo_promedio_anterior(r.codigo, p.fecha(), 0, rs.doble(QStringLiteral("precio")), 0, false, 0);
                 r.ubicacion = p.ubicacion_linea(QVariant(), alm, r.codigo, true);
                 pendientes.push_back(r);
             }

@@ -4,7 +4,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
-#include "core/rutinas/existencias.h"
+#include "core/negocio/existencias.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -128,7 +128,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     };
     auto costo_anterior = [&](double existencia_previa) {
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
-                           : costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
+                           : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
 
     const QVariant cc = nulo_si_cero(centro_costo_por_descripcion(base, r.descripcion_centro_costo));
@@ -147,7 +147,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const QVariant vcto = fecha_o_nulo(r.mid_fecha_vcto);
     const QVariant presentacion = opcional_entero(r.mid_cod_pre);
     const double cantidad = std::fabs(r.cantidad);
-    lote = lote.trimmed();
+    lote = texto_sql(lote.trimmed());
 
     int id = r.mid_id;
     if (id == 0) {
@@ -169,20 +169,20 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             double anterior = 0;
             if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
             promedio = anterior;
-            if (promedio == 0) promedio = costo_promedio_articulo(r.mid_cod_art, base);
+            if (promedio == 0) promedio = (corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art));
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
         QString columnas = QStringLiteral(
             "mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, mid_id_ubicacion, "
             "mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, mid_porc_vta, "
             "mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov");
-        QVariantList v{mov,          alm,          r.mid_cod_art,  r.mid_desc_art,   cc,          cantidad,      precio_linea,
+        QVariantList v{mov,          alm,          r.mid_cod_art,  texto_sql(r.mid_desc_art),   cc,          cantidad,      precio_linea,
                        ubic,         promedio,     lote,           vcto,             r.mid_alerta, presentacion, r.mid_cant_pre,
                        r.mid_producido, r.mid_porc_vta, r.mid_precio_vta, r.mid_ajuste, r.mid_existencia, r.mid_sol, r.mid_merma,
                        r.mid_id_obr, r.mid_porc,   tipo_mov};
         if (!corporativa) {
             columnas += QStringLiteral(", mid_uuid");
-            v << r.mid_uuid;
+            v << texto_sql(r.mid_uuid);
         }
         QString marcas = QStringLiteral("?");
         for (int i = 1; i < v.size(); ++i) marcas += QStringLiteral(", ?");
@@ -195,7 +195,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                                   "mid_precio_vta = ?, mid_id_obr = ?, mid_ajuste = ?, mid_existencia = ?, mid_porc = ?, "
                                   "mid_merma = ? WHERE mid_id = ?")
                        .arg(detalle),
-                   {mov, alm, r.mid_cod_art, r.mid_desc_art, cc, cantidad, r.mid_cant_pre, presentacion, r.precio, r.mid_producido,
+                   {mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, r.precio, r.mid_producido,
                     ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste, r.mid_existencia,
                     r.mid_porc, r.mid_merma, id});
     }
@@ -263,7 +263,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     tipo_doc,
                     nro_fv,
                     nro_fc,
-                    e.mi_comentario,
+                    texto_sql(e.mi_comentario),
                     opcional_entero(e.mi_id_rel),
                     opcional_entero(e.mi_cod_alm_rel),
                     e.mi_confirmado,
@@ -276,18 +276,18 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     opcional_entero(e.mi_dpto),
                     opcional_entero(e.mi_tarea),
                     opcional_entero(e.mi_batch),
-                    dir,
-                    tel,
+                    texto_sql(dir),
+                    texto_sql(tel),
                     opcional_entero(e.mi_id_chofer),
-                    e.mi_af,
+                    texto_sql(e.mi_af),
                     opcional_entero(e.mi_gaf),
                     e.mi_devolucion,
                     e.mi_receta,
-                    e.mi_ced_cho,
-                    e.mi_nom_cho,
-                    e.mi_pla_cho,
-                    e.mi_veh_cho,
-                    e.mi_uuid,
+                    texto_sql(e.mi_ced_cho),
+                    texto_sql(e.mi_nom_cho),
+                    texto_sql(e.mi_pla_cho),
+                    texto_sql(e.mi_veh_cho),
+                    texto_sql(e.mi_uuid),
                     e.mi_der});
     } else {
         tr.auditoria_accion = QStringLiteral("Modificó");
@@ -304,10 +304,10 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     tipo_doc,
                     nro_fv,
                     nro_fc,
-                    e.mi_comentario,
+                    texto_sql(e.mi_comentario),
                     e.mi_clas,
-                    dir,
-                    tel,
+                    texto_sql(dir),
+                    texto_sql(tel),
                     e.mi_mov,
                     opcional_entero(e.mi_tarea),
                     opcional_entero(e.mi_batch),
@@ -317,7 +317,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     opcional_entero(e.mi_id_ent),
                     opcional_entero(e.mi_id_rel),
                     opcional_entero(e.mi_cod_alm_rel),
-                    e.mi_af,
+                    texto_sql(e.mi_af),
                     opcional_entero(e.mi_gaf),
                     e.mi_devolucion,
                     tr.movimiento_inventario_id,

@@ -1,6 +1,7 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
+#include "inventory/registro.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     QStringList args = QApplication::arguments();
     args.removeFirst();
+    morvel::registrar_formularios_inventario();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }
