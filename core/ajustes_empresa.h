@@ -24,6 +24,8 @@ struct AjustesEmpresa {
     double empresa_decimales = 2;
     short empresa_pre_cla = 0;
     int empresa_factor = 0;
+    int empresa_alm_art = 0;       // default warehouse of new articles
+    short empresa_consulta = 0;    // consulting-rooms switch
     short empresa_lotes = 0;
     // The default warehouse of the login: `almacen` of `empresa`, replaced by the user's own
     // warehouse when the user has one; 0 when there is none.

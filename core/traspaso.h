@@ -113,6 +113,46 @@ struct Traspaso {
     short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
     std::vector<RenglonDocumento> renglones_documento;
     std::vector<GastoImportacion> gastos_importacion;
+
+    // Search dialogs, pick lists and code tables.
+    QString busqueda_valor2;           // second value of the chosen search row
+    QString cirugia_paciente;          // patient of search kind 25: RIF letter, separator, number
+    int produccion_lista_indice = 0;   // production lot of search kind 29
+    int medico_id = 0;                 // doctor the doctor master loads (0: a new one)
+    int valida_inventario = 0;         // stock validation of the document form opening the article search
+    double presupuesto_monto = 0;      // dollar value left by the last document printout
+    // Line detail of a document line (opener in, dialog out on acceptance).
+    QString cuenta_renglon;
+    QString lote_renglon;
+    QString vencimiento_renglon;
+    int recordatorio_renglon = 0;
+    QString requisicion_renglon;
+    QVariant obra_renglon;
+    QString cantidad_real_renglon;
+    QString dolar_referencia_renglon;
+    QVariant comision_trabajador;
+    QVariant comision_porcentaje;
+    QVariant comision_descontar;
+    QVariant presentacion_renglon;
+    double cantidad_presentacion_renglon = 0;
+    double centro_costo_valor = 0;
+    int unidad_articulo = 0;           // the article's own unit (conversions)
+    // Pick list.
+    int lista_seleccion_modo = 0;
+    QVariant valor_seleccionado;
+    QVariant lista_seleccion_articulo;
+    QString sql_texto;                 // mode 4: the list query composed by the opener
+    // Code tables.
+    QString tabla_codigos;
+    QString tabla_codigos_largo;
+    QString auditoria_accion;
+    int agenda_id = 0;                 // state whose cities the city window keeps
+    // One-text dialog.
+    QString texto_pasado;
+    // Document search and quick client entry.
+    int movimiento_es_entrada = 0;     // 0 sales documents, 1 purchase documents
+    QString documento_tipo_pago;       // type letter of the client just registered
+    QString documento_cliente;         // code of the client just registered
 };
 
 Traspaso& traspaso();

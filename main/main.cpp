@@ -2,6 +2,7 @@
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
 #include "inventory/registro.h"
+#include "masters/registro_maestros.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     QStringList args = QApplication::arguments();
     args.removeFirst();
+    morvel::registrar_formularios_maestros();
     morvel::registrar_formularios_inventario();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

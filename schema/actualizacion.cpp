@@ -1,4 +1,5 @@
 #include "schema/actualizacion.h"
+#include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -517,6 +518,8 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
         if (destino->conexion_perdida)
             break;
     }
+    if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida)
+        crear_indices_agregados(c);
     return res;
 }
 

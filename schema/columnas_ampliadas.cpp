@@ -1,5 +1,7 @@
 #include "schema/columnas_ampliadas.h"
 
+#include "core/db/conexion.h"
+
 #include <iterator>
 
 namespace morvel {
@@ -17,7 +19,31 @@ const ColumnaAmpliada lista[] = {
      "stock movements also store the 16-character marker \"*NO CONTABILIZA*\", wider than 10"},
 };
 
+const IndiceAgregado indices[] = {
+    {"articulos", "ix_articulos_codigo_barra", "codigo_barra",
+     "the article searches and the quick code search look an article up by its exact barcode"},
+    {"clientes", "ix_clientes_codigo", "codigo",
+     "quick client entry finds a client by number whatever its type letter, and the client searches list in number "
+     "order (the key begins with the type letter)"},
+    {"clientes", "ix_clientes_codcli", "codcli",
+     "the client search by client code orders by and looks up `codcli`"},
+};
+
 }  // namespace
+
+std::span<const IndiceAgregado> indices_agregados()
+{
+    return {std::begin(indices), std::end(indices)};
+}
+
+void crear_indices_agregados(Conexion& c)
+{
+    for (const auto& i : indices) {
+        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                .arg(QLatin1String(i.nombre), QLatin1String(i.tabla), QLatin1String(i.columnas));
+        c.intentar(sql);  // a missing table or column is passed over
+    }
+}
 
 std::span<const ColumnaAmpliada> columnas_ampliadas()
 {

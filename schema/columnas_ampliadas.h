@@ -21,4 +21,20 @@ std::span<const ColumnaAmpliada> columnas_ampliadas();
 // The wider definition of a column when it is listed (table and column compared without case).
 const ColumnaAmpliada* buscar_columna_ampliada(const QString& tabla, const QString& columna);
 
+// Indexes the lists do not create and the program's look-ups need. Names are unique in the whole
+// database (SQLite keeps index names per database, not per table).
+struct IndiceAgregado {
+    const char* tabla;
+    const char* nombre;
+    const char* columnas;  // "col" or "col1, col2"
+    const char* motivo;
+};
+
+std::span<const IndiceAgregado> indices_agregados();
+
+class Conexion;
+// Creates the listed indexes that are missing (both back ends). A table or column that does not
+// exist is passed over.
+void crear_indices_agregados(Conexion& c);
+
 }  // namespace morvel

@@ -178,6 +178,7 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
     QCoreApplication::processEvents();
     reloj.restart();
     actualizar_estructura_empresa(c);
+    crear_indices_agregados(c);
     tiempos.actualizacion = reloj.elapsed();
     avanzar(avance, "A", 1, 1);
     return tiempos;

@@ -1,0 +1,318 @@
+#include "masters/busqueda_articulos.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+#include <QVariantList>
+
+namespace morvel {
+
+namespace {
+
+QString v_()
+{
+    return QString::number(sesion().dialecto_verdadero);
+}
+
+// The search condition on the article `a`: code, description, characteristic or references
+// contain the text, or the barcode equals it.
+QString condicion_articulo(const QString& texto, QVariantList& valores)
+{
+    const QString patron = QStringLiteral("%") + texto + QStringLiteral("%");
+    valores << patron << patron << patron << patron << texto;
+    return QStringLiteral("(a.codigo LIKE ? OR a.descripcion LIKE ? OR a.caracteristica LIKE ? OR a.referencias LIKE ? "
+                          "OR a.codigo_barra = ?)");
+}
+
+// Movement lines joined to their header (number, warehouse, direction), to their location and to
+// the header's warehouse: lines without an existing location or warehouse do not count.
+const QString kLineas = QStringLiteral(
+    "det_mov_inv dmi INNER JOIN enc_mov_inv mi ON mi.mi_id = dmi.mid_id_mov AND mi.mi_cod_alm = dmi.mid_cod_alm "
+    "AND mi.mi_tipo_mov = dmi.mid_tipo_mov INNER JOIN ubicacion u ON u.id_ubicacion = dmi.mid_id_ubicacion "
+    "INNER JOIN alm_art al ON al.id_alm = mi.mi_cod_alm");
+
+// Confirmed stock at a date (movements dated on or before it), of the user's branch when one is set.
+QString condicion_existencia(const QDate& fecha, int sede, QVariantList& valores)
+{
+    QString c = QStringLiteral("mi.mi_fecha < ? AND mi.mi_confirmado = ") + v_();
+    valores << fecha.addDays(1);
+    if (sede > 0) {
+        c += QStringLiteral(" AND al.campus = ?");
+        valores << sede;
+    }
+    return c;
+}
+
+}  // namespace
+
+double existencia_a_fecha(const QString& codigo, const QDate& fecha, int almacen, const QString& lote_dado, int sede)
+{
+    QString lote = lote_dado;
+    if (lote.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        lote.clear();
+    QVariantList v{codigo};
+    const QString condicion = condicion_existencia(fecha, sede, v);
+    QString sql = QStringLiteral("SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) FROM ") + kLineas +
+                  QStringLiteral(" WHERE dmi.mid_cod_art = ? AND ") + condicion;
+    if (almacen > 0) {
+        sql += QStringLiteral(" AND mi.mi_cod_alm = ?");
+        v << almacen;
+    }
+    if (!lote.isEmpty()) {
+        sql += QStringLiteral(" AND dmi.mid_nro_lote = ?");
+        v << lote;
+    }
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? 0 : a_doble(rs.campo(0));
+}
+
+namespace {
+
+QString referencias(const QString& r)
+{
+    QString s = r;
+    return s.replace(QLatin1Char(';'), QLatin1Char('|'));
+}
+
+QString texto_fecha(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    const QDate d = a_fecha(v);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : a_texto(v);
+}
+
+}  // namespace
+
+QString formatear_existencia(double valor)
+{
+    const QString mascara = QStringLiteral("###,##0.00");
+    if (redondear_lejos_de_cero(valor, 2) < 0)
+        return QLatin1Char('(') + formatear_numero(-valor, mascara) + QLatin1Char(')');
+    return formatear_numero(valor, mascara);
+}
+
+double tasa_dolar_a_fecha(const QDate& fecha)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT valor FROM iva WHERE tipoiva = '$' AND fechad < ? ORDER BY fechad DESC, id DESC"),
+             {fecha.addDays(1)});
+    return rs.eof() ? 0 : a_doble(rs.campo(0));
+}
+
+double precio_base_articulo(const QString& codigo, int almacen, const QString& lote, const QString& vence,
+                            const QDate& fecha, bool ventas)
+{
+    double resultado = 0;
+    Recordset rs;
+    if (ventas) {
+        rs.abrir(QStringLiteral("SELECT precio, factor, pro_costo FROM articulos WHERE codigo = ?"), {codigo});
+        if (!rs.eof()) {
+            if (empresa().empresa_factor == 0) {
+                resultado = rs.doble(QStringLiteral("precio"));
+            } else if (empresa().empresa_impresora_fiscal == 0) {
+                resultado = tasa_dolar_a_fecha(fecha) * rs.doble(QStringLiteral("factor")) *
+                            rs.doble(QStringLiteral("pro_costo"));
+            } else {
+                resultado = tasa_dolar_a_fecha(QDate(9999, 12, 30)) * rs.doble(QStringLiteral("factor"));
+            }
+        }
+    } else {
+        rs.abrir(QStringLiteral("SELECT precio, total_aduana, cantidad FROM rencompra WHERE codart = ? "
+                                "ORDER BY fecha DESC"),
+                 {codigo});
+        if (!rs.eof()) {
+            const double cantidad = rs.doble(QStringLiteral("cantidad"));
+            resultado = rs.doble(QStringLiteral("precio")) +
+                        (cantidad != 0 ? rs.doble(QStringLiteral("total_aduana")) / cantidad : 0);
+        }
+    }
+    rs.cerrar();
+    if (empresa().empresa_lotes != 0) {
+        QVariantList v{codigo, almacen};
+        QString sql = QStringLiteral("SELECT mid_precio_vta FROM det_mov_inv WHERE mid_cod_art = ? AND mid_precio_vta > 0 "
+                                     "AND mid_cod_alm = ?");
+        if (!lote.isEmpty()) {
+            sql += QStringLiteral(" AND mid_nro_lote = ?");
+            v << lote;
+        }
+        const QDate d = QDate::fromString(vence, QStringLiteral("dd/MM/yyyy"));
+        if (!vence.isEmpty()) {
+            sql += QStringLiteral(" AND mid_fecha_vcto = ?");
+            v << (d.isValid() ? QVariant(d) : QVariant(vence));
+        }
+        rs.abrir(sql, v);
+        if (!rs.eof())
+            resultado = rs.doble(QStringLiteral("mid_precio_vta"));
+    }
+    return resultado;
+}
+
+void listar_articulos(const OpcionesListado& o, const ReceptorFila& fila)
+{
+    if (o.texto.isEmpty())
+        return;
+    // The values are bound in the order of their "?": the stock condition comes first.
+    QVariantList v;
+    const QString existencia = condicion_existencia(o.fecha, o.sede, v);
+    const QString articulo = condicion_articulo(o.texto, v);
+    QString sql = QStringLiteral(
+                      "SELECT a.codigo, a.descripcion, p.pre_des, a.marca, a.directo, a.indirecto, a.precio, "
+                      "a.referencias, a.sel_precio, a.factor, a.factor2, a.factor3, a.factor4, "
+                      "(SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) FROM ") +
+                  kLineas + QStringLiteral(" WHERE dmi.mid_cod_art = a.codigo AND ") + existencia +
+                  QStringLiteral(") AS existencia FROM articulos a LEFT JOIN presentacion p ON a.cod_pre = p.pre_id WHERE ") +
+                  articulo;
+    if (!o.todos)
+        sql += QStringLiteral(" AND a.inactivo = 0");
+    if (o.ventas)
+        sql += QStringLiteral(" AND a.venta = ") + v_();
+    sql += QStringLiteral(" ORDER BY a.codigo");
+
+    const int verdadero = sesion().dialecto_verdadero;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaArticulo f;
+        f.codigo = rs.texto(QStringLiteral("codigo"));
+        f.existencia = rs.doble(QStringLiteral("existencia"));
+        QString etiqueta;
+        if (rs.entero(QStringLiteral("directo")) == verdadero)
+            etiqueta = QStringLiteral("**DIRECTO**");
+        else if (rs.entero(QStringLiteral("indirecto")) == verdadero)
+            etiqueta = QStringLiteral("**INDIRECTO**");
+        QString d = etiqueta + QLatin1Char(' ') + rs.texto(QStringLiteral("descripcion"));
+        const QString marca = rs.texto(QStringLiteral("marca")).trimmed();
+        if (!marca.isEmpty())
+            d += QStringLiteral(" / ") + rs.texto(QStringLiteral("marca"));
+        f.descripcion = d.trimmed();
+        f.almacen = rs.texto(QStringLiteral("pre_des"));
+        f.disp = f.existencia > 0 ? QStringLiteral("S") : QStringLiteral("N");
+        f.lote = o.lotes ? QString() : referencias(rs.texto(QStringLiteral("referencias")));
+        if (!o.precio_factor) {
+            f.precio = rs.doble(QStringLiteral("precio"));
+        } else {
+            static const char* const factores[] = {"factor", "factor2", "factor3", "factor4"};
+            const int sel = rs.entero(QStringLiteral("sel_precio"));
+            if (sel >= 1 && sel <= 4)
+                f.precio = rs.doble(QString::fromLatin1(factores[sel - 1])) * o.presupuesto_monto;
+        }
+        f.total = f.existencia;
+        f.rojo = redondear(f.existencia, 2) <= 0;
+        fila(f);
+    }
+}
+
+void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
+{
+    const QString total = QStringLiteral("SUM(mi.mi_tipo_mov * dmi.mid_cantidad)");
+    QVariantList v;
+    const QString articulo1 = condicion_articulo(o.texto, v);
+    QString sql = QStringLiteral("SELECT ") + total +
+                  QStringLiteral(" AS total, dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, "
+                                 "u.descripcion AS ubicacion, u.id_ubicacion, ") +
+                  (o.lotes ? QStringLiteral("dmi.mid_nro_lote, dmi.mid_fecha_vcto, ")
+                           : QStringLiteral("NULL AS mid_nro_lote, NULL AS mid_fecha_vcto, ")) +
+                  QStringLiteral("MAX(a.referencias) AS referencias FROM ") + kLineas +
+                  QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art WHERE ") + articulo1 +
+                  QStringLiteral(" AND al.tipo_alm <> 2");
+    if (!o.negativa)
+        sql += QStringLiteral(" AND mi.mi_confirmado = ") + v_();
+    if (!o.todos)
+        sql += QStringLiteral(" AND a.inactivo = 0");
+    if (!o.negativa) {
+        if (o.ventas)
+            sql += QStringLiteral(" AND u.venta = ") + v_() + QStringLiteral(" AND a.venta = ") + v_();
+        else
+            sql += QStringLiteral(" AND u.compra = ") + v_();
+    }
+    if (o.sede > 0) {
+        sql += QStringLiteral(" AND al.campus = ?");
+        v << o.sede;
+    }
+    sql += QStringLiteral(" GROUP BY dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, u.descripcion, "
+                          "u.id_ubicacion");
+    if (o.lotes)
+        sql += QStringLiteral(", dmi.mid_nro_lote, dmi.mid_fecha_vcto");
+    sql += QStringLiteral(" HAVING ") + total + QStringLiteral(" <> 0");
+
+    // Articles listed without stock: the negative-stock variant's own rows and the kits.
+    auto sin_almacen = [&](const QString& desde, QVariantList& valores) {
+        const QString condicion = condicion_articulo(o.texto, valores);
+        QString s = QStringLiteral("SELECT DISTINCT 0 AS total, 0 AS mid_cod_alm, 'Sin Almacen' AS desc_alm, a.codigo, "
+                                   "a.descripcion, '' AS ubicacion, 0 AS id_ubicacion, 'N/A' AS mid_nro_lote, "
+                                   "NULL AS mid_fecha_vcto, a.referencias FROM ") +
+                    desde + QStringLiteral(" WHERE ") + condicion;
+        if (!o.todos)
+            s += QStringLiteral(" AND a.inactivo = 0");
+        if (o.ventas)
+            s += QStringLiteral(" AND a.venta = ") + v_();
+        return s;
+    };
+    if (o.negativa)
+        sql += QStringLiteral(" UNION ") + sin_almacen(QStringLiteral("articulos a"), v);
+
+    auto leer = [&](const Recordset& rs, bool kit) {
+        FilaArticulo f;
+        f.kit = kit;
+        f.codigo = rs.texto(QStringLiteral("codigo"));
+        f.descripcion = rs.texto(QStringLiteral("descripcion")).trimmed();
+        f.total = rs.doble(QStringLiteral("total"));
+        f.almacen = rs.texto(QStringLiteral("desc_alm"));
+        const int almacen = rs.entero(QStringLiteral("mid_cod_alm"));
+        f.disp = QString::number(almacen);
+        f.ubicacion = rs.texto(QStringLiteral("ubicacion"));
+        f.id_ubicacion = QString::number(rs.entero(QStringLiteral("id_ubicacion")));
+        const QVariant lote = rs.campo(QStringLiteral("mid_nro_lote"));
+        const QString lote_texto = lote.isNull() ? QString() : a_texto(lote);
+        if (o.lotes)
+            f.lote = lote.isNull() ? QStringLiteral("Null") : lote_texto;
+        else
+            f.lote = referencias(rs.texto(QStringLiteral("referencias")));
+        f.vence = texto_fecha(rs.campo(QStringLiteral("mid_fecha_vcto")));
+        if (!kit && o.lotes)
+            f.existencia = existencia_a_fecha(f.codigo, o.fecha, almacen, lote_texto, o.sede);
+        else
+            f.existencia = kit ? 0 : f.total;
+        f.precio = precio_base_articulo(f.codigo, almacen, lote.isNull() ? QString() : lote_texto, f.vence, o.fecha,
+                                        o.ventas);
+        f.rojo = !kit && f.total <= 0;
+        return f;
+    };
+
+    {
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            if (!o.negativa && rs.doble(QStringLiteral("total")) <= 0)
+                continue;
+            fila(leer(rs, false));
+        }
+    }
+    QVariantList vk;
+    const QString kits = sin_almacen(QStringLiteral("articulos a INNER JOIN sub_articulos s ON s.cod_art = a.codigo"), vk);
+    Recordset rs;
+    rs.abrir(kits, vk);
+    for (; !rs.eof(); rs.siguiente())
+        fila(leer(rs, true));
+}
+
+std::vector<FilaArticulo> listar_articulos(const OpcionesListado& o)
+{
+    std::vector<FilaArticulo> r;
+    listar_articulos(o, [&](const FilaArticulo& f) { r.push_back(f); });
+    return r;
+}
+
+std::vector<FilaArticulo> listar_existencias(const OpcionesListado& o)
+{
+    std::vector<FilaArticulo> r;
+    listar_existencias(o, [&](const FilaArticulo& f) { r.push_back(f); });
+    return r;
+}
+
+}  // namespace morvel

@@ -1,0 +1,32 @@
+#include "masters/registro_maestros.h"
+
+#include "core/ui/formularios.h"
+#include "masters/detalle_renglon.h"
+#include "masters/dialogos_simples.h"
+#include "masters/frm_bus_asi.h"
+#include "masters/frm_ciudad.h"
+#include "masters/frm_nac.h"
+#include "masters/frm_v_maq.h"
+#include "masters/frmb_art.h"
+
+namespace morvel {
+
+void registrar_formularios_maestros()
+{
+    registrar_formulario(QStringLiteral("FrmBusAsi"), [] { return new FrmBusAsi; });
+    registrar_formulario(QStringLiteral("frmbArt"), [] { return new frmbArt; });
+    registrar_formulario(QStringLiteral("FrmArtDeta"), [] { return new FrmArtDeta; });
+    registrar_formulario(QStringLiteral("FrmPresen"), [] { return new FrmPresen; });
+    registrar_formulario(QStringLiteral("FrmConversion"), [] { return new FrmConversion; });
+    registrar_formulario(QStringLiteral("FrmNac"), [] { return new FrmNac; });
+    registrar_formulario(QStringLiteral("FrmUnidad"), [] { return new FrmUnidad; });
+    registrar_formulario(QStringLiteral("FrmCiudad"), [] { return new FrmCiudad; });
+    registrar_formulario(QStringLiteral("frmZonas"), [] { return new frmZonas; });
+    registrar_formulario(QStringLiteral("FrmConcAdi"), [] { return new FrmConcAdi; });
+    registrar_formulario(QStringLiteral("FrmvMaq"), [] { return new FrmvMaq; });
+    registrar_formulario(QStringLiteral("FrmBuscar"), [] { return new FrmBuscar; });
+    registrar_formulario(QStringLiteral("FrmCliVtas"), [] { return new FrmCliVtas; });
+    registrar_formulario(QStringLiteral("FrmDirectorio"), [] { return new FrmDirectorio; });
+}
+
+}  // namespace morvel

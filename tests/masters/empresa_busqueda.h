@@ -1,0 +1,19 @@
+// The company of these tests: created by the program and started once, so that the start-up
+// list's columns (references, barcodes, branches ...) are in place, as at every program start.
+#pragma once
+
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+#include "tests/support/morvel_test.h"
+
+namespace morvel::prueba {
+
+inline void usar_empresa_iniciada()
+{
+    EmpresaPrueba::constructor_completa() = [](Conexion& c) {
+        crear_estructura_empresa(c);
+        actualizar_esquema_inicio(c);
+    };
+}
+
+}  // namespace morvel::prueba
