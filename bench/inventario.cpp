@@ -40,7 +40,6 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
-    if (qEnvironmentVariableIsSet("PRUEBA_INDICE")) c.ejecutar(QStringLiteral("CREATE INDEX ix_prueba ON enc_mov_inv (mi_tipo_doc, mi_nro_fv)"));
     Transaccion t(c);
     for (int a = 0; a < 2; ++a) {
         c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES (?)"), {QStringLiteral("Almacén %1").arg(a + 1)});

@@ -145,7 +145,6 @@ struct Traspaso {
     // Code tables.
     QString tabla_codigos;
     QString tabla_codigos_largo;
-    QString auditoria_accion;
     int agenda_id = 0;                 // state whose cities the city window keeps
     // One-text dialog.
     QString texto_pasado;

@@ -27,6 +27,13 @@ const IndiceAgregado indices[] = {
      "order (the key begins with the type letter)"},
     {"clientes", "ix_clientes_codcli", "codcli",
      "the client search by client code orders by and looks up `codcli`"},
+    {"det_mov_inv", "ix_det_mov_inv_existencia", "mid_cod_art, mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_id_ubicacion, mid_cantidad",
+     "the stock of an article at a date is summed from this index alone, each line reaching its header by the header's key, "
+     "without reading the movement lines themselves"},
+    {"enc_mov_inv", "ix_enc_mov_inv_venta", "mi_tipo_doc, mi_nro_fv",
+     "posting a sales document to stock first looks for a movement of that document"},
+    {"enc_mov_inv", "ix_enc_mov_inv_compra", "mi_tipo_doc, mi_nro_fc",
+     "posting a purchase document to stock first looks for a movement of that document"},
 };
 
 }  // namespace
