@@ -113,6 +113,14 @@ void planes(Conexion& c, const char* nombre) {
          QStringLiteral("SELECT d.mid_precio, d.mid_precio_prom, e.mi_fecha ") + union_ +
              QStringLiteral("WHERE d.mid_cod_art = 'ART00001' AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND +d.mid_tipo_mov = 1 "
                             "AND e.mi_fecha < '2025-07-01' ORDER BY e.mi_fecha DESC, d.mid_id DESC LIMIT 1"));
+    QVariantList v;
+    QString suma = consulta_existencia_total(QStringLiteral("ART00001"), QDate(2025, 7, 1), v);
+    for (const QVariant& x : v)
+        suma.replace(suma.indexOf(QLatin1Char('?')), 1,
+                     x.typeId() == QMetaType::QDate ? QStringLiteral("'%1'").arg(x.toDate().toString(Qt::ISODate))
+                                                    : QStringLiteral("'%1'").arg(x.toString()));
+    plan(c, nombre, "the stored stock",
+         QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = 'ART00001'").arg(suma));
 }
 
 void medir(Conexion& c, const char* nombre, const Medida& m) {

@@ -46,8 +46,9 @@ struct Alcance {
     int sede = 0;             // the warehouses of this branch only (0: all)
 };
 
-double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote, int orden,
-                        int mi_id, const QString& columna, const Alcance& a) {
+// The query of the stock: its text and values.
+QString consulta_existencia(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote, int orden,
+                            int mi_id, const QString& columna, const Alcance& a, QVariantList& v) {
     const QString col = columna_cantidad_valida(columna);
     const QString linea = tabla_base(a.base, QStringLiteral("det_mov_inv"));
     const QString enc = tabla_base(a.base, QStringLiteral("enc_mov_inv"));
@@ -61,7 +62,6 @@ double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, 
                              "INNER JOIN %4 u ON u.id_ubicacion = d.mid_id_ubicacion")
                   .arg(col, linea, enc, tabla_base(a.base, QStringLiteral("ubicacion")));
     }
-    QVariantList v;
     sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
     v << codigo;
     sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
@@ -91,6 +91,13 @@ double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, 
         sql += QStringLiteral(" AND ((e.mi_tipo_mov = 1 AND e.mi_id < ?) OR (e.mi_tipo_mov <> 1 AND e.mi_id <> ?))");
         v << mi_id << mi_id;
     }
+    return sql;
+}
+
+double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote, int orden,
+                        int mi_id, const QString& columna, const Alcance& a) {
+    QVariantList v;
+    const QString sql = consulta_existencia(codigo, fecha, almacen, ubicacion, lote, orden, mi_id, columna, a, v);
     Recordset rs;
     rs.abrir(sql, v);
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
@@ -219,6 +226,13 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
         mostrar_advertencia(QString(), e.mensaje());
         return 0;
     }
+}
+
+QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
+    Alcance a;
+    a.base = base;
+    a.con_almacen = base.isEmpty();
+    return consulta_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), a, valores);
 }
 
 double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha) {

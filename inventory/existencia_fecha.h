@@ -55,6 +55,10 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
 // that is stored in articulos.existencia and from which averages are computed. Errors reach the
 // caller (ErrorBD).
 double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha);
+// The query of that figure (a SELECT of one sum, possibly Null), for use inside a statement;
+// appends its values. With `base`, in that company of the group (as the _corporativo stock).
+QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores,
+                                  const QString& base = {});
 
 // ---- cost before a movement
 // The article's average cost before the date (costo_promedio_anterior, declared with the shared

@@ -34,6 +34,7 @@ struct RenglonPendiente {
     double cantidad = 0;
     double costo = 0;
     QString ubicacion;
+    int id_ubicacion = 0;
     QString tipo_articulo;
     int almacen = 0;
     QString nro_lote;
@@ -129,15 +130,23 @@ public:
     // movement's warehouse, else the warehouse's first location for sale (purchase: for purchase
     // or production). A stock line for which there is none is refused.
     QString ubicacion_linea(const QVariant& id_ubicacion, int almacen, const QString& articulo, bool inventario) {
+        return ubicacion_linea(id_ubicacion, almacen, articulo, inventario, nullptr);
+    }
+    QString ubicacion_linea(const QVariant& id_ubicacion, int almacen, const QString& articulo, bool inventario, int* id) {
         const int propia = a_entero(id_ubicacion);
         if (propia != 0) {
             const QString nombre = descripcion_de_ubicacion(propia);
-            if (!nombre.isEmpty() && id_por_nombre(nombre, almacen) != 0) return nombre;
+            const int por_nombre = nombre.isEmpty() ? 0 : id_por_nombre(nombre, almacen);
+            if (por_nombre != 0) {
+                if (id) *id = por_nombre;
+                return nombre;
+            }
         }
         const UsoUbicacion uso = es_venta_ ? UsoUbicacion::Venta : UsoUbicacion::CompraOProduccion;
         const QString clave = QString::number(almacen);
         if (!por_defecto_.contains(clave)) por_defecto_.insert(clave, descripcion_de_ubicacion(ubicacion_de_uso(almacen, uso)));
         const QString nombre = por_defecto_.value(clave);
+        if (id && !nombre.isEmpty()) *id = id_por_nombre(nombre, almacen);
         if (nombre.isEmpty() && inventario)
             throw RechazoInventario(QStringLiteral("El almacén %1 no tiene una ubicación para %2; el artículo %3 no se puede inventariar")
                                         .arg(buscar_descripcion_almacen(almacen),
@@ -147,8 +156,8 @@ public:
 
     // Writes one line of the current movement (set by the caller).
     void escribir(const QString& codigo, const QString& descripcion, const QVariant& centro_costo, double cantidad, double precio,
-                  const QString& ubicacion, const QString& lote, const QVariant& vcto, int alerta, const QVariant& cod_pre,
-                  double cant_pre, double producido = 0, double porc_vta = 0, double precio_vta = 0) {
+                  const QString& ubicacion, int id_ubicacion, const QString& lote, const QVariant& vcto, int alerta,
+                  const QVariant& cod_pre, double cant_pre, double producido = 0, double porc_vta = 0, double precio_vta = 0) {
         RenglonMovimiento r;
         r.mid_cod_art = codigo;
         r.mid_desc_art = descripcion;
@@ -169,6 +178,7 @@ public:
         r.tipo_doc = tipo_doc_;
         r.mid_tipo_mov = signo_;
         r.exigir_ubicacion = true;
+        r.id_ubicacion = id_ubicacion;
         guardar_renglon_movimiento(r);
         escritos_ = true;
     }
@@ -180,8 +190,8 @@ public:
             if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) != 0) continue;
             t.almacen_actual = p.almacen;
             t.movimiento_inventario_id = p.id_movimiento;
-            escribir(p.codigo, p.descripcion, p.centro_costo, p.cantidad, p.costo, p.ubicacion, p.nro_lote, p.fecha_vcto, p.alerta,
-                     p.cod_pre, p.cant_pre);
+            escribir(p.codigo, p.descripcion, p.centro_costo, p.cantidad, p.costo, p.ubicacion, p.id_ubicacion, p.nro_lote, p.fecha_vcto,
+                     p.alerta, p.cod_pre, p.cant_pre);
         }
     }
 
@@ -208,7 +218,7 @@ public:
         const bool inventario = p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0;
         // Only stock lines are written; the others are kept for their kit components.
         if (inventario) p.costo = calcular_costo_promedio_anterior(p.codigo, fecha_, 0, precio_respaldo, 0, false, 0);
-        p.ubicacion = ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, p.codigo, inventario);
+        p.ubicacion = ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, p.codigo, inventario, &p.id_ubicacion);
         p.almacen = t.almacen_actual;
         p.id_movimiento = t.movimiento_inventario_id;
         p.nro_lote = rs.texto(QStringLiteral("nro_lote"));
@@ -280,6 +290,7 @@ private:
         }
         p.centro_costo = cabeza.centro_costo;
         p.ubicacion = cabeza.ubicacion;
+        p.id_ubicacion = cabeza.id_ubicacion;
         p.almacen = cabeza.almacen;
         p.id_movimiento = cabeza.id_movimiento;
         return p;
@@ -373,7 +384,7 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
                 r.id_movimiento = mov;
                 r.cod_pre = rs.campo(QStringLiteral("cod_pre"));
                 r.costo = calcular_costo_promedio_anterior(r.codigo, p.fecha(), 0, rs.doble(QStringLiteral("precio")), 0, false, 0);
-                r.ubicacion = p.ubicacion_linea(QVariant(), alm, r.codigo, true);
+                r.ubicacion = p.ubicacion_linea(QVariant(), alm, r.codigo, true, &r.id_ubicacion);
                 pendientes.push_back(r);
             }
         }
@@ -461,7 +472,8 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
             Traspaso& t = traspaso();
             const QString codigo = rs.texto(QStringLiteral("codart"));
             t.articulo_codigo = codigo;
-            const QString ubicacion = p.ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), almacen, codigo, true);
+            int id_ubicacion = 0;
+            const QString ubicacion = p.ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), almacen, codigo, true, &id_ubicacion);
 
             // Landed unit cost: price, customs per unit, and the document's freight and the
             // freight documents spread over the lines in proportion to their value.
@@ -494,7 +506,7 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
             const double movida = convertida ? std::fabs(cant_alm) : std::fabs(cantidad);
 
             t.almacen_actual = almacen;
-            p.escribir(codigo, rs.texto(QStringLiteral("desc_art")), rs.campo(QStringLiteral("id_cc")), movida, costo, ubicacion,
+            p.escribir(codigo, rs.texto(QStringLiteral("desc_art")), rs.campo(QStringLiteral("id_cc")), movida, costo, ubicacion, id_ubicacion,
                        rs.texto(QStringLiteral("nro_lote")), rs.campo(QStringLiteral("fecha_vcto")), rs.entero(QStringLiteral("alerta")),
                        rs.campo(QStringLiteral("cod_pre")), rs.doble(QStringLiteral("cant_pre")), rs.doble(QStringLiteral("cant_prod")),
                        rs.doble(QStringLiteral("mid_porc_vta")), rs.doble(QStringLiteral("mid_precio_vta")));
@@ -604,7 +616,8 @@ bool registrar_inventario_cirugia(const QString& tipo_doc, const QString& numero
                 r.costo = rs.doble(QStringLiteral("precio"));
                 r.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
                 const bool inventario = r.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0;
-                r.ubicacion = p.ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, r.codigo, inventario);
+                r.ubicacion =
+                    p.ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, r.codigo, inventario, &r.id_ubicacion);
                 r.almacen = t.almacen_actual;
                 r.id_movimiento = t.movimiento_inventario_id;
                 r.nro_lote = rs.texto(QStringLiteral("nro_lote"));

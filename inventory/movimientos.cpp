@@ -132,7 +132,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     };
 
     const QVariant cc = nulo_si_cero(centro_costo_por_descripcion(base, r.descripcion_centro_costo));
-    const int id_ubic = ubicacion_por_descripcion(r.descripcion_ubicacion, alm, base);
+    const int id_ubic = r.id_ubicacion > 0 ? r.id_ubicacion : ubicacion_por_descripcion(r.descripcion_ubicacion, alm, base);
     if (r.exigir_ubicacion && id_ubic == 0) {
         const QString almacen = base.isEmpty() ? buscar_descripcion_almacen(alm) : QString::number(alm);
         throw RechazoInventario(
@@ -199,7 +199,11 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                     ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste, r.mid_existencia,
                     r.mid_porc, r.mid_merma, id});
     }
-    c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = ? WHERE codigo = ?").arg(articulos), {existencia(hoy()), r.mid_cod_art});
+    // The stored stock, as of today, in one statement.
+    QVariantList v;
+    const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
+    v << r.mid_cod_art;
+    c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = COALESCE((%2), 0) WHERE codigo = ?").arg(articulos, suma), v);
     t.confirmar();
     return id;
 }

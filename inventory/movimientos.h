@@ -98,6 +98,9 @@ struct RenglonMovimiento {
     // Refuse (RechazoInventario) a line whose location is not a location of the movement's
     // warehouse, instead of writing a line that never counts in stock.
     bool exigir_ubicacion = false;
+    // The id of that location when the caller already knows it (a location of almacen_actual):
+    // the description is then not looked up again.
+    int id_ubicacion = 0;
 };
 
 // Writes the header of the current movement: a new one (numbered the highest mi_id plus one,
