@@ -111,7 +111,7 @@ void planes(Conexion& c, const char* nombre) {
                             "WHERE d.mid_cod_art = 'ART00001' AND e.mi_fecha < '2025-07-01' AND e.mi_confirmado = -1"));
     plan(c, nombre, "the latest entry (cost before a date)",
          QStringLiteral("SELECT d.mid_precio, d.mid_precio_prom, e.mi_fecha ") + union_ +
-             QStringLiteral("WHERE d.mid_cod_art = 'ART00001' AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND +d.mid_tipo_mov = 1 "
+             QStringLiteral("WHERE d.mid_cod_art = 'ART00001' AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND (d.mid_tipo_mov + 0) = 1 "
                             "AND e.mi_fecha < '2025-07-01' ORDER BY e.mi_fecha DESC, d.mid_id DESC LIMIT 1"));
     QVariantList v;
     QString suma = consulta_existencia_total(QStringLiteral("ART00001"), QDate(2025, 7, 1), v);

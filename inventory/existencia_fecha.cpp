@@ -113,11 +113,12 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
     const QString columna_precio = usar_precio_unitario ? QStringLiteral("mid_precio") : QStringLiteral("mid_precio_prom");
 
     // 1. The latest priced entry on or before the date. (The direction is tested on the line, as an
-    // expression, so that the article's index leads the query: the headers' index on direction
-    // and date would read every entry of the company.)
+    // expression that neither back end carries over to the header, so that the article's index
+    // leads the query: the headers' index on direction and date would read every entry line of
+    // the company.)
     QVariantList v{codigo};
     QString sql = QStringLiteral("d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") + join +
-                  QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND +d.mid_tipo_mov = 1 AND ") +
+                  QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND (d.mid_tipo_mov + 0) = 1 AND ") +
                   condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     if (mi_id > 0) {
         sql += QStringLiteral(" AND e.mi_id <> ?");
@@ -255,7 +256,7 @@ double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_
                                          "WHERE d.mid_cod_art = ? AND ")
                               .arg(columna) +
                           condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
-                          QStringLiteral(" AND e.mi_confirmado <> 0 AND +d.mid_tipo_mov = %1 AND %2").arg(signo).arg(condicion);
+                          QStringLiteral(" AND e.mi_confirmado <> 0 AND (d.mid_tipo_mov + 0) = %1 AND %2").arg(signo).arg(condicion);
             if (mi_cod_alm >= 1) {
                 sql += QStringLiteral(" AND e.mi_cod_alm = ?");
                 v << mi_cod_alm;
