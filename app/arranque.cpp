@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "schema/actualizacion.h"
 
 #include <QCoreApplication>
 
@@ -110,7 +111,9 @@ int agregar_codigos_menu(Conexion& c) {
 
 namespace morvel {
 
-void preparar_empresa(Conexion& c) {
+void preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso) {
+    // Each step handles its own failures: a failing upgrade statement is passed over.
+    actualizar_esquema_inicio(c, aviso);
     agregar_codigos_menu(c);
     cargar_ajustes_empresa(c);
 }

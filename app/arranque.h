@@ -4,6 +4,7 @@
 // authorisation to leave the program.
 
 #include <QString>
+#include <functional>
 
 class QObject;
 
@@ -32,9 +33,10 @@ void cargar_ajustes_empresa(Conexion& c);
 // how many were added.
 int agregar_codigos_menu(Conexion& c);
 
-// What the splash does: brings the company database to the current schema, gives the
-// menu codes of this program's own entries to the catalogue, and loads the company settings.
-void preparar_empresa(Conexion& c);
+// What the splash does: brings the company database to the current schema (start-up
+// upgrade), gives the catalogue the menu codes of this program's own entries, and loads the
+// company settings. `aviso` is told of each upgrade statement (the splash repaints on it).
+void preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso = {});
 
 // The closing procedure's first step: a cashier (or any user when the company validates
 // cashiers) needs a supervisor key; the approval is audited on `pagina`. False when the

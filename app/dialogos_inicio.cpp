@@ -106,7 +106,9 @@ void frmSplash::ejecutar() {
     const QPixmap logo = logo_empresa();
     if (!logo.isNull()) Image1->setPixmap(logo.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QApplication::processEvents();
-    preparar_empresa(conexion());
+    preparar_empresa(conexion(), [](const QString&, bool pausa) {
+        if (pausa) QApplication::processEvents();
+    });
     lblNombre->setText(QStringLiteral("Autorizo a") + QLatin1Char(' ') + empresa().empresa_razon_social);
     lblActualizando->hide();
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "schema/frm_db.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -94,10 +95,8 @@ frmODBCLogon::frmODBCLogon(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdCrear, &QPushButton::clicked, this, [this] {
-        if (formulario_registrado(QStringLiteral("FrmDb")))
-            mostrar_formulario_modal(formulario(QStringLiteral("FrmDb")));
-        else
-            mostrar_informacion(mensaje_no_disponible(QStringLiteral("Crear")));
+        FrmDb tipo(this);
+        ui().ejecutar_modal(tipo);
         llenar_lista_empresas(false);
     });
     txtPWD->installEventFilter(this);

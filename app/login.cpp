@@ -1,6 +1,7 @@
 #include "app/login.h"
 
 #include "app/consulta_impresion.h"
+#include "app/valores_login.h"
 #include "core/db/cadena_conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -23,30 +24,6 @@ bool buscar_usuario(Conexion& c, const QString& login, const QString& clave, Rec
     return false;
 }
 
-void cargar_valores_login(Conexion& c, const Recordset& fila, ValoresLogin& v) {
-    // A column that is missing throws (the login stops); a Null flag or number reads as 0.
-    v.usuario_departamento = 0;
-    v.usuario_clave_autorizacion = fila.texto(QStringLiteral("id_clave"));
-    v.usuario_nombre = fila.texto(QStringLiteral("nombre"));
-    v.usuario_cajero = static_cast<short>(fila.entero(QStringLiteral("cajero")));
-    v.usuario_login = fila.texto(QStringLiteral("id_login"));
-    v.usuario_alerta_inventario = static_cast<short>(fila.entero(QStringLiteral("alerta_inv")));
-    v.usuario_tipo_codigo = fila.texto(QStringLiteral("tipo")) + QLatin1Char(';') + fila.texto(QStringLiteral("codigo"));
-    v.usuario_sede = 0;
-    v.usuario_sede_nombre.clear();
-    if (existe_campo_recordset(fila, QStringLiteral("campus"))) {
-        v.usuario_sede = fila.entero(QStringLiteral("campus"));
-        if (v.usuario_sede >= 1) {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT cam_des FROM campus WHERE cam_id = ?"), {v.usuario_sede});
-            if (!rs.eof()) v.usuario_sede_nombre = rs.texto(QStringLiteral("cam_des"));
-        }
-    }
-    v.usuario_departamento = fila.entero(QStringLiteral("dpto"));
-    v.usuario_almacen = fila.entero(QStringLiteral("id_alm"));
-    v.usuario_tipo = fila.entero(QStringLiteral("tipou"));
-}
-
 ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, const QString& login,
                               const QString& clave, const LineaLogin& linea) {
     if (empresa.trimmed().isEmpty()) {
@@ -60,8 +37,6 @@ ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, co
 
     // The company is opened and the user checked on a connection of their own, so that a
     // failed attempt leaves the session as it was.
-    ValoresLogin valores;
-    Backend backend = Backend::Ninguno;
     {
         Conexion prueba;
         try {
@@ -76,27 +51,42 @@ ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, co
                 mostrar_advertencia(kUsuarioNoExiste);
                 return ResultadoLogin::UsuarioInvalido;
             }
-            cargar_valores_login(prueba, rs, valores);
         } catch (const std::exception& e) {
             mostrar_advertencia(kHaSucedidoError + QString::fromUtf8(e.what()));
             return ResultadoLogin::Error;
         }
-        backend = prueba.backend();
     }
 
+    // The session moves to the company. Should a later step fail, the earlier company, values
+    // and pieces are put back.
+    const QString cadena_anterior = s.cadena_conexion;
+    const bool abierta_antes = s.conexion.abierta();
+    const ValoresLogin valores_anteriores = s;
+    const Dialecto piezas_anteriores = s;
     try {
         if (s.conexion.abierta()) s.conexion.cerrar();
         s.cadena_conexion = cadena;
         abrir_cadena_conexion(s.conexion, cadena, linea.clave());
+        const bool mysql = palabra == QLatin1String("MySql") || palabra == QLatin1String("PVNM");
+        fijar_piezas_dialecto(mysql ? Backend::MySQL : s.conexion.backend());
+        Recordset rs;
+        if (!buscar_usuario(s.conexion, login, clave, rs)) throw ErrorBD(kUsuarioNoExiste);
+        fijar_valores_login(rs);
     } catch (const std::exception& e) {
         mostrar_advertencia(kHaSucedidoError + QString::fromUtf8(e.what()));
-        return ResultadoLogin::EmpresaNoAbre;
+        static_cast<ValoresLogin&>(s) = valores_anteriores;
+        static_cast<Dialecto&>(s) = piezas_anteriores;
+        s.cadena_conexion = cadena_anterior;
+        s.conexion.cerrar();
+        if (abierta_antes) {
+            try {
+                abrir_cadena_conexion(s.conexion, cadena_anterior, linea.clave());
+            } catch (const std::exception&) {
+            }
+        }
+        return ResultadoLogin::Error;
     }
     if (palabra == QLatin1String("PVNM")) s.empresa_seleccionada = empresa;
-
-    const bool mysql = palabra == QLatin1String("MySql") || palabra == QLatin1String("PVNM");
-    s.fijar(mysql ? Backend::MySQL : backend);
-    static_cast<ValoresLogin&>(s) = valores;
 
     s.nombre_empresa_elegida = empresa;
     s.ruta_datos = carpeta_datos();

@@ -10,7 +10,6 @@ namespace morvel {
 
 class Conexion;
 class Recordset;
-struct ValoresLogin;
 
 inline const QString kDebeSeleccionarEmpresa = QStringLiteral("Debe Seleccionar una empresa para continuar");
 inline const QString kUsuarioNoExiste = QStringLiteral("Usuario no Existe \rVerifique el login y password");
@@ -29,9 +28,6 @@ enum class ResultadoLogin {
 // `clave` (a password still stored in clear text is accepted and stored as a hash).
 // Leaves the row current in `rs`; false when no row passes.
 bool buscar_usuario(Conexion& c, const QString& login, const QString& clave, Recordset& rs);
-
-// Fills the login values from the user's row, in the order of the login.
-void cargar_valores_login(Conexion& c, const Recordset& fila, ValoresLogin& v);
 
 // The whole login. Stops at the first failing step with a warning; until the user check
 // has passed, the session (connection, values, pieces) is left as it was.

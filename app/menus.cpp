@@ -330,6 +330,10 @@ constexpr CodigoMenuAgregado kCodigosAgregados[] = {
     {"06.016", "Retenciones / Impuestos", "06"},
     {"06.017", "Comisiones", "06"},
     {"06.018", "Formato Zebra", "06"},
+    // Windows opened from the settings menus that had no code of their own: each inherits
+    // the code their button tested before.
+    {"06.019", "IGTF", "06.008"},
+    {"06.020", "Comisión por Productos", "06.014"},
 };
 
 }  // namespace

@@ -12,7 +12,9 @@ class Recordset;
 void fijar_piezas_dialecto(Backend b);
 // Sets the login values from the current row of the user's `vendedores` row. A missing
 // `campus` column gives branch 0; a Null `dpto`, `id_alm` or `id_clave` gives 0 or empty.
-// Any other missing or Null value raises ErrorBD (the values set before it stay).
+// The columns that the start-up upgrade adds (`cajero`, `alerta_inv`, `tipou`, `dpto`,
+// `id_alm`, `id_clave`) read as 0 or empty while a company lacks them: the login runs before
+// that upgrade. Any other missing or Null value raises ErrorBD (the values set before it stay).
 void fijar_valores_login(const Recordset& usuario);
 
 }  // namespace morvel

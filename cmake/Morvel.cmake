@@ -8,23 +8,39 @@ function(morvel_autogen_sigue_fuentes target srcs)
   target_sources(${target} PRIVATE ${marca})
 endfunction()
 
-# morvel_library(<folder> DEPENDS <libs...>)
-# Builds the library morvel_<folder> from every .cpp/.h/.qrc under the folder.
+# The outside libraries every Morvel library and program uses.
+set(MORVEL_EXTERNAS
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::Network
+  PkgConfig::SODIUM PkgConfig::XLSXWRITER PkgConfig::ODBC PkgConfig::LIBZIP
+  nlohmann_json::nlohmann_json SQLite::SQLite3)
+
+# morvel_library(<folder>)
+# Builds the static library morvel_<folder> from every .cpp/.h/.qrc under the folder.
+# Libraries do not link each other: programs link all of them as one group (any library
+# may call any other), see morvel_enlazar.
 function(morvel_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PUBLIC_LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(NOT srcs)
+    return()
+  endif()
   add_library(morvel_${name} STATIC ${srcs})
   morvel_autogen_sigue_fuentes(morvel_${name} "${srcs}")
   target_include_directories(morvel_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  foreach(dep IN LISTS ARG_DEPENDS)
-    target_link_libraries(morvel_${name} PUBLIC morvel_${dep})
-  endforeach()
-  target_link_libraries(morvel_${name} PUBLIC ${ARG_PUBLIC_LIBS})
+  target_link_libraries(morvel_${name} PUBLIC ${MORVEL_EXTERNAS} ${ARG_PUBLIC_LIBS})
   if(NOT name STREQUAL "core")
     target_precompile_headers(morvel_${name} REUSE_FROM morvel_core)
   endif()
   set_property(GLOBAL APPEND PROPERTY MORVEL_LIBRARIES morvel_${name})
+endfunction()
+
+# Links every Morvel library into a program, as one group the linker rescans.
+function(morvel_enlazar target)
+  get_property(libs GLOBAL PROPERTY MORVEL_LIBRARIES)
+  string(REPLACE ";" "," lista "${libs}")
+  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${lista}>" ${MORVEL_EXTERNAS})
+  target_precompile_headers(${target} REUSE_FROM morvel_core)
 endfunction()
 
 # morvel_test_folder(<folder>)
@@ -39,9 +55,8 @@ function(morvel_test_folder folder)
   set(exe test_${folder})
   add_executable(${exe} ${srcs})
   morvel_autogen_sigue_fuentes(${exe} "${srcs}")
-  get_property(libs GLOBAL PROPERTY MORVEL_LIBRARIES)
-  target_link_libraries(${exe} PRIVATE morvel_testsupport ${libs} Qt6::Test)
-  target_precompile_headers(${exe} REUSE_FROM morvel_core)
+  target_link_libraries(${exe} PRIVATE morvel_testsupport Qt6::Test)
+  morvel_enlazar(${exe})
   foreach(src IN LISTS srcs)
     file(STRINGS ${src} decls REGEX "^MORVEL_TEST(_DB|_MARIADB)?\\([A-Za-z0-9_]+\\)")
     foreach(decl IN LISTS decls)

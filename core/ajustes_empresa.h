@@ -33,6 +33,8 @@ struct AjustesEmpresa {
     short mm_activo = 0;
     short pie_con_fecha_usuario = -1;
     QDate fecha_ultimo_cierre_contable;
+    QString empresa_codpro;   // supplier counter text (the mask of supplier codes)
+    QString empresa_pro_aut;  // "1" when supplier codes follow that mask, else "0"
 };
 
 AjustesEmpresa& empresa();

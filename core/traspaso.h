@@ -85,17 +85,6 @@ struct Traspaso {
     int trabajador_id = 0;      // the worker (0 none)
     int cantidad_marcados = 0;  // index of the last checked item counted by contar_items_marcados
     int modo_impresion = 0;     // 0 printer confirmed, 1 cancelled (configurar_impresora_documento)
-    // The current stock movement (set by the caller before the movement writers run; almacen_actual
-    // above is its warehouse) and what the writers leave behind.
-    int movimiento_inventario_id = 0;      // mi_id; 0 asks the header writer for a new movement
-    int movimiento_signo = 0;              // direction: 1 entry, -1 exit
-    int id_ultimo_movimiento_entrada = 0;  // number of the last new entry movement
-    int id_ultimo_movimiento_salida = 0;   // number of the last new exit movement
-    int ubicacion_actual = 0;              // location of the line being handled
-    QString auditoria_accion;              // "Registró" / "Modificó"... for the caller's next audit row
-    QString despacho_dato3;                // plate and description of the vehicle last found
-    QString despacho_dato4;                //   by buscar_placa_vehiculo
-    QDate fecha_inicio_inventario{1990, 1, 1};  // date of the first stock movement (cargar_fecha_primer_inventario)
 
     // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
     QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
@@ -113,13 +102,13 @@ struct Traspaso {
     short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
     std::vector<RenglonDocumento> renglones_documento;
     std::vector<GastoImportacion> gastos_importacion;
-
     // Search dialogs, pick lists and code tables.
     QString busqueda_valor2;           // second value of the chosen search row
     QString cirugia_paciente;          // patient of search kind 25: RIF letter, separator, number
     int produccion_lista_indice = 0;   // production lot of search kind 29
     int medico_id = 0;                 // doctor the doctor master loads (0: a new one)
     int valida_inventario = 0;         // stock validation of the document form opening the article search
+    int ubicacion_actual = 0;          // location of the line being edited
     double presupuesto_monto = 0;      // dollar value left by the last document printout
     // Line detail of a document line (opener in, dialog out on acceptance).
     QString cuenta_renglon;
@@ -145,6 +134,7 @@ struct Traspaso {
     // Code tables.
     QString tabla_codigos;
     QString tabla_codigos_largo;
+    QString auditoria_accion;
     int agenda_id = 0;                 // state whose cities the city window keeps
     // One-text dialog.
     QString texto_pasado;
@@ -152,6 +142,20 @@ struct Traspaso {
     int movimiento_es_entrada = 0;     // 0 sales documents, 1 purchase documents
     QString documento_tipo_pago;       // type letter of the client just registered
     QString documento_cliente;         // code of the client just registered
+    // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
+    // Article master: the prices handed to the label forms and the cost to the price update.
+    double articulo_precio_etiqueta = 0;
+    double articulo_precio_etiqueta2 = 0;
+    double costo_renglon = 0;
+    // The current stock movement (set by the caller before the movement writers run; almacen_actual
+    // above is its warehouse) and what the writers leave behind.
+    int movimiento_inventario_id = 0;      // mi_id; 0 asks the header writer for a new movement
+    int movimiento_signo = 0;              // direction: 1 entry, -1 exit
+    int id_ultimo_movimiento_entrada = 0;  // number of the last new entry movement
+    int id_ultimo_movimiento_salida = 0;   // number of the last new exit movement
+    QString despacho_dato3;                // plate and description of the vehicle last found
+    QString despacho_dato4;                //   by buscar_placa_vehiculo
+    QDate fecha_inicio_inventario{1990, 1, 1};  // date of the first stock movement (cargar_fecha_primer_inventario)
 };
 
 Traspaso& traspaso();

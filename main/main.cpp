@@ -2,6 +2,7 @@
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
 #include "inventory/registro.h"
+#include "config/registro_configuracion.h"
 #include "masters/registro_maestros.h"
 
 #include <QApplication>
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     args.removeFirst();
     morvel::registrar_formularios_maestros();
     morvel::registrar_formularios_inventario();
+    morvel::registrar_formularios_configuracion();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

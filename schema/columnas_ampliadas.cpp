@@ -1,6 +1,7 @@
 #include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
+#include "schema/traduccion_sqlite.h"
 
 #include <iterator>
 
@@ -27,6 +28,10 @@ const IndiceAgregado indices[] = {
      "order (the key begins with the type letter)"},
     {"clientes", "ix_clientes_codcli", "codcli",
      "the client search by client code orders by and looks up `codcli`"},
+    {"articulos", "ux_articulos_id", "id",
+     "the article number is the highest number plus one: the unique key makes a second workstation that read the same "
+     "highest number take the next one instead of storing the number twice",
+     true},
     {"det_mov_inv", "ix_det_mov_inv_existencia", "mid_cod_art, mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_id_ubicacion, mid_cantidad",
      "the stock of an article at a date is summed from this index alone, each line reaching its header by the header's key, "
      "without reading the movement lines themselves"},
@@ -46,8 +51,12 @@ std::span<const IndiceAgregado> indices_agregados()
 void crear_indices_agregados(Conexion& c)
 {
     for (const auto& i : indices) {
-        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(QLatin1String(i.nombre), QLatin1String(i.tabla), QLatin1String(i.columnas));
+        // SQLite index names carry their table, as the translated lists name them.
+        const QString nombre = c.es_sqlite() ? nombre_indice_sqlite(QLatin1String(i.tabla), QLatin1String(i.nombre))
+                                             : QString::fromLatin1(i.nombre);
+        const QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                                .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), identificador(nombre, c.backend()),
+                                     QLatin1String(i.tabla), QLatin1String(i.columnas));
         c.intentar(sql);  // a missing table or column is passed over
     }
 }

@@ -28,13 +28,14 @@ struct IndiceAgregado {
     const char* nombre;
     const char* columnas;  // "col" or "col1, col2"
     const char* motivo;
+    bool unico = false;  // a unique key: two rows cannot hold the same values
 };
 
 std::span<const IndiceAgregado> indices_agregados();
 
 class Conexion;
 // Creates the listed indexes that are missing (both back ends). A table or column that does not
-// exist is passed over.
+// exist is passed over, and so is a unique key that rows already stored break.
 void crear_indices_agregados(Conexion& c);
 
 }  // namespace morvel

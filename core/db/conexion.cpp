@@ -233,6 +233,9 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
                 r += v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
             } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
                 r += QString::number(v.toDouble(), 'g', 17);
+            } else if (v.typeId() == QMetaType::QByteArray) {
+                // bytes (pictures) as a hexadecimal literal: the statement text is UTF-8
+                r += QStringLiteral("X'") + QString::fromLatin1(v.toByteArray().toHex()) + QLatin1Char('\'');
             } else {
                 QSqlField campo(QString(), v.metaType());
                 campo.setValue(v);

@@ -1,12 +1,24 @@
 #include "core/negocio/anticipos_cliente.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace morvel {
 
@@ -19,16 +31,64 @@ const QString kMontoReferencia = QStringLiteral("CASE WHEN r.preferencial > 0 TH
 // under the extra condition.
 double suma_lado(const QString& lado, const QString& condicion, const QVariantList& valores)
 {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT SUM(%1) FROM ren_%2 r INNER JOIN enc_%2 e ON e.id_mov = r.id_mov "
-                            "WHERE e.tipo = ? AND e.codcli = ? AND ")
-                     .arg(kMontoReferencia, lado) +
-                 condicion,
-             valores);
-    return rs.eof() ? 0 : a_doble(rs.campo(0));
+    return doble_consulta(QStringLiteral("SELECT SUM(%1) FROM ren_%2 r INNER JOIN enc_%2 e ON e.id_mov = r.id_mov "
+                                         "WHERE e.tipo = ? AND e.codcli = ? AND ")
+                                  .arg(kMontoReferencia, lado) +
+                              condicion,
+                          valores);
+}
+
+void poner_texto(QWidget* formulario, const char* control, const QString& texto)
+{
+    QObject* c = formulario->findChild<QObject*>(QString::fromLatin1(control));
+    if (auto* caja = qobject_cast<QLineEdit*>(c))
+        caja->setText(texto);
+    else if (c)
+        c->setProperty("text", texto);
 }
 
 }  // namespace
+
+void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_numero, const QString& nota_tipo,
+                                   const QString& documento_tipo, const QString& documento_numero)
+{
+    Traspaso& t = traspaso();
+    t.documento_tipo = documento_tipo;
+    t.documento_numero = documento_numero;
+    const int numero = documento_numero.toInt();
+    const double situacion = calcular_deuda_venta_actual() + sumar_notas_credito_venta(documento_tipo, numero) +
+                             sumar_notas_debito_venta(documento_tipo, numero) - total_cobrado_documento(documento_tipo, numero);
+    // The note's own debt.
+    t.documento_tipo = nota_tipo;
+    t.documento_numero = nota_numero;
+    const double deuda_nota = calcular_deuda_venta_actual();
+    t.documento_tipo = documento_tipo;
+    t.documento_numero = documento_numero;
+    if (situacion >= 0 && es_tipo_doc_nota_credito(nota_tipo))
+        return;
+
+    const double monto = std::abs(std::max(situacion, deuda_nota));
+    ContextoMenu& c = contexto_menu();
+    c.retenciones_documento.assign(2, QVariantMap{});
+    c.retenciones_documento[0] = QVariantMap{
+        {QStringLiteral("cuenta"), buscar_cuenta_contrapartida(1, {})},
+        {QStringLiteral("descripcion"), QStringLiteral("Anticipos de Clientes ") + cliente + QStringLiteral(" con Notas de Créditos")},
+        {QStringLiteral("monto"), monto},
+        {QStringLiteral("documento"), nota_numero}};
+    // A new voucher, which the voucher form opens as an expense voucher.
+    t.banco_desde_asiento = 0;
+    t.pago_desde_asiento = 0;
+    c.banco_movimiento = 0;
+    QWidget* f = formulario(QStringLiteral("FrmIngEgr"));
+    if (!f)
+        return;
+    poner_texto(f, "txtcodBenef", t.documento_proveedor);
+    if (auto* clasificacion = f->findChild<QComboBox*>(QStringLiteral("cmbClasificacion")); clasificacion && clasificacion->count() > 0)
+        clasificacion->setCurrentIndex(0);
+    poner_texto(f, "txtDescBenef", cliente);
+    poner_texto(f, "txtConcepto", QStringLiteral("Anticipos de ") + cliente + QStringLiteral(" con Notas de Créditos"));
+    mostrar_formulario_modal(f);
+}
 
 std::vector<AnticipoDisponible>& anticipos_seleccionados()
 {

@@ -33,6 +33,16 @@ void vaciar_lista_anticipos();
 void agregar_anticipo_lista(int tp_id, const QString& descripcion, double saldo, double tasa_dolar, double porc_aumento,
                             double porc_descuento);
 
+// After a note against a sales document: when the document is now overpaid (or the note is
+// not a credit note) prepares the posting line of the surplus as an advance of the client
+// (contexto_menu().retenciones_documento, keys "cuenta", "descripcion", "monto" and
+// "documento", then one empty record) and shows the bank voucher form FrmIngEgr modally as a
+// new expense voucher for the client (traspaso().documento_proveedor, the caller's client key).
+// Leaves the document key (documento_tipo, documento_numero) on the noted document. Database
+// errors reach the caller.
+void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_numero, const QString& nota_tipo,
+                                   const QString& documento_tipo, const QString& documento_numero);
+
 // The client's open advance balance in the reference currency, never below 0. With an
 // advances box (empresa_caja_ant) the movements of that box count; without one, the advance
 // movements (`anticipo`) of any account with advance lines (`rant`), not migrated. 0 on failure.

@@ -19,8 +19,11 @@ namespace morvel {
 
 namespace {
 
+// A withholding counts up to the limit when its date is recorded and not later.
 bool hasta_limite(const QVariant& fecha, const QDate& limite) {
-    return !fecha.isNull() && a_fecha(fecha) <= limite;
+    if (fecha.isNull()) return false;
+    const QDate d = a_fecha(fecha);
+    return d.isValid() && d <= limite;
 }
 
 // Net credit notes applied to a document; errors (and Null amounts) reach the caller.
@@ -102,7 +105,7 @@ bool marcar_ventas_pagadas(const QString& tipo, int numero) {
                      "SELECT DISTINCT e.tipo_doc, e.numero, e.total FROM encventa e INNER JOIN ren_cxc r "
                      "ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero WHERE e.tipo_doc = ? AND e.numero = ? "
                      "AND r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL AND e.sta_pago = 'PENDIENTE'"),
-                 {tipo, numero});
+                 {tipo, numero}, true);
         for (; !rs.eof(); rs.siguiente()) {
             const QVariant total = rs.campo(QStringLiteral("total"));
             if (total.isNull() || a_doble(total) > total_abonado_venta(tipo, numero)) continue;

@@ -29,6 +29,8 @@ QString condicion_dia(const QString& columna, const QString& operador, const QDa
 // A document number given as text, as a value to compare with a numeric column: the number
 // when the text reads as a whole number, else the text itself.
 QVariant numero_como_valor(const QString& numero);
+// A text for a column that takes no Null: an empty (even a null) text is written as "".
+inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 // A date value as "DD/MM/YYYY"; empty for Null.
 QString fecha_dd_mm_aaaa(const QVariant& v);
 

@@ -60,7 +60,7 @@ int insertar_encabezado_egreso(const QString& cuenta, const QDate& fecha, const 
         [] { return QString::number(buscar_ultimo_id_mov_cxp() + 1); },
         [&](const QString& n) {
             QVariantList v{n.toInt(), cuenta, fecha, beneficiario, tipo_mov, numero, concepto, tipo_benef,
-                           sesion().usuario_nombre};
+                           texto_columna(sesion().usuario_nombre)};
             v += tercero;
             v << valor_extra;
             if (!columna_extra2.isEmpty()) v << valor_extra2;

@@ -1,6 +1,7 @@
 #include "core/negocio/numeracion.h"
 
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -9,18 +10,6 @@
 #include "core/valores.h"
 
 namespace morvel {
-
-namespace {
-
-// The first field of the first row (Null when there is no row).
-QVariant primer_valor(const QString& sql, const QVariantList& valores)
-{
-    Recordset rs;
-    rs.abrir(sql, valores);
-    return rs.eof() ? QVariant() : rs.campo(0);
-}
-
-}  // namespace
 
 qlonglong ultimo_numero_documento(const QString& serie, int tipo)
 {
@@ -45,7 +34,7 @@ qlonglong ultimo_numero_documento(const QString& serie, int tipo)
     default:
         return 0;
     }
-    return a_entero_largo(primer_valor(sql, valores));
+    return a_entero_largo(valor_consulta(sql, valores));
 }
 
 QString descripcion_articulo(const QString& codigo)
@@ -60,7 +49,7 @@ QString descripcion_articulo(const QString& codigo)
 
 QVariant centro_costo_departamento(int departamento)
 {
-    return primer_valor(QStringLiteral("SELECT dpt_cc FROM dpto WHERE dpt_id = ?"), {departamento});
+    return valor_consulta(QStringLiteral("SELECT dpt_cc FROM dpto WHERE dpt_id = ?"), {departamento});
 }
 
 double total_adicionales_contrato(const QString& tipo_contrato, const QString& numero_contrato)
@@ -95,7 +84,7 @@ void buscar_trabajador_por_texto(const QVariant& texto)
     const QString t = a_texto(texto).trimmed();
     if (es_numerico(t)) {
         traspaso().trabajador_id = a_entero(
-            primer_valor(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE id_trabajador = ?"), {a_numero(t)}));
+            valor_consulta(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE id_trabajador = ?"), {a_numero(t)}));
         return;
     }
     const QString palabra = t.section(QLatin1Char(' '), 0, 0);
@@ -130,27 +119,27 @@ bool verificar_movimiento_ingreso_repetido(const QString& numero, const QString&
 
 QString email_cliente(const QString& tipo, const QString& codigo)
 {
-    return a_texto(primer_valor(QStringLiteral("SELECT email FROM clientes WHERE codigo = ? AND tipo = ?"), {codigo, tipo}));
+    return a_texto(valor_consulta(QStringLiteral("SELECT email FROM clientes WHERE codigo = ? AND tipo = ?"), {codigo, tipo}));
 }
 
 QString email_proveedor(const QString& codprov)
 {
-    return a_texto(primer_valor(QStringLiteral("SELECT email FROM proveedor WHERE codprov = ?"), {codprov}));
+    return a_texto(valor_consulta(QStringLiteral("SELECT email FROM proveedor WHERE codprov = ?"), {codprov}));
 }
 
 QString email_vendedor()
 {
     const QString clave = sesion().usuario_tipo_codigo;
-    return a_texto(primer_valor(QStringLiteral("SELECT email FROM vendedores WHERE tipo = ? AND codigo = ?"),
+    return a_texto(valor_consulta(QStringLiteral("SELECT email FROM vendedores WHERE tipo = ? AND codigo = ?"),
                                 {clave.section(QLatin1Char(';'), 0, 0), clave.section(QLatin1Char(';'), 1, 1)}));
 }
 
 double total_abonado_obra(int obra)
 {
     try {
-        return a_doble(primer_valor(QStringLiteral("SELECT SUM(r.monto) FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
-                                                   "WHERE e.id_obr = ?"),
-                                    {obra > 0 ? obra : -1}));
+        return doble_consulta(QStringLiteral("SELECT SUM(r.monto) FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
+                                             "WHERE e.id_obr = ?"),
+                              {obra > 0 ? obra : -1});
     } catch (const ErrorBD&) {
         return 0;
     }

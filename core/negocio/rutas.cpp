@@ -35,11 +35,11 @@ double total_deducciones_ruta(int id_ruta, short clase) {
 void guardar_deduccion_ruta(int id_linea, int id_deduccion, const QString& descripcion, double monto, short clase) {
     if (id_linea != 0)
         conexion().ejecutar(QStringLiteral("UPDATE renruta SET ren_ded = ?, ren_des = ?, ren_mon = ? WHERE ren_id = ?"),
-                            {id_deduccion, descripcion, monto, id_linea});
+                            {id_deduccion, texto_columna(descripcion), monto, id_linea});
     else
         conexion().ejecutar(QStringLiteral("INSERT INTO renruta (ren_rut, ren_ded, ren_des, ren_mon, ren_tar) "
                                            "VALUES (?, ?, ?, ?, ?)"),
-                            {traspaso().destino_id, id_deduccion, descripcion, monto, clase});
+                            {traspaso().destino_id, id_deduccion, texto_columna(descripcion), monto, clase});
 }
 
 bool nota_compartida_con_usuario(const QString& login) {

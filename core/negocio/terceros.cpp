@@ -107,7 +107,7 @@ void agregar_contacto_lista(int& indice, const QString& nombre, const QString& c
     } else if (indice >= 1 && indice <= lista->topLevelItemCount()) {
         item = lista->topLevelItem(indice - 1);
     } else {
-        mostrar_advertencia(QString(), QStringLiteral("El índice no es válido"));
+        mostrar_advertencia(QString(), QStringLiteral("El índice está fuera de los límites"));
     }
     if (item) {
         item->setText(0, nombre);
@@ -152,8 +152,9 @@ bool guardar_contactos_lista(const QString& codprov, const QString& tipo_cliente
         const int filas = lista->topLevelItemCount();
         for (int i = 2; i <= filas; ++i) {
             const QTreeWidgetItem* item = lista->topLevelItem(i - 1);
-            const QVariantList datos{item->text(0), item->text(1), item->text(2), item->text(3), item->text(4),
-                                     codprov,       tipo_cliente,  codigo_cliente};
+            QVariantList datos;
+            for (int c = 0; c < 5; ++c) datos << texto_columna(item->text(c));
+            datos << texto_columna(codprov) << texto_columna(tipo_cliente) << texto_columna(codigo_cliente);
             QVariantList valores = datos;
             valores << a_entero(item->text(kColumnaId));
             const int cambiadas =

@@ -5,6 +5,10 @@
 #include "core/sesion.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QIcon>
+#include <QStyle>
+#include <QToolBar>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -149,6 +153,51 @@ void seleccionar_texto_al_entrar(QLineEdit* caja) {
         caja->setSelection(t.size(), 0);
     else
         caja->setSelection(0, t.size());
+}
+
+QIcon imagen_cv(int posicion) {
+    static const QStyle::StandardPixmap imagenes[] = {
+        QStyle::SP_FileIcon,               QStyle::SP_DialogSaveButton,       QStyle::SP_FileDialogContentsView,
+        QStyle::SP_TrashIcon,              QStyle::SP_DialogCancelButton,     QStyle::SP_DialogCloseButton,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_ArrowRight,             QStyle::SP_ArrowLeft,
+        QStyle::SP_BrowserReload,          QStyle::SP_DialogApplyButton,      QStyle::SP_DialogOpenButton,
+        QStyle::SP_DirIcon,                QStyle::SP_MessageBoxInformation,  QStyle::SP_ComputerIcon,
+        QStyle::SP_DialogHelpButton,
+    };
+    if (posicion < 1 || posicion > 16) return {};
+    return QApplication::style()->standardIcon(imagenes[posicion - 1]);
+}
+
+namespace {
+// The toolbar's buttons (its actions without the separators), in order.
+QList<QAction*> botones_de(QToolBar* barra) {
+    QList<QAction*> l;
+    for (QAction* a : barra->actions())
+        if (!a->isSeparator()) l << a;
+    return l;
+}
+}  // namespace
+
+void asignar_imagenes_barra(QToolBar* barra) {
+    if (!barra) return;
+    const QList<QAction*> b = botones_de(barra);
+    static const int imagen[] = {1, 2, 3, 4, 5, 6, 6, 8};
+    for (int i = 0; i < b.size() && i < 8; ++i) b[i]->setIcon(imagen_cv(imagen[i]));
+}
+
+bool asignar_imagenes_toolbar(QToolBar* barra, int tipo) {
+    if (!barra) return false;
+    QList<int> imagenes = {1, 2, 3, 4, 5, 7};
+    if (tipo == 1) imagenes << 8 << 9 << 10 << 6;
+    else if (tipo == 2) imagenes << 7 << 8 << 7 << 9 << 10 << 6;
+    else if (tipo == 3) imagenes << 8 << 6;
+    const QList<QAction*> b = botones_de(barra);
+    for (int i = 0; i < imagenes.size() && i < b.size(); ++i) b[i]->setIcon(imagen_cv(imagenes[i]));
+    return b.size() >= imagenes.size();
+}
+
+void asignar_iconos_lista(QAbstractItemView* lista) {
+    if (lista) lista->setIconSize(QSize(16, 16));
 }
 
 }  // namespace morvel

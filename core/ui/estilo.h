@@ -3,7 +3,10 @@
 
 #include <QColor>
 
+class QAbstractItemView;
+class QIcon;
 class QLineEdit;
+class QToolBar;
 class QWidget;
 
 namespace morvel {
@@ -32,5 +35,19 @@ void limpiar_formulario(QWidget* formulario);
 // Caret placement of an amount box when it gets the focus: after a non-zero amount,
 // the whole text selected otherwise.
 void seleccionar_texto_al_entrar(QLineEdit* caja);
+
+// The shared pictures of toolbars and catalogue lists, by position (1 to 16): 1 new, 2 save,
+// 3 search, 4 delete or annul, 5 cancel, 6 exit, 7 print, ...
+QIcon imagen_cv(int posicion);
+
+// Pictures of the master forms' toolbar "Barra": buttons 1 to 6 take pictures 1 to 6,
+// button 7 picture 6, button 8 picture 8; a toolbar with fewer buttons takes what it can.
+void asignar_imagenes_barra(QToolBar* barra);
+// Pictures of the document forms' toolbar "Toolbar1": buttons 1 to 5 pictures 1 to 5,
+// button 6 picture 7, then by kind (1 sales-like, 2 purchases, 3 journal entries).
+// Returns false when the toolbar has fewer buttons than its kind needs.
+bool asignar_imagenes_toolbar(QToolBar* barra, int tipo);
+// The shared pictures for a catalogue list's icons.
+void asignar_iconos_lista(QAbstractItemView* lista);
 
 }  // namespace morvel

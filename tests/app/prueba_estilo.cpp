@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QAction>
+#include <QToolBar>
 
 using namespace morvel;
 
@@ -51,6 +53,19 @@ private slots:
         aplicar_estilo_formulario(&g);
         QCOMPARE(g.windowTitle(), QStringLiteral("Ventas"));
         sesion().usuario_sede_nombre.clear();
+    }
+
+    void imagenes_de_barras() {
+        QToolBar barra;
+        for (int i = 0; i < 6; ++i) barra.addAction(QString::number(i));
+        asignar_imagenes_barra(&barra);
+        QCOMPARE(barra.actions().at(0)->icon().pixmap(16).toImage(), imagen_cv(1).pixmap(16).toImage());
+        QCOMPARE(barra.actions().at(5)->icon().pixmap(16).toImage(), imagen_cv(6).pixmap(16).toImage());
+        QVERIFY(!asignar_imagenes_toolbar(&barra, 1));  // kind 1 needs ten buttons
+        for (int i = 0; i < 4; ++i) barra.addAction(QString::number(6 + i));
+        QVERIFY(asignar_imagenes_toolbar(&barra, 1));
+        QCOMPARE(barra.actions().at(5)->icon().pixmap(16).toImage(), imagen_cv(7).pixmap(16).toImage());
+        QCOMPARE(barra.actions().at(9)->icon().pixmap(16).toImage(), imagen_cv(6).pixmap(16).toImage());
     }
 
     void texto_de_version() {

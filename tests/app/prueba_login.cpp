@@ -123,6 +123,19 @@ private slots:
         guion().verificar();
         QCOMPARE(sesion().conexion.base_datos(), b.nombre());
         QCOMPARE(sesion().nombre_empresa_elegida, dsn_b);
+        // A user row that cannot give its values (no name): the earlier session is put back.
+        {
+            Conexion otra;
+            a.abrir_otra(otra);
+            otra.ejecutar("UPDATE vendedores SET nombre = NULL WHERE codigo = '0020'");
+        }
+        guion().esperar_mensaje(kHaSucedidoError);
+        QCOMPARE(iniciar_sesion("", dsn_a, "pedro", "clave2"), ResultadoLogin::Error);
+        guion().verificar();
+        QCOMPARE(sesion().usuario_nombre, QStringLiteral("Ana de B"));
+        QCOMPARE(sesion().cadena_conexion, "DSN=" + dsn_b);
+        QVERIFY(sesion().conexion.abierta());
+        QCOMPARE(sesion().conexion.base_datos(), b.nombre());
     }
 };
 

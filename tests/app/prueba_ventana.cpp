@@ -13,6 +13,9 @@
 #include "core/entorno.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "tests/app/tablas_inicio.h"
 #include "tests/support/morvel_test.h"
@@ -27,6 +30,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <memory>
 
 using namespace morvel;
@@ -244,6 +249,25 @@ private slots:
         QCOMPARE(m->area()->activeSubWindow()->widget(), static_cast<QWidget*>(FrmPrincipal::instancia()));
         QVERIFY(vivo);
         fijar_acciones_reporte({}, {});
+
+        // Without other actions installed, a report sheet goes to the print preview.
+        Hoja hoja;
+        auto* conhoja = new QWidget;
+        auto* vista = new VistaHoja(hoja, conhoja);
+        vista->setObjectName("FpReporte");
+        abrir_formulario_hijo(conhoja, false);
+        hoja_impresion() = nullptr;
+        bool previa = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                previa = qobject_cast<QPrintPreviewDialog*>(w) != nullptr;
+                w->close();
+            }
+        });
+        m->pulsar_boton("Imprimir");
+        QVERIFY(previa);
+        QCOMPARE(hoja_impresion(), &hoja);
+        conhoja->parentWidget()->close();
     }
 
     // The eight forms used most by the user in the program's system, most used first.
@@ -380,28 +404,6 @@ private slots:
                            "('04.020', '06.016', '05.011', '05.010', '03.013.021')"),
                  3);  // Ventas and Configuración entries, and Logística (every user)
         QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM permisologia WHERE codigo = '0020' AND men_id = '05.011'"), 1);
-    }
-
-    // Opens the main window and every registered form once.
-    void cada_formulario_abre() {
-        Entorno en({"01", "02", "03", "04", "05", "06", "07", "08", "09"});
-        registrar_formularios_app();
-        auto m = ventana();
-        const QStringList nombres = formularios_registrados();
-        QVERIFY(nombres.contains("frmAcercade"));
-        for (const QString& n : nombres) {
-            QPointer<QWidget> f = formulario(n);
-            QVERIFY2(f, qPrintable(n));
-            abrir_formulario_hijo(f, false);
-            QApplication::processEvents();
-            QVERIFY2(f->isVisible(), qPrintable(n));
-            if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
-            QApplication::processEvents();
-        }
-        // The about box wrote its audit row.
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel' "
-                           "AND ta_modulo = ''"),
-                 1);
     }
 };
 

@@ -3,16 +3,29 @@
 #pragma once
 
 #include "core/sesion.h"
+#include "schema/actualizacion.h"
+#include "tests/support/empresa_prueba.h"
 
 #include <QDate>
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace morvel::prueba {
 
 using Columna = std::pair<const char*, QVariant>;
+
+// A complete company at the structure the program works on: created, then upgraded as the
+// splash does at start (when the fixture has not done it already).
+inline std::unique_ptr<EmpresaPrueba> empresa_al_dia()
+{
+    auto e = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+    if (version_registrada(e->conexion(), QStringLiteral("arranque")) == 0)
+        actualizar_esquema_inicio(e->conexion());
+    return e;
+}
 
 inline void insertar_fila(const QString& tabla, std::initializer_list<Columna> columnas)
 {

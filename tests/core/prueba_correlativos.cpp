@@ -193,6 +193,35 @@ private slots:
     }
 };
 
+// The routines on a company as company creation leaves it.
+class PruebaEmpresaNueva : public QObject {
+    Q_OBJECT
+private slots:
+    void contadores_y_codigos() {
+        EmpresaPrueba e(Esquema::Completa);
+        QCOMPARE(siguiente_correlativo(QStringLiteral("compegr")), QStringLiteral("0000001"));
+        QCOMPARE(siguiente_correlativo(QStringLiteral("tipoart")), QStringLiteral("002"));
+        QCOMPARE(siguiente_correlativo(QStringLiteral("codart")), QStringLiteral("0000001"));
+        QCOMPARE(reservar_correlativo(QStringLiteral("compegr")), QStringLiteral("0000001"));
+        QCOMPARE(siguiente_correlativo(QStringLiteral("compegr")), QStringLiteral("0000002"));
+        QCOMPARE(siguiente_codigo_cliente(), QStringLiteral("1"));
+        QCOMPARE(siguiente_codigo_proveedor(), QStringLiteral("1"));
+        QCOMPARE(siguiente_codigo_proveedor_prefijo(QStringLiteral("PRV000")), QStringLiteral("1"));
+        QCOMPARE(siguiente_codigo_articulo(QString(), QString()), QStringLiteral("1"));
+        QCOMPARE(siguiente_codigo_articulo(QStringLiteral("G1"), QStringLiteral("G0000")), QStringLiteral("1"));
+        QCOMPARE(siguiente_comprobante_egreso(QString(), QStringLiteral("B1")), QStringLiteral("1"));
+        QCOMPARE(siguiente_codigo_activo_fijo(), 1);
+        traspaso().banco_cuenta = QStringLiteral("C1");
+        QCOMPARE(siguiente_nro_mov_efectivo(), 1);
+        QCOMPARE(ultimo_id_relacion_gastos(), 0);
+        QCOMPARE(ultimo_id_centro_costo(), 0);
+        QCOMPARE(buscar_ultimo_id_mov_inv(), 0);
+        QCOMPARE(buscar_ultimo_id_mov_cxp(), 0);
+        QCOMPARE(buscar_ultimo_id_mov_cxc(), 0);
+    }
+};
+
 MORVEL_TEST(PruebaSucesores)
+MORVEL_TEST_DB(PruebaEmpresaNueva)
 MORVEL_TEST_DB(PruebaCorrelativosBD)
 #include "prueba_correlativos.moc"

@@ -144,7 +144,7 @@ class PruebaLibrosFiscales : public QObject {
 private slots:
     void initTestCase()
     {
-        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        empresa_ = empresa_al_dia();
         Transaccion t(conexion());
         conexion().ejecutar(QStringLiteral("DELETE FROM iva"));
         // Rates of two periods of the general letter, the reduced and additional rates, the
@@ -236,6 +236,7 @@ private slots:
                                      QStringLiteral("NC3 R Comercial Uno -1 IGTF 0"),
                                      QStringLiteral("FV7 R Pedro Pérez 0 IGTF 0")}));
 
+        rs.cerrar();
         rs.abrir(armar_sql_libro_ventas({}, kRegular, kAjuste, kDesde, kHasta));
         QCOMPARE(rs.campo(QStringLiteral("factor")).isValid(), true);
         QCOMPARE(rs.cantidad_campos(), 31);
@@ -286,6 +287,7 @@ private slots:
                                      QStringLiteral("DC NC-1 Distribuidora Sur  0 IGTF 0"),
                                      QStringLiteral("FC X-1 Servicios Este  -1 IGTF 0"),
                                      QStringLiteral("FC IMP-1 Importadora Norte EXP-9 0 IGTF 0")}));
+        rs.cerrar();
         rs.abrir(armar_sql_libro_compras({}, kDeclaradas, kDesde, kHasta));
         QCOMPARE(rs.cantidad_campos(), 32);
         QCOMPARE(rs.texto(QStringLiteral("codigo")), QStringLiteral("301"));
@@ -365,6 +367,7 @@ private slots:
         // The shorter layout: every exempt amount on row 0, the import among the taxed rows.
         preparar_resumen_libro_compras_simple();
         QCOMPARE(int(r.size()), 14);
+        rs.cerrar();
         rs.abrir(armar_sql_libro_compras({}, kDeclaradas, kDesde, kHasta));
         for (; !rs.eof(); rs.siguiente())
             acumular_fila_compra(rs, true);

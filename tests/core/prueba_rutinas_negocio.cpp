@@ -2,6 +2,7 @@
 // distribution of purchase lines, client advances and the surcharge of transfers.
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/anticipos_cliente.h"
@@ -11,10 +12,13 @@
 #include "core/negocio/solicitudes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <memory>
 
 using namespace morvel;
@@ -49,7 +53,7 @@ void insertar_articulo(const QString& codigo, const QString& descripcion, const 
     static int id = 0;
     insertar_fila(QStringLiteral("articulos"),
                   {{"codigo", codigo}, {"descripcion", descripcion}, {"tipoiva", tipoiva}, {"id", ++id}, {"venta", 0},
-                   {"inactivo", 0}, {"descuento", 0}, {"cc_dif", QString()}, {"foto", QByteArray("x")}});
+                   {"inactivo", 0}, {"descuento", 0}, {"cc_dif", QStringLiteral("")}, {"foto", QByteArray("x")}});
 }
 
 // A movement: "cxp" money paid to the client's credit (an advance), "cxc" money received.
@@ -62,6 +66,17 @@ void insertar_movimiento(const QString& lado, int id_mov, const QString& banco, 
                                                   {"nro_mov", QString::number(id_mov)}});
     insertar_fila(QStringLiteral("ren_") + lado, {{"id_mov", id_mov}, {"monto", monto}, {"preferencial", preferencial},
                                                   {"tp_id", tp_id}, {"rant", rant}});
+}
+
+// A sales document with the amounts the debt routines read.
+void insertar_documento(const QString& tipo_doc, int numero, double total, const QString& tipo_doca = {},
+                        const QVariant& numeroa = {})
+{
+    insertar_fila(QStringLiteral("encventa"),
+                  {{"tipo_doc", tipo_doc}, {"numero", numero}, {"tipo", QStringLiteral("J")}, {"codcli", QStringLiteral("111")},
+                   {"fecha_emision", QDate(2024, 3, 1)}, {"total", total}, {"subtotal", total}, {"tiva", 0.0},
+                   {"porc_ret_iva", 0.0}, {"tipo_doca", tipo_doca}, {"numeroa", numeroa}, {"contado", 0}, {"inicial", 0},
+                   {"fecha_islr2", QDate(2024, 3, 1)}, {"fecha_dec_iva", QDate(2024, 3, 1)}});
 }
 
 QStringList lista_anticipos()
@@ -81,13 +96,15 @@ class PruebaRutinasNegocio : public QObject {
 private slots:
     void initTestCase()
     {
-        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        empresa_ = empresa_al_dia();
         insertar_cliente(QStringLiteral("J"), QStringLiteral("111"), QStringLiteral("Comercial Uno"),
                          QStringLiteral("uno@correo.com"));
         insertar_proveedor(QStringLiteral("P1"), QStringLiteral("J"), QStringLiteral("301"), QStringLiteral("Distribuidora Sur"));
         insertar_proveedor(QStringLiteral("P2"), QStringLiteral("J"), QStringLiteral("302"), QStringLiteral("Importadora Norte"));
         insertar_articulo(QStringLiteral("ART1"), QStringLiteral("Harina"), QStringLiteral("B"));
         insertar_articulo(QStringLiteral("ART2"), QStringLiteral("Tornillo"), QStringLiteral("A"));
+        for (const char* cuenta : {"B1", "CAJA-ANT", "BANCO"})
+            insertar_fila(QStringLiteral("cuentas_bancarias"), {{"codigo", QString::fromLatin1(cuenta)}, {"caja", 0}});
     }
     void cleanupTestCase() { empresa_.reset(); }
     void init() { empresa() = AjustesEmpresa{}; }
@@ -195,6 +212,9 @@ private slots:
         QCOMPARE(total_abonado_obra(0), 0.0);
         QCOMPARE(total_abonado_obra(5), 0.0);
 
+        insertar_fila(QStringLiteral("enccontrato"), {{"tipo_doc", QStringLiteral("CT")}, {"numero", QStringLiteral("1")},
+                                                      {"tipo", QStringLiteral("J")}, {"codcli", QStringLiteral("111")},
+                                                      {"anulado", 0}});
         // Brackets up to 30 and 60 years; three additional persons (30, 45, 70 years), one of
         // them already served, one older than every bracket; one person not additional.
         for (auto [hasta, monto] : {std::pair{30, 10.0}, std::pair{60, 25.0}})
@@ -212,7 +232,7 @@ private slots:
         persona("E", 40, 1);
         insertar_fila(QStringLiteral("serv_diarios"), {{"ser_id", 1}, {"tipo_dif", QStringLiteral("V")}, {"cod_dif", QStringLiteral("E")},
                                                        {"tipo_ctto", QStringLiteral("CT")}, {"cod_ctto", QStringLiteral("1")},
-                                                       {"ser_obs", QString()}});
+                                                       {"ser_obs", QStringLiteral("")}});
         QCOMPARE(total_adicionales_contrato(QStringLiteral("CT"), QStringLiteral("1")), 35.0);  // 10 (A) + 25 (B)
         QCOMPARE(total_adicionales_contrato(QStringLiteral("CT"), QStringLiteral("2")), 0.0);
     }
@@ -247,6 +267,7 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT res_cc FROM ren_solicitud WHERE id_renglon = ?"), {r1}).isNull());
         conexion().ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_despacho = 2 WHERE id_renglon = ?"), {r2});
         QCOMPARE(guardar_renglon_solicitud(r2, 99, QStringLiteral("ART2"), QStringLiteral("Tornillos"), 2, 12, 0, 0), r2);
+        rs.cerrar();
         rs.abrir(QStringLiteral("SELECT res_id, res_desart, res_uni, res_cantidad, res_despacho, res_cc FROM ren_solicitud "
                                 "WHERE id_renglon = ?"),
                  {r2});
@@ -338,7 +359,7 @@ private slots:
             insertar_fila(QStringLiteral("art_cc"), {{"tipo_doc", QString::fromLatin1(td)}, {"numero", QString::fromLatin1(numero)},
                                                      {"codprov", QString::fromLatin1(prov)}, {"cod_art", QStringLiteral("ART1")},
                                                      {"cta_cble", QString::fromLatin1(cta)}, {"id_cc", cc}, {"porc", porc},
-                                                     {"fecha", fecha}, {"descripcion", QStringLiteral("reparto")}});
+                                                     {"fecha", fecha}});
         };
         // An old distribution, the newest one (two shares), and on the same day a document of
         // another number; a share whose account is not in the chart.
@@ -356,16 +377,16 @@ private slots:
         // The document whose only share names a missing account gets the newest distribution.
         copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("400"), QStringLiteral("P1"), QStringLiteral("ART1"));
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT cta_cble, id_cc, porc, fecha, descripcion FROM art_cc WHERE numero = '400' "
+        rs.abrir(QStringLiteral("SELECT cta_cble, id_cc, porc, fecha FROM art_cc WHERE numero = '400' "
                                 "AND cta_cble <> '9.9.99' ORDER BY cta_cble"));
         QStringList copiadas;
         for (; !rs.eof(); rs.siguiente())
-            copiadas << QStringLiteral("%1 %2 %3 %4 [%5]")
+            copiadas << QStringLiteral("%1 %2 %3 %4")
                             .arg(rs.texto(QStringLiteral("cta_cble")))
                             .arg(rs.entero(QStringLiteral("id_cc")))
                             .arg(rs.doble(QStringLiteral("porc")))
-                            .arg(rs.fecha(QStringLiteral("fecha")).toString(Qt::ISODate), rs.texto(QStringLiteral("descripcion")));
-        QCOMPARE(copiadas, QStringList({QStringLiteral("6.1.01 1 60 2024-03-15 []"), QStringLiteral("6.1.02 2 40 2024-03-15 []")}));
+                            .arg(rs.fecha(QStringLiteral("fecha")).toString(Qt::ISODate));
+        QCOMPARE(copiadas, QStringList({QStringLiteral("6.1.01 1 60 2024-03-15"), QStringLiteral("6.1.02 2 40 2024-03-15")}));
         // A document that has a distribution keeps it.
         copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("100"), QStringLiteral("P1"), QStringLiteral("ART1"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '100'")).toInt(), 1);
@@ -468,6 +489,90 @@ private slots:
         empresa() = AjustesEmpresa{};
         cargar_anticipos_cliente_por_pago(QStringLiteral("J"), cli);
         QCOMPARE(lista_anticipos(), QStringList({QStringLiteral("0  0 0")}));
+    }
+
+    void anticipo_por_nota_de_credito()
+    {
+        // A stand-in for the bank voucher form: it records what it was opened with.
+        struct Apertura {
+            short desde_asiento = -1;
+            QString codigo, nombre, concepto;
+            int clasificacion = -1;
+        };
+        static QList<Apertura> aperturas;
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmIngEgr"));
+            for (const char* n : {"txtcodBenef", "txtDescBenef", "txtConcepto"})
+                (new QLineEdit(d))->setObjectName(QString::fromLatin1(n));
+            auto* c = new QComboBox(d);
+            c->setObjectName(QStringLiteral("cmbClasificacion"));
+            c->addItems({QStringLiteral("Primera"), QStringLiteral("Segunda")});
+            c->setCurrentIndex(1);
+            return d;
+        });
+        const auto al_abrir = [](QDialog& d) {
+            Apertura a;
+            a.desde_asiento = traspaso().banco_desde_asiento;
+            a.codigo = d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"))->text();
+            a.nombre = d.findChild<QLineEdit*>(QStringLiteral("txtDescBenef"))->text();
+            a.concepto = d.findChild<QLineEdit*>(QStringLiteral("txtConcepto"))->text();
+            a.clasificacion = d.findChild<QComboBox*>(QStringLiteral("cmbClasificacion"))->currentIndex();
+            aperturas << a;
+            return int(QDialog::Accepted);
+        };
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET cc_cxc = '1.1.03'"));
+        // Invoice 20 for 100 paid in full, then a credit note of 30 against it: overpaid by 30.
+        insertar_documento(QStringLiteral("FV"), 20, 100);
+        insertar_movimiento(QStringLiteral("cxc"), 960, QStringLiteral("B1"), QDate(2024, 3, 2), 0);
+        insertar_fila(QStringLiteral("ren_cxc"), {{"id_mov", 960}, {"tipo_doc", QStringLiteral("FV")}, {"numero", 20}, {"monto", 100.0}});
+        insertar_documento(QStringLiteral("NC"), 21, -30, QStringLiteral("FV"), 20);
+        Traspaso& t = traspaso();
+        t.documento_proveedor = QStringLiteral("J 111");
+        t.banco_desde_asiento = -1;
+        contexto_menu().banco_movimiento = 55;
+        guion().responder_modal(al_abrir, QStringLiteral("FrmIngEgr"));
+        generar_anticipo_nota_credito(QStringLiteral("Comercial Uno"), QStringLiteral("21"), QStringLiteral("NC"),
+                                      QStringLiteral("FV"), QStringLiteral("20"));
+        guion().verificar();
+        QCOMPARE(t.documento_tipo, QStringLiteral("FV"));
+        QCOMPARE(t.documento_numero, QStringLiteral("20"));
+        const auto& lineas = contexto_menu().retenciones_documento;
+        QCOMPARE(int(lineas.size()), 2);
+        QCOMPARE(lineas[0].value(QStringLiteral("cuenta")).toString(), QStringLiteral("1.1.03"));
+        QCOMPARE(lineas[0].value(QStringLiteral("descripcion")).toString(),
+                 QStringLiteral("Anticipos de Clientes Comercial Uno con Notas de Créditos"));
+        QCOMPARE(lineas[0].value(QStringLiteral("monto")).toDouble(), 30.0);
+        QCOMPARE(lineas[0].value(QStringLiteral("documento")).toString(), QStringLiteral("21"));
+        QVERIFY(lineas[1].isEmpty());
+        QCOMPARE(contexto_menu().banco_movimiento, 0L);
+        QCOMPARE(aperturas.size(), 1);
+        QCOMPARE(aperturas[0].desde_asiento, short(0));
+        QCOMPARE(aperturas[0].codigo, QStringLiteral("J 111"));
+        QCOMPARE(aperturas[0].nombre, QStringLiteral("Comercial Uno"));
+        QCOMPARE(aperturas[0].concepto, QStringLiteral("Anticipos de Comercial Uno con Notas de Créditos"));
+        QCOMPARE(aperturas[0].clasificacion, 0);
+
+        // Invoice 22 for 100, 50 paid, a credit note of 30: it still owes 20, nothing happens.
+        insertar_documento(QStringLiteral("FV"), 22, 100);
+        insertar_fila(QStringLiteral("ren_cxc"), {{"id_mov", 960}, {"tipo_doc", QStringLiteral("FV")}, {"numero", 22}, {"monto", 50.0}});
+        insertar_documento(QStringLiteral("NC"), 23, -30, QStringLiteral("FV"), 22);
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        generar_anticipo_nota_credito(QStringLiteral("Comercial Uno"), QStringLiteral("23"), QStringLiteral("NC"),
+                                      QStringLiteral("FV"), QStringLiteral("22"));
+        QCOMPARE(int(contexto_menu().retenciones_documento.size()), 1);
+        QCOMPARE(aperturas.size(), 1);
+
+        // A note that is not a credit note opens the voucher whatever the standing: the amount is
+        // the greater of the standing (100 - 30 - 50 = 20: a debit note of a type paid on its
+        // own does not add to the invoice) and the note's own debt (10).
+        insertar_documento(QStringLiteral("ND"), 24, 10, QStringLiteral("FV"), 22);
+        guion().responder_modal(al_abrir, QStringLiteral("FrmIngEgr"));
+        generar_anticipo_nota_credito(QStringLiteral("Comercial Uno"), QStringLiteral("24"), QStringLiteral("ND"),
+                                      QStringLiteral("FV"), QStringLiteral("22"));
+        guion().verificar();
+        QCOMPARE(aperturas.size(), 2);
+        QCOMPARE(contexto_menu().retenciones_documento[0].value(QStringLiteral("monto")).toDouble(), 20.0);
     }
 
     void recargo_otros_bancos()

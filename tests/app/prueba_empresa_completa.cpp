@@ -1,0 +1,143 @@
+#include "app/arranque.h"
+#include "app/consulta_impresion.h"
+#include "app/login.h"
+#include "app/mdi_principal.h"
+#include "config/registro_configuracion.h"
+#include "app/menus.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/odbc.h"
+#include "core/db/recordset.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "schema/crear_empresa.h"
+#include "tests/support/morvel_test.h"
+#include "app/inicio.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "masters/registro_maestros.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <QAction>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+// Records every box and answers it neutrally.
+class InterfazTolerante : public Interfaz {
+public:
+    QStringList textos;
+    void mensaje(TipoMensaje, const QString&, const QString& t) override { textos << t; }
+    Respuesta pregunta(const QString&, const QString& t, bool, bool) override {
+        textos << t;
+        return Respuesta::No;
+    }
+    std::optional<QString> entrada(const QString&, const QString& t, const QString&) override {
+        textos << t;
+        return std::nullopt;
+    }
+    QString clave_supervisor() override { return {}; }
+    QString abrir_archivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString guardar_archivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString elegir_carpeta(const QString&, const QString&) override { return {}; }
+    bool elegir_impresora(QPrinter&) override { return false; }
+    int ejecutar_modal(QDialog& d) override {
+        textos << d.objectName();
+        return QDialog::Rejected;
+    }
+};
+}  // namespace
+
+// A company as company creation leaves it: its default user logs in, the splash's preparation
+// upgrades it, and the program's own menu codes, menus and print query fit its schema.
+class PruebaEmpresaCompleta : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void entrada_a_empresa_nueva() {
+        EmpresaPrueba e(Esquema::Completa);
+        QMap<QString, QString> a;
+        if (e.backend() == Backend::SQLite) {
+            a.insert("Database", e.nombre());
+            registrar_fuente_odbc("PVNCOMPLETA", kControladorSqlite, a);
+        } else {
+            a.insert("Server", servidor_prueba().servidor);
+            a.insert("Database", e.nombre());
+            a.insert("User", servidor_prueba().usuario);
+            registrar_fuente_odbc("PVNCOMPLETA", kControladorMysql, a);
+        }
+        guion().esperar_mensaje(kUsuarioNoExiste);
+        QCOMPARE(iniciar_sesion("", "PVNCOMPLETA", "CONTABLE", "otra"), ResultadoLogin::UsuarioInvalido);
+        QCOMPARE(iniciar_sesion("", "PVNCOMPLETA", "CONTABLE", clave_inicial_empresa()), ResultadoLogin::Correcto);
+        QCOMPARE(sesion().usuario_tipo_codigo, QStringLiteral("V;000000000"));
+
+        preparar_empresa(conexion());
+        // The codes given to entries that changed data without one are in the catalogue and,
+        // with the single user holding every code, granted to that user.
+        for (const CodigoMenuAgregado& k : codigos_agregados()) QVERIFY2(tiene_permiso(k.codigo), k.codigo);
+        QCOMPARE(empresa().empresa_rif, QStringLiteral("J000000000"));
+
+        auto m = std::make_unique<MdiPrincipal>();
+        m->show();
+        m->refrescar();
+        m->habilitar_menus_por_permiso();
+        for (const EntradaMenu& en : entradas_menu())
+            if (en.apertura == Apertura::Submenu && *en.codigo)
+                QVERIFY2(m->accion(QString::fromUtf8(en.objeto))->isEnabled(), en.objeto);
+
+        // The print query runs on the upgraded schema of both back ends.
+        Recordset rs;
+        rs.abrir("SELECT " + sesion().consulta_impresion_ventas + " WHERE encventa.numero = -1");
+        QVERIFY(rs.eof());
+        QVERIFY(rs.tiene_campo("total_igtf_dl"));
+    }
+
+    // Opens the main window and every registered form once, on a complete company. Boxes the
+    // forms show when opened without a caller's context are recorded, not failed.
+    void cada_formulario_abre() {
+        EmpresaPrueba e(Esquema::Completa);
+        preparar_empresa(conexion());
+        sesion().usuario_nombre = "CONTABLE";
+        sesion().usuario_tipo_codigo = "V;000000000";
+        InterfazTolerante tolerante;
+        instalar_interfaz(&tolerante);
+        registrar_formularios_app();
+        registrar_formularios_maestros();
+        registrar_formularios_configuracion();
+        {
+            auto m = std::make_unique<MdiPrincipal>();
+            m->show();
+            m->refrescar();
+            m->habilitar_menus_por_permiso();
+            const QStringList nombres = formularios_registrados();
+            QVERIFY(nombres.contains("frmAcercade"));
+            QVERIFY(nombres.contains("frmZonas"));
+            QVERIFY(nombres.contains("FrmTipoDoc"));
+            for (const QString& n : nombres) {
+                QPointer<QWidget> f = formulario(n);
+                QVERIFY2(f, qPrintable(n));
+                abrir_formulario_hijo(f, false);
+                QApplication::processEvents();
+                QVERIFY2(f && f->isVisible(), qPrintable(n));
+                if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
+                QApplication::processEvents();
+                QVERIFY2(!f, qPrintable(n));  // closed and released
+            }
+        }
+        instalar_interfaz(&guion());
+        Recordset rs;
+        rs.abrir("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel' AND ta_modulo = ''");
+        QCOMPARE(rs.entero("n"), 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaEmpresaCompleta)
+
+#include "prueba_empresa_completa.moc"
