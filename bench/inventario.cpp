@@ -50,8 +50,8 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     }
     c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '1', 'Cliente')"));
     for (int i = 0; i < m.articulos; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio) VALUES (?, ?, 'Inventario', 10)"),
-                   {codigo(i), QStringLiteral("Artículo %1").arg(i)});
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id) VALUES (?, ?, 'Inventario', 10, ?)"),
+                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
     // Opening stock of every article, through the engine.
     Traspaso& tr = traspaso();
     for (int a = 0; a < 2; ++a) {

@@ -54,8 +54,9 @@ int almacen(const QString& nombre, int campus, bool con_ubicacion, int* id_ubica
 }
 
 void articulo(const QString& codigo, const QString& tipo, double precio, const QVariant& cod_alm) {
-    conexion().ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, cod_alm) VALUES (?, ?, ?, ?, ?)"),
-                        {codigo, QStringLiteral("Artículo ") + codigo, tipo, precio, cod_alm});
+    const int id = contar(QStringLiteral("SELECT MAX(id) FROM articulos")) + 1;
+    conexion().ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, cod_alm, id) VALUES (?, ?, ?, ?, ?, ?)"),
+                        {codigo, QStringLiteral("Artículo ") + codigo, tipo, precio, cod_alm, id});
 }
 
 int movimiento(int alm, int signo, const QDate& fecha, const QString& art, double cantidad, double precio, bool confirmado,
