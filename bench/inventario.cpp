@@ -110,8 +110,9 @@ void planes(Conexion& c, const char* nombre) {
              QStringLiteral("INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
                             "WHERE d.mid_cod_art = 'ART00001' AND e.mi_fecha < '2025-07-01' AND e.mi_confirmado = -1"));
     plan(c, nombre, "the latest entry (cost before a date)",
-         QStringLiteral("SELECT d.mid_precio, d.mid_precio_prom, e.mi_fecha ") + union_ +
-             QStringLiteral("WHERE d.mid_cod_art = 'ART00001' AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND (d.mid_tipo_mov + 0) = 1 "
+         QStringLiteral("SELECT d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 ") +
+             QStringLiteral("WHERE d.mid_cod_art = 'ART00001' AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 "
                             "AND e.mi_fecha < '2025-07-01' ORDER BY e.mi_fecha DESC, d.mid_id DESC LIMIT 1"));
     QVariantList v;
     QString suma = consulta_existencia_total(QStringLiteral("ART00001"), QDate(2025, 7, 1), v);

@@ -15,9 +15,12 @@ namespace morvel {
 
 namespace {
 
+// The article's confirmed entries, read through its index (article, direction): see the latest
+// entry in inventory/existencia_fecha.cpp for why the directions are written so.
 const QString kEntradasConfirmadas = QStringLiteral(
     " FROM enc_mov_inv e INNER JOIN det_mov_inv d ON e.mi_cod_alm = d.mid_cod_alm AND e.mi_id = d.mid_id_mov "
-    "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art = ? AND (d.mid_tipo_mov + 0) = 1 AND e.mi_confirmado = ");
+    "AND e.mi_tipo_mov = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 "
+    "AND e.mi_confirmado = ");
 
 }  // namespace
 

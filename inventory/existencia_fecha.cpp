@@ -108,17 +108,18 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
     const QString linea = tabla_base(base, QStringLiteral("det_mov_inv"));
     const QString enc = tabla_base(base, QStringLiteral("enc_mov_inv"));
     const QString join = QStringLiteral("%1 d INNER JOIN %2 e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                        "AND e.mi_tipo_mov = d.mid_tipo_mov")
+                                        "AND e.mi_tipo_mov = d.mid_tipo_mov + 0")
                              .arg(linea, enc);
     const QString columna_precio = usar_precio_unitario ? QStringLiteral("mid_precio") : QStringLiteral("mid_precio_prom");
 
-    // 1. The latest priced entry on or before the date. (The direction is tested on the line, as an
-    // expression that neither back end carries over to the header, so that the article's index
-    // leads the query: the headers' index on direction and date would read every entry line of
-    // the company.)
+    // 1. The latest priced entry on or before the date. Entries are asked for as a range of the
+    // line's direction, and the directions are compared through expressions, so that no back end
+    // carries a direction over to the header: the article's index (article, direction) then leads
+    // the query and reads only the article's entries, where the headers' index on direction and
+    // date would read every entry of the company.
     QVariantList v{codigo};
     QString sql = QStringLiteral("d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") + join +
-                  QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND (d.mid_tipo_mov + 0) = 1 AND ") +
+                  QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ") +
                   condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     if (mi_id > 0) {
         sql += QStringLiteral(" AND e.mi_id <> ?");
@@ -252,11 +253,14 @@ double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_
         auto suma = [&](const QString& columna, int signo, const QString& condicion) {
             QVariantList v{mid_cod_art};
             QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov * d.%1) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                         "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                         "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
                                          "WHERE d.mid_cod_art = ? AND ")
                               .arg(columna) +
                           condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
-                          QStringLiteral(" AND e.mi_confirmado <> 0 AND (d.mid_tipo_mov + 0) = %1 AND %2").arg(signo).arg(condicion);
+                          QStringLiteral(" AND e.mi_confirmado <> 0 AND d.mid_tipo_mov %1 0 AND e.mi_tipo_mov + 0 = %2 AND %3")
+                              .arg(signo > 0 ? QStringLiteral(">") : QStringLiteral("<"))
+                              .arg(signo)
+                              .arg(condicion);
             if (mi_cod_alm >= 1) {
                 sql += QStringLiteral(" AND e.mi_cod_alm = ?");
                 v << mi_cod_alm;
