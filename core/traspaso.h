@@ -29,6 +29,8 @@ struct RenglonDocumento {
     double monto = 0;       // quantity × price
     double precio_dolar = 0;
     double multiplo = 0;    // sale multiple
+    QString cod_uni;        // unit and auxiliary codes handed by the client form's invoicing
+    QString cod_aux;
 };
 
 // One customs charge of the purchase being edited (gastos_importacion); the fillers keep one
@@ -147,6 +149,16 @@ struct Traspaso {
     double articulo_precio_etiqueta = 0;
     double articulo_precio_etiqueta2 = 0;
     double costo_renglon = 0;
+    // Documents opened from the master forms and new documents handed to the document forms.
+    QString documento_mov;               // class of the document type: "FI", "NE" or "PS"
+    bool reporte_origen = false;         // the document form starts a new document from renglones_documento
+    bool reporte_desde_grid = false;     // the document form was opened from a list or report grid
+    int reporte_modo = 0;
+    QString documento_dato4;             // buyer's legal name of a handed-over document
+    QString documento_serie;             // buyer's address of a handed-over document
+    int plantilla_tipo = 0;              // kind of document template (2 client templates)
+    QString cliente_texto_agenda;        // client fields handed to the quote form (";"-terminated)
+    QString clasificacion_seleccionada;  // a combo's text kept while a code-table editor is open
     // The current stock movement (set by the caller before the movement writers run; almacen_actual
     // above is its warehouse) and what the writers leave behind.
     int movimiento_inventario_id = 0;      // mi_id; 0 asks the header writer for a new movement

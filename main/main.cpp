@@ -3,6 +3,8 @@
 #include "app/inicio.h"
 #include "inventory/registro.h"
 #include "config/registro_configuracion.h"
+#include "app/registro_usuarios.h"
+#include "config/registro_config.h"
 #include "masters/registro_maestros.h"
 
 #include <QApplication>
@@ -17,5 +19,7 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_maestros();
     morvel::registrar_formularios_inventario();
     morvel::registrar_formularios_configuracion();
+    morvel::registrar_formularios_config();
+    morvel::registrar_formularios_usuarios();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

@@ -26,8 +26,11 @@ const IndiceAgregado indices[] = {
     {"clientes", "ix_clientes_codigo", "codigo",
      "quick client entry finds a client by number whatever its type letter, and the client searches list in number "
      "order (the key begins with the type letter)"},
-    {"clientes", "ix_clientes_codcli", "codcli",
-     "the client search by client code orders by and looks up `codcli`"},
+    {"clientes", "ux_clientes_codcli", "codcli",
+     "the internal client code identifies one client: two workstations saving new clients at once must not take the "
+     "same code (the save takes the next free one when the key refuses it); the client search by client code also "
+     "orders by and looks up `codcli`",
+     true},
     {"articulos", "ux_articulos_id", "id",
      "the article number is the highest number plus one: the unique key makes a second workstation that read the same "
      "highest number take the next one instead of storing the number twice",
