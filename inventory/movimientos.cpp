@@ -121,10 +121,14 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const bool corporativa = !base.isEmpty();
     QString lote = r.mid_nro_lote;
 
+    // The whole stock of the article at a date (no branch filter; in the group's database, no
+    // warehouse table), a failure reaching the caller.
     auto existencia = [&](const QDate& fecha) {
-        if (!corporativa) return existencia_total_articulo_a_fecha(r.mid_cod_art, fecha);
-        QString sin_lote;
-        return existencia_articulo_a_fecha_corporativo(base, r.mid_cod_art, fecha, 0, 0, sin_lote, 0, 0);
+        QVariantList v;
+        const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
+        Recordset rs;
+        rs.abrir(sql, v);
+        return rs.eof() ? 0.0 : a_doble(rs.campo(0));
     };
     auto costo_anterior = [&](double existencia_previa) {
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
@@ -169,17 +173,17 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             double anterior = 0;
             if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
             promedio = anterior;
-            if (promedio == 0) promedio = (corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art));
+            if (promedio == 0)
+                promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
         QString columnas = QStringLiteral(
             "mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, mid_id_ubicacion, "
             "mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, mid_porc_vta, "
             "mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov");
-        QVariantList v{mov,          alm,          r.mid_cod_art,  texto_sql(r.mid_desc_art),   cc,          cantidad,      precio_linea,
-                       ubic,         promedio,     lote,           vcto,             r.mid_alerta, presentacion, r.mid_cant_pre,
-                       r.mid_producido, r.mid_porc_vta, r.mid_precio_vta, r.mid_ajuste, r.mid_existencia, r.mid_sol, r.mid_merma,
-                       r.mid_id_obr, r.mid_porc,   tipo_mov};
+        QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, precio_linea, ubic, promedio, lote,
+                       vcto, r.mid_alerta, presentacion, r.mid_cant_pre, r.mid_producido, r.mid_porc_vta, r.mid_precio_vta,
+                       r.mid_ajuste, r.mid_existencia, r.mid_sol, r.mid_merma, r.mid_id_obr, r.mid_porc, tipo_mov};
         if (!corporativa) {
             columnas += QStringLiteral(", mid_uuid");
             v << texto_sql(r.mid_uuid);
