@@ -4,8 +4,46 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 namespace morvel {
+
+// One line of the document being edited (renglones_documento). The forms keep one empty
+// record after the last filled one.
+struct RenglonDocumento {
+    QVariant articulo;      // article code (may be Null)
+    QVariant descripcion;   // (may be Null)
+    double cantidad = 0;
+    double precio = 0;
+    QVariant tipo_iva;      // tax letter (may be Null)
+    QVariant almacen;       // warehouse (may be Null)
+    QVariant ubicacion;     // location (may be Null)
+    QString lote;
+    QVariant vencimiento;   // expiry date (may be Null)
+    int alerta = 0;
+    QString articulo_principal;  // principal article of a surgery detail line
+    int id_renglon = 0;
+    double porc_iva = 0;
+    double descuento = 0;   // line discount percent
+    QVariant centro_costo;  // (may be Null)
+    double monto = 0;       // quantity × price
+    double precio_dolar = 0;
+    double multiplo = 0;    // sale multiple
+};
+
+// One customs charge of the purchase being edited (gastos_importacion); the fillers keep one
+// spare empty element at the end.
+struct GastoImportacion {
+    int servicio = 0;       // sa_id of serv_aduana
+    double porcentaje = 0;
+    double monto = 0;       // 0 when the document has no charge for the service
+    QString descripcion;
+    QString tipo_doc;
+    QString tipo_iva;       // "A" to "E", "E" exempt
+    double porc_iva = 0;
+    QString numero;
+    QString proveedor;
+};
 
 struct Traspaso {
     QString documento_tipo;
@@ -73,6 +111,22 @@ struct Traspaso {
     int movimiento_es_entrada = 0;     // 0 sales documents, 1 purchase documents
     QString documento_tipo_pago;       // type letter of the client just registered
     QString documento_cliente;         // code of the client just registered
+    // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
+    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
+    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
+    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
+    double comision_porc_td = 0;
+    double comision_porc_islr = 0;
+    double comision_monto_tr = 0;
+    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
+    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
+    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
+    double activo_fijo_valor2 = 0;       // commission of the worker last described
+    QString despacho_dato1;              // identity of the worker last loaded for a printout
+    QString despacho_dato2;              // that worker's full name
+    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
+    std::vector<RenglonDocumento> renglones_documento;
+    std::vector<GastoImportacion> gastos_importacion;
 };
 
 Traspaso& traspaso();

@@ -1,0 +1,181 @@
+#include "core/negocio/anticipos.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kConvertido = QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
+
+// The columns of every row of the walk, in this order.
+const QString kColumnasA = QStringLiteral(
+    "SELECT e.id_mov AS id_mov, SUM(%1) AS total, e.tipo_mov AS movimiento, e.nro_mov AS numero_mov, 0 AS documento, "
+    "e.fecha AS fecha, e.%2 AS banco_otro, e.banco AS banco, e.f_conciliacion AS conciliacion, e.usuario AS usuario, "
+    "e.concepto AS concepto ");
+const QString kAgrupacionA = QStringLiteral(
+    " GROUP BY e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, e.%1, e.banco, e.f_conciliacion, e.usuario, e.concepto");
+
+struct Filtro {
+    QString sql;
+    QVariantList valores;
+};
+
+// The account and cut-off conditions common to both parts.
+Filtro filtro_comun(const QString& cuenta, const QDate& hasta) {
+    Filtro f;
+    if (!cuenta.isEmpty()) {
+        f.sql += QStringLiteral(" AND e.banco = ?");
+        f.valores << cuenta;
+    }
+    if (hasta.isValid()) {
+        f.sql += QStringLiteral(" AND e.fecha < ?");
+        f.valores << dia_siguiente(hasta);
+    }
+    return f;
+}
+
+// Walks the rows in date order: adds each total and remembers the newest positive one.
+double recorrer(Recordset& rs, double inicial = 0) {
+    double saldo = inicial;
+    Traspaso& tr = traspaso();
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant total = rs.campo(QStringLiteral("total"));
+        if (total.isNull()) continue;
+        const double t = a_doble(total);
+        saldo += t;
+        if (t > 0) {
+            tr.anticipo_ultimo_movimiento =
+                rs.texto(QStringLiteral("movimiento")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero_mov"));
+            tr.anticipo_ultima_fecha = fecha_dd_mm_aaaa(rs.campo(QStringLiteral("fecha")));
+        }
+    }
+    return saldo < 0 ? 0 : saldo;
+}
+
+struct OpcionesCliente {
+    QString caja;            // only movements of this account (the advances box), when not empty
+    bool id_rel_nulo_b = false;
+    bool diferido = false;
+    bool rant = false;
+    bool convertir = false;  // amounts divided by the preferential rate
+};
+
+// The client's identity: type letter and code.
+std::pair<QString, QString> clave_cliente(const QString& cliente) {
+    return {cliente.left(1), cliente.mid(1).trimmed()};
+}
+
+// Condition text and values of one side of the client routines (`e` the movement, `r` the line).
+Filtro condiciones_cliente(const std::pair<QString, QString>& cli, const QString& cuenta, const QDate& hasta,
+                           const OpcionesCliente& o, bool parte_b) {
+    Filtro f;
+    f.sql = QStringLiteral(" WHERE c.tipo = ? AND c.codigo = ? AND e.mig = 0 AND b.caja = ?");
+    f.valores << cli.first << cli.second << sesion().dialecto_verdadero;
+    const Filtro comun = filtro_comun(cuenta, hasta);
+    f.sql += comun.sql;
+    f.valores += comun.valores;
+    if (!o.caja.isEmpty()) {
+        f.sql += QStringLiteral(" AND b.codigo = ?");
+        f.valores << o.caja;
+    }
+    if (o.diferido) {
+        f.sql += QStringLiteral(" AND e.diferido = ?");
+        f.valores << sesion().dialecto_verdadero;
+    }
+    if (o.rant) {
+        f.sql += QStringLiteral(" AND r.rant = ?");
+        f.valores << sesion().dialecto_verdadero;
+    }
+    if (parte_b) {
+        f.sql += QStringLiteral(" AND r.monto <> 0");
+        if (o.id_rel_nulo_b) f.sql += QStringLiteral(" AND e.id_rel IS NULL");
+    }
+    return f;
+}
+
+const QString kUnionCliente = QStringLiteral(
+    "FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov "
+    "INNER JOIN clientes c ON e.tipo = c.tipo AND e.codcli = c.codigo "
+    "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco");
+
+double saldo_cliente(const QString& cliente, const QString& cuenta, const QDate& hasta, const OpcionesCliente& o) {
+    const auto cli = clave_cliente(cliente);
+    const QString monto = o.convertir ? kConvertido : QStringLiteral("r.monto");
+    const Filtro fa = condiciones_cliente(cli, cuenta, hasta, o, false);
+    const Filtro fb = condiciones_cliente(cli, cuenta, hasta, o, true);
+    QString sql = kColumnasA.arg(monto, QStringLiteral("banco_ing")) + kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql +
+                  kAgrupacionA.arg(QStringLiteral("banco_ing"));
+    QVariantList valores = fa.valores;
+    if (!o.convertir) {
+        sql += QStringLiteral(
+                   " UNION SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, e.f_conciliacion, "
+                   "e.usuario, e.concepto ") +
+               kUnionCliente.arg(QStringLiteral("cxc")) + fb.sql;
+        valores += fb.valores;
+    }
+    sql += QStringLiteral(" ORDER BY fecha");
+    double aplicado = 0;
+    if (o.convertir) {
+        // The applications as one sum (each line converted).
+        aplicado = -doble_consulta(QStringLiteral("SELECT SUM(%1) ").arg(monto) + kUnionCliente.arg(QStringLiteral("cxc")) +
+                                       fb.sql,
+                                   fb.valores);
+    }
+    Recordset rs;
+    rs.abrir(sql, valores);
+    return recorrer(rs, aplicado);
+}
+
+}  // namespace
+
+double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta, const QDate& hasta) {
+    OpcionesCliente o;
+    o.caja = empresa().empresa_caja_ant;
+    o.id_rel_nulo_b = o.caja.isEmpty();
+    return saldo_cliente(cliente, cuenta, hasta, o);
+}
+
+double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta, const QDate& hasta) {
+    const QString caja = empresa().empresa_caja_ant;
+    if (!caja.isEmpty() && caja == cuenta) return saldo_anticipos_cliente(cliente, cuenta, hasta);
+    OpcionesCliente o;
+    o.rant = true;
+    o.convertir = true;
+    o.id_rel_nulo_b = true;
+    return saldo_cliente(cliente, cuenta, hasta, o);
+}
+
+double saldo_anticipos_cliente_diferidos(const QString& cliente, const QString& cuenta, const QDate& hasta) {
+    OpcionesCliente o;
+    o.diferido = true;
+    o.id_rel_nulo_b = true;
+    return saldo_cliente(cliente, cuenta, hasta, o);
+}
+
+double saldo_anticipos_proveedor(const QString& proveedor, const QString& cuenta, const QDate& hasta) {
+    const Filtro f = filtro_comun(cuenta, hasta);
+    const QString desde = QStringLiteral(
+        "FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov INNER JOIN proveedor p ON p.codprov = e.codprov "
+        "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE p.codprov = ? AND b.caja = ?");
+    const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_egr")) +
+                        desde.arg(QStringLiteral("cxc")) + f.sql + kAgrupacionA.arg(QStringLiteral("banco_egr")) +
+                        QStringLiteral(" UNION SELECT e.id_mov, -r.monto, r.tipo_doc, r.numero, 0, e.fecha, '', e.banco, "
+                                       "e.f_conciliacion, e.usuario, e.concepto ") +
+                        desde.arg(QStringLiteral("cxp")) + QStringLiteral(" AND r.monto <> 0") + f.sql +
+                        QStringLiteral(" ORDER BY fecha");
+    QVariantList valores{proveedor, sesion().dialecto_verdadero};
+    valores += f.valores;
+    valores << proveedor << sesion().dialecto_verdadero;
+    valores += f.valores;
+    Recordset rs;
+    rs.abrir(sql, valores);
+    return recorrer(rs);
+}
+
+}  // namespace morvel

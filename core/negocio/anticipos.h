@@ -1,0 +1,24 @@
+// Advance balances of clients and suppliers: the advances (movements whose party is the
+// client or supplier, in cash-type accounts) less the lines that applied them, never below 0.
+//
+// Each routine leaves the movement type and number, and the date, of the newest advance it met
+// in traspaso().anticipo_ultimo_movimiento / anticipo_ultima_fecha (unchanged when it meets
+// none). `cuenta` restricts to one account when not empty; `hasta`, when valid, is the cut-off
+// day. Nothing is written; database errors reach the caller.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace morvel {
+
+// `cliente`: the client's type letter, then (after an optional blank) its code.
+double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
+// The same in the reference currency: each line divided by its preferential rate when above 0.
+double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
+// The part of the client's advances recorded as deferred.
+double saldo_anticipos_cliente_diferidos(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
+// A supplier's available advances (`proveedor` is its codprov).
+double saldo_anticipos_proveedor(const QString& proveedor, const QString& cuenta = {}, const QDate& hasta = {});
+
+}  // namespace morvel

@@ -1,0 +1,74 @@
+// What a sales document has collected and still owes: receipts (enc_cxc / ren_cxc), the
+// withholdings kept by the client, municipal tax, IGTF, credit and debit notes, and the
+// payment status that receipts set and undo.
+//
+// A document's balance, as the payment dialog shows it, is
+//   deuda + notas de crédito + notas de débito − cobrado
+// (calcular_deuda_venta + sumar_notas_credito_venta + sumar_notas_debito_venta −
+// total_cobrado_documento); credit notes are stored negative, so their sum is ≤ 0.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QTreeWidget;
+
+namespace morvel {
+
+// Sum of the receipt lines of the document, a line taken at a preferential rate counting
+// monto / preferencial; rounded to 2 decimals. 0 on a failure (no message).
+double total_abonado_venta(const QString& tipo, int numero);
+
+// Sets sta_pago to "PAGADO" when the pending document has receipt lines whose
+// total_abonado_venta reaches its total. False on a failure (no message; nothing changed).
+bool marcar_ventas_pagadas(const QString& tipo, int numero);
+
+// Called before a receipt movement is annulled or deleted, while its lines still exist. Every
+// document the receipt pays is reopened (a fiscal type: status "PENDIENTE"; another type:
+// sta_pago "PENDIENTE") unless the other receipts still pay it in full: its balance computed
+// without this movement's lines is 0 or less. Runs in the caller's transaction; a failure
+// rolls it back and gives false (no message).
+bool reabrir_ventas_de_cobro(int id_mov);
+
+// Fills the list with the receipts (not annulled) applied to the document: date, then
+// tipo_mov, banco, nro_mov, banco_mov, monto (formato_numero), id_mov, descripcion,
+// nro_recibo, diferido and recargo (1 set, 0 not).
+void listar_cobros_documento(const QString& tipo, const QString& numero, QTreeWidget* lista);
+
+// Sum of the lines of a receipt movement. Database errors reach the caller.
+double total_renglones_cobro(int id_mov);
+
+// total − withholdings (ISLR, second ISLR, IVA withheld) − municipal tax + IGTF of the
+// document; 0 when it does not exist. Database errors, and a Null amount (ErrorBD), reach the
+// caller.
+double calcular_deuda_venta(const QString& tipo, int numero);
+// The same for traspaso().documento_tipo / documento_numero; a failure shows the warning box
+// and gives 0.
+double calcular_deuda_venta_actual();
+
+// Net credit notes (negative) applied to a document; with a date limit (a valid date) only
+// notes issued up to it, each withholding deducted only when recorded up to it. A failure
+// shows the warning box and gives 0.
+double sumar_notas_credito_venta(const QString& tipo, int numero, const QDate& limite = {});
+// Net debit notes without payment of their own applied to a document.
+double sumar_notas_debito_venta(const QString& tipo, int numero, const QDate& limite = {});
+
+// Date of the newest receipt of the document as "DD/MM/YYYY"; "-" when none; empty text on a
+// failure (warning box).
+QString fecha_ultimo_cobro_documento(const QString& tipo, const QString& numero);
+
+// Money collected on the document (lines posted to the card-commission and card-ISLR accounts
+// left out; preferential lines converted when empresa_abono is on), up to the date limit when
+// valid. `excluir_mov` leaves one receipt movement out. Database errors reach the caller.
+double total_cobrado_documento(const QString& tipo, int numero, const QDate& limite = {}, int excluir_mov = 0);
+
+// The balance that the payment dialog shows (see above). Errors reach the caller.
+double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov = 0);
+
+// Municipal tax withheld on a document (a purchase when `proveedor` is not empty), up to the
+// date limit when valid; with a non-empty `interruptor` only rows not yet posted. 0 on a
+// failure (no message).
+double total_impuesto_municipal_documento(const QString& tipo, const QString& numero, const QDate& limite = {},
+                                          const QString& proveedor = {}, const QString& interruptor = {});
+
+}  // namespace morvel

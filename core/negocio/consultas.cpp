@@ -1,0 +1,69 @@
+#include "core/negocio/consultas.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/valores.h"
+
+namespace morvel {
+
+const QString kUsoNoValidoNull = QStringLiteral("Uso no válido de Null");
+
+QVariant valor_consulta(const QString& sql, const QVariantList& valores) {
+    Recordset rs;
+    rs.abrir(sql, valores);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+
+double doble_consulta(const QString& sql, const QVariantList& valores) { return a_doble(valor_consulta(sql, valores)); }
+
+double exigir_numero(const QVariant& v) {
+    if (v.isNull()) throw ErrorBD(kUsoNoValidoNull);
+    return a_doble(v);
+}
+
+QString exigir_texto(const QVariant& v) {
+    if (v.isNull()) throw ErrorBD(kUsoNoValidoNull);
+    return a_texto(v);
+}
+
+QString condicion_dia(const QString& columna, const QString& operador, const QDate& dia, QVariantList& valores) {
+    const QString op = operador.trimmed();
+    if (op == QLatin1String("<")) {
+        valores << dia;
+        return columna + QStringLiteral(" < ?");
+    }
+    if (op == QLatin1String("<=")) {
+        valores << dia_siguiente(dia);
+        return columna + QStringLiteral(" < ?");
+    }
+    if (op == QLatin1String(">")) {
+        valores << dia_siguiente(dia);
+        return columna + QStringLiteral(" >= ?");
+    }
+    if (op == QLatin1String(">=")) {
+        valores << dia;
+        return columna + QStringLiteral(" >= ?");
+    }
+    if (op == QLatin1String("=")) {
+        valores << dia << dia_siguiente(dia);
+        return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(columna);
+    }
+    if (op == QLatin1String("<>")) {
+        valores << dia << dia_siguiente(dia);
+        return QStringLiteral("(%1 < ? OR %1 >= ?)").arg(columna);
+    }
+    throw ErrorBD(QStringLiteral("Operador de fecha no válido: ") + operador);
+}
+
+QVariant numero_como_valor(const QString& numero) {
+    bool ok = false;
+    const qlonglong n = numero.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant(numero);
+}
+
+QString fecha_dd_mm_aaaa(const QVariant& v) {
+    if (v.isNull()) return {};
+    return a_fecha(v).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace morvel

@@ -1,0 +1,37 @@
+// Small pieces shared by the business routines of core/negocio: single values read from the
+// database, the failure that a Null read as a number or text is, and calendar-day limits.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace morvel {
+
+// The message of a Null read where a number or a text is required.
+extern const QString kUsoNoValidoNull;
+
+// First field of the first row; Null when there is no row. Database errors reach the caller.
+QVariant valor_consulta(const QString& sql, const QVariantList& valores = {});
+// The same as a double: 0 for no row or Null.
+double doble_consulta(const QString& sql, const QVariantList& valores = {});
+
+// A value read as a number or a text where Null is a failure (ErrorBD "Uso no válido de Null").
+double exigir_numero(const QVariant& v);
+QString exigir_texto(const QVariant& v);
+
+// Date limits compare calendar days: "on or before d" is written as column < the day after d.
+inline QDate dia_siguiente(const QDate& d) { return d.addDays(1); }
+// A condition on a date column with a comparison operator ("<", "<=", "=", ">=", ">", "<>")
+// against a calendar day; appends its values to `valores`. Throws ErrorBD for another operator.
+QString condicion_dia(const QString& columna, const QString& operador, const QDate& dia, QVariantList& valores);
+// A document number given as text, as a value to compare with a numeric column: the number
+// when the text reads as a whole number, else the text itself.
+QVariant numero_como_valor(const QString& numero);
+// A text for a column that takes no Null: an empty (even a null) text is written as "".
+inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+// A date value as "DD/MM/YYYY"; empty for Null.
+QString fecha_dd_mm_aaaa(const QVariant& v);
+
+}  // namespace morvel

@@ -1,0 +1,227 @@
+#include "core/negocio/igtf.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/multimonedas.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
+
+int entero_estricto(const QString& texto) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok) throw ErrorBD(kTiposNoCoinciden);
+    return n;
+}
+
+// The party columns of an egress header: tipo, codcli, codprov, id_trabajador, id_benef.
+QVariantList columnas_tercero(short clase, const QString& clave) {
+    QVariantList v{QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
+    switch (clase) {
+    case 0:
+        v[0] = clave.left(1);
+        v[1] = clave.mid(2);
+        break;
+    case 1: v[2] = clave; break;
+    case 2: v[3] = entero_estricto(clave); break;
+    case 3: v[4] = entero_estricto(clave); break;
+    default: break;
+    }
+    return v;
+}
+
+// Inserts an egress header with the next free id_mov and returns the id.
+int insertar_encabezado_egreso(const QString& cuenta, const QDate& fecha, const QString& beneficiario,
+                               const QString& tipo_mov, const QString& numero, const QString& concepto,
+                               short tipo_benef, const QVariantList& tercero, const QString& columna_extra,
+                               const QVariant& valor_extra, const QString& columna_extra2 = {},
+                               const QVariant& valor_extra2 = {}) {
+    QString columnas = QStringLiteral(
+        "id_mov, banco, fecha, beneficiario, tipo_mov, nro_mov, concepto, tipo_benef, status, usuario, "
+        "tipo, codcli, codprov, id_trabajador, id_benef, hr, ") + columna_extra;
+    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, 'PENDIENTE', ?, ?, ?, ?, ?, ?, NOW(), ?");
+    if (!columna_extra2.isEmpty()) {
+        columnas += QStringLiteral(", ") + columna_extra2;
+        marcas += QStringLiteral(", ?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO enc_cxp (%1) VALUES (%2)").arg(columnas, marcas);
+    const QString id = insertar_con_numero_libre(
+        [] { return QString::number(buscar_ultimo_id_mov_cxp() + 1); },
+        [&](const QString& n) {
+            QVariantList v{n.toInt(), cuenta, fecha, beneficiario, tipo_mov, numero, concepto, tipo_benef,
+                           texto_columna(sesion().usuario_nombre)};
+            v += tercero;
+            v << valor_extra;
+            if (!columna_extra2.isEmpty()) v << valor_extra2;
+            conexion().ejecutar(sql, v);
+        });
+    return id.toInt();
+}
+
+}  // namespace
+
+bool esta_conciliado_movimiento_banco(int id_mov, short clase) {
+    QString tabla;
+    if (clase == 3)
+        tabla = QStringLiteral("enc_cxc");
+    else if (clase == 4)
+        tabla = QStringLiteral("enc_cxp");
+    else
+        return false;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT f_conciliacion FROM %1 WHERE id_mov = ?").arg(tabla), {id_mov});
+    return !rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion"));
+}
+
+bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
+                                 const QString& numero, double monto, int id_pago, const QString& clave_tercero,
+                                 const QString& nombre_tercero, short tipo_benef, const QString& diferido) {
+    try {
+        Transaccion t(conexion());
+        // Cost centre of the line: the company setting igtf_cc (its own failures show their box).
+        const QString cc = leer_texto_empresa(QStringLiteral("igtf_cc")).trimmed();
+        QVariant centro;
+        if (!cc.isEmpty()) {
+            bool ok = false;
+            const int n = cc.toInt(&ok);
+            centro = ok ? QVariant(n) : QVariant(cc);
+        }
+        const QString cuenta_contable = buscar_cuenta_contrapartida(7, QString());
+
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
+        if (!rs.eof()) {
+            const QVariant caja = rs.campo(QStringLiteral("caja"));
+            if (exigir_numero(caja) == sesion().dialecto_verdadero) {
+                t.confirmar();
+                return true;  // a cash box pays no IGTF
+            }
+        }
+        rs.cerrar();
+
+        const QVariant existente =
+            valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE id_igtf = ?"), {id_pago});
+        int id;
+        if (!existente.isNull()) {
+            id = a_entero(existente);
+        } else {
+            const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
+            id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("TF"), numero, descripcion,
+                                            tipo_benef, tercero, QStringLiteral("id_igtf"), id_pago,
+                                            QStringLiteral("diferido"), entero_estricto(diferido));
+            registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
+        }
+        conexion().ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = ?"), {id});
+        conexion().ejecutar(
+            QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha, id_cc) VALUES (?, ?, ?, ?, ?, ?)"),
+            {id, descripcion, empresa().empresa_porc_igtf * monto / 100.0, cuenta_contable, fecha, centro});
+        t.confirmar();
+        return true;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+}
+
+bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_banco, const QString& concepto,
+                                 const QDate& fecha, const QString& numero, const QString& clave_tercero,
+                                 const QString& nombre_tercero, short tipo_benef, double monto) {
+    Traspaso& tr = traspaso();
+    try {
+        Transaccion t(conexion());
+        if (monto != 0)
+            tr.comision_monto_tr = monto;
+        else
+            cargar_comisiones_cuenta_bancaria(cuenta);
+        const double comision = tr.comision_monto_tr;
+        const QString cuenta_contable = buscar_cuenta_contrapartida(6, QString());
+
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
+        const int id_banco = rs.eof() ? 0 : static_cast<int>(exigir_numero(rs.campo(QStringLiteral("id_banco"))));
+        rs.cerrar();
+        const QString otro = otro_banco.isNull() ? QString() : a_texto(otro_banco).trimmed();
+        if (!otro.isEmpty() && entero_estricto(otro) == id_banco) {
+            t.confirmar();
+            return true;  // the payment stays within one bank
+        }
+        if (!(comision > 0)) {
+            t.confirmar();
+            return true;
+        }
+        if (!valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE concepto = ?"), {concepto}).isNull()) {
+            t.confirmar();
+            return true;  // already charged
+        }
+        const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
+        const int id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("ND"), numero, concepto,
+                                                  tipo_benef, tercero, QStringLiteral("banco_mov"),
+                                                  otro.isEmpty() ? QVariant() : QVariant(entero_estricto(otro)));
+        registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
+        conexion().ejecutar(
+            QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha) VALUES (?, ?, ?, ?, ?)"),
+            {id, concepto, comision, cuenta_contable, fecha});
+        t.confirmar();
+        return true;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+}
+
+void cargar_comisiones_cuenta_bancaria(const QString& cuenta) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT porc_tc, porc_td, porc_islr, monto_tr FROM cuentas_bancarias WHERE codigo = ?"),
+                 {cuenta});
+        if (rs.eof()) return;
+        Traspaso& tr = traspaso();
+        tr.comision_porc_tc = rs.doble(QStringLiteral("porc_tc"));
+        tr.comision_porc_td = rs.doble(QStringLiteral("porc_td"));
+        tr.comision_porc_islr = rs.doble(QStringLiteral("porc_islr"));
+        tr.comision_monto_tr = rs.doble(QStringLiteral("monto_tr"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+QString buscar_cuenta_contrapartida(quint8 clase, const QString& clave) {
+    static const char* const columnas[] = {"", "cc_cxc", "cc_cxp", "cc_tc", "cc_td", "cc_islr", "cc_tr", "cc_igtf"};
+    if (clase < 1 || clase > 7) return {};
+    if (clase == 1 || clase == 2) {
+        const QVariant v =
+            clase == 1
+                ? valor_consulta(QStringLiteral("SELECT cc_cxc FROM clientes WHERE tipo = ? AND codigo = ?"),
+                                 {clave.left(1), clave.mid(2)})
+                : valor_consulta(QStringLiteral("SELECT cc_cxp FROM proveedor WHERE codprov = ?"), {clave});
+        const QString cc = a_texto(v);
+        if (!cc.trimmed().isEmpty()) return cc;
+    }
+    return a_texto(valor_consulta(QStringLiteral("SELECT %1 FROM empresa").arg(QLatin1String(columnas[clase]))));
+}
+
+double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra, const QString& proveedor) {
+    try {
+        if (!proveedor.isEmpty())
+            return doble_consulta(
+                QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
+                {tipo, numero_compra, proveedor});
+        return doble_consulta(QStringLiteral("SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"),
+                              {tipo, numero});
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+}  // namespace morvel

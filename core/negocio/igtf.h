@@ -1,0 +1,52 @@
+// IGTF and bank-commission egress movements written after a payment, the commission rates of
+// a bank account, the counterpart ledger account of a movement by kind, whether a bank
+// movement is reconciled, and the IGTF charged on a document.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace morvel {
+
+// True when the movement exists and its f_conciliacion is not Null. Kind 3 looks in enc_cxc,
+// kind 4 in enc_cxp; any other kind answers false. Database errors reach the caller.
+bool esta_conciliado_movimiento_banco(int id_mov, short clase);
+
+// Writes (or refreshes) the "TF" egress movement of the IGTF on a payment: one header, found
+// again by id_igtf = id_pago, and one line of empresa_porc_igtf × monto / 100. Nothing is
+// written for a cash-box account. Runs inside the caller's transaction: on a failure it shows
+// the warning box with the database's description, rolls back the caller's whole transaction
+// (its save must not be committed without this movement) and returns false.
+// `diferido` is the text "0" or "-1"; `tipo_benef` 0 client (key: letter, separator, code),
+// 1 supplier, 2 worker, 3 payee.
+bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
+                                 const QString& numero, double monto, int id_pago, const QString& clave_tercero,
+                                 const QString& nombre_tercero, short tipo_benef, const QString& diferido);
+
+// Writes a bank-commission debit note ("ND") unless the payment stays within one bank, the
+// commission is not above 0, or a movement with the same concept exists. A monto of 0 charges
+// the account's transfer fee. Failures as registrar_egreso_igtf_banco (warning box, the
+// caller's transaction rolled back, false). `otro_banco` is the id_banco at the other end,
+// Null or empty when unknown.
+bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_banco, const QString& concepto,
+                                 const QDate& fecha, const QString& numero, const QString& clave_tercero,
+                                 const QString& nombre_tercero, short tipo_benef, double monto);
+
+// Loads porc_tc, porc_td, porc_islr and monto_tr of the account into traspaso().comision_*
+// (a Null column gives 0; no row leaves them as they were). A failure shows the warning box.
+void cargar_comisiones_cuenta_bancaria(const QString& cuenta);
+
+// The ledger account for a kind: 1 the client's cc_cxc (key: letter, separator, code),
+// 2 the supplier's cc_cxp, falling back to empresa's cc_cxc / cc_cxp when blank; 3 cc_tc,
+// 4 cc_td, 5 cc_islr, 6 cc_tr, 7 cc_igtf of empresa. Empty text for another kind.
+// Database errors reach the caller.
+QString buscar_cuenta_contrapartida(quint8 clase, const QString& clave);
+
+// The IGTF charged on a document (sum of fi_adic of factura_igtf): for a purchase (supplier
+// code not empty) by fi_td, fi_doc and fi_cpr; for a sale by fi_td and fi_nro. 0 when there
+// is none or on a failure (no message).
+double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra,
+                                const QString& proveedor);
+
+}  // namespace morvel

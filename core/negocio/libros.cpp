@@ -1,0 +1,73 @@
+#include "core/negocio/libros.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
+#include "core/rutinas/sql_comun.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kCompras = QStringLiteral("FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                        "WHERE c.td_fiscal = ? AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?");
+
+}  // namespace
+
+quint8 existen_comprobantes_iva() {
+    Recordset rs;
+    rs.abrir(primera_fila(QStringLiteral("nro_comp_iva FROM enccompra WHERE nro_comp_iva <> ''")));
+    return rs.eof() ? 0 : 1;
+}
+
+double total_libro_compras_periodo(const QString& agregado, const QString& condicion, const QDate& desde,
+                                   const QDate& hasta, const QVariantList& valores) {
+    QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};
+    v += valores;
+    return doble_consulta(QStringLiteral("SELECT %1 AS IVA ").arg(agregado) + kCompras + QLatin1Char(' ') + condicion, v);
+}
+
+double factor_prorrateo_ventas(const QDate& desde, const QDate& hasta, const QString& condicion, const QVariantList& valores) {
+    QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};
+    v += valores;
+    const QVariant f = valor_consulta(
+        QStringLiteral("SELECT SUM(a.subtotal) * 1.0 / SUM(a.texcenta + a.subtotal) FROM encventa a "
+                       "INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
+                       "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                       "WHERE c.td_ne = 0 AND c.td_fiscal = ? AND a.fecha_emision >= ? AND a.fecha_emision < ? ") +
+            condicion,
+        v);
+    return f.isNull() ? 1 : a_doble(f);
+}
+
+double total_libro_compras_por_concepto(const QDate& desde, const QDate& hasta, quint8 clase) {
+    static const char* const sumas[] = {"a.subtotal - a.total_excento", "a.tiva + a.tiva_red", "a.tiva + a.tiva_red",
+                                        "a.biva_red", "a.tiva_red", "a.total_excento"};
+    if (clase > 5) return 0;
+    QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};
+    QString condicion;
+    if (clase == 5) {
+        condicion = QStringLiteral(" AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''");
+    } else {
+        condicion = QStringLiteral(" AND a.ncre = ? AND (a.cod_expor IS NULL OR a.cod_expor = '')");
+        v << sesion().dialecto_verdadero;
+    }
+    return doble_consulta(QStringLiteral("SELECT SUM(%1) AS total_no_sujetas ").arg(QLatin1String(sumas[clase])) + kCompras +
+                              condicion,
+                          v);
+}
+
+double total_impuesto_municipal_actividad(const QDate& desde, const QDate& hasta) {
+    try {
+        return doble_consulta(QStringLiteral("SELECT SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
+                                             "WHERE imp_codprov IS NULL AND imp_lae = ? AND imp_fecha >= ? AND imp_fecha < ?"),
+                              {sesion().dialecto_verdadero, desde, dia_siguiente(hasta)});
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,65 @@
+// What a purchase document has been paid and still owes: payments (enc_cxp / ren_cxp), the
+// withholdings the company kept, municipal tax, IGTF, the supplier's credit notes, and the
+// customs charges of the purchase being edited (traspaso().gastos_importacion).
+//
+// The payment dialog's debt of a purchase is calcular_deuda_compra + calcular_nota_credito_compra
+// (credit notes are stored negative), compared with total_pagado_proveedor.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace morvel {
+
+// Called before a payment movement is annulled or deleted, while its lines still exist. Each
+// purchase it pays gets status "PENDIENTE" unless the other payments still cover its debt.
+// Runs in the caller's transaction; a failure rolls it back and gives false (no message).
+bool reabrir_compras_de_pago(int id_mov);
+
+// Sum of the payment lines of the supplier: of one document when both type and number are
+// given (else every document); up to the date limit when valid; of one movement type unless
+// it is "(Todos)". `excluir_mov` leaves one payment movement out. Errors reach the caller.
+double total_pagado_proveedor(const QString& tipo, const QString& numero, const QString& proveedor,
+                              const QDate& limite = {}, const QString& tipo_mov = QStringLiteral("(Todos)"),
+                              int excluir_mov = 0);
+
+// Sum of the lines of a payment movement. Errors reach the caller.
+double total_renglones_pago(int id_mov);
+
+// total (× dolar when above 0) − withholdings − municipal tax + IGTF; 0 when the purchase does
+// not exist. Errors, and a Null amount, reach the caller.
+double calcular_deuda_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+// The same for traspaso().documento_tipo / documento_numero / documento_proveedor; a failure
+// shows the warning box and gives 0.
+double calcular_deuda_compra_actual();
+
+// First ISLR concept and IVA withheld on the current purchase; a failure shows the warning box
+// and gives 0.
+double calcular_retenciones_compra_actual();
+
+// The credit notes applied to a purchase, each net of its ISLR and IVA withheld, summed over
+// every note. Errors reach the caller.
+double calcular_nota_credito_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+// The same for the current purchase; a failure shows the warning box and gives 0.
+double calcular_nota_credito_compra_actual();
+
+// Credit still available from the notes applied to a purchase (declared up to the date limit
+// when valid): each note's total plus its withholdings and the money the supplier returned for
+// it. A failure shows the warning box and gives 0.
+double sumar_notas_credito_compra(const QString& tipo, const QString& numero, const QString& proveedor,
+                                  const QDate& limite = {});
+
+// Date of the newest payment of the document as "DD/MM/YYYY"; "-" when none; empty text on a
+// failure (warning box).
+QString fecha_ultimo_pago_documento_proveedor(const QString& proveedor, const QString& tipo, const QString& numero);
+
+// The article descriptions of the purchase's lines joined by ", ". Errors reach the caller.
+QString descripciones_renglones_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+
+// Customs charges of the purchase being edited whose key matches exactly: all, those whose
+// IVA letter is not "E", those whose letter is "E".
+double total_cargos_aduana_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+double total_cargos_aduana_gravados(const QString& tipo, const QString& numero, const QString& proveedor);
+double total_cargos_aduana_exentos(const QString& tipo, const QString& numero, const QString& proveedor);
+
+}  // namespace morvel

@@ -1,0 +1,46 @@
+// Sale prices of an article for a client (by price list, classification, quantity bracket,
+// batch and cost-plus rule), last prices, discounts and commission rates.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace morvel {
+
+// The unit sale price (traspaso().modo_venta: sales side when not 0, else the newest purchase
+// cost with its customs share). With the company's sales-factor switch on the price comes from
+// the article's factor: without a fiscal printer, the dollar rate at the date × factor × the
+// average cost; with one, the newest dollar rate × factor. A batch sale price (batch switch on)
+// and, on the sales side, the cost-plus rule (option pro_apv) replace it. Failures give the
+// result reached so far, silently.
+double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
+                                   const QDate& fecha, quint8 lista, const QString& tipo_cliente,
+                                   const QString& codigo_cliente);
+// The classification price of the client when not 0 (returned as read, Null included), else the
+// article's list price (precio for list 1 or any number outside 2 to 4). Errors reach the caller.
+QVariant precio_cliente_clasificacion(const QString& articulo, short lista, const QString& tipo_cliente,
+                                      const QString& codigo_cliente);
+// The price of the quantity bracket holding `cantidad`, else `por_defecto`; with 2 decimals
+// the bracket price is cut to two decimals after rounding to three. Failures give the default.
+double buscar_precio_por_cantidad(const QString& articulo, double cantidad, double por_defecto);
+// Last price of the article in the client's fiscal sales documents; 0 when none. A failure
+// shows the warning box and gives 0.
+double ultimo_precio_venta_cliente(const QString& articulo, const QString& tipo_cliente, const QString& codigo_cliente);
+// Last purchase price of the article (issued up to `fecha` when valid).
+double ultimo_precio_compra(const QString& articulo, const QDate& fecha = {});
+// Whether the article admits the document's general discount (false when it does not exist;
+// a failure shows the warning box).
+bool articulo_con_descuento(const QString& articulo);
+// The client's discount percentage; 0 when it does not exist. Errors reach the caller.
+double buscar_descuento_cliente(const QString& tipo_cliente, const QString& codigo_cliente);
+// Commission rate of the newest period of the type started up to the date: the study rate for
+// kind 0, the consultation rate otherwise; type 1 always gives 100. A failure shows the
+// warning box and gives 0.
+double porcentaje_comision_vigente(short tipo, const QDate& fecha, short clase);
+// Commission percentage of the article (first cppv row); 0 when none. Errors reach the caller.
+double comision_por_producto(const QString& articulo);
+// Stores the worker's commission. Errors reach the caller.
+void actualizar_comision_trabajador(int id_trabajador, double valor);
+
+}  // namespace morvel

@@ -1,0 +1,55 @@
+#include "core/negocio/rutas.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+namespace morvel {
+
+short es_tarifa_variable(int destino, int transporte) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT tar_var FROM enctarifa WHERE tar_des = ? AND tar_tra = ?"), {destino, transporte});
+    return rs.eof() ? 0 : static_cast<short>(rs.entero(QStringLiteral("tar_var")));
+}
+
+double calcular_monto_ruta(short variable, double monto, double deducciones_tarifa, double deducciones_ruta,
+                           double porcentaje) {
+    if (variable == sesion().dialecto_verdadero) return monto * porcentaje / 100.0 + deducciones_tarifa + deducciones_ruta;
+    return (monto - deducciones_ruta) * porcentaje / 100.0;
+}
+
+double total_deducciones_ruta(int id_ruta, short clase) {
+    try {
+        return doble_consulta(QStringLiteral("SELECT SUM(ren_mon) FROM renruta WHERE ren_tar = ? AND ren_rut = ?"),
+                              {clase, id_ruta});
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return 0;
+    }
+}
+
+void guardar_deduccion_ruta(int id_linea, int id_deduccion, const QString& descripcion, double monto, short clase) {
+    if (id_linea != 0)
+        conexion().ejecutar(QStringLiteral("UPDATE renruta SET ren_ded = ?, ren_des = ?, ren_mon = ? WHERE ren_id = ?"),
+                            {id_deduccion, texto_columna(descripcion), monto, id_linea});
+    else
+        conexion().ejecutar(QStringLiteral("INSERT INTO renruta (ren_rut, ren_ded, ren_des, ren_mon, ren_tar) "
+                                           "VALUES (?, ?, ?, ?, ?)"),
+                            {traspaso().destino_id, id_deduccion, texto_columna(descripcion), monto, clase});
+}
+
+bool nota_compartida_con_usuario(const QString& login) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nco_id FROM ncomp WHERE nco_id = ? AND nco_usu = ?"), {traspaso().nota_id, login});
+        return !rs.eof();
+    } catch (const ErrorBD&) {
+        return false;
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,30 @@
+// Rebuilding the header totals of saved sales and purchase documents from their lines, and the
+// surgery detail of the current sales document.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace morvel {
+
+// Rewrites total, subtotal (taxable part), texcenta, descuento, tiva and the reduced-rate fields
+// of the encventa row from its renventa lines, with the rates valid at `fecha`; a variable-IVA
+// marker of 1 lowers the general rate by 3 (taxable lines up to 2,000,000) or 5 for the
+// reduced-rate test. Errors reach the caller; nothing is written before the final update.
+void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
+                                       short marcador_iva_variable);
+// Rewrites total, subtotal (exempt included), total_excento, tiva and the reduced-rate fields of
+// the enccompra row from its rencompra lines.
+void recalcular_totales_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha);
+// The same, also storing the general rate in piva and clearing the additional-rate fields.
+void recalcular_totales_compra_alicuotas(const QString& tipo, const QString& numero, const QString& proveedor,
+                                         const QDate& fecha);
+
+// Sum of quantity × price of the surgery detail of one principal article of the current document
+// (traspaso().documento_tipo / documento_numero); 0 when none or on a failure (no message).
+double total_detalle_cirugia_renglon(const QString& articulo_principal);
+// Refills traspaso().renglones_documento with the surgery detail of the current document, in
+// entry order, followed by one empty record. Errors reach the caller.
+void cargar_detalle_cirugia_documento();
+
+}  // namespace morvel

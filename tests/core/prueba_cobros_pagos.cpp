@@ -1,0 +1,459 @@
+// What sales and purchase documents owe, have collected or paid, and their recomputed totals,
+// over one table of documents; reopening on an annulled payment; the IGTF and commission
+// movements written inside the caller's save.
+#include "core/ajustes_empresa.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/pagos.h"
+#include "core/negocio/totales.h"
+#include "core/traspaso.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kMarzo1(2024, 3, 1);
+
+// A sales header with no withholdings unless `extra` gives them.
+void venta(const QString& tipo, int numero, const QDate& fecha, QVariantMap extra = {}) {
+    QVariantMap v{{"tipo_doc", tipo}, {"numero", numero}, {"tipo", "V"}, {"codcli", "123"}, {"fecha_emision", fecha},
+                  {"total", 0}, {"subtotal", 0}, {"tiva", 0}, {"texcenta", 0}, {"porc_ret_iva", 0}, {"total_islr", 0},
+                  {"total_islr2", 0}, {"porc_dcto", 0}, {"status", "PENDIENTE"}, {"sta_pago", "PENDIENTE"}};
+    v.insert(extra);
+    insertar(QStringLiteral("encventa"), v);
+}
+
+void renglon_venta(const QString& tipo, int numero, const QString& articulo, double cantidad, double precio,
+                   const QString& letra, double porc_iva) {
+    insertar(QStringLiteral("renventa"), {{"tipo_doc", tipo}, {"numero", numero}, {"codart", articulo},
+                                          {"cantidad", cantidad}, {"precio", precio}, {"tipo_iva", letra},
+                                          {"porc_iva", porc_iva}, {"dcto", 0}});
+}
+
+// A receipt movement with one line per (document type, number, amount, preferential rate, account).
+struct LineaCobro {
+    QString tipo;
+    int numero;
+    double monto;
+    double preferencial = 0;
+    QString cuenta = QStringLiteral("1.1.01");
+};
+void cobro(int id, const QDate& fecha, const QList<LineaCobro>& lineas, const QString& estado = QStringLiteral("PENDIENTE")) {
+    insertar(QStringLiteral("enc_cxc"), {{"id_mov", id}, {"tipo", "V"}, {"codcli", "123"}, {"banco", "B1"}, {"fecha", fecha},
+                                         {"tipo_mov", "DP"}, {"nro_mov", QString::number(1000 + id)}, {"status", estado}});
+    for (const LineaCobro& l : lineas)
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", id}, {"tipo_doc", l.tipo}, {"numero", l.numero}, {"monto", l.monto},
+                                             {"preferencial", l.preferencial}, {"cc_mov", l.cuenta}, {"fecha", fecha},
+                                             {"descripcion", "Cobro"}});
+}
+
+void compra(const QString& tipo, const QString& numero, const QDate& fecha, QVariantMap extra = {}) {
+    QVariantMap v{{"tipo_doc", tipo}, {"numero", numero}, {"codprov", "P1"}, {"fecha_emision", fecha},
+                  {"fecha_declaracion", fecha}, {"total", 0}, {"subtotal", 0}, {"total_excento", 0}, {"tiva", 0},
+                  {"tiva_adi", 0}, {"dolar", 0}, {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0},
+                  {"total_islr2", 0}, {"porc_ret_islr2", 0}, {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "PENDIENTE"}};
+    v.insert(extra);
+    insertar(QStringLiteral("enccompra"), v);
+}
+
+void pago(int id, const QDate& fecha, const QString& tipo, const QString& numero, double monto) {
+    insertar(QStringLiteral("enc_cxp"), {{"id_mov", id}, {"codprov", "P1"}, {"banco", "B1"}, {"fecha", fecha},
+                                         {"tipo_mov", "TR"}, {"nro_mov", QString::number(id)}, {"status", "PENDIENTE"}});
+    insertar(QStringLiteral("ren_cxp"), {{"id_mov", id}, {"tipo_doc", tipo}, {"numero", numero}, {"codprov", "P1"},
+                                         {"monto", monto}, {"fecha", fecha}, {"descripcion", "Pago"}});
+}
+
+const QStringList kTablas{QStringLiteral("renventa"), QStringLiteral("encventa"), QStringLiteral("ren_cxc"),
+                          QStringLiteral("enc_cxc"),  QStringLiteral("rencompra"), QStringLiteral("enccompra"),
+                          QStringLiteral("ren_cxp"),  QStringLiteral("enc_cxp"),  QStringLiteral("imp_mun"),
+                          QStringLiteral("factura_igtf")};
+
+void ajustes_por_defecto() {
+    AjustesEmpresa& a = empresa();
+    a.empresa_abono = -1;
+    a.empresa_cc_tc = QStringLiteral("5.1.01");
+    a.empresa_cc_td.clear();
+    a.empresa_cc_islr.clear();
+    a.empresa_porc_igtf = 3;
+    a.mm_activo = 0;
+}
+
+}  // namespace
+
+class PruebaCobrosPagos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    // The documents of the table: sales FV 1 to 4 and NE 3, their notes and receipts; purchases
+    // A-100 and B-200 of supplier P1, their notes and payments.
+    void cargar_documentos() {
+        vaciar(kTablas);
+        // FV 1: three tax letters and a general discount of 10 %; IVA withheld at 75 %, ISLR 5,
+        // municipal tax 1, IGTF 3.
+        venta(QStringLiteral("FV"), 1, kMarzo1, {{"porc_dcto", 10}, {"porc_ret_iva", 75}, {"total_islr", 5}});
+        renglon_venta(QStringLiteral("FV"), 1, QStringLiteral("A1"), 1, 100, QStringLiteral("A"), 16);
+        renglon_venta(QStringLiteral("FV"), 1, QStringLiteral("A2"), 1, 50, QStringLiteral("E"), 0);
+        renglon_venta(QStringLiteral("FV"), 1, QStringLiteral("A3"), 2, 100, QStringLiteral("B"), 8);
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FV"}, {"imp_nro", 1}, {"imp_base", 100}, {"imp_porc", 1},
+                                             {"imp_stndo", 0}, {"imp_fecha", kMarzo1}, {"imp_nro_comp", "00000001"}});
+        insertar(QStringLiteral("factura_igtf"), {{"fi_td", "FV"}, {"fi_nro", 1}, {"fi_igtf", 1}, {"fi_monto", 100},
+                                                  {"fi_porc", 3}, {"fi_adic", 3}});
+        // Two credit notes (the first with IVA withheld on 20 March), a debit note without payment
+        // of its own and one that takes its own payment (not summed).
+        venta(QStringLiteral("NC"), 1, QDate(2024, 3, 5),
+              {{"total", -58}, {"tiva", -8}, {"porc_ret_iva", 75}, {"fecha_iva", QDate(2024, 3, 20)}, {"tipo_doca", "FV"}, {"numeroa", 1}});
+        venta(QStringLiteral("NC"), 2, QDate(2024, 3, 25), {{"total", -10}, {"tipo_doca", "FV"}, {"numeroa", 1}});
+        venta(QStringLiteral("NX"), 1, QDate(2024, 3, 6), {{"total", 20}, {"tipo_doca", "FV"}, {"numeroa", 1}});
+        venta(QStringLiteral("ND"), 1, QDate(2024, 3, 6), {{"total", 30}, {"tipo_doca", "FV"}, {"numeroa", 1}});
+        // Receipts: 100; 3650 at the preferential rate 36.5 (pays 100); a card commission of 7;
+        // an annulled one.
+        cobro(1, QDate(2024, 3, 2), {{QStringLiteral("FV"), 1, 100}});
+        cobro(2, QDate(2024, 3, 6), {{QStringLiteral("FV"), 1, 3650, 36.5}});
+        cobro(3, QDate(2024, 3, 7), {{QStringLiteral("FV"), 1, 7, 0, QStringLiteral("5.1.01")}});
+        cobro(4, QDate(2024, 3, 8), {{QStringLiteral("FV"), 1, 0}}, QStringLiteral("ANULADO"));
+
+        // FV 2: paid in full at a preferential rate.
+        venta(QStringLiteral("FV"), 2, kMarzo1);
+        renglon_venta(QStringLiteral("FV"), 2, QStringLiteral("A1"), 1, 100, QStringLiteral("A"), 16);
+        cobro(5, QDate(2024, 3, 3), {{QStringLiteral("FV"), 2, 4234, 36.5}});
+        // NE 3: an exempt delivery note, paid in part.
+        venta(QStringLiteral("NE"), 3, kMarzo1);
+        renglon_venta(QStringLiteral("NE"), 3, QStringLiteral("A2"), 1, 50, QStringLiteral("E"), 0);
+        cobro(6, QDate(2024, 3, 3), {{QStringLiteral("NE"), 3, 20}});
+        // FV 4: a receipt of 60 and an annulled one (its line at 0).
+        venta(QStringLiteral("FV"), 4, kMarzo1);
+        renglon_venta(QStringLiteral("FV"), 4, QStringLiteral("A1"), 1, 100, QStringLiteral("A"), 16);
+        cobro(7, QDate(2024, 3, 4), {{QStringLiteral("FV"), 4, 60}});
+        cobro(8, QDate(2024, 3, 5), {{QStringLiteral("FV"), 4, 0}}, QStringLiteral("ANULADO"));
+        for (const auto& [tipo, numero] : {std::pair{QStringLiteral("FV"), 1}, {QStringLiteral("FV"), 2},
+                                           {QStringLiteral("NE"), 3}, {QStringLiteral("FV"), 4}})
+            recalcular_totales_venta_guardada(tipo, QString::number(numero), kMarzo1, 0);
+
+        // Purchase A-100 in dollars (36.5): ISLR on 1000 at 3 % less 10, IVA 16 withheld at 75 %,
+        // municipal tax 5, IGTF 2; two credit notes; 104 returned in money for the first; paid 1000.
+        compra(QStringLiteral("FC"), QStringLiteral("A-100"), kMarzo1,
+               {{"total", 100}, {"dolar", 36.5}, {"total_islr", 1000}, {"porc_ret_islr", 3}, {"ret_stndo", 10},
+                {"tiva", 16}, {"porc_ret_iva", 75}});
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FC"}, {"imp_nro_fc", "A-100"}, {"imp_codprov", "P1"}, {"imp_base", 500},
+                                             {"imp_porc", 1}, {"imp_stndo", 0}, {"imp_fecha", kMarzo1}, {"imp_nro_comp", "00000002"}});
+        insertar(QStringLiteral("factura_igtf"), {{"fi_td", "FC"}, {"fi_doc", "A-100"}, {"fi_cpr", "P1"}, {"fi_igtf", 2},
+                                                  {"fi_monto", 100}, {"fi_porc", 2}, {"fi_adic", 2}});
+        compra(QStringLiteral("DC"), QStringLiteral("N1"), QDate(2024, 3, 5),
+               {{"total", -116}, {"tiva", -16}, {"porc_ret_iva", 75}, {"tipo_doca", "FC"}, {"numeroa", "A-100"}});
+        compra(QStringLiteral("DC"), QStringLiteral("N2"), QDate(2024, 3, 25),
+               {{"total", -50}, {"tipo_doca", "FC"}, {"numeroa", "A-100"}});
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 40}, {"codprov", "P1"}, {"banco", "B1"}, {"fecha", QDate(2024, 3, 6)},
+                                             {"tipo_mov", "DP"}, {"tipo_dnc", "DC"}, {"nro_nc", "N1"}});
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 40}, {"monto", 104}, {"descripcion", "Reintegro"}});
+        pago(20, QDate(2024, 3, 10), QStringLiteral("FC"), QStringLiteral("A-100"), 1000);
+        // Purchase B-200: a taxed and an exempt line, recomputed; paid 66.
+        compra(QStringLiteral("FC"), QStringLiteral("B-200"), kMarzo1);
+        for (const auto& [articulo, precio, letra, porc] :
+             {std::tuple{QStringLiteral("ART A"), 100.0, QStringLiteral("A"), 16.0}, {QStringLiteral("ART E"), 50.0, QStringLiteral("E"), 0.0}})
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "FC"}, {"numero", "B-200"}, {"codprov", "P1"}, {"codart", "A1"},
+                                                   {"desc_art", articulo}, {"cantidad", 1}, {"precio", precio},
+                                                   {"tipo_iva", letra}, {"porc_iva", porc}, {"fecha", kMarzo1}});
+        recalcular_totales_compra(QStringLiteral("FC"), QStringLiteral("B-200"), QStringLiteral("P1"), kMarzo1);
+        pago(21, QDate(2024, 3, 11), QStringLiteral("FC"), QStringLiteral("B-200"), 66);
+    }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sql(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', ?, 16), ('B', ?, 8)"),
+            {QDate(2020, 1, 1), QDate(2020, 1, 1)});
+        insertar(QStringLiteral("tipo_doc"), {{"td_tipo", "NX"}, {"td_desc", "Nota de Débito sin pago"}, {"td_venta", -1},
+                                              {"td_fiscal", -1}, {"td_inventario", 0}, {"td_nc", 0}, {"td_nd", -1},
+                                              {"td_automatico", 0}, {"td_pago", 0}, {"td_ne", 0}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "PROVEEDOR UNO"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"razonsocial", "CLIENTE UNO"}});
+        for (const char* a : {"A1", "A2", "A3"})
+            insertar(QStringLiteral("articulos"), {{"codigo", a}, {"descripcion", QStringLiteral("Artículo %1").arg(QLatin1String(a))}});
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (2, 'Banco Dos')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco, monto_tr) VALUES "
+                           "('B1', 'Banco', 0, 1, 15), ('B2', 'Otro banco', 0, 2, NULL), ('CJ', 'Caja', -1, NULL, NULL)"));
+        ajustes_por_defecto();
+        cargar_documentos();
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() { ajustes_por_defecto(); }
+
+    void totales_recalculados_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QList<double>>("esperado");  // total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red
+        QTest::newRow("tres letras y descuento general") << "FV" << 1 << QList<double>{343.8, 270, 45, 35, 28.8, 8, 14.4, 180};
+        QTest::newRow("una letra A") << "FV" << 2 << QList<double>{116, 100, 0, 0, 16, 0, 0, 0};
+        QTest::newRow("exenta") << "NE" << 3 << QList<double>{50, 0, 50, 0, 0, 0, 0, 0};
+    }
+    void totales_recalculados() {
+        QFETCH(QString, tipo);
+        QFETCH(int, numero);
+        QFETCH(QList<double>, esperado);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red FROM encventa "
+                                "WHERE tipo_doc = ? AND numero = ?"),
+                 {tipo, numero});
+        QVERIFY(!rs.eof());
+        for (int i = 0; i < esperado.size(); ++i) {
+            if (!igual(rs.doble(rs.nombre_campo(i)), esperado[i]))
+                QFAIL(qPrintable(QStringLiteral("%1 = %2, se esperaba %3").arg(rs.nombre_campo(i)).arg(rs.doble(rs.nombre_campo(i))).arg(esperado[i])));
+        }
+    }
+
+    void deudas_de_ventas_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<double>("deuda");
+        QTest::addColumn<double>("notas_credito");
+        QTest::addColumn<double>("notas_debito");
+        QTest::addColumn<double>("abonado");
+        QTest::addColumn<double>("cobrado");
+        QTest::addColumn<double>("saldo");
+        // FV 1: 343.8 - (5 + 28.8 × 75 %) - 1 + 3; notes -52 and -10; debit 20; receipts 100 + 3650/36.5
+        // (+ 7 of card commission counted only by total_abonado_venta)
+        QTest::newRow("factura con retenciones, notas y cobros") << "FV" << 1 << 319.2 << -62.0 << 20.0 << 207.0 << 200.0 << 77.2;
+        QTest::newRow("factura a tasa preferencial") << "FV" << 2 << 116.0 << 0.0 << 0.0 << 116.0 << 116.0 << 0.0;
+        QTest::newRow("nota de entrega con abono parcial") << "NE" << 3 << 50.0 << 0.0 << 0.0 << 20.0 << 20.0 << 30.0;
+        QTest::newRow("factura con un cobro anulado") << "FV" << 4 << 116.0 << 0.0 << 0.0 << 60.0 << 60.0 << 56.0;
+    }
+    void deudas_de_ventas() {
+        QFETCH(QString, tipo);
+        QFETCH(int, numero);
+        QFETCH(double, deuda);
+        QFETCH(double, notas_credito);
+        QFETCH(double, notas_debito);
+        QFETCH(double, abonado);
+        QFETCH(double, cobrado);
+        QFETCH(double, saldo);
+        traspaso().documento_tipo = tipo;
+        traspaso().documento_numero = QString::number(numero);
+        QCOMPARE_MONTO(calcular_deuda_venta_actual(), deuda);
+        QCOMPARE_MONTO(sumar_notas_credito_venta(tipo, numero), notas_credito);
+        QCOMPARE_MONTO(sumar_notas_debito_venta(tipo, numero), notas_debito);
+        QCOMPARE_MONTO(total_abonado_venta(tipo, numero), abonado);
+        QCOMPARE_MONTO(total_cobrado_documento(tipo, numero), cobrado);
+        QCOMPARE_MONTO(saldo_documento_venta(tipo, numero), saldo);
+    }
+
+    void cobros_y_notas_a_una_fecha() {
+        // Without the preferential conversion the line counts its amount; the card commission
+        // counts once its account is not configured.
+        empresa().empresa_abono = 0;
+        QCOMPARE_MONTO(total_cobrado_documento(QStringLiteral("FV"), 1), 3750);
+        empresa().empresa_cc_tc.clear();
+        QCOMPARE_MONTO(total_cobrado_documento(QStringLiteral("FV"), 1), 3757);
+        ajustes_por_defecto();
+        QCOMPARE_MONTO(total_cobrado_documento(QStringLiteral("FV"), 1, QDate(2024, 3, 5)), 100);
+        QCOMPARE_MONTO(total_renglones_cobro(2), 3650);
+        // Credit notes up to a date: the first note's IVA withholding (20 March) is after 10 March.
+        QCOMPARE_MONTO(sumar_notas_credito_venta(QStringLiteral("FV"), 1, QDate(2024, 2, 28)), 0);
+        QCOMPARE_MONTO(sumar_notas_credito_venta(QStringLiteral("FV"), 1, QDate(2024, 3, 10)), -58);
+        QCOMPARE_MONTO(sumar_notas_credito_venta(QStringLiteral("FV"), 1, QDate(2024, 3, 31)), -62);
+        // The newest receipt counts whatever its status; the list leaves annulled ones out.
+        QCOMPARE(fecha_ultimo_cobro_documento(QStringLiteral("FV"), QStringLiteral("1")), QStringLiteral("08/03/2024"));
+        QCOMPARE(fecha_ultimo_cobro_documento(QStringLiteral("FV"), QStringLiteral("99")), QStringLiteral("-"));
+        QTreeWidget lista;
+        listar_cobros_documento(QStringLiteral("FV"), QStringLiteral("1"), &lista);
+        QCOMPARE(lista.topLevelItemCount(), 3);
+        QStringList movimientos;
+        for (int i = 0; i < 3; ++i) movimientos << lista.topLevelItem(i)->text(6);
+        movimientos.sort();
+        QCOMPARE(movimientos, (QStringList{"1", "2", "3"}));
+        QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1"), {}, {}, QStringLiteral("Validar")), 1.0);
+        sql(QStringLiteral("UPDATE imp_mun SET nro_asi = '15' WHERE imp_td = 'FV'"));
+        QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1"), {}, {}, QStringLiteral("Validar")), 0.0);
+        QCOMPARE(total_impuesto_municipal_documento(QStringLiteral("FV"), QStringLiteral("1")), 1.0);
+        sql(QStringLiteral("UPDATE imp_mun SET nro_asi = NULL"));
+    }
+
+    void deudas_de_compras_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<double>("deuda");
+        QTest::addColumn<double>("notas");
+        QTest::addColumn<double>("notas_disponibles");
+        QTest::addColumn<double>("pagado");
+        QTest::addColumn<double>("retenciones");
+        // 100 × 36.5 - (1000 × 3 % - 10) - 16 × 75 % - 5 + 2; the two notes -104 and -50 (every
+        // note counts); the first one's 104 was returned in money.
+        QTest::newRow("compra en dólares con dos notas de crédito") << "A-100" << 3615.0 << -154.0 << -50.0 << 1000.0 << 32.0;
+        QTest::newRow("compra recalculada") << "B-200" << 166.0 << 0.0 << 0.0 << 66.0 << 0.0;
+    }
+    void deudas_de_compras() {
+        QFETCH(QString, numero);
+        QFETCH(double, deuda);
+        QFETCH(double, notas);
+        QFETCH(double, notas_disponibles);
+        QFETCH(double, pagado);
+        QFETCH(double, retenciones);
+        Traspaso& tr = traspaso();
+        tr.documento_tipo = QStringLiteral("FC");
+        tr.documento_numero = numero;
+        tr.documento_proveedor = QStringLiteral("P1");
+        QCOMPARE_MONTO(calcular_deuda_compra_actual(), deuda);
+        QCOMPARE_MONTO(calcular_nota_credito_compra_actual(), notas);
+        QCOMPARE_MONTO(sumar_notas_credito_compra(QStringLiteral("FC"), numero, QStringLiteral("P1")), notas_disponibles);
+        QCOMPARE_MONTO(total_pagado_proveedor(QStringLiteral("FC"), numero, QStringLiteral("P1")), pagado);
+        QCOMPARE_MONTO(calcular_retenciones_compra_actual(), retenciones);
+    }
+
+    void compras_a_una_fecha_y_renglones() {
+        // The second note is declared after 10 March.
+        QCOMPARE_MONTO(sumar_notas_credito_compra(QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P1"), QDate(2024, 3, 10)), 0);
+        QCOMPARE_MONTO(total_pagado_proveedor(QStringLiteral("FC"), QString(), QStringLiteral("P1")), 1066);
+        QCOMPARE_MONTO(total_pagado_proveedor(QStringLiteral("FC"), QString(), QStringLiteral("P1"), QDate(2024, 3, 10)), 1000);
+        QCOMPARE_MONTO(total_pagado_proveedor(QStringLiteral("FC"), QString(), QStringLiteral("P1"), {}, QStringLiteral("CH")), 0);
+        QCOMPARE(fecha_ultimo_pago_documento_proveedor(QStringLiteral("P1"), QStringLiteral("FC"), QStringLiteral("B-200")),
+                 QStringLiteral("11/03/2024"));
+        QCOMPARE(descripciones_renglones_compra(QStringLiteral("FC"), QStringLiteral("B-200"), QStringLiteral("P1")),
+                 QStringLiteral("ART A, ART E"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT total, subtotal, total_excento, tiva FROM enccompra WHERE numero = 'B-200'"));
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("subtotal")), 150);
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("total_excento")), 50);
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("tiva")), 16);
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("total")), 166);
+        // Customs charges of the purchase being edited: exact key, letter "E" exempt.
+        traspaso().gastos_importacion = {
+            {1, 10, 50, QStringLiteral("Flete"), QStringLiteral("FC"), QStringLiteral("E"), 0, QStringLiteral("A-100"), QStringLiteral("P1")},
+            {2, 5, 200, QStringLiteral("Seguro"), QStringLiteral("FC"), QStringLiteral("A"), 16, QStringLiteral("A-100"), QStringLiteral("P1")},
+            {3, 5, 70, QStringLiteral("Otro"), QStringLiteral("FC"), QStringLiteral("A"), 16, QStringLiteral("B-200"), QStringLiteral("P1")},
+            {}};
+        QCOMPARE(total_cargos_aduana_compra(QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P1")), 250.0);
+        QCOMPARE(total_cargos_aduana_gravados(QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P1")), 200.0);
+        QCOMPARE(total_cargos_aduana_exentos(QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P1")), 50.0);
+        traspaso().gastos_importacion.clear();
+    }
+
+    // A receipt that is annulled reopens only the documents that the other receipts no longer pay.
+    void reabrir_al_anular_un_cobro() {
+        vaciar(kTablas);
+        // FV 10 paid twice over (receipts 30 and 31); FV 11 paid by 32 (60) and 33 (56); NE 12
+        // (not fiscal) paid by 33 (50).
+        for (const auto& [tipo, numero, total] : {std::tuple{QStringLiteral("FV"), 10, 100.0}, {QStringLiteral("FV"), 11, 116.0},
+                                                  {QStringLiteral("NE"), 12, 50.0}})
+            venta(tipo, numero, kMarzo1, {{"total", total}, {"status", "CANCELADO"}, {"sta_pago", "PAGADO"}});
+        cobro(30, kMarzo1, {{QStringLiteral("FV"), 10, 100}});
+        cobro(31, kMarzo1, {{QStringLiteral("FV"), 10, 100}});
+        cobro(32, kMarzo1, {{QStringLiteral("FV"), 11, 60}});
+        cobro(33, kMarzo1, {{QStringLiteral("FV"), 11, 56}, {QStringLiteral("NE"), 12, 50}});
+
+        QVERIFY(reabrir_ventas_de_cobro(31));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 10")), QStringLiteral("CANCELADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 10")), QStringLiteral("PAGADO"));
+        QVERIFY(reabrir_ventas_de_cobro(33));
+        // the fiscal invoice: its document status; the delivery note: its payment status
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 11")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 11")), QStringLiteral("PAGADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 12")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 12")), QStringLiteral("CANCELADO"));
+
+        // Payments: B-300 paid twice over keeps its status; C-400 loses its only payment.
+        compra(QStringLiteral("FC"), QStringLiteral("B-300"), kMarzo1, {{"total", 100}, {"status", "CANCELADO"}});
+        compra(QStringLiteral("FC"), QStringLiteral("C-400"), kMarzo1, {{"total", 80}, {"status", "CANCELADO"}});
+        pago(50, kMarzo1, QStringLiteral("FC"), QStringLiteral("B-300"), 100);
+        pago(51, kMarzo1, QStringLiteral("FC"), QStringLiteral("B-300"), 100);
+        pago(52, kMarzo1, QStringLiteral("FC"), QStringLiteral("C-400"), 80);
+        QVERIFY(reabrir_compras_de_pago(51));
+        QVERIFY(reabrir_compras_de_pago(52));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'B-300'")), QStringLiteral("CANCELADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'C-400'")), QStringLiteral("PENDIENTE"));
+        cargar_documentos();
+    }
+
+    void marcar_pagadas() {
+        vaciar(kTablas);
+        venta(QStringLiteral("FV"), 20, kMarzo1, {{"total", 116}});
+        venta(QStringLiteral("FV"), 21, kMarzo1, {{"total", 116}});
+        venta(QStringLiteral("FV"), 22, kMarzo1, {{"total", 116}});
+        cobro(60, kMarzo1, {{QStringLiteral("FV"), 20, 100}, {QStringLiteral("FV"), 20, 16}});
+        cobro(61, kMarzo1, {{QStringLiteral("FV"), 21, 115.99}});
+        cobro(62, kMarzo1, {{QStringLiteral("FV"), 22, 4234, 36.5}});
+        for (int n : {20, 21, 22}) QVERIFY(marcar_ventas_pagadas(QStringLiteral("FV"), n));
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 20")), QStringLiteral("PAGADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 21")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 22")), QStringLiteral("PAGADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 22")), QStringLiteral("PENDIENTE"));
+        cargar_documentos();
+    }
+
+    // The IGTF of a payment: one movement per payment, refreshed; none for a cash box.
+    void igtf_de_un_pago() {
+        vaciar({QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp")});
+        sql(QStringLiteral("UPDATE empresa SET cc_igtf = '6.1.09', igtf_cc = 12"));
+        QVERIFY(registrar_egreso_igtf_banco(QStringLiteral("B1"), QStringLiteral("IGTF pago 1"), kMarzo1, QStringLiteral("777"),
+                                            100, 500, QStringLiteral("V-123"), QStringLiteral("CLIENTE UNO"), 0, QStringLiteral("0")));
+        QVERIFY(registrar_egreso_igtf_banco(QStringLiteral("B1"), QStringLiteral("IGTF pago 1 bis"), QDate(2024, 3, 2),
+                                            QStringLiteral("778"), 200, 500, QStringLiteral("V-123"), QStringLiteral("CLIENTE UNO"),
+                                            0, QStringLiteral("0")));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 1.0);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT e.nro_mov, e.tipo, e.codcli, e.codprov, e.id_igtf, r.monto, r.cc_mov, r.id_cc "
+                                "FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov"));
+        QCOMPARE(rs.texto(QStringLiteral("nro_mov")), QStringLiteral("777"));  // the first registration's header
+        QCOMPARE(rs.texto(QStringLiteral("tipo")), QStringLiteral("V"));
+        QCOMPARE(rs.texto(QStringLiteral("codcli")), QStringLiteral("123"));
+        QVERIFY(rs.nulo(QStringLiteral("codprov")));
+        QCOMPARE(rs.entero(QStringLiteral("id_igtf")), 500);
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("monto")), 6);
+        QCOMPARE(rs.texto(QStringLiteral("cc_mov")), QStringLiteral("6.1.09"));
+        QCOMPARE(rs.entero(QStringLiteral("id_cc")), 12);
+        rs.cerrar();
+        QVERIFY(rs.eof());
+        QVERIFY(registrar_egreso_igtf_banco(QStringLiteral("CJ"), QStringLiteral("IGTF caja"), kMarzo1, QStringLiteral("1"), 100,
+                                            501, QStringLiteral("P1"), QStringLiteral("PROVEEDOR UNO"), 1, QStringLiteral("0")));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 1.0);
+    }
+
+    // A failing IGTF writer takes the caller's whole save back with it.
+    void igtf_fallido_deshace_el_guardado() {
+        vaciar({QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp")});
+        // Multi-currency on with no currency writer: the IGTF header is written, then the step after it fails.
+        empresa().mm_activo = -1;
+        guion().esperar_mensaje(QStringLiteral("otras monedas"));
+        {
+            Transaccion guardado(conexion());
+            pago(70, kMarzo1, QStringLiteral("FC"), QStringLiteral("A-100"), 500);
+            QVERIFY(!registrar_egreso_igtf_banco(QStringLiteral("B1"), QStringLiteral("IGTF"), kMarzo1, QStringLiteral("9"), 500, 70,
+                                                 QStringLiteral("P1"), QStringLiteral("PROVEEDOR UNO"), 1, QStringLiteral("0")));
+            // a caller that goes on and commits is refused
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, guardado.confirmar());
+        }
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), 0.0);
+        QVERIFY(!conexion().en_transaccion());
+    }
+
+    void comisiones_bancarias() {
+        vaciar({QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp")});
+        sql(QStringLiteral("UPDATE empresa SET cc_tr = '6.1.10'"));
+        // the payment stays within bank 1: nothing
+        QVERIFY(registrar_comision_bancaria(QStringLiteral("B1"), 1, QStringLiteral("Pago a Terceros Movimiento 1"), kMarzo1,
+                                            QStringLiteral("1"), QStringLiteral("P1"), QStringLiteral("PROVEEDOR UNO"), 1, 0));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
+        // amount 0: the account's transfer fee
+        QVERIFY(registrar_comision_bancaria(QStringLiteral("B1"), 3, QStringLiteral("Pago a Terceros Movimiento 2"), kMarzo1,
+                                            QStringLiteral("2"), QStringLiteral("P1"), QStringLiteral("PROVEEDOR UNO"), 1, 0));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT r.monto FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov "
+                                             "WHERE e.tipo_mov = 'ND' AND e.banco_mov = 3 AND r.cc_mov = '6.1.10'")), 15);
+        QCOMPARE_MONTO(traspaso().comision_monto_tr, 15);
+        // the same concept again, even on another account: nothing; a fee of Null or 0: nothing
+        QVERIFY(registrar_comision_bancaria(QStringLiteral("B2"), QVariant(), QStringLiteral("Pago a Terceros Movimiento 2"),
+                                            kMarzo1, QStringLiteral("3"), QStringLiteral("P1"), QStringLiteral("X"), 1, 9));
+        traspaso().comision_monto_tr = 0;
+        QVERIFY(registrar_comision_bancaria(QStringLiteral("B2"), QString(), QStringLiteral("Pago a Terceros Movimiento 4"),
+                                            kMarzo1, QStringLiteral("4"), QStringLiteral("P1"), QStringLiteral("X"), 1, 0));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 1.0);
+        QCOMPARE(buscar_cuenta_contrapartida(6, {}), QStringLiteral("6.1.10"));
+        QCOMPARE(buscar_cuenta_contrapartida(9, {}), QString());
+        QVERIFY(!esta_conciliado_movimiento_banco(999, 4));
+    }
+};
+
+MORVEL_TEST_DB(PruebaCobrosPagos)
+#include "prueba_cobros_pagos.moc"

@@ -1,0 +1,301 @@
+// Advance, bank and ledger balances, stock at a date and the fiscal-book totals.
+#include "core/ajustes_empresa.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/anticipos.h"
+#include "core/negocio/bancos.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/existencias.h"
+#include "core/negocio/libros.h"
+#include "core/traspaso.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QComboBox>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// A movement header (enc_cxc income, enc_cxp egress) with one line per amount.
+void movimiento(const QString& lado, int id, const QString& cuenta, const QDate& fecha, QVariantMap cabecera,
+                const QList<QVariantMap>& lineas) {
+    cabecera.insert({{"id_mov", id}, {"banco", cuenta}, {"fecha", fecha}, {"status", "PENDIENTE"}});
+    if (!cabecera.contains(QStringLiteral("tipo_mov"))) cabecera.insert(QStringLiteral("tipo_mov"), QStringLiteral("DP"));
+    insertar(QStringLiteral("enc_") + lado, cabecera);
+    for (QVariantMap l : lineas) {
+        l.insert(QStringLiteral("id_mov"), id);
+        insertar(QStringLiteral("ren_") + lado, l);
+    }
+}
+
+QVariantMap linea(double monto, QVariantMap otros = {}) {
+    otros.insert(QStringLiteral("monto"), monto);
+    return otros;
+}
+
+const QVariantMap kCliente{{"tipo", "V"}, {"codcli", "123"}};
+
+}  // namespace
+
+class PruebaSaldos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}});
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES "
+                           "('CJ', 'Caja', -1, 1), ('CJ2', 'Caja dos', -1, 1), ('B1', 'Banco', 0, 1)"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc"), QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp")});
+        empresa().empresa_caja_ant.clear();
+    }
+
+    void anticipos_de_clientes() {
+        // An advance of 900 (egress to the client) and applications of 300 and 200; an application
+        // movement that pays one document twice with the same amount counts once; one linked
+        // through id_rel does not count while no advances box is configured.
+        movimiento(QStringLiteral("cxp"), 1, QStringLiteral("CJ"), QDate(2024, 3, 1), {{"tipo", "V"}, {"codcli", "123"}, {"tipo_mov", "AN"}, {"nro_mov", "55"}},
+                   {linea(900)});
+        movimiento(QStringLiteral("cxc"), 2, QStringLiteral("CJ"), QDate(2024, 3, 5), kCliente,
+                   {linea(300, {{"tipo_doc", "FV"}, {"numero", 1}}), linea(200, {{"tipo_doc", "FV"}, {"numero", 2}})});
+        movimiento(QStringLiteral("cxc"), 3, QStringLiteral("CJ"), QDate(2024, 3, 6), kCliente,
+                   {linea(100, {{"tipo_doc", "FV"}, {"numero", 3}}), linea(100, {{"tipo_doc", "FV"}, {"numero", 3}})});
+        QVariantMap enlazado = kCliente;
+        enlazado.insert(QStringLiteral("id_rel"), 2);
+        movimiento(QStringLiteral("cxc"), 4, QStringLiteral("CJ"), QDate(2024, 3, 7), enlazado, {linea(50, {{"tipo_doc", "FV"}, {"numero", 4}})});
+        // a bank account is not a cash box: its movements never count
+        movimiento(QStringLiteral("cxp"), 5, QStringLiteral("B1"), QDate(2024, 3, 1), kCliente, {linea(1000)});
+
+        traspaso().anticipo_ultimo_movimiento.clear();
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123")), 300);
+        QCOMPARE(traspaso().anticipo_ultimo_movimiento, QStringLiteral("AN 55"));
+        QCOMPARE(traspaso().anticipo_ultima_fecha, QStringLiteral("01/03/2024"));
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V123")), 300);  // no blank in the key
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), {}, QDate(2024, 3, 5)), 400);
+        // a cut-off before the advance: 0, and the values of the earlier call stay
+        traspaso().anticipo_ultimo_movimiento = QStringLiteral("X");
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), {}, QDate(2024, 2, 28)), 0);
+        QCOMPARE(traspaso().anticipo_ultimo_movimiento, QStringLiteral("X"));
+        // applications beyond the advances give 0, not less
+        movimiento(QStringLiteral("cxc"), 6, QStringLiteral("CJ"), QDate(2024, 3, 8), kCliente, {linea(5000, {{"tipo_doc", "FV"}, {"numero", 5}})});
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123")), 0);
+        // with an advances box, only its movements count (linked applications included)
+        empresa().empresa_caja_ant = QStringLiteral("CJ2");
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123")), 0);
+        movimiento(QStringLiteral("cxp"), 7, QStringLiteral("CJ2"), QDate(2024, 3, 9), kCliente, {linea(80)});
+        movimiento(QStringLiteral("cxc"), 8, QStringLiteral("CJ2"), QDate(2024, 3, 9), enlazado, {linea(30, {{"tipo_doc", "FV"}, {"numero", 6}})});
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123")), 50);
+    }
+
+    void anticipos_en_moneda_diferidos_y_de_proveedores() {
+        // In the reference currency: 365 at 36.5 counts 10, 40 without a rate counts 40; lines
+        // not marked as advance lines are ignored.
+        QVariantMap diferido = kCliente;
+        diferido.insert(QStringLiteral("diferido"), -1);
+        movimiento(QStringLiteral("cxp"), 1, QStringLiteral("CJ"), QDate(2024, 3, 1), diferido,
+                   {linea(365, {{"preferencial", 36.5}, {"rant", -1}}), linea(40, {{"rant", -1}}), linea(999)});
+        movimiento(QStringLiteral("cxc"), 2, QStringLiteral("CJ2"), QDate(2024, 3, 2), kCliente,
+                   {linea(73, {{"preferencial", 36.5}, {"rant", -1}, {"tipo_doc", "FV"}, {"numero", 1}})});
+        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123")), 48);
+        // deferred: only movements marked deferred, whatever their account
+        QCOMPARE_MONTO(saldo_anticipos_cliente_diferidos(QStringLiteral("V 123")), 365 + 40 + 999);
+        // a supplier: its advance (income) counts even migrated; an application linked through
+        // id_rel counts too
+        movimiento(QStringLiteral("cxc"), 3, QStringLiteral("CJ"), QDate(2024, 3, 1), {{"codprov", "P1"}, {"mig", -1}}, {linea(500)});
+        movimiento(QStringLiteral("cxp"), 4, QStringLiteral("CJ"), QDate(2024, 3, 3), {{"codprov", "P1"}, {"id_rel", 3}},
+                   {linea(200, {{"tipo_doc", "FC"}, {"numero", "A-1"}, {"codprov", "P1"}})});
+        QCOMPARE_MONTO(saldo_anticipos_proveedor(QStringLiteral("P1")), 300);
+    }
+
+    void saldos_de_banco() {
+        // Income of 1000 on 10 March reconciled on 5 April; a payment of 300 on 20 March not
+        // reconciled; an annulled payment with its line at 0.
+        movimiento(QStringLiteral("cxc"), 1, QStringLiteral("B1"), QDate(2024, 3, 10), {{"f_conciliacion", QDate(2024, 4, 5)}}, {linea(1000)});
+        movimiento(QStringLiteral("cxp"), 2, QStringLiteral("B1"), QDate(2024, 3, 20), {}, {linea(300)});
+        movimiento(QStringLiteral("cxp"), 3, QStringLiteral("B1"), QDate(2024, 3, 21), {{"status", "ANULADO"}}, {linea(0)});
+        const QDate fin_marzo(2024, 3, 31);
+        QCOMPARE_MONTO(saldo_banco_a_fecha(QStringLiteral("B1"), fin_marzo), 700);
+        QCOMPARE_MONTO(saldo_banco_a_fecha(QStringLiteral("B1"), QDate(2024, 3, 19)), 1000);
+        QCOMPARE_MONTO(transito_no_conciliado_banco(QStringLiteral("B1"), 1, fin_marzo), 1000);
+        QCOMPARE_MONTO(transito_no_conciliado_banco(QStringLiteral("B1"), 0, fin_marzo), -300);
+        QCOMPARE_MONTO(transito_no_conciliado_banco(QStringLiteral("B1"), 1, QDate(2024, 4, 5)), 0);
+        QCOMPARE_MONTO(saldo_conciliado_banco(QStringLiteral("B1"), QDate(2024, 4, 4)), 0);
+        QCOMPARE_MONTO(saldo_conciliado_banco(QStringLiteral("B1"), QDate(2024, 4, 5)), 1000);
+        QCOMPARE_MONTO(neto_conciliado_banco_mes(QStringLiteral("B1"), QDate(2024, 3, 15)), 1000);
+        QCOMPARE_MONTO(neto_conciliado_banco_mes(QStringLiteral("B1"), QDate(2024, 4, 15)), 0);
+        QCOMPARE_MONTO(saldo_banco_a_fecha(QStringLiteral("CJ2"), fin_marzo), 0);
+
+        vaciar({QStringLiteral("cuentas_bancarias_edo_cta")});
+        insertar(QStringLiteral("cuentas_bancarias_edo_cta"), {{"banco", "B1"}, {"fecha", QDateTime(fin_marzo, QTime(0, 0))}, {"monto", 650}});
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        QCOMPARE_MONTO(saldo_estado_cuenta_banco(fin_marzo), 650);
+        QCOMPARE_MONTO(saldo_estado_cuenta_banco(QDate(2024, 3, 30)), 0);
+
+        QComboBox nombres, ids;
+        cargar_combos_bancos(&nombres, &ids, 1, true);
+        QCOMPARE(nombres.itemText(0), QStringLiteral("(Todos)"));
+        QCOMPARE(ids.itemText(0), QStringLiteral("0"));
+        QCOMPARE(nombres.count(), ids.count());
+        const int i = ids.findText(QStringLiteral("CJ2"));
+        QVERIFY(i > 0);
+        QCOMPARE(nombres.itemText(i), QStringLiteral("Caja dos"));
+        QCOMPARE(buscar_datos_cuenta_bancaria(QStringLiteral("B1"), true), QStringLiteral("1"));
+        QCOMPARE(descripcion_cuenta_bancaria(QStringLiteral("NO")), QString());
+    }
+
+    void saldos_contables_y_centros_de_costo() {
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("plan_cuentas"),
+                QStringLiteral("obras"), QStringLiteral("centro_costo")});
+        for (const auto& [codigo, resultado] : {std::pair{"1.1", 0}, {"1.1.01", 0}, {"1.2", 0}, {"4.1", -1}, {"5.1", -1}})
+            insertar(QStringLiteral("plan_cuentas"), {{"codigo", codigo}, {"descripcion", QStringLiteral("Cuenta %1").arg(QLatin1String(codigo))},
+                                                      {"edo_resul", resultado}});
+        // 10 January: sale 100; 31 January: 50 moved within 1.1; a closing entry; an expense of 99.6
+        const struct { int id; QDate fecha; int cierre; QList<std::tuple<const char*, double, double>> lineas; } asientos[] = {
+            {1, QDate(2024, 1, 10), 0, {{"1.1.01", 100, 0}, {"4.1", 0, 100}}},
+            {2, QDate(2024, 1, 31), 0, {{"1.1", 50, 0}, {"1.1.01", 0, 50}}},
+            {3, QDate(2024, 1, 31), -1, {{"4.1", 30, 0}, {"1.2", 0, 30}}},
+            {4, QDate(2024, 2, 1), 0, {{"5.1", 99.6, 0}, {"1.2", 0, 99.6}}},
+        };
+        for (const auto& a : asientos) {
+            insertar(QStringLiteral("enc_asiento"), {{"as_id", a.id}, {"as_fecha", a.fecha}, {"as_cierre", a.cierre}, {"as_reajuste", 0}});
+            for (const auto& [cuenta, debe, haber] : a.lineas)
+                insertar(QStringLiteral("ren_asiento"), {{"das_id", a.id}, {"das_cc_asi", cuenta}, {"das_debe", debe}, {"das_haber", haber}});
+        }
+        QCOMPARE_MONTO(saldo_anterior_cuenta(QStringLiteral("1.1"), QDate(2024, 1, 31)), 100);  // sub-accounts, not the day itself
+        QCOMPARE_MONTO(saldo_anterior_cuenta(QStringLiteral("1.1"), QDate(2024, 2, 1)), 100);
+        QCOMPARE_MONTO(saldo_cuenta_a_fecha(QStringLiteral("1.1.01"), QDate(2024, 1, 31)), 50);
+        QCOMPARE_MONTO(saldo_cuenta_a_fecha(QStringLiteral("1.1"), QDate(2024, 1, 31)), 50);
+        // Result: -100 + 99.6 = -0.4 gives exactly 0; with the closing entry (+30) 29.6; February / 2.
+        QCOMPARE(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 2, 29), false, false, 0, QStringLiteral("*1")), 0.0);
+        QCOMPARE_MONTO(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 2, 29), true, false, 0, QStringLiteral("*1")), 29.6);
+        QCOMPARE_MONTO(resultado_ejercicio_periodo(QDate(2024, 2, 1), QDate(2024, 2, 29), false, false, 0, QStringLiteral("/2")), 49.8);
+        QVERIFY(existe_cuenta_contable(QStringLiteral("1.1")));
+        QVERIFY(!existe_cuenta_contable(QStringLiteral("9")));
+        QCOMPARE(buscar_descripcion_cuenta_contable(QStringLiteral("9")), QStringLiteral("NO ESPECIFICADA"));
+
+        insertar(QStringLiteral("centro_costo"), {{"cc_id", 1}, {"descripcion", "ADMINISTRACION"}});
+        insertar(QStringLiteral("obras"), {{"obr_id", 1}, {"obr_des", "OBRA B"}, {"obr_cc", 1}});
+        insertar(QStringLiteral("obras"), {{"obr_id", 2}, {"obr_des", "OBRA A"}, {"obr_cc", 2}});
+        QCOMPARE(buscar_descripcion_centro_costo(1), QStringLiteral("ADMINISTRACION"));
+        QCOMPARE(buscar_descripcion_centro_costo(QVariant()), QString());
+        QCOMPARE(buscar_id_centro_costo(QStringLiteral("ADMINISTRACION")), 1);
+        QCOMPARE(buscar_id_obra(QStringLiteral("OBRA A")), 2);
+        Hoja hoja;
+        cargar_lista_obras_celda(2, 3, hoja, QStringLiteral("1"));
+        QCOMPARE(hoja.lista(3, 2), QStringLiteral("\tOBRA B\t"));
+        cargar_lista_obras_celda(2, 3, hoja, QStringLiteral("x"));
+        QCOMPARE(hoja.lista(3, 2), QStringLiteral("\tOBRA A\tOBRA B\t"));
+    }
+
+    void existencias_a_una_fecha() {
+        vaciar({QStringLiteral("det_mov_inv"), QStringLiteral("enc_mov_inv"), QStringLiteral("ubicacion"),
+                QStringLiteral("alm_art"), QStringLiteral("conversion")});
+        insertar(QStringLiteral("alm_art"), {{"id_alm", 1}, {"tipo_alm", 0}});
+        insertar(QStringLiteral("alm_art"), {{"id_alm", 2}, {"tipo_alm", 2}});
+        insertar(QStringLiteral("ubicacion"), {{"id_ubicacion", 10}, {"id_almacen", 1}, {"descripcion", "Piso"}});
+        insertar(QStringLiteral("ubicacion"), {{"id_ubicacion", 20}, {"id_almacen", 2}, {"descripcion", "Desecho"}});
+        // (movement, warehouse, direction, date, confirmed, quantity, price, location)
+        const std::tuple<int, int, int, QDate, int, double, double, QVariant> lineas[] = {
+            {1, 1, 1, QDate(2024, 3, 1), -1, 1, 10, 10},
+            {2, 1, 1, QDate(2024, 3, 3), -1, 99, 20, 10},
+            {3, 1, -1, QDate(2024, 3, 5), -1, 5, 18, 10},
+            {4, 1, -1, QDate(2024, 3, 5), 0, 2, 18, 10},     // not confirmed
+            {5, 2, 1, QDate(2024, 3, 2), -1, 7, 1, 20},      // storage and waste warehouse
+            {6, 1, 1, QDate(2024, 3, 2), -1, 3, 1, QVariant()},  // no location
+        };
+        for (const auto& [mov, alm, dir, fecha, conf, cant, precio, ubic] : lineas) {
+            insertar(QStringLiteral("enc_mov_inv"), {{"mi_id", mov}, {"mi_cod_alm", alm}, {"mi_tipo_mov", dir}, {"mi_fecha", fecha},
+                                                     {"mi_confirmado", conf}, {"mi_mov", 1}});
+            insertar(QStringLiteral("det_mov_inv"), {{"mid_id_mov", mov}, {"mid_cod_alm", alm}, {"mid_tipo_mov", dir},
+                                                     {"mid_cod_art", "A1"}, {"mid_cantidad", cant}, {"mid_precio", precio},
+                                                     {"mid_id_ubicacion", ubic}});
+        }
+        QCOMPARE_MONTO(calcular_saldo_articulo_fecha(QStringLiteral("A1"), QDate(2024, 3, 5), QStringLiteral("<"), 0), 100);
+        QCOMPARE_MONTO(calcular_saldo_articulo_fecha(QStringLiteral("A1"), QDate(2024, 3, 5), QStringLiteral("<="), 0), 95);
+        QCOMPARE_MONTO(calcular_saldo_articulo_fecha(QStringLiteral("A1"), QDate(2024, 3, 5), QStringLiteral("<="), 2), 0);
+        QCOMPARE(calcular_saldo_articulo_fecha(QStringLiteral("A1"), QDate(), QStringLiteral("<="), 0), 0.0);
+        QCOMPARE_MONTO(calcular_saldo_articulo_fecha(QStringLiteral("A1"), QDate(2024, 3, 31), QStringLiteral("<="), 0,
+                                                     QStringLiteral("and a.mi_id <> ?"), {2}),
+                       -4);
+        QCOMPARE_MONTO(sumar_movimientos_articulo_tipo(QStringLiteral("A1"), QString(), -1), -5);
+        QCOMPARE_MONTO(sumar_movimientos_articulo_tipo(QStringLiteral("A1"), QStringLiteral("and b.mi_fecha >= ?"), 1, {QDate(2024, 3, 2)}), 99);
+        double promedio = 0, total = 0;
+        calcular_promedio_valor_movimientos_articulo(QStringLiteral("A1"), QString(), 1, promedio, total);
+        QCOMPARE_MONTO(promedio, 15);  // the plain average of 10 and 20
+        QCOMPARE_MONTO(total, 1990);
+        calcular_promedio_valor_movimientos_articulo(QStringLiteral("A1"), QString(), -1, promedio, total);
+        QCOMPARE_MONTO(promedio, 18);
+        QCOMPARE_MONTO(total, -90);
+        QCOMPARE(costo_promedio_articulo(QStringLiteral("NO EXISTE")), 0.0);
+
+        insertar(QStringLiteral("conversion"), {{"cod_art", "A1"}, {"cod_uni", 1}, {"cod_adi", 2}, {"monto", 12}, {"operacion", "Multiplica"}});
+        insertar(QStringLiteral("conversion"), {{"cod_art", "A1"}, {"cod_uni", 1}, {"cod_adi", 3}, {"monto", 12}, {"operacion", "Divide"}});
+        insertar(QStringLiteral("conversion"), {{"cod_art", "A1"}, {"cod_uni", 1}, {"cod_adi", 4}, {"monto", 12}, {"operacion", "multiplica"}});
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        traspaso().conversion_unidad = 1;
+        // factor 12: "Multiplica" 2 -> 24, "Divide" 24 -> 2; lower case or no row: unchanged
+        const std::pair<int, double> casos[] = {{2, 2}, {3, 24}, {4, 7}, {9, 7}};
+        const double esperados[] = {24, 2, 7, 7};
+        for (int i = 0; i < 4; ++i) {
+            cargar_conversion_unidad(casos[i].first);
+            QCOMPARE_MONTO(convertir_cantidad_unidad(casos[i].second), esperados[i]);
+        }
+    }
+
+    void libros_fiscales() {
+        vaciar({QStringLiteral("renventa"), QStringLiteral("encventa"), QStringLiteral("rencompra"), QStringLiteral("enccompra"),
+                QStringLiteral("imp_mun")});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P2"}});
+        // Sales of March: taxable 800 and exempt 200 (fiscal); a delivery note and a budget do not count.
+        const std::tuple<const char*, int, double, double> ventas[] = {
+            {"FV", 1, 800, 0}, {"FV", 2, 0, 200}, {"NE", 3, 1000, 0}, {"PS", 4, 1000, 0}};
+        for (const auto& [tipo, n, sub, exento] : ventas)
+            insertar(QStringLiteral("encventa"), {{"tipo_doc", tipo}, {"numero", n}, {"tipo", "V"}, {"codcli", "123"},
+                                                  {"fecha_emision", QDate(2024, 3, 10)}, {"subtotal", sub}, {"texcenta", exento}});
+        QCOMPARE_MONTO(factor_prorrateo_ventas(QDate(2024, 3, 1), QDate(2024, 3, 31)), 0.8);
+        QCOMPARE(factor_prorrateo_ventas(QDate(2024, 4, 1), QDate(2024, 4, 30)), 1.0);
+
+        // Purchases: declared on the last day (counted) and the day after; not subject (ncre); an
+        // import; a supplier without a row.
+        const std::tuple<const char*, const char*, QDate, int, const char*, double> compras[] = {
+            {"C1", "P1", QDate(2024, 3, 31), 0, "", 16},
+            {"C2", "P1", QDate(2024, 4, 1), 0, "", 32},
+            {"C3", "P1", QDate(2024, 3, 15), -1, "", 8},
+            {"C4", "P2", QDate(2024, 3, 15), 0, "DUA-1", 4},
+            {"C5", "NINGUNO", QDate(2024, 3, 15), 0, "", 64},
+        };
+        for (const auto& [numero, prov, fecha, ncre, expor, iva] : compras)
+            insertar(QStringLiteral("enccompra"), {{"tipo_doc", "FC"}, {"numero", numero}, {"codprov", prov}, {"fecha_declaracion", fecha},
+                                                   {"subtotal", iva * 10}, {"total_excento", 5}, {"tiva", iva}, {"tiva_red", 1},
+                                                   {"biva_red", 2}, {"ncre", ncre}, {"cod_expor", expor}, {"nro_comp_iva", ""}});
+        QCOMPARE(existen_comprobantes_iva(), quint8(0));
+        sql(QStringLiteral("UPDATE enccompra SET nro_comp_iva = '20240300000001' WHERE numero = 'C1'"));
+        QCOMPARE(existen_comprobantes_iva(), quint8(1));
+        const QDate d1(2024, 3, 1), d2(2024, 3, 31);
+        QCOMPARE_MONTO(total_libro_compras_periodo(QStringLiteral("SUM(a.tiva)"), QString(), d1, d2), 28);
+        QCOMPARE_MONTO(total_libro_compras_periodo(QStringLiteral("SUM(a.tiva)"), QStringLiteral("and a.ncre = ?"), d1, d2, {-1}), 8);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 0), 75);  // C3: 80 - 5
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 1), 9);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 2), 9);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 3), 2);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 5), 5);  // C4 only
+
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FV"}, {"imp_nro", 1}, {"imp_base", 1000}, {"imp_porc", 2}, {"imp_stndo", 5},
+                                             {"imp_fecha", QDate(2024, 3, 10)}, {"imp_lae", -1}, {"imp_nro_comp", "1"}});
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FV"}, {"imp_nro", 2}, {"imp_base", 1000}, {"imp_porc", 2}, {"imp_stndo", 0},
+                                             {"imp_fecha", QDate(2024, 3, 10)}, {"imp_lae", 0}, {"imp_nro_comp", "2"}});
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FC"}, {"imp_nro_fc", "C1"}, {"imp_codprov", "P1"}, {"imp_base", 1000},
+                                             {"imp_porc", 2}, {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 3, 10)}, {"imp_lae", -1},
+                                             {"imp_nro_comp", "3"}});
+        QCOMPARE_MONTO(total_impuesto_municipal_actividad(d1, d2), 15);
+    }
+};
+
+MORVEL_TEST_DB(PruebaSaldos)
+#include "prueba_saldos.moc"
