@@ -7,6 +7,7 @@
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -96,18 +97,6 @@ bool procedimiento_hijo(const EntradaMenu& e) {
 
 }  // namespace
 
-bool opcion_empresa(const char* columna) {
-    try {
-        const QString col = QString::fromLatin1(columna);
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT %1 FROM empresa").arg(col));
-        return !rs.eof() && a_entero(rs.campo(col)) != 0;
-    } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
 QString mensaje_no_disponible(const QString& titulo) {
     return QStringLiteral("La opción \"%1\" todavía no está disponible en esta versión del programa.")
         .arg(titulo.trimmed());
@@ -164,7 +153,7 @@ bool ejecutar_entrada_menu(const EntradaMenu& e) {
 
     // The form, when a company setting chooses it.
     QString nombre = QString::fromUtf8(e.formulario);
-    if (e.accion == Accion::CxC) nombre = opcion_empresa("abono") ? QStringLiteral("FrmCxcAbono") : QStringLiteral("FrmCxC");
+    if (e.accion == Accion::CxC) nombre = leer_opcion_empresa(QStringLiteral("abono")) ? QStringLiteral("FrmCxcAbono") : QStringLiteral("FrmCxC");
     if (e.accion == Accion::ReporteXZ)
         nombre = empresa().empresa_impresora_fiscal > 3 ? QStringLiteral("FrmRepXZLX") : QStringLiteral("FrmRepXZ");
 

@@ -15,10 +15,6 @@ inline const QString kClaveNoValida = QStringLiteral("CLAVE NO VÁLIDA");
 // The message shown for a form that this version of the program does not have yet.
 QString mensaje_no_disponible(const QString& titulo);
 
-// A company option read from its column of `empresa` ("abono", "multimoneda", ...) as a
-// flag; false when there is no row; a failure shows the warning box and gives false.
-bool opcion_empresa(const char* columna);
-
 // Runs the entry. Returns true when its form was opened (or its action done).
 bool ejecutar_entrada_menu(const EntradaMenu& e);
 

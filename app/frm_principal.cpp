@@ -8,6 +8,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -313,7 +314,7 @@ void FrmPrincipal::abrir_entrada(QListWidgetItem* item) {
             return;
         }
         QString nombre = QString::fromLatin1(a.formulario);
-        if (clave == QLatin1String("V4") && opcion_empresa("abono")) nombre = QStringLiteral("FrmCxcAbono");
+        if (clave == QLatin1String("V4") && leer_opcion_empresa(QStringLiteral("abono"))) nombre = QStringLiteral("FrmCxcAbono");
         if (clave == QLatin1String("V1") || clave == QLatin1String("V2") || clave == QLatin1String("P1"))
             contexto_menu().refrescar_al_volver = true;
         if (clave == QLatin1String("R1")) {

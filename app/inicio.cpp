@@ -3,6 +3,8 @@
 #include "app/dialogos_inicio.h"
 #include "app/frm_mas_usados.h"
 #include "app/frm_odbc_logon.h"
+#include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -24,6 +26,8 @@ int iniciar_programa(QApplication& app, const QString& palabra) {
     if (QCoreApplication::applicationVersion().isEmpty())
         QCoreApplication::setApplicationVersion(QStringLiteral(MORVEL_VERSION));
     sesion().palabra_linea_comandos = palabra;
+    servicios_exportacion().nombre_por_clave = [](const QString& clave) { return nombre_vendedor_por_clave(clave); };
+    servicios_exportacion().auditar = [](const QString& accion, const QObject* f) { registrar_auditoria(accion, f); };
     registrar_formularios_app();
     frmODBCLogon login;
     if (ui().ejecutar_modal(login) != QDialog::Accepted) return 0;

@@ -11,6 +11,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -34,16 +35,6 @@ namespace morvel {
 namespace {
 
 QPointer<MdiPrincipal> g_instancia;
-
-// The date of the last accounting closing: the latest closing journal entry, 1900-01-01
-// when there is none.
-QDate fecha_ultimo_cierre(Conexion& c) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT MAX(as_fecha) AS f FROM enc_asiento WHERE as_cierre = ?"),
-             {sesion().dialecto_verdadero});
-    const QDate d = rs.eof() ? QDate() : a_fecha(rs.campo(QStringLiteral("f")));
-    return d.isValid() ? d : QDate(1900, 1, 1);
-}
 
 struct Boton {
     const char* clave;
@@ -181,7 +172,7 @@ void MdiPrincipal::refrescar() {
         contexto_menu().retenciones_documento.assign(1, QVariantMap{});
         FrmPrincipal* inicio = FrmPrincipal::abrir();
         Q_UNUSED(inicio);
-        empresa().fecha_ultimo_cierre_contable = fecha_ultimo_cierre(conexion());
+        empresa().fecha_ultimo_cierre_contable = buscar_fecha_ultimo_cierre_contable();
         area_->setBackground(QApplication::palette().brush(QPalette::Dark));
         if (!entradas_dinamicas_) agregar_entradas_dinamicas();
     } catch (const std::exception& e) {

@@ -299,7 +299,7 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn16", "", "Ventana", "", "", A::Submenu, X::Ninguna, 0, ""},
     {"Cascada", "mn16", "Cascada", "", "", A::Accion, X::Cascada, 0, ""},
     {"mn_ayuda", "", "Ayuda", "", "", A::Submenu, X::Ninguna, 0, ""},
-    {"mn_acd", "mn_ayuda", "Acerca de ", "06.019", "FrmVentAyuda", A::Modal, X::ConsolaSoporte, N, ""},
+    {"mn_acd", "mn_ayuda", "Acerca de ", "06.021", "FrmVentAyuda", A::Modal, X::ConsolaSoporte, N, ""},
 
     // ---- Menu: the bank-movement window's context menu ---------------------
     {"mn_menu", "", "Menu", "", "", A::Submenu, X::Ninguna, O, ""},
@@ -330,7 +330,11 @@ constexpr CodigoMenuAgregado kCodigosAgregados[] = {
     {"06.016", "Retenciones / Impuestos", "06"},
     {"06.017", "Comisiones", "06"},
     {"06.018", "Formato Zebra", "06"},
-    {"06.019", "Ventana de Ayuda", "06.010"},
+    // Windows opened from the settings menus that had no code of their own: each inherits
+    // the code their button tested before.
+    {"06.019", "IGTF", "06.008"},
+    {"06.020", "Comisión por Productos", "06.014"},
+    {"06.021", "Ventana de Ayuda", "06.010"},
 };
 
 }  // namespace

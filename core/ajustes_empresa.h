@@ -11,6 +11,9 @@ struct AjustesEmpresa {
     QString empresa_rif;
     int empresa_impresora_fiscal = 0;
     QString empresa_caja_ant;
+    // Advances of the advances box up to this day are offered as one balance; later ones by
+    // payment type.
+    QDate empresa_fecha_corte_anticipos = QDate(2024, 11, 22);
     short empresa_abono = 0;
     QString empresa_cc_td;
     QString empresa_cc_tc;
@@ -27,6 +30,8 @@ struct AjustesEmpresa {
     short mm_activo = 0;
     short pie_con_fecha_usuario = -1;
     QDate fecha_ultimo_cierre_contable;
+    QString empresa_codpro;   // supplier counter text (the mask of supplier codes)
+    QString empresa_pro_aut;  // "1" when supplier codes follow that mask, else "0"
 };
 
 AjustesEmpresa& empresa();

@@ -49,6 +49,21 @@ struct Traspaso {
     QString documento_tipo;
     QString documento_numero;
     QString documento_proveedor;
+    // Key of a record just saved, for actualizar_sucursal_registro: its kind ("VE", "CO",
+    // "BI", "BE", "AL", "AS") and up to three key values.
+    QString modulo_documento;
+    QString documento_dato_compra;
+    QString documento_dato_compra2;
+    QString documento_dato_compra3;
+    QString campo_presupuesto;  // IVA letter of the article last described
+    // What the bank voucher form FrmIngEgr opens: an income voucher when banco_desde_asiento
+    // is not 0, an expense voucher otherwise.
+    short banco_desde_asiento = 0;
+    short pago_desde_asiento = 0;
+    // Charges on transfers to other banks of the chosen account (cargar_recargo_otros_bancos).
+    double alto_valor_umbral = 0;
+    double alto_valor_recargo = 0;
+    double alto_valor_porcentaje = 0;  // a fraction
     short modo_venta = 0;
     QString busqueda_codigo;
     QString busqueda_texto;
@@ -71,6 +86,22 @@ struct Traspaso {
     int cantidad_marcados = 0;  // index of the last checked item counted by contar_items_marcados
     int modo_impresion = 0;     // 0 printer confirmed, 1 cancelled (configurar_impresora_documento)
 
+    // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
+    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
+    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
+    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
+    double comision_porc_td = 0;
+    double comision_porc_islr = 0;
+    double comision_monto_tr = 0;
+    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
+    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
+    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
+    double activo_fijo_valor2 = 0;       // commission of the worker last described
+    QString despacho_dato1;              // identity of the worker last loaded for a printout
+    QString despacho_dato2;              // that worker's full name
+    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
+    std::vector<RenglonDocumento> renglones_documento;
+    std::vector<GastoImportacion> gastos_importacion;
     // Search dialogs, pick lists and code tables.
     QString busqueda_valor2;           // second value of the chosen search row
     QString cirugia_paciente;          // patient of search kind 25: RIF letter, separator, number
@@ -125,6 +156,10 @@ struct Traspaso {
     QString despacho_dato1;              // identity of the worker last loaded for a printout
     QString despacho_dato2;              // that worker's full name
     short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
+    // Article master: the prices handed to the label forms and the cost to the price update.
+    double articulo_precio_etiqueta = 0;
+    double articulo_precio_etiqueta2 = 0;
+    double costo_renglon = 0;
     std::vector<RenglonDocumento> renglones_documento;
     std::vector<GastoImportacion> gastos_importacion;
 };

@@ -15,7 +15,7 @@ class QPushButton;
 namespace morvel {
 
 // The right that opens the console (granted, when first added, to the holders of "Usuarios").
-inline const char* const kCodigoConsolaSoporte = "06.019";
+inline const char* const kCodigoConsolaSoporte = "06.021";
 
 // Opens the console modally for a user with its right; an open console is only brought to the
 // front. False when the right is missing (the user was told) or the console is not available.

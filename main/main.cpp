@@ -1,6 +1,7 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
+#include "config/registro_configuracion.h"
 #include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
 #include "schema/registro_esquema.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QStringList args = QApplication::arguments();
     args.removeFirst();
     morvel::registrar_formularios_maestros();
+    morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_esquema();
     morvel::registrar_formularios_integracion();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));

@@ -4,6 +4,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "schema/alteraciones_sqlite.h"
+#include "schema/crear_empresa.h"
+#include "schema/ejecucion.h"
 #include "schema/lista_pasos.h"
 #include "schema/traduccion_sqlite.h"
 
@@ -269,7 +272,30 @@ bool Ejecucion::enviar(const PasoLista& p, const QVariantList& valores)
             c_.ejecutar(p.sql, valores);
             return true;
         }
+        // what SQLite's ALTER TABLE lacks is done on the table's definition
+        if (es_cambio_de_clave_primaria(p.sql)) {
+            ++r.enviadas;
+            if (!cambiar_clave_primaria_sqlite(c_, p.sql))
+                omitida(p, QStringLiteral("la tabla no se reconstruye dentro de una transacción"));
+            return true;
+        }
+        if (es_baja_de_claves_foraneas(p.sql)) {
+            ++r.enviadas;
+            quitar_claves_foraneas_sqlite(c_, p.sql);
+            return true;
+        }
         const TraduccionSqlite t = traducir_mysql_a_sqlite(p.sql);
+        if (t.omitida && es_cambio_de_columnas(p.sql)) {
+            ++r.enviadas;
+            for (const QString& o : cambiar_columnas_sqlite(c_, p.sql).omitidos)
+                omitida(p, o);
+            return true;
+        }
+        if (t.omitida && es_alta_de_claves_foraneas(p.sql)) {
+            ++r.enviadas;
+            agregar_claves_foraneas_sqlite(c_, p.sql);
+            return true;
+        }
         if (t.omitida) {
             omitida(p, t.motivo);
             return true;
@@ -277,21 +303,8 @@ bool Ejecucion::enviar(const PasoLista& p, const QVariantList& valores)
         if (!t.motivo.isEmpty())
             omitida(p, t.motivo);
         ++r.enviadas;
-        if (t.sentencias.size() == 1) {
-            c_.ejecutar(t.sentencias.first(), valores);
-            return true;
-        }
-        // the MySQL statement takes effect whole or not at all
-        c_.ejecutar(QStringLiteral("SAVEPOINT paso_lista"));
-        try {
-            for (const QString& s : t.sentencias)
-                c_.ejecutar(s, valores);
-        } catch (const ErrorBD&) {
-            c_.intentar(QStringLiteral("ROLLBACK TO paso_lista"));
-            c_.intentar(QStringLiteral("RELEASE paso_lista"));
-            throw;
-        }
-        c_.ejecutar(QStringLiteral("RELEASE paso_lista"));
+        comprobar_baja_de_indice_sqlite(c_, p.sql);
+        ejecutar_en_conjunto(c_, t.sentencias, valores);
         return true;
     } catch (const ErrorBD& e) {
         fallo(p, e);
@@ -455,6 +468,25 @@ void registrar_si_completa(Conexion& c, ResultadoLista& r)
     }
 }
 
+// The columns declared too narrow for what the program stores get their wider definition again
+// after a list has run (a list may have just added one with its narrow declaration).
+void ampliar_tras_lista(Conexion& c, ResultadoLista& r)
+{
+    if (!r.completa)
+        return;
+    try {
+        ampliar_columnas(c);
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || !c.abierta()) {
+            r.completa = false;
+            r.conexion_perdida = true;
+            r.error_conexion = e.mensaje();
+        } else {
+            r.fallos.append(FalloPaso{QStringLiteral("columnas ampliadas"), e.mensaje(), false});
+        }
+    }
+}
+
 ResultadoLista perdida_antes_de_empezar(const ListaPasos& lista, const ErrorBD& e)
 {
     ResultadoLista r;
@@ -491,6 +523,7 @@ ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoP
 ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso)
 {
     ResultadoLista r = ejecutar_lista(c, lista_actualizacion(), aviso);
+    ampliar_tras_lista(c, r);
     registrar_si_completa(c, r);
     if (r.completa)
         c.intentar(QStringLiteral("DELETE FROM version_listas WHERE lista = ?"), {lista_arranque().nombre});
@@ -513,8 +546,10 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
         const bool pasada = registradas.value(lista->nombre, 0) >= lista->version;
         e.correr(pasada ? Modo::SoloSiempre : Modo::Completa);
         *destino = e.r;
-        if (!pasada)
+        if (!pasada) {
+            ampliar_tras_lista(c, *destino);
             registrar_si_completa(c, *destino);
+        }
         if (destino->conexion_perdida)
             break;
     }

@@ -1,6 +1,7 @@
 #include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
+#include "schema/traduccion_sqlite.h"
 
 #include <iterator>
 
@@ -39,8 +40,11 @@ std::span<const IndiceAgregado> indices_agregados()
 void crear_indices_agregados(Conexion& c)
 {
     for (const auto& i : indices) {
+        // SQLite index names carry their table, as the translated lists name them.
+        const QString nombre = c.es_sqlite() ? nombre_indice_sqlite(QLatin1String(i.tabla), QLatin1String(i.nombre))
+                                             : QString::fromLatin1(i.nombre);
         const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(QLatin1String(i.nombre), QLatin1String(i.tabla), QLatin1String(i.columnas));
+                                .arg(identificador(nombre, c.backend()), QLatin1String(i.tabla), QLatin1String(i.columnas));
         c.intentar(sql);  // a missing table or column is passed over
     }
 }

@@ -1,6 +1,9 @@
 #include "core/ui/formularios.h"
 
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/interfaz.h"
 
 #include <QDialog>
@@ -103,11 +106,26 @@ void fijar_acciones_reporte(AccionReporte imprimir, AccionReporte exportar) {
 }
 
 void imprimir_reporte_formulario(QWidget* f) {
-    if (f && registro().imprimir) registro().imprimir(f);
+    if (!f) return;
+    if (registro().imprimir) {
+        registro().imprimir(f);
+        return;
+    }
+    // The report grid "fpReporte" (letter case ignored) goes through the print preview.
+    for (VistaHoja* v : f->findChildren<VistaHoja*>()) {
+        if (v->objectName().compare(QStringLiteral("fpReporte"), Qt::CaseInsensitive) != 0) continue;
+        hoja_impresion() = &v->hoja();
+        mostrar_vista_previa_hoja(v->hoja(), f);
+        return;
+    }
 }
 
 void exportar_reporte_formulario(QWidget* f) {
-    if (f && registro().exportar) registro().exportar(f);
+    if (!f) return;
+    if (registro().exportar)
+        registro().exportar(f);
+    else
+        exportar_reporte_excel(f);
 }
 
 void mostrar_formulario_modal(QWidget* f) {

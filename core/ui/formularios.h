@@ -38,7 +38,8 @@ QMdiArea* area_mdi();
 // `contar`, first counts one use under its name and caption (modal 0, sistema_uso()).
 void abrir_formulario_hijo(QWidget* formulario, bool contar);
 // Printing (through the print preview) and spreadsheet export of a form's report grid
-// "fpReporte"; the report-sheet library installs them. Not installed: nothing happens.
+// "fpReporte" (letter case ignored). Tests may install other actions; empty ones restore
+// the preview and the export of the report sheets.
 using AccionReporte = std::function<void(QWidget* formulario)>;
 void fijar_acciones_reporte(AccionReporte imprimir, AccionReporte exportar);
 void imprimir_reporte_formulario(QWidget* formulario);

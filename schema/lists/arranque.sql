@@ -15,14 +15,14 @@ CREATE TABLE `cif` (
   PRIMARY KEY (`cif_id`),
   INDEX (`cif_art`)
 ) ENGINE=InnoDB
--- B2
+-- B2 @limpiar
 CREATE TABLE `mov_cif` (
   `id_mov` int(10) NOT NULL,
   `codart` varchar(50) NOT NULL,
   `monto` float(10,2) NOT NULL DEFAULT '0',
   PRIMARY KEY (`id_mov`, `codart`)
 ) ENGINE=InnoDB
--- B3
+-- B3 @si B2
 ALTER TABLE `mov_cif` ADD FOREIGN KEY (`id_mov`) REFERENCES `det_mov_inv` (`mid_id`) ON DELETE CASCADE ON UPDATE CASCADE
 -- B4
 CREATE TABLE `movimiento_romana` (
@@ -488,7 +488,7 @@ SELECT * FROM `cierre_adm` WHERE `ca_fecha` = ?
 INSERT INTO `cierre_adm` (`ca_fecha`, `ca_activo`, `ca_contable`) VALUES (?, -1, -1)
 -- B128
 ALTER TABLE `imp_mun` ADD `imp_lae` int NOT NULL DEFAULT '0'
--- B129
+-- B129 @limpiar
 CREATE TABLE `art_cc` (
   `tipo_doc` varchar(2) NOT NULL,
   `numero` varchar(50) NOT NULL,
@@ -500,6 +500,8 @@ CREATE TABLE `art_cc` (
   `fecha` date NOT NULL,
   PRIMARY KEY (`tipo_doc`, `numero`, `codprov`, `cod_art`, `cta_cble`, `id_cc`)
 ) ENGINE=InnoDB
+-- B129.1 @si B129 @anadido the column of B107, which runs before the table exists
+ALTER TABLE `art_cc` ADD `descripcion` varchar(300) NOT NULL DEFAULT ''
 -- B130
 ALTER TABLE `enc_cxc` ADD `diferido` int(1) NOT NULL DEFAULT '0'
 -- B131

@@ -2,6 +2,7 @@
 #include "app/consulta_impresion.h"
 #include "app/login.h"
 #include "app/mdi_principal.h"
+#include "config/registro_configuracion.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/odbc.h"
@@ -111,6 +112,7 @@ private slots:
         instalar_interfaz(&tolerante);
         registrar_formularios_app();
         registrar_formularios_maestros();
+        registrar_formularios_configuracion();
         registrar_formularios_esquema();
         registrar_formularios_integracion();
         {
@@ -121,6 +123,7 @@ private slots:
             const QStringList nombres = formularios_registrados();
             QVERIFY(nombres.contains("frmAcercade"));
             QVERIFY(nombres.contains("frmZonas"));
+            QVERIFY(nombres.contains("FrmTipoDoc"));
             QVERIFY(nombres.contains("FrmVentAyuda"));
             QVERIFY(nombres.contains("FrmMigrarPC"));
             for (const QString& n : nombres) {

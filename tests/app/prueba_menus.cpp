@@ -36,6 +36,8 @@ private slots:
                 usados.insert(QString::fromUtf8(e.codigo));
             }
         }
+        // the codes of windows opened from the settings menus' buttons, not from menu entries
+        for (const char* c : {"06.019", "06.020"}) QVERIFY(agregados.remove(QString::fromLatin1(c)));
         QCOMPARE(usados, agregados);
     }
 

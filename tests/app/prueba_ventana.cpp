@@ -13,6 +13,9 @@
 #include "core/entorno.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "tests/app/tablas_inicio.h"
 #include "tests/support/morvel_test.h"
@@ -27,6 +30,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <memory>
 
 using namespace morvel;
@@ -192,7 +197,7 @@ private slots:
         guion().esperar_mensaje(kSinPermisos);
         m->accion("mn_acd")->trigger();
         guion().verificar();
-        conceder(conexion(), "V", "0012", {"06.019"});
+        conceder(conexion(), "V", "0012", {"06.021"});
         guion().esperar_mensaje(mensaje_no_disponible("Ventana de Ayuda"));
         m->accion("mn_acd")->trigger();
     }
@@ -248,6 +253,25 @@ private slots:
         QCOMPARE(m->area()->activeSubWindow()->widget(), static_cast<QWidget*>(FrmPrincipal::instancia()));
         QVERIFY(vivo);
         fijar_acciones_reporte({}, {});
+
+        // Without other actions installed, a report sheet goes to the print preview.
+        Hoja hoja;
+        auto* conhoja = new QWidget;
+        auto* vista = new VistaHoja(hoja, conhoja);
+        vista->setObjectName("FpReporte");
+        abrir_formulario_hijo(conhoja, false);
+        hoja_impresion() = nullptr;
+        bool previa = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                previa = qobject_cast<QPrintPreviewDialog*>(w) != nullptr;
+                w->close();
+            }
+        });
+        m->pulsar_boton("Imprimir");
+        QVERIFY(previa);
+        QCOMPARE(hoja_impresion(), &hoja);
+        conhoja->parentWidget()->close();
     }
 
     // The eight forms used most by the user in the program's system, most used first.

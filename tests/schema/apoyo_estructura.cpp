@@ -2,32 +2,10 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "schema/listas.h"
-#include "schema/traduccion_sqlite.h"
 
 #include <QSet>
 
 namespace morvel::prueba {
-
-void crear_empresa_antigua(Conexion& c)
-{
-    if (c.es_sqlite()) {
-        const CreacionSqlite creacion = traducir_tablas_con_claves(textos(lista_tablas_base()), {});
-        for (const auto& t : creacion.tablas)
-            for (const QString& s : t.sentencias)
-                c.ejecutar(s);
-    } else {
-        for (const auto& s : lista_tablas_base())
-            c.ejecutar(s.sql);
-    }
-    c.ejecutar(QStringLiteral("INSERT INTO proceso (pro_id, pro_desc) VALUES (1, 'Maestros'), (2, 'Nómina'), "
-                              "(3, 'Contabilidad'), (4, 'Movimientos'), (5, 'Compras'), (6, 'Ventas'), (7, 'Inventario'), "
-                              "(8, 'Configuración'), (9, 'Transporte')"));
-    c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, activo, alerta_inv) "
-                              "VALUES ('V', '000000000', 'CONTABLE', 'CONTABLE', -1, 0)"));
-    for (int m = 1; m <= 9; ++m)
-        c.ejecutar(QStringLiteral("INSERT INTO pro_usuario (id_pro, tipo, codigo) VALUES (?, 'V', '000000000')"), {m});
-}
 
 namespace {
 
@@ -102,6 +80,49 @@ QMap<QString, QStringList> indices_por_tabla(Conexion& c)
         r[rs.texto(QStringLiteral("t")).toLower()].append(rs.texto(QStringLiteral("i")));
     for (auto& i : r)
         i.sort();
+    return r;
+}
+
+QMap<QString, QStringList> claves_por_tabla(Conexion& c)
+{
+    QMap<QString, QStringList> r;
+    if (c.es_sqlite()) {
+        for (const QString& t : tablas(c)) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT id, \"table\" AS ref, \"from\" AS desde, \"to\" AS hacia, on_update, on_delete "
+                                       "FROM pragma_foreign_key_list(?) ORDER BY id, seq"), {t});
+            QMap<int, QStringList> desde, hacia;
+            QMap<int, QString> resto;
+            for (; !rs.eof(); rs.siguiente()) {
+                const int id = rs.entero(QStringLiteral("id"));
+                desde[id].append(rs.texto(QStringLiteral("desde")).toLower());
+                hacia[id].append(rs.texto(QStringLiteral("hacia")).toLower());
+                resto[id] = QStringLiteral("%1 %2/%3").arg(rs.texto(QStringLiteral("ref")).toLower(), rs.texto(QStringLiteral("on_update")),
+                                                           rs.texto(QStringLiteral("on_delete")));
+            }
+            for (auto it = resto.cbegin(); it != resto.cend(); ++it)
+                r[t.toLower()].append(desde[it.key()].join(u',') + u'>' + it.value().section(u' ', 0, 0) + u'(' +
+                                      hacia[it.key()].join(u',') + u')' + u' ' + it.value().section(u' ', 1));
+        }
+    } else {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral(
+                        "SELECT k.TABLE_NAME AS t, GROUP_CONCAT(k.COLUMN_NAME ORDER BY k.ORDINAL_POSITION) AS desde, "
+                        "k.REFERENCED_TABLE_NAME AS ref, GROUP_CONCAT(k.REFERENCED_COLUMN_NAME ORDER BY k.ORDINAL_POSITION) AS hacia, "
+                        "r.UPDATE_RULE, r.DELETE_RULE FROM information_schema.KEY_COLUMN_USAGE k "
+                        "JOIN information_schema.REFERENTIAL_CONSTRAINTS r ON r.CONSTRAINT_SCHEMA = k.CONSTRAINT_SCHEMA "
+                        "AND r.CONSTRAINT_NAME = k.CONSTRAINT_NAME AND r.TABLE_NAME = k.TABLE_NAME "
+                        "WHERE k.TABLE_SCHEMA = DATABASE() AND k.REFERENCED_TABLE_NAME IS NOT NULL "
+                        "GROUP BY k.TABLE_NAME, k.CONSTRAINT_NAME, k.REFERENCED_TABLE_NAME, r.UPDATE_RULE, r.DELETE_RULE"));
+        for (; !rs.eof(); rs.siguiente())
+            r[rs.texto(QStringLiteral("t")).toLower()].append(
+                QStringLiteral("%1>%2(%3) %4/%5")
+                    .arg(rs.texto(QStringLiteral("desde")).toLower(), rs.texto(QStringLiteral("ref")).toLower(),
+                         rs.texto(QStringLiteral("hacia")).toLower(), rs.texto(QStringLiteral("UPDATE_RULE")),
+                         rs.texto(QStringLiteral("DELETE_RULE"))));
+    }
+    for (auto& l : r)
+        l.sort();
     return r;
 }
 

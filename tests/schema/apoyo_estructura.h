@@ -1,6 +1,7 @@
-// Helpers of the schema upgrade tests: an old company database and a readable picture of a
-// database's structure and rows.
+// Helpers of the schema upgrade tests: a readable picture of a database's structure and rows.
 #pragma once
+
+#include "tests/schema/empresa_antigua.h"
 
 #include <QMap>
 #include <QString>
@@ -12,14 +13,12 @@ class Conexion;
 
 namespace morvel::prueba {
 
-// A company database of an older version: the base tables only, holding the modules and the
-// default user with every module (as old databases do).
-void crear_empresa_antigua(Conexion& c);
-
 // Columns of each table (lower-case table name -> "column type null default" lines, sorted).
 QMap<QString, QStringList> columnas_por_tabla(Conexion& c);
 // Index names of each table.
 QMap<QString, QStringList> indices_por_tabla(Conexion& c);
+// Foreign keys of each table ("columns>table(columns) update/delete", sorted; names left out).
+QMap<QString, QStringList> claves_por_tabla(Conexion& c);
 // Every row of every table, as sorted text lines (tables of `excluir` left out).
 QMap<QString, QStringList> filas_por_tabla(Conexion& c, const QStringList& excluir = {});
 

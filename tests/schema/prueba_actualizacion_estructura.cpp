@@ -66,6 +66,7 @@ private slots:
         actualizar_esquema_inicio(c);
         const auto columnas = prueba::columnas_por_tabla(c);
         const auto indices = prueba::indices_por_tabla(c);
+        const auto claves = prueba::claves_por_tabla(c);
         const auto filas = prueba::filas_por_tabla(c, kRegistro);
 
         const ResultadoLista a = ejecutar_lista(c, lista_actualizacion());
@@ -76,6 +77,8 @@ private slots:
         QString d = prueba::diferencias(columnas, prueba::columnas_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
         d = prueba::diferencias(indices, prueba::indices_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        d = prueba::diferencias(claves, prueba::claves_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
         d = prueba::diferencias(filas, prueba::filas_por_tabla(c, kRegistro), QStringLiteral("first"), QStringLiteral("second"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
@@ -172,9 +175,10 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("DELETE FROM cierre_adm"));  // the fixture's copy may come from another day
         const QString marcas = QStringLiteral("SELECT COUNT(*) FROM cierre_adm WHERE ca_fecha = ?");
-        QCOMPARE(entero(c, marcas, {QDate(2024, 2, 29)}), 1);  // made by the structure update list
         actualizar_esquema_inicio(c);
+        QCOMPARE(entero(c, marcas, {QDate(2024, 2, 29)}), 1);
         actualizar_esquema_inicio(c);
         QCOMPARE(entero(c, marcas, {QDate(2024, 2, 29)}), 1);
         fijar_reloj(QDateTime(QDate(2024, 12, 5), QTime(8, 0)));
@@ -306,6 +310,45 @@ private slots:
             QCOMPARE(texto(c, QStringLiteral("SELECT DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
                                              "AND TABLE_NAME = 'encventa' AND COLUMN_NAME = 'codven'")),
                      QStringLiteral("int"));
+    }
+
+    // What the lists change in existing tables holds on both back ends: new keys of the kit
+    // lines, columns that accept NULL, foreign keys that carry deletions.
+    void cambios_en_tablas_existentes()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        prueba::crear_empresa_antigua(c);
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion) VALUES ('K1', 'kit'), ('P1', 'a'), ('P2', 'b')"));
+        c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det) VALUES ('K1', 'P1'), ('K1', 'P2')"));
+        QVERIFY(!c.intentar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det) VALUES ('K1', 'P1')")));
+        QVERIFY(actualizar_estructura_empresa(c).completa);
+
+        // the kit lines are numbered and keyed by their number
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(DISTINCT sa_id) FROM sub_articulos WHERE sa_id > 0")), 2);
+        c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det) VALUES ('K1', 'P1')"));
+        QCOMPARE(entero(c, QStringLiteral("SELECT MAX(sa_id) FROM sub_articulos")), 3);
+        // a kit line goes with its article
+        c.ejecutar(QStringLiteral("DELETE FROM articulos WHERE codigo = 'K1'"));
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM sub_articulos")), 0);
+
+        // columns that stopped being NOT NULL
+        c.ejecutar(QStringLiteral("INSERT INTO plan_mtto (pm_af, pm_gaf, pm_mes, pm_obs, pm_activo, pm_notificar, pm_periodo, "
+                                  "pm_usuario, pm_fecha, pm_mtto) VALUES (NULL, NULL, 1, '', -1, '', '', 'X', '2024-01-01', 1)"));
+        c.ejecutar(QStringLiteral("INSERT INTO zonas (zon_cod, zon_des, zon_ciu) VALUES ('Z', 'ZONA', NULL)"));
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM plan_mtto WHERE pm_af IS NULL")), 1);
+
+        // freight rows go with either of their purchase documents, and must name existing ones
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('PR', 'PROVEEDOR')"));
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov) VALUES ('FC', '1', 'PR'), ('FC', '2', 'PR'), ('FC', '3', 'PR')"));
+        c.ejecutar(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2) "
+                                  "VALUES ('FC', '1', 'PR', 'FC', '2', 'PR'), ('FC', '1', 'PR', 'FC', '3', 'PR')"));
+        QVERIFY(!c.intentar(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2) "
+                                           "VALUES ('FC', '9', 'PR', 'FC', '2', 'PR')")));
+        c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = '2'"));
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM fletes")), 1);
+        c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = '1'"));
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM fletes")), 0);
     }
 
     // The splash window is told each statement's first line, and whether it may repaint.

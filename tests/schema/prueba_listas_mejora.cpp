@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(etiquetas_con(a, [](const PasoLista& p) { return !p.anadido.isEmpty(); }),
                  (QStringList{"A359.1", "A365.1", "A401.1", "A401.2"}));
         QCOMPARE(etiquetas_con(b, [](const PasoLista& p) { return !p.anadido.isEmpty(); }),
-                 QStringList{QStringLiteral("B199.1")});
+                 (QStringList{"B129.1", "B199.1"}));
         // the 27 queries of the structure update list: the rights seed, the month mark and the two passes
         QCOMPARE(etiquetas_con(a, [](const PasoLista& p) { return p.es_consulta(); }).size(), 27);
     }
@@ -97,7 +97,7 @@ private slots:
                                   {"A49", "A48"},   {"A95", "A93"},   {"A105", "A104"}, {"A124", "A118"},
                                   {"A190", "A189"}, {"A249", "A243"}, {"A313", "A311"}, {"A385", "A383"},
                                   {"A443", "A442"}, {"A531", "A530"}, {"A599", "A598"}, {"A605", "A604"},
-                                  {"A629", "A628"}, {"B37", "B36"},   {"B75", "B73"},   {"B116", "B115"},
+                                  {"A629", "A628"}, {"B3", "B2"},     {"B37", "B36"},   {"B75", "B73"},   {"B116", "B115"},
                                   {"B119", "B118"}, {"B154", "B153"}, {"B194", "B191"}, {"B262", "B260"},
                                   {"B304", "B300"}, {"B314", "B310"}};
         for (auto& f : filas)
@@ -248,8 +248,8 @@ private slots:
         QTest::addColumn<QString>("archivo");
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("huella");
-        QTest::newRow("actualizacion") << "actualizacion.sql" << 1 << "10168367d19cbd82eef135effbbfaf0b7dbce2bf";
-        QTest::newRow("arranque") << "arranque.sql" << 1 << "90163cb02babc70708fdef4c02c13df6e4148874";
+        QTest::newRow("actualizacion") << "actualizacion.sql" << 1 << "bae748eb42aa8a0633c32647a3962782b457bc7c";
+        QTest::newRow("arranque") << "arranque.sql" << 1 << "9815e8b7c85793697bb19a686c9317412daeaf58";
         QTest::newRow("procedimientos") << "procedimientos.sql" << 1 << "e9169a89d4585079671393a3bf94f07380c32195";
     }
     void version_de_cada_lista()

@@ -168,6 +168,30 @@ private slots:
         QCOMPARE(sp_esConsolidado(c(), QStringLiteral("J"), QStringLiteral("500")), 1);
     }
 
+    // The monthly VAT summaries exist on the server only (no routine of the program calls them).
+    void resumenes_mensuales_del_servidor()
+    {
+        if (c().es_sqlite())
+            QSKIP("server procedures only");
+        c().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_fiscal, td_ne) VALUES ('FX', 'Factura', -1, 0)"));
+        c().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_iva, descuento, porc_ret_iva) "
+                                    "VALUES ('FX', 900, 'V', '1', '2024-05-10 10:00:00', '2024-05-12', 0, 75)"));
+        c().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva, dcto) VALUES "
+                                    "('FX', 900, 'A', 2, 50, 16, 0), ('FX', 900, 'B', 1, 30, 0, 0)"));
+        Recordset rs;
+        rs.abrir(c(), QStringLiteral("CALL IVA_MENSUAL_VTAS('2024-05-01', '2024-05-31', 'FX')"));
+        QStringList filas;
+        for (; !rs.eof(); rs.siguiente())
+            filas.append(QStringLiteral("%1|%2|%3|%4").arg(rs.texto(QStringLiteral("texto"))).arg(rs.doble(QStringLiteral("base")))
+                             .arg(rs.doble(QStringLiteral("iva"))).arg(rs.doble(QStringLiteral("retencion"))));
+        rs.cerrar();
+        filas.sort();
+        QCOMPARE(filas, (QStringList{QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:|30|0|0"),
+                                     QStringLiteral("Ventas interna afectadas solo por alicuota general 16.00%|100|16|12")}));
+        rs.abrir(c(), QStringLiteral("CALL IVA_MENSUAL_CPRAS('2024-05-01', '2024-05-31', '')"));
+        QVERIFY(rs.eof());
+    }
+
     void hueco_en_las_facturas()
     {
         c().ejecutar(QStringLiteral("DELETE FROM encventa"));

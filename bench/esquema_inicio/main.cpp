@@ -1,0 +1,82 @@
+// Start-up upgrade time (actualizar_esquema_inicio): a company database of an older version at its
+// first start (both lists run) and an up-to-date one (the lists are skipped), on SQLite and, when
+// MORVEL_BENCH_MARIADB is set (see bench/banco.h), on MariaDB. For comparison, the time of sending
+// every step of the start-up list to the up-to-date company, as every start did before.
+//
+//   bench_esquema_inicio [veces]     veces: starts of the up-to-date company measured (50)
+#include "bench/banco.h"
+#include "schema/actualizacion.h"
+#include "schema/lista_pasos.h"
+#include "tests/schema/empresa_antigua.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <vector>
+
+using namespace morvel;
+
+namespace {
+
+void medir(const char* backend, Conexion& c, int veces)
+{
+    prueba::crear_empresa_antigua(c);
+    banco::imprimir(backend, "old company, first start (both lists)", banco::medir_ms([&] {
+                        const ResultadoInicio r = actualizar_esquema_inicio(c);
+                        if (!r.actualizacion.completa || !r.arranque.completa)
+                            std::printf("%-8s the lists did not complete\n", backend);
+                    }));
+    std::vector<double> t;
+    for (int i = 0; i < veces; ++i)
+        t.push_back(banco::medir_ms([&] { actualizar_esquema_inicio(c); }));
+    std::sort(t.begin(), t.end());
+    std::printf("%-8s %-50s %10.3f ms (median of %d, max %.3f ms)\n", backend, "up-to-date company, start", t[t.size() / 2],
+                veces, t.back());
+    banco::imprimir(backend, "every start-up step sent to it (as before)",
+                    banco::medir_ms([&] { ejecutar_lista(c, lista_arranque()); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int veces = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50);
+    std::printf("Start-up upgrade of a company database, lists version %d/%d\n", lista_actualizacion().version,
+                lista_arranque().version);
+    try {
+        QTemporaryDir carpeta;
+        Conexion c;
+        c.abrir_sqlite(QDir(carpeta.path()).filePath(QStringLiteral("dbempresa.db")), true);
+        medir("SQLite", c, veces);
+    } catch (const ErrorBD& e) {
+        std::printf("SQLite   error: %s\n", qPrintable(e.mensaje()));
+    }
+
+    ParametrosMysql p;
+    if (!banco::servidor_mariadb(p)) {
+        std::printf("MariaDB  not measured (set MORVEL_BENCH_MARIADB, see bench/banco.h)\n");
+        return 0;
+    }
+    const QString base = QStringLiteral("pvnbench_esquema_%1").arg(QCoreApplication::applicationPid());
+    try {
+        {
+            Conexion servidor;
+            servidor.abrir_mysql(p);
+            servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + identificador(base, Backend::MySQL));
+        }
+        ParametrosMysql en_base = p;
+        en_base.base_datos = base;
+        Conexion c;
+        c.abrir_mysql(en_base);
+        medir("MariaDB", c, veces);
+    } catch (const ErrorBD& e) {
+        std::printf("MariaDB  error: %s\n", qPrintable(e.mensaje()));
+    }
+    try {
+        Conexion servidor;
+        servidor.abrir_mysql(p);
+        servidor.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(base, Backend::MySQL));
+    } catch (const ErrorBD&) {
+    }
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include "config/contadores_config.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/db/recordset.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/sql_comun.h"
+#include "core/valores.h"
+
+namespace morvel {
+
+namespace {
+
+constexpr int kLargoTexto = 10;
+
+qint64 numero_de(const QString& texto) {
+    bool ok = false;
+    const qint64 n = valor_numerico_codigo(texto).toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+bool es_no_aplica(const QString& texto) { return texto.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0; }
+
+QString nombre_contador(const DefContador& d) {
+    QString e = QString::fromUtf8(d.etiqueta);
+    if (e.endsWith(QLatin1Char(':'))) e.chop(1);
+    return e;
+}
+
+}  // namespace
+
+const std::array<DefContador, 11>& definicion_contadores() {
+    static const std::array<DefContador, 11> d{{
+        {"Grupo de Artículos:", "txtGruart", "tipoart", false, false},
+        {"Artículos:", "txtArt", "codart", false, false},
+        {"Proveedores:", "txtPro", "codpro", false, false},
+        {"Compras:", "txtCom", "numcompra", false, true},
+        {"Ventas:", "txtVen", "numventa", false, true},
+        {"Nro. Control:", "txtCon", "numcontrol", false, true},
+        {"Nro. Compr. Egreso:", "txtComprE", "compegr", false, true},
+        {"Efectivo", "txtEfec", "corefec", false, true},
+        {"Nro. Comp ISLR:", "txtcompISLR", "cornroc", true, true},
+        {"Nro. Comp IVA:", "txtCompIVA", "cornroi", true, true},
+        {"Nro. Comp Ingreso:", "txtComprI", "comping", false, true},
+    }};
+    return d;
+}
+
+namespace {
+Contadores leer(const QString& bloqueo) {
+    Contadores c;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT * FROM cy_correlativos") + bloqueo);
+    if (rs.eof()) return c;
+    c.existe_fila = true;
+    const auto& d = definicion_contadores();
+    for (size_t i = 0; i < d.size(); ++i) {
+        const QString col = QString::fromLatin1(d[i].columna);
+        c.valores[i] = rs.tiene_campo(col) ? rs.texto(col) : QString();
+    }
+    c.art_aut = rs.tiene_campo(QStringLiteral("art_aut")) && rs.entero(QStringLiteral("art_aut")) != 0;
+    c.pro_aut = rs.tiene_campo(QStringLiteral("pro_aut")) && rs.entero(QStringLiteral("pro_aut")) != 0;
+    return c;
+}
+}  // namespace
+
+Contadores leer_contadores() { return leer(QString()); }
+
+QString validar_contadores(const Contadores& nuevos, const Contadores& guardados) {
+    const auto& d = definicion_contadores();
+    for (size_t i = 0; i < d.size(); ++i) {
+        const QString& v = nuevos.valores[i];
+        const QString nombre = nombre_contador(d[i]);
+        if (d[i].entero) {
+            bool ok = true;
+            if (!v.trimmed().isEmpty()) v.trimmed().toInt(&ok);
+            if (!ok || v.trimmed().toLongLong() < 0)
+                return QStringLiteral("El correlativo \"%1\" debe ser un número entero").arg(nombre);
+        } else if (v.size() > kLargoTexto) {
+            return QStringLiteral("El correlativo \"%1\" no puede tener más de %2 caracteres").arg(nombre).arg(kLargoTexto);
+        }
+        if (!d[i].numeracion) continue;
+        const bool apagado = QLatin1String(d[i].columna) == QLatin1String("comping") && es_no_aplica(v);
+        if (apagado) continue;
+        const QString& antes = guardados.valores[i];
+        if (numero_de(v) < numero_de(antes))
+            return QStringLiteral("El correlativo \"%1\" no puede ser menor que el último número usado (%2)")
+                .arg(nombre, antes.trimmed());
+    }
+    return {};
+}
+
+QString guardar_contadores(const Contadores& c) {
+    Conexion& cx = conexion();
+    const auto& d = definicion_contadores();
+    QStringList asignaciones;
+    QStringList columnas;
+    QVariantList valores;
+    for (size_t i = 0; i < d.size(); ++i) {
+        const QString col = QString::fromLatin1(d[i].columna);
+        columnas << col;
+        asignaciones << col + QStringLiteral(" = ?");
+        if (d[i].entero)
+            valores << (c.valores[i].trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(c.valores[i].trimmed().toInt()));
+        else
+            valores << (c.valores[i].isNull() ? QStringLiteral("") : c.valores[i]);
+    }
+    columnas << QStringLiteral("art_aut") << QStringLiteral("pro_aut");
+    asignaciones << QStringLiteral("art_aut = ?") << QStringLiteral("pro_aut = ?");
+    valores << (c.art_aut ? 1 : 0) << (c.pro_aut ? 1 : 0);
+
+    Transaccion tr(cx);
+    // the counters as they are now, held until the save ends: another workstation may have
+    // issued numbers since the window read them
+    const Contadores actuales = leer(bloqueo_lectura());
+    const QString problema = validar_contadores(c, actuales);
+    if (!problema.isEmpty()) return problema;
+    if (actuales.existe_fila) {
+        cx.ejecutar(QStringLiteral("UPDATE cy_correlativos SET ") + asignaciones.join(QStringLiteral(", ")), valores);
+    } else {
+        columnas << QStringLiteral("codigo");
+        valores << 0;
+        QStringList marcas;
+        for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+        cx.ejecutar(QStringLiteral("INSERT INTO cy_correlativos (") + columnas.join(QStringLiteral(", ")) +
+                        QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                    valores);
+    }
+    tr.confirmar();
+    empresa().empresa_codpro = c.valores[2];
+    empresa().empresa_pro_aut = c.pro_aut ? QStringLiteral("1") : QStringLiteral("0");
+    return {};
+}
+
+}  // namespace morvel

@@ -1,0 +1,138 @@
+#include "config/tasas_iva_config.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/sql_comun.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+#include <QStringList>
+
+namespace morvel {
+
+namespace {
+
+const QString kDolar = QStringLiteral("$");
+const QString kTasaDolar = QStringLiteral("El registro seleccionado es una tasa del dólar: se modifica en el formulario del dólar");
+
+QVariant fecha_o_nulo(const std::optional<QDate>& d) {
+    return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+// The letter of the row, or nullopt when there is none.
+std::optional<QString> letra_guardada(int id) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT tipoiva FROM iva WHERE id = ?"), {id});
+    if (rs.eof()) return std::nullopt;
+    return rs.texto(QStringLiteral("tipoiva"));
+}
+
+std::optional<TasaIva> leer_tasa(int id) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id, tipoiva, fechad, fechah, valor FROM iva WHERE id = ?"), {id});
+    if (rs.eof()) return std::nullopt;
+    TasaIva t;
+    t.id = rs.entero(QStringLiteral("id"));
+    t.letra = rs.texto(QStringLiteral("tipoiva"));
+    t.desde = rs.fecha(QStringLiteral("fechad"));
+    if (!rs.nulo(QStringLiteral("fechah"))) t.hasta = rs.fecha(QStringLiteral("fechah"));
+    t.valor = rs.doble(QStringLiteral("valor"));
+    return t;
+}
+
+void registrar(const QString& accion, const TasaIva& t) {
+    registrar_auditoria(conexion(), sesion().usuario_nombre, texto_auditoria_iva(accion, t), QString());
+}
+
+}  // namespace
+
+const QStringList& letras_iva() {
+    static const QStringList letras{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                    QStringLiteral("D")};
+    return letras;
+}
+
+std::vector<TasaIva> leer_tasas_iva(Conexion& c) {
+    std::vector<TasaIva> tasas;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT tipoiva, fechad, fechah, valor, id FROM iva ORDER BY id"));
+    for (; !rs.eof(); rs.siguiente()) {
+        TasaIva t;
+        t.id = rs.entero(QStringLiteral("id"));
+        t.letra = rs.texto(QStringLiteral("tipoiva"));
+        t.desde = rs.fecha(QStringLiteral("fechad"));
+        if (!rs.nulo(QStringLiteral("fechah"))) t.hasta = rs.fecha(QStringLiteral("fechah"));
+        t.valor = rs.doble(QStringLiteral("valor"));
+        tasas.push_back(t);
+    }
+    return tasas;
+}
+
+QString validar_tasa_iva(int id, const QString& letra, const QString& valor_texto) {
+    if (letra.isEmpty()) return QStringLiteral("Debe especificar un tipo de IVA");
+    if (!letras_iva().contains(letra)) return QStringLiteral("Debe especificar un tipo de IVA");
+    if (valor_texto.trimmed().isEmpty() || !es_numerico(valor_texto)) return QStringLiteral("Debe especificar un valor numérico");
+    if (id != 0) {
+        const std::optional<QString> guardada = letra_guardada(id);
+        if (guardada && *guardada == kDolar) return kTasaDolar;
+    }
+    return {};
+}
+
+int guardar_tasa_iva(const TasaIva& t) {
+    Conexion& c = conexion();
+    Transaccion tr(c);
+    int id = t.id;
+    const bool modificado = id != 0;
+    if (modificado) {
+        const std::optional<QString> guardada = letra_guardada(id);
+        if (guardada && *guardada == kDolar) throw ErrorBD(kTasaDolar);
+        c.ejecutar(QStringLiteral("UPDATE iva SET valor = ?, tipoiva = ?, fechad = ?, fechah = ? WHERE id = ?"),
+                   {t.valor, t.letra, t.desde, fecha_o_nulo(t.hasta), id});
+    } else {
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
+                   {t.letra, t.desde, fecha_o_nulo(t.hasta), t.valor});
+        id = int(c.ultimo_id());
+    }
+    TasaIva guardada = t;
+    guardada.id = id;
+    registrar(modificado ? QStringLiteral("Modificó") : QStringLiteral("Registró"), guardada);
+    tr.confirmar();
+    return id;
+}
+
+void eliminar_tasa_iva(int id) {
+    Conexion& c = conexion();
+    Transaccion tr(c);
+    const std::optional<TasaIva> t = leer_tasa(id);
+    if (!t) return;
+    c.ejecutar(QStringLiteral("DELETE FROM iva WHERE id = ?"), {id});
+    registrar(QStringLiteral("Eliminó"), *t);
+    tr.confirmar();
+}
+
+QString texto_auditoria_iva(const QString& accion, const TasaIva& t) {
+    return accion + QStringLiteral(" la tasa de IVA ") + t.letra + QStringLiteral(" desde ") +
+           t.desde.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" de ") + QString::number(t.valor, 'g', 15) +
+           QStringLiteral(" %");
+}
+
+int importar_tasas_iva(Conexion& origen) {
+    std::vector<TasaIva> tasas;
+    for (TasaIva& t : leer_tasas_iva(origen))
+        if (t.letra != kDolar) tasas.push_back(t);
+    Conexion& c = conexion();
+    Transaccion tr(c);
+    c.ejecutar(QStringLiteral("DELETE FROM iva WHERE tipoiva IS NULL OR tipoiva <> ?"), {kDolar});
+    for (const TasaIva& t : tasas)
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
+                   {t.letra, t.desde.isValid() ? QVariant(t.desde) : QVariant(QMetaType(QMetaType::QDate)),
+                    fecha_o_nulo(t.hasta), t.valor});
+    registrar_auditoria(c, sesion().usuario_nombre, QStringLiteral("Importó las tasas de IVA de otra empresa"), QString());
+    tr.confirmar();
+    return int(tasas.size());
+}
+
+}  // namespace morvel

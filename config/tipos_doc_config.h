@@ -1,0 +1,67 @@
+// The document types (`tipo_doc`) as the type editor keeps them: reading every type, the
+// checks before a save, the save itself, the deletion and the copy of the types of another
+// company database.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+struct TipoDoc {
+    QString tipo;          // td_tipo
+    QString desc;          // td_desc
+    QString aplica;        // td_aplica
+    bool venta = false;    // td_venta
+    bool fiscal = false;   // td_fiscal
+    int nro_control = 0;   // td_nro_control
+    bool inventario = false;
+    QString cc_iva_v;
+    QString cc_iva_c;
+    bool nc = false;
+    bool nd = false;
+    bool automatico = false;
+    int tamano = 0;        // td_tamano
+    bool pago = false;
+    bool ne = false;
+    QString mask_control;
+    QString mask_factura;
+    bool uci = false;
+    QString cc_iva_p;
+    QString cc_iva_nd;
+    bool op = false;
+    bool nci = false;
+    bool di = false;
+    int ml = 0;            // td_ml
+    bool com = true;       // td_com
+    int campus = 0;
+};
+
+// Every row of `tipo_doc` on c, in the order the database gives them. Columns that an
+// older company lacks take their defaults. Throws ErrorBD.
+std::vector<TipoDoc> leer_tipos_doc(Conexion& c);
+
+// Empty when the type may be saved; otherwise the message to show: a type needs a code,
+// and the control number of a stored type cannot go below the last one it issued (a
+// document would take a control number that another document already carries).
+QString validar_tipo_doc(const TipoDoc& t);
+
+// Updates the type with that code, or inserts it when no row matched. Returns true when it
+// inserted. Writes nothing else. Throws ErrorBD.
+bool guardar_tipo_doc(const TipoDoc& t);
+
+// Deletes the type. A type still named by a document or a print layout is refused by the
+// database (ErrorBD).
+void eliminar_tipo_doc(const QString& tipo);
+
+// Replaces the types of the session's company by those of `origen`, in one transaction:
+// every type of the source is written with its values, `campus` and `td_ml` at their
+// defaults; a type the company already has keeps its own `td_nro_control` (control numbers
+// must never repeat) and a new one starts at 0; the company's types that the source lacks
+// are deleted unless a document or a print layout names them, in which case they stay.
+// Returns the number of types copied. Throws ErrorBD (nothing is changed then).
+int importar_tipos_doc(Conexion& origen);
+
+}  // namespace morvel

@@ -1,0 +1,194 @@
+#include "core/negocio/anticipos_cliente.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/igtf.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+// A line's amount in the reference currency.
+const QString kMontoReferencia = QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
+
+// Sum of the reference amounts of the client's lines of one side ("cxp" paid, "cxc" received)
+// under the extra condition.
+double suma_lado(const QString& lado, const QString& condicion, const QVariantList& valores)
+{
+    return doble_consulta(QStringLiteral("SELECT SUM(%1) FROM ren_%2 r INNER JOIN enc_%2 e ON e.id_mov = r.id_mov "
+                                         "WHERE e.tipo = ? AND e.codcli = ? AND ")
+                                  .arg(kMontoReferencia, lado) +
+                              condicion,
+                          valores);
+}
+
+void poner_texto(QWidget* formulario, const char* control, const QString& texto)
+{
+    QObject* c = formulario->findChild<QObject*>(QString::fromLatin1(control));
+    if (auto* caja = qobject_cast<QLineEdit*>(c))
+        caja->setText(texto);
+    else if (c)
+        c->setProperty("text", texto);
+}
+
+}  // namespace
+
+void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_numero, const QString& nota_tipo,
+                                   const QString& documento_tipo, const QString& documento_numero)
+{
+    Traspaso& t = traspaso();
+    t.documento_tipo = documento_tipo;
+    t.documento_numero = documento_numero;
+    const int numero = documento_numero.toInt();
+    const double situacion = calcular_deuda_venta_actual() + sumar_notas_credito_venta(documento_tipo, numero) +
+                             sumar_notas_debito_venta(documento_tipo, numero) - total_cobrado_documento(documento_tipo, numero);
+    // The note's own debt.
+    t.documento_tipo = nota_tipo;
+    t.documento_numero = nota_numero;
+    const double deuda_nota = calcular_deuda_venta_actual();
+    t.documento_tipo = documento_tipo;
+    t.documento_numero = documento_numero;
+    if (situacion >= 0 && es_tipo_doc_nota_credito(nota_tipo))
+        return;
+
+    const double monto = std::abs(std::max(situacion, deuda_nota));
+    ContextoMenu& c = contexto_menu();
+    c.retenciones_documento.assign(2, QVariantMap{});
+    c.retenciones_documento[0] = QVariantMap{
+        {QStringLiteral("cuenta"), buscar_cuenta_contrapartida(1, {})},
+        {QStringLiteral("descripcion"), QStringLiteral("Anticipos de Clientes ") + cliente + QStringLiteral(" con Notas de Créditos")},
+        {QStringLiteral("monto"), monto},
+        {QStringLiteral("documento"), nota_numero}};
+    // A new voucher, which the voucher form opens as an expense voucher.
+    t.banco_desde_asiento = 0;
+    t.pago_desde_asiento = 0;
+    c.banco_movimiento = 0;
+    QWidget* f = formulario(QStringLiteral("FrmIngEgr"));
+    if (!f)
+        return;
+    poner_texto(f, "txtcodBenef", t.documento_proveedor);
+    if (auto* clasificacion = f->findChild<QComboBox*>(QStringLiteral("cmbClasificacion")); clasificacion && clasificacion->count() > 0)
+        clasificacion->setCurrentIndex(0);
+    poner_texto(f, "txtDescBenef", cliente);
+    poner_texto(f, "txtConcepto", QStringLiteral("Anticipos de ") + cliente + QStringLiteral(" con Notas de Créditos"));
+    mostrar_formulario_modal(f);
+}
+
+std::vector<AnticipoDisponible>& anticipos_seleccionados()
+{
+    static std::vector<AnticipoDisponible> lista(1);
+    return lista;
+}
+
+void vaciar_lista_anticipos()
+{
+    anticipos_seleccionados().assign(1, AnticipoDisponible{});
+}
+
+void agregar_anticipo_lista(int tp_id, const QString& descripcion, double saldo, double tasa_dolar, double porc_aumento,
+                            double porc_descuento)
+{
+    auto& lista = anticipos_seleccionados();
+    if (lista.empty())
+        lista.emplace_back();
+    lista.back() = {tp_id, descripcion, redondear(saldo, 2), redondear(tasa_dolar, 2), porc_aumento, porc_descuento, true};
+    lista.emplace_back();
+}
+
+double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& codigo)
+{
+    try {
+        const QString caja = empresa().empresa_caja_ant;
+        QString condicion;
+        QVariantList valores{tipo, codigo};
+        if (!caja.isEmpty()) {
+            condicion = QStringLiteral("e.banco = ?");
+            valores << caja;
+        } else {
+            const QString v = QString::number(sesion().dialecto_verdadero);
+            condicion = QStringLiteral("r.rant = %1 AND e.anticipo = %1 AND e.mig = 0").arg(v);
+        }
+        const double saldo = suma_lado(QStringLiteral("cxp"), condicion, valores) -
+                             suma_lado(QStringLiteral("cxc"), condicion, valores);
+        return saldo > 0 ? saldo : 0;
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+void cargar_anticipos_cliente_por_pago(const QString& tipo, const QString& codigo)
+{
+    vaciar_lista_anticipos();
+    const QString caja = empresa().empresa_caja_ant;
+    // "On or before the cut-off day" and "after it" as whole days: a stored time of day on the
+    // cut-off day still counts as that day.
+    const QDate despues = empresa().empresa_fecha_corte_anticipos.addDays(1);
+    try {
+        const double pagado = suma_lado(QStringLiteral("cxp"), QStringLiteral("e.banco = ? AND e.fecha < ?"),
+                                        {tipo, codigo, caja, despues});
+        const double recibido = suma_lado(QStringLiteral("cxc"), QStringLiteral("e.banco = ? AND (e.fecha < ? OR r.tp_id = 0)"),
+                                          {tipo, codigo, caja, despues});
+        if (pagado - recibido > 0)
+            agregar_anticipo_lista(0, QStringLiteral("-"), pagado - recibido, 0, 0, 0);
+
+        Recordset grupos;
+        grupos.abrir(QStringLiteral("SELECT r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento, SUM(%1) AS total, "
+                                    "AVG(r.preferencial) AS tasa FROM (ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov) "
+                                    "INNER JOIN tipo_pago t ON t.tp_id = r.tp_id "
+                                    "WHERE e.banco = ? AND e.tipo = ? AND e.codcli = ? AND e.fecha >= ? "
+                                    "GROUP BY r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento ORDER BY r.tp_id")
+                         .arg(kMontoReferencia),
+                     {caja, tipo, codigo, despues});
+        for (; !grupos.eof(); grupos.siguiente()) {
+            if (grupos.nulo(QStringLiteral("total")))
+                continue;
+            const int tp = grupos.entero(QStringLiteral("tp_id"));
+            const double recibido_tipo = suma_lado(QStringLiteral("cxc"), QStringLiteral("e.banco = ? AND e.fecha >= ? AND r.tp_id = ?"),
+                                                   {tipo, codigo, caja, despues, tp});
+            const double saldo = grupos.doble(QStringLiteral("total")) - recibido_tipo;
+            if (saldo > 0)
+                agregar_anticipo_lista(tp, grupos.texto(QStringLiteral("tp_descripcion")), saldo,
+                                       grupos.doble(QStringLiteral("tasa")), grupos.doble(QStringLiteral("tp_aumento")),
+                                       grupos.doble(QStringLiteral("tp_descuento")));
+        }
+    } catch (const ErrorBD&) {
+        // The entries added so far stay.
+    }
+}
+
+void cargar_recargo_otros_bancos(const QString& cuenta)
+{
+    Traspaso& t = traspaso();
+    t.alto_valor_umbral = 0;
+    t.alto_valor_recargo = 0;
+    t.alto_valor_porcentaje = 0;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT min_ob, min_bs, porc_ob FROM cuentas_bancarias WHERE codigo = ? AND caja = 0"), {cuenta});
+        if (rs.eof())
+            return;
+        t.alto_valor_umbral = rs.doble(QStringLiteral("min_ob"));
+        t.alto_valor_recargo = rs.doble(QStringLiteral("min_bs"));
+        t.alto_valor_porcentaje = rs.doble(QStringLiteral("porc_ob")) / 100;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia({}, e.mensaje());
+    }
+}
+
+}  // namespace morvel

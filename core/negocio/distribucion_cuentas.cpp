@@ -1,0 +1,94 @@
+#include "core/negocio/distribucion_cuentas.h"
+
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QString kDistribucion = QStringLiteral(
+    "SELECT a.tipo_doc, a.numero, a.codprov, a.cta_cble, a.id_cc, a.porc, p.descripcion FROM art_cc a "
+    "INNER JOIN plan_cuentas p ON p.codigo = a.cta_cble WHERE a.cod_art = ?");
+
+bool tiene_distribucion(const QString& tipo_doc, const QString& numero, const QString& codprov, const QString& articulo)
+{
+    Recordset rs;
+    rs.abrir(kDistribucion + QStringLiteral(" AND a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
+             {articulo, tipo_doc, numero, codprov});
+    return !rs.eof();
+}
+
+struct Cuota {
+    QVariant cuenta, centro, porcentaje;
+};
+
+}  // namespace
+
+bool existe_distribucion_cuenta_articulo(const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                         const QString& articulo)
+{
+    try {
+        return tiene_distribucion(tipo_doc, numero, codprov, articulo);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia({}, e.mensaje());
+        return false;
+    }
+}
+
+void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                         const QString& articulo)
+{
+    Conexion& c = conexion();
+    // Inside the caller's save the copy joins its transaction; a failure then removes the rows
+    // this call added, so that the caller's own work is not rolled back behind its back.
+    const bool propia = !c.en_transaccion();
+    std::optional<Transaccion> t;
+    std::vector<Cuota> copiadas;
+    try {
+        if (tiene_distribucion(tipo_doc, numero, codprov, articulo))
+            return;
+        std::vector<Cuota> cuotas;
+        {
+            Recordset rs;
+            rs.abrir(kDistribucion + QStringLiteral(" ORDER BY a.fecha DESC, a.tipo_doc, a.numero, a.codprov"), {articulo});
+            QString primero;
+            for (bool inicio = true; !rs.eof(); rs.siguiente(), inicio = false) {
+                const QString n = rs.texto(QStringLiteral("numero"));
+                if (!inicio && n != primero)
+                    break;
+                primero = n;
+                cuotas.push_back({rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc")),
+                                  rs.campo(QStringLiteral("porc"))});
+            }
+        }
+        if (cuotas.empty())
+            return;
+        if (propia)
+            t.emplace(c);
+        for (const Cuota& q : cuotas) {
+            c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {tipo_doc, numero, codprov, articulo, q.cuenta, q.centro, q.porcentaje, hoy()});
+            copiadas.push_back(q);
+        }
+        if (t)
+            t->confirmar();
+    } catch (const ErrorBD& e) {
+        if (!propia) {
+            for (const Cuota& q : copiadas)
+                c.intentar(QStringLiteral("DELETE FROM art_cc WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND cod_art = ? "
+                                          "AND cta_cble = ? AND id_cc = ?"),
+                           {tipo_doc, numero, codprov, articulo, q.cuenta, q.centro});
+        }
+        t.reset();
+        mostrar_advertencia({}, e.mensaje());
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,20 @@
+// The sharing out of a purchase line's article cost over accounts and cost centres (`art_cc`).
+// Only shares whose account exists in the chart of accounts count.
+#pragma once
+
+#include <QString>
+
+namespace morvel {
+
+// True when the purchase document has a share of the article; false when not and after a
+// failure (shown in the warning box).
+bool existe_distribucion_cuenta_articulo(const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                         const QString& articulo);
+
+// When the purchase document has no share of the article yet, copies the article's newest
+// distribution (the rows of the newest stored date that share its document number) to it,
+// dated today. The copy is whole or nothing: a failure is shown and leaves no copied row.
+void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                         const QString& articulo);
+
+}  // namespace morvel

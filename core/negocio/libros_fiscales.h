@@ -1,0 +1,65 @@
+// The legal sales and purchase books (the IVA books): the two queries their rows come from,
+// and the summary below their rows, one line per kind of operation and IVA rate.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace morvel {
+
+// ---- Book queries. They only compose text: the caller runs it on the session's connection.
+//
+// Sales book: one row per fiscal sales document and part, in the columns factor,
+// fecha_emision, tipo, codcli, razonsocial, tipo_doc, num_fact, numcontrol, total, subtotal,
+// tiva, texcenta, piva, tipo_doca, numeroa, numero, status, porc_ret_islr, porc_ret_iva, td_nc,
+// td_nd, descuento, fecha_iva, fecha_dec_iva, nro_comp_iva, ajuste, biva_red, piva_red,
+// mask_factura, mask_control, IGTF; the adjustment part (ajuste "A", condition
+// `condicion_ajuste`) united with the regular part ("R", `condicion_regular`), ordered by
+// issue date and control number. An empty type lists every fiscal type; a given type must be
+// fiscal too. The conditions are SQL fragments that begin with their own " AND ". IGTF is the
+// sum of `fi_adic` of the document's rows of `factura_igtf` dated inside the period.
+QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion_regular,
+                               const QString& condicion_ajuste, const QDate& desde, const QDate& hasta);
+
+// Purchase book: one row per purchase document, in the columns factor, fecha_emision, tipo,
+// codigo, razonsocial, tipo_doc, num_fact, numcontrol, total, texcenta, subtotal, tiva, piva,
+// tipo_doca, numeroa, nro_comp_iva, porc_ret_iva, td_nc, td_nd, fecha_declaracion,
+// porc_ret_islr, ret_stndo, piva_red, biva_red, tiva_red, biva_adi, piva_adi, tiva_adi,
+// cod_exped, ncre, fecha_iva, IGTF; ordered by issue date, control number and number. An
+// empty type lists every fiscal type; a given type is listed even when it is not fiscal.
+QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
+                                const QDate& hasta);
+
+// ---- Book summary.
+struct RenglonResumenLibro {
+    QString etiqueta;
+    double alicuota = 0;  // IVA rate in percent; 0 on the total rows and the last row
+    double base_imponible = 0;
+    double monto_exento = 0;
+    double monto_retenido = 0;
+    double monto_iva = 0;
+};
+
+// The summary being built (one at a time). Every layout ends with one blank row.
+std::vector<RenglonResumenLibro>& resumen_libro_fiscal();
+
+// Lay the summary out anew, amounts at zero, with one row per distinct rate of table `iva`
+// (highest first). Sales: exempt total, the rates, blank. Purchases: exempt-exonerated-non-
+// subject total, internal exempt total, imports, the non-subject rate rows, the taxed rate
+// rows, blank. Shorter purchase layout: the first total, non-subject rows, taxed rows, blank.
+// Database errors reach the caller.
+void preparar_resumen_libro_ventas();
+void preparar_resumen_libro_compras();
+void preparar_resumen_libro_compras_simple();
+
+// Add one document to the summary. Rates are compared exactly; nothing is rounded and signs
+// are kept (a credit note's negative amounts lower the rows). `no_sujeto` is the purchase's
+// `ncre`: 0 taxed, -1 non-subject; `expediente` its customs file number (an import).
+void acumular_resumen_libro(double alicuota, double base, double exento, double retenido, double iva);
+void acumular_resumen_libro_compras(double alicuota, double base, double exento, double retenido, double iva,
+                                    int no_sujeto, const QString& expediente);
+void acumular_resumen_libro_compras_simple(double alicuota, double base, double exento, double retenido, double iva,
+                                           int no_sujeto);
+
+}  // namespace morvel

@@ -1,0 +1,165 @@
+// IVA rate periods: the rate in force at a date, the IVA window's checks, audit rows and the
+// import that leaves the dollar rates alone.
+
+#include "config/frm_iva.h"
+#include "config/tasas_iva_config.h"
+#include "core/rutinas/tasas.h"
+#include "tests/config/empresa_config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+QTreeWidgetItem* linea(QTreeWidget* lista, const QString& letra, const QString& desde) {
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = lista->topLevelItem(i);
+        if (it->text(0) == letra && it->text(1) == desde) return it;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class PruebaTasasIva : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    // The rate of a letter at dates around a change; "E" is always 0; end dates limit nothing.
+    void tasa_vigente_alrededor_de_un_cambio() {
+        EmpresaConfig e;
+        auto guardar = [](const char* letra, QDate desde, std::optional<QDate> hasta, double valor) {
+            TasaIva t;
+            t.letra = QString::fromLatin1(letra);
+            t.desde = desde;
+            t.hasta = hasta;
+            t.valor = valor;
+            return guardar_tasa_iva(t);
+        };
+        guardar("A", QDate(2024, 1, 1), QDate(2024, 3, 31), 16);  // its end date is before the next change
+        guardar("A", QDate(2024, 7, 1), std::nullopt, 8);
+        guardar("E", QDate(2024, 1, 1), std::nullopt, 12);
+        guardar("B", QDate(2024, 7, 1), std::nullopt, 9);
+        const struct {
+            const char* letra;
+            QDate fecha;
+            double esperado;
+        } casos[] = {
+            {"A", QDate(2023, 12, 31), 12},  // the company's first rate, from 14/03/2009
+            {"A", QDate(2024, 1, 1), 16},
+            {"A", QDate(2024, 6, 30), 16},
+            {"A", QDate(2024, 7, 1), 8},
+            {"A", QDate(2024, 8, 15), 8},
+            {"E", QDate(2024, 8, 15), 0},
+            {"B", QDate(2024, 6, 30), 0},   // no rate yet
+            {"B", QDate(2024, 7, 2), 9},
+        };
+        for (const auto& c : casos)
+            QVERIFY2(qFuzzyCompare(1 + porcentaje_iva_vigente(QString::fromLatin1(c.letra), c.fecha), 1 + c.esperado),
+                     qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.letra), c.fecha.toString(Qt::ISODate))));
+        // each save wrote its audit row
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                          {QStringLiteral("Registró la tasa de IVA A desde 01/07/2024 de 8 %")}),
+                 1);
+    }
+
+    void ventana_iva() {
+        EmpresaConfig e;
+        e.conexion().ejecutar("INSERT INTO iva (tipoiva, fechad, valor, valor2) VALUES ('$', ?, 36.5, 0)",
+                              {QDate(2024, 5, 2)});
+        e.conceder("06.008");
+        auto f = std::make_unique<FrmIva>();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró IVA'"), 1);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QVERIFY(linea(f->Lista, "$", "02/05/2024"));  // the dollar rows are listed
+
+        // nothing chosen yet
+        guion().esperar_mensaje("No hay información que procesar");
+        f->guardar();
+
+        // a new period with a rate that is not a number is refused, nothing written
+        const int filas = e.contar("SELECT COUNT(*) FROM iva");
+        f->elegir(f->Lista->topLevelItem(0));
+        f->cmbIva->setCurrentText("A");
+        f->DtpDesde->setDate(QDate(2024, 9, 1));
+        f->txtValor->setText("dieciséis");
+        guion().esperar_mensaje("Debe especificar un valor numérico");
+        f->guardar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva"), filas);
+
+        f->txtValor->setText("16,5");
+        f->guardar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva"), filas + 1);
+        QTreeWidgetItem* nueva = linea(f->Lista, "A", "01/09/2024");
+        QVERIFY(nueva);
+        QCOMPARE(nueva->text(2), QString());  // open-ended
+        QCOMPARE(nueva->text(3), QStringLiteral("16.5"));
+        QVERIFY(!f->fraSeleccione->isEnabled());
+
+        // choosing the dollar row and saving does not turn it into an IVA row
+        f->elegir(linea(f->Lista, "$", "02/05/2024"));
+        QCOMPARE(f->cmbIva->currentIndex(), -1);  // the letter box cannot show "$"
+        f->cmbIva->setCurrentText("A");
+        f->txtValor->setText("40");
+        guion().esperar_mensaje("tasa del dólar");
+        f->guardar();
+        QCOMPARE(e.texto("SELECT tipoiva FROM iva WHERE valor = 36.5"), QStringLiteral("$"));
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE valor = 40"), 0);
+
+        // changing the new period and deleting it, each with its audit row
+        f->elegir(linea(f->Lista, "A", "01/09/2024"));
+        f->chkHasta->setChecked(true);
+        f->DtpHasta->setDate(QDate(2024, 8, 1));  // an end before the start is stored as entered
+        f->txtValor->setText("15");
+        f->guardar();
+        QTreeWidgetItem* cambiada = linea(f->Lista, "A", "01/09/2024");
+        QCOMPARE(cambiada->text(2), QStringLiteral("01/08/2024"));
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                          {QStringLiteral("Modificó la tasa de IVA A desde 01/09/2024 de 15 %")}),
+                 1);
+        f->elegir(cambiada);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el registro seleccionado?");
+        f->eliminar();
+        QVERIFY(!linea(f->Lista, "A", "01/09/2024"));
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó la tasa de IVA A desde 01/09/2024%'"), 1);
+
+        // a read-only user cannot save
+        e.conceder("06.008", true);
+        f->elegir(f->Lista->topLevelItem(0));
+        guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+        f->guardar();
+    }
+
+    // The import replaces the IVA periods by the source's and leaves the dollar rates alone.
+    void importacion_respeta_el_dolar() {
+        EmpresaConfig e;
+        e.conexion().ejecutar("INSERT INTO iva (tipoiva, fechad, valor, valor2) VALUES ('$', ?, 36.5, 36.9)", {QDate(2024, 5, 2)});
+        Conexion origen;
+        origen.abrir_sqlite(carpeta_temporal() + "/origen_iva.db", true);
+        origen.ejecutar("CREATE TABLE iva (Id INTEGER PRIMARY KEY AUTOINCREMENT, Tipoiva TEXT, fechad TEXT, fechah TEXT, valor REAL)");
+        origen.ejecutar("INSERT INTO iva (Tipoiva, fechad, fechah, valor) VALUES ('A', '2022-04-01', NULL, 16), "
+                        "('B', '2022-04-01', '2022-12-31', 8), ('$', '2022-04-01', NULL, 5.1)");
+        QCOMPARE(importar_tasas_iva(origen), 2);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva <> '$'"), 2);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$'"), 1);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$' AND valor = 36.5 AND valor2 = 36.9"), 1);
+        QCOMPARE(porcentaje_iva_vigente("A", QDate(2024, 1, 1)), 16.0);
+        QCOMPARE(tasa_dolar_vigente(QDate(2024, 6, 1)), 36.5);
+        origen.cerrar();
+    }
+};
+
+MORVEL_TEST_DB(PruebaTasasIva)
+
+#include "prueba_tasas_iva.moc"

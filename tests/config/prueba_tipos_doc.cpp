@@ -1,0 +1,223 @@
+// The document-type editor and the import of types, and the numbering counters window.
+
+#include "config/contadores_config.h"
+#include "config/frm_corr.h"
+#include "config/frm_tipo_doc.h"
+#include "config/tipos_doc_config.h"
+#include "core/ajustes_empresa.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/numeros_control.h"
+#include "core/traspaso.h"
+#include "tests/config/empresa_config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+QTreeWidgetItem* linea(QTreeWidget* lista, const QString& tipo) {
+    for (int i = 1; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(0) == tipo) return lista->topLevelItem(i);
+    return nullptr;
+}
+
+}  // namespace
+
+class PruebaTiposDoc : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void editor() {
+        EmpresaConfig e;
+        e.conceder("06.004");
+        e.conexion().ejecutar("INSERT INTO campus (cam_id, cam_des) VALUES (3, 'Centro'), (7, 'Oriente')");
+        auto f = std::make_unique<FrmTipoDoc>();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Tipo de Documentos'"), 1);
+        QCOMPARE(f->Lista->topLevelItemCount(), 11);  // "(Nuevo)" and the ten default types
+        QVERIFY(f->chkCom->isChecked());
+        const int tipos = e.contar("SELECT COUNT(*) FROM tipo_doc");
+
+        // a type without a code is refused
+        f->elegir(f->Lista->topLevelItem(0));
+        QCOMPARE(f->txtNroControl->text(), QStringLiteral("0"));
+        f->txtDesc->setText("Sin código");
+        guion().esperar_mensaje("Debe especificar la serie del documento");
+        f->guardar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), tipos);
+
+        // a new type: flags stored as -1, listed as "1", branch by id
+        f->txtTipoDoc->setText("FX");
+        f->txtDesc->setText("Factura de Exportación");
+        f->chkVenta->setChecked(true);
+        f->chkFiscal->setChecked(true);
+        f->cmbSucursal->setCurrentIndex(f->cmbSucursal->findData(7));
+        f->txtNroControl->clear();  // an empty control number saves 0
+        f->guardar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), tipos + 1);
+        QCOMPARE(e.contar("SELECT td_venta FROM tipo_doc WHERE td_tipo = 'FX'"), -1);
+        QCOMPARE(e.contar("SELECT td_com FROM tipo_doc WHERE td_tipo = 'FX'"), -1);
+        QCOMPARE(e.contar("SELECT td_inventario FROM tipo_doc WHERE td_tipo = 'FX'"), 0);
+        QCOMPARE(e.contar("SELECT campus FROM tipo_doc WHERE td_tipo = 'FX'"), 7);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                          {QStringLiteral("Registró Tipo de Documentos FX Factura de Exportación")}),
+                 1);
+        QTreeWidgetItem* fx = linea(f->Lista, "FX");
+        QVERIFY(fx);
+        QCOMPARE(fx->text(3), QStringLiteral("1"));
+        QCOMPARE(fx->text(24), QStringLiteral("7"));
+        QCOMPARE(f->txtTipoDoc->text(), QString());  // the fields were cleared
+
+        // loading it selects its branch; saving it unchanged updates it and inserts nothing
+        f->elegir(fx);
+        QCOMPARE(f->cmbSucursal->currentData().toInt(), 7);
+        QVERIFY(f->chkFiscal->isChecked());
+        f->guardar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), tipos + 1);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó Tipo de Documentos FX%'"), 1);
+
+        // the account look-up: a choice fills the box, leaving without one empties it
+        guion().responder_modal([](QDialog&) { traspaso().busqueda_codigo = "2.1.03"; return int(QDialog::Accepted); }, "FrmBusAsi");
+        QTest::keyClick(f->txtIvaV, Qt::Key_Return);
+        QCOMPARE(f->txtIvaV->text(), QStringLiteral("2.1.03"));
+        f->txtIvaC->setText("9.9");
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmBusAsi");
+        QTest::keyClick(f->txtIvaC, Qt::Key_F4);
+        QCOMPARE(f->txtIvaC->text(), QString());
+
+        // the control number of a type cannot go back below the last one issued
+        QString fv = "FV";
+        QCOMPARE(tomar_nro_control_tipo_doc(fv), 1);
+        QCOMPARE(tomar_nro_control_tipo_doc(fv), 2);
+        f->cargar_lista_tipos_doc();
+        f->elegir(linea(f->Lista, "FV"));
+        QCOMPARE(f->txtNroControl->text(), QStringLiteral("2"));
+        f->txtNroControl->setText("1");
+        guion().esperar_mensaje("El número de control no puede ser menor que el último asignado a la serie (2)");
+        f->guardar();
+        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 2);
+        f->txtNroControl->setText("500");  // forward is allowed
+        f->guardar();
+        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 500);
+
+        // deleting: a question first; a type named by a print layout stays
+        e.conexion().ejecutar("INSERT INTO tipo_doc_pers (tipo_doc, tipo_mov, descripcion, sistema, juridico, resaltada) VALUES ('NE', 1, 'Fecha', 0, 0, 0)");
+        f->Lista->setCurrentItem(linea(f->Lista, "NE"));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el documento?");
+        guion().esperar_mensaje();
+        QTest::keyClick(f->Lista, Qt::Key_Delete);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'NE'"), 1);
+        f->Lista->setCurrentItem(linea(f->Lista, "FX"));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el documento?");
+        QTest::keyClick(f->Lista, Qt::Key_Delete);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'FX'"), 0);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó el documento FX'"), 1);
+
+        // without the delete right only the message
+        e.conceder("06.004", true);
+        f->Lista->setCurrentItem(linea(f->Lista, "PS"));
+        guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+        QTest::keyClick(f->Lista, Qt::Key_Delete);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'PS'"), 1);
+    }
+
+    // The import copies the source's types but keeps the company's own control numbers.
+    void importacion_conserva_numeros_de_control() {
+        EmpresaConfig e;
+        e.conexion().ejecutar("UPDATE tipo_doc SET td_nro_control = 57, campus = 3 WHERE td_tipo = 'FV'");
+        Conexion origen;
+        origen.abrir_sqlite(carpeta_temporal() + "/origen_tipos.db", true);
+        // an older company: the base columns only
+        origen.ejecutar("CREATE TABLE tipo_doc (td_tipo TEXT PRIMARY KEY, td_desc TEXT, td_aplica TEXT, td_venta INT, td_fiscal INT, "
+                        "td_nro_control INT, td_inventario INT, td_cc_iva_v TEXT, td_cc_iva_c TEXT, td_nc INT, td_nd INT, "
+                        "td_automatico INT, td_tamano INT, td_pago INT, td_ne INT)");
+        origen.ejecutar("INSERT INTO tipo_doc VALUES ('FV', 'Factura', '', -1, -1, 9000, 0, '2.1.01', '', 0, 0, -1, 0, -1, 0), "
+                        "('ZZ', 'Otra', '', 0, 0, 450, 0, '', '', 0, 0, 0, 0, 0, 0)");
+        QCOMPARE(importar_tipos_doc(origen), 2);
+        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 57);
+        QCOMPARE(e.contar("SELECT campus FROM tipo_doc WHERE td_tipo = 'FV'"), 0);
+        QCOMPARE(e.texto("SELECT td_cc_iva_v FROM tipo_doc WHERE td_tipo = 'FV'"), QStringLiteral("2.1.01"));
+        QCOMPARE(e.contar("SELECT td_com FROM tipo_doc WHERE td_tipo = 'ZZ'"), -1);
+        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'ZZ'"), 0);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), 2);  // the types the source lacks are gone
+        origen.cerrar();
+    }
+};
+
+class PruebaCorrelativos : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void ventana_correlativos() {
+        EmpresaConfig e;
+        e.conceder("06.003");
+        e.conexion().ejecutar("UPDATE cy_correlativos SET numcompra = '0000041', cornroi = 12, comping = '0000007'");
+        auto f = std::make_unique<FrmCorr>();
+        QCOMPARE(f->txtCom->text(), QStringLiteral("0000041"));
+        QCOMPARE(f->txtGruart->text(), QStringLiteral("001"));
+        QCOMPARE(f->txtCompIVA->text(), QStringLiteral("12"));
+        QVERIFY(f->chkAut->isChecked());  // stored -1 counts as on
+        QVERIFY(!f->chkPro->isChecked());
+
+        // a counter set back below the last number issued is refused, nothing written
+        f->txtCom->setText("0000040");
+        f->txtPro->setText("PRV000");
+        guion().esperar_mensaje("El correlativo \"Compras\" no puede ser menor que el último número usado (0000041)");
+        f->guardar();
+        QCOMPARE(e.texto("SELECT numcompra FROM cy_correlativos"), QStringLiteral("0000041"));
+        QCOMPARE(e.texto("SELECT codpro FROM cy_correlativos"), QStringLiteral("0000000"));
+
+        f->txtCom->setText("0000041");
+        f->txtCompIVA->setText("11");
+        guion().esperar_mensaje("\"Nro. Comp IVA\" no puede ser menor");
+        f->guardar();
+        f->txtCompIVA->setText("doce");
+        guion().esperar_mensaje("\"Nro. Comp IVA\" debe ser un número entero");
+        f->guardar();
+
+        // forward, a new supplier mask and income vouchers switched off
+        f->txtCompIVA->setText("20");
+        f->txtComprI->setText("N/A");
+        f->chkPro->setChecked(true);
+        f->guardar();
+        QCOMPARE(e.texto("SELECT codpro FROM cy_correlativos"), QStringLiteral("PRV000"));
+        QCOMPARE(e.contar("SELECT cornroi FROM cy_correlativos"), 20);
+        QCOMPARE(e.contar("SELECT pro_aut FROM cy_correlativos"), 1);
+        QCOMPARE(siguiente_correlativo("comping"), QStringLiteral("N/A"));
+        QCOMPARE(siguiente_correlativo("numcompra"), QStringLiteral("0000042"));
+        QCOMPARE(empresa().empresa_pro_aut, QStringLiteral("1"));
+        QCOMPARE(empresa().empresa_codpro, QStringLiteral("PRV000"));
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Correlativos'"), 1);
+
+        // an empty table: the save creates the row
+        e.conexion().ejecutar("DELETE FROM cy_correlativos");
+        f->cargar();
+        QCOMPARE(f->txtCom->text(), QString());
+        f->txtCom->setText("0000001");
+        f->chkPro->setChecked(false);
+        f->guardar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM cy_correlativos"), 1);
+        QCOMPARE(empresa().empresa_pro_aut, QStringLiteral("0"));
+
+        // read-only rights
+        e.conceder("06.003", true);
+        guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+        f->guardar();
+    }
+};
+
+MORVEL_TEST_DB(PruebaTiposDoc)
+MORVEL_TEST_DB(PruebaCorrelativos)
+
+#include "prueba_tipos_doc.moc"
