@@ -86,22 +86,6 @@ struct Traspaso {
     int cantidad_marcados = 0;  // index of the last checked item counted by contar_items_marcados
     int modo_impresion = 0;     // 0 printer confirmed, 1 cancelled (configurar_impresora_documento)
 
-    // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
-    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
-    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
-    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
-    double comision_porc_td = 0;
-    double comision_porc_islr = 0;
-    double comision_monto_tr = 0;
-    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
-    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
-    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
-    double activo_fijo_valor2 = 0;       // commission of the worker last described
-    QString despacho_dato1;              // identity of the worker last loaded for a printout
-    QString despacho_dato2;              // that worker's full name
-    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
-    std::vector<RenglonDocumento> renglones_documento;
-    std::vector<GastoImportacion> gastos_importacion;
     // Search dialogs, pick lists and code tables.
     QString busqueda_valor2;           // second value of the chosen search row
     QString cirugia_paciente;          // patient of search kind 25: RIF letter, separator, number
