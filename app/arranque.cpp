@@ -2,6 +2,8 @@
 
 #include "app/despacho.h"
 #include "app/menus.h"
+#include "config/configuracion_empresa.h"
+#include "config/esquema_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -22,8 +24,8 @@ AjustesPrincipal& ajustes_principal() {
 void cargar_ajustes_empresa(Conexion& c) {
     AjustesEmpresa& e = empresa();
     AjustesPrincipal& a = ajustes_principal();
-    e.empresa_razon_social = QStringLiteral("No Disponible");
-    e.empresa_rif = QStringLiteral("No Disponible");
+    // The company settings (config/): every value of the record, each failure shown.
+    cargar_configuracion_empresa(c, e);
     a = AjustesPrincipal{};
     try {
         Recordset rs;
@@ -37,10 +39,6 @@ void cargar_ajustes_empresa(Conexion& c) {
             const QString n = QString::fromLatin1(col);
             return rs.tiene_campo(n) ? rs.texto(n) : QString();
         };
-        e.empresa_razon_social = texto("razonsocial");
-        e.empresa_rif = texto("rif");
-        e.empresa_impresora_fiscal = entero("impresora");
-        e.empresa_abono = entero("abono");
         a.dir_fiscal = texto("dirfiscal");
         a.consulta = entero("consulta");
         a.medico = entero("medico");
@@ -114,6 +112,7 @@ namespace morvel {
 void preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso) {
     // Each step handles its own failures: a failing upgrade statement is passed over.
     actualizar_esquema_inicio(c, aviso);
+    monedas::preparar_esquema_monedas(c);
     agregar_codigos_menu(c);
     cargar_ajustes_empresa(c);
 }

@@ -102,25 +102,7 @@ QString mensaje_no_disponible(const QString& titulo) {
         .arg(titulo.trimmed());
 }
 
-QString pedir_clave_supervisor() {
-    const QString clave = ui().clave_supervisor().trimmed();
-    QString nombre;
-    if (!clave.isEmpty()) {
-        try {
-            nombre = nombre_vendedor_por_clave(clave);
-        } catch (const std::exception& ex) {
-            mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
-            return {};
-        }
-    }
-    if (nombre.isEmpty()) {
-        traspaso().clave_supervisor.clear();
-        mostrar_advertencia(kClaveNoValida);
-        return {};
-    }
-    traspaso().clave_supervisor = nombre;
-    return nombre;
-}
+QString pedir_clave_supervisor() { return autorizar_con_clave_supervisor(); }
 
 bool ejecutar_entrada_menu(const EntradaMenu& e) {
     const QString titulo = QString::fromUtf8(e.titulo);

@@ -26,7 +26,9 @@ int iniciar_programa(QApplication& app, const QString& palabra) {
     if (QCoreApplication::applicationVersion().isEmpty())
         QCoreApplication::setApplicationVersion(QStringLiteral(MORVEL_VERSION));
     sesion().palabra_linea_comandos = palabra;
-    servicios_exportacion().nombre_por_clave = [](const QString& clave) { return nombre_vendedor_por_clave(clave); };
+    // The supervisor key of the exports is checked as every guarded action's: another user's
+    // key, with the limit on refused attempts.
+    servicios_exportacion().nombre_por_clave = [](const QString& clave) { return nombre_supervisor_autorizado(clave); };
     servicios_exportacion().auditar = [](const QString& accion, const QObject* f) { registrar_auditoria(accion, f); };
     registrar_formularios_app();
     frmODBCLogon login;

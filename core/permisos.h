@@ -30,6 +30,10 @@ bool tiene_permiso(const QString& men_id);
 // (tipo, codigo). 0 for no row, a kind outside 0-9 or any failure.
 short tiene_permiso_accion(Conexion& c, const QString& tipo_codigo, const QString& men_id, int clase);
 short tiene_permiso_accion(int clase);
+// The write right of a form on its own menu code (not the last one tested): false when the
+// logged-in user is read-only there (kind 0) or lacks the right of `clase` (1 incluir,
+// 2 modificar, 3 eliminar), or has no row for the code.
+bool permiso_escritura(const QString& men_id, int clase);
 
 // Adds one use of a form to `mas_usados` for the login; inserts the row on the first use.
 // Failures end it silently.
@@ -56,6 +60,25 @@ void registrar_auditoria(const QString& accion, const QObject* formulario);
 // Database errors reach the caller.
 QString nombre_vendedor_por_clave(Conexion& c, const QString& clave);
 QString nombre_vendedor_por_clave(const QString& clave);
+
+// Supervisor keys of guarded actions. A key authorises only when it is the key of a user
+// other than the requester (rights key "tipo;codigo"): the requester's own key never does.
+// Returns the authoriser's name, or "" (empty key, unknown key, own key). Database errors
+// reach the caller.
+QString nombre_supervisor_autorizado(Conexion& c, const QString& clave, const QString& solicitante);
+// The same for the logged-in user, counting refused keys: after kIntentosClaveSupervisor
+// refused keys in a row, every key is refused for kMinutosBloqueoClave minutes (a key that
+// authorises resets the count).
+constexpr int kIntentosClaveSupervisor = 3;
+constexpr int kMinutosBloqueoClave = 5;
+QString nombre_supervisor_autorizado(const QString& clave);
+bool clave_supervisor_bloqueada();
+void reiniciar_intentos_clave_supervisor();
+// The guarded-action protocol: shows the supervisor-key prompt, checks the key as above and
+// leaves the authoriser's name in traspaso().clave_supervisor. A refusal shows "CLAVE NO
+// VÁLIDA" (or, while blocked, the message of too many attempts) when `con_mensaje`, and
+// returns "".
+QString autorizar_con_clave_supervisor(bool con_mensaje = true);
 
 // True when the user's `pre_vta` flag is set.
 bool vendedor_usuario_pre_vta();

@@ -29,6 +29,8 @@ struct RenglonDocumento {
     double monto = 0;       // quantity × price
     double precio_dolar = 0;
     double multiplo = 0;    // sale multiple
+    QString cod_uni;        // unit and auxiliary codes handed by the client form's invoicing
+    QString cod_aux;
 };
 
 // One customs charge of the purchase being edited (gastos_importacion); the fillers keep one
@@ -86,6 +88,22 @@ struct Traspaso {
     int cantidad_marcados = 0;  // index of the last checked item counted by contar_items_marcados
     int modo_impresion = 0;     // 0 printer confirmed, 1 cancelled (configurar_impresora_documento)
 
+    // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
+    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
+    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
+    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
+    double comision_porc_td = 0;
+    double comision_porc_islr = 0;
+    double comision_monto_tr = 0;
+    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
+    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
+    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
+    double activo_fijo_valor2 = 0;       // commission of the worker last described
+    QString despacho_dato1;              // identity of the worker last loaded for a printout
+    QString despacho_dato2;              // that worker's full name
+    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
+    std::vector<RenglonDocumento> renglones_documento;
+    std::vector<GastoImportacion> gastos_importacion;
     // Search dialogs, pick lists and code tables.
     QString busqueda_valor2;           // second value of the chosen search row
     QString cirugia_paciente;          // patient of search kind 25: RIF letter, separator, number
@@ -127,25 +145,20 @@ struct Traspaso {
     QString documento_tipo_pago;       // type letter of the client just registered
     QString documento_cliente;         // code of the client just registered
     // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
-    QString anticipo_ultimo_movimiento;  // movement type, a blank and number of the newest advance met
-    QString anticipo_ultima_fecha;       // its date as "DD/MM/YYYY"
-    double comision_porc_tc = 0;         // commission rates of the bank account last loaded
-    double comision_porc_td = 0;
-    double comision_porc_islr = 0;
-    double comision_monto_tr = 0;
-    double monto_seleccionado = 0;       // factor of the unit conversion last loaded (also other amounts)
-    QString unidad_operacion;            // its operation, "Multiplica" or "Divide"
-    int codigo_clasificacion = 0;        // department of the worker last described (also chosen classifications)
-    double activo_fijo_valor2 = 0;       // commission of the worker last described
-    QString despacho_dato1;              // identity of the worker last loaded for a printout
-    QString despacho_dato2;              // that worker's full name
-    short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
     // Article master: the prices handed to the label forms and the cost to the price update.
     double articulo_precio_etiqueta = 0;
     double articulo_precio_etiqueta2 = 0;
     double costo_renglon = 0;
-    std::vector<RenglonDocumento> renglones_documento;
-    std::vector<GastoImportacion> gastos_importacion;
+    // Documents opened from the master forms and new documents handed to the document forms.
+    QString documento_mov;               // class of the document type: "FI", "NE" or "PS"
+    bool reporte_origen = false;         // the document form starts a new document from renglones_documento
+    bool reporte_desde_grid = false;     // the document form was opened from a list or report grid
+    int reporte_modo = 0;
+    QString documento_dato4;             // buyer's legal name of a handed-over document
+    QString documento_serie;             // buyer's address of a handed-over document
+    int plantilla_tipo = 0;              // kind of document template (2 client templates)
+    QString cliente_texto_agenda;        // client fields handed to the quote form (";"-terminated)
+    QString clasificacion_seleccionada;  // a combo's text kept while a code-table editor is open
 };
 
 Traspaso& traspaso();

@@ -2,6 +2,8 @@
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
 #include "config/registro_configuracion.h"
+#include "app/registro_usuarios.h"
+#include "config/registro_config.h"
 #include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
 #include "schema/registro_esquema.h"
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
     args.removeFirst();
     morvel::registrar_formularios_maestros();
     morvel::registrar_formularios_configuracion();
+    morvel::registrar_formularios_config();
+    morvel::registrar_formularios_usuarios();
     morvel::registrar_formularios_esquema();
     morvel::registrar_formularios_integracion();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));

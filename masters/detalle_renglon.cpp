@@ -1,6 +1,7 @@
 #include "masters/detalle_renglon.h"
 
 #include "core/db/recordset.h"
+#include "core/negocio/existencias.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -9,6 +10,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "masters/articulos.h"
 #include "masters/frm_bus_asi.h"
 #include "masters/tablas_codigo.h"
 
@@ -87,12 +89,6 @@ QVariant numero_o_cero(const QString& t)
     return v;
 }
 
-QString descripcion_articulo_local(const QString& codigo)
-{
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
-    return rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion"));
-}
 }  // namespace
 
 // ---------------------------------------------------------------- FrmArtDeta
@@ -161,9 +157,7 @@ FrmArtDeta::FrmArtDeta(QWidget* padre) : QDialog(padre)
         if (chkDescontar->isChecked()) {
             txtDescontar->setEnabled(true);
             try {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {traspaso().articulo_codigo});
-                txtDescontar->setText(QString::number(rs.eof() ? 0 : rs.doble(QStringLiteral("pro_costo")), 'g', 15));
+                txtDescontar->setText(QString::number(costo_promedio_articulo(traspaso().articulo_codigo), 'g', 15));
             } catch (const ErrorBD& e) {
                 mostrar_advertencia(QString(), e.mensaje());
             }
@@ -219,7 +213,7 @@ void FrmArtDeta::mostrar_detalle_renglon()
     txtComision->setText(a_texto(t.comision_porcentaje));
     txtDescontar->setText(a_texto(t.comision_descontar));
     fijar_celda(Codigo, t.articulo_codigo);
-    fijar_celda(Descripcion, descripcion_articulo_local(t.articulo_codigo));
+    fijar_celda(Descripcion, leer_articulo_basico(t.articulo_codigo).descripcion);
     {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT DISTINCT mid_nro_lote AS lote FROM det_mov_inv WHERE mid_cod_art = ?"),
@@ -362,7 +356,7 @@ FrmPresen::FrmPresen(QWidget* padre) : QDialog(padre)
     const TablaCodigo& presentaciones = *tabla_codigo(QStringLiteral("presentacion"));
     try {
         fijar_celda(Codigo, t.articulo_codigo);
-        fijar_celda(Descripcion, descripcion_articulo_local(t.articulo_codigo));
+        fijar_celda(Descripcion, leer_articulo_basico(t.articulo_codigo).descripcion);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT pre_des FROM presentacion"));
         for (; !rs.eof(); rs.siguiente())

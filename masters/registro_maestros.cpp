@@ -3,9 +3,13 @@
 #include "core/ui/formularios.h"
 #include "masters/detalle_renglon.h"
 #include "masters/dialogos_simples.h"
+#include "masters/frm_art.h"
 #include "masters/frm_bus_asi.h"
 #include "masters/frm_ciudad.h"
+#include "masters/frm_cli.h"
 #include "masters/frm_nac.h"
+#include "masters/frm_tipoart.h"
+#include "masters/frm_pro.h"
 #include "masters/frm_v_maq.h"
 #include "masters/frmb_art.h"
 
@@ -27,6 +31,10 @@ void registrar_formularios_maestros()
     registrar_formulario(QStringLiteral("FrmBuscar"), [] { return new FrmBuscar; });
     registrar_formulario(QStringLiteral("FrmCliVtas"), [] { return new FrmCliVtas; });
     registrar_formulario(QStringLiteral("FrmDirectorio"), [] { return new FrmDirectorio; });
+    registrar_formulario(QStringLiteral("FrmArt"), [] { return new FrmArt; });
+    registrar_formulario(QStringLiteral("FrmTipoart"), [] { return new FrmTipoart; });
+    registrar_formulario(QStringLiteral("FrmCli"), [] { return new FrmCli; });
+    registrar_formulario(QStringLiteral("FrmPro"), [] { return new FrmPro; });
 }
 
 }  // namespace morvel

@@ -26,8 +26,15 @@ const IndiceAgregado indices[] = {
     {"clientes", "ix_clientes_codigo", "codigo",
      "quick client entry finds a client by number whatever its type letter, and the client searches list in number "
      "order (the key begins with the type letter)"},
-    {"clientes", "ix_clientes_codcli", "codcli",
-     "the client search by client code orders by and looks up `codcli`"},
+    {"clientes", "ux_clientes_codcli", "codcli",
+     "the internal client code identifies one client: two workstations saving new clients at once must not take the "
+     "same code (the save takes the next free one when the key refuses it); the client search by client code also "
+     "orders by and looks up `codcli`",
+     true},
+    {"articulos", "ux_articulos_id", "id",
+     "the article number is the highest number plus one: the unique key makes a second workstation that read the same "
+     "highest number take the next one instead of storing the number twice",
+     true},
 };
 
 }  // namespace
@@ -43,8 +50,9 @@ void crear_indices_agregados(Conexion& c)
         // SQLite index names carry their table, as the translated lists name them.
         const QString nombre = c.es_sqlite() ? nombre_indice_sqlite(QLatin1String(i.tabla), QLatin1String(i.nombre))
                                              : QString::fromLatin1(i.nombre);
-        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(identificador(nombre, c.backend()), QLatin1String(i.tabla), QLatin1String(i.columnas));
+        const QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                                .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), identificador(nombre, c.backend()),
+                                     QLatin1String(i.tabla), QLatin1String(i.columnas));
         c.intentar(sql);  // a missing table or column is passed over
     }
 }

@@ -28,13 +28,15 @@ struct IndiceAgregado {
     const char* nombre;
     const char* columnas;  // "col" or "col1, col2"
     const char* motivo;
+    bool unico = false;    // a unique key (empty values are stored as NULL, which it allows more than once)
 };
 
 std::span<const IndiceAgregado> indices_agregados();
 
 class Conexion;
 // Creates the listed indexes that are missing (both back ends). A table or column that does not
-// exist is passed over.
+// exist is passed over, and so is a unique key that the stored rows already break (the program's
+// own checks still refuse a repeated value).
 void crear_indices_agregados(Conexion& c);
 
 }  // namespace morvel

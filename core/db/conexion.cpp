@@ -186,16 +186,50 @@ QString Conexion::adaptar(const QString& sql) const
 {
     if (backend_ != Backend::SQLite)
         return sql;
-    if (!sql.contains(QLatin1String("left"), Qt::CaseInsensitive) &&
-        !sql.contains(QLatin1String("right"), Qt::CaseInsensitive))
-        return sql;
+    QString r = sql;
+    // The currency schema `monedas` of the server lives in each SQLite company file: its tables
+    // and functions are named without the schema (outside quoted texts).
+    if (r.contains(QLatin1String("monedas."), Qt::CaseInsensitive))
+        r = quitar_esquema_monedas(r);
+    if (!r.contains(QLatin1String("left"), Qt::CaseInsensitive) &&
+        !r.contains(QLatin1String("right"), Qt::CaseInsensitive))
+        return r;
     static const QRegularExpression izquierda(QStringLiteral("\\bLEFT\\s*\\("),
                                               QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression derecha(QStringLiteral("\\bRIGHT\\s*\\("),
                                             QRegularExpression::CaseInsensitiveOption);
-    QString r = sql;
     r.replace(izquierda, QStringLiteral("Izquierda("));
     r.replace(derecha, QStringLiteral("Derecha("));
+    return r;
+}
+
+QString quitar_esquema_monedas(const QString& sql)
+{
+    static const QLatin1String prefijo("monedas.");
+    QString r;
+    r.reserve(sql.size());
+    QChar comilla;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!comilla.isNull()) {
+            r += c;
+            if (c == comilla)
+                comilla = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            comilla = c;
+            r += c;
+            continue;
+        }
+        const bool inicio_palabra = i == 0 || !(sql.at(i - 1).isLetterOrNumber() || sql.at(i - 1) == QLatin1Char('_') ||
+                                                sql.at(i - 1) == QLatin1Char('.'));
+        if (inicio_palabra && QStringView(sql).mid(i, prefijo.size()).compare(prefijo, Qt::CaseInsensitive) == 0) {
+            i += prefijo.size() - 1;
+            continue;
+        }
+        r += c;
+    }
     return r;
 }
 

@@ -115,6 +115,10 @@ private:
     bool hecha_ = false;
 };
 
+// The statement without the qualifier "monedas." of the currency schema (SQLite companies
+// hold its tables and functions themselves); quoted texts are left as they are.
+QString quitar_esquema_monedas(const QString& sql);
+
 // Quotes an identifier (table, column or database name) for the back end.
 QString identificador(const QString& nombre, Backend b);
 

@@ -417,6 +417,48 @@ void registrar_funciones_mysql(sqlite3* db)
         if (es_nulo(v[0]) || es_nulo(v[1])) { sqlite3_result_null(c); return; }
         resultado_texto(c, formato_numero_mysql(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
     });
+
+    // The currency schema's functions (its tables live in the company file).
+    registrar(db, "fMultimoneda", 3, [](sqlite3_context* c, int, sqlite3_value** v) {
+        if (es_nulo(v[2])) { sqlite3_result_null(c); return; }
+        const double tasa = sqlite3_value_double(v[0]);
+        const double monto = sqlite3_value_double(v[2]);
+        if (!(tasa > 0)) { sqlite3_result_double(c, monto); return; }
+        const bool multiplica = texto(v[1]).compare(QLatin1String("Multiplica"), Qt::CaseInsensitive) == 0;
+        sqlite3_result_double(c, multiplica ? monto * tasa : monto / tasa);
+    });
+    registrar(
+        db, "fValorMoneda", 2,
+        [](sqlite3_context* c, int, sqlite3_value** v) {
+            const QDateTime f = fecha_hora(v[1]);
+            if (es_nulo(v[0]) || !f.isValid()) { sqlite3_result_null(c); return; }
+            const QByteArray fecha = f.date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+            // The value in force at the date; before the first value, that first value.
+            static const char* const consultas[] = {
+                "SELECT mmv_valor FROM moneda_valor WHERE mmv_con = ?1 AND mmv_fec <= ?2 "
+                "ORDER BY mmv_fec DESC, mmv_id DESC LIMIT 1",
+                "SELECT mmv_valor FROM moneda_valor WHERE mmv_con = ?1 AND mmv_fec > ?2 "
+                "ORDER BY mmv_fec, mmv_id DESC LIMIT 1"};
+            sqlite3* base = sqlite3_context_db_handle(c);
+            for (const char* sql : consultas) {
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(base, sql, -1, &st, nullptr) != SQLITE_OK) {
+                    sqlite3_result_error(c, sqlite3_errmsg(base), -1);
+                    sqlite3_finalize(st);
+                    return;
+                }
+                sqlite3_bind_int64(st, 1, sqlite3_value_int64(v[0]));
+                sqlite3_bind_text(st, 2, fecha.constData(), fecha.size(), SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    sqlite3_result_double(c, sqlite3_column_double(st, 0));
+                    sqlite3_finalize(st);
+                    return;
+                }
+                sqlite3_finalize(st);
+            }
+            sqlite3_result_null(c);
+        },
+        false);
 }
 
 }  // namespace morvel

@@ -8,6 +8,7 @@
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/hoja/hoja_xlsx.h"
+#include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -86,14 +87,23 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
     if (leer_opcion_empresa(QStringLiteral("excel"))) {
         const QString clave = ui().clave_supervisor().trimmed();
         traspaso().clave_supervisor = clave;
-        const QString nombre = clave.isEmpty() || !s.nombre_por_clave ? QString() : s.nombre_por_clave(clave);
+        QString nombre;
+        try {
+            if (!clave.isEmpty()) nombre = s.nombre_por_clave ? s.nombre_por_clave(clave) : nombre_supervisor_autorizado(clave);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return QString();
+        }
         if (nombre.isEmpty()) {
             mostrar_advertencia(QStringLiteral("CLAVE NO VÁLIDA"));
             return QString();
         }
         traspaso().clave_supervisor = nombre;
+        const QString accion = QStringLiteral("El usuario ") + nombre + QStringLiteral(" Aprobó exportar a excel en reporte de ") + titulo;
         if (s.auditar)
-            s.auditar(QStringLiteral("El usuario ") + nombre + QStringLiteral(" Aprobó exportar a excel en reporte de ") + titulo, formulario);
+            s.auditar(accion, formulario);
+        else
+            registrar_auditoria(accion, formulario);
     }
     traspaso().ruta_archivo = carpeta_datos();
     const QString carpeta = ui().elegir_carpeta(QStringLiteral("Directorio"), traspaso().ruta_archivo).trimmed();
@@ -119,6 +129,7 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
     }
     mostrar_informacion(QStringLiteral("Documento generado en \n") + base);
     if (s.auditar) s.auditar(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
+    else registrar_auditoria(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
     return archivo;
 }
 

@@ -22,9 +22,8 @@ void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bo
                            bool centrada);
 
 // ---- export
-// The supervisor-key lookup and the audit row that the exports use; set at start-up to
-// nombre_vendedor_por_clave and registrar_auditoria of the users module. Without them a
-// required key is refused and nothing is audited.
+// The supervisor-key lookup and the audit row that the exports use; when a member is not set
+// the exports use nombre_supervisor_autorizado and registrar_auditoria (core/permisos.h).
 struct ServiciosExportacion {
     std::function<QString(const QString& clave)> nombre_por_clave;
     std::function<void(const QString& accion, const QObject* formulario)> auditar;

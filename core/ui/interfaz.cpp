@@ -1,5 +1,7 @@
 #include "core/ui/interfaz.h"
 
+#include "app/frm_clave.h"
+
 #include "core/sesion.h"
 
 #include <QApplication>
@@ -100,25 +102,8 @@ std::optional<QString> InterfazQt::entrada(const QString& titulo, const QString&
 
 QString InterfazQt::clave_supervisor()
 {
-    QDialog d(padre());
-    d.setObjectName(QStringLiteral("FrmClave"));
-    d.setWindowTitle(QStringLiteral("Acceso"));
-    auto* lay = new QVBoxLayout(&d);
-    lay->addWidget(new QLabel(QStringLiteral("Clave:"), &d));
-    auto* txt = new QLineEdit(&d);
-    txt->setObjectName(QStringLiteral("txtClave"));
-    txt->setEchoMode(QLineEdit::Password);
-    lay->addWidget(txt);
-    auto* botones = new QDialogButtonBox(&d);
-    auto* aceptar = botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
-    botones->addButton(QStringLiteral("Salir"), QDialogButtonBox::RejectRole);
-    aceptar->setDefault(true);
-    lay->addWidget(botones);
-    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted)
-        return {};
-    return txt->text().trimmed();
+    // The program's prompt "Acceso" (FrmClave of the users module).
+    return mostrar_frm_clave(padre());
 }
 
 QString InterfazQt::abrir_archivo(const QString& titulo, const QString& carpeta, const QString& filtro)

@@ -30,8 +30,10 @@ inline void crear_tablas_inicio(Conexion& c) {
         "CREATE TABLE trab_auditoria (ta_id " + autoinc + ", ta_usuario VARCHAR(50), ta_maquina VARCHAR(15), "
         "ta_accion VARCHAR(250), ta_modulo VARCHAR(50), ta_fecha DATETIME, ta_hora DATETIME)",
         "CREATE TABLE empresa (rif VARCHAR(20), razonsocial VARCHAR(150), dirfiscal VARCHAR(250), impresora INT DEFAULT 0, "
+        "tel1 VARCHAR(12), tel2 VARCHAR(12), tel3 VARCHAR(12), ciudad VARCHAR(100), nro_maquina VARCHAR(150), "
         "abono INT DEFAULT 0, consulta INT DEFAULT 0, medico INT DEFAULT 0, clinica INT DEFAULT 0, cajero INT DEFAULT 0, "
         "oreceta INT DEFAULT 0, multimoneda INT DEFAULT 0, foto LONGBLOB)",
+        "CREATE TABLE cy_correlativos (codpro VARCHAR(10), pro_aut INT NOT NULL DEFAULT 0)",
         "CREATE TABLE agenda (age_id INT NOT NULL PRIMARY KEY, age_ini DATETIME NOT NULL, age_rep INT, age_cad DATETIME)",
         "CREATE TABLE age_usuario (au_id INT NOT NULL, au_us VARCHAR(50) NOT NULL, au_fi DATETIME NOT NULL, "
         "au_ff DATETIME, au_pu VARCHAR(50), PRIMARY KEY (au_id, au_us, au_fi))",

@@ -171,8 +171,10 @@ private slots:
                                               {"td_automatico", 0}, {"td_pago", 0}, {"td_ne", 0}});
         insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "PROVEEDOR UNO"}});
         insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"razonsocial", "CLIENTE UNO"}});
+        int id = 0;  // the article number is a unique key
         for (const char* a : {"A1", "A2", "A3"})
-            insertar(QStringLiteral("articulos"), {{"codigo", a}, {"descripcion", QStringLiteral("Artículo %1").arg(QLatin1String(a))}});
+            insertar(QStringLiteral("articulos"), {{"codigo", a}, {"descripcion", QStringLiteral("Artículo %1").arg(QLatin1String(a))},
+                                                   {"id", ++id}});
         sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (2, 'Banco Dos')"));
         sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco, monto_tr) VALUES "
                            "('B1', 'Banco', 0, 1, 15), ('B2', 'Otro banco', 0, 2, NULL), ('CJ', 'Caja', -1, NULL, NULL)"));

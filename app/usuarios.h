@@ -1,0 +1,93 @@
+// Users (`vendedores`), their rights by module, menu entry and document type, and their copy
+// into other company databases. Every write checks the rights of the users form's own menu
+// code ("06.010") for the logged-in user: nobody changes users or rights without them.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace morvel {
+
+class Conexion;
+
+inline const QString kMenuUsuarios = QStringLiteral("06.010");
+
+struct DatosUsuario {
+    QString tipo;
+    QString codigo;
+    QString nombre;
+    QString sexo;
+    QString edocivil;
+    QString tel1;
+    QString direccion;
+    QString id_login;
+    QString email;
+    QString clave;             // password typed; empty keeps the stored one
+    QString clave_supervisor;  // supervisor key typed (trimmed before hashing); empty keeps it
+    bool activo = false, cajero = false, alerta_inv = false, inventario = false, lectura = false, incluir = false,
+         modificar = false, eliminar = false, pagos = false, pedido = false, mod_cv = false, avanzado = false,
+         pre_vta = false;
+    int dpto = 0;
+    int id_alm = 0;
+    int tipou = 0;
+    int campus = 0;
+};
+
+enum class ResultadoUsuario { Registrado, Modificado, SinPermiso, SinClave };
+
+// Writes the user (update by tipo and codigo, else insert) and its document types in one
+// transaction, then the audit row "Registró Usuario <name>" / "Modificó Usuario <name>".
+// Refused without the rights, or when the user would be left without a password. Passwords
+// and keys are stored as salted hashes. Database errors reach the caller (nothing written).
+ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos);
+// Deletes the user with its module rows, menu rights and document types, in one transaction,
+// and writes the audit row. False without the delete right (nothing deleted).
+bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre);
+// The first user whose number is `codigo` (the letter plays no part); the secrets are not read.
+std::optional<DatosUsuario> cargar_usuario(Conexion& c, const QString& codigo);
+
+// Modules (two-character menu codes): granted when the user holds the module's own code.
+struct Modulo {
+    QString codigo;
+    QString descripcion;
+};
+QList<Modulo> modulos_usuario(Conexion& c, const QString& tipo, const QString& codigo, bool asignados);
+struct Banderas {
+    bool lectura = false, incluir = true, modificar = true, eliminar = true, pedido = true;
+};
+// Grants every menu code of each module that the user does not hold yet (codes already held
+// keep their flags), all modules in one transaction. -1 without the rights, else the number
+// of rows added.
+int conceder_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos,
+                     const Banderas& b);
+// Withdraws every menu code of the modules. -1 without the rights, else the rows removed.
+int revocar_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos);
+
+// Document types.
+bool validar_documento(Conexion& c, const QString& tipo, const QString& codigo, const QString& tipo_doc);
+void guardar_documentos_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& documentos);
+
+// Menu-rights editor: the entries of a module (longer than two characters), with the user's row.
+struct EntradaPermiso {
+    QString codigo;
+    QString descripcion;
+    bool principal = false;
+    bool concedida = false;
+};
+QList<EntradaPermiso> entradas_modulo(Conexion& c, const QString& modulo, const QString& tipo, const QString& codigo);
+// One entry granted (lectura 0, the other flags -1) or withdrawn. False without the rights.
+bool cambiar_entrada(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, bool conceder);
+std::optional<Banderas> leer_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo);
+bool guardar_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, const Banderas& b);
+
+// Copy into other company databases of the server (MariaDB): the names that begin "PVN"
+// other than the current company, in capitals. Empty on SQLite.
+QStringList empresas_exportables(Conexion& c);
+// Replaces the user in database `base` (row from `u`, with dpto and id_alm 0; the hashes
+// stored here when the boxes are empty) with this database's menu rights and document types,
+// in one transaction. False without the rights.
+bool copiar_usuario(Conexion& c, const QString& base, const DatosUsuario& u);
+
+}  // namespace morvel

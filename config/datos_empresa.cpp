@@ -1,0 +1,98 @@
+#include "config/datos_empresa.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/contabilidad.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QStringList>
+
+namespace morvel {
+
+void guardar_registro_empresa(Conexion& c, const QVariantMap& valores) {
+    QStringList columnas;
+    QVariantList datos;
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        columnas << it.key();
+        datos << it.value();
+    }
+    Transaccion t(c);
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n FROM empresa"));
+    const bool hay = rs.entero(QStringLiteral("n")) > 0;
+    rs.cerrar();
+    if (hay) {
+        QStringList asignaciones;
+        for (const QString& k : columnas) asignaciones << k + QStringLiteral(" = ?");
+        c.ejecutar(QStringLiteral("UPDATE empresa SET ") + asignaciones.join(QStringLiteral(", ")), datos);
+    } else {
+        QStringList marcas;
+        for (qsizetype i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+        c.ejecutar(QStringLiteral("INSERT INTO empresa (%1) VALUES (%2)")
+                       .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                   datos);
+    }
+    t.confirmar();
+}
+
+QVariant foto_logo(const QString& ruta_logo) {
+    if (ruta_logo.isEmpty()) return QByteArray("");
+    QFile f(ruta_logo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+int asignar_cuenta_movimientos_bancos(Conexion& c, bool pagos, const QString& cuenta) {
+    if (!permiso_escritura(QStringLiteral("06.002"), 2)) return -1;
+    const QString tabla = pagos ? QStringLiteral("ren_cxp") : QStringLiteral("ren_cxc");
+    const int n = c.ejecutar(QStringLiteral("UPDATE %1 SET cc_mov = ? WHERE numero IS NOT NULL").arg(tabla), {cuenta});
+    registrar_auditoria(c, sesion().usuario_nombre,
+                        QStringLiteral("Asignó la cuenta ") + cuenta + QStringLiteral(" a los movimientos de bancos (") + tabla +
+                            QStringLiteral(")"),
+                        QStringLiteral("Configuración"));
+    return n;
+}
+
+void actualizar_centro_costo_igtf(Conexion& c, const QVariant& centro) {
+    c.ejecutar(QStringLiteral("UPDATE empresa SET igtf_cc = ?"), {centro});
+}
+
+QString descripcion_cuenta(Conexion&, const QString& codigo) { return buscar_descripcion_cuenta_contable(codigo); }
+
+QString descripcion_articulo(Conexion& c, const QString& codigo) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion"));
+}
+
+QString descripcion_almacen(Conexion& c, int id) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT desc_alm FROM alm_art WHERE id_alm = ?"), {id});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("desc_alm"));
+}
+
+void llenar_almacenes(Conexion& c, QComboBox* combo, const QString& primer_item) {
+    combo->clear();
+    if (!primer_item.isEmpty()) combo->addItem(primer_item, 0);
+    Recordset rs;
+    const int sede = sesion().usuario_sede;
+    if (sede > 0)
+        rs.abrir(c, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art WHERE campus = ? ORDER BY id_alm"), {sede});
+    else
+        rs.abrir(c, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY id_alm"));
+    for (; !rs.eof(); rs.siguiente()) combo->addItem(rs.texto(QStringLiteral("desc_alm")), rs.entero(QStringLiteral("id_alm")));
+    if (!primer_item.isEmpty()) combo->setCurrentIndex(0);
+}
+
+QStringList codigos_cajas(Conexion& c) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM cuentas_bancarias WHERE caja = ?"), {sesion().dialecto_verdadero});
+    QStringList r;
+    for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("codigo"));
+    return r;
+}
+
+}  // namespace morvel

@@ -1,0 +1,807 @@
+#include "masters/articulos.h"
+
+#include "app/despacho.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/fotos.h"
+#include "core/rutinas/listas.h"
+#include "core/rutinas/sql_comun.h"
+#include "core/rutinas/tasas.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+#include <QFile>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QStringDecoder>
+
+namespace morvel {
+
+namespace {
+
+const QString kModulo = QStringLiteral("Maestros");
+
+void auditar(const QString& accion)
+{
+    registrar_auditoria(conexion(), sesion().usuario_nombre, accion, kModulo);
+}
+
+void exigir_permiso_modificar()
+{
+    if (!puede_modificar_articulos())
+        throw ErrorBD(kSinPermisoAccion);
+}
+
+QVariant nulo_si_invalido(const QVariant& v)
+{
+    return v.isValid() ? v : QVariant(QMetaType(QMetaType::Int));
+}
+
+// Columns of a table by name, in table order.
+QStringList columnas_tabla(const QString& tabla)
+{
+    const QSqlRecord r = conexion().db().record(tabla);
+    QStringList l;
+    for (int i = 0; i < r.count(); ++i)
+        l << r.fieldName(i);
+    return l;
+}
+
+}  // namespace
+
+bool puede_modificar_articulos()
+{
+    return tiene_permiso_accion(0) != sesion().dialecto_verdadero && tiene_permiso_accion(2) != 0;
+}
+
+// ------------------------------------------------------------------ detail rows
+
+std::vector<FilaComponente> leer_componentes(const QString& codigo)
+{
+    std::vector<FilaComponente> filas;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT s.sa_id, s.cod_det, s.cod_uni, s.cantidad, s.precio, a.descripcion, a.tipoiva, "
+                            "a.cod_uni AS unidad_propia FROM sub_articulos s INNER JOIN articulos a ON a.codigo = s.cod_det "
+                            "WHERE s.cod_art = ? ORDER BY s.sa_id"),
+             {codigo});
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaComponente f;
+        f.id = rs.entero_largo(QStringLiteral("sa_id"));
+        f.codigo = rs.texto(QStringLiteral("cod_det"));
+        f.descripcion = rs.texto(QStringLiteral("descripcion"));
+        f.unidad = rs.nulo(QStringLiteral("cod_uni")) ? QVariant() : QVariant(rs.entero(QStringLiteral("cod_uni")));
+        f.cantidad = rs.doble(QStringLiteral("cantidad"));
+        f.precio = rs.doble(QStringLiteral("precio"));
+        f.tiva = rs.texto(QStringLiteral("tipoiva"));
+        f.unidad_propia = rs.entero(QStringLiteral("unidad_propia"));
+        filas.push_back(f);
+    }
+    return filas;
+}
+
+std::vector<FilaDerivado> leer_derivados(const QString& codigo)
+{
+    std::vector<FilaDerivado> filas;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT d.der_id, d.der_art, d.der_uni, d.der_porc, a.descripcion, u.uni_des FROM derivados d "
+                            "INNER JOIN articulos a ON a.codigo = d.der_art LEFT JOIN unidad u ON u.uni_id = d.der_uni "
+                            "WHERE d.der_cod = ? ORDER BY d.der_id"),
+             {codigo});
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaDerivado f;
+        f.id = rs.entero_largo(QStringLiteral("der_id"));
+        f.codigo = rs.texto(QStringLiteral("der_art"));
+        f.descripcion = rs.texto(QStringLiteral("descripcion"));
+        f.medida = rs.texto(QStringLiteral("uni_des"));
+        f.porcentaje = rs.doble(QStringLiteral("der_porc"));
+        filas.push_back(f);
+    }
+    return filas;
+}
+
+std::vector<FilaRangoPrecio> leer_rangos_precio(const QString& codigo)
+{
+    std::vector<FilaRangoPrecio> filas;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id_lp, desde, hasta, precio FROM lista_precio WHERE codart = ? ORDER BY desde, id_lp"),
+             {codigo});
+    for (; !rs.eof(); rs.siguiente())
+        filas.push_back({rs.doble(QStringLiteral("desde")), rs.doble(QStringLiteral("hasta")),
+                         rs.doble(QStringLiteral("precio")), rs.entero_largo(QStringLiteral("id_lp"))});
+    return filas;
+}
+
+bool es_articulo_compuesto(const QString& codigo)
+{
+    Recordset rs;
+    rs.abrir(primera_fila(QStringLiteral("cod_art FROM sub_articulos WHERE cod_art = ?")), {codigo});
+    return !rs.eof();
+}
+
+// ------------------------------------------------------------------ look-ups
+
+QString buscar_alias(const QString& grupo)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT alias FROM tipoart WHERE codigo = ?"), {grupo});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("alias")).trimmed();
+}
+
+QString existe_codigo(const QString& codigo)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+    return rs.eof() ? QStringLiteral("No existe") : rs.texto(QStringLiteral("codigo"));
+}
+
+QString validar_articulo(const QString& codigo)
+{
+    const QString c = existe_codigo(codigo);
+    return c == QLatin1String("No existe") ? QString() : c;
+}
+
+QString articulos_mismo_codigo_barra(const QString& codigo_barra, const QString& codigo)
+{
+    if (codigo_barra.trimmed().isEmpty())
+        return {};
+    QString resultado;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE TRIM(codigo_barra) = ? AND codigo <> ? "
+                                "ORDER BY codigo"),
+                 {codigo_barra.trimmed(), codigo});
+        for (; !rs.eof(); rs.siguiente())
+            resultado += QStringLiteral("\r\n") + rs.texto(QStringLiteral("codigo")) + QLatin1Char(' ') +
+                         rs.texto(QStringLiteral("descripcion"));
+    } catch (const ErrorBD&) {
+        return {};
+    }
+    return resultado;
+}
+
+QString proponer_codigo_articulo(const QString& grupo, const QString& alias)
+{
+    if (alias.isEmpty())
+        return QStringLiteral("%1").arg(siguiente_codigo_articulo(QString(), QString()).toLongLong(), 7, 10, QLatin1Char('0'));
+    return siguiente_codigo_articulo(grupo, alias);
+}
+
+ArticuloBasico leer_articulo_basico(const QString& codigo)
+{
+    ArticuloBasico a;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT descripcion, tipoiva, precio, cod_uni FROM articulos WHERE codigo = ?"), {codigo});
+    if (rs.eof())
+        return a;
+    a.existe = true;
+    a.descripcion = rs.texto(QStringLiteral("descripcion"));
+    a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
+    a.precio = rs.doble(QStringLiteral("precio"));
+    a.cod_uni = rs.entero(QStringLiteral("cod_uni"));
+    return a;
+}
+
+// ------------------------------------------------------------------ the save
+
+void copiar_log_articulo(const QString& codigo)
+{
+    Conexion& c = conexion();
+    const QStringList en_log = columnas_tabla(QStringLiteral("log_articulos"));
+    QStringList comunes;
+    for (const QString& col : columnas_tabla(QStringLiteral("articulos")))
+        if (en_log.contains(col, Qt::CaseInsensitive))
+            comunes << identificador(col, c.backend());
+    if (comunes.isEmpty())
+        throw ErrorBD(QStringLiteral("La tabla log_articulos no existe"));
+    const QString lista = comunes.join(QStringLiteral(", "));
+    c.ejecutar(QStringLiteral("INSERT INTO log_articulos (%1, usuario, equipo, modificado) SELECT %1, ?, ?, NOW() "
+                              "FROM articulos WHERE codigo = ?")
+                   .arg(lista),
+               {sesion().usuario_nombre.left(50), direccion_estacion().left(50), codigo});
+}
+
+namespace {
+
+QVariantList valores_actualizacion(const DatosArticulo& d)
+{
+    auto t = texto_columna;  // text columns take no Null
+    return {t(d.cc_compra), t(d.cc_venta), t(d.caracteristica), t(d.cc_dif), nulo_si_invalido(d.cod_pre),
+            nulo_si_invalido(d.cod_alm), nulo_si_invalido(d.cod_uni), nulo_si_invalido(d.cla_id), nulo_si_invalido(d.cla_id2),
+            d.id_rec, d.descuento, d.venta, d.indirecto, d.directo, d.inactivo, d.inces, d.precio, d.precio2, d.precio3,
+            d.precio4, d.dcto, d.factor2, d.factor3, d.factor4, d.sel_precio, t(d.codigo_barra), d.stock_max, d.stock_min,
+            t(d.gruart), t(d.marca), t(d.tipoart), t(d.tipoiva), t(d.cavidad), d.importado, d.serial, t(d.archivo),
+            d.consulta, t(d.descripcion), d.capacidad, d.botella, d.peso, d.gl, t(d.cc_costo), t(d.cc_dev),
+            t(d.especificacion), t(d.referencias), nulo_si_invalido(d.id_ubicacion), d.multiplo};
+}
+
+const QString kActualizar = QStringLiteral(
+    "UPDATE articulos SET cc_compra = ?, cc_venta = ?, caracteristica = ?, cc_dif = ?, cod_pre = ?, cod_alm = ?, "
+    "cod_uni = ?, cla_id = ?, cla_id2 = ?, id_rec = ?, descuento = ?, venta = ?, indirecto = ?, directo = ?, "
+    "inactivo = ?, inces = ?, precio = ?, precio2 = ?, precio3 = ?, precio4 = ?, dcto = ?, factor2 = ?, factor3 = ?, "
+    "factor4 = ?, sel_precio = ?, codigo_barra = ?, stock_max = ?, stock_min = ?, gruart = ?, marca = ?, tipoart = ?, "
+    "tipoiva = ?, cavidad = ?, importado = ?, serial = ?, archivo = ?, consulta = ?, descripcion = ?, capacidad = ?, "
+    "botella = ?, peso = ?, gl = ?, cc_costo = ?, cc_dev = ?, especificacion = ?, referencias = ?, id_ubicacion = ?, "
+    "multiplo = ? WHERE codigo = ?");
+
+void insertar_articulo(const DatosArticulo& d, const QString& codigo, int id)
+{
+    auto t = texto_columna;
+    // foto and descuento take no Null and have no default: a new article gets an empty picture.
+    conexion().ejecutar(
+        QStringLiteral(
+            "INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, precio2, precio3, venta, "
+            "descuento, cod_alm, cod_pre, cc_venta, cc_compra, stock_max, stock_min, cc_dif, cod_uni, inactivo, id, "
+            "consulta, caracteristica, marca, cla_id, inces, archivo, indirecto, directo, importado, capacidad, botella, "
+            "gl, cavidad, cla_id2, peso, cc_costo, precio4, cc_dev, especificacion, id_rec, referencias, id_ubicacion, "
+            "dcto, factor2, factor3, factor4, sel_precio, codigo_barra, multiplo, serial, foto) VALUES (?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, '')"),
+        {codigo, t(d.descripcion), t(d.tipoiva), t(d.tipoart), t(d.gruart), d.precio, d.precio2, d.precio3, d.venta,
+         d.descuento, nulo_si_invalido(d.cod_alm), nulo_si_invalido(d.cod_pre), t(d.cc_venta), t(d.cc_compra), d.stock_max,
+         d.stock_min, t(d.cc_dif), nulo_si_invalido(d.cod_uni), d.inactivo, id, d.consulta, t(d.caracteristica),
+         t(d.marca), nulo_si_invalido(d.cla_id), d.inces, t(d.archivo), d.indirecto, d.directo, d.importado, d.capacidad,
+         d.botella, d.gl, t(d.cavidad), nulo_si_invalido(d.cla_id2), d.peso, t(d.cc_costo), d.precio4, t(d.cc_dev),
+         t(d.especificacion), d.id_rec, t(d.referencias), nulo_si_invalido(d.id_ubicacion), d.dcto, d.factor2, d.factor3,
+         d.factor4, d.sel_precio, t(d.codigo_barra), d.multiplo, d.serial});
+}
+
+void guardar_listas(const DatosArticulo& d, const QString& codigo)
+{
+    Conexion& c = conexion();
+    for (const FilaComponente& f : d.componentes_quitados) {
+        c.ejecutar(QStringLiteral("DELETE FROM sub_articulos WHERE sa_id = ? AND cod_art = ?"), {f.id, codigo});
+        auditar(QStringLiteral("Eliminó componente ") + f.codigo + QLatin1Char(' ') + f.descripcion +
+                QStringLiteral(" al artículo ") + codigo);
+    }
+    for (qlonglong id : d.derivados_quitados)
+        c.ejecutar(QStringLiteral("DELETE FROM derivados WHERE der_id = ? AND der_cod = ?"), {id, codigo});
+    for (qlonglong id : d.rangos_quitados)
+        c.ejecutar(QStringLiteral("DELETE FROM lista_precio WHERE id_lp = ? AND codart = ?"), {id, codigo});
+
+    for (const FilaComponente& f : d.componentes) {
+        const QVariant unidad = nulo_si_invalido(f.unidad);
+        // A row not yet stored (id 0) is inserted; a stored one is updated, or inserted again when
+        // another workstation deleted it meanwhile.
+        if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE sub_articulos SET cod_det = ?, cantidad = ?, precio = ?, "
+                                                   "cod_uni = ? WHERE sa_id = ? AND cod_art = ?"),
+                                    {f.codigo, f.cantidad, f.precio, unidad, f.id, codigo}) == 0) {
+            // On SQLite sa_id was added to an existing table, without automatic numbering: the
+            // program numbers the row (inside the save's transaction).
+            if (c.es_sqlite())
+                c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio, cod_uni) "
+                                          "SELECT COALESCE(MAX(sa_id), 0) + 1, ?, ?, ?, ?, ? FROM sub_articulos"),
+                           {codigo, f.codigo, f.cantidad, f.precio, unidad});
+            else
+                c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det, cantidad, precio, cod_uni) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                           {codigo, f.codigo, f.cantidad, f.precio, unidad});
+        }
+    }
+    for (const FilaDerivado& f : d.derivados) {
+        const int unidad = buscar_id_por_descripcion(f.medida.trimmed(), QStringLiteral("unidad"));
+        if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE derivados SET der_art = ?, der_porc = ?, der_uni = ? "
+                                                   "WHERE der_id = ? AND der_cod = ?"),
+                                    {f.codigo, f.porcentaje, unidad, f.id, codigo}) == 0)
+            c.ejecutar(QStringLiteral("INSERT INTO derivados (der_cod, der_art, der_uni, der_porc) VALUES (?, ?, ?, ?)"),
+                       {codigo, f.codigo, unidad, f.porcentaje});
+    }
+    for (const FilaRangoPrecio& f : d.rangos) {
+        if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE lista_precio SET desde = ?, hasta = ?, precio = ? "
+                                                   "WHERE id_lp = ? AND codart = ?"),
+                                    {f.desde, f.hasta, f.precio, f.id, codigo}) == 0)
+            c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES (?, ?, ?, ?)"),
+                       {codigo, f.desde, f.hasta, f.precio});
+    }
+}
+
+}  // namespace
+
+ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const QString& titulo)
+{
+    Conexion& c = conexion();
+    ResultadoGuardarArticulo r;
+    Transaccion t(c);
+    QVariantList v = valores_actualizacion(d);
+    v << d.codigo;
+    QString codigo = d.codigo;
+    if (c.ejecutar(kActualizar, v) == 0) {
+        r.nuevo = true;
+        const QString alias = buscar_alias(d.gruart);
+        codigo = insertar_con_numero_libre(
+            [&] {
+                QString cod = d.codigo == QLatin1String("(Nuevo)") ? proponer_codigo_articulo(d.gruart, alias) : d.codigo;
+                for (int vueltas = 0; existe_codigo(cod) != QLatin1String("No existe") && vueltas < 100000; ++vueltas)
+                    cod = alias.isEmpty() ? incrementar_codigo_alfanumerico(cod) : incrementar_codigo_con_prefijo(cod, alias);
+                return cod;
+            },
+            [&](const QString& cod) {
+                // The article number is read under the transaction's lock; the unique key on `id`
+                // sends a number another workstation took back for the next one.
+                insertar_articulo(d, cod, siguiente_codigo_articulo(QString(), QString()).toInt());
+            });
+        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET codart = ?"), {codigo});
+    }
+    r.codigo = codigo;
+    if (!d.ruta_foto.isEmpty())
+        r.foto_guardada = guardar_foto_registro(d.ruta_foto, QStringLiteral("articulos"), QStringLiteral("codigo = ?"), {codigo});
+    copiar_log_articulo(codigo);
+    auditar((r.nuevo ? QStringLiteral("Registró ") : QStringLiteral("Modificó ")) + titulo + QLatin1Char(' ') + codigo +
+            QLatin1Char(' '));
+    guardar_listas(d, codigo);
+    t.confirmar();
+    return r;
+}
+
+// ------------------------------------------------------------------ deletion
+
+bool eliminar_articulo(const QString& codigo, const QString& titulo, QString* mensaje)
+{
+    Recordset rs;
+    rs.abrir(primera_fila(QStringLiteral("sa_id FROM sub_articulos WHERE cod_det = ? OR cod_art = ?")), {codigo, codigo});
+    if (!rs.eof()) {
+        if (mensaje)
+            *mensaje = QStringLiteral("Este producto tiene sub artículos ó es un producto compuesto, no se puede eliminar!!!");
+        return false;
+    }
+    rs.cerrar();
+    Transaccion t(conexion());
+    if (conexion().ejecutar(QStringLiteral("DELETE FROM articulos WHERE codigo = ?"), {codigo}) == 0)
+        throw ErrorBD(QStringLiteral("No existe el artículo ") + codigo);
+    auditar(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' '));
+    t.confirmar();
+    return true;
+}
+
+// ------------------------------------------------------------------ corrections
+
+void corregir_precio_articulo(int n, const QString& codigo, double valor, const QString& texto_auditoria)
+{
+    exigir_permiso_modificar();
+    static const char* columnas[] = {"precio", "precio2", "precio3", "precio4"};
+    if (n < 1 || n > 4)
+        throw ErrorBD(QStringLiteral("Precio %1 no válido").arg(n));
+    Transaccion t(conexion());
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(QLatin1String(columnas[n - 1])),
+                        {valor, codigo});
+    auditar(texto_auditoria);
+    t.confirmar();
+}
+
+void corregir_costo_promedio(const QString& codigo, double anterior, double valor)
+{
+    exigir_permiso_modificar();
+    Transaccion t(conexion());
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {valor, codigo});
+    auditar(QStringLiteral("Modificó el costo promedio del artículo ") + codigo + QStringLiteral(" de ") +
+            QString::number(anterior, 'g', 15) + QStringLiteral(" por ") + QString::number(valor, 'g', 15));
+    t.confirmar();
+}
+
+void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
+{
+    exigir_permiso_modificar();
+    Conexion& c = conexion();
+    Transaccion t(c);
+    if (c.ejecutar(QStringLiteral("UPDATE articulos SET codigo = ? WHERE codigo = ?"), {nuevo, anterior}) > 0) {
+        // The tables whose keys cascade the change already carry it; the others (and a company whose
+        // database declares no cascading key) are changed here.
+        static const char* tablas[][2] = {{"enccomponente", "enc_art"}, {"rencomponente", "ren_art"},
+                                          {"det_mov_inv", "mid_cod_art"}, {"ren_solicitud", "res_art"},
+                                          {"sub_articulos", "cod_det"},   {"sub_articulos", "cod_art"},
+                                          {"renventa", "codart"},         {"rencompra", "codart"},
+                                          {"lista_precio", "codart"},     {"derivados", "der_cod"},
+                                          {"derivados", "der_art"}};
+        for (const auto& tc : tablas)
+            c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(tc[0]), QLatin1String(tc[1])),
+                       {nuevo, anterior});
+    }
+    auditar(QStringLiteral("Cambió codigo de artículo ") + anterior + QStringLiteral(" por ") + nuevo);
+    t.confirmar();
+}
+
+bool documento_contabilizado(bool venta, const QString& tipo, const QString& numero, const QString& proveedor)
+{
+    Recordset rs;
+    if (venta)
+        rs.abrir(QStringLiteral("SELECT nro_asi FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+    else
+        rs.abrir(QStringLiteral("SELECT nro_asi FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                 {tipo, numero, proveedor});
+    if (!rs.eof() && es_marca_asiento(rs.campo(QStringLiteral("nro_asi"))))
+        return true;
+    rs.cerrar();
+    if (venta)
+        rs.abrir(primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
+                                             "AND mi_status <> 'ANULADO'")),
+                 {tipo, numero});
+    else
+        rs.abrir(primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
+                                             "AND mi_cod_prov = ? AND mi_status <> 'ANULADO'")),
+                 {tipo, numero, proveedor});
+    return !rs.eof();
+}
+
+bool reclasificar_articulo_documento(bool venta, const QString& tipo, const QString& numero, const QString& proveedor,
+                                     const QString& anterior, const QString& nuevo, QString* mensaje)
+{
+    exigir_permiso_modificar();
+    Transaccion t(conexion());
+    if (documento_contabilizado(venta, tipo, numero, proveedor)) {
+        if (mensaje)
+            *mensaje = QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero +
+                       QStringLiteral(" ya fue registrado en inventario o en contabilidad, no se puede re-clasificar");
+        return false;
+    }
+    if (venta)
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ?"),
+                            {nuevo, anterior, tipo, numero});
+    else
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ? "
+                                           "AND codprov = ?"),
+                            {nuevo, anterior, tipo, numero, proveedor});
+    auditar(QStringLiteral("Re-clasificó el artículo ") + anterior + QStringLiteral(" por ") + nuevo +
+            (venta ? QStringLiteral(" en el documento de venta ") : QStringLiteral(" en el documento de compra ")) + tipo +
+            QLatin1Char(' ') + numero + (venta ? QString() : QLatin1Char(' ') + proveedor));
+    t.confirmar();
+    return true;
+}
+
+void borrar_foto_articulo(const QString& codigo, const QString& descripcion)
+{
+    exigir_permiso_modificar();
+    Transaccion t(conexion());
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET foto = '' WHERE codigo = ?"), {codigo});
+    auditar(QStringLiteral("Eliminó Imagen del artículo ") + codigo + QLatin1Char(' ') + descripcion);
+    t.confirmar();
+}
+
+// ------------------------------------------------------------------ figures
+
+EstadisticasArticulo leer_estadisticas_articulo(const QString& codigo)
+{
+    EstadisticasArticulo e;
+    auto figuras = [&](const QString& tabla, QString& total, QString& fecha, QString& precio, bool compra) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT COUNT(cantidad) AS n, MAX(fecha) AS ultima FROM %1 WHERE codart = ? AND precio <> 0")
+                     .arg(tabla),
+                 {codigo});
+        total = QString::number(rs.entero(QStringLiteral("n")));
+        if (rs.nulo(QStringLiteral("ultima")))
+            return;
+        const QDate dia = a_fecha(rs.campo(QStringLiteral("ultima")));
+        fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
+        rs.cerrar();
+        const QString expresion = compra ? QStringLiteral("precio + total_aduana / cantidad") : QStringLiteral("precio");
+        rs.abrir(QStringLiteral("SELECT %1 AS valor FROM %2 WHERE codart = ? AND precio <> 0 AND fecha >= ? AND fecha < ?")
+                     .arg(expresion, tabla),
+                 {codigo, dia, dia.addDays(1)});
+        if (!rs.eof() && !rs.nulo(QStringLiteral("valor")))
+            precio = QString::number(rs.doble(QStringLiteral("valor")), 'g', 15);
+    };
+    figuras(QStringLiteral("renventa"), e.total_ventas, e.ultima_fecha_venta, e.ultimo_precio_venta, false);
+    figuras(QStringLiteral("rencompra"), e.total_compras, e.ultima_fecha_compra, e.ultimo_precio_compra, true);
+    return e;
+}
+
+// ------------------------------------------------------------------ history
+
+namespace {
+
+struct EscritorHistorial {
+    Hoja& h;
+    int fila_inicio = 0;
+
+    int agregar_fila()
+    {
+        h.set_filas(h.filas() + 1);
+        return h.filas();
+    }
+    void encabezado_grupo(const QString& nombre)
+    {
+        if (!nombre.isEmpty()) {
+            const int f = agregar_fila();
+            h.escribir_texto(1, f, nombre);
+            h.modificar_estilo(1, f, [](EstiloCelda& e) { e.negrita = true; });
+        }
+        const int f = agregar_fila();
+        const QStringList titulos{QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Cantidad"),
+                                  QStringLiteral("Precio"), QStringLiteral("Monto"), QStringLiteral("IVA"),
+                                  QStringLiteral("Total")};
+        for (int i = 0; i < titulos.size(); ++i)
+            h.escribir_texto(i + 1, f, titulos[i]);
+        h.modificar_estilo(Rango{1, f, 8, f}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(0xD9, 0xD9, 0xD9);
+        });
+        fila_inicio = f + 1;
+    }
+    void totales()
+    {
+        const int f = agregar_fila();
+        h.escribir_texto(2, f, QStringLiteral("Totales"));
+        h.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
+        // The unit prices of a group are not added up: only quantity, amount, tax and total.
+        for (int col : {3, 5, 6, 7}) {
+            const QString letra = letras_columna(col);
+            if (f - 1 >= fila_inicio)
+                h.escribir_formula(col, f, QStringLiteral("SUM(%1%2:%1%3)").arg(letra).arg(fila_inicio).arg(f - 1));
+            else
+                h.escribir_numero(col, f, 0);
+            h.modificar_estilo(col, f, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.formato = QStringLiteral("#,##0.00");
+            });
+        }
+    }
+    void renglon(const QDate& fecha, const QString& documento, double cantidad, double precio, double porc_iva,
+                 const QString& clave)
+    {
+        const int f = agregar_fila();
+        h.escribir_fecha(1, f, fecha);
+        h.escribir_texto(2, f, documento);
+        h.escribir_numero(3, f, cantidad);
+        h.escribir_numero(4, f, precio);
+        h.escribir_numero(5, f, cantidad * precio);
+        h.escribir_numero(6, f, cantidad * precio * porc_iva / 100.0);
+        h.escribir_formula(7, f, QStringLiteral("E%1+F%1").arg(f));
+        for (int col = 3; col <= 7; ++col)
+            h.set_formato(col, f, QStringLiteral("#,##0.00"));
+        h.escribir_texto(8, f, clave);
+    }
+};
+
+void preparar_hoja_historial(Hoja& h, const QString& titulo)
+{
+    h.set_filas(0);
+    h.set_columnas(8);
+    h.limpiar();
+    h.set_protegida(false);
+    h.set_filas(5);
+    h.escribir_texto(1, 2, empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social);
+    h.escribir_texto(1, 4, titulo);
+    h.modificar_estilo(1, 4, [](EstiloCelda& e) { e.negrita = true; });
+}
+
+void bloquear_hoja(Hoja& h)
+{
+    h.modificar_estilo(Rango{1, 1, h.columnas(), h.filas()}, [](EstiloCelda& e) { e.bloqueada = true; });
+    h.set_protegida(true);
+}
+
+}  // namespace
+
+void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
+{
+    preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
+    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, p.codprov, p.nombre "
+                                 "FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+                                 "INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                 "AND e.codprov = r.codprov WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
+    QVariantList v{f.codigo};
+    if (!f.socio.isEmpty()) {
+        sql += QStringLiteral(" AND p.codprov = ?");
+        v << f.socio;
+    }
+    if (f.desde.isValid()) {
+        sql += QStringLiteral(" AND r.fecha >= ?");
+        v << f.desde;
+    }
+    if (f.hasta.isValid()) {
+        sql += QStringLiteral(" AND r.fecha < ?");
+        v << f.hasta.addDays(1);
+    }
+    if (!f.tipo_doc.isEmpty()) {
+        sql += QStringLiteral(" AND r.tipo_doc = ?");
+        v << f.tipo_doc;
+    }
+    sql += QStringLiteral(" ORDER BY p.codprov, r.fecha DESC");
+    EscritorHistorial w{hoja};
+    Recordset rs;
+    rs.abrir(sql, v);
+    QString anterior;
+    bool primero = true;
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString clave = rs.texto(QStringLiteral("codprov"));
+        if (!primero && clave != anterior) {
+            w.totales();
+            w.agregar_fila();
+        }
+        if (primero || clave != anterior)
+            w.encabezado_grupo(rs.texto(QStringLiteral("nombre")));
+        w.renglon(a_fecha(rs.campo(QStringLiteral("fecha"))),
+                  rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
+                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio")),
+                  rs.doble(QStringLiteral("porc_iva")), clave);
+        anterior = clave;
+        primero = false;
+    }
+    rs.cerrar();
+    w.totales();
+    bloquear_hoja(hoja);
+}
+
+void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
+{
+    preparar_hoja_historial(hoja, QStringLiteral("Consultar Clientes"));
+    QString sql = QStringLiteral(
+        "SELECT e.fecha_emision, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, c.tipo, c.codigo, c.razonsocial "
+        "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+        "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+        "WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
+    QVariantList v{f.codigo};
+    if (!f.socio.isEmpty()) {
+        sql += QStringLiteral(" AND e.tipo = ? AND e.codcli = ?");
+        v << f.socio.left(1) << f.socio.mid(2).trimmed();
+    }
+    if (f.desde.isValid()) {
+        sql += QStringLiteral(" AND e.fecha_emision >= ?");
+        v << f.desde;
+    }
+    if (f.hasta.isValid()) {
+        sql += QStringLiteral(" AND e.fecha_emision < ?");
+        v << f.hasta.addDays(1);
+    }
+    if (!f.tipo_doc.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND r.tipo_doc = ?");
+        v << f.tipo_doc.trimmed();
+    }
+    sql += QStringLiteral(" ORDER BY c.codigo, c.tipo, r.fecha DESC");
+    EscritorHistorial w{hoja};
+    Recordset rs;
+    rs.abrir(sql, v);
+    QString anterior;
+    bool primero = true;
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString clave = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
+        if (!primero && clave != anterior) {
+            w.totales();
+            w.agregar_fila();
+        }
+        if (primero || clave != anterior)
+            w.encabezado_grupo(rs.texto(QStringLiteral("razonsocial")));
+        w.renglon(a_fecha(rs.campo(QStringLiteral("fecha_emision"))),
+                  rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
+                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio")),
+                  rs.doble(QStringLiteral("porc_iva")), clave);
+        anterior = clave;
+        primero = false;
+    }
+    rs.cerrar();
+    w.totales();
+    bloquear_hoja(hoja);
+}
+
+// ------------------------------------------------------------------ import
+
+QStringList campos_importacion_articulos()
+{
+    return {QStringLiteral("Código Artículo"),
+            QStringLiteral("Descripción"),
+            QStringLiteral("Artículo(Inventario ó Servicio)"),
+            QStringLiteral("Venta(Si=-1 No=0)"),
+            QStringLiteral("IVA(E,A,B,C)"),
+            QStringLiteral("TipoArt"),
+            QStringLiteral("Presentación (id)"),
+            QStringLiteral("Unidad (id)"),
+            QStringLiteral("Precio Base (100.00)"),
+            QStringLiteral("Cuenta Contable para la Venta"),
+            QStringLiteral("Cuenta Contable para la Compra"),
+            QStringLiteral("Inactivo (SI=-1,No=0)"),
+            QStringLiteral("Caracteristica"),
+            QStringLiteral("Marca"),
+            QStringLiteral("Costo"),
+            QStringLiteral("Clasificación"),
+            QStringLiteral("Almacén (id)"),
+            QStringLiteral("Precio2 (0.00)"),
+            QStringLiteral("Precio3 (0.00)"),
+            QStringLiteral("Precio4 (0.00)")};
+}
+
+namespace {
+
+// A number field of the import file (point decimals); a text that is no number fails the line.
+double numero_importacion(const QString& texto, const QString& campo)
+{
+    bool ok = false;
+    const double n = texto.trimmed().toDouble(&ok);
+    if (!ok)
+        throw ErrorBD(QStringLiteral("El campo \"%1\" no es un número: \"%2\"").arg(campo, texto));
+    return n;
+}
+
+QVariant id_o_nulo(const QString& texto)
+{
+    bool ok = false;
+    const double n = texto.trimmed().toDouble(&ok);
+    return ok ? QVariant(qlonglong(n)) : QVariant(QMetaType(QMetaType::Int));
+}
+
+}  // namespace
+
+ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_titulo, bool borrar)
+{
+    ResultadoImportacionArticulos r;
+    QString codigo;
+    Conexion& c = conexion();
+    try {
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::ReadOnly))
+            throw ErrorBD(archivo.errorString());
+        QStringDecoder decodificador(QStringDecoder::Latin1);
+        const QString texto = decodificador(archivo.readAll());
+        archivo.close();
+        QStringList lineas = texto.split(QStringLiteral("\r\n"));
+        if (!lineas.isEmpty() && lineas.last().isEmpty())
+            lineas.removeLast();  // the CR LF that ends the last line
+        const QStringList etiquetas = campos_importacion_articulos();
+        Transaccion t(c);
+        if (borrar)
+            c.ejecutar(QStringLiteral("DELETE FROM articulos"));
+        for (int n = 0; n < lineas.size(); ++n) {
+            if (n == 0 && con_titulo)
+                continue;
+            const QStringList campo = lineas[n].split(QLatin1Char(';'));
+            codigo = campo.value(0);
+            codigo.remove(QLatin1Char(' '));
+            if (campo.size() < 20)
+                throw ErrorBD(QStringLiteral("La línea %1 tiene %2 campos de 20").arg(n + 1).arg(campo.size()));
+            auto recortado = [&](int i) { return campo[i].trimmed(); };
+            const double venta = numero_importacion(campo[3], etiquetas[3]);
+            const double precio = recortado(8).isEmpty() ? 0 : numero_importacion(campo[8], etiquetas[8]);
+            const double inactivo = numero_importacion(campo[11], etiquetas[11]);
+            const double costo = numero_importacion(campo[14], etiquetas[14]);
+            const double precio2 = numero_importacion(campo[17], etiquetas[17]);
+            const double precio3 = numero_importacion(campo[18], etiquetas[18]);
+            const double precio4 = numero_importacion(campo[19], etiquetas[19]);
+            const int filas = c.ejecutar(
+                QStringLiteral("UPDATE articulos SET descripcion = ?, tipoart = ?, venta = ?, tipoiva = ?, gruart = ?, "
+                               "cod_pre = ?, cod_uni = ?, precio = ?, cc_venta = ?, cc_compra = ?, inactivo = ?, "
+                               "caracteristica = ?, marca = ?, ult_costo = ?, pro_costo = ?, cla_id = ?, cod_alm = ?, "
+                               "precio2 = ?, precio3 = ?, precio4 = ? WHERE codigo = ?"),
+                {campo[1], recortado(2), venta, recortado(4), recortado(5), id_o_nulo(campo[6]), id_o_nulo(campo[7]), precio,
+                 recortado(9), recortado(10), inactivo, recortado(12), recortado(13), costo, costo, id_o_nulo(campo[15]),
+                 id_o_nulo(campo[16]), precio2, precio3, precio4, codigo});
+            if (filas == 0) {
+                const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
+                // descuento and foto take no Null and have no default.
+                c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, venta, tipoiva, gruart, "
+                                          "cod_pre, cod_uni, precio, cc_venta, cc_compra, inactivo, caracteristica, marca, "
+                                          "ult_costo, pro_costo, cla_id, cod_alm, precio2, precio3, precio4, id, descuento, "
+                                          "foto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
+                           {codigo, campo[1], campo[2], venta, campo[4], campo[5], id_o_nulo(campo[6]), id_o_nulo(campo[7]),
+                            precio, campo[9], campo[10], inactivo, campo[12], campo[13], costo, costo,
+                            id_o_nulo(campo[15]), id_o_nulo(campo[16]), precio2, precio3, precio4, id});
+            }
+            copiar_log_articulo(codigo);
+            ++r.lineas;
+        }
+        t.confirmar();
+        r.ok = true;
+    } catch (const ErrorBD& e) {
+        r.error = QStringLiteral("Error en el artículo (") + codigo + QStringLiteral(") ") + e.mensaje();
+    }
+    return r;
+}
+
+// ------------------------------------------------------------------ quick search
+
+std::vector<ArticuloRapido> buscar_articulos_rapido(const QString& texto)
+{
+    std::vector<ArticuloRapido> l;
+    Recordset rs;
+    const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
+    rs.abrir(QStringLiteral("SELECT descripcion, codigo FROM articulos WHERE codigo LIKE ? OR descripcion LIKE ?"),
+             {patron, patron});
+    for (; !rs.eof(); rs.siguiente())
+        l.push_back({rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("codigo"))});
+    return l;
+}
+
+}  // namespace morvel

@@ -1,0 +1,423 @@
+#include "masters/clientes.h"
+
+#include "app/despacho.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/terceros.h"
+#include "core/permisos.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace morvel {
+
+namespace {
+
+// A refusal found inside the save's transaction: its message is shown after the rollback.
+struct Rechazo {
+    QString mensaje;
+};
+
+// A text bound as a value: an empty text, never Null (most text columns are NOT NULL).
+QString tx(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// The address as stored: each line break becomes one blank.
+QString una_linea(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return s;
+}
+
+// The columns of a table, in their order (empty when it does not exist).
+QStringList columnas_tabla(const QString& tabla)
+{
+    const QSqlRecord r = conexion().db().record(tabla);
+    QStringList c;
+    for (int i = 0; i < r.count(); ++i)
+        c << r.fieldName(i);
+    return c;
+}
+
+QString formatear_codcli(const QString& siguiente, qlonglong& ultimo)
+{
+    bool ok = false;
+    qlonglong n = siguiente.toLongLong(&ok);
+    if (!ok)
+        return siguiente;
+    // A proposal the key refused is not proposed again: the next try moves on past it.
+    if (n <= ultimo)
+        n = ultimo + 1;
+    ultimo = n;
+    return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
+}
+
+// The values of the 34 inserted columns, in the order of kColumnasInsercion.
+const char* const kColumnasInsercion =
+    "tipo, codigo, nombre, razonsocial, tel1, tel2, direccion, email, nro_casa, cc_cxc, id_iva, tipo_pro, cod_pro, "
+    "fec_ncto, juridico, cod_zona, id_trab, descuento, codcli, cla_id, dircobro, notas, cod_edo, cod_ciu, observacion, "
+    "paciente, cod_med, credito, edad, sel_precio, licencia, registro, cod_div, prospecto";
+
+QVariantList valores_insercion(const DatosCliente& d, int nro_casa, const QString& direccion, const QString& dircobro,
+                               const QString& codcli)
+{
+    return {tx(d.tipo),     tx(d.codigo),   tx(d.nombre),    tx(d.razonsocial), tx(d.tel1),       tx(d.tel2),
+            tx(direccion),  tx(d.email),    nro_casa,        tx(d.cc_cxc),      d.id_iva,         d.tipo_pro,
+            d.cod_pro,      d.fec_ncto,     bandera(d.juridico), d.cod_zona,    d.id_trab,        d.descuento,
+            tx(codcli),     d.cla_id,       tx(dircobro),    tx(d.notas),       d.cod_edo,        d.cod_ciu,
+            tx(d.observacion), bandera(d.paciente), d.cod_med, d.credito == 0 ? 1 : d.credito, d.edad, d.sel_precio,
+            tx(d.licencia), tx(d.registro), d.cod_div,       bandera(d.prospecto)};
+}
+
+QString marcas(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+// The copy of a new client into the replica company database (same server), when it does not
+// hold that identity yet. SQLite companies are single files: no other database is reachable.
+void copiar_a_replica(const DatosCliente& d, int nro_casa)
+{
+    if (!conexion().es_mysql())
+        return;
+    const QString base = leer_texto_empresa(QStringLiteral("emp_replica")).trimmed();
+    if (base.isEmpty())
+        return;
+    const QString tabla = identificador(base, conexion().backend()) + QStringLiteral(".clientes");
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT tipo FROM ") + tabla + QStringLiteral(" WHERE tipo = ? AND codigo = ?"),
+             {d.tipo, d.codigo});
+    if (!rs.eof())
+        return;
+    rs.cerrar();
+    qlonglong ultimo = 0;
+    insertar_con_numero_libre([&] { return formatear_codcli(siguiente_codigo_cliente(base), ultimo); },
+                              [&](const QString& codcli) {
+                                  conexion().ejecutar(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
+                                                          QLatin1String(kColumnasInsercion) + QStringLiteral(") VALUES (") +
+                                                          marcas(34) + QStringLiteral(")"),
+                                                      valores_insercion(d, nro_casa, d.direccion, d.dircobro, codcli));
+                              });
+}
+
+void guardar_direcciones(const QString& tipo, const QString& codigo, const DetallesCliente& det)
+{
+    Conexion& c = conexion();
+    for (int id : det.direcciones_eliminadas)
+        if (id > 0)
+            c.ejecutar(QStringLiteral("DELETE FROM ot_direccion WHERE otd_id = ? AND otd_tipo = ? AND otd_codcli = ?"),
+                       {id, tipo, codigo});
+    for (const auto& dir : det.direcciones) {
+        if (dir.id > 0 &&
+            c.ejecutar(QStringLiteral("UPDATE ot_direccion SET otd_direccion = ? WHERE otd_id = ?"), {dir.texto, dir.id}) > 0)
+            continue;
+        c.ejecutar(QStringLiteral("INSERT INTO ot_direccion (otd_direccion, otd_tipo, otd_codcli) VALUES (?, ?, ?)"),
+                   {dir.texto, tipo, codigo});
+        registrar_auditoria(QStringLiteral("Actualizó la dirección ") + dir.texto, nullptr);
+    }
+}
+
+void guardar_contactos(const QString& codprov, const QString& tipo, const QString& codigo, QTreeWidget* lista,
+                       const std::vector<int>& eliminados)
+{
+    for (int id : eliminados)
+        if (id > 0) {
+            if (codprov.isEmpty())
+                conexion().ejecutar(
+                    QStringLiteral("DELETE FROM contactos WHERE con_id = ? AND con_tipo = ? AND con_codcli = ?"),
+                    {id, tipo, codigo});
+            else
+                conexion().ejecutar(QStringLiteral("DELETE FROM contactos WHERE con_id = ? AND con_prov = ?"),
+                                    {id, codprov});
+        }
+    // The shared routine shows its own failure and undoes the whole transaction.
+    if (lista && !guardar_contactos_lista(codprov, tipo, codigo, lista))
+        throw Rechazo{};
+}
+
+}  // namespace
+
+QStringList formas_pago_cliente()
+{
+    return {QStringLiteral("Efectivo"), QStringLiteral("Cheque"), QStringLiteral("Transferencia"),
+            QStringLiteral("Depósito"), QStringLiteral("50%OC 50%Crédito")};
+}
+
+bool es_codigo_nuevo(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() || t == kNuevo;
+}
+
+QString rellenar_cedula(const QString& tipo, const QString& numero)
+{
+    if (tipo != QLatin1String("V") || numero.size() >= 9)
+        return numero;
+    bool ok = false;
+    const qlonglong n = numero.toLongLong(&ok);
+    return ok && n >= 0 ? QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) : numero;
+}
+
+int bandera(bool marcada) { return marcada ? sesion().dialecto_verdadero : 0; }
+
+void avisar_error(const std::exception& e)
+{
+    if (const auto* bd = dynamic_cast<const ErrorBD*>(&e))
+        mostrar_advertencia(QString(), bd->mensaje());
+    else
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+}
+
+bool permiso_maestro(const QString& menu, int clase)
+{
+    Conexion& c = conexion();
+    const QString clave = sesion().usuario_tipo_codigo;
+    if (tiene_permiso_accion(c, clave, menu, 0) == sesion().dialecto_verdadero ||
+        tiene_permiso_accion(c, clave, menu, clase) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return false;
+    }
+    return true;
+}
+
+bool validar_cliente(const DatosCliente& d)
+{
+    return !d.codigo.isEmpty() && !d.nombre.isEmpty() && !d.razonsocial.isEmpty() && !d.direccion.isEmpty() &&
+           !d.tipo.isEmpty() && !d.cod_pro.isNull();
+}
+
+std::optional<QVariantMap> leer_cliente(const QString& tipo, const QString& codigo, const QString& codcli)
+{
+    Recordset rs;
+    if (!codcli.isEmpty())
+        rs.abrir(QStringLiteral("SELECT * FROM clientes WHERE codcli = ?"), {codcli});
+    else
+        rs.abrir(QStringLiteral("SELECT * FROM clientes WHERE codigo = ? AND tipo = ?"), {codigo, tipo});
+    if (rs.eof())
+        return std::nullopt;
+    QVariantMap m;
+    for (int i = 0; i < rs.cantidad_campos(); ++i)
+        m.insert(rs.nombre_campo(i).toLower(), rs.campo(i));
+    return m;
+}
+
+static QString describir(Recordset& rs)
+{
+    if (rs.eof())
+        return {};
+    return rs.texto(QStringLiteral("codcli")) + QLatin1Char(' ') + rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') +
+           rs.texto(QStringLiteral("codigo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("razonsocial"));
+}
+
+// The description of a client other than (tipo, codigo) whose internal code is codcli.
+static QString codcli_de_otro(const QString& codcli, const QString& tipo, const QString& codigo)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codcli, tipo, codigo, razonsocial FROM clientes WHERE codcli = ? AND NOT (tipo = ? AND "
+                            "codigo = ?)"),
+             {codcli, tipo, codigo});
+    return describir(rs);
+}
+
+QString validar_cod_cliente(const QString& codcli)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codcli, tipo, codigo, razonsocial FROM clientes WHERE codcli = ?"), {codcli});
+    return describir(rs);
+}
+
+QString describir_cliente(const QString& tipo, const QString& codigo)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codcli, tipo, codigo, razonsocial FROM clientes WHERE tipo = ? AND codigo = ?"),
+             {tipo, codigo});
+    return describir(rs);
+}
+
+QString siguiente_codcli(const QString& base)
+{
+    qlonglong ultimo = 0;
+    return formatear_codcli(siguiente_codigo_cliente(base), ultimo);
+}
+
+void copiar_a_log(const QString& tabla, const QString& log, const QString& condicion, const QVariantList& valores)
+{
+    const QStringList destino = columnas_tabla(log);
+    QStringList comunes;
+    for (const QString& c : columnas_tabla(tabla))
+        if (destino.contains(c, Qt::CaseInsensitive) && c.compare(QLatin1String("usuario"), Qt::CaseInsensitive) != 0 &&
+            c.compare(QLatin1String("equipo"), Qt::CaseInsensitive) != 0 &&
+            c.compare(QLatin1String("modificado"), Qt::CaseInsensitive) != 0)
+            comunes << identificador(c, conexion().backend());
+    if (comunes.isEmpty())
+        throw ErrorBD(QStringLiteral("La tabla ") + log + QStringLiteral(" no existe"));
+    const QString lista = comunes.join(QStringLiteral(", "));
+    QVariantList v{sesion().usuario_nombre, direccion_estacion()};
+    v += valores;
+    conexion().ejecutar(QStringLiteral("INSERT INTO %1 (%2, usuario, equipo, modificado) SELECT %2, ?, ?, NOW() FROM %3 WHERE %4")
+                            .arg(log, lista, tabla, condicion),
+                        v);
+}
+
+bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, const QString& titulo,
+                     const QObject* formulario)
+{
+    if (!permiso_maestro(kMenuClientes, 2))
+        return false;
+    try {
+        if (!nuevo && leer_opcion_empresa(QStringLiteral("cajas")) && leer_opcion_empresa(QStringLiteral("pre_cla"))) {
+            const QString supervisor = pedir_clave_supervisor();
+            if (supervisor.isEmpty())
+                return false;
+            traspaso().clave_supervisor = supervisor;
+            registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor +
+                                    QStringLiteral(" la modificación del cliente ") + d.razonsocial,
+                                formulario);
+        }
+    } catch (const std::exception& e) {
+        avisar_error(e);
+        return false;
+    }
+    if (!validar_cliente(d)) {
+        mostrar_advertencia(kCamposObligatorios);
+        return false;
+    }
+    // The values that are not plain text.
+    int nro_casa = 0;
+    if (!d.nro_casa.trimmed().isEmpty()) {
+        bool ok = false;
+        nro_casa = d.nro_casa.trimmed().toInt(&ok);
+        if (!ok) {
+            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            return false;
+        }
+    }
+    const QString direccion = una_linea(d.direccion);
+    const QString dircobro = una_linea(d.dircobro);
+
+    QString codcli = d.codcli.trimmed();
+    try {
+        Transaccion t(conexion());
+        Conexion& c = conexion();
+        QString accion = QStringLiteral("Modificó");
+        int filas = 0;
+        if (!nuevo) {
+            QString sql = QStringLiteral(
+                "UPDATE clientes SET nombre = ?, razonsocial = ?, tel1 = ?, tel2 = ?, direccion = ?, email = ?, "
+                "nro_casa = ?, tipo_pro = ?, juridico = ?, cc_cxc = ?, id_iva = ?, cod_pro = ?, fec_ncto = ?, "
+                "cod_zona = ?, id_trab = ?, descuento = ?, cod_div = ?, inactivo = ?, licencia = ?, registro = ?, "
+                "sel_precio = ?, paciente = ?, edad = ?, cod_med = ?, cod_edo = ?, cod_ciu = ?, cla_id = ?, "
+                "credito = ?, dircobro = ?, notas = ?, observacion = ?, prospecto = ?");
+            QVariantList v{tx(d.nombre), tx(d.razonsocial), tx(d.tel1),  tx(d.tel2),   tx(direccion),
+                           tx(d.email),  nro_casa,          d.tipo_pro,   bandera(d.juridico), tx(d.cc_cxc),
+                           d.id_iva,     d.cod_pro,         d.fec_ncto,   d.cod_zona,   d.id_trab,
+                           d.descuento,  d.cod_div,         bandera(d.inactivo), tx(d.licencia), tx(d.registro),
+                           d.sel_precio, bandera(d.paciente), d.edad,     d.cod_med,    d.cod_edo,
+                           d.cod_ciu,    d.cla_id,          d.credito,    tx(dircobro), tx(d.notas),
+                           tx(d.observacion), bandera(d.prospecto)};
+            // An internal code box without a code keeps the stored code.
+            if (!es_codigo_nuevo(codcli)) {
+                const QString otro = codcli_de_otro(codcli, d.tipo, d.codigo);
+                if (!otro.isEmpty())
+                    throw Rechazo{kCodigoClienteExiste + otro};
+                sql += QStringLiteral(", codcli = ?");
+                v << codcli;
+            }
+            sql += QStringLiteral(" WHERE tipo = ? AND codigo = ?");
+            v << d.tipo << d.codigo;
+            filas = c.ejecutar(sql, v);
+        } else {
+            // A new client may not take the identity of a stored one.
+            const QString existente = describir_cliente(d.tipo, d.codigo);
+            if (!existente.isEmpty())
+                throw Rechazo{kCodigoClienteExiste + existente};
+        }
+        if (filas == 0) {
+            const QString otro = validar_cod_cliente(d.codigo);
+            if (!otro.isEmpty())
+                throw Rechazo{kCodigoClienteExiste + otro};
+            accion = QStringLiteral("Registró");
+            const QString insertar = QStringLiteral("INSERT INTO clientes (") + QLatin1String(kColumnasInsercion) +
+                                     QStringLiteral(") VALUES (") + marcas(34) + QStringLiteral(")");
+            if (es_codigo_nuevo(codcli)) {
+                qlonglong ultimo = 0;
+                codcli = insertar_con_numero_libre(
+                    [&] { return formatear_codcli(siguiente_codigo_cliente(), ultimo); },
+                    [&](const QString& n) {
+                        try {
+                            c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, n));
+                        } catch (const ErrorBD& e) {
+                            // another workstation stored this identity meanwhile: no new code helps
+                            if (es_clave_duplicada(e) && !describir_cliente(d.tipo, d.codigo).isEmpty())
+                                throw Rechazo{kCodigoClienteExiste + describir_cliente(d.tipo, d.codigo)};
+                            throw;
+                        }
+                    });
+            } else {
+                const QString otro_codigo = validar_cod_cliente(codcli);
+                if (!otro_codigo.isEmpty())
+                    throw Rechazo{kCodigoClienteExiste + otro_codigo};
+                c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, codcli));
+            }
+            copiar_a_replica(d, nro_casa);
+        }
+        copiar_a_log(QStringLiteral("clientes"), QStringLiteral("log_clientes"),
+                     QStringLiteral("tipo = ? AND codigo = ?"), {d.tipo, d.codigo});
+        traspaso().auditoria_accion = accion;
+        registrar_auditoria(accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + d.codigo + QLatin1Char(' '),
+                            formulario);
+        guardar_contactos(QString(), d.tipo, d.codigo, det.contactos, det.contactos_eliminados);
+        guardar_direcciones(d.tipo, d.codigo, det);
+        t.confirmar();
+    } catch (const Rechazo& r) {
+        if (!r.mensaje.isEmpty())
+            mostrar_advertencia(r.mensaje);
+        return false;
+    } catch (const std::exception& e) {
+        avisar_error(e);
+        return false;
+    }
+    d.codcli = codcli;
+    traspaso().busqueda_valor2 = d.tipo;
+    traspaso().busqueda_codigo = d.codigo;
+    return true;
+}
+
+bool eliminar_cliente(const QString& tipo, const QString& codigo, const QString& titulo, const QObject* formulario)
+{
+    try {
+        Transaccion t(conexion());
+        conexion().ejecutar(QStringLiteral("DELETE FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+        traspaso().auditoria_accion = QStringLiteral("Eliminó");
+        registrar_auditoria(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' '), formulario);
+        t.confirmar();
+        return true;
+    } catch (const std::exception& e) {
+        avisar_error(e);
+        return false;
+    }
+}
+
+std::vector<DireccionCliente> leer_direcciones(const QString& tipo, const QString& codigo)
+{
+    std::vector<DireccionCliente> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT otd_id, otd_direccion FROM ot_direccion WHERE otd_tipo = ? AND otd_codcli = ?"),
+             {tipo, codigo});
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.entero(QStringLiteral("otd_id")), rs.texto(QStringLiteral("otd_direccion"))});
+    return r;
+}
+
+}  // namespace morvel

@@ -1,0 +1,30 @@
+// Import of clients and of suppliers from text files: one record a line, fields separated by ";"
+// with no quoting, an optional title line. The file is read in its own code page (UTF-8, with or
+// without its byte-order mark, else Windows-1252). Every line is checked first: when any line is
+// bad, each bad line is reported with its number and nothing is applied. The records then go in
+// one transaction, each with its change-log copy; a record already stored is updated, so loading
+// the same file again adds nothing.
+#pragma once
+
+#include "masters/tablas_codigo.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace morvel {
+
+// The text of an import file in its code page.
+QString decodificar_archivo_importacion(const QByteArray& datos);
+
+// Clients (16 fields). With `borrar` every client is deleted first, in the same transaction.
+ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar);
+// Suppliers (10 fields).
+ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, bool borrar);
+
+// The "Importar" button of the client form and of the supplier form: the layout box, the
+// questions, the file choice (kept in ruta_archivo), the import and its final box. True when
+// records were imported.
+bool dialogo_importar_clientes();
+bool dialogo_importar_proveedores();
+
+}  // namespace morvel

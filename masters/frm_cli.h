@@ -1,0 +1,228 @@
+// The client form "Clientes" (FrmCli): one client at a time with its places, delivery addresses,
+// contacts, documents, quotes, invoicing tools, change log, corrections and taxpayer lookup.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+
+namespace morvel {
+
+class Hoja;
+class VistaHoja;
+struct DatosCliente;
+class ServicioRif;
+
+// A detail list (delivery addresses, contacts): the Delete key asks "¿Confirma eliminar el
+// Registro Seleccionado?" and takes the selected row out of the list; a stored row's id is kept in
+// `eliminados` so that the master's save deletes it. Row 1 ("(Nuevo)") is never removed. True when
+// a row was removed.
+bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, std::vector<int>& eliminados);
+
+// Fills the city combo with the cities of a state, and the zone combo with the zones of a city and
+// those that belong to no city (item data: the id).
+void cargar_ciudades(QComboBox* combo, int estado);
+void cargar_zonas(QComboBox* combo, int ciudad);
+
+// Opens a form of another part of the program by its registered name, modally; a form that this
+// version of the program does not have is reported.
+void abrir_formulario_registrado(const QString& nombre, const QString& titulo);
+// Paints a box in the colour of the required fields.
+void marcar_obligatorio(QWidget* caja);
+
+// The lookup service the client and supplier forms use (the HTTP one by default; tests may set one).
+ServicioRif& servicio_rif_maestros();
+void fijar_servicio_rif_maestros(std::unique_ptr<ServicioRif> servicio);
+
+class FrmCli : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCli(QWidget* padre = nullptr);
+    ~FrmCli() override;
+
+    QToolBar* Barra;
+    QWidget* Frame1;
+    QTabWidget* SSTab1;
+    // "Básicos"
+    QLineEdit* txtCodCli;
+    QComboBox* cmbTipo;
+    QLineEdit* txtCodigo;
+    QLineEdit* txtNombre;
+    QLineEdit* txtRazon;
+    QLineEdit* mskTel1;
+    QLineEdit* mskTel2;
+    QPlainTextEdit* txtDir;
+    QPlainTextEdit* txtDirCobro;
+    QComboBox* cmbProf;
+    QComboBox* cmbClas;
+    QDateEdit* DTPFNacto;
+    QLineEdit* txtEmail;
+    QLineEdit* txtObser;
+    QLabel* lblNota;
+    QLabel* lblPro;
+    QCheckBox* chkJuridico;
+    QCheckBox* chkInactivo;
+    QCheckBox* chkProspecto;
+    QCheckBox* chkPac;
+    QPushButton* cmdProf;
+    QPushButton* cmdClas;
+    QPushButton* cmdConsultar;
+    QPushButton* cmdImportar;
+    std::vector<QLabel*> Label1;  // "Rif/Cédula:", "Contacto:", "Razón Social:", "Tel #1:", "Tel #2:", "E-maill:", "Observación:"
+    QLabel* Label14;              // "Código:"
+    QLabel* Label2;               // "Dirección:"
+    QLabel* Label4;               // "Forma de Pago:"
+    QLabel* Label8;               // "Días Crédito:"
+    // "Otros Datos"
+    QComboBox* cmbTipop;
+    QComboBox* cmbIVA;
+    QLineEdit* txtCodCta;
+    QLineEdit* txtDescCta;
+    QLineEdit* txtDescuento;
+    QLineEdit* txtCredito;
+    QLineEdit* txtNroCasa;
+    QComboBox* cmbEdo;
+    QComboBox* cmbciu;
+    QComboBox* cmbzona;
+    QComboBox* cmbdivision;
+    QComboBox* cmbVendedor;
+    QLabel* lblVend;
+    QPushButton* cmdEdo;
+    QPushButton* cmdCiu;
+    QPushButton* cmdZona;
+    QPushButton* CmdDivision;
+    QGroupBox* Frame5;
+    QLineEdit* txtEdad;
+    QLineEdit* txtMedId;
+    QLineEdit* txtMedDes;
+    QPushButton* cmdMed;
+    QRadioButton* OptP1;
+    QRadioButton* OptP2;
+    QRadioButton* OptP3;
+    QRadioButton* OptP4;
+    QLineEdit* txtLicencia;
+    QLineEdit* txtRegistro;
+    // "Documentos"
+    QPushButton* cmdVer;
+    QTreeWidget* Lista;
+    // "Facturar"
+    QLineEdit* txtNumero;
+    QLineEdit* txtTope;
+    QCheckBox* chkultimo;
+    QCheckBox* chkmas;
+    QPushButton* cmdAct;
+    QPushButton* cmdFact;
+    VistaHoja* fpVentas;
+    // "Contactos"
+    QTreeWidget* ListAutorizados;
+    QLineEdit* txtNombreC;
+    QLineEdit* txtCargo;
+    QLineEdit* txtCtel1;
+    QLineEdit* txtCtel2;
+    QLineEdit* txtCcorreo;
+    QPushButton* cmdAdic;
+    // "Otras Direcciones"
+    QTreeWidget* ListaDireccion;
+    QLineEdit* txtOdir;
+    QPushButton* cmdOd;
+    // "Cotización"
+    QComboBox* cmbCotStatus;
+    QPushButton* cmdVerCot;
+    QPushButton* cmdCotizar;
+    QPushButton* cmdImp;
+    VistaHoja* fpCotizar;
+    // "Log"
+    QTableWidget* Datalog;
+
+    // The toolbar button of a key ("Incluir", "Guardar", "Buscar", "Eliminar", "Imprimir",
+    // "Cancelar", "Salir", "Doc").
+    QAction* boton(const QString& clave) const;
+    void accion_barra(const QString& clave);
+
+    void cargar_cliente(const QString& tipo, const QString& codigo, const QString& codcli);
+    void limpiar_cliente();
+    void cargar_log_cliente(const QString& tipo, const QString& codigo, const QString& codcli);
+    void cargar_vendedores();
+    void cargar_direcciones(const QString& tipo, const QString& codigo);
+    void guardar_clientes();
+    bool validar() const;
+    void inicializar_texto_contactos();
+
+    // Leaving the internal-code box and the number box.
+    void salir_codigo_cliente();
+    void salir_numero();
+    // Corrections started by a click on a caption.
+    void corregir_identidad();
+    void corregir_codigo();
+    void corregir_direccion();
+    void corregir_forma_pago();
+    void corregir_credito();
+    // Detail lists.
+    void agregar_direccion();
+    void editar_direccion();
+    void eliminar_direccion();
+    void agregar_contacto();
+    void editar_contacto();
+    void eliminar_contacto_lista();
+    // Places.
+    void elegir_estado();
+    void elegir_ciudad();
+    void editar_tabla(QComboBox* combo, const QString& tabla);
+    void editar_ciudades();
+    void editar_zonas();
+    void editar_clasificaciones();
+    // Other tabs.
+    void ver_documentos();
+    void abrir_documento();
+    void ver_cotizaciones();
+    void abrir_cotizacion(int fila);
+    void cotizar_web();
+    void ver_productos();
+    bool seleccion() const;
+    void facturar();
+    void buscar_cuenta();
+    void salir_cuenta();
+    void buscar_medico();
+    void consultar_rif();
+    void importar();
+    // Document templates ("Doc").
+    void documentos_plantilla();
+
+    int fila_direccion = 0;
+    int fila_contacto = 0;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void construir();
+    void leer_formulario(DatosCliente& d) const;
+    void estado_nuevo(bool nuevo);
+    void alternar(bool incluir);
+    void cargar_listas_vacias();
+    void abrir_venta();
+    QStringList datos_agenda() const;
+
+    std::vector<int> direcciones_eliminadas_;
+    std::vector<int> contactos_eliminados_;
+    std::unique_ptr<Hoja> hoja_ventas_;
+    std::unique_ptr<Hoja> hoja_cotizaciones_;
+};
+
+}  // namespace morvel

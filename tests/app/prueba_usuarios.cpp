@@ -1,0 +1,415 @@
+// Users, rights by module and menu entry, the supervisor key, the agenda, notes and the audit
+// report.
+#include "app/agenda_usuarios.h"
+#include "app/frm_rep_auditoria.h"
+#include "app/frm_vend.h"
+#include "app/notas.h"
+#include "app/usuarios.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/secretos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "tests/config/apoyo_config.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int contar(const QString& sql, const QVariantList& v = {}) {
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.campo(0).toInt();
+}
+
+DatosUsuario usuario(const QString& codigo, const QString& nombre) {
+    DatosUsuario u;
+    u.tipo = "V";
+    u.codigo = codigo;
+    u.nombre = nombre;
+    u.sexo = "Femenino";
+    u.edocivil = "Soltero";
+    u.tel1 = "0414";
+    u.direccion = "Caracas";
+    u.id_login = nombre.toLower();
+    u.activo = u.incluir = u.modificar = u.eliminar = true;
+    return u;
+}
+
+#define SIN_ERROR_BD(cuerpo)                                                     \
+    try {                                                                        \
+        cuerpo;                                                                  \
+    } catch (const ErrorBD& e) {                                                 \
+        QFAIL(qPrintable(e.mensaje() + QStringLiteral(" / ") + e.sql()));         \
+    }
+
+}  // namespace
+
+class PruebaUsuarios : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    Conexion& c() { return empresa_->conexion(); }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        SIN_ERROR_BD(arrancar_empresa(c()));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        entrar_como(c(), "9000", "Administrador", {"06.010"});
+        reiniciar_intentos_clave_supervisor();
+    }
+    void cleanup() { fijar_reloj(std::nullopt); }
+
+    void guardar_y_eliminar_usuarios() { SIN_ERROR_BD(usuarios()); }
+    void derechos_por_modulo() { SIN_ERROR_BD(derechos()); }
+    void clave_de_supervisor() { SIN_ERROR_BD(clave()); }
+    void agenda_con_repeticion() { SIN_ERROR_BD(agenda()); }
+    void notas_compartidas() { SIN_ERROR_BD(notas()); }
+    void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
+    void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
+    void copia_a_otra_empresa() {
+        if (!c().es_mysql()) QSKIP("the copy reaches other databases of a MariaDB server");
+        SIN_ERROR_BD(copia());
+    }
+
+private:
+    void usuarios() {
+        DatosUsuario u = usuario("100", "Maria");
+        // No password: refused, nothing written.
+        QCOMPARE(guardar_usuario(c(), u, {}), ResultadoUsuario::SinClave);
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100'"), 0);
+        u.clave = "secreta";
+        u.clave_supervisor = " 2222 ";
+        QCOMPARE(guardar_usuario(c(), u, {"FV", "NE"}), ResultadoUsuario::Registrado);
+        Recordset rs;
+        rs.abrir("SELECT id_password, id_clave FROM vendedores WHERE tipo = 'V' AND codigo = '100'");
+        const QString hash = rs.texto("id_password");
+        QVERIFY(es_secreto_cifrado(hash));
+        QVERIFY(verificar_secreto(hash, "secreta"));
+        QVERIFY(verificar_secreto(rs.texto("id_clave"), "2222"));
+        rs.cerrar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Usuario Maria'"), 1);
+        // An update with empty boxes keeps the password and the key.
+        u.clave.clear();
+        u.clave_supervisor.clear();
+        u.direccion = "Valencia";
+        QCOMPARE(guardar_usuario(c(), u, {"FV"}), ResultadoUsuario::Modificado);
+        rs.abrir("SELECT id_password, direccion FROM vendedores WHERE codigo = '100'");
+        QCOMPARE(rs.texto("id_password"), hash);
+        QCOMPARE(rs.texto("direccion"), QStringLiteral("Valencia"));
+        rs.cerrar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 1);
+
+        // Without the rights of the users form nothing is written.
+        entrar_como(c(), "9100", "Invitado", {"06.010"}, true);
+        u.direccion = "Maracay";
+        QCOMPARE(guardar_usuario(c(), u, {}), ResultadoUsuario::SinPermiso);
+        QVERIFY(!eliminar_usuario(c(), "V", "100", "Maria"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE direccion = 'Maracay'"), 0);
+
+        // Deleting removes the rights and document types as well.
+        entrar_como(c(), "9000", "Administrador", {"06.010"});
+        QVERIFY(conceder_modulos(c(), "V", "100", {"06"}, Banderas{}) > 0);
+        QVERIFY(eliminar_usuario(c(), "V", "100", "Maria"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '100'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 0);
+    }
+
+    void derechos() {
+        const int codigos_06 = contar("SELECT COUNT(*) FROM menu WHERE codigo LIKE '06%'");
+        QVERIFY(codigos_06 > 5);
+        // A code the user already holds (as a schema upgrade gives every user) keeps its flags
+        // and does not make the grant fail.
+        c().ejecutar("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                     "VALUES ('06.003', 'V', '200', 0, -1, -1, -1)");
+        Banderas b;
+        b.lectura = true;
+        b.incluir = b.modificar = b.eliminar = b.pedido = false;
+        QCOMPARE(conceder_modulos(c(), "V", "200", {"06"}, b), codigos_06 - 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND lectura = -1 AND incluir = 0"), codigos_06 - 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND men_id = '06.003' AND incluir = -1"), 1);
+        const QList<Modulo> asignados = modulos_usuario(c(), "V", "200", true);
+        QCOMPARE(asignados.size(), 1);
+        QCOMPARE(asignados.first().codigo, QStringLiteral("06"));
+        QVERIFY(tiene_permiso(c(), "V;200", "06.002"));
+        QVERIFY(!tiene_permiso(c(), "V;200", "01"));
+
+        // One entry refined in the menu-rights editor.
+        const QList<EntradaPermiso> entradas = entradas_modulo(c(), "06", "V", "200");
+        QCOMPARE(entradas.size(), codigos_06 - 1);
+        QVERIFY(entradas.first().concedida);
+        QVERIFY(cambiar_entrada(c(), "06.002", "V", "200", false));
+        QVERIFY(!tiene_permiso(c(), "V;200", "06.002"));
+        QVERIFY(cambiar_entrada(c(), "06.002", "V", "200", true));
+        QCOMPARE(leer_permiso_item(c(), "06.002", "V", "200")->lectura, false);  // the defaults, not the earlier flags
+        Banderas item;
+        item.lectura = false;
+        item.incluir = true;
+        item.modificar = false;
+        item.eliminar = true;
+        QVERIFY(guardar_permiso_item(c(), "06.002", "V", "200", item));
+        QCOMPARE(tiene_permiso_accion(c(), "V;200", "06.002", 2), short(0));
+        QCOMPARE(tiene_permiso_accion(c(), "V;200", "06.002", 3), short(-1));
+
+        // Nobody raises rights without the right of the users form.
+        entrar_como(c(), "9100", "Invitado", {"06.010"}, true);
+        QCOMPARE(conceder_modulos(c(), "V", "9100", {"01"}, Banderas{}), -1);
+        QVERIFY(!cambiar_entrada(c(), "01.001", "V", "9100", true));
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '9100' AND men_id LIKE '01%'"), 0);
+
+        entrar_como(c(), "9000", "Administrador", {"06.010"});
+        QCOMPARE(revocar_modulos(c(), "V", "200", {"06"}), codigos_06);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200'"), 0);
+    }
+
+    void clave() {
+        c().ejecutar("UPDATE vendedores SET id_clave = ? WHERE codigo = '9000'", {cifrar_secreto("1111")});
+        c().ejecutar("DELETE FROM vendedores WHERE codigo IN ('300', '301')");
+        c().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_clave) VALUES ('V', '300', 'Supervisora', ?)",
+                     {cifrar_secreto("2222")});
+        c().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_clave) VALUES ('V', '301', 'Sin Clave', '')");
+        // Another user's key authorises, with blanks around it.
+        guion().responder_clave(" 2222 ");
+        QCOMPARE(autorizar_con_clave_supervisor(), QStringLiteral("Supervisora"));
+        QCOMPARE(traspaso().clave_supervisor, QStringLiteral("Supervisora"));
+        guion().verificar();
+        // The requester's own key, an empty key and an unknown key are refused.
+        guion().responder_clave("1111").esperar_mensaje("CLAVE NO VÁLIDA");
+        QCOMPARE(autorizar_con_clave_supervisor(), QString());
+        guion().responder_clave("").esperar_mensaje("CLAVE NO VÁLIDA");
+        QCOMPARE(autorizar_con_clave_supervisor(), QString());
+        QVERIFY(traspaso().clave_supervisor.isEmpty());
+        guion().responder_clave("9999").esperar_mensaje("CLAVE NO VÁLIDA");
+        QCOMPARE(autorizar_con_clave_supervisor(), QString());
+        guion().verificar();
+        // Three refused keys in a row block the prompt for a while, even for a right key.
+        const QDateTime t0(QDate(2024, 5, 1), QTime(8, 0));
+        fijar_reloj(t0);
+        guion().responder_clave("9999").esperar_mensaje("CLAVE NO VÁLIDA");
+        QCOMPARE(autorizar_con_clave_supervisor(), QString());
+        guion().esperar_mensaje("Demasiados intentos");
+        QCOMPARE(autorizar_con_clave_supervisor(), QString());
+        guion().verificar();
+        fijar_reloj(t0.addSecs(kMinutosBloqueoClave * 60 + 1));
+        guion().responder_clave("2222");
+        QCOMPARE(autorizar_con_clave_supervisor(), QStringLiteral("Supervisora"));
+        guion().verificar();
+    }
+
+    void agenda() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo IN ('400', '401')");
+        c().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre) VALUES ('V', '400', 'Luis'), ('V', '401', 'Rosa')");
+        EntradaAgenda e;
+        e.tipo = 2;
+        e.tema = "Pago mensual";
+        e.inicio = QDate(2023, 1, 31);
+        e.recordatorio = QDate(2023, 1, 29);
+        e.repeticion = 4;
+        e.usuario = "Administrador";
+        const int id = guardar_entrada_agenda(c(), e);
+        QVERIFY(id > 0);
+        QCOMPARE(listar_agenda(c(), "Administrador").size(), 1);
+        QCOMPARE(asignar_agenda(c(), id, {"Luis", "Rosa"}), 2);
+        QCOMPARE(asignar_agenda(c(), id, {"Luis"}), 0);  // already holds it
+        QCOMPARE(usuarios_agenda(c(), id, true).size(), 2);
+
+        // Finishing the 31 January occurrence gives both users the month's last day of February.
+        guion().reiniciar();
+        finalizar_ocurrencia(c(), id, QDate(2023, 1, 31), QDate(2023, 2, 1), "Pagado", e.nota);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL",
+                        {id, QDate(2023, 2, 28)}),
+                 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_ff = ?", {id, QDate(2023, 2, 28)}), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_nota = 'Pagado'",
+                        {id, QDate(2023, 1, 31)}),
+                 2);
+        const auto o = leer_ocurrencia(c(), id, "Luis", QDate(2023, 1, 31));
+        QVERIFY(o && o->realizado == QDate(2023, 2, 1));
+        QCOMPARE(o->procesado_por, QStringLiteral("Administrador"));
+        // The next one comes back to the 31st.
+        finalizar_ocurrencia(c(), id, QDate(2023, 2, 28), QDate(2023, 2, 28), "Pagado", e.nota);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ?", {id, QDate(2023, 3, 31)}), 2);
+        // Releasing returns the occurrence to pending; the next one stays.
+        liberar_ocurrencia(c(), id, QDate(2023, 2, 28));
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 2, 28)}),
+                 2);
+        quitar_agenda(c(), id, {"Rosa"});
+        QCOMPARE(usuarios_agenda(c(), id, true), QStringList{"Luis"});
+    }
+
+    void notas() {
+        guardar_ajuste("Corvina", "RegDsn", "Usr", "admin");
+        c().ejecutar("DELETE FROM ncomp");
+        c().ejecutar("DELETE FROM cnotas");
+        const int id = guardar_nota(c(), 0, "Reunión el lunes", "admin");
+        QCOMPARE(id, 1);
+        QCOMPARE(guardar_nota(c(), 0, "Otra", "admin"), 2);
+        QVERIFY(nota_compartida_con_usuario(c(), id, "admin"));
+        compartir_nota(c(), id, "luis", true);
+        marcar_nota_leida(c(), id, "luis", true);
+        QCOMPARE(contar("SELECT nco_ver FROM ncomp WHERE nco_id = ? AND nco_usu = 'luis'", {id}), 0);
+        marcar_nota_leida(c(), id, "rosa", false);  // no row yet: created unread
+        QCOMPARE(contar("SELECT nco_ver FROM ncomp WHERE nco_id = ? AND nco_usu = 'rosa'", {id}), 1);
+        guardar_nota(c(), id, "Reunión el martes", "otro");
+        QCOMPARE(leer_nota(c(), id)->autor, QStringLiteral("admin"));
+        QCOMPARE(leer_nota(c(), id)->texto, QStringLiteral("Reunión el martes"));
+        eliminar_nota(c(), 2);
+        QCOMPARE(guardar_nota(c(), 0, "Tercera", "admin"), 2);  // the id of a deleted last note is used again
+        eliminar_nota(c(), id);
+        QCOMPARE(contar("SELECT COUNT(*) FROM ncomp WHERE nco_id = ?", {id}), 0);
+        QVERIFY(!leer_nota(c(), id));
+    }
+
+    void formulario() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo = '500'");
+        FrmVend f;
+        guion().verificar();
+        f.pulsar("Incluir");
+        QVERIFY(f.accion_barra("Guardar")->isEnabled());
+        // The blue fields are required.
+        guion().esperar_mensaje("los campos en Azules son obligatorios ");
+        f.pulsar("Guardar");
+        guion().verificar();
+        f.txtcodigo->setText("500");
+        f.txtNombre->setText("Pedro");
+        f.cmbSexo->setCurrentIndex(0);
+        f.cmbciv->setCurrentIndex(1);
+        f.msktel1->setText("0414");
+        f.txtDir->setText("Mérida");
+        f.txtLogin->setText("pedro");
+        f.chkAVta->setChecked(true);
+        guion().esperar_mensaje("Debe especificar la contraseña");
+        f.pulsar("Guardar");
+        guion().verificar();
+        f.txtPass->setText("clave");
+        f.pulsar("Guardar");
+        guion().verificar();
+        QCOMPARE(contar("SELECT avanzado FROM vendedores WHERE codigo = '500'"), -1);
+        QVERIFY(f.txtcodigo->text().isEmpty());  // cleared after saving
+        // Loading the user shows its flags and grants a module from the "Menú" tab.
+        f.txtcodigo->setText("500");
+        f.cargar_datos();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Pedro"));
+        QVERIFY(f.chkAVta->isChecked());
+        QVERIFY(f.txtPass->text().isEmpty());
+        for (int i = 0; i < f.ListaCd->topLevelItemCount(); ++i)
+            if (f.ListaCd->topLevelItem(i)->text(1) == QLatin1String("06")) f.ListaCd->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        f.conceder();
+        QCOMPARE(f.ListaCa->topLevelItemCount(), 1);
+        QVERIFY(tiene_permiso(c(), "V;500", "06.011"));
+    }
+
+    void copia() {
+        // Another company database of the server, with the tables the copy writes.
+        const QString base = empresa_->nombre() + "_copia";
+        c().ejecutar("DROP DATABASE IF EXISTS " + base);
+        c().ejecutar("CREATE DATABASE " + base);
+        for (const char* t : {"vendedores", "permisologia", "td_vend", "pro_usuario"})
+            c().ejecutar(QStringLiteral("CREATE TABLE %1.%2 LIKE %2").arg(base, QLatin1String(t)));
+        DatosUsuario u = usuario("600", "Carla");
+        u.clave = "uno";
+        u.dpto = 3;
+        u.avanzado = true;
+        QCOMPARE(guardar_usuario(c(), u, {"FV"}), ResultadoUsuario::Registrado);
+        QVERIFY(conceder_modulos(c(), "V", "600", {"06"}, Banderas{}) > 0);
+        c().ejecutar("INSERT INTO " + base + ".permisologia (men_id, tipo, codigo) VALUES ('01', 'V', '600')");
+        u.clave.clear();  // the stored hash travels
+        QVERIFY(copiar_usuario(c(), base, u));
+        Recordset rs;
+        rs.abrir(c(), "SELECT dpto, avanzado, id_password FROM " + base + ".vendedores WHERE codigo = '600'");
+        QCOMPARE(rs.entero("dpto"), 0);
+        QCOMPARE(rs.entero("avanzado"), -1);
+        QVERIFY(verificar_secreto(rs.texto("id_password"), "uno"));
+        rs.cerrar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".permisologia WHERE codigo = '600' AND men_id = '01'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".permisologia WHERE codigo = '600'"),
+                 contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '600'"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".td_vend WHERE tv_codigo = '600'"), 1);
+        c().ejecutar("DROP DATABASE " + base);
+    }
+
+    void auditoria() {
+        c().ejecutar("DELETE FROM trab_auditoria");
+        fijar_reloj(QDateTime(QDate(2024, 6, 1), QTime(9, 15)));
+        registrar_auditoria(c(), "Ana", "Entró Usuario", "Configuración");
+        fijar_reloj(QDateTime(QDate(2024, 6, 3), QTime(17, 40)));
+        registrar_auditoria(c(), "Luis", "Modificó 50% del precio", "Ventas");
+        registrar_auditoria(c(), "Ana", "Eliminó Usuario Luis", "Configuración");
+        Hoja h;
+        QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2024, 6, 1), QDate(2024, 6, 3)}), 3);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("REPORTE AUDITORIA DE USUARIOS"));
+        QCOMPARE(h.texto(3, 6), QStringLiteral("Acción"));
+        QCOMPARE(h.texto(3, 7), QStringLiteral("Eliminó Usuario Luis"));  // newest first
+        QCOMPARE(h.texto(6, 7), QStringLiteral("17:40"));
+        QCOMPARE(h.dato(5, 9).toDate(), QDate(2024, 6, 1));
+        QCOMPARE(llenar_reporte_auditoria(c(), h, {"Ana", "Configuración", "", QDate(2024, 6, 1), QDate(2024, 6, 3)}), 2);
+        QCOMPARE(h.filas(), 8);  // the earlier rows are gone
+        QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "50%", QDate(2024, 6, 3), QDate(2024, 6, 3)}), 1);
+        QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2024, 6, 4), QDate(2024, 6, 3)}), 0);
+        QCOMPARE(valores_auditoria(c(), "ta_usuario").size(), 2);
+    }
+};
+
+MORVEL_TEST_DB(PruebaUsuarios)
+
+// The repetition rule of agenda entries, without a database.
+class PruebaRepeticionAgenda : public QObject {
+    Q_OBJECT
+private slots:
+    void siguiente_data() {
+        QTest::addColumn<int>("repeticion");
+        QTest::addColumn<QDate>("inicio_entrada");
+        QTest::addColumn<QDate>("ultimo");
+        QTest::addColumn<QDate>("caduca");
+        QTest::addColumn<QDate>("esperado");
+        QTest::newRow("semanal") << 2 << QDate(2024, 3, 3) << QDate(2024, 3, 3) << QDate() << QDate(2024, 3, 10);
+        QTest::newRow("mensual 31 a febrero bisiesto") << 4 << QDate(2024, 1, 31) << QDate(2024, 1, 31) << QDate() << QDate(2024, 2, 29);
+        QTest::newRow("mensual vuelve al 31") << 4 << QDate(2024, 1, 31) << QDate(2024, 2, 29) << QDate() << QDate(2024, 3, 31);
+        QTest::newRow("mensual 31 a abril") << 4 << QDate(2024, 1, 31) << QDate(2024, 3, 31) << QDate() << QDate(2024, 4, 30);
+        QTest::newRow("mensual cambio de año") << 4 << QDate(2023, 12, 15) << QDate(2023, 12, 15) << QDate() << QDate(2024, 1, 15);
+        QTest::newRow("quincena desde el día") << 3 << QDate(2024, 1, 10) << QDate(2024, 1, 10) << QDate() << QDate(2024, 1, 25);
+        QTest::newRow("quincena al mes siguiente") << 3 << QDate(2024, 1, 10) << QDate(2024, 1, 25) << QDate() << QDate(2024, 2, 10);
+        QTest::newRow("quincena cruzando el mes") << 3 << QDate(2024, 1, 20) << QDate(2024, 2, 4) << QDate() << QDate(2024, 2, 20);
+        QTest::newRow("caducada") << 2 << QDate(2024, 3, 3) << QDate(2024, 3, 3) << QDate(2024, 3, 9) << QDate();
+        QTest::newRow("una sola vez") << 0 << QDate(2024, 3, 3) << QDate(2024, 3, 3) << QDate() << QDate();
+        QTest::newRow("diaria") << 1 << QDate(2024, 3, 3) << QDate(2024, 3, 3) << QDate() << QDate();
+    }
+    void siguiente() {
+        QFETCH(int, repeticion);
+        QFETCH(QDate, inicio_entrada);
+        QFETCH(QDate, ultimo);
+        QFETCH(QDate, caduca);
+        QFETCH(QDate, esperado);
+        EntradaAgenda e;
+        e.repeticion = repeticion;
+        e.inicio = inicio_entrada;
+        e.caduca = caduca;
+        const auto r = siguiente_ocurrencia(e, ultimo, QDate());
+        QCOMPARE(r ? r->first : QDate(), esperado);
+        if (r) QVERIFY(!r->second.isValid());  // no reminder without the entry's reminder
+    }
+    void recordatorio_semanal() {
+        EntradaAgenda e;
+        e.repeticion = 2;
+        e.inicio = QDate(2024, 3, 3);
+        e.recordatorio = QDate(2024, 3, 1);
+        QCOMPARE(siguiente_ocurrencia(e, QDate(2024, 3, 3), QDate(2024, 3, 1))->second, QDate(2024, 3, 8));
+    }
+};
+
+MORVEL_TEST(PruebaRepeticionAgenda)
+
+#include "prueba_usuarios.moc"

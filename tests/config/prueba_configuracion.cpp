@@ -1,0 +1,189 @@
+// The company settings load and save, and the dollar rates.
+#include "config/configuracion_empresa.h"
+#include "config/frm_emp.h"
+#include "config/tasas_dolar.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/rutinas/tasas.h"
+#include "core/sesion.h"
+#include "tests/config/apoyo_config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+QVariant valor(const QString& sql, const QVariantList& v = {}) {
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+}  // namespace
+
+class PruebaConfiguracionEmpresa : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guardar_ajuste("Pavlond", "RegFis", "RutaFiscal", "  "); }
+
+    void carga_de_los_ajustes() {
+        try { carga(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+    void formulario_guarda_y_recarga() {
+        try { formulario(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+    void tasas_del_dolar() {
+        try { tasas(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+
+private:
+    void carga() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        c.ejecutar("UPDATE empresa SET rif = 'J-123', razonsocial = 'Comercial Uno', mask_control = '', mask_factura = NULL, "
+                   "tel1 = '0212-1', tel2 = NULL, tel3 = '0212-3', email = '', combos = 1, fg_emp = -1, decimales = 3, "
+                   "almacen = 7, figtf = ?, port_com = 'COM3', multimoneda = -1, porc_igtf = 3, id_mon = 0",
+                   {QDate(2022, 4, 1)});
+        AjustesEmpresa a;
+        cargar_configuracion_empresa(c, a);
+        guion().verificar();
+        QCOMPARE(a.empresa_rif, QStringLiteral("J-123"));
+        QCOMPARE(a.empresa_mask_control, QStringLiteral("0000000000"));
+        QCOMPARE(a.empresa_mask_factura, QStringLiteral("000000"));
+        QCOMPARE(a.empresa_telefonos, QStringLiteral("Teléfonos 0212-1 /  Fax 0212-3"));
+        QCOMPARE(a.empresa_combos, 0);
+        QCOMPARE(a.formato_numero, QStringLiteral("###,###.000"));
+        QCOMPARE(a.formato_numero_base, QStringLiteral("###,###.00"));
+        QCOMPARE(a.empresa_almacen, 7);
+        QCOMPARE(a.empresa_fecha_igtf, QDate(2022, 4, 1));
+        QCOMPARE(a.empresa_port_com, QStringLiteral("COM3"));
+        QCOMPARE(a.empresa_porc_igtf, 3.0);
+        QCOMPARE(a.empresa_id_mon, QStringLiteral("Bs."));
+        QCOMPARE(a.ruta_fiscal, carpeta_datos());  // a blank setting gives the program folder
+
+        // The user's warehouse wins; fg_emp off keeps two decimals; combos 2 gives 1.
+        sesion().usuario_almacen = 5;
+        c.ejecutar("UPDATE empresa SET fg_emp = 0, combos = 2, decimales = 4");
+        cargar_configuracion_empresa(c, a);
+        sesion().usuario_almacen = 0;
+        QCOMPARE(a.empresa_almacen, 5);
+        QCOMPARE(a.formato_numero, QStringLiteral("###,###.00"));
+        QCOMPARE(a.empresa_combos, 1);
+
+        // An older database without a column: one warning, every other value loaded.
+        c.ejecutar("ALTER TABLE empresa DROP COLUMN intranet");
+        a.empresa_intranet = "viejo";
+        a.empresa_rif.clear();
+        guion().esperar_mensaje("intranet");
+        cargar_configuracion_empresa(c, a);
+        guion().verificar();
+        QCOMPARE(a.empresa_intranet, QString());
+        QCOMPARE(a.empresa_rif, QStringLiteral("J-123"));
+
+        // No row: "No Disponible", and no message.
+        c.ejecutar("DELETE FROM empresa");
+        cargar_configuracion_empresa(c, a);
+        guion().verificar();
+        QCOMPARE(a.empresa_razon_social, QStringLiteral("No Disponible"));
+        QVERIFY(!a.empresa_centro_costo);
+    }
+
+    // The company form saves what it shows, and the next load shows what was saved.
+    void formulario() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        entrar_como(c, "9001", "Administrador Prueba", {"06.002"});
+        c.ejecutar("UPDATE empresa SET cprod = -1, cfifo = -1, multimoneda = 0, lotes = 0");
+        {
+            FrmEmp f;
+            guion().verificar();
+            // Both cost methods stored: only "Costo Fifo" shows checked.
+            QVERIFY(!f.chkCProd->isChecked());
+            QVERIFY(f.ChkFifo->isChecked());
+            f.txtRazon->setText("Inversiones Dos");
+            f.txtRif->setText("J-999");
+            f.txtDecimal->setText("3");
+            f.txtmfiscal->setText("x");
+            f.caja("txtcuentas")->setText("  Cuenta 1  ");
+            f.casilla("chkMM")->setChecked(true);
+            f.casilla("chkLote")->setChecked(true);
+            f.chkCProd->setChecked(true);
+            QVERIFY(!f.ChkFifo->isChecked());
+            guion().esperar_mensaje("Proceso Completado");
+            QVERIFY(f.guardar());
+            guion().verificar();
+        }
+        QCOMPARE(valor("SELECT razonsocial FROM empresa").toString(), QStringLiteral("Inversiones Dos"));
+        QCOMPARE(valor("SELECT emp_cuenta FROM empresa").toString(), QStringLiteral("Cuenta 1"));
+        QCOMPARE(valor("SELECT monto_fiscal FROM empresa").toInt(), 1);
+        QCOMPARE(valor("SELECT multimoneda FROM empresa").toInt(), -1);
+        QCOMPARE(valor("SELECT cfifo FROM empresa").toInt(), 0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?", {QStringLiteral("Modificó OrganizaciónJ-999 Inversiones Dos")})
+                     .toInt(),
+                 1);
+        // The settings were reloaded.
+        QCOMPARE(empresa().empresa_razon_social, QStringLiteral("Inversiones Dos"));
+        QCOMPARE(empresa().empresa_lotes, short(-1));
+        QVERIFY(empresa().mm_activo != 0);
+        {
+            FrmEmp f;
+            QCOMPARE(f.txtRazon->text(), QStringLiteral("Inversiones Dos"));
+            QCOMPARE(f.txtDecimal->text(), QStringLiteral("3"));
+            QVERIFY(f.casilla("chkMM")->isChecked());
+            QVERIFY(f.chkCProd->isChecked());
+            // A read-only user is refused and nothing changes.
+            c.ejecutar("UPDATE permisologia SET lectura = -1 WHERE codigo = '9001' AND men_id = '06.002'");
+            f.txtRazon->setText("Otra");
+            guion().esperar_mensaje("No posee los suficientes permisos");
+            QVERIFY(!f.guardar());
+            guion().verificar();
+            QCOMPARE(valor("SELECT razonsocial FROM empresa").toString(), QStringLiteral("Inversiones Dos"));
+            // The bank-movement account rewrite needs the right as well.
+            f.txtccCompra->setText("1.1.01");
+            guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No posee los suficientes permisos");
+            f.Label1_Click(5);
+            guion().verificar();
+        }
+    }
+
+    void tasas() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        entrar_como(c, "9002", "Tesorero", {"06.009"});
+        c.ejecutar("DELETE FROM iva WHERE Tipoiva = '$'");
+        fijar_reloj(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
+        QVERIFY(!guardar_tasa_dolar(c, 0, QDate(2024, 1, 10), 36.5, 36.6, "36,50"));
+        QVERIFY(!guardar_tasa_dolar(c, 0, QDate(2024, 2, 1), 37.25, 0, "37,25"));
+        QVERIFY(!guardar_tasa_dolar(c, 0, QDate(2024, 2, 1), 37.5, 0, "37,50"));  // same day, entered later
+        QCOMPARE(tasa_dolar_vigente(QDate(2024, 1, 9)), 0.0);
+        QCOMPARE(tasa_dolar_vigente(QDate(2024, 1, 10)), 36.5);
+        QCOMPARE(tasa_dolar_vigente(QDate(2024, 1, 31)), 36.5);
+        QCOMPARE(tasa_dolar_vigente(QDate(2024, 2, 1)), 37.5);
+        QCOMPARE(tasa_dolar_vigente(QDate(2025, 1, 1)), 37.5);
+        // Only the newest row stays open.
+        QCOMPARE(valor("SELECT COUNT(*) FROM iva WHERE Tipoiva = '$' AND fechah IS NULL").toInt(), 1);
+        const QList<TasaDolar> lista = listar_tasas_dolar(c);
+        QCOMPARE(lista.size(), 3);
+        QCOMPARE(lista.first().valor, 37.5);
+        QCOMPARE(lista.last().valor2, 36.6);
+        // A correction keeps the other rows; deleting the newest brings the one before back.
+        QVERIFY(guardar_tasa_dolar(c, lista[1].id, QDate(2024, 1, 20), 36.8, 0, "36,80"));
+        QCOMPARE(tasa_dolar_vigente(QDate(2024, 1, 25)), 36.8);
+        eliminar_tasa_dolar(c, lista[0].id, "37,50", QDate(2024, 2, 1));
+        QCOMPARE(tasa_dolar_vigente(QDate(2024, 2, 1)), 36.8);
+        QCOMPARE(valor("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó el dólar con valor 37,50 de fecha 01/02/2024'")
+                     .toInt(),
+                 1);
+        fijar_reloj(std::nullopt);
+    }
+};
+
+MORVEL_TEST_DB(PruebaConfiguracionEmpresa)
+
+#include "prueba_configuracion.moc"

@@ -1,0 +1,172 @@
+// The currency schema and the currency service: values at dates around changes, conversions
+// both ways, and documents whose currency values do not move afterwards.
+#include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/multimonedas.h"
+#include "tests/config/apoyo_config.h"
+
+#include <QUuid>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int id_moneda(Conexion& c, const QString& codigo) {
+    for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+        if (m.codigo == codigo) return m.id;
+    return 0;
+}
+
+double valor_de(const QList<monedas::MonedaActual>& l, int id) {
+    for (const auto& m : l)
+        if (m.mm_con == id) return m.valor;
+    return -1;
+}
+
+int filas(const QString& sql, const QVariantList& v = {}) {
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.entero(QStringLiteral("n"));
+}
+
+}  // namespace
+
+class PruebaMonedas : public QObject {
+    Q_OBJECT
+    Conexion* c_ = nullptr;
+    int usd_ = 0, eur_ = 0;
+
+private slots:
+    void valores_a_fechas_y_conversiones() {
+        try {
+            EmpresaPrueba e(Esquema::Completa);
+            c_ = &e.conexion();
+            arrancar_empresa(*c_);
+            preparar();
+            fechas();
+            servicio();
+        } catch (const ErrorBD& e) {
+            QFAIL(qPrintable(e.mensaje() + " / " + e.sql()));
+        }
+        empresa().mm_activo = 0;
+        fijar_reloj(std::nullopt);
+    }
+
+private:
+    void preparar() {
+        Conexion& c = *c_;
+        // The server's schema is shared by the test processes: codes of this run only, and no
+        // currency in use but these.
+        const QString sufijo = QUuid::createUuid().toString(QUuid::Id128).left(6);
+        if (c.es_mysql()) c.ejecutar("DELETE FROM monedas.moneda_uso");
+        monedas::actualizarMoneda(c, 0, "U" + sufijo, "Dólar", "USD");
+        monedas::actualizarMoneda(c, 0, "E" + sufijo, "Euro", "EUR");
+        usd_ = id_moneda(c, "U" + sufijo);
+        eur_ = id_moneda(c, "E" + sufijo);
+        QVERIFY(usd_ > 0 && eur_ > 0 && usd_ != eur_);
+        monedas::actualizarMultiMoneda(c, 0, usd_, "Divide");
+        monedas::actualizarMultiMoneda(c, 0, eur_, "Divide");
+        monedas::actualizarMultiMoneda(c, 0, eur_, "Multiplica");  // already in use: only the word changes
+        const auto uso = monedas::consultarMultiMonedas(c, 0);
+        QCOMPARE(uso.size(), 2);
+        QCOMPARE(uso[1].mm_fac, QStringLiteral("Multiplica"));
+        monedas::actualizarMMvalor(c, 0, usd_, QDate(2024, 1, 10), 36);
+        monedas::actualizarMMvalor(c, 0, usd_, QDate(2024, 2, 1), 38);
+        monedas::actualizarMMvalor(c, 0, usd_, QDate(2024, 2, 1), 39);  // same day, entered later
+        monedas::actualizarMMvalor(c, 0, eur_, QDate(2024, 1, 1), 0.9);
+        QCOMPARE(monedas::consultarMMValor(c, usd_).size(), 3);
+        QCOMPARE(monedas::consultarMMValor(c, usd_).first().mmv_valor, 39.0);
+        // A currency in use or with values is not deleted.
+        QVERIFY(monedas::eliminarMoneda(c, usd_).contains("no puede eliminarse"));
+        QCOMPARE(monedas::consultarMonedas(c, usd_).size(), 1);
+    }
+
+    void fechas() {
+        Conexion& c = *c_;
+        // Before the first value: that first value; then the value of the latest date.
+        QCOMPARE(valor_de(monedas::consultarMMActual(c, 0, QDate(2023, 12, 1)), usd_), 36.0);
+        QCOMPARE(valor_de(monedas::consultarMMActual(c, 0, QDate(2024, 1, 10)), usd_), 36.0);
+        QCOMPARE(valor_de(monedas::consultarMMActual(c, 0, QDate(2024, 1, 31)), usd_), 36.0);
+        QCOMPARE(valor_de(monedas::consultarMMActual(c, 0, QDate(2024, 2, 1)), usd_), 39.0);
+        QCOMPARE(valor_de(monedas::consultarMMActual(c, usd_, QDate(2025, 6, 1)), usd_), 39.0);
+        QCOMPARE(monedas::consultarMMActual(c, usd_, QDate(2025, 6, 1)).size(), 1);
+        QCOMPARE(monedas::fValorMoneda(c, usd_, QDate(2024, 1, 15)).toDouble(), 36.0);
+        QVERIFY(monedas::fValorMoneda(c, 999999, QDate(2024, 1, 15)).isNull());
+
+        // Conversion both ways, in C++ and in SQL.
+        QCOMPARE(convertir_monto_moneda(39, "Divide", 780), 20.0);
+        QCOMPARE(convertir_monto_moneda(39, "Multiplica", 20), 780.0);
+        QCOMPARE(convertir_monto_moneda(0, "Divide", 780), 780.0);
+        QCOMPARE(convertir_monto_moneda(-2, "Multiplica", 5), 5.0);
+        Recordset rs;
+        rs.abrir(c, "SELECT monedas.fMultimoneda(39, 'Divide', 780) AS a, monedas.fMultimoneda(0.9, 'Multiplica', 100) AS b, "
+                    "monedas.fMultimoneda(0, 'Divide', 7) AS z");
+        QCOMPARE(rs.doble("a"), 20.0);
+        QCOMPARE(rs.doble("b"), 90.0);
+        QCOMPARE(rs.doble("z"), 7.0);
+    }
+
+    void servicio() {
+        Conexion& c = *c_;
+        fijar_reloj(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        instalar_servicio_monedas();
+        // Switch off: nothing stored.
+        empresa().mm_activo = 0;
+        registrar_multimonedas_documento("Ventas", "FV", QString(), QString(), 100, 0, QDate(2024, 1, 15));
+        QCOMPARE(filas("SELECT COUNT(*) AS n FROM multimonedas WHERE nro_fv = 100"), 0);
+        consultar_valores_multimonedas(c, "Ventas", "FV", QString(), QString(), 100, 0, 720, 0, QDate(2024, 1, 15));
+        QVERIFY(estado_monedas().mm_tasas_movimiento.isEmpty());
+
+        // Switch on: one row per currency in use, at the rates of the document's date.
+        empresa().mm_activo = -1;
+        registrar_multimonedas_documento("Ventas", "FV", QString(), QString(), 100, 0, QDate(2024, 1, 15));
+        QCOMPARE(filas("SELECT COUNT(*) AS n FROM multimonedas WHERE nro_fv = 100 AND modulo = 'Ventas'"), 2);
+        Recordset rs;
+        rs.abrir(c, "SELECT mm_valor, fecha FROM multimonedas WHERE nro_fv = 100 AND mm_con = ?", {usd_});
+        QCOMPARE(rs.doble("mm_valor"), 36.0);
+        QCOMPARE(rs.fecha("fecha"), QDate(2024, 3, 5));  // the day of registering
+        rs.cerrar();
+        consultar_valores_multimonedas(c, "Ventas", "FV", QString(), QString(), 100, 0, 720, 0, QDate(2024, 1, 15));
+        QCOMPARE(estado_monedas().mm_tasas_movimiento.size(), 2);
+        for (const ValorMonedaMovimiento& v : estado_monedas().mm_tasas_movimiento) {
+            if (v.mon_id == usd_) QCOMPARE(v.valor, 20.0);
+            else QCOMPARE(v.valor, 648.0);  // 720 x 0.9
+        }
+
+        // A document dated before any rate is registered at the first rate, and keeps its value
+        // when newer rates come.
+        registrar_multimonedas_documento("Compras", "FC", "A-1", "P01", 0, 0, QDate(2023, 6, 1));
+        rs.abrir(c, "SELECT mm_valor FROM multimonedas WHERE nro_fc = 'A-1' AND codprov = 'P01' AND mm_con = ?", {usd_});
+        QCOMPARE(rs.doble("mm_valor"), 36.0);
+        rs.cerrar();
+        monedas::actualizarMMvalor(c, 0, usd_, QDate(2023, 12, 31), 30);  // a rate dated later than the document
+        monedas::actualizarMMvalor(c, 0, usd_, QDate(2024, 3, 1), 40);
+        consultar_valores_multimonedas(c, "Compras", "FC", "A-1", "P01", 0, 0, 360, usd_, QDate(2023, 6, 1));
+        QCOMPARE(estado_monedas().mm_tasas_movimiento.size(), 1);
+        QCOMPARE(estado_monedas().mm_tasas_movimiento.first().valor, 10.0);
+
+        // A movement saved with the switch off has no rows: its values come from its own date,
+        // not from today's rate.
+        consultar_valores_multimonedas(c, "Egresos", QString(), QString(), QString(), 0, 555, 390, usd_, QDate(2024, 2, 10));
+        QCOMPARE(estado_monedas().mm_tasas_movimiento.first().mm_valor, 39.0);
+
+        // Rates typed in the currency grid are stored for the movement.
+        estado_monedas().mm_id = 0;
+        estado_monedas().mm_tasas_movimiento = {{usd_, "Dólar", "USD", "Divide", 50, 0}};
+        registrar_multimonedas_tasas(c, "Egresos", QString(), QString(), QString(), 0, 555, QDate(2024, 2, 10));
+        rs.abrir(c, "SELECT mm_valor FROM multimonedas WHERE modulo = 'Egresos' AND id_mov = 555 AND mm_con = ?", {usd_});
+        QCOMPARE(rs.doble("mm_valor"), 50.0);
+        rs.cerrar();
+        eliminar_multimonedas_documento(c, "Egresos", QString(), QString(), QString(), 0, 555);
+        QCOMPARE(filas("SELECT COUNT(*) AS n FROM multimonedas WHERE modulo = 'Egresos' AND id_mov = 555"), 0);
+        if (c.es_mysql()) c.ejecutar("DELETE FROM monedas.moneda_uso");
+    }
+};
+
+MORVEL_TEST_DB(PruebaMonedas)
+
+#include "prueba_monedas.moc"

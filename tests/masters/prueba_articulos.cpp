@@ -1,0 +1,373 @@
+// The article record: the save with its lists, log and audit rows in one transaction, the codes
+// of new articles, the deletion guard, the corrections, the import and the article types.
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "masters/articulos.h"
+#include "masters/frm_art.h"
+#include "masters/tipos_articulo.h"
+#include "tests/masters/empresa_busqueda.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+QVariant valor(const QString& sql, const QVariantList& v = {})
+{
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+int contar(const QString& sql, const QVariantList& v = {}) { return valor(sql, v).toInt(); }
+
+// An article row as the other parts of the system leave it.
+void articulo(const QString& codigo, int id, const QString& grupo = QStringLiteral("001"), double precio = 10)
+{
+    conexion().ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, "
+                                       "inactivo, descuento, foto, id) VALUES (?, ?, 'A', 'Inventario', ?, ?, 0, 0, 0, '', ?)"),
+                        {codigo, QStringLiteral("ART ") + codigo, grupo, precio, id});
+}
+
+DatosArticulo nuevo(const QString& codigo = QStringLiteral("(Nuevo)"), const QString& grupo = QStringLiteral("001"))
+{
+    DatosArticulo d;
+    d.codigo = codigo;
+    d.descripcion = QStringLiteral("KIT DE LIMPIEZA");
+    d.tipoart = QStringLiteral("Inventario");
+    d.tipoiva = QStringLiteral("A");
+    d.gruart = grupo;
+    d.caracteristica = d.descripcion;
+    d.precio = 25.5;
+    d.especificacion = QStringLiteral(" ");
+    return d;
+}
+
+QString escribir_archivo(const QString& nombre, const QString& texto)
+{
+    const QString ruta = carpeta_temporal() + QLatin1Char('/') + nombre;
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(texto.toLatin1());
+    return ruta;
+}
+
+}  // namespace
+
+class PruebaArticulos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                   "VALUES ('03.001', 'V', 'T1', 0, -1, -1, -1)");
+        c.ejecutar("INSERT INTO unidad (uni_id, uni_des, uni_can) VALUES (7, 'CAJA', 12)");
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        sesion().usuario_nombre = QStringLiteral("ANA");
+        menu_codigo_actual() = QStringLiteral("03.001");
+        guion().reiniciar();
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    // A kit with components, derived products and brackets is stored and read back; the log,
+    // the audit row and the counter go with it.
+    void guardar_y_leer_con_listas()
+    {
+        articulo("C1", 1);
+        articulo("C2", 2);
+        DatosArticulo d = nuevo();
+        d.componentes = {{"C1", "", QVariant(7), 2, 10, "A", 0, 0}, {"C2", "", QVariant(), 1.5, 4, "A", 0, 0}};
+        d.derivados = {{"C2", "", "CAJA", 40, 0}};
+        d.rangos = {{1, 10, 9.5, 0}, {11, 20, 9, 0}};
+        const ResultadoGuardarArticulo r = guardar_registro_articulo(d, QStringLiteral("Artículos"));
+        QVERIFY(r.nuevo);
+        QCOMPARE(r.codigo, QStringLiteral("0000003"));
+        QCOMPARE(contar("SELECT id FROM articulos WHERE codigo = ?", {r.codigo}), 3);
+        QCOMPARE(valor("SELECT codart FROM cy_correlativos").toString(), r.codigo);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = ?", {r.codigo}), 1);
+        QCOMPARE(valor("SELECT usuario FROM log_articulos WHERE codigo = ?", {r.codigo}).toString(), QStringLiteral("ANA"));
+        QCOMPARE(valor("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Registró%'").toString(),
+                 QStringLiteral("Registró Artículos 0000003 "));
+        QCOMPARE(contar("SELECT ca FROM articulos WHERE codigo = ?", {r.codigo}), 1);
+
+        const auto comp = leer_componentes(r.codigo);
+        QCOMPARE(int(comp.size()), 2);
+        QCOMPARE(comp[0].codigo, QStringLiteral("C1"));
+        QCOMPARE(comp[0].unidad.toInt(), 7);
+        QCOMPARE(comp[0].cantidad, 2.0);
+        QVERIFY(comp[1].unidad.isNull());
+        QCOMPARE(comp[1].precio, 4.0);
+        const auto der = leer_derivados(r.codigo);
+        QCOMPARE(int(der.size()), 1);
+        QCOMPARE(der[0].medida, QStringLiteral("CAJA"));
+        QCOMPARE(der[0].porcentaje, 40.0);
+        const auto rangos = leer_rangos_precio(r.codigo);
+        QCOMPARE(int(rangos.size()), 2);
+        QCOMPARE(rangos[1].precio, 9.0);
+
+        // A second save updates the stored rows instead of adding new ones, and deletes the rows
+        // taken off the lists only now.
+        DatosArticulo d2 = nuevo(r.codigo);
+        d2.componentes = {comp[0]};
+        d2.componentes[0].cantidad = 3;
+        d2.componentes_quitados = {comp[1]};
+        d2.rangos = {rangos[0]};
+        d2.rangos_quitados = {rangos[1].id};
+        d2.derivados_quitados = {der[0].id};
+        QVERIFY(!guardar_registro_articulo(d2, QStringLiteral("Artículos")).nuevo);
+        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = ?", {r.codigo}), 1);
+        QCOMPARE(valor("SELECT cantidad FROM sub_articulos WHERE cod_art = ?", {r.codigo}).toDouble(), 3.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = ?", {r.codigo}), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM derivados WHERE der_cod = ?", {r.codigo}), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = ?", {r.codigo}), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó componente C2%'"), 1);
+    }
+
+    // A failing list row leaves nothing of the save behind.
+    void guardado_fallido_no_deja_nada()
+    {
+        DatosArticulo d = nuevo(QStringLiteral("K9"));
+        d.gruart = QStringLiteral("ZZZ");  // no such group: the foreign key refuses the article
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_registro_articulo(d, QStringLiteral("Artículos")));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró%'"), 0);
+    }
+
+    // Codes of new articles: seven digits from the article number without an alias, the
+    // group's sequence with one; a taken code moves on, and the number keeps its own sequence.
+    void codigos_nuevos()
+    {
+        conexion().ejecutar("INSERT INTO tipoart (codigo, descripcion, alias) VALUES ('002', 'FERRETERIA', 'FE000')");
+        QCOMPARE(guardar_registro_articulo(nuevo(QStringLiteral("(Nuevo)"), "002"), "Artículos").codigo, QStringLiteral("1"));
+        QCOMPARE(guardar_registro_articulo(nuevo(QStringLiteral("(Nuevo)"), "002"), "Artículos").codigo, QStringLiteral("2"));
+
+        articulo("X", 123);
+        articulo("0000124", 5);
+        const ResultadoGuardarArticulo r = guardar_registro_articulo(nuevo(), "Artículos");
+        QCOMPARE(r.codigo, QStringLiteral("0000125"));
+        QCOMPARE(contar("SELECT id FROM articulos WHERE codigo = '0000125'"), 124);
+        // A typed free code stays as typed.
+        QCOMPARE(guardar_registro_articulo(nuevo(QStringLiteral("ABC-1")), "Artículos").codigo, QStringLiteral("ABC-1"));
+        // The article number cannot be stored twice.
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, articulo("OTRO", 124));
+    }
+
+    void eliminar_componente_de_kit()
+    {
+        articulo("C1", 1);
+        articulo("K1", 2);
+        articulo("S1", 3);
+        conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (1, 'K1', 'C1', 1, 1)");
+        QString mensaje;
+        QVERIFY(!eliminar_articulo("C1", "Artículos", &mensaje));
+        QCOMPARE(mensaje, QStringLiteral("Este producto tiene sub artículos ó es un producto compuesto, no se puede eliminar!!!"));
+        QVERIFY(!eliminar_articulo("K1", "Artículos", &mensaje));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 3);
+        QVERIFY(eliminar_articulo("S1", "Artículos", &mensaje));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'S1'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Artículos S1 '"), 1);
+    }
+
+    // The code change carries the code into the kits and brackets, in one transaction, and needs
+    // the right to modify; the average-cost correction needs it too and is audited.
+    void correcciones()
+    {
+        articulo("A", 1);
+        articulo("B", 2);
+        articulo("K", 3);
+        conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (1, 'K', 'A', 1, 1)");
+        conexion().ejecutar("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A', 1, 5, 3)");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, cambiar_codigo_articulo("A", "B"));  // B is taken
+        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_det = 'A'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió%'"), 0);
+
+        cambiar_codigo_articulo("A", "A2");
+        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_det = 'A2'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = 'A2'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cambió codigo de artículo A por A2'"), 1);
+
+        corregir_costo_promedio("B", 0, 7.25);
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'B'").toDouble(), 7.25);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó el costo promedio del artículo B%'"), 1);
+
+        conexion().ejecutar("UPDATE permisologia SET modificar = 0");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, corregir_costo_promedio("B", 7.25, 1));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, cambiar_codigo_articulo("B", "B2"));
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'B'").toDouble(), 7.25);
+    }
+
+    void importacion_data()
+    {
+        QTest::addColumn<QString>("contenido");
+        QTest::addColumn<bool>("borrar");
+        QTest::addColumn<QString>("error");
+        const QString buena = QStringLiteral("Código;Desc;Tipo;Venta;IVA;Grupo;Pres;Uni;Precio;CCV;CCC;Inac;Car;Marca;Costo;Cla;Alm;P2;P3;P4\r\n"
+                                             "N 1; Tornillo ;Inventario;-1;A;001;;7;12.5;; ;0;x;ACME;3.5;;;1;2;3\r\n"
+                                             "EX;Cambiado;Servicio;0;E;001;x;;;;;0;;;1;;;0;0;0\r\n");
+        QTest::newRow("buena") << buena << false << QString();
+        QTest::newRow("ultima linea mala") << buena + QStringLiteral("MALO;Sin campos\r\n") << true
+                                           << QStringLiteral("Error en el artículo (MALO) ");
+        QTest::newRow("numero malo") << buena + QStringLiteral("M2;D;Inventario;si;A;001;;;1;;;0;;;1;;;0;0;0\r\n") << false
+                                     << QStringLiteral("Error en el artículo (M2) ");
+    }
+    void importacion()
+    {
+        QFETCH(QString, contenido);
+        QFETCH(bool, borrar);
+        QFETCH(QString, error);
+        articulo("EX", 4);
+        articulo("OTRO", 9);
+        const ResultadoImportacionArticulos r = importar_articulos(escribir_archivo("art.txt", contenido), true, borrar);
+        if (!error.isEmpty()) {
+            QVERIFY(!r.ok);
+            QVERIFY2(r.error.startsWith(error), qPrintable(r.error));
+            // Nothing of the file, nor the deletion, remains.
+            QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 2);
+            QCOMPARE(valor("SELECT descripcion FROM articulos WHERE codigo = 'EX'").toString(), QStringLiteral("ART EX"));
+            QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 0);
+            return;
+        }
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.lineas, 2);
+        QCOMPARE(valor("SELECT descripcion FROM articulos WHERE codigo = 'N1'").toString(), QStringLiteral(" Tornillo "));
+        QCOMPARE(contar("SELECT id FROM articulos WHERE codigo = 'N1'"), 10);
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'N1'").toDouble(), 3.5);
+        QCOMPARE(valor("SELECT ult_costo FROM articulos WHERE codigo = 'N1'").toDouble(), 3.5);
+        QCOMPARE(contar("SELECT cod_uni FROM articulos WHERE codigo = 'N1'"), 7);
+        QVERIFY(valor("SELECT cod_pre FROM articulos WHERE codigo = 'EX'").isNull());
+        QCOMPARE(valor("SELECT tipoart FROM articulos WHERE codigo = 'EX'").toString(), QStringLiteral("Servicio"));
+        QCOMPARE(valor("SELECT precio FROM articulos WHERE codigo = 'EX'").toDouble(), 0.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 2);
+    }
+
+    // The type's save asks before pushing its accounts; "No" leaves the articles alone.
+    void tipo_articulo_cuentas()
+    {
+        articulo("A", 1);
+        conexion().ejecutar("UPDATE articulos SET cc_venta = '', cc_compra = 'VIEJA'");
+        TipoArticulo t{"001", "GENERAL", "4.1.01", "5.1.01", "", ""};
+        QCOMPARE(guardar_tipo_articulo(t, "Tipo de Artículos", [](bool) { return false; }), QStringLiteral("Modificó"));
+        QCOMPARE(valor("SELECT cc_venta FROM articulos WHERE codigo = 'A'").toString(), QString());
+        QCOMPARE(valor("SELECT cc_compra FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("VIEJA"));
+        guardar_tipo_articulo(t, "Tipo de Artículos", [](bool venta) { return venta; });
+        QCOMPARE(valor("SELECT cc_venta FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("4.1.01"));
+        QCOMPARE(valor("SELECT cc_compra FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("VIEJA"));
+        QCOMPARE(valor("SELECT cc_venta FROM tipoart WHERE codigo = '001'").toString(), QStringLiteral("4.1.01"));
+
+        QCOMPARE(guardar_tipo_articulo({"009", "NUEVO", "", "", " AL ", ""}, "Tipo de Artículos", nullptr),
+                 QStringLiteral("Registró"));
+        QCOMPARE(valor("SELECT tipoart FROM cy_correlativos").toString(), QStringLiteral("009"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_tipo_articulo("001", "GENERAL", "Tipo de Artículos"));
+        eliminar_tipo_articulo("009", "NUEVO", "Tipo de Artículos");
+        QVERIFY(!leer_tipo_articulo("009"));
+    }
+
+    // The purchase history: one group per supplier, annulled documents left out, totals of
+    // quantity and amounts but not of unit prices; a posted document is not re-classified.
+    void historial_y_reclasificacion()
+    {
+        articulo("A", 1);
+        articulo("B", 2);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'UNO'), ('P2', 'J', '2', 'DOS')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('FC', '1', 'P1', 'PROCESADO'), "
+                   "('FC', '2', 'P1', 'ANULADO'), ('FC', '3', 'P2', 'PROCESADO'), ('FC', '4', 'P1', 'PROCESADO')");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FC', '1', 'P1', 'A', '2024-01-05', 2, 10, 16), ('FC', '2', 'P1', 'A', '2024-01-06', 5, 99, 16), "
+                   "('FC', '3', 'P2', 'A', '2024-01-07', 1, 4, 0), ('FC', '4', 'P1', 'A', '2024-01-08', 3, 20, 16)");
+        Hoja h;
+        FiltroHistorial f;
+        f.codigo = QStringLiteral("A");
+        consultar_compras_articulo(h, f);
+        // Heading rows 1-5; P1: name, titles, two lines (newest first), totals; an empty row; P2.
+        QCOMPARE(h.texto(1, 6), QStringLiteral("UNO"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Fecha"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FC 4"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("FC 1"));
+        QCOMPARE(h.texto(8, 9), QStringLiteral("P1"));
+        QCOMPARE(h.texto(2, 10), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(3, 10), 5.0);
+        QCOMPARE(h.numero(5, 10), 80.0);
+        QCOMPARE(h.numero(7, 10), 92.8);
+        QVERIFY(h.texto(4, 10).isEmpty());
+        QCOMPARE(h.texto(1, 12), QStringLiteral("DOS"));
+        QCOMPARE(h.texto(2, 15), QStringLiteral("Totales"));
+        QCOMPARE(h.filas(), 15);
+
+        c.ejecutar("UPDATE enccompra SET nro_asi = '12' WHERE numero = '4'");
+        QString mensaje;
+        QVERIFY(!reclasificar_articulo_documento(false, "FC", "4", "P1", "A", "B", &mensaje));
+        QVERIFY(mensaje.contains(QStringLiteral("no se puede re-clasificar")));
+        QVERIFY(reclasificar_articulo_documento(false, "FC", "1", "P1", "A", "B", &mensaje));
+        QCOMPARE(contar("SELECT COUNT(*) FROM rencompra WHERE codart = 'B'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Re-clasificó el artículo A por B%'"), 1);
+    }
+
+    // The form: a new article with a component and a bracket is saved and shown again; the Delete
+    // key removes a component from the list and the database only at the save.
+    void formulario_guardar_y_mostrar()
+    {
+        articulo("C1", 1);
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.accion_barra(QStringLiteral("Incluir"));
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("(Nuevo)"));
+        f.txtDes->setText(QStringLiteral("JUEGO"));
+        f.txtPre->setText(QStringLiteral("12,5"));
+        f.cmbGru->setCurrentIndex(1);
+        f.txtCodArt->setText(QStringLiteral("C1"));
+        f.buscar_componente();
+        QCOMPARE(f.txtdescArt->text(), QStringLiteral("ART C1"));
+        f.txtCantidad->setText(QStringLiteral("2"));
+        f.agregar_componente();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.txtDesde->setText(QStringLiteral("5"));
+        f.txtHasta->setText(QStringLiteral("1"));
+        f.txtMonto->setText(QStringLiteral(",5"));
+        guion().esperar_mensaje(QStringLiteral("La cantidad inicial no puede ser mayor a la final"));
+        f.agregar_rango();
+        f.txtHasta->setText(QStringLiteral("5"));
+        f.txtMonto->setText(QStringLiteral("11"));
+        f.agregar_rango();
+        QCOMPARE(f.ListPrecio->topLevelItemCount(), 1);
+        f.guardar_articulo();
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = '0000002'"), 1);
+        QCOMPARE(valor("SELECT precio FROM articulos WHERE codigo = '0000002'").toDouble(), 12.5);
+
+        f.txtCodigo->setText(QStringLiteral("0000002"));
+        f.cargar_articulo();
+        QCOMPARE(f.txtDes->text(), QStringLiteral("JUEGO"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.ListPrecio->topLevelItemCount(), 1);
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Item?"));
+        f.quitar_componente();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 1);
+        f.guardar_articulo();
+        QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = '0000002'"), 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaArticulos)
+#include "prueba_articulos.moc"

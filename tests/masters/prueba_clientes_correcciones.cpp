@@ -1,0 +1,153 @@
+// Corrections of a stored client or supplier carried into its documents: rights, supervisor key,
+// one transaction, audit rows, and the refusal of an identity another one has.
+#include "core/db/recordset.h"
+#include "core/sesion.h"
+#include "masters/clientes.h"
+#include "masters/clientes_correcciones.h"
+#include "tests/masters/apoyo_clientes.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void documento_venta(int numero, const QString& tipo, const QString& codigo, const QString& status)
+{
+    conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, direccion, "
+                        "inicial) VALUES ('FV', ?, ?, ?, ?, ?, ?, 'Vieja', 0)",
+                        {numero, tipo, codigo, QDate(2024, 3, 1), QDate(2024, 3, 1), status});
+}
+
+QDate vence(int numero)
+{
+    Recordset rs;
+    rs.abrir("SELECT fecha_vence FROM encventa WHERE tipo_doc = 'FV' AND numero = ?", {numero});
+    return rs.fecha("fecha_vence");
+}
+
+}  // namespace
+
+class PruebaCorrecciones : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        preparar_usuario();
+        DetallesCliente det;
+        DatosCliente a = cliente("J", "301234567", "ACME");
+        QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
+        DatosCliente b = cliente("V", "012345678", "PEREZ");
+        QVERIFY(guardar_cliente(b, det, true, "Clientes", nullptr));
+        documento_venta(1, "J", "301234567", "PENDIENTE");
+        documento_venta(2, "J", "301234567", "ANULADO");
+        documento_venta(3, "V", "012345678", "PENDIENTE");
+        conexion().ejecutar("UPDATE encventa SET tipo_pac = 'J', cod_pac = '301234567' WHERE numero = 3");
+        conexion().ejecutar("INSERT INTO enc_cxc (id_mov, tipo, codcli, anticipo) VALUES (1, 'J', '301234567', 0)");
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    // The identity goes into the client, both sales documents (the buyer key), the patient columns
+    // and the payments received, in one step with its audit rows.
+    void identidad_en_dos_documentos()
+    {
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio del RIF/Cédula J 301234567\npor el RIF/CédulaJ 309999999?")
+            .responder_clave("1234")
+            .esperar_mensaje("Proceso Completado con Éxito!!");
+        QVERIFY(cambiar_identidad_cliente("J", "301234567", "J 309999999", "ACME", "Clientes", nullptr));
+        QCOMPARE(filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero"),
+                 (QStringList{"1|J|309999999", "2|J|309999999", "3|V|012345678"}));
+        QCOMPARE(filas("SELECT tipo_pac, cod_pac FROM encventa WHERE numero = 3"), QStringList{"J|309999999"});
+        QCOMPARE(filas("SELECT tipo, codigo, codcli FROM clientes WHERE razonsocial = 'ACME'"), QStringList{"J|309999999|00000001"});
+        QCOMPARE(filas("SELECT tipo, codcli FROM enc_cxc"), QStringList{"J|309999999"});
+        QCOMPARE(filas("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE '%Cambio de RIF%' "
+                       "ORDER BY ta_id"),
+                 (QStringList{"Autorizado por CONTABLE el cambio del RIF/Cédula del cliente ACME",
+                              "Modificó Cambio de RIF Clientes 301234567 ACME"}));
+    }
+
+    // Refusals leave everything as it was: an identity another client has (a short "V" number
+    // gains its zeros first), a wrong key, a user without the right.
+    void rechazos()
+    {
+        const QStringList antes = filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero");
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
+            .responder_clave("1234")
+            .esperar_mensaje("Código del cliente ya existe 00000002 V 012345678 PEREZ");
+        QVERIFY(!cambiar_identidad_cliente("J", "301234567", "V 12345678", "ACME", "Clientes", nullptr));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la direccion").responder_clave("9").esperar_mensaje(
+            "CLAVE NO VÁLIDA");
+        QVERIFY(!cambiar_direccion_cliente("J", "301234567", "Nueva", "ACME", "Clientes", nullptr));
+        guion().responder_pregunta(Respuesta::No, "¿Confirma actualizar la modalidad de pago?");
+        QVERIFY(!cambiar_forma_pago_cliente("J", "301234567", 2, "ACME", "Clientes", nullptr));
+        preparar_usuario(true);
+        guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+        QVERIFY(!cambiar_credito_cliente("J", "301234567", 30, "ACME", "Clientes", nullptr));
+        QCOMPARE(filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero"), antes);
+        QCOMPARE(filas("SELECT direccion, inicial FROM encventa WHERE numero = 1"), QStringList{"Vieja|0"});
+        QCOMPARE(vence(1), QDate(2024, 3, 1));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó %'"), 0);
+    }
+
+    // Address, payment mode and credit days reach the client's documents (credit days only the
+    // pending and approved ones); the internal code refuses a code another client holds.
+    void direccion_pago_credito_y_codigo()
+    {
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la direccion del cliente?").responder_clave("1234");
+        guion().esperar_mensaje("Proceso realizado con Éxito!!!");
+        QVERIFY(cambiar_direccion_cliente("J", "301234567", "Calle Nueva", "ACME", "Clientes", nullptr));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la modalidad de pago?").responder_clave("1234");
+        guion().esperar_mensaje("Proceso realizado con Éxito!!!");
+        QVERIFY(cambiar_forma_pago_cliente("J", "301234567", 2, "ACME", "Clientes", nullptr));
+        guion().esperar_mensaje("Los días tienen que ser mayor que cero(0)");
+        QVERIFY(!cambiar_credito_cliente("J", "301234567", 0, "ACME", "Clientes", nullptr));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar los días de créditos?").responder_clave("1234");
+        guion().esperar_mensaje("Proceso realizado con Éxito!!!");
+        QVERIFY(cambiar_credito_cliente("J", "301234567", 30, "ACME", "Clientes", nullptr));
+        QCOMPARE(filas("SELECT numero, direccion, inicial FROM encventa ORDER BY numero"),
+                 (QStringList{"1|Calle Nueva|2", "2|Calle Nueva|2", "3|Vieja|0"}));
+        QCOMPARE(filas("SELECT direccion, tipo_pro, credito FROM clientes WHERE codigo = '301234567'"),
+                 QStringList{"Calle Nueva|2|30"});
+        QCOMPARE(vence(1), QDate(2024, 3, 31));
+        QCOMPARE(vence(2), QDate(2024, 3, 1));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por CONTABLE%'"), 3);
+
+        guion().esperar_mensaje("Código del cliente ya existe 00000002 V 012345678 PEREZ");
+        QVERIFY(!cambiar_codigo_cliente("J", "301234567", "00000002", "Clientes", nullptr));
+        QVERIFY(cambiar_codigo_cliente("J", "301234567", "C-1", "Clientes", nullptr));
+        QCOMPARE(filas("SELECT codcli FROM clientes ORDER BY codcli"), (QStringList{"00000002", "C-1"}));
+    }
+
+    // A supplier's identity: refused when another supplier has it; otherwise the supplier and its
+    // own purchase documents change, another supplier's documents do not.
+    void identidad_proveedor()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '401', 'UNO'), "
+                   "('P2', 'J', '402', 'DOS')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli) VALUES ('FC', '1', 'P1', 'J', '401'), "
+                   "('FC', '2', 'P2', 'J', '401')");
+        guion().responder_pregunta(Respuesta::Si).responder_clave("1234").esperar_mensaje(
+            "El RIF/Cédula J 402 ya pertenece al proveedor P2 DOS");
+        QVERIFY(!cambiar_identidad_proveedor("P1", "J", "401", "J402", "UNO", "Proveedores", nullptr));
+        guion().responder_pregunta(Respuesta::Si).responder_clave("1234").esperar_mensaje("Proceso Completado con Éxito!!");
+        QVERIFY(cambiar_identidad_proveedor("P1", "J", "401", "G 500", "UNO", "Proveedores", nullptr));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|402"}));
+        QCOMPARE(filas("SELECT codprov, tipo, codcli FROM enccompra ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|401"}));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Cambio de RIF Proveedores 401 UNO'"), 1);
+    }
+
+private:
+    std::unique_ptr<EmpresaPrueba> empresa_;
+};
+
+MORVEL_TEST_DB(PruebaCorrecciones)
+
+#include "prueba_clientes_correcciones.moc"

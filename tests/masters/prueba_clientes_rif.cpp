@@ -1,0 +1,141 @@
+// The taxpayer lookup against a local test server: the search key of each form, one visitor for
+// the image and the search, the reading of the answer, a server that cannot be reached or does
+// not answer in time.
+#include "masters/clientes_rif.h"
+#include "tests/masters/servidor_rif.h"
+#include "tests/support/morvel_test.h"
+
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// The validation-code dialog answered with a code (or cancelled with an empty one).
+void responder_captcha(const QString& codigo)
+{
+    guion().responder_modal(
+        [codigo](QDialog& d) {
+            auto* caja = d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
+            caja->setText(codigo);
+            return codigo.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        },
+        QStringLiteral("FrmCaptcha"));
+}
+
+}  // namespace
+
+class PruebaConsultaRif : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { guion().verificar(); }
+
+    void clave_de_busqueda_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("cliente");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<bool>("cedula");
+        QTest::newRow("cliente V con un cero") << "V" << "012345678" << true << "12345678" << true;
+        QTest::newRow("cliente V con dos ceros") << "V" << "001234567" << true << "1234567" << true;
+        QTest::newRow("cliente V sin cero") << "V" << "123456789" << true << "V123456789" << false;
+        QTest::newRow("cliente J con guiones") << "J" << "30123456-7" << true << "J301234567" << false;
+        QTest::newRow("proveedor V de 8") << "V" << "12345678" << false << "12345678" << true;
+        QTest::newRow("proveedor V de 9") << "V" << "123456789" << false << "V123456789" << false;
+        QTest::newRow("proveedor J") << "J" << "0123" << false << "J0123" << false;
+    }
+    void clave_de_busqueda()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, codigo);
+        QFETCH(bool, cliente);
+        const ClaveRif c = clave_busqueda_rif(tipo, codigo, cliente);
+        QTEST(c.clave, "clave");
+        QTEST(c.cedula, "cedula");
+    }
+
+    void nombres()
+    {
+        QCOMPARE(seniat_nombre("ACME, C.A. (ACME, C.A.)"), QStringLiteral("ACME, C.A."));
+        QCOMPARE(seniat_nombre("JUAN PEREZ (EL GOCHO)"), QStringLiteral("JUAN PEREZ (EL GOCHO)"));
+        QCOMPARE(seniat_nombre("SIN PARENTESIS"), QStringLiteral("SIN PARENTESIS"));
+    }
+
+    // A natural person: sent as a card number; the image and the search come with the visit's
+    // cookie; the name, the number as the answer writes it, the condition and the agent mark.
+    void persona_natural()
+    {
+        QUrlQuery recibido;
+        ServidorRif servidor([&](const QUrlQuery& q) {
+            recibido = q;
+            return pagina_contribuyente("V123456789", "P&amp;REZ O'HARA JUAN (P&amp;REZ O'HARA JUAN)");
+        });
+        auto servicio = crear_servicio_rif(servidor.direccion(), 5000);
+        responder_captcha("ab12");
+        QString error;
+        const auto r = consultar_rif(*servicio, "V", "012345678", true, error);
+        QVERIFY2(r.has_value(), qPrintable(error));
+        QCOMPARE(recibido.queryItemValue("p_cedula"), QStringLiteral("12345678"));
+        QCOMPARE(recibido.queryItemValue("p_rif"), QString());
+        QCOMPARE(recibido.queryItemValue("codigo"), QStringLiteral("ab12"));
+        QCOMPARE(servidor.peticiones().size(), 3);
+        for (int i = 1; i < 3; ++i)
+            QVERIFY(servidor.peticiones()[i].cookie.contains("JSESSIONID=visita1"));
+        QVERIFY(r->existe);
+        QCOMPARE(r->nombre, QStringLiteral("P&REZ O´HARA JUAN (P&REZ O´HARA JUAN)"));
+        QCOMPARE(seniat_nombre(r->nombre), QStringLiteral("P&REZ O´HARA JUAN"));
+        QCOMPARE(r->codigo, QStringLiteral("123456789"));
+        QVERIFY(r->agente_retencion);
+        QVERIFY(r->condicion.startsWith(QStringLiteral("LA CONDICIÓN DE ESTE CONTRIBUYENTE REQUIERE")));
+        QVERIFY(r->condicion.endsWith(QStringLiteral("DEL IVA")));
+    }
+
+    // Not found, a page without the expected parts, no validation code.
+    void respuestas_sin_contribuyente()
+    {
+        QByteArray pagina = "<html><body><b>J999&nbsp;NO EXISTE EL CONTRIBUYENTE SOLICITADO</b></body></html>";
+        ServidorRif servidor([&](const QUrlQuery&) { return pagina; });
+        auto servicio = crear_servicio_rif(servidor.direccion(), 5000);
+        QString error;
+        responder_captcha("x");
+        auto r = consultar_rif(*servicio, "J", "999", false, error);
+        QVERIFY(r && !r->existe);
+        QCOMPARE(r->nombre, QStringLiteral("NO EXISTE EL CONTRIBUYENTE SOLICITADO"));
+
+        pagina = "<html><body>Servicio en mantenimiento</body></html>";
+        responder_captcha("x");
+        r = consultar_rif(*servicio, "J", "999", false, error);
+        QVERIFY(!r);
+        QVERIFY(!error.isEmpty());
+
+        responder_captcha(QString());
+        guion().esperar_mensaje("Debe especificar el código de validación");
+        QVERIFY(!consultar_rif(*servicio, "J", "999", false, error));
+        QVERIFY(error.isEmpty());
+    }
+
+    // Without a reachable server, or with one that never answers, the lookup says so.
+    void sin_red()
+    {
+        QString direccion;
+        {
+            ServidorRif cerrado([](const QUrlQuery&) { return QByteArray(); });
+            direccion = cerrado.direccion();
+        }  // the port is closed now
+        auto servicio = crear_servicio_rif(direccion, 5000);
+        QString error;
+        guion().esperar_mensaje("No hay conexión con el servidor de consulta del RIF");
+        QVERIFY(!consultar_rif(*servicio, "J", "1", false, error));
+
+        ServidorRif mudo([](const QUrlQuery&) { return QByteArray(); }, true);
+        auto lento = crear_servicio_rif(mudo.direccion(), 300);
+        guion().esperar_mensaje("no respondió a tiempo");
+        QVERIFY(!consultar_rif(*lento, "J", "1", false, error));
+    }
+};
+
+MORVEL_TEST(PruebaConsultaRif)
+
+#include "prueba_clientes_rif.moc"

@@ -1,0 +1,212 @@
+// The client and supplier forms: a new client entered and saved with its address and contact, a
+// loaded client whose rows removed with the Delete key go only with the save, the refusal of a
+// stored identity typed as a new client, a correction by caption click, the taxpayer lookup, and a
+// supplier save that failed and is repeated.
+#include "core/contexto_menu.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "masters/clientes_rif.h"
+#include "masters/frm_cli.h"
+#include "masters/frm_pro.h"
+#include "tests/masters/apoyo_clientes.h"
+#include "tests/masters/servidor_rif.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void tecla_suprimir(QTreeWidget* lista, int fila)
+{
+    lista->setCurrentItem(lista->topLevelItem(fila - 1));
+    QTest::keyClick(lista, Qt::Key_Delete);
+}
+
+}  // namespace
+
+class PruebaFormulariosClientes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        preparar_usuario();
+        conexion().ejecutar("DELETE FROM profesion");
+        conexion().ejecutar("INSERT INTO profesion (pro_id, pro_des) VALUES (4, 'COMERCIANTE')");
+        traspaso().busqueda_valor2.clear();
+        traspaso().busqueda_codigo.clear();
+        traspaso().documento_proveedor.clear();
+        contexto_menu().refrescar_al_volver = false;
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void cliente_nuevo_y_filas_quitadas()
+    {
+        {
+            FrmCli f;
+            QVERIFY(!f.Frame1->isEnabled());
+            QVERIFY(!f.boton("Guardar")->isEnabled());
+            f.boton("Incluir")->trigger();
+            QCOMPARE(f.txtCodCli->text(), QStringLiteral("(Nuevo)"));
+            f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+            f.txtCodigo->setText("301234567");
+            f.txtNombre->setText("Ana");
+            f.txtRazon->setText("ACME");
+            f.txtDir->setPlainText("Av. 1\nValencia");
+            f.cmbProf->setCurrentIndex(f.cmbProf->findData(4));
+            f.txtOdir->setText("Galpón 1");
+            f.cmdOd->click();
+            f.txtOdir->setText("Galpón 2");
+            f.cmdOd->click();
+            f.txtNombreC->setText("Luis");
+            f.txtCtel1->setText("0414");
+            f.cmdAdic->click();
+            QCOMPARE(f.ListaDireccion->topLevelItemCount(), 3);
+            f.boton("Guardar")->trigger();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(filas("SELECT codcli, nombre, razonsocial, direccion, cod_pro FROM clientes"),
+                 QStringList{"00000001|Ana|ACME|Av. 1 Valencia|4"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 2);
+        QCOMPARE(filas("SELECT con_nombre, con_tel1, con_tipo, con_codcli FROM contactos"), QStringList{"Luis|0414|J|301234567"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Clientes' AND ta_modulo = 'Maestros'"), 1);
+
+        // Opened on the client: the Delete key takes the rows out of the lists only.
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        {
+            FrmCli f;
+            QVERIFY(!f.txtCodigo->isEnabled());
+            QCOMPARE(f.txtCodCli->text(), QStringLiteral("00000001"));
+            QCOMPARE(f.ListaDireccion->topLevelItemCount(), 3);
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+            tecla_suprimir(f.ListaDireccion, 2);
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+            tecla_suprimir(f.ListAutorizados, 2);
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+            tecla_suprimir(f.ListaDireccion, 1);  // "(Nuevo)" stays
+            QCOMPARE(f.ListaDireccion->topLevelItemCount(), 2);
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 1);
+            QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 2);
+            QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 1);
+            f.boton("Cancelar")->trigger();
+        }
+        QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 1);
+        {
+            FrmCli f;
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+            tecla_suprimir(f.ListaDireccion, 2);
+            f.boton("Guardar")->trigger();
+        }
+        QCOMPARE(filas("SELECT otd_direccion FROM ot_direccion"), QStringList{"Galpón 2"});
+    }
+
+    // A new client typed with a stored identity (the number box never left) does not overwrite the
+    // stored client; the code box keeps "(Nuevo)".
+    void identidad_existente_como_nuevo()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("301234567");
+        f.txtNombre->setText("Otro");
+        f.txtRazon->setText("OTRA EMPRESA");
+        f.txtDir->setPlainText("Calle");
+        f.cmbProf->setCurrentIndex(0);
+        guion().esperar_mensaje("Código del cliente ya existe 00000007 J 301234567 ACME");
+        f.boton("Guardar")->trigger();
+        QCOMPARE(f.txtCodCli->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(f.boton("Guardar")->isEnabled());
+        QCOMPARE(filas("SELECT codcli, razonsocial, nombre FROM clientes"), QStringList{"00000007|ACME|Ana"});
+    }
+
+    // A click on "Rif/Cédula:" of a shown client corrects its identity, and the form is cleared.
+    void correccion_por_rotulo()
+    {
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        guion()
+            .responder_entrada(QStringLiteral("J 302222222"), "Especifique el nuevo Rif/Cédula")
+            .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
+            .responder_clave("1234")
+            .esperar_mensaje("Proceso Completado con Éxito!!");
+        QTest::mouseClick(f.Label1[0], Qt::LeftButton);
+        QCOMPARE(filas("SELECT tipo, codigo FROM clientes"), QStringList{"J|302222222"});
+        QVERIFY(f.txtCodigo->text().isEmpty());
+        QVERIFY(!f.Frame1->isEnabled());
+    }
+
+    // The lookup fills an empty legal name and the contact, the condition and the observation.
+    void consulta_rif_en_el_formulario()
+    {
+        ServidorRif servidor([](const QUrlQuery&) { return pagina_contribuyente("J301234567", "ACME, C.A. (ACME, C.A.)"); });
+        fijar_servicio_rif_maestros(crear_servicio_rif(servidor.direccion(), 5000));
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("301234567");
+        guion().responder_modal(
+            [](QDialog& d) {
+                d.findChild<QLineEdit*>("txtCodigo")->setText("k9");
+                return int(QDialog::Accepted);
+            },
+            "FrmCaptcha");
+        f.cmdConsultar->click();
+        fijar_servicio_rif_maestros(nullptr);
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME, C.A."));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("ACME, C.A."));
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
+        QCOMPARE(f.txtObser->text(), QStringLiteral("AGENTE DE RETENCIÓN DEL IVA"));
+        QVERIFY(f.lblNota->text().startsWith(QStringLiteral("LA CONDICIÓN DE ESTE CONTRIBUYENTE")));
+    }
+
+    // A new supplier whose save failed keeps "(Nuevo)": the second "Guardar" inserts a new supplier
+    // and leaves the one that took the next code meanwhile untouched.
+    void proveedor_tras_guardado_fallido()
+    {
+        FrmPro f;
+        f.boton("Incluir")->trigger();
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("401234567");
+        f.txtNombre->setText("NUEVO");
+        f.txtDir->setPlainText("Zona Industrial");
+        conexion().ejecutar("ALTER TABLE log_proveedor RENAME TO log_proveedor_x");
+        guion().esperar_mensaje();
+        f.boton("Guardar")->trigger();
+        QCOMPARE(f.txtProv->text(), QStringLiteral("(Nuevo)"));
+        conexion().ejecutar("ALTER TABLE log_proveedor_x RENAME TO log_proveedor");
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000001', 'J', '409', 'OTRO')");
+        f.boton("Guardar")->trigger();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(filas("SELECT codprov, codigo, nombre FROM proveedor ORDER BY codprov"),
+                 (QStringList{"00000001|409|OTRO", "00000002|401234567|NUEVO"}));
+        QCOMPARE(traspaso().busqueda_codigo, QStringLiteral("00000002"));
+    }
+
+private:
+    std::unique_ptr<EmpresaPrueba> empresa_;
+};
+
+MORVEL_TEST_DB(PruebaFormulariosClientes)
+
+#include "prueba_frm_cli.moc"
