@@ -228,7 +228,7 @@ bool FrmVentAyuda::autorizar(const QString& pregunta, const QString& comando)
 {
     if (!preguntar(pregunta, true))
         return false;
-    const QString supervisor = pedir_clave_supervisor();
+    const QString supervisor = autorizar_con_clave_supervisor();
     if (supervisor.isEmpty())
         return false;
     auditar(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" ") + comando);
@@ -459,7 +459,7 @@ void FrmVentAyuda::cargar(CargaConsola tipo)
     const bool con_titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
     bool borrar = false;
     if (!def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado, true)) {
-        const QString supervisor = pedir_clave_supervisor();
+        const QString supervisor = autorizar_con_clave_supervisor();
         if (supervisor.isEmpty())
             return;
         auditar(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" eliminar antes de la carga ") + def.nombre);

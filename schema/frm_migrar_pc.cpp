@@ -1,6 +1,5 @@
 #include "schema/frm_migrar_pc.h"
 
-#include "app/despacho.h"
 #include "app/empresas.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -175,7 +174,7 @@ bool FrmMigrarPC::autorizar_reemplazo(int tipo, const QString& empresa)
 {
     if (!preguntar(pregunta_reemplazo_catalogo(tipo), true))
         return false;
-    const QString supervisor = pedir_clave_supervisor();
+    const QString supervisor = autorizar_con_clave_supervisor();
     if (supervisor.isEmpty())
         return false;
     registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" reemplazar ") +

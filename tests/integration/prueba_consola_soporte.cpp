@@ -34,12 +34,15 @@ void abono(Conexion& c, int numero, double monto, double preferencial = 0)
                {numero, monto, preferencial});
 }
 
-// The logged-in user of the tests: the company's own user, with a supervisor key.
+// The logged-in user of the tests is the company's own user; another user holds the
+// supervisor key (a user's own key authorises nothing).
 void usuario(Conexion& c)
 {
     sesion().usuario_nombre = "CONTABLE";
     sesion().usuario_tipo_codigo = "V;000000000";
-    c.ejecutar("UPDATE vendedores SET id_clave = ?", {cifrar_secreto("4321")});
+    c.ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+               "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)",
+               {cifrar_secreto("4321")});
 }
 
 int auditorias(const QString& patron)
@@ -56,7 +59,11 @@ private slots:
         usar_empresa_iniciada();
         registrar_formularios_integracion();
     }
-    void init() { guion().reiniciar(); }
+    void init()
+    {
+        guion().reiniciar();
+        reiniciar_intentos_clave_supervisor();
+    }
     void cleanup() { guion().verificar(); }
 
     // The console opens only for a user who holds its code (added to the catalogue at login
@@ -166,7 +173,7 @@ private slots:
         QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '1'"), 20.0);
         QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '2'"), 0.0);
         QCOMPARE(f.windowTitle(), QStringLiteral("listo"));
-        QCOMPARE(auditorias("Ventana de Ayuda: Autorizado por CONTABLE Ajustar Compra"), 1);
+        QCOMPARE(auditorias("Ventana de Ayuda: Autorizado por SUPERVISOR Ajustar Compra"), 1);
     }
 
     // "Vendedor": clients without a seller leave their documents as they are.

@@ -1,6 +1,7 @@
 #include "app/despacho.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/permisos.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -99,7 +100,11 @@ class PruebaCopiaCatalogos : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { usar_empresa_iniciada(); }
-    void init() { guion().reiniciar(); }
+    void init()
+    {
+        guion().reiniciar();
+        reiniciar_intentos_clave_supervisor();
+    }
     void cleanup() { guion().verificar(); }
 
     // The chart of accounts replaces this company's, and each movement account gets its
@@ -268,7 +273,10 @@ private slots:
         EmpresaPrueba destino(Esquema::Completa);
         sesion().palabra_linea_comandos = o.palabra;
         sesion().usuario_nombre = "CONTABLE";
-        conexion().ejecutar("UPDATE vendedores SET id_clave = ?", {cifrar_secreto("4321")});
+        sesion().usuario_tipo_codigo = "V;000000000";
+        conexion().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                            "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)",
+                            {cifrar_secreto("4321")});
         traspaso().busqueda_tipo = CatalogoClientes;
         FrmMigrarPC f;
         QCOMPARE(f.windowTitle(), QStringLiteral("Importar Plan de Cuenta"));
@@ -302,7 +310,7 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
                         {QStringLiteral("Seleccionó Importar Plan de Cuenta") + f.cboDSNList->currentText()}),
                  1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por CONTABLE reemplazar clientes%'"),
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por SUPERVISOR reemplazar clientes%'"),
                  1);
     }
 
