@@ -7,7 +7,7 @@ cmd=${1:?start|stop}
 dir=${2:?folder}
 user=$(id -un)
 
-stop() {
+parar() {
   if [ -f "$dir/mysqld.pid" ]; then
     pid=$(cat "$dir/mysqld.pid")
     kill "$pid" 2>/dev/null
@@ -15,6 +15,11 @@ stop() {
     kill -9 "$pid" 2>/dev/null
     rm -f "$dir/mysqld.pid"
   fi
+  pkill -f -- "--socket=$dir/mysqld.sock" 2>/dev/null
+}
+
+stop() {
+  parar
   if [ -L "$dir/data" ]; then rm -rf "$(readlink "$dir/data")"; fi
   rm -rf "$dir/data" "$dir/conexion"
 }
@@ -44,7 +49,7 @@ start)
       --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-buffer-pool-size=256M \
       --innodb-log-file-size=64M --sync-binlog=0 --sql-mode=NO_ENGINE_SUBSTITUTION \
       --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
-    for _ in $(seq 1 120); do
+    for _ in $(seq 1 240); do
       if "$admin" --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
         echo "127.0.0.1:$port" > "$dir/conexion"
         echo "MariaDB listo en 127.0.0.1:$port"
@@ -53,9 +58,11 @@ start)
       kill -0 $! 2>/dev/null || break
       sleep 0.5
     done
-    stop
+    echo "Intento $attempt (puerto $port) fallido:"; tail -n 5 "$dir/error.log" 2>/dev/null
+    parar
   done
   echo "MariaDB no arrancó:"; tail -n 30 "$dir/error.log" 2>/dev/null
+  stop
   exit 1
   ;;
 stop)

@@ -13,7 +13,8 @@
 namespace morvel::prueba {
 
 // The company's user "CONTABLE" logged in, with every right on clients and suppliers (or read-only
-// there), and the supervisor key "1234".
+// there), and another user "SUPERVISOR" whose supervisor key is "1234" (a key is accepted only
+// from a user other than the one asking).
 inline void preparar_usuario(bool solo_lectura = false)
 {
     Sesion& s = sesion();
@@ -26,7 +27,9 @@ inline void preparar_usuario(bool solo_lectura = false)
                                   "VALUES (?, 'V', '000000000', ?, -1, -1, -1)"),
                    {menu, solo_lectura ? -1 : 0});
     }
-    c.ejecutar(QStringLiteral("UPDATE vendedores SET id_clave = ? WHERE codigo = '000000000'"),
+    c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = '999'"));
+    c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) "
+                              "VALUES ('V', '999', 'SUPERVISOR', -1, ?)"),
                {cifrar_secreto(QStringLiteral("1234"))});
 }
 

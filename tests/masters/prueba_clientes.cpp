@@ -182,9 +182,9 @@ private slots:
         guion().responder_clave("1234");
         guion().esperar_mensaje("Los campos en Azules son obligatorios ");
         QVERIFY(!guardar_cliente(a, det, false, "Clientes", nullptr));
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Autorizado por CONTABLE la modificación del cliente '"),
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Autorizado por SUPERVISOR la modificación del cliente '"),
                  1);
-        QCOMPARE(traspaso().clave_supervisor, QStringLiteral("CONTABLE"));
+        QCOMPARE(traspaso().clave_supervisor, QStringLiteral("SUPERVISOR"));
 
         preparar_usuario(true);
         DatosCliente b = cliente("V", "012345678", "PEREZ");
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
         DatosCliente b = cliente("V", "012345678", "PEREZ");
         QVERIFY(guardar_cliente(b, det, true, "Clientes", nullptr));
-        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoiva) VALUES ('A1', 'Arroz', 'G'), ('A2', 'Aceite', 'E')");
+        c.ejecutar("INSERT INTO articulos (id, codigo, descripcion, tipoiva) VALUES (1, 'A1', 'Arroz', 'G'), (2, 'A2', 'Aceite', 'E')");
         const auto venta = [&](const char* tipo_doc, int numero, const char* tipo, const char* codigo, QDate vence) {
             c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) "
                        "VALUES (?, ?, ?, ?, ?, ?, 'PENDIENTE')",

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(filas("SELECT tipo, codcli FROM enc_cxc"), QStringList{"J|309999999"});
         QCOMPARE(filas("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE '%Cambio de RIF%' "
                        "ORDER BY ta_id"),
-                 (QStringList{"Autorizado por CONTABLE el cambio del RIF/Cédula del cliente ACME",
+                 (QStringList{"Autorizado por SUPERVISOR el cambio del RIF/Cédula del cliente ACME",
                               "Modificó Cambio de RIF Clientes 301234567 ACME"}));
     }
 
@@ -117,7 +117,7 @@ private slots:
                  QStringList{"Calle Nueva|2|30"});
         QCOMPARE(vence(1), QDate(2024, 3, 31));
         QCOMPARE(vence(2), QDate(2024, 3, 1));
-        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por CONTABLE%'"), 3);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado por SUPERVISOR%'"), 3);
 
         guion().esperar_mensaje("Código del cliente ya existe 00000002 V 012345678 PEREZ");
         QVERIFY(!cambiar_codigo_cliente("J", "301234567", "00000002", "Clientes", nullptr));

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 #include "tests/support/morvel_test.h"
 
@@ -27,30 +28,41 @@ struct PlantillaMysql {
     QStringList con_filas;   // tables that hold rows
 };
 
-QString& plantilla_sqlite()
+// One template per kind of company (Completa, Iniciada).
+int indice(Esquema e)
 {
-    static QString archivo;
-    return archivo;
+    return e == Esquema::Iniciada ? 1 : 0;
 }
 
-std::optional<PlantillaMysql>& plantilla_mysql()
+const std::function<void(Conexion&)>& constructor(Esquema e)
 {
-    static std::optional<PlantillaMysql> p;
-    return p;
+    return e == Esquema::Iniciada ? EmpresaPrueba::constructor_iniciada() : EmpresaPrueba::constructor_completa();
 }
 
-const QString& crear_plantilla_sqlite()
+QString& plantilla_sqlite(Esquema e)
 {
-    QString& archivo = plantilla_sqlite();
+    static QString archivo[2];
+    return archivo[indice(e)];
+}
+
+std::optional<PlantillaMysql>& plantilla_mysql(Esquema e)
+{
+    static std::optional<PlantillaMysql> p[2];
+    return p[indice(e)];
+}
+
+const QString& crear_plantilla_sqlite(Esquema e)
+{
+    QString& archivo = plantilla_sqlite(e);
     if (!archivo.isEmpty())
         return archivo;
-    const QString carpeta = QDir(carpeta_temporal()).filePath(QStringLiteral("plantilla-sqlite"));
+    const QString carpeta = QDir(carpeta_temporal()).filePath(QStringLiteral("plantilla-sqlite-%1").arg(indice(e)));
     QDir().mkpath(carpeta);
     const QString ruta = QDir(carpeta).filePath(QStringLiteral("dbempresa.db"));
     {
         Conexion c;
         c.abrir_sqlite(ruta, true);
-        EmpresaPrueba::constructor_completa()(c);
+        constructor(e)(c);
         c.ejecutar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     archivo = ruta;
@@ -59,16 +71,17 @@ const QString& crear_plantilla_sqlite()
 
 // The MariaDB template is shared by the processes of one test executable during a run: it is
 // named after the executable's build time, and made by the first process that takes its lock.
-const PlantillaMysql& crear_plantilla_mysql()
+const PlantillaMysql& crear_plantilla_mysql(Esquema e)
 {
-    auto& p = plantilla_mysql();
+    auto& p = plantilla_mysql(e);
     if (p)
         return *p;
     PlantillaMysql nueva;
     const QFileInfo ejecutable(QCoreApplication::applicationFilePath());
-    nueva.base = QStringLiteral("pvnplantilla_%1_%2")
+    nueva.base = QStringLiteral("pvnplantilla_%1_%2_%3")
                      .arg(ejecutable.baseName().toLower())
-                     .arg(ejecutable.lastModified().toMSecsSinceEpoch(), 0, 36);
+                     .arg(ejecutable.lastModified().toMSecsSinceEpoch(), 0, 36)
+                     .arg(indice(e));
     const QString lista = nueva.base + QStringLiteral("_lista");  // exists once the template is complete
     ParametrosMysql parametros = servidor_prueba();
     const QString base_sql = identificador(nueva.base, Backend::MySQL);
@@ -88,7 +101,7 @@ const PlantillaMysql& crear_plantilla_mysql()
             servidor.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + base_sql);
             servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + base_sql);
             c.abrir_mysql(parametros);
-            EmpresaPrueba::constructor_completa()(c);
+            constructor(e)(c);
             servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + identificador(lista, Backend::MySQL));
         } else {
             c.abrir_mysql(parametros);
@@ -130,9 +143,9 @@ const PlantillaMysql& crear_plantilla_mysql()
     return *p;
 }
 
-void copiar_plantilla_mysql(Conexion& c)
+void copiar_plantilla_mysql(Conexion& c, Esquema e)
 {
-    const PlantillaMysql& p = crear_plantilla_mysql();
+    const PlantillaMysql& p = crear_plantilla_mysql(e);
     const QString origen = identificador(p.base, Backend::MySQL);
     c.ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
     for (const QString& t : p.tablas)
@@ -153,11 +166,22 @@ std::function<void(Conexion&)>& EmpresaPrueba::constructor_completa()
     return f;
 }
 
+std::function<void(Conexion&)>& EmpresaPrueba::constructor_iniciada()
+{
+    static std::function<void(Conexion&)> f = [](Conexion& c) {
+        crear_estructura_empresa(c);
+        actualizar_esquema_inicio(c);
+    };
+    return f;
+}
+
 void limpiar_plantillas()
 {
-    // the MariaDB template stays for the other processes of the run; the server goes with the run
-    plantilla_mysql().reset();
-    plantilla_sqlite().clear();
+    // the MariaDB templates stay for the other processes of the run; the server goes with the run
+    for (Esquema e : {Esquema::Completa, Esquema::Iniciada}) {
+        plantilla_mysql(e).reset();
+        plantilla_sqlite(e).clear();
+    }
 }
 
 ParametrosMysql servidor_prueba()
@@ -182,7 +206,7 @@ EmpresaPrueba::EmpresaPrueba(Esquema esquema) : backend_(prueba::backend())
         carpeta_ = QDir(carpeta_temporal()).filePath(QStringLiteral("PVN prueba %1").arg(n));
         QDir().mkpath(carpeta_);
         nombre_ = QDir(carpeta_).filePath(QStringLiteral("dbempresa.db"));
-        if (esquema == Esquema::Completa && !QFile::copy(crear_plantilla_sqlite(), nombre_))
+        if (esquema != Esquema::Vacia && !QFile::copy(crear_plantilla_sqlite(esquema), nombre_))
             throw ErrorBD(QStringLiteral("No se pudo copiar la empresa de prueba a %1").arg(nombre_));
         c.abrir_sqlite(nombre_, true);
         sesion().cadena_conexion = QStringLiteral("Provider=SQLite;Data Source=") + nombre_;
@@ -201,8 +225,8 @@ EmpresaPrueba::EmpresaPrueba(Esquema esquema) : backend_(prueba::backend())
                                        .arg(p.servidor, nombre_, p.usuario);
     }
     sesion().fijar(backend_);
-    if (esquema == Esquema::Completa && backend_ == Backend::MySQL)
-        copiar_plantilla_mysql(c);
+    if (esquema != Esquema::Vacia && backend_ == Backend::MySQL)
+        copiar_plantilla_mysql(c, esquema);
 }
 
 EmpresaPrueba::~EmpresaPrueba()

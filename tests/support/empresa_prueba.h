@@ -12,6 +12,7 @@ namespace morvel::prueba {
 enum class Esquema {
     Vacia,     // an empty database
     Completa,  // a whole new company, as company creation leaves it
+    Iniciada,  // a new company after its first start (the start-up upgrade has run)
 };
 
 class EmpresaPrueba {
@@ -31,6 +32,8 @@ public:
     // How a complete company is built on an empty database: company creation's lists. It runs once
     // (per test process on SQLite, per test executable and run on MariaDB); each test gets a copy.
     static std::function<void(Conexion&)>& constructor_completa();
+    // How a started company is built (a complete one, then the start-up upgrade).
+    static std::function<void(Conexion&)>& constructor_iniciada();
 
 private:
     Backend backend_;
