@@ -1,6 +1,5 @@
 #include "integration/cargas_consola.h"
 #include "tests/integration/apoyo_consola.h"
-#include "tests/masters/empresa_busqueda.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -20,13 +19,12 @@ QString lineas_rechazadas(const ResultadoCarga& r)
 class PruebaCargasConsola : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { usar_empresa_iniciada(); }
     void init() { guion().reiniciar(); }
     void cleanup() { guion().verificar(); }
 
     void costo_articulo()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'UNO', 1), ('A2', 'DOS', 2)");
         c.ejecutar("INSERT INTO det_mov_inv (mid_cod_art, mid_precio) VALUES ('A1', 0), ('A1', 5), ('A2', 0)");
@@ -68,7 +66,7 @@ private slots:
 
     void menu()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         const int antes = int(valor("SELECT COUNT(*) FROM menu"));
         QVERIFY(antes > 0);
         // A repeated code, with the old menu deleted first: nothing changes, the deletion included.
@@ -89,7 +87,7 @@ private slots:
 
     void anticipo_en_lotes()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         sesion().usuario_nombre = "CONTABLE";
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '12345678', 'JUAN', 0, '0012')");
@@ -134,7 +132,7 @@ private slots:
 
     void activo_fijo()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO grupo_activo_fijo (act_id, act_Des) VALUES (1, 'EQUIPOS')");
         c.ejecutar("INSERT INTO activo_fijo (af_gaf, af_art, af_des) VALUES (1, 'VIEJO', 'ANTERIOR')");

@@ -7,7 +7,6 @@
 #include "integration/registro_integracion.h"
 #include "integration/reparaciones_consola.h"
 #include "tests/integration/apoyo_consola.h"
-#include "tests/masters/empresa_busqueda.h"
 
 #include <QPushButton>
 
@@ -54,11 +53,7 @@ int auditorias(const QString& patron)
 class PruebaConsolaSoporte : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        usar_empresa_iniciada();
-        registrar_formularios_integracion();
-    }
+    void initTestCase() { registrar_formularios_integracion(); }
     void init()
     {
         guion().reiniciar();
@@ -70,7 +65,7 @@ private slots:
     // for the holders of "Usuarios").
     void apertura_con_derecho()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         usuario(e.conexion());
         guion().esperar_mensaje(kSinPermisos);
         QVERIFY(!abrir_consola_soporte());
@@ -94,7 +89,7 @@ private slots:
     // counted at its rate) become PAGADO; the others stay pending. Asked first, with the counts.
     void pagos()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         cliente(c, "1");
         venta(c, 1, "1", 100, 1);
@@ -129,7 +124,7 @@ private slots:
     // "Relacion ": every document of a relation gets the latest emission date plus one day.
     void relacion_de_gastos()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, id_rel) VALUES "
@@ -154,7 +149,7 @@ private slots:
     // annulled come from their lines.
     void ajustar_compra()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         usuario(c);
         c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
@@ -179,7 +174,7 @@ private slots:
     // "Vendedor": clients without a seller leave their documents as they are.
     void vendedor()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         cliente(c, "1", 5);
         cliente(c, "2");
@@ -194,7 +189,7 @@ private slots:
     // "Status EncCxc": an empty status becomes PENDIENTE before the column is made required.
     void status_de_movimientos()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         if (es_mariadb()) {
             c.ejecutar("ALTER TABLE enc_cxc MODIFY status varchar(9) NULL");
@@ -215,7 +210,7 @@ private slots:
     // changes nothing.
     void reportes_z_con_clave()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         usuario(c);
         cliente(c, "1");
@@ -241,7 +236,7 @@ private slots:
     // outcome, the audit row.
     void carga_desde_la_consola()
     {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         usuario(e.conexion());
         const QString ruta = archivo_carga("menu_consola.txt", "Código;Descripción;Principal\r\n01;Contabilidad;-1\r\n");
         FrmVentAyuda f;

@@ -7,7 +7,6 @@
 #include "core/traspaso.h"
 #include "schema/copia_catalogos.h"
 #include "schema/frm_migrar_pc.h"
-#include "tests/masters/empresa_busqueda.h"
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
@@ -99,7 +98,6 @@ void llenar_clientes(Conexion& c)
 class PruebaCopiaCatalogos : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { usar_empresa_iniciada(); }
     void init()
     {
         guion().reiniciar();
@@ -111,8 +109,8 @@ private slots:
     // service article; an article of that code already there is kept and reported.
     void plan_de_cuentas()
     {
-        Origen o = preparar_origen(Esquema::Completa, llenar_plan);
-        EmpresaPrueba destino(Esquema::Completa);
+        Origen o = preparar_origen(Esquema::Iniciada, llenar_plan);
+        EmpresaPrueba destino(Esquema::Iniciada);
         conexion().ejecutar("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('X9', 'VIEJA')");
         conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('2101', 'ARTICULO PROPIO', 5)");
 
@@ -152,8 +150,8 @@ private slots:
     // the next free one.
     void clientes_conservan_codigo_interno()
     {
-        Origen o = preparar_origen(Esquema::Completa, llenar_clientes);
-        EmpresaPrueba destino(Esquema::Completa);
+        Origen o = preparar_origen(Esquema::Iniciada, llenar_clientes);
+        EmpresaPrueba destino(Esquema::Iniciada);
         conexion().ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '999', 'VIEJO', 0, '00000001')");
         const QList<FilaCatalogo> filas = leer_origen(o, CatalogoClientes);
         QCOMPARE(filas.size(), 3);
@@ -172,12 +170,12 @@ private slots:
     // Suppliers are added when their identity document is missing, with this company's next codes.
     void proveedores_nuevos()
     {
-        Origen o = preparar_origen(Esquema::Completa, [](Conexion& c) {
+        Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
             c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion, email) VALUES "
                        "('A1', 'V', '555', 'DUPLICADO', 'X', 'a@b'), ('A2', 'J', '777', 'NUEVO', 'Y', NULL), "
                        "('A3', 'V', '888', NULL, NULL, NULL), ('A4', NULL, '999', 'SIN TIPO', 'Z', NULL)");
         });
-        EmpresaPrueba destino(Esquema::Completa);
+        EmpresaPrueba destino(Esquema::Iniciada);
         conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000041', 'V', '555', 'EXISTENTE')");
         const QList<FilaCatalogo> filas = leer_origen(o, CatalogoProveedores);
         QCOMPARE(filas.size(), 3);
@@ -198,12 +196,12 @@ private slots:
     // Catalogues that add rows keep the source keys; a key already here is reported and kept.
     void catalogos_que_agregan()
     {
-        Origen o = preparar_origen(Esquema::Completa, [](Conexion& c) {
+        Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
             c.ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_cod_fiscal) VALUES "
                        "(1, 'HONORARIOS', 3, '002'), (2, 'FLETES', 1, '071')");
             c.ejecutar("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'DIVISAS', '001', 3), (2, 'OTRO', '002', 2)");
         });
-        EmpresaPrueba destino(Esquema::Completa);
+        EmpresaPrueba destino(Esquema::Iniciada);
         conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion) VALUES (1, 'PROPIA')");
         conexion().ejecutar("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (2, 'PROPIO', '009', 1)");
         ResultadoCopia r = copiar_catalogo(CatalogoRetencionesIslr, leer_origen(o, CatalogoRetencionesIslr));
@@ -219,7 +217,7 @@ private slots:
     // IVA rates and document types replace this company's.
     void catalogos_que_reemplazan()
     {
-        Origen o = preparar_origen(Esquema::Completa, [](Conexion& c) {
+        Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
             c.ejecutar("DELETE FROM iva");
             c.ejecutar("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES ('A', '2024-01-01', NULL, 16), "
                        "('B', '2024-01-01', '2024-12-31', 8)");
@@ -227,7 +225,7 @@ private slots:
             c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, "
                        "td_nd, td_automatico, td_pago, td_ne) VALUES ('ZZ', 'Propio', -1, 0, 7, 0, 0, 0, 0, 0, 0)");
         });
-        EmpresaPrueba destino(Esquema::Completa);
+        EmpresaPrueba destino(Esquema::Iniciada);
         QVERIFY(contar("SELECT COUNT(*) FROM iva") > 0);
         copiar_catalogo(CatalogoTasasIva, leer_origen(o, CatalogoTasasIva));
         QCOMPARE(columna("SELECT tipoiva FROM iva ORDER BY tipoiva"), (QStringList{"A", "B"}));
@@ -245,8 +243,8 @@ private slots:
     // the delete) and the clients (the delete refused: a sales document names a client).
     void copia_fallida_no_cambia_nada()
     {
-        Origen o = preparar_origen(Esquema::Completa, llenar_clientes);
-        EmpresaPrueba destino(Esquema::Completa);
+        Origen o = preparar_origen(Esquema::Iniciada, llenar_clientes);
+        EmpresaPrueba destino(Esquema::Iniciada);
         Conexion& c = conexion();
         c.ejecutar("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('X9', 'VIEJA')");
         FilaCatalogo cuenta{{"1", "CAJA"}, {"1", "CAJA", true, false, true, 0}};
@@ -269,8 +267,8 @@ private slots:
     // that replaces every client, the outcome, the audit rows, and the window closing.
     void ventana_clientes()
     {
-        Origen o = preparar_origen(Esquema::Completa, llenar_clientes);
-        EmpresaPrueba destino(Esquema::Completa);
+        Origen o = preparar_origen(Esquema::Iniciada, llenar_clientes);
+        EmpresaPrueba destino(Esquema::Iniciada);
         sesion().palabra_linea_comandos = o.palabra;
         sesion().usuario_nombre = "CONTABLE";
         sesion().usuario_tipo_codigo = "V;000000000";
@@ -322,7 +320,7 @@ private slots:
             c.ejecutar("CREATE TABLE tipo_doc (td_tipo varchar(2), td_desc varchar(50))");
             c.ejecutar("INSERT INTO tipo_doc VALUES ('QQ', 'Incompleto')");
         });
-        EmpresaPrueba destino(Esquema::Completa);
+        EmpresaPrueba destino(Esquema::Iniciada);
         sesion().palabra_linea_comandos = o.palabra;
         const QStringList antes = columna("SELECT td_tipo FROM tipo_doc ORDER BY td_tipo");
         traspaso().busqueda_tipo = CatalogoTiposDocumento;
