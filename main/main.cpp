@@ -5,7 +5,9 @@
 #include "config/registro_configuracion.h"
 #include "app/registro_usuarios.h"
 #include "config/registro_config.h"
+#include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
+#include "schema/registro_esquema.h"
 
 #include <QApplication>
 
@@ -21,5 +23,7 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();
+    morvel::registrar_formularios_esquema();
+    morvel::registrar_formularios_integracion();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }
