@@ -513,7 +513,7 @@ bool FrmMovInv::eventFilter(QObject* o, QEvent* e) {
     if (o == GridInventario && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = GridInventario->currentIndex();
-        if (GridInventario->state() != QAbstractItemView::EditingState) {
+        {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 entrar_celda(i.row(), i.column());
                 return true;

@@ -232,7 +232,7 @@ void FrmTransInv::cargar_componentes_transferencia() {
 }
 
 bool FrmTransInv::eventFilter(QObject* o, QEvent* e) {
-    if (o == GridInventario && e->type() == QEvent::KeyPress && GridInventario->state() != QAbstractItemView::EditingState) {
+    if (o == GridInventario && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = GridInventario->currentIndex();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

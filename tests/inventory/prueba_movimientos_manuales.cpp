@@ -130,6 +130,7 @@ private slots:
     // requests are freed.
     void eliminar_libera_registros() {
         EmpresaPrueba e(Esquema::Completa);
+        trabajador();
         const int alm = almacen(QStringLiteral("Principal"));
         articulo(QStringLiteral("A"));
         articulo(QStringLiteral("B"));
@@ -141,7 +142,7 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_status, ens_user) "
                                   "VALUES (5, '2025-03-01', 1, 1, '', 'PROCESADO', 'u')"));
         c.ejecutar(QStringLiteral("INSERT INTO mano_obra (mo_fecha, mo_trab, mo_dpto, mo_op, mo_obser, mo_hi, mo_hf, mo_tipo, mo_status, "
-                                  "mo_id_mov, mo_alm) VALUES ('2025-03-01', 1, 1, 0, '', '08:00:00', '09:00:00', 0, 'PROCESADO', ?, ?)"), {mov, alm});
+                                  "mo_id_mov, mo_alm) VALUES ('2025-03-01', 7, 1, 0, '', '08:00:00', '09:00:00', 0, 'PROCESADO', ?, ?)"), {mov, alm});
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 10.0);
 
         eliminar_movimiento(mov, alm, 1, QStringLiteral("Principal"));
