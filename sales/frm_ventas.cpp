@@ -565,6 +565,7 @@ void FrmVentas::abrir()
     vendedor_bloqueado_ = leer_opcion_empresa(QStringLiteral("blo_ven"));
     vendedor_obligatorio_ = leer_opcion_empresa(QStringLiteral("venvta"));
     habilitar_edicion_documento(false);
+    alternar_botones_toolbar(Toolbar1, true);
     Label13->setVisible(empresa().empresa_dolar != 0);
     txtFactor->setVisible(empresa().empresa_dolar != 0);
     if (tiene_permiso_accion(9) != 0)
@@ -775,11 +776,20 @@ void FrmVentas::inicializar_grid()
     GridVentas->setCurrentIndex(modelo_->index(0, 0));
 }
 
+void FrmVentas::limpiar()
+{
+    limpiar_formulario(this);
+    // the date pickers show the program's today
+    for (QDateEdit* d : {DTPFecha, DTPVence, DTPFechaIVA, DTPFechaISLR, DTPFechaISLR2})
+        d->setDate(hoy());
+    chkVence->setChecked(false);
+}
+
 bool FrmVentas::es_nuevo() const { return txtNrofact->text() == kNuevoDoc; }
 
 void FrmVentas::restablecer_formulario_ventas()
 {
-    limpiar_formulario(this);
+    limpiar();
     inicializar_grid();
     cmdVer->setVisible(false);
     alternar_botones_toolbar(Toolbar1, true);
@@ -842,7 +852,7 @@ void FrmVentas::preparar_documento_nuevo()
         return;
     }
     info_adicional = InfoAdicionalVenta{};
-    limpiar_formulario(this);
+    limpiar();
     inicializar_grid();
     habilitar_edicion_documento(true);
     documentos_cerrados_.clear();
@@ -913,7 +923,7 @@ void FrmVentas::precargar_productos_venta()
 
 void FrmVentas::cargar_prefactura()
 {
-    limpiar_formulario(this);
+    limpiar();
     inicializar_grid();
     alternar_botones_toolbar(Toolbar1, false);
     txtNrofact->setText(kNuevoDoc);
@@ -1594,7 +1604,7 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
     }
     habilitar_edicion_documento(false);
     inicializar_grid();
-    limpiar_formulario(this);
+    limpiar();
     recalcular_totales_venta();
 }
 
@@ -1708,7 +1718,7 @@ void FrmVentas::cargar_documento_venta(const QString& tipo, const QString& numer
     try {
         fRetencion->setVisible(es_tipo_doc_fiscal(tipo));
         maximo_lineas_ = maximo_lineas_tipo_doc(tipo);
-        limpiar_formulario(this);
+        limpiar();
         renglones_eliminados_.clear();
         documentos_cerrados_.clear();
         cmbModalidad->setCurrentIndex(0);
