@@ -142,6 +142,7 @@ QPushButton* boton_simple(QWidget* padre, const char* nombre, const QString& tex
 {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoDefault(false);  // Enter in a box never presses a button
     if (!ayuda.isEmpty())
         b->setToolTip(ayuda);
     return b;
@@ -1840,6 +1841,14 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
         if (activo("Cxc"))
             accion(acciones_ventas().registrar_pago, QStringLiteral("CxC"));
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter in the header moves on to the next field
+        if (QWidget* w = focusWidget(); w && Frame1->isAncestorOf(w)) {
+            focusNextChild();
+            return;
+        }
+        return;
     default:
         QDialog::keyPressEvent(e);
     }
@@ -1872,6 +1881,17 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
                 return false;
             }
             break;
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+        case Qt::Key_F6:
+        case Qt::Key_F7:
+        case Qt::Key_F8:
+        case Qt::Key_F11:
+        case Qt::Key_F12:
+        case Qt::Key_Escape:
+            // the form's keys act in the grid too (F2 is the save, not the cell editor)
+            keyPressEvent(k);
+            return true;
         case Qt::Key_F5:
             contexto_menu().refrescar_al_volver = false;
             if (QWidget* f = formulario(QStringLiteral("FrmArt")))
