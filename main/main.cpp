@@ -6,6 +6,7 @@
 #include "app/registro_usuarios.h"
 #include "config/registro_config.h"
 #include "masters/registro_maestros.h"
+#include "sales/registro_acciones_venta.h"
 
 #include <QApplication>
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();
+    morvel::registrar_formularios_acciones_venta();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

@@ -15,6 +15,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/registro_maestros.h"
+#include "sales/registro_acciones_venta.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -111,6 +112,7 @@ private slots:
         registrar_formularios_app();
         registrar_formularios_maestros();
         registrar_formularios_configuracion();
+        registrar_formularios_acciones_venta();
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
