@@ -7,6 +7,7 @@
 #include "config/registro_config.h"
 #include "masters/registro_maestros.h"
 #include "sales/registro_acciones_venta.h"
+#include "sales/registro_ventas.h"
 
 #include <QApplication>
 
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();
     morvel::registrar_formularios_acciones_venta();
+    morvel::registrar_formularios_ventas();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

@@ -16,6 +16,7 @@
 #include "core/ui/interfaz.h"
 #include "masters/registro_maestros.h"
 #include "sales/registro_acciones_venta.h"
+#include "sales/registro_ventas.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -113,6 +114,7 @@ private slots:
         registrar_formularios_maestros();
         registrar_formularios_configuracion();
         registrar_formularios_acciones_venta();
+        registrar_formularios_ventas();
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
