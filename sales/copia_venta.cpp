@@ -11,10 +11,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
-#if __has_include("sales/guardar_venta.h")
 #include "sales/guardar_venta.h"
-#define MORVEL_GUARDAR_VENTA 1
-#endif
 
 #include <cstdlib>
 
@@ -43,7 +40,6 @@ int nro_control_copia_venta(const QString& tipo) {
 
 namespace {
 
-#ifdef MORVEL_GUARDAR_VENTA
 QVariant nulo_si_vacio(const QVariant& v) { return a_texto(v).trimmed().isEmpty() ? QVariant() : v; }
 
 // Reads a value that the copy converts: an empty one is an error, as the stored row must hold it.
@@ -53,7 +49,6 @@ QVariant exigir(const Recordset& rs, const char* columna) {
         throw ErrorBD(QStringLiteral("El documento no tiene valor en ") + QString::fromLatin1(columna));
     return v;
 }
-#endif
 
 ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir) {
     Traspaso& t = traspaso();
@@ -68,10 +63,6 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
         mostrar_advertencia(QStringLiteral("El documento debe estar registrado"));
         return ResultadoAccion::nada();
     }
-#ifndef MORVEL_GUARDAR_VENTA
-    mostrar_advertencia(QStringLiteral("La opción no está disponible"));
-    return ResultadoAccion::nada();
-#else
     const int numero = d.numero_entero();
     Conexion& c = conexion();
     int nuevo = 0;
@@ -184,7 +175,6 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
     t.documento_numero = QString::number(nuevo);
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Completado"));
     return ResultadoAccion::recargar(d.tipo, t.documento_numero);
-#endif
 }
 
 }  // namespace

@@ -15,10 +15,7 @@
 
 #include <QHash>
 
-#if __has_include("sales/guardar_venta.h")
 #include "sales/guardar_venta.h"
-#define MORVEL_GUARDAR_VENTA 1
-#endif
 
 namespace morvel {
 
@@ -130,9 +127,6 @@ ResultadoDevolucion registrar_devolucion_cliente(const DevolucionCliente& d, Opc
     const TotalesDevolucion tot = calcular_totales_devolucion(d.renglones, pdcto);
     ResultadoDevolucion resultado;
     if (tot.items == 0) return resultado;
-#ifndef MORVEL_GUARDAR_VENTA
-    throw ErrorBD(QStringLiteral("La opción no está disponible"));
-#else
     const QString nc = tipo_nota_credito_devolucion(d.tipo);
     if (nc.isEmpty()) throw ErrorBD(QStringLiteral("No existe un tipo de documento de nota de crédito para registrar la devolución"));
     Conexion& c = conexion();
@@ -252,7 +246,6 @@ ResultadoDevolucion registrar_devolucion_cliente(const DevolucionCliente& d, Opc
     }
     tr.confirmar();
     return resultado;
-#endif
 }
 
 }  // namespace morvel

@@ -3,7 +3,8 @@
 
 namespace morvel {
 
-// FrmAsigVen, FrmDctoComi, FrmDevCte. main calls it before the login.
+// FrmAsigVen, FrmDctoComi, FrmDevCte, and the document actions of FrmVentas. main calls it
+// before the login.
 void registrar_formularios_acciones_venta();
 
 }  // namespace morvel

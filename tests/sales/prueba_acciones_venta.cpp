@@ -19,10 +19,6 @@
 
 #include <QDateTime>
 
-#if __has_include("sales/guardar_venta.h")
-#define CON_ESCRITORES_VENTA 1
-#endif
-
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -97,8 +93,8 @@ struct Escenario {
     void factura(int numero) {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, status, "
-                                  "subtotal, texcenta, tiva, total, piva, tipo_doca, numeroa, contado, inicial, fecha_iva, fecha_islr, "
-                                  "fecha_islr2, fecha_dec_iva) VALUES ('FV', ?, 'V', '123', ?, ?, ?, 'PENDIENTE', 300, 100, 48, 448, 16, "
+                                  "subtotal, texcenta, tiva, total, piva, descuento, porc_ret_iva, tipo_doca, numeroa, contado, inicial, fecha_iva, fecha_islr, "
+                                  "fecha_islr2, fecha_dec_iva) VALUES ('FV', ?, 'V', '123', ?, ?, ?, 'PENDIENTE', 300, 100, 48, 448, 16, 0, 0, "
                                   "'FV', ?, 0, 0, ?, ?, ?, ?)"),
                    {numero, numero, kFecha, kFecha.addDays(30), numero, kFecha, kFecha, kFecha, kFecha});
         c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
@@ -233,9 +229,6 @@ private slots:
     // span, the lines copied with dolar_ref 0; the shown document unchanged. A pool without free
     // control numbers is refused and writes nothing.
     void clonar_factura() {
-#ifndef CON_ESCRITORES_VENTA
-        QSKIP("the sales writers are not in this tree yet");
-#else
         Escenario s;
         s.factura(1);
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = 40 WHERE td_tipo = 'FV'"));
@@ -268,16 +261,12 @@ private slots:
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Ya no existen números de controles para esta serie"));
         clonar_documento_venta(s.mostrado(1));
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 2);
-#endif
     }
 
     // A return issues a credit note against the invoice (negative amounts, the returned lines,
     // the goods back in stock, the invoice pointing to it); what is given back is capped at what
     // was sold less what earlier notes gave back.
     void devolucion_con_nota_de_credito_y_tope() {
-#ifndef CON_ESCRITORES_VENTA
-        QSKIP("the sales writers are not in this tree yet");
-#else
         Escenario s;
         s.factura(1);
         QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
@@ -287,7 +276,12 @@ private slots:
         QCOMPARE(int(d.renglones.size()), 2);
         QCOMPARE(d.total_documento, 448.0);
         d.renglones[0].devolver = 2;
-        const ResultadoDevolucion r = registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0);
+        ResultadoDevolucion r;
+        try {
+            r = registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0);
+        } catch (const ErrorBD& e) {
+            QFAIL(qPrintable(e.mensaje()));
+        }
         QCOMPARE(r.tipo_nota, QStringLiteral("NC"));
         QCOMPARE(r.numero_nota, 1);
         QVERIFY(r.movimiento > 0);
@@ -323,7 +317,6 @@ private slots:
         QCOMPARE(r2.numero_nota, 2);
         QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
         QCOMPARE(cargar_devolucion_cliente(QStringLiteral("FV"), 1).renglones[0].maximo(), 0.0);
-#endif
     }
 
     // Totals of the return form's grid over a table of cases.

@@ -10,6 +10,7 @@
 #include "sales/entrada_venta.h"
 #include "sales/guardar_venta.h"
 #include "sales/inventario_venta.h"
+#include "core/valores.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
