@@ -230,6 +230,7 @@ void instalar_acciones_formulario_ventas() {
         const QString texto = e.texto;
         a.avanzado[clave] = [texto](FrmVentas& f) {
             traspaso().documento_mov = f.familia();
+            traspaso().info_adicional5 = f.info_adicional.direnvio;
             aplicar_resultado_accion(f, ejecutar_accion_menu_venta(texto, documento_mostrado(f), renglones_mostrados(f)));
         };
     }

@@ -22,6 +22,7 @@
 #include "inventory/inventario_documentos.h"
 #include "sales/anulacion_venta.h"
 #include "sales/copia_venta.h"
+#include "sales/inventario_venta.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -469,8 +470,17 @@ ResultadoAccion pedido_almacen(const DocumentoMostrado& d, const std::vector<Ren
         return ResultadoAccion::nada();
     }
     // The order's stock exit, then the warehouse order of the movement just written.
-    if (registrar_inventario_documento(d.tipo, d.numero, d.clave_cliente(), true, d.fecha, false, true))
-        mostrar_formulario_por_nombre(QStringLiteral("FrmNP"));
+    DocumentoInventario inv;
+    inv.status = QStringLiteral("APROBADO");
+    inv.tipo_doc = d.tipo;
+    inv.numero = d.numero;
+    inv.tipo_doca = d.tipo_doca;
+    inv.numeroa = d.numeroa;
+    inv.cliente_tipo = d.cliente_tipo;
+    inv.cliente_codigo = d.cliente_codigo;
+    inv.fecha = d.fecha;
+    if (!d.caption.isEmpty()) inv.titulo_formulario = d.caption;
+    if (cargar_inventario_venta(inv, true)) mostrar_formulario_por_nombre(QStringLiteral("FrmNP"));
     return ResultadoAccion::restablecer();
 }
 

@@ -128,7 +128,7 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
         e.sel_precio = 1;
         rs.cerrar();
         guardar_encabezado_venta(e, true);
-        c.ejecutar(QStringLiteral("UPDATE encventa SET direnvio = ? WHERE tipo_doc = ? AND numero = ?"), {t.info_adicional5, d.tipo, nuevo});
+        c.ejecutar(QStringLiteral("UPDATE encventa SET direnvio = ? WHERE tipo_doc = ? AND numero = ?"), {t.info_adicional5.isNull() ? QStringLiteral("") : t.info_adicional5, d.tipo, nuevo});
 
         rs.abrir(QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"), {d.tipo, numero});
         for (; !rs.eof(); rs.siguiente()) {

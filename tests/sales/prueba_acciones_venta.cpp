@@ -15,9 +15,15 @@
 #include "sales/anulacion_venta.h"
 #include "sales/copia_venta.h"
 #include "sales/devolucion_cliente.h"
+#include "sales/frm_dev_cte.h"
+#include "core/numeros.h"
 #include "tests/support/morvel_test.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -261,6 +267,53 @@ private slots:
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Ya no existen números de controles para esta serie"));
         clonar_documento_venta(s.mostrado(1));
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 2);
+    }
+
+    // The re-issue: the copy takes the stock movement and the documents that refer to the shown
+    // invoice; the shown invoice is annulled with its amounts and line prices at 0.
+    void reemitir_factura() {
+        Escenario s;
+        s.factura(1);
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET dolar_ref = 2.5 WHERE tipo_doc = 'FV'"));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
+        conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status, tipo_doca, numeroa, "
+                                           "contado, inicial) VALUES ('NC', 7, 'V', '123', ?, 'CANCELADO', 'FV', 1, 0, 0)"),
+                           {kFecha});
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se generará un nuevo documento y se anulará el siguiente FV 1"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QCOMPARE(reemitir_documento_venta(s.mostrado(1)).numero, QStringLiteral("2"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("ANULADO"));
+        QCOMPARE(doble(QStringLiteral("SELECT ABS(total) + ABS(subtotal) FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(precio) FROM renventa WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(precio * cantidad) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 400.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(dolar_ref) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 5.0);
+        QCOMPARE(entero(QStringLiteral("SELECT numeroa FROM encventa WHERE tipo_doc = 'NC' AND numero = 7")), 2);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 2")), 1);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1")), 0);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+    }
+
+    // The return form caps the quantity typed and its save issues the credit note.
+    void formulario_devolucion() {
+        Escenario s;
+        s.factura(1);
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmDevCte f;
+        QCOMPARE(f.GridVentas->rowCount(), 2);
+        QCOMPARE(f.txtDoc->text(), formatear_numero(448, empresa().formato_numero));
+        guion().esperar_mensaje(QStringLiteral("solo admite devolver 3"));
+        f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));
+        QCOMPARE(f.devolucion().renglones[0].devolver, 3.0);
+        QCOMPARE(f.txtItems->text(), QStringLiteral("1"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción a procesar"));
+        f.cmdAdd->click();
+        f.cmbActividad->setCurrentIndex(1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se realizará lo siguiente : Devolución de productos"));
+        f.cmdAdd->click();
+        QCOMPARE(f.resultado().numero_nota, 1);
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'NC' AND numero = 1")), -348.0);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 13.0);
     }
 
     // A return issues a credit note against the invoice (negative amounts, the returned lines,
