@@ -5,9 +5,11 @@
 #include "config/registro_configuracion.h"
 #include "app/registro_usuarios.h"
 #include "config/registro_config.h"
+#include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
 #include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
+#include "schema/registro_esquema.h"
 
 #include <QApplication>
 
@@ -25,5 +27,7 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_usuarios();
     morvel::registrar_formularios_acciones_venta();
     morvel::registrar_formularios_ventas();
+    morvel::registrar_formularios_esquema();
+    morvel::registrar_formularios_integracion();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

@@ -142,6 +142,7 @@ QPushButton* boton_simple(QWidget* padre, const char* nombre, const QString& tex
 {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoDefault(false);  // Enter in a box never presses a button
     if (!ayuda.isEmpty())
         b->setToolTip(ayuda);
     return b;
@@ -567,6 +568,7 @@ void FrmVentas::abrir()
     vendedor_bloqueado_ = leer_opcion_empresa(QStringLiteral("blo_ven"));
     vendedor_obligatorio_ = leer_opcion_empresa(QStringLiteral("venvta"));
     habilitar_edicion_documento(false);
+    alternar_botones_toolbar(Toolbar1, true);
     Label13->setVisible(empresa().empresa_dolar != 0);
     txtFactor->setVisible(empresa().empresa_dolar != 0);
     if (tiene_permiso_accion(9) != 0)
@@ -777,11 +779,20 @@ void FrmVentas::inicializar_grid()
     GridVentas->setCurrentIndex(modelo_->index(0, 0));
 }
 
+void FrmVentas::limpiar()
+{
+    limpiar_formulario(this);
+    // the date pickers show the program's today
+    for (QDateEdit* d : {DTPFecha, DTPVence, DTPFechaIVA, DTPFechaISLR, DTPFechaISLR2})
+        d->setDate(hoy());
+    chkVence->setChecked(false);
+}
+
 bool FrmVentas::es_nuevo() const { return txtNrofact->text() == kNuevoDoc; }
 
 void FrmVentas::restablecer_formulario_ventas()
 {
-    limpiar_formulario(this);
+    limpiar();
     inicializar_grid();
     cmdVer->setVisible(false);
     alternar_botones_toolbar(Toolbar1, true);
@@ -844,7 +855,7 @@ void FrmVentas::preparar_documento_nuevo()
         return;
     }
     info_adicional = InfoAdicionalVenta{};
-    limpiar_formulario(this);
+    limpiar();
     inicializar_grid();
     habilitar_edicion_documento(true);
     documentos_cerrados_.clear();
@@ -915,7 +926,7 @@ void FrmVentas::precargar_productos_venta()
 
 void FrmVentas::cargar_prefactura()
 {
-    limpiar_formulario(this);
+    limpiar();
     inicializar_grid();
     alternar_botones_toolbar(Toolbar1, false);
     txtNrofact->setText(kNuevoDoc);
@@ -1596,7 +1607,7 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
     }
     habilitar_edicion_documento(false);
     inicializar_grid();
-    limpiar_formulario(this);
+    limpiar();
     recalcular_totales_venta();
 }
 
@@ -1710,7 +1721,7 @@ void FrmVentas::cargar_documento_venta(const QString& tipo, const QString& numer
     try {
         fRetencion->setVisible(es_tipo_doc_fiscal(tipo));
         maximo_lineas_ = maximo_lineas_tipo_doc(tipo);
-        limpiar_formulario(this);
+        limpiar();
         renglones_eliminados_.clear();
         documentos_cerrados_.clear();
         cmbModalidad->setCurrentIndex(0);
@@ -1832,6 +1843,14 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
         if (activo("Cxc"))
             accion(acciones_ventas().registrar_pago, QStringLiteral("CxC"));
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter in the header moves on to the next field
+        if (QWidget* w = focusWidget(); w && Frame1->isAncestorOf(w)) {
+            focusNextChild();
+            return;
+        }
+        return;
     default:
         QDialog::keyPressEvent(e);
     }
@@ -1864,6 +1883,17 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
                 return false;
             }
             break;
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+        case Qt::Key_F6:
+        case Qt::Key_F7:
+        case Qt::Key_F8:
+        case Qt::Key_F11:
+        case Qt::Key_F12:
+        case Qt::Key_Escape:
+            // the form's keys act in the grid too (F2 is the save, not the cell editor)
+            keyPressEvent(k);
+            return true;
         case Qt::Key_F5:
             contexto_menu().refrescar_al_volver = false;
             if (QWidget* f = formulario(QStringLiteral("FrmArt")))

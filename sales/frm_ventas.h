@@ -212,6 +212,7 @@ protected:
 
 private:
     void construir();
+    void limpiar();
     void construir_encabezado(QWidget* padre);
     void construir_retenciones(QWidget* padre);
     void construir_totales(QWidget* padre);

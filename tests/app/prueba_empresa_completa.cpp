@@ -14,9 +14,11 @@
 #include "app/inicio.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
 #include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
+#include "schema/registro_esquema.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -115,6 +117,8 @@ private slots:
         registrar_formularios_configuracion();
         registrar_formularios_acciones_venta();
         registrar_formularios_ventas();
+        registrar_formularios_esquema();
+        registrar_formularios_integracion();
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
@@ -124,6 +128,8 @@ private slots:
             QVERIFY(nombres.contains("frmAcercade"));
             QVERIFY(nombres.contains("frmZonas"));
             QVERIFY(nombres.contains("FrmTipoDoc"));
+            QVERIFY(nombres.contains("FrmVentAyuda"));
+            QVERIFY(nombres.contains("FrmMigrarPC"));
             for (const QString& n : nombres) {
                 QPointer<QWidget> f = formulario(n);
                 QVERIFY2(f, qPrintable(n));

@@ -190,6 +190,7 @@ private slots:
         cero.descripcion = "Gratis";
         QCOMPARE(articulos_monto_cero({a, cero, cero}), QStringLiteral("Gratis\nGratis\n"));
         std::vector<RenglonVenta> v{a, sin, b};
+        v[0].total = 13;
         v[2].total = 0;
         quitar_lineas_vacias(v, false);
         QCOMPARE(v.size(), size_t(2));
