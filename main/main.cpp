@@ -7,6 +7,7 @@
 #include "config/registro_config.h"
 #include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
+#include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
 #include "schema/registro_esquema.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();
+    morvel::registrar_formularios_acciones_venta();
     morvel::registrar_formularios_ventas();
     morvel::registrar_formularios_esquema();
     morvel::registrar_formularios_integracion();

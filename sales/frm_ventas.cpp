@@ -170,6 +170,8 @@ FrmVentas::FrmVentas(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     setWindowTitle(kTitulo);
     setProperty("Tag", QStringLiteral("0"));
     construir();
+    if (acciones_ventas().al_construir)
+        acciones_ventas().al_construir(*this);
     abrir();
 }
 

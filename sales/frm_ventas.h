@@ -43,6 +43,8 @@ struct AccionesVentas {
     std::function<void(FrmVentas&)> pedido;
     std::function<void(FrmVentas&)> informacion_adicional;
     std::map<QString, std::function<void(FrmVentas&)>> avanzado;  // "mn_nen", "mn_enf", ...
+    // Run once the form is built (the document actions connect their clickable captions).
+    std::function<void(FrmVentas&)> al_construir;
 };
 AccionesVentas& acciones_ventas();
 

@@ -225,6 +225,13 @@ double consultar_igtf_documento(const QString& tipo, int numero, const QString& 
     }
 }
 
+void borrar_igtf_documento(const QString& tipo, int numero, const QString& proveedor, const QString& documento_pagado) {
+    if (!proveedor.isEmpty())
+        conexion().ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
+                            {tipo, documento_pagado, proveedor});
+    else
+        conexion().ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"), {tipo, numero});
+}
 
 std::vector<PagoIgtf>& pagos_igtf() {
     static std::vector<PagoIgtf> lista{PagoIgtf{}};

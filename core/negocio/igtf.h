@@ -50,6 +50,10 @@ QString buscar_cuenta_contrapartida(quint8 clase, const QString& clave);
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra,
                                 const QString& proveedor);
 
+// Deletes the IGTF rows of a document: for a purchase (supplier code not empty) those of fi_td,
+// fi_doc and fi_cpr; for a sale those of fi_td and fi_nro. Runs in the caller's transaction;
+// database errors reach the caller.
+void borrar_igtf_documento(const QString& tipo, int numero, const QString& proveedor, const QString& documento_pagado);
 
 // ---- the IGTF lines of a document (pagos_igtf)
 // One IGTF line: a type of igtf, or a stored row of factura_igtf.
