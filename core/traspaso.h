@@ -159,6 +159,15 @@ struct Traspaso {
     int plantilla_tipo = 0;              // kind of document template (2 client templates)
     QString cliente_texto_agenda;        // client fields handed to the quote form (";"-terminated)
     QString clasificacion_seleccionada;  // a combo's text kept while a code-table editor is open
+    // The current stock movement (set by the caller before the movement writers run; almacen_actual
+    // above is its warehouse) and what the writers leave behind.
+    int movimiento_inventario_id = 0;      // mi_id; 0 asks the header writer for a new movement
+    int movimiento_signo = 0;              // direction: 1 entry, -1 exit
+    int id_ultimo_movimiento_entrada = 0;  // number of the last new entry movement
+    int id_ultimo_movimiento_salida = 0;   // number of the last new exit movement
+    QString despacho_dato3;                // plate and description of the vehicle last found
+    QString despacho_dato4;                //   by buscar_placa_vehiculo
+    QDate fecha_inicio_inventario{1990, 1, 1};  // date of the first stock movement (cargar_fecha_primer_inventario)
 };
 
 Traspaso& traspaso();

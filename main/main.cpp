@@ -1,6 +1,7 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
+#include "inventory/registro.h"
 #include "config/registro_configuracion.h"
 #include "app/registro_usuarios.h"
 #include "config/registro_config.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QStringList args = QApplication::arguments();
     args.removeFirst();
     morvel::registrar_formularios_maestros();
+    morvel::registrar_formularios_inventario();
     morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();

@@ -35,6 +35,14 @@ const IndiceAgregado indices[] = {
      "the article number is the highest number plus one: the unique key makes a second workstation that read the same "
      "highest number take the next one instead of storing the number twice",
      true},
+    {"det_mov_inv", "ix_det_mov_inv_existencia",
+     "mid_cod_art, mid_tipo_mov, mid_id_mov, mid_cod_alm, mid_id_ubicacion, mid_cantidad, mid_precio, mid_precio_prom",
+     "the stock of an article at a date is summed from this index alone, each line reaching its header by the header's key, "
+     "without reading the movement lines themselves; the article's cost before a date reads only its entries"},
+    {"enc_mov_inv", "ix_enc_mov_inv_venta", "mi_tipo_doc, mi_nro_fv",
+     "posting a sales document to stock first looks for a movement of that document"},
+    {"enc_mov_inv", "ix_enc_mov_inv_compra", "mi_tipo_doc, mi_nro_fc",
+     "posting a purchase document to stock first looks for a movement of that document"},
 };
 
 }  // namespace

@@ -1,0 +1,328 @@
+#include "inventory/existencia_fecha.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/existencias.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
+
+// Signed quantity of one direction under the caller's condition (header b, line a), in the
+// company's own database or another of the group.
+double sumar_tipo(const QString& base, const QString& codigo, const QString& condicion, int signo, const QVariantList& valores) {
+    if (base.isEmpty()) return sumar_movimientos_articulo_tipo(codigo, condicion, signo, valores);
+    QVariantList v = valores;
+    v << codigo << signo;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT SUM(b.mi_tipo_mov * a.mid_cantidad) FROM ") +
+                 movimiento_join(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("ubic"), base) +
+                 QLatin1Char(' ') + condicion.trimmed() + QStringLiteral(" WHERE a.mid_cod_art = ? AND b.mi_tipo_mov = ? AND b.mi_confirmado = ") +
+                 verdadero() + QStringLiteral(" AND c.tipo_alm <> 2"),
+             v);
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+// The quantity column to sum, from the program's own code ("mid_cantidad", "dmi.mid_producido").
+QString columna_cantidad_valida(const QString& columna) {
+    const QString c = columna.section(QLatin1Char('.'), -1).trimmed().toLower();
+    if (c.isEmpty()) return QStringLiteral("mid_cantidad");
+    if (c == QLatin1String("mid_cantidad") || c == QLatin1String("mid_producido")) return c;
+    throw ErrorBD(QStringLiteral("Columna de cantidad no válida: %1").arg(columna));
+}
+
+struct Alcance {
+    QString base;             // another company database; empty for the company's own
+    bool con_almacen = true;  // join the header's warehouse (alm_art)
+    int sede = 0;             // the warehouses of this branch only (0: all)
+};
+
+// The query of the stock: its text and values.
+QString consulta_existencia(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote, int orden,
+                            int mi_id, const QString& columna, const Alcance& a, QVariantList& v) {
+    const QString col = columna_cantidad_valida(columna);
+    const QString linea = tabla_base(a.base, QStringLiteral("det_mov_inv"));
+    const QString enc = tabla_base(a.base, QStringLiteral("enc_mov_inv"));
+    QString sql;
+    if (a.con_almacen) {
+        sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.%1) FROM ").arg(col) +
+              movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"), a.base);
+    } else {
+        sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.%1) FROM %2 d INNER JOIN %3 e ON e.mi_id = d.mid_id_mov "
+                             "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                             "INNER JOIN %4 u ON u.id_ubicacion = d.mid_id_ubicacion")
+                  .arg(col, linea, enc, tabla_base(a.base, QStringLiteral("ubicacion")));
+    }
+    sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
+    v << codigo;
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+    if (almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << almacen;
+    }
+    if (a.con_almacen && a.sede > 0) {
+        sql += QStringLiteral(" AND c.campus = ?");
+        v << a.sede;
+    }
+    if (ubicacion > 0) {
+        sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
+        v << ubicacion;
+    }
+    if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
+    if (!lote.isEmpty()) {
+        sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+        v << lote;
+    }
+    if (orden > 0) {
+        sql += QStringLiteral(" AND e.mi_nro_op = ?");
+        v << orden;
+    }
+    if (mi_id > 0) {
+        sql += QStringLiteral(" AND ((e.mi_tipo_mov = 1 AND e.mi_id < ?) OR (e.mi_tipo_mov <> 1 AND e.mi_id <> ?))");
+        v << mi_id << mi_id;
+    }
+    return sql;
+}
+
+double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote, int orden,
+                        int mi_id, const QString& columna, const Alcance& a) {
+    QVariantList v;
+    const QString sql = consulta_existencia(codigo, fecha, almacen, ubicacion, lote, orden, mi_id, columna, a, v);
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+double costo_anterior(const QString& base, const QString& codigo, const QDate& fecha, double existencia_previa, double precio,
+                      int mi_id, bool usar_precio_unitario, int almacen) {
+    const QString linea = tabla_base(base, QStringLiteral("det_mov_inv"));
+    const QString enc = tabla_base(base, QStringLiteral("enc_mov_inv"));
+    const QString join = QStringLiteral("%1 d INNER JOIN %2 e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                        "AND e.mi_tipo_mov = d.mid_tipo_mov + 0")
+                             .arg(linea, enc);
+    const QString columna_precio = usar_precio_unitario ? QStringLiteral("mid_precio") : QStringLiteral("mid_precio_prom");
+
+    // 1. The latest priced entry on or before the date. Entries are asked for as a range of the
+    // line's direction, and the directions are compared through expressions, so that no back end
+    // carries a direction over to the header: the article's index (article, direction) then leads
+    // the query and reads only the article's entries, where the headers' index on direction and
+    // date would read every entry of the company.
+    QVariantList v{codigo};
+    QString sql = QStringLiteral("d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") + join +
+                  QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ") +
+                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    if (mi_id > 0) {
+        sql += QStringLiteral(" AND e.mi_id <> ?");
+        v << mi_id;
+    }
+    if (almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << almacen;
+    }
+    sql += QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+    double r = 0;
+    QDate desde = fecha;
+    {
+        Recordset rs;
+        rs.abrir(sesion().primera_fila(sql), v);
+        if (!rs.eof()) {
+            r = rs.doble(columna_precio);
+            desde = rs.nulo(QStringLiteral("mi_fecha")) ? hoy() : rs.fecha(QStringLiteral("mi_fecha"));
+        }
+    }
+    if (r != 0) return r;
+
+    // 2. Rebuilt from the priced lines since that entry, newest first.
+    r = precio;
+    QVariantList w{codigo};
+    // (each condition in its own statement: the values are appended in the order of the text)
+    const QString desde_sql = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), desde, w);
+    const QString hasta_sql = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, w);
+    QString lineas = QStringLiteral("SELECT d.mid_cantidad * e.mi_tipo_mov AS q, d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM ") +
+                     join + QStringLiteral(" WHERE d.mid_cod_art = ? AND d.mid_precio > 0 AND ") + desde_sql + QStringLiteral(" AND ") +
+                     hasta_sql;
+    if (mi_id > 0) {
+        lineas += QStringLiteral(" AND e.mi_id < ?");
+        w << mi_id;
+    }
+    lineas += QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+    Recordset rs;
+    rs.abrir(lineas, w, true);
+    bool primera = true;
+    double e = 0;
+    QDate marca;
+    for (; !rs.eof(); rs.siguiente()) {
+        const double q = rs.doble(QStringLiteral("q"));
+        if (q <= 0) continue;
+        const QDate f = rs.fecha(QStringLiteral("mi_fecha"));
+        if (primera) {
+            primera = false;
+            r = rs.doble(columna_precio);
+            e = existencia_previa;
+            marca = f;
+            continue;
+        }
+        // The exits (invoices, withdrawals, own use and other exits; transfers left out) from the
+        // mark to the date.
+        QVariantList s;
+        const QString desde_salidas = condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral(">="), marca, s);
+        const QString hasta_salidas = condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), fecha, s);
+        const QString cond = QStringLiteral("and b.mi_mov in (1, 2, 3, 5) and ") + desde_salidas + QStringLiteral(" and ") + hasta_salidas;
+        e += sumar_tipo(base, codigo, cond, -1, s);
+        marca = f;
+        if (e > 0) {
+            r = (q * rs.doble(QStringLiteral("mid_precio_prom")) + r * e) / (q + e);
+            e = q + e;
+        } else {
+            e = q;
+            r = rs.doble(QStringLiteral("mid_precio"));
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+QString tabla_base(const QString& base, const QString& tabla) {
+    if (base.isEmpty()) return tabla;
+    return identificador(base, conexion().backend()) + QLatin1Char('.') + tabla;
+}
+
+QString movimiento_join(const QString& l, const QString& e, const QString& a, const QString& u, const QString& base) {
+    return QStringLiteral("%1 %2 INNER JOIN %3 %4 ON %4.mi_id = %2.mid_id_mov AND %4.mi_cod_alm = %2.mid_cod_alm "
+                          "AND %4.mi_tipo_mov = %2.mid_tipo_mov INNER JOIN %5 %6 ON %6.id_alm = %4.mi_cod_alm "
+                          "INNER JOIN %7 %8 ON %8.id_ubicacion = %2.mid_id_ubicacion")
+        .arg(tabla_base(base, QStringLiteral("det_mov_inv")), l, tabla_base(base, QStringLiteral("enc_mov_inv")), e,
+             tabla_base(base, QStringLiteral("alm_art")), a, tabla_base(base, QStringLiteral("ubicacion")), u);
+}
+
+double promedio_movil(double costo_anterior, double existencia, double cantidad, double precio, ExistenciaNegativa regla) {
+    const double q = std::fabs(cantidad);
+    if (q == 0) return costo_anterior;
+    if (regla == ExistenciaNegativa::ComoCero && existencia < 0) existencia = 0;
+    double divisor = q + existencia;
+    if (divisor <= 0) {
+        if (regla == ExistenciaNegativa::Cuenta) return precio;
+        divisor = 1;
+    }
+    return (costo_anterior * existencia + q * precio) / divisor;
+}
+
+double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm, int mid_id_ubicacion,
+                                   const QString& mid_nro_lote, int mi_nro_op, int mi_id, const QString& columna_cantidad) {
+    try {
+        Alcance a;
+        a.sede = sesion().usuario_sede;
+        return sumar_existencia(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, mi_nro_op, mi_id, columna_cantidad, a);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return 0;
+    }
+}
+
+QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
+    Alcance a;
+    a.base = base;
+    a.con_almacen = base.isEmpty();
+    return consulta_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), a, valores);
+}
+
+double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha) {
+    return sumar_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), Alcance{});
+}
+
+double calcular_costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa, double precio,
+                                        int mi_id, bool usar_precio_unitario, int mi_cod_alm) {
+    return costo_anterior({}, mid_cod_art, fecha, existencia_previa, precio, mi_id, usar_precio_unitario, mi_cod_alm);
+}
+
+void instalar_motor_inventario() { instalar_costo_promedio_anterior(&calcular_costo_promedio_anterior); }
+
+double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_alm, const QDate& fecha) {
+    try {
+        auto suma = [&](const QString& columna, int signo, const QString& condicion) {
+            QVariantList v{mid_cod_art};
+            QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov * d.%1) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                         "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                         "WHERE d.mid_cod_art = ? AND ")
+                              .arg(columna) +
+                          condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
+                          QStringLiteral(" AND e.mi_confirmado <> 0 AND d.mid_tipo_mov %1 0 AND e.mi_tipo_mov + 0 = %2 AND %3")
+                              .arg(signo > 0 ? QStringLiteral(">") : QStringLiteral("<"))
+                              .arg(signo)
+                              .arg(condicion);
+            if (mi_cod_alm >= 1) {
+                sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+                v << mi_cod_alm;
+            }
+            Recordset rs;
+            rs.abrir(sql, v);
+            return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+        };
+        const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
+        double entradas = suma(QStringLiteral("mid_precio"), 1, sueltas);
+        if (entradas == 0)
+            entradas = suma(QStringLiteral("mid_precio"), 1, QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)"));
+        return entradas + suma(QStringLiteral("mid_precio_prom"), -1, sueltas);
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate& fecha, const QString& columna_ajuste) {
+    const QString col = columna_ajuste.section(QLatin1Char('.'), -1).trimmed().toLower();
+    if (col != QLatin1String("mid_cajuste") && col != QLatin1String("mid_eajuste") && col != QLatin1String("mid_sajuste"))
+        throw ErrorBD(QStringLiteral("Columna de ajuste no válida: %1").arg(columna_ajuste));
+    const QDate inicio(fecha.year(), fecha.month(), 1);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT d.%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                            "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                            "WHERE d.mid_cod_art = ? AND e.mi_fecha >= ? AND e.mi_fecha < ? AND d.%1 <> 0")
+                 .arg(col),
+             {mid_cod_art, inicio, inicio.addMonths(1)});
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+double existencia_articulo_a_fecha_corporativo(const QString& base, const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm,
+                                               int mid_id_ubicacion, QString& mid_nro_lote, int mi_nro_op, int mi_id,
+                                               const QString& columna_cantidad) {
+    try {
+        if (mid_nro_lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) mid_nro_lote.clear();
+        Alcance a;
+        a.base = base;
+        a.con_almacen = false;
+        return sumar_existencia(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, mi_nro_op, mi_id, columna_cantidad, a);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return 0;
+    }
+}
+
+double costo_promedio_anterior_corporativo(const QString& base, const QString& mid_cod_art, const QDate& fecha,
+                                           double existencia_previa, double precio, int mi_id, bool usar_precio_unitario,
+                                           int mi_cod_alm) {
+    return costo_anterior(base, mid_cod_art, fecha, existencia_previa, precio, mi_id, usar_precio_unitario, mi_cod_alm);
+}
+
+double sumar_movimientos_articulo_tipo_corporativo(const QString& base, const QString& mid_cod_art, const QString& condicion,
+                                                   int signo, const QVariantList& valores) {
+    return sumar_tipo(base, mid_cod_art, condicion, signo, valores);
+}
+
+double costo_promedio_articulo_corporativo(const QString& base, const QString& mid_cod_art) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT pro_costo FROM %1 WHERE codigo = ?").arg(tabla_base(base, QStringLiteral("articulos"))), {mid_cod_art});
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+}  // namespace morvel

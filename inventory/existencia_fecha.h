@@ -1,0 +1,98 @@
+// Stock, value and average cost of one article at a date, read from the stock movements, and
+// the moving average that every writer of entries uses.
+//
+// A movement line counts in the stock when its header is confirmed (mi_confirmado -1), dated on
+// or before the date, and when its location and its header's warehouse exist. The queries reach
+// the article's lines through the index on det_mov_inv.mid_cod_art and each header through the
+// primary key of enc_mov_inv (mi_id, mi_cod_alm); the date is tested on the header.
+//
+// Routines ending in _corporativo do the same in another company database of the group (on the
+// same server and connection), naming every table by that database.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+namespace morvel {
+
+// ---- SQL pieces of the engine
+// A table name, qualified by a database name when one is given (another company of the group).
+QString tabla_base(const QString& base, const QString& tabla);
+// The movement join with the given aliases (line, header, warehouse, location): the line joins
+// its header on number, warehouse and direction, the header its warehouse, the line its
+// location, all inner joins. `base` as in tabla_base.
+QString movimiento_join(const QString& linea, const QString& encabezado, const QString& almacen, const QString& ubicacion,
+                        const QString& base = {});
+
+// A text to bind as a text: a null QString binds as NULL, so it becomes the empty text.
+inline QString texto_sql(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// ---- the moving average
+// How a stock below zero enters the average.
+enum class ExistenciaNegativa {
+    ComoCero,           // counts as 0: the new average is then the entering price (stock engine)
+    Cuenta,             // counts; when stock + quantity is not above 0 the result is the entering price
+    CuentaDivisorUno,   // counts; when stock + quantity is not above 0 the divisor is 1
+};
+// The weighted mean of the stock held, valued at its average, and the goods entering, valued at
+// their unit price: (costo_anterior x existencia + |cantidad| x precio) / (existencia + |cantidad|).
+// A zero quantity leaves the average as it was (costo_anterior).
+double promedio_movil(double costo_anterior, double existencia, double cantidad, double precio,
+                      ExistenciaNegativa regla = ExistenciaNegativa::ComoCero);
+
+// ---- stock at a date
+// The stock of the article at the date: optionally in one warehouse, location, lot (empty, or
+// "NULL" in any letter case, for all) and production order (each 0 for all); with mi_id > 0 the
+// stock that movement found (entries numbered below it and every exit but its own).
+// `columna_cantidad` is "mid_cantidad" or "mid_producido". When the user has a branch
+// (usuario_sede > 0) only the warehouses of that branch count. A failure shows the warning box
+// and gives 0.
+double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm = 0,
+                                   int mid_id_ubicacion = 0, const QString& mid_nro_lote = {}, int mi_nro_op = 0,
+                                   int mi_id = 0, const QString& columna_cantidad = QStringLiteral("mid_cantidad"));
+// The company's whole stock of the article at the date, whatever the user's branch: the figure
+// that is stored in articulos.existencia and from which averages are computed. Errors reach the
+// caller (ErrorBD).
+double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha);
+// The query of that figure (a SELECT of one sum, possibly Null), for use inside a statement;
+// appends its values. With `base`, in that company of the group (as the _corporativo stock).
+QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores,
+                                  const QString& base = {});
+
+// ---- cost before a movement
+// The article's average cost before the date (costo_promedio_anterior, declared with the shared
+// stock routines in core/negocio/existencias.h, calls it once instalar_motor_inventario has run):
+// the stored average (or, with usar_precio_unitario, the unit price) of its latest priced entry
+// on or before the date, in one warehouse when mi_cod_alm > 0, leaving movement mi_id out; when
+// that is 0 the average rebuilt from the priced lines since that entry; `precio` when nothing
+// gives a value. Errors reach the caller.
+double calcular_costo_promedio_anterior(const QString& mid_cod_art, const QDate& fecha, double existencia_previa,
+                                        double precio, int mi_id, bool usar_precio_unitario, int mi_cod_alm);
+// Makes costo_promedio_anterior answer with calcular_costo_promedio_anterior (done when the
+// program starts; see registrar_formularios_inventario).
+void instalar_motor_inventario();
+
+// ---- value and monthly figures
+// Value of the stock at the date (entries at their unit price, exits at their average), in one
+// warehouse when mi_cod_alm >= 1. Failures give 0 silently.
+double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_alm, const QDate& fecha);
+// The month's manual adjustment figure (`columna_ajuste`: mid_cajuste, mid_eajuste or
+// mid_sajuste) of the article: the value of one non-zero line of that month; 0 when none.
+// Errors reach the caller.
+double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate& fecha, const QString& columna_ajuste);
+
+// ---- in another company database of the group
+// Stock there: no branch filter and no warehouse table. A lot "NULL" empties the caller's lot.
+// A failure shows the warning box and gives 0.
+double existencia_articulo_a_fecha_corporativo(const QString& base, const QString& mid_cod_art, const QDate& fecha,
+                                               int mi_cod_alm, int mid_id_ubicacion, QString& mid_nro_lote, int mi_nro_op,
+                                               int mi_id, const QString& columna_cantidad = QStringLiteral("mid_cantidad"));
+double costo_promedio_anterior_corporativo(const QString& base, const QString& mid_cod_art, const QDate& fecha,
+                                           double existencia_previa, double precio, int mi_id, bool usar_precio_unitario,
+                                           int mi_cod_alm);
+double sumar_movimientos_articulo_tipo_corporativo(const QString& base, const QString& mid_cod_art, const QString& condicion,
+                                                   int signo, const QVariantList& valores = {});
+double costo_promedio_articulo_corporativo(const QString& base, const QString& mid_cod_art);
+
+}  // namespace morvel

@@ -1,0 +1,693 @@
+#include "inventory/inventario_documentos.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/existencias.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/movimientos.h"
+
+#include <QHash>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QString kInventario = QStringLiteral("Inventario");
+const QString kSinAlmacen = QStringLiteral("Existen artículos sin almacén no se pueden inventariar");
+
+// A movement line waiting to be written.
+struct RenglonPendiente {
+    QString codigo;
+    QString descripcion;
+    QVariant centro_costo;
+    double cantidad = 0;
+    double costo = 0;
+    QString ubicacion;
+    int id_ubicacion = 0;
+    QString tipo_articulo;
+    int almacen = 0;
+    QString nro_lote;
+    QVariant fecha_vcto;
+    int alerta = 0;
+    QVariant cod_pre;
+    double cant_pre = 0;
+    int id_movimiento = 0;
+    double cantidad_documento = 0;
+};
+
+struct Componente {
+    QString codigo;
+    QString descripcion;
+    QString tipoart;
+    double cantidad = 0;
+    double precio = 0;
+    int cod_uni = 0;         // unit in which the kit row gives the quantity
+    int unidad_propia = 0;   // the component's own unit
+};
+
+QString texto_cc(const QVariant& id) {
+    if (id.isNull() || a_entero(id) == 0) return QString();
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT descripcion FROM centro_costo WHERE cc_id = ?"), {a_entero(id)});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion"));
+}
+
+bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+    Recordset rs;
+    if (es_venta)
+        rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND "
+                                                      "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO'")),
+                 {tercero.left(1), tercero.mid(2), tipo_doc, a_entero_largo(numero.trimmed())});
+    else
+        rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
+                                                      "mi_nro_fc = ? AND mi_status <> 'ANULADO'")),
+                 {tercero, tipo_doc, numero});
+    return !rs.eof();
+}
+
+// One posting: the document, its direction and what it has written so far.
+class Posteo {
+public:
+    Posteo(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta, const QDate& fecha,
+           bool revertir, const QVariant& forzado)
+        : tipo_doc_(tipo_doc), numero_(numero), tercero_(tercero), es_venta_(es_venta), fecha_(fecha), forzado_(forzado) {
+        nota_credito_ = es_tipo_doc_nota_credito(tipo_doc);
+        signo_ = es_venta ? -1 : 1;
+        if (nota_credito_) signo_ = -signo_;
+        if (revertir) signo_ = -signo_;
+        traspaso().movimiento_signo = signo_;
+    }
+
+    int signo() const { return signo_; }
+    const QDate& fecha() const { return fecha_; }
+    bool nota_credito() const { return nota_credito_; }
+
+    // A new movement header for the group's warehouse (a sale's forced warehouse when given).
+    int abrir_movimiento(const QVariant& almacen_grupo, const QString& comentario = {}, bool cirugia = false) {
+        int alm = a_entero(almacen_grupo);
+        if (es_venta_ && !forzado_.isNull() && forzado_.isValid()) alm = a_entero(forzado_);
+        if (alm <= 0) throw RechazoInventario(kSinAlmacen);
+        if (!almacen_existe(alm))
+            throw RechazoInventario(QStringLiteral("El almacén %1 no existe; el documento no se puede inventariar").arg(alm));
+        Traspaso& t = traspaso();
+        t.almacen_actual = alm;
+        t.movimiento_inventario_id = 0;
+        t.movimiento_signo = signo_;
+        EncabezadoMovimiento e;
+        e.mi_fecha = fecha_;
+        e.mi_tipo_doc = tipo_doc_;
+        e.mi_mov = 1;
+        if (es_venta_) {
+            e.mi_id_tipo = tercero_.left(1);
+            e.mi_cod_cliente = tercero_.mid(2);
+            e.mi_nro_fv = numero_;
+            e.mi_comentario = cirugia ? comentario : QStringLiteral("Proceso Registrado desde ventas");
+            e.mi_confirmado = sesion().dialecto_verdadero;
+            e.mi_clas = 1;
+        } else {
+            e.mi_cod_prov = tercero_;
+            e.mi_nro_fc = numero_;
+            e.mi_comentario = QStringLiteral("Proceso Registrado desde compras");
+            e.mi_confirmado = confirmacion_compras() ? sesion().dialecto_verdadero : 0;
+            e.mi_clas = 2;
+        }
+        guardar_encabezado_movimiento(e);
+        return t.movimiento_inventario_id;
+    }
+
+    // The location (by name) a line takes: its own when that name is a location of the
+    // movement's warehouse, else the warehouse's first location for sale (purchase: for purchase
+    // or production). A stock line for which there is none is refused.
+    QString ubicacion_linea(const QVariant& id_ubicacion, int almacen, const QString& articulo, bool inventario) {
+        return ubicacion_linea(id_ubicacion, almacen, articulo, inventario, nullptr);
+    }
+    QString ubicacion_linea(const QVariant& id_ubicacion, int almacen, const QString& articulo, bool inventario, int* id) {
+        const int propia = a_entero(id_ubicacion);
+        if (propia != 0) {
+            const QString nombre = descripcion_de_ubicacion(propia);
+            const int por_nombre = nombre.isEmpty() ? 0 : id_por_nombre(nombre, almacen);
+            if (por_nombre != 0) {
+                if (id) *id = por_nombre;
+                return nombre;
+            }
+        }
+        const UsoUbicacion uso = es_venta_ ? UsoUbicacion::Venta : UsoUbicacion::CompraOProduccion;
+        const QString clave = QString::number(almacen);
+        if (!por_defecto_.contains(clave)) por_defecto_.insert(clave, descripcion_de_ubicacion(ubicacion_de_uso(almacen, uso)));
+        const QString nombre = por_defecto_.value(clave);
+        if (id && !nombre.isEmpty()) *id = id_por_nombre(nombre, almacen);
+        if (nombre.isEmpty() && inventario)
+            throw RechazoInventario(QStringLiteral("El almacén %1 no tiene una ubicación para %2; el artículo %3 no se puede inventariar")
+                                        .arg(buscar_descripcion_almacen(almacen),
+                                             es_venta_ ? QStringLiteral("venta") : QStringLiteral("compra"), articulo));
+        return nombre;
+    }
+
+    // Writes one line of the current movement (set by the caller).
+    void escribir(const QString& codigo, const QString& descripcion, const QVariant& centro_costo, double cantidad, double precio,
+                  const QString& ubicacion, int id_ubicacion, const QString& lote, const QVariant& vcto, int alerta,
+                  const QVariant& cod_pre, double cant_pre, double producido = 0, double porc_vta = 0, double precio_vta = 0) {
+        RenglonMovimiento r;
+        r.mid_cod_art = codigo;
+        r.mid_desc_art = descripcion;
+        r.descripcion_centro_costo = texto_cc(centro_costo);
+        r.cantidad = cantidad;
+        r.precio = precio;
+        r.descripcion_ubicacion = ubicacion;
+        r.mid_nro_lote = lote;
+        r.mid_fecha_vcto = vcto;
+        r.mid_alerta = alerta;
+        r.fecha = fecha_;
+        r.mid_cod_pre = cod_pre;
+        r.mid_cant_pre = cant_pre;
+        r.usar_costo_anterior = nota_credito_;
+        r.mid_producido = producido;
+        r.mid_porc_vta = porc_vta;
+        r.mid_precio_vta = precio_vta;
+        r.tipo_doc = tipo_doc_;
+        r.mid_tipo_mov = signo_;
+        r.exigir_ubicacion = true;
+        r.id_ubicacion = id_ubicacion;
+        guardar_renglon_movimiento(r);
+        escritos_ = true;
+    }
+
+    // Procedure W: the pending lines of stock articles, in order.
+    void escribir_pendientes(const std::vector<RenglonPendiente>& pendientes) {
+        Traspaso& t = traspaso();
+        for (const RenglonPendiente& p : pendientes) {
+            if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) != 0) continue;
+            t.almacen_actual = p.almacen;
+            t.movimiento_inventario_id = p.id_movimiento;
+            escribir(p.codigo, p.descripcion, p.centro_costo, p.cantidad, p.costo, p.ubicacion, p.id_ubicacion, p.nro_lote, p.fecha_vcto,
+                     p.alerta, p.cod_pre, p.cant_pre);
+        }
+    }
+
+    // Procedure Z: the zero lines of the movement of the last line written.
+    void quitar_lineas_cero() {
+        if (!escritos_) return;
+        const Traspaso& t = traspaso();
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_tipo_mov = ? AND mid_id_mov = ? AND mid_cod_alm = ? "
+                                           "AND mid_cantidad = 0"),
+                            {signo_, t.movimiento_inventario_id, t.almacen_actual});
+    }
+
+    // Procedure G: a pending line from a document or surgery line of the current movement.
+    RenglonPendiente pendiente_de(const Recordset& rs, double precio_respaldo, bool con_presentacion) {
+        const Traspaso& t = traspaso();
+        RenglonPendiente p;
+        p.codigo = rs.texto(QStringLiteral("codart"));
+        p.descripcion = rs.texto(QStringLiteral("desc_art"));
+        p.centro_costo = rs.campo(QStringLiteral("id_cc"));
+        const double cant_alm = rs.doble(QStringLiteral("cant_alm"));
+        p.cantidad_documento = cant_alm != 0 ? cant_alm : rs.doble(QStringLiteral("cantidad"));
+        p.cantidad = p.cantidad_documento;
+        p.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
+        const bool inventario = p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0;
+        // Only stock lines are written; the others are kept for their kit components.
+        if (inventario) p.costo = calcular_costo_promedio_anterior(p.codigo, fecha_, 0, precio_respaldo, 0, false, 0);
+        p.ubicacion = ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, p.codigo, inventario, &p.id_ubicacion);
+        p.almacen = t.almacen_actual;
+        p.id_movimiento = t.movimiento_inventario_id;
+        p.nro_lote = rs.texto(QStringLiteral("nro_lote"));
+        p.fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
+        p.alerta = rs.entero(QStringLiteral("alerta"));
+        p.cod_pre = rs.campo(QStringLiteral("cod_pre"));
+        p.cant_pre = con_presentacion ? rs.doble(QStringLiteral("cant_pre")) : rs.doble(QStringLiteral("cantidad"));
+        return p;
+    }
+
+    const std::vector<Componente>& componentes(const QString& articulo) {
+        auto it = componentes_.find(articulo);
+        if (it != componentes_.end()) return it->second;
+        std::vector<Componente> lista;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT s.cod_det, s.cantidad, s.precio, s.cod_uni, a.tipoart, a.cod_uni AS unidad_propia, "
+                                "a.descripcion FROM sub_articulos s INNER JOIN articulos a ON a.codigo = s.cod_det "
+                                "WHERE s.cod_art = ?"),
+                 {articulo});
+        for (; !rs.eof(); rs.siguiente()) {
+            Componente c;
+            c.codigo = rs.texto(QStringLiteral("cod_det"));
+            c.descripcion = rs.texto(QStringLiteral("descripcion"));
+            c.tipoart = rs.texto(QStringLiteral("tipoart"));
+            c.cantidad = rs.doble(QStringLiteral("cantidad"));
+            c.precio = rs.doble(QStringLiteral("precio"));
+            c.cod_uni = rs.entero(QStringLiteral("cod_uni"));
+            c.unidad_propia = rs.entero(QStringLiteral("unidad_propia"));
+            lista.push_back(c);
+        }
+        return componentes_.emplace(articulo, std::move(lista)).first->second;
+    }
+
+    // S4: the components (two levels) of the lines gathered so far, appended after them.
+    void expandir_componentes(std::vector<RenglonPendiente>& pendientes, const std::vector<bool>& con_componentes) {
+        const size_t n = pendientes.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (!con_componentes[i]) continue;
+            const RenglonPendiente padre = pendientes[i];
+            const std::vector<Componente> primeros = componentes(padre.codigo);
+            for (const Componente& c1 : primeros) {
+                RenglonPendiente p1 = componente_de(padre, c1, convertir(c1) * padre.cantidad_documento);
+                pendientes.push_back(p1);
+                const std::vector<Componente> segundos = componentes(c1.codigo);
+                for (const Componente& c2 : segundos) pendientes.push_back(componente_de(padre, c2, convertir(c2) * p1.cantidad));
+            }
+        }
+    }
+
+private:
+    double convertir(const Componente& c) {
+        Traspaso& t = traspaso();
+        t.articulo_codigo = c.codigo;
+        t.conversion_unidad = c.unidad_propia;
+        cargar_conversion_unidad(c.cod_uni);
+        return convertir_cantidad_unidad(c.cantidad);
+    }
+
+    RenglonPendiente componente_de(const RenglonPendiente& cabeza, const Componente& c, double cantidad) {
+        RenglonPendiente p;
+        p.codigo = c.codigo;
+        p.descripcion = c.descripcion;
+        p.cantidad = cantidad;
+        p.cantidad_documento = cantidad;
+        p.tipo_articulo = c.tipoart;
+        if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) {
+            p.costo = costo_promedio_entradas_a_fecha(c.codigo, hoy());
+            if (p.costo == 0) p.costo = calcular_costo_promedio_anterior(c.codigo, fecha_, 0, c.precio, 0, false, 0);
+        }
+        p.centro_costo = cabeza.centro_costo;
+        p.ubicacion = cabeza.ubicacion;
+        p.id_ubicacion = cabeza.id_ubicacion;
+        p.almacen = cabeza.almacen;
+        p.id_movimiento = cabeza.id_movimiento;
+        return p;
+    }
+
+    bool almacen_existe(int alm) {
+        if (almacenes_.contains(alm)) return almacenes_.value(alm);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id_alm FROM alm_art WHERE id_alm = ?"), {alm});
+        almacenes_.insert(alm, !rs.eof());
+        return !rs.eof();
+    }
+
+    int id_por_nombre(const QString& nombre, int almacen) {
+        const QString clave = QString::number(almacen) + QLatin1Char('\n') + nombre;
+        if (!ids_.contains(clave)) ids_.insert(clave, ubicacion_por_descripcion(nombre, almacen));
+        return ids_.value(clave);
+    }
+
+    bool confirmacion_compras() {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT confirmar FROM empresa"));
+        return !rs.eof() && a_entero(rs.campo(0)) != 0;
+    }
+
+    QString tipo_doc_, numero_, tercero_;
+    bool es_venta_;
+    QDate fecha_;
+    QVariant forzado_;
+    bool nota_credito_ = false;
+    int signo_ = 1;
+    bool escritos_ = false;
+    QHash<QString, QString> por_defecto_;
+    QHash<QString, int> ids_;
+    QHash<int, bool> almacenes_;
+    std::map<QString, std::vector<Componente>> componentes_;
+};
+
+bool kits_en_cero() {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT combos FROM empresa"));
+    if (rs.eof()) return false;
+    const int v = a_entero(rs.campo(0));
+    return v == 1 || v == -1;
+}
+
+// The warehouses (distinct id_cod_alm) of the stock lines of a document table; a line without one
+// is refused.
+std::vector<QVariant> almacenes_documento(const QString& sql, const QVariantList& valores) {
+    std::vector<QVariant> lista;
+    Recordset rs;
+    rs.abrir(sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        if (a_entero(rs.campo(0)) <= 0) throw RechazoInventario(kSinAlmacen);
+        lista.push_back(rs.campo(0));
+    }
+    return lista;
+}
+
+void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) {
+    const qlonglong nro = a_entero_largo(numero.trimmed());
+    std::vector<RenglonPendiente> pendientes;
+
+    // S1. Kits sold as a service: their stock components, one movement per kit line and
+    // component warehouse.
+    {
+        Recordset kits;
+        kits.abrir(QStringLiteral("SELECT DISTINCT c.cod_alm, r.codart, r.cantidad, r.id_renglon FROM renventa r "
+                                  "INNER JOIN articulos k ON k.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart "
+                                  "INNER JOIN articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? "
+                                  "AND k.tipoart = 'Servicio' AND c.tipoart = 'Inventario'"),
+                   {tipo_doc, nro}, true);
+        for (; !kits.eof(); kits.siguiente()) {
+            const QVariant alm_componente = kits.campo(QStringLiteral("cod_alm"));
+            if (a_entero(alm_componente) <= 0) throw RechazoInventario(kSinAlmacen);
+            const int mov = p.abrir_movimiento(alm_componente);
+            const int alm = traspaso().almacen_actual;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT s.cod_det, s.cantidad * ? AS cantidad, a.descripcion, a.tipoart, a.precio, a.cod_pre "
+                                    "FROM sub_articulos s INNER JOIN articulos a ON a.codigo = s.cod_det "
+                                    "WHERE s.cod_art = ? AND a.tipoart = 'Inventario' AND a.cod_alm = ?"),
+                     {kits.doble(QStringLiteral("cantidad")), kits.texto(QStringLiteral("codart")), alm_componente}, true);
+            for (; !rs.eof(); rs.siguiente()) {
+                RenglonPendiente r;
+                r.codigo = rs.texto(QStringLiteral("cod_det"));
+                r.descripcion = rs.texto(QStringLiteral("descripcion"));
+                r.centro_costo = 0;
+                r.cantidad = r.cantidad_documento = rs.doble(QStringLiteral("cantidad"));
+                r.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
+                r.almacen = alm;
+                r.id_movimiento = mov;
+                r.cod_pre = rs.campo(QStringLiteral("cod_pre"));
+                r.costo = calcular_costo_promedio_anterior(r.codigo, p.fecha(), 0, rs.doble(QStringLiteral("precio")), 0, false, 0);
+                r.ubicacion = p.ubicacion_linea(QVariant(), alm, r.codigo, true, &r.id_ubicacion);
+                pendientes.push_back(r);
+            }
+        }
+    }
+    p.escribir_pendientes(pendientes);
+    p.quitar_lineas_cero();
+    pendientes.clear();
+    std::vector<bool> con_componentes;
+
+    // S2. Surgery lines of the document.
+    const QString kComponentes = QStringLiteral(
+        "(SELECT COUNT(*) FROM sub_articulos s INNER JOIN articulos x ON x.codigo = s.cod_det WHERE s.cod_art = r.codart) "
+        "AS componentes");
+    for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a "
+                                                                  "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
+                                                                  "AND a.tipoart = 'Inventario'"),
+                                                   {tipo_doc, nro})) {
+        p.abrir_movimiento(alm);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT r.*, a.tipoart, a.cod_pre, ") + kComponentes +
+                     QStringLiteral(" FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart "
+                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ?"),
+                 {tipo_doc, nro, alm}, true);
+        for (; !rs.eof(); rs.siguiente()) {
+            pendientes.push_back(p.pendiente_de(rs, rs.doble(QStringLiteral("precio")), false));
+            con_componentes.push_back(rs.entero(QStringLiteral("componentes")) > 0);
+        }
+    }
+
+    // S3. The document's own lines of stock articles.
+    const bool kit_cero = kits_en_cero();
+    for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM renventa r INNER JOIN articulos a "
+                                                                  "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
+                                                                  "AND a.tipoart = 'Inventario'"),
+                                                   {tipo_doc, nro})) {
+        p.abrir_movimiento(alm);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT r.*, a.tipoart, e.factor AS factor_documento, ") + kComponentes +
+                     QStringLiteral(" FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
+                                    "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'"),
+                 {tipo_doc, nro, alm}, true);
+        for (; !rs.eof(); rs.siguiente()) {
+            const double factor = rs.doble(QStringLiteral("factor_documento"));
+            RenglonPendiente r = p.pendiente_de(rs, rs.doble(QStringLiteral("precio")) * (factor > 0 ? factor : 1), true);
+            const bool con = rs.entero(QStringLiteral("componentes")) > 0;
+            if (kit_cero && con) r.cantidad = 0;
+            pendientes.push_back(r);
+            con_componentes.push_back(con);
+        }
+    }
+
+    // S4 to S6.
+    p.expandir_componentes(pendientes, con_componentes);
+    p.escribir_pendientes(pendientes);
+    p.quitar_lineas_cero();
+}
+
+void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero, const QString& proveedor) {
+    Recordset totales;
+    totales.abrir(QStringLiteral("SELECT factor, fletes, "
+                                 "(SELECT SUM(CASE WHEN f.fl_ajuste > 0 THEN f.fl_ajuste ELSE f.fl_monto * f.fl_porc END) FROM fletes f "
+                                 "WHERE f.fl_td2 = e.tipo_doc AND f.fl_numero2 = e.numero AND f.fl_codprov2 = e.codprov) AS vfletes, "
+                                 "(SELECT SUM(r.precio * r.cantidad) FROM rencompra r WHERE r.tipo_doc = e.tipo_doc "
+                                 "AND r.numero = e.numero AND r.codprov = e.codprov AND r.id_cod_alm > 0) AS subtotal2 "
+                                 "FROM enccompra e WHERE e.tipo_doc = ? AND e.numero = ? AND e.codprov = ?"),
+                  {tipo_doc, numero, proveedor});
+    const double factor = totales.eof() ? 0 : totales.doble(QStringLiteral("factor"));
+    const double fletes = totales.eof() ? 0 : totales.doble(QStringLiteral("fletes"));
+    const QVariant v_fletes = totales.eof() ? QVariant() : totales.campo(QStringLiteral("vfletes"));
+    const double subtotal2 = totales.eof() ? 0 : totales.doble(QStringLiteral("subtotal2"));
+    totales.cerrar();
+
+    for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a "
+                                                                  "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
+                                                                  "AND r.codprov = ? AND a.tipoart = 'Inventario'"),
+                                                   {tipo_doc, numero, proveedor})) {
+        p.abrir_movimiento(alm);
+        const int almacen = traspaso().almacen_actual;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT r.* FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+                                "AND r.numero = ? AND r.codprov = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'"),
+                 {tipo_doc, numero, proveedor, alm}, true);
+        for (; !rs.eof(); rs.siguiente()) {
+            Traspaso& t = traspaso();
+            const QString codigo = rs.texto(QStringLiteral("codart"));
+            t.articulo_codigo = codigo;
+            int id_ubicacion = 0;
+            const QString ubicacion = p.ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), almacen, codigo, true, &id_ubicacion);
+
+            // Landed unit cost: price, customs per unit, and the document's freight and the
+            // freight documents spread over the lines in proportion to their value.
+            const double cantidad = rs.doble(QStringLiteral("cantidad"));
+            const double precio = rs.doble(QStringLiteral("precio"));
+            const double q = cantidad != 0 ? std::fabs(cantidad) : 1;
+            const double s = subtotal2 != 0 ? subtotal2 : 1;
+            const double aduana = rs.doble(QStringLiteral("total_aduana"));
+            const double parte = std::fabs(cantidad) * precio / s;
+            double costo = precio + (aduana > 0 ? aduana / q : 0) + parte * fletes / q;
+            if (!v_fletes.isNull()) costo += parte * a_doble(v_fletes) / q;
+
+            // Warehouse unit: the line's value spread over the quantity that enters the warehouse.
+            t.monto_seleccionado = 0;
+            t.unidad_operacion.clear();
+            const QVariant uni = rs.campo(QStringLiteral("cod_uni"));
+            const QVariant aux = rs.campo(QStringLiteral("cod_aux"));
+            bool ok_uni = false, ok_aux = false;
+            const int u = a_texto(uni).trimmed().toInt(&ok_uni);
+            const int x = a_texto(aux).trimmed().toInt(&ok_aux);
+            if (ok_uni && ok_aux && u > 0 && x > 0 && u != x) {
+                t.articulo_codigo = codigo;
+                t.conversion_unidad = u;
+                cargar_conversion_unidad(x);
+            }
+            const bool convertida = t.monto_seleccionado != 0;
+            const double cant_alm = rs.doble(QStringLiteral("cant_alm"));
+            if (convertida && cant_alm != 0) costo = costo * q / std::fabs(cant_alm);
+            if (factor > 0) costo *= factor;
+            const double movida = convertida ? std::fabs(cant_alm) : std::fabs(cantidad);
+
+            t.almacen_actual = almacen;
+            p.escribir(codigo, rs.texto(QStringLiteral("desc_art")), rs.campo(QStringLiteral("id_cc")), movida, costo, ubicacion, id_ubicacion,
+                       rs.texto(QStringLiteral("nro_lote")), rs.campo(QStringLiteral("fecha_vcto")), rs.entero(QStringLiteral("alerta")),
+                       rs.campo(QStringLiteral("cod_pre")), rs.doble(QStringLiteral("cant_pre")), rs.doble(QStringLiteral("cant_prod")),
+                       rs.doble(QStringLiteral("mid_porc_vta")), rs.doble(QStringLiteral("mid_precio_vta")));
+        }
+    }
+}
+
+// Runs a posting in a transaction (the caller's when it holds one). With its own transaction a
+// failure is shown and answered false; otherwise it reaches the caller.
+template <class F>
+bool en_transaccion(bool con_transaccion, F f) {
+    Conexion& c = conexion();
+    try {
+        Transaccion t(c);
+        f();
+        t.confirmar();
+        return true;
+    } catch (const RechazoInventario& e) {
+        if (!con_transaccion) throw;
+        mostrar_advertencia(e.mensaje());
+        return false;
+    } catch (const ErrorBD& e) {
+        if (!con_transaccion) throw;
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
+                                    const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado) {
+    return en_transaccion(con_transaccion, [&] {
+        if (!revertir && existe_movimiento_documento(tipo_doc, numero, tercero, es_venta)) return;
+        Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
+        if (es_venta)
+            registrar_venta(p, tipo_doc, numero);
+        else
+            registrar_compra(p, tipo_doc, numero, tercero);
+    });
+}
+
+bool hay_articulos_sin_almacen(const QString& tipo_doc, const QString& numero, const QString& codprov) {
+    try {
+        Recordset rs;
+        if (!codprov.isEmpty()) {
+            rs.abrir(QStringLiteral("SELECT r.id_cod_alm FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart "
+                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND a.tipoart = 'Inventario' "
+                                    "AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0)"),
+                     {tipo_doc, numero, codprov});
+            return !rs.eof();
+        }
+        const qlonglong nro = a_entero_largo(numero.trimmed());
+        rs.abrir(QStringLiteral(
+                     "SELECT r.id_cod_alm FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+                     "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
+                     "UNION ALL SELECT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+                     "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
+                     "UNION ALL SELECT c.cod_alm FROM renventa r INNER JOIN sub_articulos s ON s.cod_art = r.codart "
+                     "INNER JOIN articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? "
+                     "AND c.tipoart = 'Inventario' AND (c.cod_alm IS NULL OR c.cod_alm = 0)"),
+                 {tipo_doc, nro, tipo_doc, nro, tipo_doc, nro});
+        return !rs.eof();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+}
+
+bool documento_ya_inventariado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+    try {
+        return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+}
+
+bool registrar_inventario_cirugia(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
+                                  const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen,
+                                  const QString& comentario) {
+    bool hecho = false;
+    const bool ok = en_transaccion(con_transaccion, [&] {
+        if (!revertir && existe_movimiento_documento(tipo_doc, numero, tercero, es_venta)) return;
+        Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen);
+        hecho = true;
+        if (!es_venta) return;
+        const qlonglong nro = a_entero_largo(numero.trimmed());
+        std::vector<RenglonPendiente> pendientes;
+        for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a "
+                                                                      "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
+                                                                      "AND a.tipoart = 'Inventario'"),
+                                                       {tipo_doc, nro})) {
+            p.abrir_movimiento(alm, comentario, true);
+            const Traspaso& t = traspaso();
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT r.*, a.tipoart FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart "
+                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ?"),
+                     {tipo_doc, nro, alm}, true);
+            for (; !rs.eof(); rs.siguiente()) {
+                RenglonPendiente r;
+                r.codigo = rs.texto(QStringLiteral("codart"));
+                r.descripcion = rs.texto(QStringLiteral("desc_art"));
+                r.centro_costo = rs.campo(QStringLiteral("id_cc"));
+                const double cant_alm = rs.doble(QStringLiteral("cant_alm"));
+                r.cantidad = cant_alm != 0 ? cant_alm : rs.doble(QStringLiteral("cantidad"));
+                r.costo = rs.doble(QStringLiteral("precio"));
+                r.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
+                const bool inventario = r.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0;
+                r.ubicacion =
+                    p.ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, r.codigo, inventario, &r.id_ubicacion);
+                r.almacen = t.almacen_actual;
+                r.id_movimiento = t.movimiento_inventario_id;
+                r.nro_lote = rs.texto(QStringLiteral("nro_lote"));
+                r.fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
+                r.alerta = rs.entero(QStringLiteral("alerta"));
+                pendientes.push_back(r);
+            }
+        }
+        p.escribir_pendientes(pendientes);
+    });
+    if (ok && hecho) mostrar_informacion(QStringLiteral("Proceso Completado con Éxito!!"));
+    return ok;
+}
+
+QString fecha_ultima_factura_presupuesto(const QString& tipo, const QVariant& numero) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT MAX(fecha_emision) FROM encventa WHERE td_pre = ? AND nro_pre = ? AND tipo_doc <> tipo_doca"),
+                 {tipo, a_entero_largo(numero)});
+        if (rs.eof() || rs.campo(0).isNull()) return QStringLiteral("N/A");
+        return a_fecha(rs.campo(0)).toString(QStringLiteral("dd/MM/yyyy"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return QStringLiteral("N/A");
+    }
+}
+
+double cantidad_procesada_pedido(const QString& codigo, bool es_venta) {
+    const Traspaso& t = traspaso();
+    Recordset rs;
+    if (es_venta) {
+        const qlonglong nro = a_entero_largo(t.documento_numero.trimmed());
+        rs.abrir(QStringLiteral("SELECT SUM(ABS(r.cantidad)) FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                "AND e.numero = r.numero INNER JOIN tipo_doc td ON td.td_tipo = e.tipo_doc WHERE r.codart = ? "
+                                "AND ((e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> e.tipo_doca) OR (e.td_pre = ? "
+                                "AND e.nro_pre = ?)) AND e.status <> 'ANULADO' AND e.status <> 'PROCESADO' AND e.dnc <> 0 "
+                                "AND e.td_pre <> ''"),
+                 {codigo, t.documento_tipo, nro, t.documento_tipo, nro});
+    } else {
+        rs.abrir(QStringLiteral("SELECT SUM(r.cantidad) FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc "
+                                "AND e.numero = r.numero AND e.codprov = r.codprov WHERE r.codart = ? AND e.td_oc = ? "
+                                "AND e.numero_oc = ? AND e.codprov = ?"),
+                 {codigo, t.documento_tipo, t.documento_numero, t.documento_proveedor});
+    }
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+double cantidad_despachada_solicitud(const QString& codigo, int id_solicitud) {
+    QString sql = QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_sol = ?");
+    QVariantList v{id_solicitud};
+    if (!codigo.isEmpty()) {
+        sql += QStringLiteral(" AND mid_cod_art = ?");
+        v << codigo;
+    }
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+double cantidad_comprada_requisicion(const QString& codigo, int id_requisicion) {
+    QString sql = QStringLiteral("SELECT SUM(r.cantidad) FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov "
+                                 "AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc WHERE e.req_id = ?");
+    QVariantList v{id_requisicion};
+    if (!codigo.isEmpty()) {
+        sql += QStringLiteral(" AND r.codart = ?");
+        v << codigo;
+    }
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+}  // namespace morvel

@@ -1,0 +1,56 @@
+// Documents and stock: posting a sales or purchase document (and the surgery material of a sale)
+// as stock movements, whether a document is already posted, and the quantities that later
+// documents and movements have taken from orders, internal requests and requisitions.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace morvel {
+
+// Posts the stock of a document: one movement per warehouse of its lines of stock articles
+// (kits expanded into their components), exits for a sale and entries for a purchase (turned
+// over for a credit-note type, and again when `revertir`). A document already posted (and not
+// `revertir`) is left alone.
+//   tercero: a sale's client as its type letter, a blank and its code; a purchase's supplier code.
+//   almacen_forzado: Null, or the warehouse every movement of a sale goes to.
+// With `con_transaccion` the posting is its own transaction: on a failure it is rolled back, the
+// warning box shows why and the result is false. Without it the posting writes in the caller's
+// transaction and a failure reaches the caller as ErrorBD (RechazoInventario for a refusal),
+// which must roll back. A line that would never count in stock is refused: a stock article
+// without warehouse, or one whose warehouse has no location for sale (purchase: for purchase or
+// production) when the line names none.
+bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
+                                    const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado = {});
+
+// True when the document has a line of a stock article without warehouse (a sale: its lines,
+// its surgery lines and the default warehouse of its kits' components; a purchase of supplier
+// `codprov`: its lines). A failure shows the warning box and answers false.
+bool hay_articulos_sin_almacen(const QString& tipo_doc, const QString& numero, const QString& codprov);
+
+// True when the document has a stock movement that is not annulled (a sale by client, type and
+// number; a purchase by supplier, type and number compared as text). A failure shows the
+// warning box and answers false.
+bool documento_ya_inventariado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta);
+
+// Posts the exits of the surgery lines (ren_cir) of a sales document, one movement per
+// warehouse, and says "Proceso Completado con Éxito!!". Transaction and failures as
+// registrar_inventario_documento. `almacen` (Null: each line's own) is the warehouse every
+// movement goes to.
+bool registrar_inventario_cirugia(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
+                                  const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen,
+                                  const QString& comentario);
+
+// Date ("DD/MM/YYYY") of the latest document made from the quote or order; "N/A" when none or on
+// a failure (after the warning box).
+QString fecha_ultima_factura_presupuesto(const QString& tipo, const QVariant& numero);
+// How much of the article later documents have taken from the document in
+// traspaso().documento_tipo / documento_numero (a purchase order also by documento_proveedor).
+double cantidad_procesada_pedido(const QString& codigo, bool es_venta);
+// How much of an internal request stock movements have served (every article when empty).
+double cantidad_despachada_solicitud(const QString& codigo, int id_solicitud);
+// How much of a requisition purchase documents have bought (every article when empty).
+double cantidad_comprada_requisicion(const QString& codigo, int id_requisicion);
+
+}  // namespace morvel

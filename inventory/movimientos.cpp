@@ -1,0 +1,353 @@
+#include "inventory/movimientos.h"
+
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/negocio/existencias.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+RegistroLogistica& registro_logistica() {
+    static RegistroLogistica r;
+    return r;
+}
+
+bool dado(const QVariant& v) { return !v.isNull() && v.isValid() && !a_texto(v).trimmed().isEmpty(); }
+
+// An optional value: NULL when null or blank, else the value (numeric texts as numbers).
+QVariant opcional(const QVariant& v, bool numero = false) {
+    if (!dado(v)) return QVariant();
+    if (numero && v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+        if (ok) return n;
+    }
+    return v;
+}
+
+QVariant opcional_entero(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return QVariant();
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return QVariant();
+    return opcional(v, true);
+}
+
+QVariant fecha_o_nulo(const QVariant& v) {
+    if (!dado(v)) return QVariant();
+    const QDate d = a_fecha(v);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+// Address and phones of the movement's party: the worker, then the supplier, then the client,
+// each one given replacing the one before.
+void direccion_tercero(const EncabezadoMovimiento& e, QString& dir, QString& tel) {
+    dir.clear();
+    tel.clear();
+    auto leer = [&](const QString& sql, const QVariantList& v, const char* c_dir, const char* c_t1, const char* c_t2) {
+        Recordset rs;
+        rs.abrir(sql, v);
+        if (rs.eof()) {
+            dir.clear();
+            tel.clear();
+            return;
+        }
+        dir = rs.texto(QLatin1String(c_dir));
+        tel = rs.texto(QLatin1String(c_t1)) + QStringLiteral(" / ") + rs.texto(QLatin1String(c_t2));
+    };
+    if (!e.mi_id_trab.isNull() && e.mi_id_trab.isValid()) {
+        if (leer_opcion_empresa(QStringLiteral("dir_emp"))) {
+            dir = QStringLiteral("N/A");
+            tel = QStringLiteral("N/A / N/A");
+        } else {
+            leer(QStringLiteral("SELECT direccion, telefono_1, telefono_2 FROM trabajador WHERE id_trabajador = ?"), {e.mi_id_trab},
+                 "direccion", "telefono_1", "telefono_2");
+        }
+    }
+    if (dado(e.mi_cod_prov))
+        leer(QStringLiteral("SELECT direccion, tel1, tel2 FROM proveedor WHERE codprov = ?"), {e.mi_cod_prov}, "direccion", "tel1",
+             "tel2");
+    if (dado(e.mi_cod_cliente))
+        leer(QStringLiteral("SELECT direccion, tel1, tel2 FROM clientes WHERE tipo = ? AND codigo = ?"),
+             {a_texto(e.mi_id_tipo), e.mi_cod_cliente}, "direccion", "tel1", "tel2");
+}
+
+// The next movement number, held against other workstations until the caller's transaction ends:
+// on MariaDB the read of the highest number locks it (FOR UPDATE); on SQLite the write lock is
+// taken before the number is read, so a second workstation waits for the first to commit.
+int reservar_numero_movimiento(Conexion& c) {
+    if (c.es_sqlite()) c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id = mi_id WHERE mi_id < 0"));
+    return buscar_ultimo_id_mov_inv() + 1;
+}
+
+int centro_costo_por_descripcion(const QString& base, const QString& descripcion) {
+    if (descripcion.trimmed().isEmpty()) return 0;
+    Recordset rs;
+    rs.abrir(sesion().primera_fila(QStringLiteral("cc_id FROM %1 WHERE descripcion = ? ORDER BY cc_id")
+                                       .arg(tabla_base(base, QStringLiteral("centro_costo")))),
+             {descripcion});
+    return rs.eof() ? 0 : rs.entero(QStringLiteral("cc_id"));
+}
+
+bool tipo_doc_no_venta(const QString& base, const QString& tipo) {
+    if (base.isEmpty()) return es_tipo_doc_no_venta(tipo);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_tipo FROM %1 WHERE td_tipo = ? AND td_venta = 0").arg(tabla_base(base, QStringLiteral("tipo_doc"))),
+             {tipo});
+    return !rs.eof();
+}
+
+void escribir_encabezado(const EncabezadoMovimiento& e);
+
+QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
+
+int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
+    Conexion& c = conexion();
+    Transaccion t(c);
+    const Traspaso& tr = traspaso();
+    const int mov = tr.movimiento_inventario_id;
+    const int alm = tr.almacen_actual;
+    const int signo = tr.movimiento_signo;
+    const int tipo_mov = r.mid_tipo_mov != 0 ? r.mid_tipo_mov : signo;
+    const bool corporativa = !base.isEmpty();
+    QString lote = r.mid_nro_lote;
+
+    // The whole stock of the article at a date (no branch filter; in the group's database, no
+    // warehouse table), a failure reaching the caller.
+    auto existencia = [&](const QDate& fecha) {
+        QVariantList v;
+        const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
+        Recordset rs;
+        rs.abrir(sql, v);
+        return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+    };
+    auto costo_anterior = [&](double existencia_previa) {
+        return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
+                           : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
+    };
+
+    const QVariant cc = nulo_si_cero(centro_costo_por_descripcion(base, r.descripcion_centro_costo));
+    const int id_ubic = r.id_ubicacion > 0 ? r.id_ubicacion : ubicacion_por_descripcion(r.descripcion_ubicacion, alm, base);
+    if (r.exigir_ubicacion && id_ubic == 0) {
+        const QString almacen = base.isEmpty() ? buscar_descripcion_almacen(alm) : QString::number(alm);
+        throw RechazoInventario(
+            r.descripcion_ubicacion.trimmed().isEmpty()
+                ? QStringLiteral("El artículo %1 no tiene ubicación en el almacén %2; no se puede inventariar").arg(r.mid_cod_art, almacen)
+                : QStringLiteral("La ubicación %1 no pertenece al almacén %2; el artículo %3 no se puede inventariar")
+                      .arg(r.descripcion_ubicacion, almacen, r.mid_cod_art));
+    }
+    const QVariant ubic = nulo_si_cero(id_ubic);
+    const QString articulos = tabla_base(base, QStringLiteral("articulos"));
+    const QString detalle = tabla_base(base, QStringLiteral("det_mov_inv"));
+    const QVariant vcto = fecha_o_nulo(r.mid_fecha_vcto);
+    const QVariant presentacion = opcional_entero(r.mid_cod_pre);
+    const double cantidad = std::fabs(r.cantidad);
+    lote = texto_sql(lote.trimmed());
+
+    int id = r.mid_id;
+    if (id == 0) {
+        double precio_linea = r.precio;
+        double promedio = 0;
+        if (signo == 1) {
+            const double s = existencia(r.fecha);
+            const double anterior = costo_anterior(s);
+            const double entrada = r.usar_costo_anterior ? anterior : r.precio;
+            precio_linea = entrada;
+            if (cantidad == 0) {
+                // A zero quantity brings no goods: the average stays as it was.
+                promedio = anterior;
+            } else {
+                promedio = promedio_movil(anterior, s, cantidad, entrada);
+                c.ejecutar(QStringLiteral("UPDATE %1 SET pro_costo = ? WHERE codigo = ?").arg(articulos), {promedio, r.mid_cod_art});
+            }
+        } else {
+            double anterior = 0;
+            if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
+            promedio = anterior;
+            if (promedio == 0)
+                promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
+            precio_linea = r.usar_costo_anterior ? anterior : r.precio;
+        }
+        QString columnas = QStringLiteral(
+            "mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, mid_id_ubicacion, "
+            "mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, mid_porc_vta, "
+            "mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov");
+        QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, precio_linea, ubic, promedio, lote,
+                       vcto, r.mid_alerta, presentacion, r.mid_cant_pre, r.mid_producido, r.mid_porc_vta, r.mid_precio_vta,
+                       r.mid_ajuste, r.mid_existencia, r.mid_sol, r.mid_merma, r.mid_id_obr, r.mid_porc, tipo_mov};
+        if (!corporativa) {
+            columnas += QStringLiteral(", mid_uuid");
+            v << texto_sql(r.mid_uuid);
+        }
+        QString marcas = QStringLiteral("?");
+        for (int i = 1; i < v.size(); ++i) marcas += QStringLiteral(", ?");
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detalle, columnas, marcas), v);
+        id = static_cast<int>(c.ultimo_id());
+    } else {
+        c.ejecutar(QStringLiteral("UPDATE %1 SET mid_id_mov = ?, mid_cod_alm = ?, mid_cod_art = ?, mid_desc_art = ?, mid_cc = ?, "
+                                  "mid_cantidad = ?, mid_cant_pre = ?, mid_cod_pre = ?, mid_precio = ?, mid_producido = ?, "
+                                  "mid_id_ubicacion = ?, mid_nro_lote = ?, mid_fecha_vcto = ?, mid_alerta = ?, mid_porc_vta = ?, "
+                                  "mid_precio_vta = ?, mid_id_obr = ?, mid_ajuste = ?, mid_existencia = ?, mid_porc = ?, "
+                                  "mid_merma = ? WHERE mid_id = ?")
+                       .arg(detalle),
+                   {mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, r.precio, r.mid_producido,
+                    ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste, r.mid_existencia,
+                    r.mid_porc, r.mid_merma, id});
+    }
+    // The stored stock, as of today, in one statement.
+    QVariantList v;
+    const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
+    v << r.mid_cod_art;
+    c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = COALESCE((%2), 0) WHERE codigo = ?").arg(articulos, suma), v);
+    t.confirmar();
+    return id;
+}
+
+}  // namespace
+
+void fijar_registro_logistica(RegistroLogistica registro) { registro_logistica() = std::move(registro); }
+
+void guardar_encabezado_movimiento(const EncabezadoMovimiento& e) {
+    Traspaso& tr = traspaso();
+    // A failure leaves the current movement as the caller set it (a retry then asks again for a
+    // new number instead of updating a movement that was never written).
+    const int id_antes = tr.movimiento_inventario_id;
+    const int entrada_antes = tr.id_ultimo_movimiento_entrada;
+    const int salida_antes = tr.id_ultimo_movimiento_salida;
+    try {
+        escribir_encabezado(e);
+    } catch (...) {
+        tr.movimiento_inventario_id = id_antes;
+        tr.id_ultimo_movimiento_entrada = entrada_antes;
+        tr.id_ultimo_movimiento_salida = salida_antes;
+        throw;
+    }
+}
+
+namespace {
+
+void escribir_encabezado(const EncabezadoMovimiento& e) {
+    Conexion& c = conexion();
+    Transaccion t(c);
+    Traspaso& tr = traspaso();
+    const int alm = tr.almacen_actual;
+    QString dir, tel;
+    direccion_tercero(e, dir, tel);
+    const QVariant tipo_doc = opcional(e.mi_tipo_doc);
+    const QVariant nro_fv = opcional(e.mi_nro_fv, true);
+    const QVariant nro_fc = opcional(e.mi_nro_fc);
+
+    if (tr.movimiento_inventario_id == 0) {
+        const int n = reservar_numero_movimiento(c);
+        tr.movimiento_inventario_id = n;
+        if (tr.movimiento_signo == 1)
+            tr.id_ultimo_movimiento_entrada = n;
+        else
+            tr.id_ultimo_movimiento_salida = n;
+        tr.auditoria_accion = QStringLiteral("Registró");
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_id_tipo, "
+                                  "mi_cod_cliente, mi_cod_prov, mi_tipo_doc, mi_nro_fv, mi_nro_fc, mi_comentario, mi_id_rel, "
+                                  "mi_cod_alm_rel, mi_confirmado, mi_veh, mi_id_ent, mi_prod, mi_clas, mi_nro_op, mi_mov, mi_dpto, "
+                                  "mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, mi_receta, "
+                                  "mi_ced_cho, mi_nom_cho, mi_pla_cho, mi_veh_cho, mi_uuid, mi_der) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {n,
+                    alm,
+                    tr.movimiento_signo,
+                    e.mi_fecha,
+                    opcional_entero(e.mi_id_trab),
+                    opcional(e.mi_id_tipo),
+                    opcional(e.mi_cod_cliente),
+                    opcional(e.mi_cod_prov),
+                    tipo_doc,
+                    nro_fv,
+                    nro_fc,
+                    texto_sql(e.mi_comentario),
+                    opcional_entero(e.mi_id_rel),
+                    opcional_entero(e.mi_cod_alm_rel),
+                    e.mi_confirmado,
+                    opcional_entero(e.mi_veh),
+                    opcional_entero(e.mi_id_ent),
+                    e.mi_prod,
+                    e.mi_clas,
+                    e.mi_nro_op,
+                    e.mi_mov,
+                    opcional_entero(e.mi_dpto),
+                    opcional_entero(e.mi_tarea),
+                    opcional_entero(e.mi_batch),
+                    texto_sql(dir),
+                    texto_sql(tel),
+                    opcional_entero(e.mi_id_chofer),
+                    texto_sql(e.mi_af),
+                    opcional_entero(e.mi_gaf),
+                    e.mi_devolucion,
+                    e.mi_receta,
+                    texto_sql(e.mi_ced_cho),
+                    texto_sql(e.mi_nom_cho),
+                    texto_sql(e.mi_pla_cho),
+                    texto_sql(e.mi_veh_cho),
+                    texto_sql(e.mi_uuid),
+                    e.mi_der});
+    } else {
+        tr.auditoria_accion = QStringLiteral("Modificó");
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_id_tipo = ?, mi_cod_cliente = ?, "
+                                  "mi_cod_prov = ?, mi_tipo_doc = ?, mi_nro_fv = ?, mi_nro_fc = ?, mi_comentario = ?, mi_clas = ?, "
+                                  "mi_dir = ?, mi_tel = ?, mi_mov = ?, mi_tarea = ?, mi_batch = ?, mi_dpto = ?, mi_veh = ?, "
+                                  "mi_id_chofer = ?, mi_id_ent = ?, mi_id_rel = ?, mi_cod_alm_rel = ?, mi_af = ?, mi_gaf = ?, "
+                                  "mi_devolucion = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                   {e.mi_fecha,
+                    opcional_entero(e.mi_id_trab),
+                    opcional(e.mi_id_tipo),
+                    opcional(e.mi_cod_cliente),
+                    opcional(e.mi_cod_prov),
+                    tipo_doc,
+                    nro_fv,
+                    nro_fc,
+                    texto_sql(e.mi_comentario),
+                    e.mi_clas,
+                    texto_sql(dir),
+                    texto_sql(tel),
+                    e.mi_mov,
+                    opcional_entero(e.mi_tarea),
+                    opcional_entero(e.mi_batch),
+                    opcional_entero(e.mi_dpto),
+                    opcional_entero(e.mi_veh),
+                    opcional_entero(e.mi_id_chofer),
+                    opcional_entero(e.mi_id_ent),
+                    opcional_entero(e.mi_id_rel),
+                    opcional_entero(e.mi_cod_alm_rel),
+                    texto_sql(e.mi_af),
+                    opcional_entero(e.mi_gaf),
+                    e.mi_devolucion,
+                    tr.movimiento_inventario_id,
+                    alm});
+    }
+    const int n = tr.movimiento_inventario_id;
+    if (registro_logistica()) registro_logistica()(n, alm, QString(), QString(), QStringLiteral("PENDIENTE"));
+    if (!e.marca_estado.isEmpty())
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = ?, nro_asi = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                   {e.marca_estado, e.marca_estado, n, alm});
+    const int rel = a_entero(e.mi_id_rel);
+    const int alm_rel = a_entero(e.mi_cod_alm_rel);
+    if (dado(e.mi_id_rel) && dado(e.mi_cod_alm_rel) && rel > 0 && alm_rel > 0)
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                   {n, alm, rel, alm_rel});
+    t.confirmar();
+}
+
+}  // namespace
+
+int guardar_renglon_movimiento(const RenglonMovimiento& r) { return escribir_renglon({}, r); }
+
+int guardar_renglon_movimiento_corporativo(const QString& base, const RenglonMovimiento& r) { return escribir_renglon(base, r); }
+
+}  // namespace morvel

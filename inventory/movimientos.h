@@ -1,0 +1,125 @@
+// The writers of stock movements: one header (enc_mov_inv) and its lines (det_mov_inv), whatever
+// produces them. The line writer keeps the article's moving average cost (articulos.pro_costo)
+// and its total stock (articulos.existencia).
+//
+// The caller names the current movement in traspaso(): almacen_actual (warehouse),
+// movimiento_signo (1 entry, -1 exit) and movimiento_inventario_id (0 for a new movement, which
+// the header writer then numbers and leaves there); it calls the header writer once and the
+// line writer once per line, passing movimiento_signo as each line's direction.
+//
+// Failures: each writer either does all its work or throws (ErrorBD) and leaves nothing of its
+// own: its statements run in a transaction that joins the caller's, so a failure also dooms the
+// caller's transaction (it rolls back; its commit throws). No average changes without its line
+// and no half-written movement is committed.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "core/db/conexion.h"
+
+namespace morvel {
+
+// A refusal of the stock engine (a line that would never count in stock, a document line
+// without warehouse): an error whose message is shown to the user as it is.
+class RechazoInventario : public ErrorBD {
+public:
+    explicit RechazoInventario(const QString& mensaje) : ErrorBD(mensaje) {}
+};
+
+// The header of a movement. Optional values are null QVariants (stored as NULL); mi_tipo_doc,
+// mi_nro_fv and mi_nro_fc are also stored as NULL when blank.
+struct EncabezadoMovimiento {
+    QDate mi_fecha;
+    QVariant mi_id_trab;      // worker who asks for or receives the goods
+    QVariant mi_id_tipo;      // client type letter
+    QVariant mi_cod_cliente;  // client code
+    QVariant mi_cod_prov;     // supplier code
+    QVariant mi_tipo_doc;     // document type
+    QVariant mi_nro_fv;       // sales document number
+    QVariant mi_nro_fc;       // purchase document number
+    QString mi_comentario;
+    QVariant mi_id_rel;       // the paired movement (other half of a transfer or production)
+    QVariant mi_cod_alm_rel;  //   and its warehouse
+    short mi_confirmado = 0;  // -1: counts in stock
+    QVariant mi_veh;
+    QVariant mi_id_ent;
+    short mi_prod = 0;
+    short mi_clas = 0;  // 0 worker, 1 client, 2 supplier
+    int mi_nro_op = 0;
+    short mi_mov = 0;   // 1 Factura, 2 Retiro, 3 AutoConsumo, 4 Transferencia, 5 Salida
+    QVariant mi_dpto;
+    QVariant mi_tarea;
+    QVariant mi_batch;
+    QVariant mi_id_chofer;
+    QString mi_af;
+    QVariant mi_gaf;
+    short mi_devolucion = 0;
+    QString marca_estado;  // written into mi_status and nro_asi when not empty
+    int mi_receta = 0;
+    QString mi_ced_cho;
+    QString mi_nom_cho;
+    QString mi_pla_cho;
+    QString mi_veh_cho;
+    QString mi_uuid;
+    short mi_der = 0;
+};
+
+// One line of the current movement.
+struct RenglonMovimiento {
+    int mid_id = 0;  // 0: a new line; otherwise the line to rewrite
+    QString mid_cod_art;
+    QString mid_desc_art;
+    QString descripcion_centro_costo;  // stored as the cost centre's id (NULL when none)
+    double cantidad = 0;               // stored as its absolute value
+    double precio = 0;
+    QString descripcion_ubicacion;  // stored as the id of that location of almacen_actual (NULL when none)
+    QString mid_nro_lote;
+    QVariant mid_fecha_vcto;
+    int mid_alerta = 0;
+    QDate fecha;  // the movement date: stock and cost before the movement are taken there
+    QVariant mid_cod_pre;
+    double mid_cant_pre = 0;
+    bool usar_costo_anterior = false;  // value the line at the previous average (credit notes, returns)
+    double mid_producido = 0;
+    double mid_porc_vta = 0;
+    double mid_precio_vta = 0;
+    double mid_ajuste = 0;
+    double mid_existencia = 0;
+    int mid_sol = 0;
+    short mid_merma = 0;
+    QString tipo_doc;  // document type behind the movement (values exits)
+    int mid_id_obr = 0;
+    double mid_porc = 0;
+    int mid_tipo_mov = 0;  // the direction: callers pass movimiento_signo
+    QString mid_uuid;
+    // Refuse (RechazoInventario) a line whose location is not a location of the movement's
+    // warehouse, instead of writing a line that never counts in stock.
+    bool exigir_ubicacion = false;
+    // The id of that location when the caller already knows it (a location of almacen_actual):
+    // the description is then not looked up again.
+    int id_ubicacion = 0;
+};
+
+// Writes the header of the current movement: a new one (numbered the highest mi_id plus one,
+// a number no other workstation can take at the same time) or the update of an existing one.
+// Sets auditoria_accion, and for a new movement movimiento_inventario_id and
+// id_ultimo_movimiento_entrada / _salida.
+void guardar_encabezado_movimiento(const EncabezadoMovimiento& e);
+
+// Writes one line of the current movement and keeps the article's average cost (new entry lines)
+// and stored stock (every line). Returns the line's id.
+int guardar_renglon_movimiento(const RenglonMovimiento& r);
+
+// The same line written in another company database of the group (current movement as above).
+int guardar_renglon_movimiento_corporativo(const QString& base, const RenglonMovimiento& r);
+
+// Records a saved movement for dispatch logistics. The logistics module installs it; while none
+// is installed nothing is recorded. Arguments: movement, warehouse, clerk type, clerk code, status.
+using RegistroLogistica = std::function<void(int id_mov, int id_alm, const QString& tipo, const QString& codigo,
+                                             const QString& status)>;
+void fijar_registro_logistica(RegistroLogistica registro);
+
+}  // namespace morvel

@@ -1,0 +1,361 @@
+// Posting sales and purchase documents to stock, the surgery material, and the quantities that
+// later documents have taken.
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/inventario_documentos.h"
+#include "inventory/movimientos.h"
+#include "core/valores.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate d1(2025, 3, 1), d5(2025, 3, 5);
+const QString FV = QStringLiteral("FV");
+
+double cantidad_movida(const QString& articulo, int signo) {
+    return a_doble(valor(QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ? AND mid_tipo_mov = ?"),
+                         {articulo, signo}));
+}
+
+int movimientos_documento(const QString& tipo) {
+    return contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = ?"), {tipo});
+}
+
+void compra(const QString& numero, double fletes, double factor) {
+    Conexion& c = conexion();
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM proveedor WHERE codprov = 'P1'")) == 0)
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fletes, factor) "
+                              "VALUES ('FC', ?, 'P1', ?, ?, ?)"),
+               {numero, d5, fletes, factor});
+}
+
+void renglon_compra(const QString& numero, const QString& articulo, double cantidad, double precio, int almacen, double aduana) {
+    conexion().ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, "
+                                       "id_cod_alm, total_aduana) VALUES ('FC', ?, 'P1', ?, ?, ?, ?, ?, ?)"),
+                        {numero, articulo, articulo, cantidad, precio, almacen, aduana});
+}
+
+}  // namespace
+
+class PruebaDocumentos : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
+    }
+    void cleanup() {
+        fijar_reloj(std::nullopt);
+        guion().verificar();
+    }
+
+    // An invoice with lines in two warehouses and a service line; posted twice.
+    void factura_en_dos_almacenes() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        articulo(QStringLiteral("S"), QStringLiteral("Servicio"));
+        movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+        movimiento(w2, 1, d1, QStringLiteral("B"), 100, 6);
+        factura(FV, 45, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(FV, 45, QStringLiteral("A"), 2, 10, w1);
+        renglon_venta(FV, 45, QStringLiteral("A"), 3, 10, w1, {}, 2.5);  // 2.5 in the warehouse unit
+        renglon_venta(FV, 45, QStringLiteral("B"), 5, 10, w2);
+        renglon_venta(FV, 45, QStringLiteral("S"), 1, 10, w1);
+        QVERIFY(!hay_articulos_sin_almacen(FV, QStringLiteral("45"), QString()));
+
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, false, true));
+        Recordset rs;
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT * FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' ORDER BY mi_id"));
+        for (int alm : {w1, w2}) {
+            QVERIFY(!rs.eof());
+            QCOMPARE(rs.entero(QStringLiteral("mi_cod_alm")), alm);
+            QCOMPARE(rs.entero(QStringLiteral("mi_tipo_mov")), -1);
+            QCOMPARE(rs.texto(QStringLiteral("mi_comentario")), QStringLiteral("Proceso Registrado desde ventas"));
+            QCOMPARE(rs.entero(QStringLiteral("mi_clas")), 1);
+            QCOMPARE(rs.entero(QStringLiteral("mi_mov")), 1);
+            QCOMPARE(rs.entero(QStringLiteral("mi_confirmado")), -1);
+            QCOMPARE(rs.texto(QStringLiteral("mi_id_tipo")), QStringLiteral("V"));
+            QCOMPARE(rs.texto(QStringLiteral("mi_cod_cliente")), QStringLiteral("123"));
+            QCOMPARE(rs.entero(QStringLiteral("mi_nro_fv")), 45);
+            rs.siguiente();
+        }
+        QVERIFY(rs.eof());
+        QCOMPARE(cantidad_movida(QStringLiteral("A"), -1), 4.5);
+        QCOMPARE(cantidad_movida(QStringLiteral("B"), -1), 5.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("S"), -1), 0.0);
+        // Exits leave at the average cost, from the sale location, and count in the stock.
+        QCOMPARE(a_doble(valor(QStringLiteral("SELECT MAX(mid_precio) FROM det_mov_inv WHERE mid_cod_art = 'B' AND mid_tipo_mov = -1"))), 6.0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id_ubicacion IS NULL")), 0);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 95.5);
+        QCOMPARE(existencia_guardada(QStringLiteral("B")), 95.0);
+
+        QVERIFY(documento_ya_inventariado(FV, QStringLiteral("45"), QStringLiteral("V 123"), true));
+        QVERIFY(!documento_ya_inventariado(FV, QStringLiteral("45"), QStringLiteral("J 123"), true));
+        // A second posting writes nothing.
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(movimientos_documento(FV), 2);
+        // Reversed, it writes the opposite movements.
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, true, true));
+        QCOMPARE(cantidad_movida(QStringLiteral("A"), 1), 104.5);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 100.0);
+        // Once annulled, the document is no longer posted.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_tipo_doc = 'FV'"));
+        QVERIFY(!documento_ya_inventariado(FV, QStringLiteral("45"), QStringLiteral("V 123"), true));
+    }
+
+    // Lines that would never count in stock are refused, and nothing of the document is written.
+    void lineas_que_no_cuentan() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w3 = almacen(QStringLiteral("Sin venta"), 0, false);
+        ubicacion(w3, QStringLiteral("Recepción"), 0, -1, 0);
+        articulo(QStringLiteral("A"));
+        movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+        factura(FV, 46, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(FV, 46, QStringLiteral("A"), 1, 10, w1);
+        renglon_venta(FV, 46, QStringLiteral("A"), 1, 10, w3);
+
+        guion().esperar_mensaje(QStringLiteral("El almacén Sin venta no tiene una ubicación para venta; el artículo A no se puede inventariar"));
+        QVERIFY(!registrar_inventario_documento(FV, QStringLiteral("46"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(movimientos_documento(FV), 0);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 100.0);
+
+        // In the caller's transaction the refusal reaches the caller, which rolls back.
+        {
+            Transaccion t(conexion());
+            QVERIFY_THROWS_EXCEPTION(RechazoInventario, registrar_inventario_documento(FV, QStringLiteral("46"), QStringLiteral("V 123"),
+                                                                                       true, d5, false, false));
+        }
+        QCOMPARE(movimientos_documento(FV), 0);
+
+        // A stock line without warehouse.
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = NULL WHERE id_cod_alm = ?"), {w3});
+        QVERIFY(hay_articulos_sin_almacen(FV, QStringLiteral("46"), QString()));
+        guion().esperar_mensaje(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+        QVERIFY(!registrar_inventario_documento(FV, QStringLiteral("46"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(movimientos_documento(FV), 0);
+
+        // A line given location 0 (its warehouse had none for sale when it was entered) takes the
+        // warehouse's sale location.
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ?, id_ubicacion = 0"), {w1});
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("46"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 98.0);
+    }
+
+    // A credit note brings the goods back at the previous average, which it leaves unchanged.
+    void nota_de_credito() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        articulo(QStringLiteral("A"));
+        movimiento(w1, 1, d1, QStringLiteral("A"), 10, 4);
+        factura(QStringLiteral("NC"), 7, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(QStringLiteral("NC"), 7, QStringLiteral("A"), 2, 50, w1);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NC"), QStringLiteral("7"), QStringLiteral("V 123"), true, d5, false, true));
+        Recordset rs;
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT mid_tipo_mov, mid_precio, mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NC'"));
+        QCOMPARE(rs.entero(QStringLiteral("mid_tipo_mov")), 1);
+        QCOMPARE(rs.doble(QStringLiteral("mid_precio")), 4.0);
+        QCOMPARE(rs.doble(QStringLiteral("mid_precio_prom")), 4.0);
+        QCOMPARE(pro_costo(QStringLiteral("A")), 4.0);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 12.0);
+    }
+
+    // A kit sold as a service moves its stock components from their default warehouse; a stock
+    // kit with the company's kit setting moves its components (two levels, unit conversion)
+    // instead of itself.
+    void kits() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w4 = almacen(QStringLiteral("Cuatro"));
+        articulo(QStringLiteral("K"), QStringLiteral("Servicio"));
+        articulo(QStringLiteral("C1"), QStringLiteral("Inventario"), 3, w4);
+        articulo(QStringLiteral("C2"), QStringLiteral("Inventario"), 3, w4);
+        articulo(QStringLiteral("C3"), QStringLiteral("Inventario"), 3, w4);
+        articulo(QStringLiteral("P"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 1 WHERE codigo = 'C2'"));
+        auto componente = [&](const char* kit, const char* comp, double cantidad, const QVariant& unidad = {}) {
+            c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det, cantidad, precio, cod_uni) VALUES (?, ?, ?, 1, ?)"),
+                       {QString::fromLatin1(kit), QString::fromLatin1(comp), cantidad, unidad});
+        };
+        componente("K", "C1", 1);
+        componente("K", "C2", 3);
+        componente("P", "C1", 1);
+        componente("P", "C2", 2, 2);
+        componente("C1", "C3", 2);
+        c.ejecutar(QStringLiteral("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES ('C2', 1, 2, 12, 'Multiplica')"));
+
+        factura(FV, 1, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(FV, 1, QStringLiteral("K"), 2, 10, w1);
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("1"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_cod_alm = ?"), {w4}), 1);
+        QCOMPARE(cantidad_movida(QStringLiteral("C1"), -1), 2.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("C2"), -1), 6.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("C3"), -1), 0.0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id_ubicacion IS NULL")), 0);
+
+        c.ejecutar(QStringLiteral("UPDATE empresa SET combos = -1"));
+        factura(FV, 2, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(FV, 2, QStringLiteral("P"), 5, 10, w1);
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("2"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_cod_art = 'P'")), 0);
+        QCOMPARE(cantidad_movida(QStringLiteral("C1"), -1), 7.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("C3"), -1), 10.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("C2"), -1), 126.0);  // 6 + 5 x 2 x 12
+        QCOMPARE(a_entero(valor(QStringLiteral("SELECT MIN(mid_cod_alm) FROM det_mov_inv WHERE mid_cod_art = 'C3'"))), w1);
+
+        c.ejecutar(QStringLiteral("UPDATE empresa SET combos = 0"));
+        factura(FV, 3, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(FV, 3, QStringLiteral("P"), 5, 10, w1);
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("3"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(cantidad_movida(QStringLiteral("P"), -1), 5.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("C1"), -1), 12.0);
+    }
+
+    // Purchase costs carry the customs of the line and the freight spread by value.
+    void compra_con_aduana_y_fletes() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        for (const char* n : {"100", "101"}) {
+            const QString numero = QString::fromLatin1(n);
+            compra(numero, 20, numero == QLatin1String("101") ? 2 : 0);
+            renglon_compra(numero, QStringLiteral("A"), 10, 5, w1, 30);
+            renglon_compra(numero, QStringLiteral("B"), 5, 10, w1, 0);
+        }
+        compra(QStringLiteral("F1"), 0, 0);
+        c.ejecutar(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2, fl_porc, fl_monto, "
+                                  "fl_ajuste) VALUES ('FC', 'F1', 'P1', 'FC', '100', 'P1', 0, 0, 10), "
+                                  "('FC', 'F1', 'P1', 'FC', '101', 'P1', 0.5, 20, 0)"));
+        c.ejecutar(QStringLiteral("UPDATE empresa SET confirmar = 0"));
+
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("100"), QStringLiteral("P1"), false, d5, false, true));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("101"), QStringLiteral("P1"), false, d5, false, true));
+        Recordset rs;
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT e.mi_nro_fc, e.mi_cod_prov, e.mi_clas, e.mi_confirmado, e.mi_comentario, e.mi_tipo_mov, "
+                                "d.mid_cod_art, d.mid_precio, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm ORDER BY e.mi_id, d.mid_id"));
+        const struct { const char* nro; const char* art; double precio; } esperado[] = {
+            {"100", "A", 9.5}, {"100", "B", 13}, {"101", "A", 19}, {"101", "B", 26}};
+        for (const auto& x : esperado) {
+            QVERIFY(!rs.eof());
+            QCOMPARE(rs.texto(QStringLiteral("mi_nro_fc")), QString::fromLatin1(x.nro));
+            QCOMPARE(rs.texto(QStringLiteral("mid_cod_art")), QString::fromLatin1(x.art));
+            QCOMPARE(rs.doble(QStringLiteral("mid_precio")), x.precio);
+            QCOMPARE(rs.texto(QStringLiteral("mi_cod_prov")), QStringLiteral("P1"));
+            QCOMPARE(rs.entero(QStringLiteral("mi_clas")), 2);
+            QCOMPARE(rs.entero(QStringLiteral("mi_confirmado")), 0);
+            QCOMPARE(rs.entero(QStringLiteral("mi_tipo_mov")), 1);
+            QCOMPARE(rs.texto(QStringLiteral("mi_comentario")), QStringLiteral("Proceso Registrado desde compras"));
+            rs.siguiente();
+        }
+        QVERIFY(documento_ya_inventariado(QStringLiteral("FC"), QStringLiteral("100"), QStringLiteral("P1"), false));
+        QVERIFY(!documento_ya_inventariado(QStringLiteral("FC"), QStringLiteral("0100"), QStringLiteral("P1"), false));
+    }
+
+    void cirugia() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        articulo(QStringLiteral("S"), QStringLiteral("Servicio"));
+        factura(QStringLiteral("PS"), 9, QStringLiteral("V"), QStringLiteral("123"), d1);
+        factura(QStringLiteral("PS"), 10, QStringLiteral("V"), QStringLiteral("123"), d1);
+        auto linea = [&](int numero, const char* art, double cantidad, int alm) {
+            c.ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, desc_art, cantidad, precio, id_cod_alm) "
+                                      "VALUES ('PS', ?, 'X', ?, ?, ?, 7, ?)"),
+                       {numero, QString::fromLatin1(art), QString::fromLatin1(art), cantidad, alm});
+        };
+        linea(9, "A", 2, w1);
+        linea(9, "B", 3, w2);
+        linea(9, "S", 1, w1);
+        linea(10, "S", 1, w1);
+        const QString comentario = QStringLiteral("Asociado a la factura FV 5 de fecha:  05/03/2025");
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
+        QVERIFY(registrar_inventario_cirugia(QStringLiteral("PS"), QStringLiteral("9"), QStringLiteral("V 123"), true, d5, false, false, {},
+                                             comentario));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_comentario = ? AND mi_confirmado = -1 AND mi_mov = 1 "
+                                       "AND mi_clas = 1 AND mi_tipo_mov = -1"),
+                        {comentario}),
+                 2);
+        QCOMPARE(cantidad_movida(QStringLiteral("A"), -1), 2.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("B"), -1), 3.0);
+        QCOMPARE(cantidad_movida(QStringLiteral("S"), -1), 0.0);
+        // Already posted: nothing written, no message.
+        QVERIFY(registrar_inventario_cirugia(QStringLiteral("PS"), QStringLiteral("9"), QStringLiteral("V 123"), true, d5, false, false, {},
+                                             comentario));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), 2);
+        // Only services: no movement, and the message.
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
+        QVERIFY(registrar_inventario_cirugia(QStringLiteral("PS"), QStringLiteral("10"), QStringLiteral("V 123"), true, d5, false, false, {},
+                                             comentario));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), 2);
+    }
+
+    void cantidades_servidas() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        factura(QStringLiteral("PS"), 10, QStringLiteral("V"), QStringLiteral("1"), d1);
+        QCOMPARE(fecha_ultima_factura_presupuesto(QStringLiteral("PS"), 10), QStringLiteral("N/A"));
+        auto desde = [&](const char* tipo, int numero, const QDate& fecha, const char* status, int dnc, double cantidad,
+                         const char* tipo_doca, const char* articulo = "A") {
+            factura(QString::fromLatin1(tipo), numero, QStringLiteral("V"), QStringLiteral("1"), fecha);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET td_pre = 'PS', nro_pre = 10, tipo_doca = ?, numeroa = 10, status = ?, dnc = ? "
+                                      "WHERE tipo_doc = ? AND numero = ?"),
+                       {QString::fromLatin1(tipo_doca), QString::fromLatin1(status), dnc, QString::fromLatin1(tipo), numero});
+            renglon_venta(QString::fromLatin1(tipo), numero, QString::fromLatin1(articulo), cantidad, 1, w1);
+        };
+        desde("NE", 1, QDate(2025, 3, 3), "PENDIENTE", -1, -4, "PS");
+        desde("FV", 2, QDate(2025, 3, 10), "ANULADO", -1, 6, "PS");
+        desde("FV", 3, QDate(2025, 3, 4), "PENDIENTE", 0, 7, "PS");
+        desde("PS", 11, QDate(2025, 3, 20), "PENDIENTE", -1, 1, "PS", "B");  // of the quote's own type
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QStringLiteral("10");
+        QCOMPARE(cantidad_procesada_pedido(QStringLiteral("A"), true), 4.0);
+        QCOMPARE(fecha_ultima_factura_presupuesto(QStringLiteral("PS"), 10), QStringLiteral("10/03/2025"));
+
+        movimiento(w1, -1, d5, QStringLiteral("A"), 2, 1);
+        movimiento(w1, -1, d5, QStringLiteral("B"), 3, 1);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_sol = 8"));
+        QCOMPARE(cantidad_despachada_solicitud(QString(), 8), 5.0);
+        QCOMPARE(cantidad_despachada_solicitud(QStringLiteral("B"), 8), 3.0);
+        QCOMPARE(cantidad_despachada_solicitud(QString(), 9), 0.0);
+
+        compra(QStringLiteral("200"), 0, 0);
+        renglon_compra(QStringLiteral("200"), QStringLiteral("A"), 4, 1, w1, 0);
+        renglon_compra(QStringLiteral("200"), QStringLiteral("B"), 6, 1, w1, 0);
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET req_id = 12, td_oc = 'OC', numero_oc = '0055' WHERE numero = '200'"));
+        QCOMPARE(cantidad_comprada_requisicion(QString(), 12), 10.0);
+        QCOMPARE(cantidad_comprada_requisicion(QStringLiteral("A"), 12), 4.0);
+        traspaso().documento_tipo = QStringLiteral("OC");
+        traspaso().documento_numero = QStringLiteral("0055");
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        QCOMPARE(cantidad_procesada_pedido(QStringLiteral("B"), false), 6.0);
+        traspaso().documento_numero = QStringLiteral("55");
+        QCOMPARE(cantidad_procesada_pedido(QStringLiteral("B"), false), 0.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaDocumentos)
+#include "prueba_documentos.moc"

@@ -1,0 +1,192 @@
+// Stock, value and cost of an article at a date, and the small cost and price lookups.
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/negocio/existencias.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/existencia_fecha.h"
+#include "core/valores.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+const QDate d1(2025, 3, 1), d2(2025, 3, 2), d3(2025, 3, 3), d4(2025, 3, 4), d5(2025, 3, 5);
+const QString A = QStringLiteral("A");
+}  // namespace
+
+class PruebaExistencias : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
+    }
+    void cleanup() { fijar_reloj(std::nullopt); }
+
+    void existencia_a_fecha() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"), 5);
+        for (const char* c : {"A", "B", "C"}) articulo(QString::fromLatin1(c));
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 0.0);
+        QCOMPARE(valor_inventario_articulo_a_fecha(A, 0, d5), 0.0);
+        QCOMPARE(calcular_costo_promedio_anterior(A, d5, 0, 7.5, 0, false, 0), 7.5);
+
+        movimiento(w1, 1, d1, A, 10, 4);
+        movimiento(w1, -1, d2, A, 4, 9);
+        QCOMPARE(existencia_articulo_a_fecha(A, d2), 6.0);
+        QCOMPARE(existencia_articulo_a_fecha(A, d1), 10.0);  // the exit of the next day is not counted
+        QCOMPARE(existencia_articulo_a_fecha(A, d1.addDays(-1)), 0.0);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w1), 6.0);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w2), 0.0);
+
+        // An unconfirmed exit, and a line whose location does not exist, count nothing.
+        movimiento(w1, 1, d1, QStringLiteral("B"), 10, 4);
+        movimiento(w1, -1, d2, QStringLiteral("B"), 4, 9, false);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), d5), 10.0);
+        movimiento(w1, 1, d1, QStringLiteral("C"), 10, 4, true, QStringLiteral("Ninguna"));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("C"), d5), 0.0);
+
+        // A user of branch 3 counts only the warehouses of branch 3 ...
+        movimiento(w2, 1, d3, A, 5, 4);
+        sesion().usuario_sede = 3;
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w2), 0.0);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 0.0);
+        // ... but the stock stored with the article is the company's, whoever writes.
+        movimiento(w2, 1, d4, A, 1, 4);
+        QCOMPARE(existencia_guardada(A), 12.0);
+        QCOMPARE(existencia_total_articulo_a_fecha(A, d5), 12.0);
+        sesion().usuario_sede = 5;
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 6.0);
+        sesion().usuario_sede = 0;
+        QCOMPARE(existencia_articulo_a_fecha(A, d5), 12.0);
+    }
+
+    void lote_y_movimiento_excluido() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w = almacen(QStringLiteral("Uno"));
+        articulo(A);
+        const int m1 = movimiento(w, 1, d1, A, 10, 4);
+        const int m2 = movimiento(w, 1, d3, A, 5, 4);
+        movimiento(w, -1, d3, A, 2, 9);
+        movimiento(w, 1, d2, A, 3, 4);   // an entry numbered after m2, dated before it
+        movimiento(w, -1, d2, A, 1, 9);  // an exit numbered after m2, dated before it
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L1' WHERE mid_id_mov = ?"), {m1});
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, 0, 0, QStringLiteral("L1")), 10.0);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, 0, 0, QStringLiteral("null")), 15.0);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, 0, 0, QString(), 0, m2), 7.0);
+        const int ubic = a_entero(valor(QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = ?"), {w}));
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w, ubic), 15.0);
+        QCOMPARE(existencia_articulo_a_fecha(A, d5, w, ubic + 100), 0.0);
+    }
+
+    void costo_anterior() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        articulo(A);
+        const int m1 = movimiento(w1, 1, d1, A, 10, 4);
+        const int m2 = movimiento(w2, 1, d1, A, 10, 6);  // same date, higher line number: average 5
+        QCOMPARE(calcular_costo_promedio_anterior(A, d1, 0, 99, 0, false, 0), 5.0);
+        QCOMPARE(calcular_costo_promedio_anterior(A, d1, 0, 99, 0, true, 0), 6.0);
+        QCOMPARE(calcular_costo_promedio_anterior(A, d1, 0, 99, m2, false, 0), 4.0);
+        QCOMPARE(calcular_costo_promedio_anterior(A, d1, 0, 99, 0, false, w1), 4.0);
+        QCOMPARE(calcular_costo_promedio_anterior(A, d1.addDays(-1), 0, 99, 0, false, 0), 99.0);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 4.5 WHERE mid_id_mov = ?"), {m2});
+        QCOMPARE(calcular_costo_promedio_anterior(A, d5, 123, 99, 0, false, 0), 4.5);
+
+        // The latest entry has no average: it is rebuilt from the entries of its day on,
+        // taking off the sales in between (transfers are left out).
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 0 WHERE mid_id_mov = ?"), {m2});
+        const int venta = movimiento(w1, -1, d2, A, 4, 9);
+        QCOMPARE(calcular_costo_promedio_anterior(A, d5, 10, 99, 0, false, 0), 2.5);  // (10 x 4 + 0 x 6) / 16
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_mov = 4 WHERE mi_id = ?"), {venta});
+        QCOMPARE(calcular_costo_promedio_anterior(A, d5, 10, 99, 0, false, 0), 2.0);  // (10 x 4 + 0 x 10) / 20
+        // With only that entry since its date, the result is its average of 0.
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ?"), {m1});
+        QCOMPARE(calcular_costo_promedio_anterior(A, d5, 10, 99, 0, false, 0), 0.0);
+        // costo_promedio_anterior of the shared routines answers with the engine.
+        QCOMPARE(costo_promedio_anterior(A, d5, 10, 99, 0, false, 0), 0.0);
+    }
+
+    void valor_y_ajuste_mensual() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        articulo(A);
+        articulo(QStringLiteral("T"));
+        movimiento(w1, 1, d1, A, 10, 4);
+        movimiento(w1, 1, d2, A, 10, 6);
+        movimiento(w1, -1, d3, A, 4, 9);  // leaves at the average 5
+        QCOMPARE(valor_inventario_articulo_a_fecha(A, 0, d5), 80.0);
+        QCOMPARE(valor_inventario_articulo_a_fecha(A, w1, d2), 100.0);
+        QCOMPARE(valor_inventario_articulo_a_fecha(A, w2, d5), 0.0);
+        // Every entry is the paired half of a transfer: the entries' value is theirs.
+        const int m = movimiento(w2, 1, d1, QStringLiteral("T"), 3, 7);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = 1, mi_cod_alm_rel = ? WHERE mi_id = ?"), {w1, m});
+        QCOMPARE(valor_inventario_articulo_a_fecha(QStringLiteral("T"), 0, d5), 21.0);
+
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cajuste = mid_id_mov WHERE mid_cod_art = 'A' AND mid_tipo_mov = 1"));
+        const double ajuste = suma_mensual_movimientos_articulo(A, QDate(2025, 3, 20), QStringLiteral("mid_cajuste"));
+        QVERIFY2(ajuste == 1 || ajuste == 2, qPrintable(QString::number(ajuste)));
+        QCOMPARE(suma_mensual_movimientos_articulo(A, QDate(2025, 4, 1), QStringLiteral("mid_cajuste")), 0.0);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, suma_mensual_movimientos_articulo(A, d1, QStringLiteral("mid_cantidad")));
+    }
+
+    void costos_y_precios_a_fecha() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w3 = almacen(QStringLiteral("Tres"));
+        articulo(A);
+        articulo(QStringLiteral("B"));
+        QCOMPARE(costo_promedio_entradas_a_fecha(A, d5), 0.0);
+        QCOMPARE(contar_almacenes_con_movimientos(A), short(0));
+        cargar_fecha_primer_inventario();
+        QCOMPARE(traspaso().fecha_inicio_inventario, QDate(1990, 1, 1));
+
+        movimiento(w1, 1, d2, A, 2, 10);
+        movimiento(w3, 1, d2, A, 1, 20);
+        movimiento(w1, 1, d3, A, 5, 1, false);  // unconfirmed
+        movimiento(w1, -1, d3, A, 1, 50);
+        movimiento(w1, 1, QDate(2025, 4, 1), A, 5, 1);  // after the date
+        QVERIFY(std::fabs(costo_promedio_entradas_a_fecha(A, d5) - 40.0 / 3) < 1e-6);
+        QCOMPARE(ultimo_costo_entrada_a_fecha(A, d5), 20.0);
+        QCOMPARE(contar_almacenes_con_movimientos(A), short(2));
+        cargar_fecha_primer_inventario();
+        QCOMPARE(traspaso().fecha_inicio_inventario, d2);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO'"));
+        cargar_fecha_primer_inventario();
+        QCOMPARE(traspaso().fecha_inicio_inventario, QDate(1990, 1, 1));
+
+        factura(QStringLiteral("FV"), 1, QStringLiteral("V"), QStringLiteral("1"), d1);
+        renglon_venta(QStringLiteral("FV"), 1, QStringLiteral("B"), 1, 15, w1);
+        renglon_venta(QStringLiteral("FV"), 1, QStringLiteral("B"), 1, 0, w1);
+        renglon_venta(QStringLiteral("FV"), 1, QStringLiteral("B"), 1, 12, w1);
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET fecha = ?"), {d1});
+        renglon_venta(QStringLiteral("FV"), 1, QStringLiteral("B"), 1, 30, w1);
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET fecha = ? WHERE precio = 30"), {QDate(2025, 4, 1)});
+        QCOMPARE(ultimo_precio_venta_a_fecha(QStringLiteral("B"), d5), 15.0);
+        QCOMPARE(ultimo_precio_venta_a_fecha(QStringLiteral("B"), d1.addDays(-1)), 0.0);
+
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET marca = ? WHERE codigo = ?"), {QStringLiteral("Acme"), A});
+        articulo(QStringLiteral("C"));
+        articulo(QStringLiteral("D"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET marca = 'Beta' WHERE codigo = 'C'"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET marca = 'Acme' WHERE codigo = 'D'"));
+        QComboBox combo;
+        combo.addItem(QStringLiteral("viejo"));
+        llenar_combo_valores_distintos(QStringLiteral("marca"), &combo, QStringLiteral("articulos"), QStringLiteral("ORDER BY marca"));
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.itemText(0), QStringLiteral("Acme"));
+        QCOMPARE(combo.itemText(1), QStringLiteral("Beta"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaExistencias)
+#include "prueba_existencias.moc"
