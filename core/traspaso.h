@@ -31,6 +31,7 @@ struct RenglonDocumento {
     double multiplo = 0;    // sale multiple
     QString cod_uni;        // unit and auxiliary codes handed by the client form's invoicing
     QString cod_aux;
+    QString origen;         // the document the line comes from: type, ";" and number
 };
 
 // One customs charge of the purchase being edited (gastos_importacion); the fillers keep one

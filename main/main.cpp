@@ -6,6 +6,8 @@
 #include "app/registro_usuarios.h"
 #include "config/registro_config.h"
 #include "masters/registro_maestros.h"
+#include "printing/registro_impresion.h"
+#include "sales/registro_ventas_diarias.h"
 
 #include <QApplication>
 
@@ -21,5 +23,7 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();
+    morvel::registrar_formularios_impresion();
+    morvel::registrar_formularios_ventas_diarias();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }
