@@ -1,5 +1,6 @@
 #include "app/despacho.h"
 
+
 #include "app/mdi_principal.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
@@ -12,6 +13,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "integration/frm_vent_ayuda.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -106,11 +108,8 @@ bool ejecutar_entrada_menu(const EntradaMenu& e) {
     const QString titulo = QString::fromUtf8(e.titulo);
     if (e.apertura == Apertura::Submenu || e.apertura == Apertura::Separador) return false;
 
-    // The support console keeps its own rights; until it exists the entry only says so.
-    if (e.accion == Accion::ConsolaSoporte && !formulario_registrado(QString::fromUtf8(e.formulario))) {
-        mostrar_informacion(mensaje_no_disponible(titulo));
-        return false;
-    }
+    // The support console tests its own right (it is also opened from the about box).
+    if (e.accion == Accion::ConsolaSoporte) return abrir_consola_soporte();
 
     // 1. The rights test of the entry's menu code.
     if (*e.codigo && !tiene_permiso(QString::fromUtf8(e.codigo))) {

@@ -11,6 +11,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "integration/frm_vent_ayuda.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -158,12 +159,7 @@ frmAcercade::frmAcercade(QWidget* parent) : QDialog(parent) {
     l->addLayout(b);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAcercade::StartSysInfo);
-    connect(cmdAyuda, &QPushButton::clicked, this, [] {
-        if (formulario_registrado(QStringLiteral("FrmVentAyuda")))
-            mostrar_formulario_modal(formulario(QStringLiteral("FrmVentAyuda")));
-        else
-            mostrar_informacion(mensaje_no_disponible(QStringLiteral("Ventana de Ayuda")));
-    });
+    connect(cmdAyuda, &QPushButton::clicked, this, [] { abrir_consola_soporte(); });
     registrar_auditoria(QStringLiteral("Entró a ") + windowTitle(), this);
     aplicar_estilo_formulario(this);
 }

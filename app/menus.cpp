@@ -299,7 +299,7 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn16", "", "Ventana", "", "", A::Submenu, X::Ninguna, 0, ""},
     {"Cascada", "mn16", "Cascada", "", "", A::Accion, X::Cascada, 0, ""},
     {"mn_ayuda", "", "Ayuda", "", "", A::Submenu, X::Ninguna, 0, ""},
-    {"mn_acd", "mn_ayuda", "Acerca de ", "", "FrmVentAyuda", A::Modal, X::ConsolaSoporte, D, ""},
+    {"mn_acd", "mn_ayuda", "Acerca de ", "06.021", "FrmVentAyuda", A::Modal, X::ConsolaSoporte, N, ""},
 
     // ---- Menu: the bank-movement window's context menu ---------------------
     {"mn_menu", "", "Menu", "", "", A::Submenu, X::Ninguna, O, ""},
@@ -334,6 +334,7 @@ constexpr CodigoMenuAgregado kCodigosAgregados[] = {
     // the code their button tested before.
     {"06.019", "IGTF", "06.008"},
     {"06.020", "Comisión por Productos", "06.014"},
+    {"06.021", "Ventana de Ayuda", "06.010"},
 };
 
 }  // namespace

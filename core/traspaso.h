@@ -21,7 +21,8 @@ struct RenglonDocumento {
     QString lote;
     QVariant vencimiento;   // expiry date (may be Null)
     int alerta = 0;
-    QString articulo_principal;  // principal article of a surgery detail line
+    QString articulo_principal;  // principal article of a surgery detail line; the origin
+                                 // document ("type;number") of a line handed to a new document
     int id_renglon = 0;
     double porc_iva = 0;
     double descuento = 0;   // line discount percent
@@ -31,7 +32,6 @@ struct RenglonDocumento {
     double multiplo = 0;    // sale multiple
     QString cod_uni;        // unit and auxiliary codes handed by the client form's invoicing
     QString cod_aux;
-    QString origen;         // the document the line comes from: type, ";" and number
 };
 
 // One customs charge of the purchase being edited (gastos_importacion); the fillers keep one

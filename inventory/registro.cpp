@@ -2,13 +2,21 @@
 
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/frm_almacen.h"
 #include "inventory/frm_c_alm.h"
+#include "inventory/frm_mov_inv.h"
+#include "inventory/frm_rep_mov_inv.h"
+#include "inventory/frm_trans_inv.h"
 
 namespace morvel {
 
 void registrar_formularios_inventario() {
     instalar_motor_inventario();
     registrar_formulario(QStringLiteral("FrmcAlm"), [] { return new FrmcAlm; });
+    registrar_formulario(QStringLiteral("FrmAlmacen"), [] { return new FrmAlmacen; });
+    registrar_formulario(QStringLiteral("FrmMovInv"), [] { return new FrmMovInv; });
+    registrar_formulario(QStringLiteral("FrmTransInv"), [] { return new FrmTransInv; });
+    registrar_formulario(QStringLiteral("FrmRepMovInv"), [] { return new FrmRepMovInv; });
 }
 
 }  // namespace morvel

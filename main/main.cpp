@@ -5,9 +5,12 @@
 #include "config/registro_configuracion.h"
 #include "app/registro_usuarios.h"
 #include "config/registro_config.h"
+#include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
 #include "printing/registro_impresion.h"
+#include "sales/registro_ventas.h"
 #include "sales/registro_ventas_diarias.h"
+#include "schema/registro_esquema.h"
 
 #include <QApplication>
 
@@ -23,6 +26,9 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();
+    morvel::registrar_formularios_ventas();
+    morvel::registrar_formularios_esquema();
+    morvel::registrar_formularios_integracion();
     morvel::registrar_formularios_impresion();
     morvel::registrar_formularios_ventas_diarias();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));

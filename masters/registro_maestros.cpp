@@ -6,6 +6,7 @@
 #include "masters/frm_art.h"
 #include "masters/frm_bus_asi.h"
 #include "masters/frm_ciudad.h"
+#include "masters/frm_clasif.h"
 #include "masters/frm_cli.h"
 #include "masters/frm_nac.h"
 #include "masters/frm_tipoart.h"
@@ -35,6 +36,8 @@ void registrar_formularios_maestros()
     registrar_formulario(QStringLiteral("FrmTipoart"), [] { return new FrmTipoart; });
     registrar_formulario(QStringLiteral("FrmCli"), [] { return new FrmCli; });
     registrar_formulario(QStringLiteral("FrmPro"), [] { return new FrmPro; });
+    registrar_formulario(QStringLiteral("FrmClasif"), [] { return new FrmClasif; });
+    registrar_formulario(QStringLiteral("FrmVenEx"), [] { return new FrmVenEx; });
 }
 
 }  // namespace morvel

@@ -9,6 +9,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "inventory/consultas_costo.h"
+#include "sales/frm_ventas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,11 +35,6 @@ bool es_numerico(const QString& s) {
 }
 }  // namespace
 
-VentaActual& venta_actual() {
-    static VentaActual v;
-    return v;
-}
-
 QDate leer_fecha_despacho(const QString& tipo_doc, const QString& numero, bool* existe) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT fecha_aprobado FROM encventa WHERE numero = ? AND tipo_doc = ?"), {numero, tipo_doc});
@@ -52,7 +48,8 @@ void guardar_fecha_despacho(const QString& tipo_doc, const QString& numero, cons
                         {fecha, numero, tipo_doc});
 }
 
-FrmInfAdic::FrmInfAdic(QWidget* parent) : QDialog(parent) {
+FrmInfAdic::FrmInfAdic(InfoAdicionalVenta& valores, const QString& cliente_tipo_codigo, QWidget* parent)
+    : QDialog(parent), valores_(valores) {
     setObjectName(QStringLiteral("FrmInfAdic"));
     setWindowTitle(QStringLiteral("Información Adicional"));
     auto combo = [this](const char* nombre) {
@@ -129,7 +126,7 @@ FrmInfAdic::FrmInfAdic(QWidget* parent) : QDialog(parent) {
 
     // Load.
     const Traspaso& t = traspaso();
-    const VentaActual& v = venta_actual();
+    const InfoAdicionalVenta& v = valores_;
     aplicar_estilo_formulario(this);
     fraDespacho->hide();
     cmdDespacho->setEnabled(es_numerico(t.documento_numero));
@@ -152,8 +149,8 @@ FrmInfAdic::FrmInfAdic(QWidget* parent) : QDialog(parent) {
     llenar_combo_valores_distintos(QStringLiteral("vigencia"), cmbVi, QStringLiteral("encventa"));
     cmbEnvio->clear();
     try {
-        const QString tipo = v.cliente_tipo_codigo.section(QLatin1Char(';'), 0, 0);
-        const QString codigo = v.cliente_tipo_codigo.section(QLatin1Char(';'), 1);
+        const QString tipo = cliente_tipo_codigo.section(QLatin1Char(';'), 0, 0);
+        const QString codigo = cliente_tipo_codigo.section(QLatin1Char(';'), 1);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT dircobro FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
         if (!rs.eof()) cmbEnvio->addItem(rs.texto(QStringLiteral("dircobro")));
@@ -163,23 +160,23 @@ FrmInfAdic::FrmInfAdic(QWidget* parent) : QDialog(parent) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    cmbCp->setEditText(v.info_adicional1);
-    cmbTe->setEditText(v.info_adicional2);
-    cmbVi->setEditText(v.info_adicional3);
-    cmbDi->setEditText(v.info_adicional4);
-    cmbEnvio->setEditText(v.info_adicional5);
-    chkConsignacion->setChecked(v.info_adicional_marca);
+    cmbCp->setEditText(v.condicion);
+    cmbTe->setEditText(v.entrega);
+    cmbVi->setEditText(v.vigencia);
+    cmbDi->setEditText(v.dirigido);
+    cmbEnvio->setEditText(v.direnvio);
+    chkConsignacion->setChecked(v.consignacion);
     // The active external sellers and the document's own, even when inactive.
     const QString visible = QStringLiteral("CONCAT(ven_cod, '/', ven_nom)");
     cargar_combo(QStringLiteral("(Seleccione)"), cmbVenExt,
                  QStringLiteral("SELECT ven_id, %1 FROM vendext WHERE ven_sta = 0 UNION SELECT ven_id, %1 FROM vendext "
                                 "WHERE ven_id = %2")
                      .arg(visible)
-                     .arg(v.nota_credito_documento));
-    if (v.nota_credito_documento > 0)
+                     .arg(v.codven));
+    if (v.codven > 0)
         asignar_texto_combo(cmbVenExt, QStringLiteral("SELECT ven_id, %1 FROM vendext WHERE ven_id = %2")
                                            .arg(visible)
-                                           .arg(v.nota_credito_documento));
+                                           .arg(v.codven));
 }
 
 bool FrmInfAdic::eventFilter(QObject* o, QEvent* e) {
@@ -196,14 +193,14 @@ bool FrmInfAdic::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FrmInfAdic::devolver() {
-    VentaActual& v = venta_actual();
-    v.info_adicional1 = cmbCp->currentText();
-    v.info_adicional2 = cmbTe->currentText();
-    v.info_adicional3 = cmbVi->currentText();
-    v.info_adicional4 = cmbDi->currentText();
-    v.info_adicional5 = cmbEnvio->currentText();
-    v.info_adicional_marca = chkConsignacion->isChecked();
-    if (cmbVenExt->currentIndex() > 0) v.nota_credito_documento = valor_oculto_combo(cmbVenExt->currentText()).toInt();
+    InfoAdicionalVenta& v = valores_;
+    v.condicion = cmbCp->currentText();
+    v.entrega = cmbTe->currentText();
+    v.vigencia = cmbVi->currentText();
+    v.dirigido = cmbDi->currentText();
+    v.direnvio = cmbEnvio->currentText();
+    v.consignacion = chkConsignacion->isChecked();
+    if (cmbVenExt->currentIndex() > 0) v.codven = valor_oculto_combo(cmbVenExt->currentText()).toInt();
     accept();
 }
 

@@ -1,6 +1,6 @@
-// The commercial terms of the sale shown in the sales form (payment condition, delivery time,
-// validity, addressee, shipping address, consignment mark and external seller) and the dialog
-// "Información Adicional" that edits them and the dispatch date of a stored document.
+// The dialog "Información Adicional" of the sale shown in the sales form: its commercial terms
+// (payment condition, delivery time, validity, addressee, shipping address, consignment mark and
+// external seller) and the dispatch date of a stored document.
 #pragma once
 
 #include <QDialog>
@@ -15,30 +15,22 @@ class QPushButton;
 
 namespace morvel {
 
-// The shared values of the open sale: the sales form's loader fills them from the stored
-// header, its new document empties them and its header save writes them back.
-struct VentaActual {
-    QString info_adicional1;  // condicion
-    QString info_adicional2;  // entrega
-    QString info_adicional3;  // vigencia
-    QString info_adicional4;  // dirigido
-    QString info_adicional5;  // direnvio
-    bool info_adicional_marca = false;  // consignacion
-    int nota_credito_documento = 0;     // codven: the external seller (vendext.ven_id)
-    QString cliente_tipo_codigo;        // client type, ";" and code, set before the dialog opens
-};
-VentaActual& venta_actual();
-
 // The stored dispatch date of a sales document: nullopt-like invalid date when Null; `existe`
 // false when there is no such document. Errors reach the caller.
 QDate leer_fecha_despacho(const QString& tipo_doc, const QString& numero, bool* existe);
 // Stores the dispatch date (a null date writes nothing). Errors reach the caller.
 void guardar_fecha_despacho(const QString& tipo_doc, const QString& numero, const QDate& fecha);
 
+struct InfoAdicionalVenta;
+
+// Opened by the sales form for the document in traspaso().documento_tipo / documento_numero
+// ("(Nuevo)" while unsaved): it edits the form's values of the sale, which reach the database
+// with the document's next save, and stores the dispatch date of a saved document itself.
 class FrmInfAdic : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmInfAdic(QWidget* parent = nullptr);
+    // `cliente_tipo_codigo`: the document's client as its type, ";" and its code.
+    FrmInfAdic(InfoAdicionalVenta& valores, const QString& cliente_tipo_codigo, QWidget* parent = nullptr);
 
     QComboBox* cmbCp;
     QComboBox* cmbTe;
@@ -63,6 +55,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    InfoAdicionalVenta& valores_;
 };
 
 }  // namespace morvel

@@ -327,7 +327,7 @@ void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas)
             r.cod_uni = rs.texto(QStringLiteral("cod_uni"));
             r.cod_aux = rs.texto(QStringLiteral("cod_aux"));
             r.almacen = rs.campo(QStringLiteral("id_cod_alm"));
-            r.origen = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(';') + rs.texto(QStringLiteral("numero"));
+            r.articulo_principal = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(';') + rs.texto(QStringLiteral("numero"));
             r.precio_dolar = rs.tiene_campo(QStringLiteral("dolar_ref")) ? rs.doble(QStringLiteral("dolar_ref")) : 0;
             r.multiplo = rs.doble(QStringLiteral("multiplo"));
             t.renglones_documento.push_back(r);

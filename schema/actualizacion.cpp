@@ -554,7 +554,7 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
             break;
     }
     if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida)
-        crear_indices_agregados(c);
+        completar_estructura_agregada(c);
     return res;
 }
 

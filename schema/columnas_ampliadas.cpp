@@ -1,6 +1,7 @@
 #include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "schema/traduccion_sqlite.h"
 
 #include <iterator>
@@ -45,7 +46,39 @@ const IndiceAgregado indices[] = {
      "posting a purchase document to stock first looks for a movement of that document"},
 };
 
+const ColumnaAgregada agregadas[] = {
+    {"dpto", "dpt_cc", "varchar(50) NULL DEFAULT NULL",
+     "the cost centre of a department, read by the cost-centre look-ups of workers and departments"},
+    {"empresa", "fecha_corte_ant", "date NULL DEFAULT NULL",
+     "the advance cut-off date, a company setting (empty: 22/11/2024)"},
+};
+
 }  // namespace
+
+std::span<const ColumnaAgregada> columnas_agregadas()
+{
+    return {std::begin(agregadas), std::end(agregadas)};
+}
+
+void completar_estructura_agregada(Conexion& c)
+{
+    for (const auto& a : agregadas) {
+        Recordset rs;
+        const bool existe = [&] {
+            try {
+                rs.abrir(c, QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(QLatin1String(a.columna), QLatin1String(a.tabla)));
+                return true;
+            } catch (const ErrorBD&) {
+                return false;
+            }
+        }();
+        rs.cerrar();
+        if (!existe)
+            c.intentar(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
+                           .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
+    }
+    crear_indices_agregados(c);
+}
 
 std::span<const IndiceAgregado> indices_agregados()
 {

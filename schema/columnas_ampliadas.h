@@ -33,7 +33,21 @@ struct IndiceAgregado {
 
 std::span<const IndiceAgregado> indices_agregados();
 
+// Columns the lists never create that other modules read (a gap of the lists), added with
+// their definition on both back ends.
+struct ColumnaAgregada {
+    const char* tabla;
+    const char* columna;
+    const char* definicion;  // MySQL column definition after the name
+    const char* motivo;
+};
+
+std::span<const ColumnaAgregada> columnas_agregadas();
+
 class Conexion;
+// Adds the listed columns that are missing, then creates the listed indexes that are missing.
+// Run at the end of company creation and of every start-up upgrade.
+void completar_estructura_agregada(Conexion& c);
 // Creates the listed indexes that are missing (both back ends). A table or column that does not
 // exist is passed over, and so is a unique key that the stored rows already break (the program's
 // own checks still refuse a repeated value).

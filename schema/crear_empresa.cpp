@@ -4,6 +4,7 @@
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/secretos.h"
 #include "core/sesion.h"
 #include "schema/actualizacion.h"
 #include "schema/analisis_mysql.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sodium.h>
 
 namespace morvel {
 
@@ -28,18 +28,6 @@ const char* const kAplicacionAjuste = "Corvina";
 const char* const kSeccionAjuste = "CrearEmpresa";
 const char* const kClaveAjuste = "ClaveInicial";
 const char* const kClaveInicialPorDefecto = "R4MPLOT9";
-
-QString hash_clave(const QString& clave)
-{
-    if (sodium_init() < 0)
-        throw ErrorBD(QStringLiteral("No se pudo iniciar la biblioteca de claves"));
-    const QByteArray texto = clave.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, texto.constData(), static_cast<unsigned long long>(texto.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw ErrorBD(QStringLiteral("No hay memoria suficiente para cifrar la clave inicial"));
-    return QString::fromLatin1(hash);
-}
 
 void avanzar(const AvanceCreacion& avance, const char* lista, int hecho, int total)
 {
@@ -130,7 +118,10 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
     const auto& tablas = lista_tablas_base();
     const auto& claves = lista_claves_foraneas();
     const auto& datos = lista_datos_iniciales();
-    const QVariantList clave = {hash_clave(clave_inicial_empresa())};
+    const QString hash = cifrar_secreto(clave_inicial_empresa());
+    if (hash.isEmpty())
+        throw ErrorBD(QStringLiteral("No se pudo cifrar la clave inicial del usuario"));
+    const QVariantList clave = {hash};
 
     if (c.es_mysql()) {
         reloj.start();
@@ -178,7 +169,7 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
     QCoreApplication::processEvents();
     reloj.restart();
     actualizar_estructura_empresa(c);
-    crear_indices_agregados(c);
+    completar_estructura_agregada(c);
     tiempos.actualizacion = reloj.elapsed();
     avanzar(avance, "A", 1, 1);
     return tiempos;

@@ -68,7 +68,7 @@ int tomar_nro_control_tipo_doc(QString& tipo) {
     for (int intento = 0; intento < 100; ++intento) {
         const int actual = nro_control_actual_tipo_doc(tipo);
         const int nuevo = actual + 1;
-        if (conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ? AND td_nro_control = ?"),
+        if (conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ? AND COALESCE(td_nro_control, 0) = ?"),
                                 {nuevo, tipo, actual}) > 0)
             return nuevo;
     }

@@ -65,6 +65,62 @@ void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool ne
     });
 }
 
+// ---------------------------------------------------------------- report grids
+
+void agregar_fila_hoja(Hoja& g) {
+    g.set_filas(g.filas() + 1);
+    g.set_celda_actual(std::max(1, g.columna_actual()), g.filas());
+}
+
+void bloquear_hoja_reporte(Hoja& g) {
+    for (int f = 1; f <= g.filas(); ++f)
+        for (int c = 1; c <= g.columnas(); ++c) g.set_bloqueada(c, f, true);
+    g.set_protegida(true);
+}
+
+void preparar_encabezado_reporte(Hoja& g, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
+                                 int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales) {
+    Q_UNUSED(decimales);  // number cells carry their own format
+    g.set_separadores(QLatin1Char('.'), QLatin1Char(','));
+    int columna = 1;
+    if (logo) {
+        colocar_logo_empresa_en_grilla(g, QStringLiteral("Logo"), logo_columna, logo_fila,
+                                       std::max(1, logo_columnas - logo_columna + 1), std::max(1, logo_filas - logo_fila + 1));
+        columna = logo_columnas + 1;
+    }
+    const AjustesEmpresa& e = empresa();
+    const QString textos[] = {e.empresa_rif + QLatin1Char(' ') + e.empresa_razon_social, e.empresa_dir_fiscal, titulo};
+    for (int i = 0; i < 3; ++i) {
+        const int fila = 2 + i;
+        g.escribir_texto(columna, fila, textos[i]);
+        g.modificar_estilo(columna, fila, [](EstiloCelda& s) {
+            s.negrita = true;
+            s.bloqueada = true;
+        });
+    }
+    if (unir_direccion && columnas_direccion > 1) {
+        g.unir(columna, 3, columnas_direccion, 1);
+        g.modificar_estilo(columna, 3, [](EstiloCelda& s) { s.ajustar = true; });
+    }
+}
+
+int decimales_mascara(const QString& mascara) {
+    const int punto = mascara.lastIndexOf(QLatin1Char('.'));
+    return punto < 0 ? 0 : int(mascara.size() - punto - 1);
+}
+
+QString formato_hoja_mascara(const QString& mascara) {
+    const int d = decimales_mascara(mascara);
+    return d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
+}
+
+void escribir_numero_mascara(Hoja& g, int columna, int fila, double valor, const QString& mascara) {
+    const int d = decimales_mascara(mascara);
+    const double escala = std::pow(10.0, d);
+    g.escribir_numero(columna, fila, std::round(valor * escala) / escala);
+    g.set_formato(columna, fila, formato_hoja_mascara(mascara));
+}
+
 // ---------------------------------------------------------------- export
 
 ServiciosExportacion& servicios_exportacion() {

@@ -21,6 +21,25 @@ void escribir_celda_texto(Hoja& grilla, int columna, int fila, const QString& te
 void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bool negrita, int tamano, bool bloqueada,
                            bool centrada);
 
+// ---- report grids
+// Appends one row at the end of the sheet and makes it the current row.
+void agregar_fila_hoja(Hoja& grilla);
+// Locks every cell from row 1, column 1 to the last row and column.
+void bloquear_hoja_reporte(Hoja& grilla);
+// The heading of a report: rows 2 to 4 get the company's RIF and name, its fiscal address and
+// the title, bold and locked, from column 1 (with the logo, from the column after
+// `logo_columnas`, the logo spanning `logo_columna`.. `logo_columnas` and rows `logo_fila`..
+// `logo_filas`). `columnas_direccion` with `unir_direccion` spans and wraps the address.
+// The sheet takes the decimal point "." and the thousands separator ",".
+void preparar_encabezado_reporte(Hoja& grilla, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
+                                 int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales);
+// The sheet number format of a display mask ("###,###.00" gives "#,##0.00").
+QString formato_hoja_mascara(const QString& mascara);
+// Decimals shown by a display mask.
+int decimales_mascara(const QString& mascara);
+// A number cell holding the value as the mask shows it (rounded to its decimals).
+void escribir_numero_mascara(Hoja& grilla, int columna, int fila, double valor, const QString& mascara);
+
 // ---- export
 // The supervisor-key lookup and the audit row that the exports use; when a member is not set
 // the exports use nombre_supervisor_autorizado and registrar_auditoria (core/permisos.h).

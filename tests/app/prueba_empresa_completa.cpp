@@ -14,7 +14,10 @@
 #include "app/inicio.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
+#include "sales/registro_ventas.h"
+#include "schema/registro_esquema.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -111,6 +114,9 @@ private slots:
         registrar_formularios_app();
         registrar_formularios_maestros();
         registrar_formularios_configuracion();
+        registrar_formularios_ventas();
+        registrar_formularios_esquema();
+        registrar_formularios_integracion();
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
@@ -120,6 +126,8 @@ private slots:
             QVERIFY(nombres.contains("frmAcercade"));
             QVERIFY(nombres.contains("frmZonas"));
             QVERIFY(nombres.contains("FrmTipoDoc"));
+            QVERIFY(nombres.contains("FrmVentAyuda"));
+            QVERIFY(nombres.contains("FrmMigrarPC"));
             for (const QString& n : nombres) {
                 QPointer<QWidget> f = formulario(n);
                 QVERIFY2(f, qPrintable(n));

@@ -24,13 +24,12 @@ private slots:
         }
     }
 
-    // Every entry whose form writes data tests a right; the support console keeps its own.
+    // Every entry whose form writes data tests a right.
     void entradas_que_cambian_datos_tienen_codigo() {
         QSet<QString> agregados;
         for (const CodigoMenuAgregado& k : codigos_agregados()) agregados.insert(QString::fromUtf8(k.codigo));
         QSet<QString> usados;
         for (const EntradaMenu& e : entradas_menu()) {
-            if (e.accion == Accion::ConsolaSoporte) continue;
             if (e.tiene(CambiaDatos)) QVERIFY2(*e.codigo, e.objeto);
             if (e.tiene(CodigoAgregado)) {
                 QVERIFY2(agregados.contains(QString::fromUtf8(e.codigo)), e.objeto);

@@ -208,8 +208,12 @@ private slots:
         conexion().ejecutar("DELETE FROM permisologia WHERE men_id = '04.020'");
         guion().esperar_mensaje(kSinPermisos);
         m->accion("mn_asv")->trigger();
-        // The support console is not there yet.
-        guion().esperar_mensaje(mensaje_no_disponible("Acerca de "));
+        // The support console needs its own right; granted, it opens once a library registers it.
+        guion().esperar_mensaje(kSinPermisos);
+        m->accion("mn_acd")->trigger();
+        guion().verificar();
+        conceder(conexion(), "V", "0012", {"06.021"});
+        guion().esperar_mensaje(mensaje_no_disponible("Ventana de Ayuda"));
         m->accion("mn_acd")->trigger();
     }
 

@@ -137,6 +137,9 @@ private slots:
         QCOMPARE(tomar_nro_control_tipo_doc(tipo), 341);
         otra.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = 350 WHERE td_tipo = 'FV'"));
         QCOMPARE(tomar_nro_control_tipo_doc(tipo), 351);
+        // a type whose counter was never set (Null) starts at 1
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = NULL WHERE td_tipo = 'FV'"));
+        QCOMPARE(tomar_nro_control_tipo_doc(tipo), 1);
         otra.cerrar();
     }
 

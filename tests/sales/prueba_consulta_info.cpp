@@ -1,5 +1,6 @@
 #include "core/entorno.h"
 #include "sales/consulta_precio.h"
+#include "sales/frm_ventas.h"
 #include "sales/info_adicional.h"
 #include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
@@ -78,16 +79,15 @@ private slots:
         v.emision = QDate(2030, 5, 14);
         venta(v);
         conexion().ejecutar("UPDATE encventa SET condicion = '15 días', entrega = 'Inmediata' WHERE numero = 9");
-        VentaActual& va = venta_actual();
-        va = VentaActual{};
-        va.info_adicional1 = "15 días";
-        va.info_adicional5 = "Galpón 3";
-        va.nota_credito_documento = 2;
-        va.cliente_tipo_codigo = "V;12345678";
+        InfoAdicionalVenta va;
+        va.condicion = "15 días";
+        va.direnvio = "Galpón 3";
+        va.codven = 2;
+        const QString cliente = QStringLiteral("V;12345678");
         traspaso().documento_tipo = "FV";
         traspaso().documento_numero = "(Nuevo)";
         {
-            FrmInfAdic f;
+            FrmInfAdic f(va, cliente);
             QVERIFY(!f.cmdDespacho->isEnabled());
             QVERIFY(!f.fraDespacho->isVisibleTo(&f));
             QCOMPARE(f.cmbEnvio->count(), 2);
@@ -100,19 +100,19 @@ private slots:
             f.chkConsignacion->setChecked(true);
             f.cmdAdd->click();
         }
-        QCOMPARE(va.info_adicional1, QStringLiteral("30 días"));
-        QCOMPARE(va.info_adicional5, QStringLiteral("Galpón 3"));
-        QVERIFY(va.info_adicional_marca);
-        QCOMPARE(va.nota_credito_documento, 2);  // "(Seleccione)" does not remove the seller
+        QCOMPARE(va.condicion, QStringLiteral("30 días"));
+        QCOMPARE(va.direnvio, QStringLiteral("Galpón 3"));
+        QVERIFY(va.consignacion);
+        QCOMPARE(va.codven, 2);  // "(Seleccione)" does not remove the seller
         {
-            FrmInfAdic f;
+            FrmInfAdic f(va, cliente);
             f.cmbCp->setEditText("otra");
             f.cmbVenExt->setCurrentIndex(1);
             f.cmdSalir->click();
         }
-        QCOMPARE(va.info_adicional1, QStringLiteral("30 días"));
+        QCOMPARE(va.condicion, QStringLiteral("30 días"));
         traspaso().documento_numero = "9";
-        FrmInfAdic f;
+        FrmInfAdic f(va, cliente);
         QVERIFY(f.cmdDespacho->isEnabled());
         f.cmdDespacho->click();
         QVERIFY(f.fraDespacho->isVisibleTo(&f));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(a_fecha(valor("SELECT fecha_aprobado FROM encventa WHERE numero = 9")), QDate(2030, 6, 1));
         f.cmbVenExt->setCurrentIndex(f.cmbVenExt->findText(QStringLiteral("V01/Pedro"), Qt::MatchStartsWith));
         f.cmdAdd->click();
-        QCOMPARE(va.nota_credito_documento, 1);
+        QCOMPARE(va.codven, 1);
     }
 };
 

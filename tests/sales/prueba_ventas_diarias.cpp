@@ -176,11 +176,11 @@ private slots:
         const auto& r = traspaso().renglones_documento;
         QCOMPARE(int(r.size()), 3);  // element 0 unused, then the two lines of existing articles
         QCOMPARE(r[1].descripcion.toString(), QStringLiteral("Tornillo"));
-        QCOMPARE(r[1].origen, QStringLiteral("FV;1"));
+        QCOMPARE(r[1].articulo_principal, QStringLiteral("FV;1"));
         QCOMPARE(r[2].cantidad, 3.0);
         QCOMPARE(r[2].precio, 12.0);
         QCOMPARE(r[2].tipo_iva.toString(), QStringLiteral("E"));
-        QCOMPARE(r[2].origen, QStringLiteral("FV;2"));
+        QCOMPARE(r[2].articulo_principal, QStringLiteral("FV;2"));
         // The client handed over is that of the last ticked row.
         QCOMPARE(traspaso().documento_tipo_pago, QStringLiteral("J"));
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("40000001"));

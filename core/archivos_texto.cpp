@@ -1,0 +1,128 @@
+#include "core/archivos_texto.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace morvel {
+
+namespace {
+
+// Windows-1252 differs from Latin-1 in 0x80-0x9F; the five positions it leaves undefined are
+// read as the control character of the same number, as Windows does.
+constexpr char16_t kAltos1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+const QByteArray kMarcaUtf8("\xEF\xBB\xBF", 3);
+
+char byte_1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kAltos1252[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+}  // namespace
+
+QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina)
+{
+    if (pagina == CodigoPagina::Utf8) {
+        QStringDecoder d(QStringDecoder::Utf8);
+        return d.decode(bytes);
+    }
+    QString r;
+    r.resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        r[i] = (b >= 0x80 && b < 0xA0) ? QChar(kAltos1252[b - 0x80]) : QChar(b);
+    }
+    return r;
+}
+
+QByteArray codificar_texto(const QString& texto, CodigoPagina pagina)
+{
+    if (pagina == CodigoPagina::Utf8) {
+        QStringEncoder e(QStringEncoder::Utf8);
+        return e.encode(texto);
+    }
+    QByteArray r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+            ++i;  // one character outside the code page
+        r.append(c.isSurrogate() ? '?' : byte_1252(c.unicode()));
+    }
+    return r;
+}
+
+TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina)
+{
+    TextoLeido r;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = QStringLiteral("No se pudo abrir el archivo ") + ruta + QStringLiteral(": ") + f.errorString();
+        return r;
+    }
+    r.contenido = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        r.error = QStringLiteral("No se pudo leer el archivo ") + ruta + QStringLiteral(": ") + f.errorString();
+        return r;
+    }
+    QString texto;
+    if (r.contenido.startsWith(kMarcaUtf8)) {
+        r.marca_utf8 = true;
+        texto = decodificar_texto(r.contenido.mid(kMarcaUtf8.size()), CodigoPagina::Utf8);
+    } else {
+        texto = decodificar_texto(r.contenido, pagina);
+    }
+    int numero = 0;
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    while (inicio < n) {
+        qsizetype fin = inicio;
+        while (fin < n && texto[fin] != QLatin1Char('\r') && texto[fin] != QLatin1Char('\n'))
+            ++fin;
+        r.lineas.append({++numero, texto.mid(inicio, fin - inicio)});
+        if (fin < n && texto[fin] == QLatin1Char('\r') && fin + 1 < n && texto[fin + 1] == QLatin1Char('\n'))
+            ++fin;
+        inicio = fin + 1;
+    }
+    r.correcto = true;
+    return r;
+}
+
+bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, CodigoPagina pagina, QString* error)
+{
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    for (const QString& l : lineas) {
+        f.write(codificar_texto(l, pagina));
+        f.write("\r\n", 2);
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString huella_contenido(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace morvel

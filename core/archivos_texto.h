@@ -1,0 +1,49 @@
+// Text files exchanged with other programs (load files, bank and tax files): read in their code
+// page, written whole to a temporary file that takes the final name only when complete.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace morvel {
+
+enum class CodigoPagina {
+    Windows1252,  // the code page of the Windows workstations that made or read the files
+    Utf8,
+};
+
+// One line of a text file with its number in the file (from 1).
+struct LineaArchivo {
+    int numero = 0;
+    QString texto;
+};
+
+struct TextoLeido {
+    bool correcto = false;
+    QString error;          // why the file could not be read
+    bool marca_utf8 = false;  // the file began with the UTF-8 byte-order mark (read as UTF-8)
+    QByteArray contenido;   // the bytes as read (for a fingerprint of the file)
+    QList<LineaArchivo> lineas;
+};
+
+// Text in a code page, and back. Characters that the code page lacks are written as "?".
+QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina);
+QByteArray codificar_texto(const QString& texto, CodigoPagina pagina);
+
+// Reads a text file in `pagina`; a file that begins with the UTF-8 byte-order mark is read as
+// UTF-8 and the mark is dropped. Lines end with CR LF, LF or CR; the line break after the last
+// line does not make an empty line.
+TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina = CodigoPagina::Windows1252);
+
+// Writes the lines with CR LF after each one, in `pagina`, to a temporary file beside `ruta`
+// that replaces `ruta` only once everything was written. False (and `error`) on a failure; the
+// file that was there before is then left as it was.
+bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas,
+                            CodigoPagina pagina = CodigoPagina::Windows1252, QString* error = nullptr);
+
+// The SHA-256 of the bytes, in hexadecimal (the fingerprint of a file that was loaded).
+QString huella_contenido(const QByteArray& bytes);
+
+}  // namespace morvel

@@ -1,0 +1,361 @@
+#include "integration/cargas_consola.h"
+
+#include "core/archivos_texto.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/numeros.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/sql_comun.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+#include "integration/movimientos_lote.h"
+#include "schema/ejecucion.h"
+
+#include <QFileInfo>
+#include <limits>
+
+namespace morvel {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("El archivo a migrar debe tener lo siguiente:");
+
+// The record of the files each load applied: a file is applied once.
+const QString kTablaCargas = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS `cargas_archivo` (\n"
+    "  `carga` varchar(30) NOT NULL,\n"
+    "  `huella` varchar(64) NOT NULL,\n"
+    "  `archivo` varchar(255) NOT NULL DEFAULT '',\n"
+    "  `lineas` int(10) NOT NULL DEFAULT '0',\n"
+    "  `usuario` varchar(50) NOT NULL DEFAULT '',\n"
+    "  `fecha` datetime DEFAULT NULL,\n"
+    "  PRIMARY KEY (`carga`,`huella`)\n"
+    ") ENGINE=InnoDB");
+
+const DefinicionCarga kCargas[] = {
+    {CargaConsola::CostoArticulo, QStringLiteral("Costo Articulo"),
+     {QStringLiteral("(0) Código Artículo"), QStringLiteral("(1) Costo Promedio")},
+     QStringLiteral("¿Desea actualizar los artículos?"), QString(), 2},
+    {CargaConsola::Menu, QStringLiteral("Menú"),
+     {QStringLiteral("(0) Código"), QStringLiteral("(1) Descripción"), QStringLiteral("(2) Principal (-1)")},
+     QStringLiteral("¿Desea cargar El Menú de Morvel?"), QStringLiteral("¿Confirma eliminar El Menú?"), 3},
+    {CargaConsola::AnticipoLotes, QStringLiteral("Anticipo en Lotes"),
+     {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
+      QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
+      QStringLiteral("(6) código banco"), QStringLiteral("(7) cuenta contable")},
+     QStringLiteral("¿Desea cargar los anticipos del cliente?"), QString(), 8},
+    {CargaConsola::ActivoFijo, QStringLiteral("Activo Fijo"),
+     {QStringLiteral("(0) GRUPO ACTIVO (ID)"), QStringLiteral("(1) CÓDIGO ACTIVO"), QStringLiteral("(2) DESCRIPCION"),
+      QStringLiteral("(3) MONTO"), QStringLiteral("(4) DEPRECIACION (m-Mensual w-semanal y-anual ww-quincenal"),
+      QStringLiteral("(5) FECHA ADQUIRIDO"), QStringLiteral("(6) FECHA DEPRECIACION"),
+      QStringLiteral("(7) MESES A DEPRECIAR"), QStringLiteral("(8) CUENTA CONTABLE DEBE"),
+      QStringLiteral("(9) CUENTA CONTABLE HABER")},
+     QStringLiteral("¿Desea cargar los activos fijos?"),
+     QStringLiteral("¿Desea eliminar los activos fijos que existen?"), 10},
+};
+
+// What one line did.
+enum class Efecto { Aplicada, Pasada };
+
+struct Linea {
+    int numero;
+    QStringList campos;
+};
+
+// The internal client code of the advance file: a number written with at least four digits.
+QString codigo_interno_archivo(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok || n < 0)
+        return texto;
+    return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+Efecto costo_articulo(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso)
+{
+    const QString codigo = l.campos[0];
+    if (aviso)
+        aviso(codigo);
+    if (codigo.isEmpty())
+        return Efecto::Pasada;
+    const double costo = leer_numero_campo(l.campos[1], QStringLiteral("(1) Costo Promedio"));
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_precio = 0 THEN ? ELSE mid_precio END, "
+                              "mid_precio_prom = ? WHERE mid_cod_art = ?"),
+               {costo, costo, codigo});
+    const int articulos = c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {costo, codigo});
+    if (articulos == 0)
+        r.avisos << QStringLiteral("Línea %1: no existe el artículo %2").arg(l.numero).arg(codigo);
+    return Efecto::Aplicada;
+}
+
+Efecto menu(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    if (aviso)
+        aviso(l.campos[0]);
+    const int principal = leer_entero_campo(l.campos[2], QStringLiteral("(2) Principal (-1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, ?)"),
+               {l.campos[0], l.campos[1], principal});
+    return Efecto::Aplicada;
+}
+
+Efecto anticipo(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    const double monto = leer_numero_campo(l.campos[5], QStringLiteral("(5) monto"));
+    // Lines of zero and above are payments, loaded by "Pagos en Lotes" from files of this layout.
+    if (monto >= 0)
+        return Efecto::Pasada;
+    const QDate fecha = leer_fecha_campo(l.campos[4], QStringLiteral("(4) fecha"));
+    const QString interno = codigo_interno_archivo(l.campos[2]);
+    const QString cliente = buscar_rif(interno).trimmed();
+    if (cliente.isEmpty())
+        throw ErrorCampo{QStringLiteral("ningún cliente tiene el código interno %1").arg(interno)};
+    if (aviso)
+        aviso(cliente);
+    insertar_movimiento_anticipo_lote(l.campos[6], fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
+                                      QStringLiteral("ABONOS A FACTURAS ANTERIORES"), l.campos[3], 0, QVariant(), QVariant(),
+                                      cliente, QVariant(), QStringLiteral("N/A"), monto, l.campos[7]);
+    return Efecto::Aplicada;
+}
+
+Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    const QStringList& f = l.campos;
+    if (aviso)
+        aviso(f[1]);
+    const int grupo = leer_entero_campo(f[0], QStringLiteral("(0) GRUPO ACTIVO (ID)"));
+    const double monto = leer_numero_campo(f[3], QStringLiteral("(3) MONTO"));
+    const QDate adquirido = leer_fecha_campo(f[5], QStringLiteral("(5) FECHA ADQUIRIDO"));
+    const QDate inicio = leer_fecha_campo(f[6], QStringLiteral("(6) FECHA DEPRECIACION"));
+    const int meses = leer_entero_campo(f[7], QStringLiteral("(7) MESES A DEPRECIAR"));
+    if (meses <= 0 || meses > std::numeric_limits<qint16>::max())
+        throw ErrorCampo{QStringLiteral("(7) MESES A DEPRECIAR debe estar entre 1 y %1 (\"%2\")")
+                             .arg(std::numeric_limits<qint16>::max())
+                             .arg(f[7])};
+    const QList<QDate> fechas = fechas_cuotas_depreciacion(inicio, meses, f[4]);
+    c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_monto, af_fecha, af_cantidad, af_periodo, "
+                              "af_debe, af_haber, af_adqui) VALUES (?, ?, ?, ?, ?, ?, 'Mensual', ?, ?, ?)"),
+               {grupo, f[1], f[2], monto, QDateTime(inicio, QTime(0, 0)), meses, f[8], f[9], QDateTime(adquirido, QTime(0, 0))});
+    const double cuota = monto / meses;
+    for (const QDate& d : fechas)
+        c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto) VALUES (?, ?, ?, ?)"),
+                   {grupo, f[1], QDateTime(d, QTime(0, 0)), cuota});
+    return Efecto::Aplicada;
+}
+
+// The user's name for a NOT NULL column (an empty text rather than Null).
+QString usuario_no_nulo()
+{
+    const QString u = sesion().usuario_nombre.left(50);
+    return u.isNull() ? QStringLiteral("") : u;
+}
+
+void asegurar_registro_cargas(Conexion& c)
+{
+    ejecutar_sentencia_esquema(c, kTablaCargas);
+}
+
+}  // namespace
+
+const DefinicionCarga& definicion_carga(CargaConsola tipo)
+{
+    for (const DefinicionCarga& d : kCargas)
+        if (d.tipo == tipo)
+            return d;
+    return kCargas[0];
+}
+
+QString texto_campos_carga(const DefinicionCarga& d)
+{
+    QString t = kTitulo + QStringLiteral("\r\n");
+    for (const QString& c : d.campos)
+        t += c + QStringLiteral("\r\n");
+    return t;
+}
+
+double leer_numero_campo(const QString& texto, const QString& campo)
+{
+    if (!es_numerico(texto))
+        throw ErrorCampo{QStringLiteral("%1 no es un número (\"%2\")").arg(campo, texto)};
+    return a_numero(texto);
+}
+
+int leer_entero_campo(const QString& texto, const QString& campo)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErrorCampo{QStringLiteral("%1 no es un número entero (\"%2\")").arg(campo, texto)};
+    return n;
+}
+
+QDate leer_fecha_campo(const QString& texto, const QString& campo)
+{
+    const QString t = texto.trimmed();
+    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
+        if (d.isValid())
+            return d;
+    }
+    throw ErrorCampo{QStringLiteral("%1 no es una fecha día/mes/año (\"%2\")").arg(campo, texto)};
+}
+
+QList<QDate> fechas_cuotas_depreciacion(const QDate& inicio, int cuotas, const QString& periodo)
+{
+    const QString p = periodo.trimmed().toLower();
+    if (p != QLatin1String("m") && p != QLatin1String("w") && p != QLatin1String("ww") && p != QLatin1String("y"))
+        throw ErrorCampo{QStringLiteral("(4) DEPRECIACION debe ser m, w, ww o y (\"%1\")").arg(periodo)};
+    QList<QDate> r;
+    QDate d = inicio;
+    for (int i = 0; i < cuotas; ++i) {
+        if (i > 0) {
+            if (p == QLatin1String("m"))
+                d = d.addMonths(1);
+            else if (p == QLatin1String("w"))
+                d = d.addDays(7);
+            else if (p == QLatin1String("ww"))
+                d = d.addDays(14);
+            else
+                d = d.addYears(1);
+        }
+        r.append(d);
+    }
+    return r;
+}
+
+ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bool con_titulo, bool borrar_antes,
+                                      const AvisoCarga& aviso)
+{
+    const DefinicionCarga& def = definicion_carga(tipo);
+    Conexion& c = conexion();
+    ResultadoCarga r;
+    const TextoLeido archivo = leer_archivo_texto(ruta);
+    if (!archivo.correcto) {
+        r.mensaje = archivo.error;
+        return r;
+    }
+    const QString huella = huella_contenido(archivo.contenido);
+    try {
+        asegurar_registro_cargas(c);
+        Recordset previa;
+        previa.abrir(c, QStringLiteral("SELECT archivo, usuario, fecha FROM cargas_archivo WHERE carga = ? AND huella = ?"),
+                     {def.nombre, huella});
+        if (!previa.eof()) {
+            r.estado = ResultadoCarga::Estado::YaCargada;
+            r.archivo_cargado = previa.texto(QStringLiteral("archivo"));
+            r.cargado_por = previa.texto(QStringLiteral("usuario"));
+            r.cargado_el = previa.fecha_hora(QStringLiteral("fecha"));
+            return r;
+        }
+        previa.cerrar();
+
+        Transaccion t(c);
+        if (borrar_antes) {
+            if (tipo == CargaConsola::Menu) {
+                r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM menu"));
+            } else if (tipo == CargaConsola::ActivoFijo) {
+                // The instalments go with their assets (the schema's key cascades the same way).
+                c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep"));
+                r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM activo_fijo"));
+            }
+        }
+        for (const LineaArchivo& la : archivo.lineas) {
+            if (con_titulo && la.numero == 1) {
+                ++r.lineas_pasadas;
+                continue;
+            }
+            const Linea l{la.numero, la.texto.split(QLatin1Char(';'))};
+            try {
+                if (l.campos.size() < def.campos_minimos)
+                    throw ErrorCampo{la.texto.isEmpty()
+                                         ? QStringLiteral("línea vacía")
+                                         : QStringLiteral("tiene %1 campos y se esperaban %2")
+                                               .arg(l.campos.size())
+                                               .arg(def.campos_minimos)};
+                Efecto e = Efecto::Pasada;
+                switch (tipo) {
+                case CargaConsola::CostoArticulo: e = costo_articulo(c, l, r, aviso); break;
+                case CargaConsola::Menu: e = menu(c, l, r, aviso); break;
+                case CargaConsola::AnticipoLotes: e = anticipo(c, l, r, aviso); break;
+                case CargaConsola::ActivoFijo: e = activo_fijo(c, l, r, aviso); break;
+                }
+                if (e == Efecto::Aplicada)
+                    ++r.lineas_aplicadas;
+                else
+                    ++r.lineas_pasadas;
+            } catch (const ErrorCampo& e) {
+                r.rechazadas.append({la.numero, e.mensaje});
+            } catch (const ErrorBD& e) {
+                if (e.conexion_perdida())
+                    throw;
+                r.rechazadas.append({la.numero, e.mensaje()});
+            }
+        }
+        if (!r.rechazadas.isEmpty()) {
+            r.estado = ResultadoCarga::Estado::Rechazada;
+            return r;  // the transaction is rolled back
+        }
+        try {
+            c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {def.nombre, huella, QFileInfo(ruta).fileName().left(255), r.lineas_aplicadas,
+                        usuario_no_nulo(), ahora()});
+        } catch (const ErrorBD& e) {
+            if (!es_clave_duplicada(e))
+                throw;
+            // Another workstation applied the same file meanwhile.
+            r.estado = ResultadoCarga::Estado::YaCargada;
+            return r;
+        }
+        t.confirmar();
+        r.estado = ResultadoCarga::Estado::Aplicada;
+    } catch (const ErrorBD& e) {
+        r.estado = ResultadoCarga::Estado::Fallida;
+        r.mensaje = e.mensaje();
+    }
+    return r;
+}
+
+QString texto_resultado_carga(const DefinicionCarga& d, const ResultadoCarga& r)
+{
+    Q_UNUSED(d);
+    QString t;
+    switch (r.estado) {
+    case ResultadoCarga::Estado::Aplicada:
+        t = QStringLiteral("Proceso Realizado con Éxito!!\r\nLíneas cargadas: %1").arg(r.lineas_aplicadas);
+        if (r.lineas_pasadas > 0)
+            t += QStringLiteral("\r\nLíneas no cargadas por su contenido (título o montos que no corresponden): %1")
+                     .arg(r.lineas_pasadas);
+        if (r.filas_borradas > 0)
+            t += QStringLiteral("\r\nRegistros eliminados antes de cargar: %1").arg(r.filas_borradas);
+        for (const QString& a : r.avisos)
+            t += QStringLiteral("\r\n") + a;
+        break;
+    case ResultadoCarga::Estado::Rechazada: {
+        t = QStringLiteral("No se cargó nada: el archivo tiene %1 línea(s) rechazada(s).").arg(r.rechazadas.size());
+        const int mostrar = std::min<int>(r.rechazadas.size(), 30);
+        for (int i = 0; i < mostrar; ++i)
+            t += QStringLiteral("\r\nLínea %1: %2").arg(r.rechazadas[i].numero).arg(r.rechazadas[i].motivo);
+        if (r.rechazadas.size() > mostrar)
+            t += QStringLiteral("\r\n... y %1 más").arg(r.rechazadas.size() - mostrar);
+        break;
+    }
+    case ResultadoCarga::Estado::YaCargada:
+        t = QStringLiteral("Este archivo ya fue cargado");
+        if (r.cargado_el.isValid())
+            t += QStringLiteral(" el ") + r.cargado_el.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        if (!r.cargado_por.isEmpty())
+            t += QStringLiteral(" por ") + r.cargado_por;
+        if (!r.archivo_cargado.isEmpty())
+            t += QStringLiteral(" (") + r.archivo_cargado + u')';
+        t += QStringLiteral(": no se carga de nuevo.");
+        break;
+    case ResultadoCarga::Estado::Fallida:
+        t = QStringLiteral("No se cargó nada: ") + r.mensaje;
+        break;
+    }
+    return t;
+}
+
+}  // namespace morvel

@@ -1,0 +1,89 @@
+// The support console's loads from text files: article costs, the menu catalogue, client
+// advances and fixed assets. A load file is text in the workstation's code page (Windows-1252,
+// or UTF-8 when it begins with the UTF-8 mark), one record per line, fields separated by ";"
+// without quoting, with an optional title line.
+//
+// A load applies the whole file or nothing: every line is checked and applied inside one
+// transaction, and when any line is rejected nothing stays and every rejected line is reported
+// with its number. A file is applied once: a load records the file's fingerprint, and the same
+// file given again to the same load is refused.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace morvel {
+
+class Conexion;
+
+enum class CargaConsola { CostoArticulo, Menu, AnticipoLotes, ActivoFijo };
+
+struct DefinicionCarga {
+    CargaConsola tipo;
+    QString nombre;            // the button's caption, also the load's name in the record of loads
+    QStringList campos;        // "(0) Código Artículo", ...
+    QString pregunta;          // asked before the file is chosen
+    QString pregunta_borrado;  // asked before the rows there are deleted; empty: not asked
+    int campos_minimos = 0;    // fields a line must have
+};
+
+const DefinicionCarga& definicion_carga(CargaConsola tipo);
+
+// "El archivo a migrar debe tener lo siguiente:" and the fields, each line ended by CR LF.
+QString texto_campos_carga(const DefinicionCarga& d);
+
+struct LineaRechazada {
+    int numero = 0;   // line of the file, from 1
+    QString motivo;
+};
+
+struct ResultadoCarga {
+    enum class Estado {
+        Aplicada,   // every line applied, committed
+        Rechazada,  // some line was rejected: nothing applied
+        YaCargada,  // this file was applied by this load before: nothing applied
+        Fallida,    // the file could not be read, or the database failed: nothing applied
+    };
+    Estado estado = Estado::Fallida;
+    QString mensaje;                   // Fallida: why
+    int lineas_aplicadas = 0;
+    int lineas_pasadas = 0;            // title line, and lines the load leaves out by rule
+    int filas_borradas = 0;            // rows deleted before the load (when asked)
+    QList<LineaRechazada> rechazadas;
+    QStringList avisos;                // lines applied that changed nothing (a code matching no row)
+    // YaCargada: when and by whom the file was applied, and under which name.
+    QDateTime cargado_el;
+    QString cargado_por;
+    QString archivo_cargado;
+};
+
+// Told of each line processed (the console shows it in its caption).
+using AvisoCarga = std::function<void(const QString& texto)>;
+
+// Loads `ruta` into the company open on the session's connection. `con_titulo`: the first
+// line is a title; `borrar_antes`: the load's rows there are deleted first (menu, fixed assets).
+ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bool con_titulo, bool borrar_antes,
+                                      const AvisoCarga& aviso = {});
+
+// The text the console shows for a load's outcome.
+QString texto_resultado_carga(const DefinicionCarga& d, const ResultadoCarga& r);
+
+// Reading of the fields of a line. Each throws ErrorCampo naming the field when the text does
+// not read as what the field holds.
+struct ErrorCampo {
+    QString mensaje;
+};
+double leer_numero_campo(const QString& texto, const QString& campo);
+int leer_entero_campo(const QString& texto, const QString& campo);
+QDate leer_fecha_campo(const QString& texto, const QString& campo);
+
+// The date of instalment `n` (from 1) of a depreciation that begins on `inicio` with the period
+// code of the fixed-asset file ("m" month, "w" week, "ww" two weeks, "y" year): each instalment
+// one period after the one before (a month after the 31st is the month's last day).
+// Throws ErrorCampo for another code.
+QList<QDate> fechas_cuotas_depreciacion(const QDate& inicio, int cuotas, const QString& periodo);
+
+}  // namespace morvel

@@ -1,0 +1,506 @@
+#include "integration/frm_vent_ayuda.h"
+
+#include "app/despacho.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "integration/reparaciones_consola.h"
+#include "schema/actualizacion.h"
+#include "schema/tablas_migracion.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+const QString kTitulo = QStringLiteral("Ventana de Ayuda");
+const QString kNombre = QStringLiteral("FrmVentAyuda");
+
+QString titulo_programa()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+// At most `maximo` lines of a list, then how many more there are.
+QString lineas(const QStringList& l, int maximo = 30)
+{
+    QStringList r = l.mid(0, maximo);
+    if (l.size() > maximo)
+        r << QStringLiteral("... y %1 más").arg(l.size() - maximo);
+    return r.join(QStringLiteral("\r\n"));
+}
+
+QStringList textos_fallos(const QList<FalloPaso>& fallos)
+{
+    QStringList r;
+    for (const FalloPaso& f : fallos)
+        r << f.etiqueta + QStringLiteral(": ") + f.error;
+    return r;
+}
+}  // namespace
+
+bool abrir_consola_soporte()
+{
+    if (!tiene_permiso(QString::fromLatin1(kCodigoConsolaSoporte))) {
+        mostrar_advertencia(kSinPermisos);
+        return false;
+    }
+    if (QWidget* abierta = formulario_si_cargado(kNombre); abierta && abierta->isVisible()) {
+        abierta->raise();
+        abierta->activateWindow();
+        return true;
+    }
+    if (!formulario_registrado(kNombre)) {
+        mostrar_informacion(mensaje_no_disponible(kTitulo));
+        return false;
+    }
+    mostrar_formulario_modal(formulario(kNombre));
+    return true;
+}
+
+QPushButton* FrmVentAyuda::boton(const char* nombre, const QString& texto)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoDefault(false);
+    return b;
+}
+
+FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(kNombre);
+    setWindowTitle(kTitulo);
+    setProperty("Tag", QStringLiteral("Soporte"));
+
+    auto* columna = new QGridLayout;
+    int fila = 0;
+    auto poner = [&](QPushButton* b, const char* etiqueta, const QString& texto) {
+        columna->addWidget(b, fila, 0);
+        if (etiqueta) {
+            auto* l = new QLabel(texto, this);
+            l->setObjectName(QString::fromLatin1(etiqueta));
+            l->setTextFormat(Qt::PlainText);
+            columna->addWidget(l, fila, 1);
+        }
+        ++fila;
+    };
+    Command12 = boton("Command12", QStringLiteral("Pagos"));
+    poner(Command12, "Label15", QStringLiteral("Verifica el pago en los documentos pendientes (Factura $)"));
+    cmdCli = boton("cmdCli", QStringLiteral("Clientes"));
+    poner(cmdCli, "Label1", QStringLiteral("Importa Clientes desde otra empresa registrada en el sistema"));
+    cmdProv = boton("cmdProv", QStringLiteral("Proveedores"));
+    poner(cmdProv, "Label2", QStringLiteral("Importa Proveedores desde otra empresa registrada en el sistema"));
+    cmdIndice = boton("cmdIndice", QStringLiteral("Índice"));
+    poner(cmdIndice, "Label3", QStringLiteral("Corrige los Índices creados"));
+    Command1 = boton("Command1", QStringLiteral("Crear Tablas"));
+    poner(Command1, "Label4", QStringLiteral("Crea las tablas que talfan al momento de migrar access"));
+    Command2 = boton("Command2", QStringLiteral("Relacion "));
+    poner(Command2, "Label5", QStringLiteral("Corrige la relación de caja chica"));
+    Command3 = boton("Command3", QStringLiteral("Corrige AMP;"));
+    poner(Command3, "Label6", QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
+    Command4 = boton("Command4", QStringLiteral("Ajustar Compra"));
+    poner(Command4, nullptr, QString());
+    CmdIn = boton("CmdIn", QStringLiteral("Clientes Código"));
+    poner(CmdIn, "Label7", QStringLiteral("Corrige Índice en la Tabla de Clientes"));
+    Command5 = boton("Command5", QStringLiteral("Vendedor"));
+    poner(Command5, "Label8", QStringLiteral("Coloca el vendedor en la factura asociada al cliente"));
+    Command6 = boton("Command6", QStringLiteral("Status EncCxc"));
+    poner(Command6, "Label9", QStringLiteral("Corrige el status pendiente en las cuentas por cobrar y pagar"));
+    Command7 = boton("Command7", QStringLiteral("Costo Articulo"));
+    poner(Command7, "Label10", QStringLiteral("Actualiza el costo en el artículo y el inventario"));
+    cmdAduana = boton("cmdAduana", QStringLiteral("Total Aduana"));
+    poner(cmdAduana, "Label11", QStringLiteral("Elimina los montos > 0 en total aduana"));
+    Menu = boton("Menu", QStringLiteral("Menú"));
+    poner(Menu, "Label12", QStringLiteral("Importar Menú del Sistema"));
+    Command10 = boton("Command10", QStringLiteral("FFiscal"));
+    poner(Command10, nullptr, QString());
+    cmdActualiza = boton("cmdActualiza", QStringLiteral("Actualiza"));
+    poner(cmdActualiza, "Label14", QStringLiteral("Actualiza el sistema al 06052017"));
+    cmdFallos = boton("cmdFallos", QStringLiteral("Fallos"));
+    poner(cmdFallos, "lblFallos", QStringLiteral("Muestra los pasos de la última actualización que fallaron"));
+    Command13 = boton("Command13", QStringLiteral("Nro Reporte Z"));
+    poner(Command13, "Label16", QStringLiteral("Crea los reportes Z por día"));
+    columna->setColumnStretch(1, 1);
+
+    Frame1 = new QGroupBox(QStringLiteral("Migración"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* migracion = new QGridLayout(Frame1);
+    auto en_marco = [&](const char* nombre, const QString& texto, int f, int c) {
+        auto* b = new QPushButton(texto, Frame1);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setAutoDefault(false);
+        migracion->addWidget(b, f, c);
+        return b;
+    };
+    cmdev = en_marco("cmdev", QStringLiteral("enc_venta"), 0, 0);
+    cmdec = en_marco("cmdec", QStringLiteral("enc_compra"), 0, 1);
+    cmdei = en_marco("cmdei", QStringLiteral("ret ISLR"), 0, 2);
+    Command8 = en_marco("Command8", QStringLiteral("Anticipo en Lotes"), 0, 3);
+    cmdCompo = en_marco("cmdCompo", QStringLiteral("enc_compo"), 0, 4);
+    cmdCCompo = en_marco("cmdCCompo", QStringLiteral("Componentes"), 0, 5);
+    cmddv = en_marco("cmddv", QStringLiteral("ren_venta"), 1, 0);
+    cmdrc = en_marco("cmdrc", QStringLiteral("ren_compra"), 1, 1);
+    cmdri = en_marco("cmdri", QStringLiteral("ret IVA"), 1, 2);
+    cmdPagos = en_marco("cmdPagos", QStringLiteral("Pagos en Lotes"), 1, 3);
+    cmdRenC = en_marco("cmdRenC", QStringLiteral("ren_compo"), 1, 4);
+    Command9 = en_marco("Command9", QStringLiteral("Activo Fijo"), 1, 5);
+    cmdCCompo->setEnabled(false);
+
+    Command11 = boton("Command11", QStringLiteral("Contáctanos"));
+
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(columna);
+    capa->addWidget(Frame1);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(Command11);
+    pie->addStretch();
+    capa->addLayout(pie);
+
+    connect(Command12, &QPushButton::clicked, this, &FrmVentAyuda::pagos);
+    connect(cmdCli, &QPushButton::clicked, this, &FrmVentAyuda::clientes);
+    connect(cmdProv, &QPushButton::clicked, this, &FrmVentAyuda::proveedores);
+    connect(Command1, &QPushButton::clicked, this, &FrmVentAyuda::crear_Db);
+    connect(Command2, &QPushButton::clicked, this, &FrmVentAyuda::relacion);
+    connect(Command4, &QPushButton::clicked, this, &FrmVentAyuda::ajustar_compra);
+    connect(Command5, &QPushButton::clicked, this, &FrmVentAyuda::vendedor);
+    connect(Command6, &QPushButton::clicked, this, &FrmVentAyuda::status_enc_cxc);
+    connect(Command7, &QPushButton::clicked, this, [this] { cargar(CargaConsola::CostoArticulo); });
+    connect(Menu, &QPushButton::clicked, this, [this] { cargar(CargaConsola::Menu); });
+    connect(Command8, &QPushButton::clicked, this, [this] { cargar(CargaConsola::AnticipoLotes); });
+    connect(Command9, &QPushButton::clicked, this, [this] { cargar(CargaConsola::ActivoFijo); });
+    connect(Command10, &QPushButton::clicked, this, &FrmVentAyuda::ffiscal);
+    connect(cmdActualiza, &QPushButton::clicked, this, &FrmVentAyuda::actualiza);
+    connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
+    connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
+    connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
+    // "Corrige AMP;" does nothing. The imports of the frame and the repairs below belong to the
+    // data-import part of the console.
+    for (QPushButton* b : {cmdIndice, CmdIn, cmdAduana, cmdev, cmddv, cmdec, cmdrc, cmdei, cmdri, cmdPagos, cmdCompo, cmdRenC})
+        connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
+
+    aplicar_estilo_formulario(this);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        adjustSize();
+        move(pantalla->availableGeometry().center() - rect().center());
+    }
+    registrar_auditoria(QStringLiteral("Entró a ") + kTitulo, this);
+}
+
+void FrmVentAyuda::no_disponible(const QString& titulo)
+{
+    mostrar_informacion(mensaje_no_disponible(titulo));
+}
+
+void FrmVentAyuda::progreso(const QString& texto)
+{
+    setWindowTitle(texto);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FrmVentAyuda::auditar(const QString& accion)
+{
+    registrar_auditoria(kTitulo + QStringLiteral(": ") + accion, this);
+}
+
+void FrmVentAyuda::informar(const QString& texto)
+{
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto);
+}
+
+void FrmVentAyuda::fallo(const QString& comando, const QString& mensaje)
+{
+    auditar(comando + QStringLiteral(" falló: ") + mensaje);
+    mostrar_advertencia(QStringLiteral("No se hizo ningún cambio.\r\n") + mensaje);
+}
+
+bool FrmVentAyuda::autorizar(const QString& pregunta, const QString& comando)
+{
+    if (!preguntar(pregunta, true))
+        return false;
+    const QString supervisor = autorizar_con_clave_supervisor();
+    if (supervisor.isEmpty())
+        return false;
+    auditar(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" ") + comando);
+    return true;
+}
+
+void FrmVentAyuda::pagos()
+{
+    PrevisionPagos p;
+    try {
+        p = prever_pagos_ventas([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        setWindowTitle(kTitulo);
+        fallo(QStringLiteral("Pagos"), e.mensaje());
+        return;
+    }
+    setWindowTitle(kTitulo);
+    if (p.migradas == 0 && p.cubiertas.isEmpty()) {
+        informar(QStringLiteral("No hay documentos de venta pendientes que marcar como PAGADO."));
+        return;
+    }
+    if (!preguntar(pregunta_pagos_ventas(p), true))
+        return;
+    int n = 0;
+    try {
+        n = aplicar_pagos_ventas(p, [this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        setWindowTitle(kTitulo);
+        fallo(QStringLiteral("Pagos"), e.mensaje());
+        return;
+    }
+    setWindowTitle(kTitulo);
+    auditar(QStringLiteral("Pagos: %1 documentos de venta marcados como PAGADO").arg(n));
+    informar(QStringLiteral("Documentos de venta marcados como PAGADO: %1").arg(n));
+}
+
+void FrmVentAyuda::relacion()
+{
+    QList<VencimientoRelacion> v;
+    try {
+        v = prever_vencimientos_relaciones();
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Relacion"), e.mensaje());
+        return;
+    }
+    if (v.isEmpty()) {
+        informar(QStringLiteral("No hay relaciones de gastos con documentos de compra que corregir."));
+        return;
+    }
+    if (!preguntar(pregunta_vencimientos_relaciones(v), true))
+        return;
+    int n = 0;
+    try {
+        n = aplicar_vencimientos_relaciones(v);
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Relacion"), e.mensaje());
+        return;
+    }
+    auditar(QStringLiteral("Relacion: fecha de vencimiento de %1 documentos de %2 relaciones").arg(n).arg(v.size()));
+    ui().mensaje(TipoMensaje::Informacion, titulo_programa(),
+                 QStringLiteral("Proceso realizado con Éxito!!\r\nDocumentos de compra actualizados: %1").arg(n));
+}
+
+void FrmVentAyuda::ajustar_compra()
+{
+    if (!autorizar(QStringLiteral("Se recalcularán los totales de todos los documentos de compra no anulados, con sus "
+                                  "renglones y las tasas de I.V.A. vigentes en su fecha.\r\n¿Desea continuar?"),
+                   QStringLiteral("Ajustar Compra")))
+        return;
+    int n = 0;
+    try {
+        n = recalcular_totales_compras([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Ajustar Compra"), e.mensaje());
+        return;
+    }
+    setWindowTitle(QStringLiteral("listo"));
+    auditar(QStringLiteral("Ajustar Compra: %1 documentos de compra recalculados").arg(n));
+    informar(QStringLiteral("Documentos de compra recalculados: %1").arg(n));
+}
+
+void FrmVentAyuda::vendedor()
+{
+    ResultadoVendedores r;
+    try {
+        r = asignar_vendedor_ventas([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        setWindowTitle(kTitulo);
+        fallo(QStringLiteral("Vendedor"), e.mensaje());
+        return;
+    }
+    setWindowTitle(kTitulo);
+    auditar(QStringLiteral("Vendedor: %1 documentos de %2 clientes").arg(r.documentos).arg(r.clientes));
+    informar(QStringLiteral("Documentos de venta con el vendedor de su cliente: %1 (clientes con vendedor: %2)")
+                 .arg(r.documentos)
+                 .arg(r.clientes));
+}
+
+void FrmVentAyuda::status_enc_cxc()
+{
+    int filas = 0;
+    const QStringList fallos = corregir_status_movimientos(&filas);
+    if (fallos.isEmpty()) {
+        auditar(QStringLiteral("Status EncCxc: %1 movimientos sin status corregidos").arg(filas));
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                     QStringLiteral("Proceso Realizado con Éxito!!\r\nMovimientos sin status corregidos: %1").arg(filas));
+        return;
+    }
+    auditar(QStringLiteral("Status EncCxc con fallos: ") + fallos.join(QStringLiteral("; ")));
+    mostrar_advertencia(QStringLiteral("La corrección del status no se completó:\r\n") + lineas(fallos));
+}
+
+void FrmVentAyuda::nro_reporte_z()
+{
+    if (!autorizar(QStringLiteral("Se crearán los números de reporte Z por día \r¿Desea continuar?"),
+                   QStringLiteral("Nro Reporte Z")))
+        return;
+    int n = 0;
+    try {
+        n = crear_reportes_z_por_dia();
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Nro Reporte Z"), e.mensaje());
+        return;
+    }
+    auditar(QStringLiteral("Nro Reporte Z: %1 días").arg(n));
+    informar(QStringLiteral("Proceso completado!!\r\nReportes Z por día creados: %1").arg(n));
+}
+
+void FrmVentAyuda::crear_Db()
+{
+    const ResultadoTablasMigracion r = crear_tablas_faltantes(conexion());
+    auditar(QStringLiteral("Crear Tablas: %1 creadas, %2 rechazadas").arg(r.creadas.size()).arg(r.rechazadas.size()));
+    const bool bien = r.rechazadas.isEmpty() && !r.conexion_perdida;
+    ui().mensaje(bien ? TipoMensaje::Informacion : TipoMensaje::Advertencia, titulo_programa(), texto_resultado_tablas(r));
+}
+
+void FrmVentAyuda::actualiza()
+{
+    const ResultadoLista r = actualizar_estructura_empresa(conexion(), [this](const QString& texto, bool pausa) {
+        if (pausa)
+            progreso(texto);
+    });
+    setWindowTitle(kTitulo);
+    const QList<FalloPaso> fallos = r.fallos_reales();
+    auditar(QStringLiteral("Actualiza: %1 pasos, %2 fallidos%3")
+                .arg(r.enviadas)
+                .arg(fallos.size())
+                .arg(r.conexion_perdida ? QStringLiteral(", conexión perdida") : QString()));
+    if (!r.conexion_perdida && fallos.isEmpty()) {
+        informar(QStringLiteral("Proceso realizado con exito!!!\r\nCierre el sistema y abralo nuevamente"));
+        return;
+    }
+    QString t;
+    if (r.conexion_perdida)
+        t = QStringLiteral("Se perdió la conexión con la base de datos en el paso %1: %2\r\nLa actualización no terminó.")
+                .arg(r.etiqueta_conexion, r.error_conexion);
+    if (!fallos.isEmpty()) {
+        if (!t.isEmpty())
+            t += QStringLiteral("\r\n");
+        t += QStringLiteral("Pasos que fallaron (%1):\r\n").arg(fallos.size()) + lineas(textos_fallos(fallos));
+    }
+    t += QStringLiteral("\r\nCierre el sistema y abralo nuevamente");
+    mostrar_advertencia(t);
+}
+
+void FrmVentAyuda::fallos_actualizacion()
+{
+    QString t;
+    try {
+        for (const QString& lista : {QStringLiteral("actualizacion"), QStringLiteral("arranque")}) {
+            const FallosRegistrados f = fallos_registrados(conexion(), lista);
+            QList<FalloPaso> reales;
+            for (const FalloPaso& p : f.fallos)
+                if (!p.ya_aplicado)
+                    reales << p;
+            const QString nombre = lista == QLatin1String("actualizacion") ? QStringLiteral("Actualización de estructura")
+                                                                           : QStringLiteral("Actualización al iniciar");
+            if (!t.isEmpty())
+                t += QStringLiteral("\r\n\r\n");
+            if (!f.fecha.isValid())
+                t += nombre + QStringLiteral(": no hay una ejecución registrada.");
+            else if (reales.isEmpty())
+                t += nombre + QStringLiteral(" del ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
+                     QStringLiteral(": ningún paso falló.");
+            else
+                t += nombre + QStringLiteral(" del ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
+                     QStringLiteral(", pasos que fallaron (%1):\r\n").arg(reales.size()) + lineas(textos_fallos(reales));
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    informar(t);
+}
+
+void FrmVentAyuda::clientes()
+{
+    traspaso().busqueda_tipo = 1;
+    if (!preguntar(QStringLiteral("¿desea migrar los clientes?")))
+        return no_disponible(cmdCli->text());
+    if (!formulario_registrado(QStringLiteral("FrmMigrarPC")))
+        return no_disponible(cmdCli->text());
+    mostrar_formulario_modal(formulario(QStringLiteral("FrmMigrarPC")));
+}
+
+void FrmVentAyuda::proveedores()
+{
+    traspaso().busqueda_tipo = 2;
+    if (!preguntar(QStringLiteral("¿desea migrar a los proveedores?")))
+        return no_disponible(cmdProv->text());
+    if (!formulario_registrado(QStringLiteral("FrmMigrarPC")))
+        return no_disponible(cmdProv->text());
+    mostrar_formulario_modal(formulario(QStringLiteral("FrmMigrarPC")));
+}
+
+void FrmVentAyuda::cargar(CargaConsola tipo)
+{
+    const DefinicionCarga& def = definicion_carga(tipo);
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto_campos_carga(def));
+    if (!preguntar(def.pregunta))
+        return;
+    const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), QFileInfo(traspaso().ruta_archivo).path(), QString());
+    traspaso().ruta_archivo = ruta;
+    if (ruta.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));
+        return;
+    }
+    const bool con_titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
+    bool borrar = false;
+    if (!def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado, true)) {
+        const QString supervisor = autorizar_con_clave_supervisor();
+        if (supervisor.isEmpty())
+            return;
+        auditar(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" eliminar antes de la carga ") + def.nombre);
+        borrar = true;
+    }
+    const ResultadoCarga r = cargar_archivo_consola(tipo, ruta, con_titulo, borrar, [this](const QString& t) { progreso(t); });
+    if (tipo != CargaConsola::CostoArticulo)
+        setWindowTitle(kTitulo);
+    const QString archivo = QFileInfo(ruta).fileName();
+    switch (r.estado) {
+    case ResultadoCarga::Estado::Aplicada:
+        auditar(QStringLiteral("Carga %1 de %2: %3 líneas").arg(def.nombre, archivo).arg(r.lineas_aplicadas));
+        informar(texto_resultado_carga(def, r));
+        return;
+    case ResultadoCarga::Estado::Rechazada:
+        auditar(QStringLiteral("Carga %1 de %2 rechazada: %3 líneas con errores")
+                    .arg(def.nombre, archivo)
+                    .arg(r.rechazadas.size()));
+        break;
+    case ResultadoCarga::Estado::YaCargada:
+        auditar(QStringLiteral("Carga %1 de %2 rechazada: el archivo ya se había cargado").arg(def.nombre, archivo));
+        break;
+    case ResultadoCarga::Estado::Fallida:
+        auditar(QStringLiteral("Carga %1 de %2 falló: %3").arg(def.nombre, archivo, r.mensaje));
+        break;
+    }
+    mostrar_advertencia(texto_resultado_carga(def, r));
+}
+
+void FrmVentAyuda::ffiscal()
+{
+    if (!formulario_registrado(QStringLiteral("FrmAFF")))
+        return no_disponible(Command10->text());
+    mostrar_formulario_modal(formulario(QStringLiteral("FrmAFF")));
+}
+
+void FrmVentAyuda::contactanos()
+{
+    if (!formulario_registrado(QStringLiteral("frmAcercade")))
+        return no_disponible(Command11->text());
+    mostrar_formulario_modal(formulario(QStringLiteral("frmAcercade")));
+}
+
+}  // namespace morvel

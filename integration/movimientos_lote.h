@@ -1,0 +1,25 @@
+// Movements written by the console's batch loads of client payments and advances, and the
+// client lookup by internal code that those loads use.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace morvel {
+
+// The client whose internal code `codcli` is `codigo_interno`: its type letter, a blank and its
+// code ("V 12345678"); an empty text when no client has that code. Database errors reach the caller.
+QString buscar_rif(const QString& codigo_interno);
+
+// One bank egress movement (an enc_cxp header and one ren_cxp line) for a client advance of a
+// batch load, with the next free id_mov; returns that id. `cliente` is the client key of
+// buscar_rif; an empty key is refused. A voucher "N/A" is stored as no voucher. Runs inside the
+// caller's transaction; failures reach the caller (ErrorBD), nothing of the movement is left.
+int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, const QString& tipo_mov,
+                                      const QString& numero_mov, const QString& concepto, const QString& beneficiario,
+                                      short tipo_beneficiario, const QVariant& proveedor, const QVariant& trabajador,
+                                      const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
+                                      double monto, const QString& cuenta);
+
+}  // namespace morvel

@@ -1,0 +1,214 @@
+#include "integration/reparaciones_consola.h"
+
+#include "core/db/recordset.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/totales.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+#include "schema/ejecucion.h"
+
+namespace morvel {
+
+namespace {
+void avisar(const AvisoReparacion& aviso, const QString& texto)
+{
+    if (aviso)
+        aviso(texto);
+}
+}  // namespace
+
+PrevisionPagos prever_pagos_ventas(const AvisoReparacion& aviso)
+{
+    PrevisionPagos p;
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT COUNT(*) AS n FROM encventa WHERE mig <> 0 AND sta_pago = 'PENDIENTE'"));
+    p.migradas = rs.entero(QStringLiteral("n"));
+    rs.cerrar();
+    // The documents are read whole before their receipts are summed.
+    rs.abrir(conexion(),
+             QStringLiteral("SELECT DISTINCT e.tipo_doc, e.numero, e.total FROM encventa e INNER JOIN ren_cxc r "
+                            "ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero WHERE e.mig = 0 AND e.sta_pago = 'PENDIENTE' "
+                            "AND r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL ORDER BY e.tipo_doc, e.numero"));
+    QList<VentaCubierta> con_abonos;
+    QList<bool> sin_total;
+    for (; !rs.eof(); rs.siguiente()) {
+        con_abonos.append({rs.texto(QStringLiteral("tipo_doc")), rs.entero(QStringLiteral("numero")),
+                           rs.doble(QStringLiteral("total")), 0});
+        sin_total.append(rs.nulo(QStringLiteral("total")));
+    }
+    rs.cerrar();
+    p.con_abonos = con_abonos.size();
+    for (int i = 0; i < con_abonos.size(); ++i) {
+        VentaCubierta& v = con_abonos[i];
+        avisar(aviso, QStringLiteral("Procesando ") + v.tipo_doc + u' ' + QString::number(v.numero));
+        v.abonado = total_abonado_venta(v.tipo_doc, v.numero);
+        if (!sin_total[i] && v.total <= v.abonado)
+            p.cubiertas.append(v);
+    }
+    return p;
+}
+
+int aplicar_pagos_ventas(const PrevisionPagos& p, const AvisoReparacion& aviso)
+{
+    Conexion& c = conexion();
+    Transaccion t(c);
+    int marcadas = 0;
+    if (p.migradas > 0)
+        marcadas += c.ejecutar(
+            QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO' WHERE mig <> 0 AND sta_pago = 'PENDIENTE'"));
+    for (const VentaCubierta& v : p.cubiertas) {
+        avisar(aviso, QStringLiteral("Procesando ") + v.tipo_doc + u' ' + QString::number(v.numero));
+        marcadas += c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO' WHERE tipo_doc = ? AND numero = ? "
+                                              "AND sta_pago = 'PENDIENTE'"),
+                               {v.tipo_doc, v.numero});
+    }
+    t.confirmar();
+    return marcadas;
+}
+
+QString pregunta_pagos_ventas(const PrevisionPagos& p)
+{
+    return QStringLiteral("Se marcarán como PAGADO %1 documentos de venta pendientes:\r\n"
+                          "- %2 documentos migrados (marcados como migración), aunque ningún abono los cubra\r\n"
+                          "- %3 documentos cuyos abonos cubren su total (de %4 con abonos)\r\n"
+                          "¿Desea continuar?")
+        .arg(p.migradas + p.cubiertas.size())
+        .arg(p.migradas)
+        .arg(p.cubiertas.size())
+        .arg(p.con_abonos);
+}
+
+QList<VencimientoRelacion> prever_vencimientos_relaciones()
+{
+    QList<VencimientoRelacion> r;
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT id_rel, MAX(fecha_emision) AS ultima, COUNT(*) AS n FROM enccompra "
+                                        "WHERE id_rel > 0 GROUP BY id_rel ORDER BY id_rel"));
+    for (; !rs.eof(); rs.siguiente()) {
+        const QDateTime ultima = rs.fecha_hora(QStringLiteral("ultima"));
+        if (!ultima.isValid())
+            continue;  // a relation without emission dates keeps its due dates
+        r.append({rs.entero(QStringLiteral("id_rel")), rs.entero(QStringLiteral("n")), ultima.addDays(1)});
+    }
+    return r;
+}
+
+int aplicar_vencimientos_relaciones(const QList<VencimientoRelacion>& v)
+{
+    Conexion& c = conexion();
+    Transaccion t(c);
+    int n = 0;
+    for (const VencimientoRelacion& x : v)
+        n += c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_vence = ? WHERE id_rel = ?"), {x.vence, x.id_rel});
+    t.confirmar();
+    return n;
+}
+
+QString pregunta_vencimientos_relaciones(const QList<VencimientoRelacion>& v)
+{
+    int documentos = 0;
+    for (const VencimientoRelacion& x : v)
+        documentos += x.documentos;
+    return QStringLiteral("Los %1 documentos de compra de %2 relaciones de gastos recibirán una misma fecha de "
+                          "vencimiento por relación: la fecha de emisión más reciente de la relación más un día.\r\n"
+                          "¿Desea continuar?")
+        .arg(documentos)
+        .arg(v.size());
+}
+
+int recalcular_totales_compras(const AvisoReparacion& aviso)
+{
+    struct Compra {
+        QString tipo, numero, proveedor;
+        QDate fecha;
+    };
+    QList<Compra> compras;
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT tipo_doc, numero, codprov, fecha_emision FROM enccompra "
+                                        "WHERE status IS NULL OR UPPER(status) <> 'ANULADO'"));
+    for (; !rs.eof(); rs.siguiente())
+        compras.append({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                        rs.texto(QStringLiteral("codprov")), rs.fecha(QStringLiteral("fecha_emision"))});
+    rs.cerrar();
+    Transaccion t(conexion());
+    for (const Compra& x : compras) {
+        avisar(aviso, x.tipo + QStringLiteral(" - ") + x.numero);
+        recalcular_totales_compra_alicuotas(x.tipo, x.numero, x.proveedor, x.fecha);
+    }
+    t.confirmar();
+    return compras.size();
+}
+
+ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso)
+{
+    struct Cliente {
+        QString tipo, codigo;
+        int vendedor;
+    };
+    QList<Cliente> clientes;
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT tipo, codigo, id_trab FROM clientes"));
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant v = rs.campo(QStringLiteral("id_trab"));
+        if (v.isNull() || a_texto(v).trimmed().isEmpty())
+            continue;  // a client without a seller leaves its documents as they are
+        clientes.append({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")), a_entero(v)});
+    }
+    rs.cerrar();
+    ResultadoVendedores r;
+    Conexion& c = conexion();
+    Transaccion t(c);
+    for (const Cliente& x : clientes) {
+        avisar(aviso, x.tipo + u' ' + x.codigo);
+        r.documentos += c.ejecutar(QStringLiteral("UPDATE encventa SET vendedor = ? WHERE tipo = ? AND codcli = ?"),
+                                   {x.vendedor, x.tipo, x.codigo});
+        ++r.clientes;
+    }
+    t.confirmar();
+    return r;
+}
+
+QStringList corregir_status_movimientos(int* filas_actualizadas)
+{
+    Conexion& c = conexion();
+    QStringList fallos;
+    int filas = 0;
+    const QStringList tablas{QStringLiteral("enc_cxc"), QStringLiteral("enc_cxp")};
+    // The empty statuses first: a column made required while it holds Null would take the
+    // empty text, not 'PENDIENTE'.
+    try {
+        Transaccion t(c);
+        for (const QString& tabla : tablas)
+            filas += c.ejecutar(QStringLiteral("UPDATE %1 SET status = 'PENDIENTE' WHERE status IS NULL").arg(tabla));
+        t.confirmar();
+    } catch (const ErrorBD& e) {
+        filas = 0;
+        fallos << e.mensaje();
+    }
+    for (const QString& tabla : tablas) {
+        try {
+            ejecutar_sentencia_esquema(c, QStringLiteral("ALTER TABLE `%1` MODIFY `status` varchar(9) CHARACTER SET latin1 "
+                                                         "COLLATE latin1_swedish_ci NOT NULL DEFAULT 'PENDIENTE'")
+                                              .arg(tabla));
+        } catch (const ErrorBD& e) {
+            fallos << tabla + QStringLiteral(": ") + e.mensaje();
+        }
+    }
+    if (filas_actualizadas)
+        *filas_actualizadas = filas;
+    return fallos;
+}
+
+int crear_reportes_z_por_dia()
+{
+    Conexion& c = conexion();
+    Transaccion t(c);
+    // Emptied with a delete, not a truncation, so that a failure below gives the rows back.
+    c.ejecutar(QStringLiteral("DELETE FROM cy_dia"));
+    const int n = c.ejecutar(QStringLiteral("INSERT INTO cy_dia (codart, fecha) SELECT DISTINCT dirigido, fecha_emision "
+                                            "FROM encventa WHERE TRIM(dirigido) <> ''"));
+    t.confirmar();
+    return n;
+}
+
+}  // namespace morvel

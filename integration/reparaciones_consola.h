@@ -1,0 +1,66 @@
+// The support console's repairs of the open company's data (the session's connection). Each
+// writes in one transaction: it either does all its changes or none. The repairs that change
+// many documents on a rule first tell what they will change (prever_*), so that the console can
+// ask before it applies them.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace morvel {
+
+// Told of the document or code being worked on (the console shows it in its caption).
+using AvisoReparacion = std::function<void(const QString& texto)>;
+
+// ---- "Pagos": sales documents marked "PAGADO"
+struct VentaCubierta {
+    QString tipo_doc;
+    int numero = 0;
+    double total = 0;
+    double abonado = 0;
+};
+struct PrevisionPagos {
+    int migradas = 0;                 // pending documents flagged as migrated (mig <> 0): taken as paid
+    QList<VentaCubierta> cubiertas;   // pending documents whose receipt lines cover their total
+    int con_abonos = 0;               // pending documents with receipt lines (covered or not)
+};
+PrevisionPagos prever_pagos_ventas(const AvisoReparacion& aviso = {});
+// Marks what the forecast found; returns the documents marked.
+int aplicar_pagos_ventas(const PrevisionPagos& p, const AvisoReparacion& aviso = {});
+QString pregunta_pagos_ventas(const PrevisionPagos& p);
+
+// ---- "Relacion ": one due date for the purchase documents of each expense relation
+struct VencimientoRelacion {
+    int id_rel = 0;
+    int documentos = 0;
+    QDateTime vence;  // the latest emission date of the relation plus one day
+};
+QList<VencimientoRelacion> prever_vencimientos_relaciones();
+int aplicar_vencimientos_relaciones(const QList<VencimientoRelacion>& v);
+QString pregunta_vencimientos_relaciones(const QList<VencimientoRelacion>& v);
+
+// ---- "Ajustar Compra": the totals of every purchase document not annulled, from its lines and
+// the VAT rates valid at its date. Returns the documents recomputed.
+int recalcular_totales_compras(const AvisoReparacion& aviso = {});
+
+// ---- "Vendedor": each client's seller on the client's sales documents
+struct ResultadoVendedores {
+    int clientes = 0;    // clients with a seller
+    int documentos = 0;  // sales documents given their client's seller
+};
+ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso = {});
+
+// ---- "Status EncCxc": `status` of the money movements required, 'PENDIENTE' by default. The
+// empty statuses are filled before the column becomes required. Returns the statements that
+// failed ("enc_cxc: message"); rows_actualizadas receives the statuses filled.
+QStringList corregir_status_movimientos(int* filas_actualizadas = nullptr);
+
+// ---- "Nro Reporte Z": the list of Z report numbers per day rebuilt from the sales headers.
+// Returns the rows written.
+int crear_reportes_z_por_dia();
+
+}  // namespace morvel

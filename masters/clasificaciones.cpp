@@ -1,0 +1,106 @@
+#include "masters/clasificaciones.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/sesion.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace morvel {
+
+QString titulo_clasificacion(int clase) {
+    switch (clase) {
+    case 2: return QStringLiteral("Tipo de Tarea");
+    case 4: return QStringLiteral("Sucursal");
+    case 5: return QStringLiteral("Compromiso");
+    case 6: return QStringLiteral("Municipio");
+    case 7: return QStringLiteral("Parroquia");
+    case 8: return QStringLiteral("Conceptos");
+    default: return QStringLiteral("Clasificación");
+    }
+}
+
+bool clasificacion_con_monto(int clase) { return clase == 0 || clase == 1 || clase == 3; }
+
+std::vector<Clasificacion> leer_clasificaciones(int clase) {
+    std::vector<Clasificacion> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT cla_id, cla_des, cla_mto FROM clasificacion WHERE cla_cod = ? ORDER BY cla_id"), {clase});
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.entero(QStringLiteral("cla_id")), rs.texto(QStringLiteral("cla_des")), rs.doble(QStringLiteral("cla_mto"))});
+    return r;
+}
+
+int guardar_clasificacion(int id, const QString& descripcion, int clase, double monto) {
+    Conexion& c = conexion();
+    if (id != 0) {
+        c.ejecutar(QStringLiteral("UPDATE clasificacion SET cla_des = ?, cla_mto = ? WHERE cla_id = ?"), {descripcion, monto, id});
+        return id;
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod, cla_mto) VALUES (?, ?, ?)"), {descripcion, clase, monto});
+    return static_cast<int>(c.ultimo_id());
+}
+
+void eliminar_clasificacion(int id) {
+    if (id == 0) return;
+    conexion().ejecutar(QStringLiteral("DELETE FROM clasificacion WHERE cla_id = ?"), {id});
+}
+
+int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) throw ErrorBD(f.errorString());
+    const QByteArray bytes = f.readAll();
+    QString texto = QString::fromUtf8(bytes);
+    if (texto.contains(QChar::ReplacementCharacter)) texto = QStringDecoder(QStringDecoder::Latin1)(bytes);
+    QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    while (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+    Conexion& c = conexion();
+    Transaccion t(c);
+    if (reemplazar) c.ejecutar(QStringLiteral("DELETE FROM clasificacion WHERE cla_cod = ?"), {clase});
+    int n = 0;
+    for (int i = con_titulo ? 1 : 0; i < lineas.size(); ++i) {
+        const QStringList campos = lineas[i].split(QLatin1Char(';'));
+        bool ok = false;
+        const int id = campos.value(0).trimmed().toInt(&ok);
+        if (campos.size() < 2 || !ok) throw ErrorBD(QStringLiteral("Línea %1 no válida: %2").arg(i + 1).arg(lineas[i]));
+        c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (?, ?, ?)"), {id, campos[1], clase});
+        ++n;
+    }
+    t.confirmar();
+    return n;
+}
+
+std::vector<VendedorExterno> leer_vendedores_externos() {
+    std::vector<VendedorExterno> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT * FROM vendext ORDER BY ven_id"));
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.entero(QStringLiteral("ven_id")), rs.texto(QStringLiteral("ven_cod")), rs.texto(QStringLiteral("ven_nom")),
+                     rs.texto(QStringLiteral("ven_dir")), rs.texto(QStringLiteral("ven_cor")), rs.texto(QStringLiteral("ven_te1")),
+                     rs.texto(QStringLiteral("ven_te2")), rs.doble(QStringLiteral("ven_com")), rs.entero(QStringLiteral("ven_sta"))});
+    return r;
+}
+
+int guardar_vendedor_externo(const VendedorExterno& v) {
+    Conexion& c = conexion();
+    // A null text would bind as NULL: the columns take empty texts.
+    auto t = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    const QVariantList valores{t(v.codigo), t(v.nombre), t(v.direccion), t(v.correo), t(v.telefono1), t(v.telefono2), v.comision,
+                               v.estado};
+    if (v.id != 0) {
+        QVariantList w = valores;
+        w << v.id;
+        c.ejecutar(QStringLiteral("UPDATE vendext SET ven_cod = ?, ven_nom = ?, ven_dir = ?, ven_cor = ?, ven_te1 = ?, ven_te2 = ?, "
+                                  "ven_com = ?, ven_sta = ? WHERE ven_id = ?"),
+                   w);
+        return v.id;
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO vendext (ven_cod, ven_nom, ven_dir, ven_cor, ven_te1, ven_te2, ven_com, ven_sta) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               valores);
+    return static_cast<int>(c.ultimo_id());
+}
+
+}  // namespace morvel

@@ -1,0 +1,78 @@
+#pragma once
+// Copying one catalogue from another company database (the source) into the company that is
+// open (the target, the session's connection). The source is read on a second connection of
+// the same back end: the company folder's dbempresa.db on SQLite, the same server on MariaDB, or
+// the company's data source. A copy reads the whole source first and then writes the target in
+// one transaction: a copy that fails leaves the target as it was.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+namespace morvel {
+
+class Conexion;
+
+// The catalogue kinds (busqueda_tipo of FrmMigrarPC).
+enum TipoCatalogo : int {
+    CatalogoPlanCuentas = 0,
+    CatalogoClientes = 1,
+    CatalogoProveedores = 2,
+    CatalogoRetencionesIslr = 3,
+    CatalogoRetencionesIva = 4,
+    CatalogoIgtf = 5,
+    CatalogoTasasIva = 6,
+    CatalogoTiposDocumento = 7,
+};
+
+bool tipo_catalogo_valido(int tipo);
+// Kinds that replace every row of the target (0, 1, 6 and 7).
+bool catalogo_reemplaza_todo(int tipo);
+// The target table of a kind.
+QString tabla_catalogo(int tipo);
+
+// The companies that may be the source under the command-line word, "(Ninguno)" first:
+// "PVNA" the company folders of the data folder, "PVNM" the server's company databases (the
+// server the session works on), no word or "MySql" the data sources.
+QStringList listar_empresas_origen(const QString& palabra);
+
+// Opens `origen` on company `empresa` under the word. Throws ErrorBD.
+void abrir_conexion_origen(Conexion& origen, const QString& palabra, const QString& empresa);
+
+// One row of the review list: the texts shown (first column, then the further columns of the
+// kind) and the values the copy writes, as the source holds them.
+struct FilaCatalogo {
+    QStringList columnas;
+    QVariantList valores;
+};
+
+// Reads the catalogue of a kind from the source, in the kind's order. Throws ErrorBD.
+QList<FilaCatalogo> listar_catalogo_origen(Conexion& origen, int tipo);
+
+// The headings of the review list.
+QStringList encabezados_lista_catalogo();
+
+struct ResultadoCopia {
+    int copiados = 0;
+    int articulos = 0;          // service articles made for movement accounts (kind 0)
+    QStringList omitidos;       // rows reported and passed over: the kind's message and the row
+    QStringList codigos_nuevos; // internal client codes given to clients that had none (kind 1)
+};
+
+// Told of each row copied (the window shows it).
+using AvisoCopia = std::function<void(const QString& texto)>;
+
+// Copies the rows into the target (the session's connection) in one transaction. Kinds 0, 1, 2,
+// 6 and 7 stop at the first failure and leave the target as it was; kinds 3, 4 and 5 add rows
+// and pass over (and report) a row the target refuses. Throws ErrorBD when the copy fails.
+ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso = {});
+
+// The supplier of the target with that identity document; empty text when there is none.
+QString nombre_proveedor(const QString& tipo, const QString& codigo);
+
+// "Caja Chica" from "CAJA CHICA": every word with its first letter in capitals, the rest small.
+QString nombre_propio(const QString& texto);
+
+}  // namespace morvel

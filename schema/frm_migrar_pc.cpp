@@ -1,0 +1,249 @@
+#include "schema/frm_migrar_pc.h"
+
+#include "app/empresas.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+const QString kTitulo = QStringLiteral("Importar Plan de Cuenta");
+const QString kDebeSeleccionar = QStringLiteral("Debe Seleccionar una empresa");
+const QString kTieneQueSeleccionar = QStringLiteral("Tiene que seleccionar una empresa");
+
+QString que_reemplaza(int tipo)
+{
+    switch (tipo) {
+    case CatalogoPlanCuentas: return QStringLiteral("del plan de cuentas");
+    case CatalogoClientes: return QStringLiteral("de clientes");
+    case CatalogoTasasIva: return QStringLiteral("de las tasas de I.V.A.");
+    case CatalogoTiposDocumento: return QStringLiteral("de tipos de documento");
+    default: return QString();
+    }
+}
+}  // namespace
+
+QString pregunta_reemplazo_catalogo(int tipo)
+{
+    return QStringLiteral("Atención se eliminarán todos los registros \r") + que_reemplaza(tipo) +
+           QStringLiteral(",¿Desea Continuar?");
+}
+
+FrmMigrarPC::FrmMigrarPC(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmMigrarPC"));
+    setWindowTitle(kTitulo);
+    setProperty("Tag", QStringLiteral("Contabilidad"));
+
+    lblStep3 = new QLabel(QStringLiteral("&Empresa:"), this);
+    lblStep3->setObjectName(QStringLiteral("lblStep3"));
+    cboDSNList = new QComboBox(this);
+    cboDSNList->setObjectName(QStringLiteral("cboDSNList"));
+    cboDSNList->setMinimumContentsLength(30);
+    lblStep3->setBuddy(cboDSNList);
+    cmdRefrescar = new QToolButton(this);
+    cmdRefrescar->setObjectName(QStringLiteral("cmdRefrescar"));
+    cmdRefrescar->setIcon(imagen_cv(3));
+    cmdRefrescar->setToolTip(QStringLiteral("Refresca la Lista de Empresas "));
+    Lista = new QTreeWidget(this);
+    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setHeaderLabels(encabezados_lista_catalogo());
+    Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cmdImportar = new QPushButton(QStringLiteral("Importar"), this);
+    cmdImportar->setObjectName(QStringLiteral("cmdImportar"));
+    cmdImportar->setAutoDefault(false);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(lblStep3);
+    arriba->addWidget(cboDSNList, 1);
+    arriba->addWidget(cmdRefrescar);
+    arriba->addStretch();
+    arriba->addWidget(cmdImportar);
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(arriba);
+    capa->addWidget(Lista, 1);
+    capa->addWidget(StatusBar1);
+    resize(760, 460);
+
+    connect(cmdRefrescar, &QToolButton::clicked, this, &FrmMigrarPC::refrescar);
+    connect(cmdImportar, &QPushButton::clicked, this, &FrmMigrarPC::importar);
+
+    aplicar_estilo_formulario(this);
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    const QString palabra = sesion().palabra_linea_comandos;
+    if (palabra == QLatin1String("PVNA"))
+        ShowFolderList(carpeta_datos());
+    else if (palabra.isEmpty() || palabra == QLatin1String("MySql"))
+        GetDSNsAndDrivers();
+    else if (palabra == QLatin1String("PVNM"))
+        ShowDBMySql();
+}
+
+void FrmMigrarPC::llenar_empresas(const QStringList& empresas)
+{
+    cboDSNList->clear();
+    cboDSNList->addItems(empresas);
+    // No company is chosen for the user: the list starts on "(Ninguno)".
+    cboDSNList->setCurrentIndex(cboDSNList->count() > 0 ? 0 : -1);
+}
+
+void FrmMigrarPC::GetDSNsAndDrivers()
+{
+    llenar_empresas(listar_empresas_origen(QString()));
+}
+
+void FrmMigrarPC::ShowFolderList(const QString& carpeta)
+{
+    llenar_empresas(morvel::ShowFolderList(carpeta));
+}
+
+void FrmMigrarPC::ShowDBMySql()
+{
+    try {
+        llenar_empresas(listar_empresas_origen(QStringLiteral("PVNM")));
+    } catch (const ErrorBD& e) {
+        llenar_empresas({kNinguno});
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+QString FrmMigrarPC::empresa_elegida() const
+{
+    return cboDSNList->currentText();
+}
+
+void FrmMigrarPC::mostrar_estado(const QString& texto)
+{
+    StatusBar1->showMessage(texto);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FrmMigrarPC::mostrar_filas()
+{
+    Lista->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(filas_.size());
+    for (const FilaCatalogo& f : filas_)
+        items.append(new QTreeWidgetItem(f.columnas));
+    Lista->addTopLevelItems(items);
+}
+
+void FrmMigrarPC::refrescar()
+{
+    const int tipo = traspaso().busqueda_tipo;
+    if (!tipo_catalogo_valido(tipo))
+        return;
+    const QString empresa = empresa_elegida();
+    if (empresa.isEmpty() || empresa == kNinguno) {
+        mostrar_advertencia(kDebeSeleccionar);
+        return;
+    }
+    try {
+        abrir_conexion_origen(conexion_origen_, sesion().palabra_linea_comandos, empresa);
+        // The whole catalogue is read before the list changes: a failed listing leaves it as it was.
+        filas_ = listar_catalogo_origen(conexion_origen_, tipo);
+        empresa_listada_ = empresa;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_filas();
+    StatusBar1->showMessage(QStringLiteral("%1 registros de %2").arg(filas_.size()).arg(empresa));
+}
+
+bool FrmMigrarPC::autorizar_reemplazo(int tipo, const QString& empresa)
+{
+    if (!preguntar(pregunta_reemplazo_catalogo(tipo), true))
+        return false;
+    const QString supervisor = autorizar_con_clave_supervisor();
+    if (supervisor.isEmpty())
+        return false;
+    registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" reemplazar ") +
+                            tabla_catalogo(tipo) + QStringLiteral(" con la de ") + empresa,
+                        this);
+    return true;
+}
+
+void FrmMigrarPC::importar()
+{
+    const int tipo = traspaso().busqueda_tipo;
+    if (!tipo_catalogo_valido(tipo))
+        return;
+    QList<FilaCatalogo> filas;
+    QString empresa;
+    if (tipo == CatalogoTiposDocumento) {
+        // Document types are read again from the chosen company, whatever the list holds; the
+        // source is read whole before anything of this company changes.
+        empresa = empresa_elegida();
+        if (empresa.isEmpty() || empresa == kNinguno) {
+            mostrar_advertencia(kDebeSeleccionar);
+            return;
+        }
+        try {
+            abrir_conexion_origen(conexion_origen_, sesion().palabra_linea_comandos, empresa);
+            filas = listar_catalogo_origen(conexion_origen_, tipo);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return;
+        }
+        if (filas.isEmpty()) {
+            mostrar_advertencia(QStringLiteral("La empresa ") + empresa +
+                                QStringLiteral(" no tiene tipos de documento; no se copió nada"));
+            return;
+        }
+    } else {
+        if (filas_.isEmpty()) {
+            mostrar_advertencia(kTieneQueSeleccionar);
+            return;
+        }
+        filas = filas_;
+        empresa = empresa_listada_;
+    }
+    if (catalogo_reemplaza_todo(tipo) && !autorizar_reemplazo(tipo, empresa))
+        return;
+
+    ResultadoCopia r;
+    try {
+        r = copiar_catalogo(tipo, filas, [this](const QString& t) { mostrar_estado(t); });
+    } catch (const ErrorBD& e) {
+        StatusBar1->clearMessage();
+        mostrar_advertencia(QStringLiteral("No se copió nada; esta empresa quedó como estaba.\r\n") + e.mensaje());
+        return;
+    }
+    if (tipo == CatalogoTiposDocumento) {
+        accept();
+        return;
+    }
+    QString texto = QStringLiteral("Proceso Completado");
+    texto += QStringLiteral("\r\nRegistros copiados: %1").arg(r.copiados);
+    if (r.articulos > 0)
+        texto += QStringLiteral("\r\nArtículos de servicio creados: %1").arg(r.articulos);
+    if (!r.omitidos.isEmpty())
+        texto += QStringLiteral("\r\nNo copiados (%1):\r\n").arg(r.omitidos.size()) + r.omitidos.join(QStringLiteral("\r\n"));
+    if (!r.codigos_nuevos.isEmpty())
+        texto += QStringLiteral("\r\nClientes sin código interno que recibieron uno:\r\n") + r.codigos_nuevos.join(QStringLiteral("\r\n"));
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto);
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + empresa, this);
+    accept();
+}
+
+}  // namespace morvel

@@ -1,0 +1,91 @@
+#include "core/archivos_texto.h"
+#include "tests/support/morvel_test.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace morvel;
+
+namespace {
+QString ruta(const QString& nombre)
+{
+    return QDir(prueba::carpeta_temporal()).filePath(nombre);
+}
+
+void escribir_bytes(const QString& r, const QByteArray& b)
+{
+    QFile f(r);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+QByteArray leer_bytes(const QString& r)
+{
+    QFile f(r);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+class PruebaArchivosTexto : public QObject {
+    Q_OBJECT
+private slots:
+    // Lines in the code page: the Windows-1252 letters above 0x7F, CR LF, LF and CR breaks,
+    // an empty line inside the file kept, the break after the last line making no empty line.
+    void lectura_windows_1252()
+    {
+        const QString r = ruta("w1252.txt");
+        escribir_bytes(r, QByteArray("A\xF1o;\x80 5\r\n\r\nSe\xF1or\nfin\r"));
+        const TextoLeido t = leer_archivo_texto(r);
+        QVERIFY(t.correcto);
+        QVERIFY(!t.marca_utf8);
+        QCOMPARE(t.lineas.size(), 4);
+        QCOMPARE(t.lineas[0].texto, QStringLiteral("Año;€ 5"));
+        QCOMPARE(t.lineas[1].texto, QString());
+        QCOMPARE(t.lineas[2].texto, QStringLiteral("Señor"));
+        QCOMPARE(t.lineas[3].numero, 4);
+        QCOMPARE(t.lineas[3].texto, QStringLiteral("fin"));
+    }
+
+    // A file saved as UTF-8 with its mark: read as UTF-8, the mark not part of the first field.
+    void lectura_utf8_con_marca()
+    {
+        const QString r = ruta("utf8.txt");
+        escribir_bytes(r, QByteArray("\xEF\xBB\xBF") + QStringLiteral("Menú;€\r\nú").toUtf8());
+        const TextoLeido t = leer_archivo_texto(r);
+        QVERIFY(t.correcto);
+        QVERIFY(t.marca_utf8);
+        QCOMPARE(t.lineas.size(), 2);
+        QCOMPARE(t.lineas[0].texto, QStringLiteral("Menú;€"));
+        QCOMPARE(t.lineas[1].texto, QStringLiteral("ú"));
+        QCOMPARE(huella_contenido(t.contenido), huella_contenido(leer_bytes(r)));
+    }
+
+    void archivo_que_no_existe()
+    {
+        const TextoLeido t = leer_archivo_texto(ruta("no-existe.txt"));
+        QVERIFY(!t.correcto);
+        QVERIFY(t.error.contains("no-existe.txt"));
+    }
+
+    // Written in the code page with CR LF; characters it lacks become "?"; the file replaces the
+    // one that was there.
+    void escritura()
+    {
+        const QString r = ruta("salida.txt");
+        escribir_bytes(r, "viejo contenido que es mas largo");
+        QString error;
+        QVERIFY(escribir_archivo_texto(r, {QStringLiteral("Año €"), QStringLiteral("日本"), QString()},
+                                       CodigoPagina::Windows1252, &error));
+        QCOMPARE(leer_bytes(r), QByteArray("A\xF1o \x80\r\n??\r\n\r\n"));
+        const TextoLeido t = leer_archivo_texto(r);
+        QCOMPARE(t.lineas.size(), 3);
+        QCOMPARE(t.lineas[0].texto, QStringLiteral("Año €"));
+        // A folder that does not exist: refused, nothing written.
+        QVERIFY(!escribir_archivo_texto(ruta("no/hay/carpeta.txt"), {QStringLiteral("x")}, CodigoPagina::Windows1252, &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+MORVEL_TEST(PruebaArchivosTexto)
+
+#include "prueba_archivos_texto.moc"

@@ -1,0 +1,186 @@
+#include "integration/cargas_consola.h"
+#include "tests/integration/apoyo_consola.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+QString lineas_rechazadas(const ResultadoCarga& r)
+{
+    QStringList l;
+    for (const LineaRechazada& x : r.rechazadas)
+        l << QString::number(x.numero);
+    return l.join(',');
+}
+}  // namespace
+
+// Each load: a good file is applied whole; a file with a bad line applies nothing and names the
+// line; the same file is not applied twice.
+class PruebaCargasConsola : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void costo_articulo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'UNO', 1), ('A2', 'DOS', 2)");
+        c.ejecutar("INSERT INTO det_mov_inv (mid_cod_art, mid_precio) VALUES ('A1', 0), ('A1', 5), ('A2', 0)");
+
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::CostoArticulo, archivo_carga("costo_malo.txt", "A1;12,50\r\nA2;abc\r\n;7\r\n\r\nA3\r\n"), false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,4,5"));
+        QVERIFY(r.rechazadas[0].motivo.contains("(1) Costo Promedio"));
+        QVERIFY(texto_resultado_carga(definicion_carga(CargaConsola::CostoArticulo), r).contains("Línea 2: "));
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
+        QCOMPARE(valor("SELECT SUM(mid_precio) FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 5.0);
+
+        const QString bueno = archivo_carga("costo_bueno.txt", "Código;Costo\r\nA1;12,50\r\nA2;3\r\nZZ;1\r\n");
+        r = cargar_archivo_consola(CargaConsola::CostoArticulo, bueno, true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 3);
+        QCOMPARE(r.lineas_pasadas, 1);
+        QCOMPARE(r.avisos, QStringList{"Línea 4: no existe el artículo ZZ"});
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 3.0);
+        QCOMPARE(columna_de("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = 'A1' ORDER BY mid_precio"),
+                 (QStringList{"5", "12.5"}));
+        QCOMPARE(valor("SELECT MIN(mid_precio_prom) FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 12.5);
+
+        // The same file again: refused, nothing applied a second time.
+        c.ejecutar("UPDATE articulos SET pro_costo = 1 WHERE codigo = 'A1'");
+        r = cargar_archivo_consola(CargaConsola::CostoArticulo, bueno, true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::YaCargada));
+        QVERIFY(r.cargado_el.isValid());
+        QCOMPARE(r.archivo_cargado, QStringLiteral("costo_bueno.txt"));
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 1.0);
+
+        // A file saved as UTF-8 with its mark: the first code is read without the mark.
+        r = cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("costo_utf8.txt", "A2;4\r\n", true), false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 4.0);
+    }
+
+    void menu()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const int antes = int(valor("SELECT COUNT(*) FROM menu"));
+        QVERIFY(antes > 0);
+        // A repeated code, with the old menu deleted first: nothing changes, the deletion included.
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::Menu, archivo_carga("menu_malo.txt", "99.003;Uno;0\r\n99.003;Dos;0\r\n99.004;Tres;x\r\n"), false, true);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes);
+
+        r = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu.txt", "99.001;Menú Prueba;-1\r\n99.002;Otra;0", true),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 2);
+        QCOMPARE(texto_de("SELECT descripcion FROM menu WHERE codigo = '99.001'"), QStringLiteral("Menú Prueba"));
+        QCOMPARE(valor("SELECT principal FROM menu WHERE codigo = '99.001'"), -1.0);
+        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes + 2);
+    }
+
+    void anticipo_en_lotes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        sesion().usuario_nombre = "CONTABLE";
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '12345678', 'JUAN', 0, '0012')");
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::AnticipoLotes,
+            archivo_carga("anticipo_malo.txt", "FV;1;12;JUAN;15/03/2024;-10;CAJA_PRINCIPAL;1\r\n"
+                                               "FV;1;99;PEDRO;15/03/2024;-10;CAJA_PRINCIPAL;1\r\n"
+                                               "FV;1;12;JUAN;31/02/2024;-10;CAJA_PRINCIPAL;1\r\n"),
+            false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QVERIFY(r.rechazadas[0].motivo.contains("0099"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxp"), 0.0);
+
+        r = cargar_archivo_consola(CargaConsola::AnticipoLotes,
+                                   archivo_carga("anticipo.txt", "Tipo;Numero;Cliente;Nombre;Fecha;Monto;Banco;Cuenta\r\n"
+                                                                 "FV;1;12;JUAN;15/03/2024;-150,50;CAJA_PRINCIPAL;1.1.01\r\n"
+                                                                 "FV;2;12;JUAN;15/03/2024;200;CAJA_PRINCIPAL;1.1.01\r\n"),
+                                   true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QCOMPARE(r.lineas_pasadas, 2);
+        Recordset rs;
+        rs.abrir(c, "SELECT id_mov, banco, tipo_mov, nro_mov, concepto, beneficiario, tipo, codcli, status, usuario, comp_egr "
+                    "FROM enc_cxp");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto("banco"), QStringLiteral("CAJA_PRINCIPAL"));
+        QCOMPARE(rs.texto("tipo_mov"), QStringLiteral("TR"));
+        QCOMPARE(rs.texto("nro_mov"), QStringLiteral("15032024"));
+        QCOMPARE(rs.texto("concepto"), QStringLiteral("ABONOS A FACTURAS ANTERIORES"));
+        QCOMPARE(rs.texto("beneficiario"), QStringLiteral("JUAN"));
+        QCOMPARE(rs.texto("tipo"), QStringLiteral("V"));
+        QCOMPARE(rs.texto("codcli"), QStringLiteral("12345678"));
+        QCOMPARE(rs.texto("status"), QStringLiteral("PENDIENTE"));
+        QCOMPARE(rs.texto("usuario"), QStringLiteral("CONTABLE"));
+        QVERIFY(rs.nulo("comp_egr"));
+        const int id = rs.entero("id_mov");
+        rs.cerrar();
+        QCOMPARE(valor("SELECT monto FROM ren_cxp WHERE id_mov = ?", {id}), -150.5);
+        QCOMPARE(texto_de("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?", {id}), QStringLiteral("1.1.01"));
+    }
+
+    void activo_fijo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO grupo_activo_fijo (act_id, act_Des) VALUES (1, 'EQUIPOS')");
+        c.ejecutar("INSERT INTO activo_fijo (af_gaf, af_art, af_des) VALUES (1, 'VIEJO', 'ANTERIOR')");
+        // The old assets deleted first, then a line with no months: everything stays.
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::ActivoFijo,
+            archivo_carga("activo_malo.txt", "1;AF2;Silla;100;m;01/01/2024;31/01/2024;0;6.1;6.2\r\n"
+                                             "1;AF3;Mesa;100;q;01/01/2024;31/01/2024;2;6.1;6.2\r\n"),
+            false, true);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("1,2"));
+        QCOMPARE(columna_de("SELECT af_art FROM activo_fijo"), QStringList{"VIEJO"});
+
+        r = cargar_archivo_consola(CargaConsola::ActivoFijo,
+                                   archivo_carga("activo.txt", "1;AF1;Computadora;1200;m;15/01/2024;31/01/2024;12;6.1;6.2\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        Recordset rs;
+        rs.abrir(c, "SELECT af_des, af_monto, af_cantidad, af_periodo, af_debe, af_haber, af_fecha, af_adqui FROM activo_fijo "
+                    "WHERE af_art = 'AF1'");
+        QCOMPARE(rs.texto("af_periodo"), QStringLiteral("Mensual"));
+        QCOMPARE(rs.entero("af_cantidad"), 12);
+        QCOMPARE(rs.doble("af_monto"), 1200.0);
+        QCOMPARE(rs.texto("af_haber"), QStringLiteral("6.2"));
+        QCOMPARE(rs.fecha("af_fecha"), QDate(2024, 1, 31));
+        QCOMPARE(rs.fecha("af_adqui"), QDate(2024, 1, 15));
+        rs.cerrar();
+        QStringList fechas;
+        rs.abrir(c, "SELECT afd_fecha, afd_monto FROM activo_fijo_dep WHERE afd_art = 'AF1' ORDER BY afd_fecha");
+        for (; !rs.eof(); rs.siguiente()) {
+            QCOMPARE(rs.doble("afd_monto"), 100.0);
+            fechas << rs.fecha("afd_fecha").toString("dd/MM");
+        }
+        QCOMPARE(fechas, (QStringList{"31/01", "29/02", "29/03", "29/04", "29/05", "29/06", "29/07", "29/08", "29/09",
+                                      "29/10", "29/11", "29/12"}));
+    }
+
+    void periodos_de_depreciacion()
+    {
+        const QDate d(2023, 1, 31);
+        QCOMPARE(fechas_cuotas_depreciacion(d, 3, "m"), (QList<QDate>{d, QDate(2023, 2, 28), QDate(2023, 3, 28)}));
+        QCOMPARE(fechas_cuotas_depreciacion(d, 2, "w").last(), QDate(2023, 2, 7));
+        QCOMPARE(fechas_cuotas_depreciacion(d, 2, "ww").last(), QDate(2023, 2, 14));
+        QCOMPARE(fechas_cuotas_depreciacion(d, 2, " Y ").last(), QDate(2024, 1, 31));
+        QVERIFY_THROWS_EXCEPTION(ErrorCampo, fechas_cuotas_depreciacion(d, 2, "q"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaCargasConsola)
+
+#include "prueba_cargas_consola.moc"

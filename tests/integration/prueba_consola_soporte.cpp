@@ -1,0 +1,268 @@
+#include "app/arranque.h"
+#include "app/despacho.h"
+#include "core/permisos.h"
+#include "core/secretos.h"
+#include "core/ui/formularios.h"
+#include "integration/frm_vent_ayuda.h"
+#include "integration/registro_integracion.h"
+#include "integration/reparaciones_consola.h"
+#include "tests/integration/apoyo_consola.h"
+
+#include <QPushButton>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+void cliente(Conexion& c, const QString& codigo, const QVariant& vendedor = {})
+{
+    c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, id_trab) VALUES ('V', ?, 'CLIENTE', 0, ?)",
+               {codigo, vendedor});
+}
+
+void venta(Conexion& c, int numero, const QString& cliente, double total, int mig = 0, int vendedor = 0)
+{
+    c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total, mig, vendedor, fecha_emision) "
+               "VALUES ('FV', ?, 'V', ?, ?, ?, ?, '2024-03-01')",
+               {numero, cliente, total, mig, vendedor});
+}
+
+void abono(Conexion& c, int numero, double monto, double preferencial = 0)
+{
+    c.ejecutar("INSERT INTO ren_cxc (tipo_doc, numero, monto, preferencial) VALUES ('FV', ?, ?, ?)",
+               {numero, monto, preferencial});
+}
+
+// The logged-in user of the tests is the company's own user; another user holds the
+// supervisor key (a user's own key authorises nothing).
+void usuario(Conexion& c)
+{
+    sesion().usuario_nombre = "CONTABLE";
+    sesion().usuario_tipo_codigo = "V;000000000";
+    c.ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+               "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)",
+               {cifrar_secreto("4321")});
+}
+
+int auditorias(const QString& patron)
+{
+    return int(valor("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?", {patron}));
+}
+}  // namespace
+
+class PruebaConsolaSoporte : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registrar_formularios_integracion(); }
+    void init()
+    {
+        guion().reiniciar();
+        reiniciar_intentos_clave_supervisor();
+    }
+    void cleanup() { guion().verificar(); }
+
+    // The console opens only for a user who holds its code (added to the catalogue at login
+    // for the holders of "Usuarios").
+    void apertura_con_derecho()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        usuario(e.conexion());
+        guion().esperar_mensaje(kSinPermisos);
+        QVERIFY(!abrir_consola_soporte());
+        guion().verificar();
+        agregar_codigos_menu(e.conexion());
+        bool mostrada = false;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto* f = qobject_cast<FrmVentAyuda*>(&d);
+                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") && !f->cmdCCompo->isEnabled();
+                return int(QDialog::Rejected);
+            },
+            "FrmVentAyuda");
+        QVERIFY(abrir_consola_soporte());
+        guion().verificar();
+        QVERIFY(mostrada);
+        QCOMPARE(auditorias("Entró a Ventana de Ayuda"), 1);
+    }
+
+    // "Pagos": migrated documents and documents their receipts cover (a foreign-currency receipt
+    // counted at its rate) become PAGADO; the others stay pending. Asked first, with the counts.
+    void pagos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        cliente(c, "1");
+        venta(c, 1, "1", 100, 1);
+        venta(c, 2, "1", 100);
+        abono(c, 2, 60);
+        abono(c, 2, 40);
+        venta(c, 3, "1", 100);
+        abono(c, 3, 50);
+        venta(c, 4, "1", 100);
+        venta(c, 5, "1", 10);
+        abono(c, 5, 400, 40);
+        const PrevisionPagos p = prever_pagos_ventas();
+        QCOMPARE(p.migradas, 1);
+        QCOMPARE(p.con_abonos, 3);
+        QCOMPARE(p.cubiertas.size(), 2);
+        QVERIFY(pregunta_pagos_ventas(p).startsWith("Se marcarán como PAGADO 3 documentos"));
+
+        FrmVentAyuda f;
+        guion().responder_pregunta(Respuesta::No, "PAGADO 3");
+        f.pagos();
+        guion().verificar();
+        QCOMPARE(valor("SELECT COUNT(*) FROM encventa WHERE sta_pago = 'PAGADO'"), 0.0);
+        guion().responder_pregunta(Respuesta::Si, "PAGADO 3").esperar_mensaje("marcados como PAGADO: 3");
+        f.pagos();
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT numero FROM encventa WHERE sta_pago = 'PAGADO' ORDER BY numero"),
+                 (QStringList{"1", "2", "5"}));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ventana de Ayuda"));
+        QCOMPARE(auditorias("Ventana de Ayuda: Pagos: 3 documentos%"), 1);
+    }
+
+    // "Relacion ": every document of a relation gets the latest emission date plus one day.
+    void relacion_de_gastos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, id_rel) VALUES "
+                   "('FC', '1', 'P1', '2024-01-10', 7), ('FC', '2', 'P1', '2024-01-05', 7), ('FC', '3', 'P1', '2024-01-20', 7), "
+                   "('FC', '4', 'P1', '2024-02-01', 0)");
+        const QList<VencimientoRelacion> v = prever_vencimientos_relaciones();
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v[0].documentos, 3);
+        QCOMPARE(aplicar_vencimientos_relaciones(v), 3);
+        QCOMPARE(columna_de("SELECT fecha_vence FROM enccompra WHERE id_rel = 7").size(), 3);
+        Recordset rs;
+        rs.abrir(c, "SELECT numero, fecha_vence FROM enccompra ORDER BY numero");
+        for (; !rs.eof(); rs.siguiente()) {
+            if (rs.texto("numero") == "4")
+                QVERIFY(rs.nulo("fecha_vence"));
+            else
+                QCOMPARE(rs.fecha("fecha_vence"), QDate(2024, 1, 21));
+        }
+    }
+
+    // "Ajustar Compra" (a confirmation and a supervisor key): the totals of the documents not
+    // annulled come from their lines.
+    void ajustar_compra()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, status, total) VALUES "
+                   "('FC', '1', 'P1', '2024-01-10', NULL, 0), ('FC', '2', 'P1', '2024-01-10', 'Anulado', 0)");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, tipo_iva, porc_iva) VALUES "
+                   "('FC', '1', 'P1', 2, 10, 'E', 0), ('FC', '2', 'P1', 1, 99, 'E', 0)");
+        FrmVentAyuda f;
+        guion().responder_pregunta(Respuesta::Si, "totales").responder_clave("").esperar_mensaje(kClaveNoValida);
+        f.ajustar_compra();
+        guion().verificar();
+        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '1'"), 0.0);
+        guion().responder_pregunta(Respuesta::Si, "totales").responder_clave("4321").esperar_mensaje("recalculados: 1");
+        f.ajustar_compra();
+        guion().verificar();
+        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '1'"), 20.0);
+        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '2'"), 0.0);
+        QCOMPARE(f.windowTitle(), QStringLiteral("listo"));
+        QCOMPARE(auditorias("Ventana de Ayuda: Autorizado por SUPERVISOR Ajustar Compra"), 1);
+    }
+
+    // "Vendedor": clients without a seller leave their documents as they are.
+    void vendedor()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        cliente(c, "1", 5);
+        cliente(c, "2");
+        venta(c, 1, "1", 10, 0, 9);
+        venta(c, 2, "2", 10, 0, 9);
+        const ResultadoVendedores r = asignar_vendedor_ventas();
+        QCOMPARE(r.clientes, 1);
+        QCOMPARE(r.documentos, 1);
+        QCOMPARE(columna_de("SELECT vendedor FROM encventa ORDER BY numero"), (QStringList{"5", "9"}));
+    }
+
+    // "Status EncCxc": an empty status becomes PENDIENTE before the column is made required.
+    void status_de_movimientos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        if (es_mariadb()) {
+            c.ejecutar("ALTER TABLE enc_cxc MODIFY status varchar(9) NULL");
+            c.ejecutar("INSERT INTO enc_cxc (id_mov, banco, status) VALUES (1, 'CAJA_PRINCIPAL', NULL)");
+        }
+        int filas = -1;
+        QCOMPARE(corregir_status_movimientos(&filas), QStringList());
+        QCOMPARE(filas, es_mariadb() ? 1 : 0);
+        if (es_mariadb()) {
+            QCOMPARE(texto_de("SELECT status FROM enc_cxc WHERE id_mov = 1"), QStringLiteral("PENDIENTE"));
+            QCOMPARE(texto_de("SELECT IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                              "AND TABLE_NAME = 'enc_cxc' AND COLUMN_NAME = 'status'"),
+                     QStringLiteral("NO"));
+        }
+    }
+
+    // "Nro Reporte Z" empties a table: a confirmation and a supervisor key first; a refused key
+    // changes nothing.
+    void reportes_z_con_clave()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        cliente(c, "1");
+        venta(c, 1, "1", 10);
+        venta(c, 2, "1", 10);
+        venta(c, 3, "1", 10);
+        c.ejecutar("UPDATE encventa SET dirigido = 'Z1' WHERE numero IN (1, 2)");
+        c.ejecutar("UPDATE encventa SET dirigido = '  ' WHERE numero = 3");
+        c.ejecutar("INSERT INTO cy_dia (codart) VALUES ('VIEJO')");
+        FrmVentAyuda f;
+        guion().responder_pregunta(Respuesta::Si, "reporte Z").responder_clave("9999").esperar_mensaje(kClaveNoValida);
+        f.nro_reporte_z();
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT codart FROM cy_dia"), QStringList{"VIEJO"});
+        guion().responder_pregunta(Respuesta::Si, "reporte Z").responder_clave("4321").esperar_mensaje("Proceso completado!!");
+        f.nro_reporte_z();
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT codart FROM cy_dia"), QStringList{"Z1"});
+        QCOMPARE(auditorias("Ventana de Ayuda: Nro Reporte Z: 1 días"), 1);
+    }
+
+    // A load from the console: the dialogue, the deletion asked with a supervisor key, the
+    // outcome, the audit row.
+    void carga_desde_la_consola()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        usuario(e.conexion());
+        const QString ruta = archivo_carga("menu_consola.txt", "Código;Descripción;Principal\r\n01;Contabilidad;-1\r\n");
+        FrmVentAyuda f;
+        guion()
+            .esperar_mensaje("(2) Principal (-1)\r\n")
+            .responder_pregunta(Respuesta::Si, "¿Desea cargar El Menú de Morvel?")
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
+            .responder_pregunta(Respuesta::Si, "¿Confirma eliminar El Menú?")
+            .responder_clave("4321")
+            .esperar_mensaje("Registros eliminados antes de cargar");
+        f.cargar(CargaConsola::Menu);
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
+        QCOMPARE(auditorias("Ventana de Ayuda: Carga Menú de menu_consola.txt: 1 líneas"), 1);
+        // No file chosen.
+        guion()
+            .esperar_mensaje("El archivo a migrar debe tener lo siguiente:")
+            .responder_pregunta(Respuesta::Si)
+            .responder_archivo(QString())
+            .esperar_mensaje("No seleccionó ningún archivo");
+        f.cargar(CargaConsola::Menu);
+        guion().verificar();
+    }
+};
+
+MORVEL_TEST_DB(PruebaConsolaSoporte)
+
+#include "prueba_consola_soporte.moc"

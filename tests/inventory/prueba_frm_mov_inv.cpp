@@ -1,0 +1,100 @@
+// The stock movement form's wiring: a new entry entered, saved, confirmed and annulled through
+// the form's own actions, as the clerk does it.
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/frm_mov_inv.h"
+#include "inventory/modelos_renglones.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaFrmMovInv : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
+    }
+    void cleanup() { fijar_reloj(std::nullopt); }
+
+    void entrada_guardada_confirmada_y_anulada() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                             "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = alm;
+
+        auto* f = new FrmMovInv;
+        QCOMPARE(f->txtMov->text(), QStringLiteral("0"));
+        QVERIFY(!f->cmbAlmacen->isEnabled());
+        QCOMPARE(f->cmbAlmacen->currentText(), QStringLiteral("Principal"));
+        QCOMPARE(f->cmbMov->currentText(), QStringLiteral("Entrada"));
+        f->agregar();
+        f->txtCodTrab->setText(QStringLiteral("7"));
+        f->validar_trabajador_caja();
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa Paz"));
+        ModeloGridInventario& m = f->modelo();
+        m.setData(m.index(0, columna_mov::Codigo), QStringLiteral("A1"));
+        f->entrar_celda(0, columna_mov::Codigo);
+        QCOMPARE(m.linea(0).descripcion, QStringLiteral("Artículo A1"));
+        QCOMPARE(m.linea(0).cantidad, 1.0);
+        m.setData(m.index(0, columna_mov::Cantidad), QStringLiteral("6"));
+        m.setData(m.index(0, columna_mov::Costo), QStringLiteral("2,5"));
+        m.setData(m.index(0, columna_mov::Ubicacion), QStringLiteral("Principal"));
+        QCOMPARE(m.data(m.index(0, columna_mov::Total)).toString(), QStringLiteral("15,00000"));
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar la Entrada"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir el Movimiento?"));
+        f->Guardar();
+        guion().verificar();
+        const int mov = contar(QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+        QVERIFY(mov > 0);
+        QCOMPARE(f->txtMov->text(), QString::number(mov));
+        QVERIFY(f->cmdConfirmar->isEnabled());
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cantidad = 6"), {mov}), 1);
+        QCOMPARE(m.rowCount(), 1);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso es irreversible"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito"));
+        f->confirmar();
+        guion().verificar();
+        QCOMPARE(existencia_guardada(QStringLiteral("A1")), 6.0);
+
+        // Reopened, confirmed: the save refuses; the annulment brings the stock back to 0.
+        t.movimiento_inventario_id = mov;
+        t.almacen_actual = alm;
+        delete f;
+        f = new FrmMovInv;
+        QVERIFY(!f->cmdConfirmar->isEnabled());
+        guion().esperar_mensaje(QStringLiteral("El movimiento ya fue confirmado no puede ser modificado"));
+        f->Guardar();
+        guion().verificar();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("SI=Anula, NO=Elimina"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"))
+            .responder_entrada(QStringLiteral("Conteo errado"), QStringLiteral("motivo"));
+        f->Eliminar();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT mi_motivo FROM enc_mov_inv WHERE mi_id = ?"), {mov}).toString(),
+                 QStringLiteral("Conteo errado"));
+        QCOMPARE(existencia_guardada(QStringLiteral("A1")), 0.0);
+        QVERIFY(!f->cmdAdd->isEnabled());
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmMovInv)
+#include "prueba_frm_mov_inv.moc"
