@@ -16,7 +16,6 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "printing/formato_usuario.h"
-#include "printing/hoja_reporte.h"
 #include "sales/documento_json.h"
 
 #include <QHBoxLayout>
@@ -63,7 +62,7 @@ void preparar_hoja_recibo(Hoja& h, const QString& tipo_doc) {
         h.set_ancho_columna(c, 0);
         h.ocultar_columna(c);
     }
-    preparar_encabezado_reporte(h, descripcion_tipo_documento(tipo_doc).toUpper(), 83, nullptr, false, 0, 0, 0, 0, false, 2);
+    preparar_encabezado_reporte(h, descripcion_tipo_documento(tipo_doc).toUpper(), 83, false, 0, 0, 0, 0, false, 2);
     colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 62, 1, 10, 4);
     h.set_filas(32);
     celda(h, 62, 5, 13, QStringLiteral("Documento :"), true);

@@ -29,12 +29,8 @@ QString diez(const QString& numero) {
     return numero.rightJustified(10, QLatin1Char('0'));
 }
 
-// A quantity as the lines grid shows it: plain digits, decimal comma.
-QString cantidad_texto(double v) {
-    QString s = QString::number(v, 'f', 5);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
+// A quantity as the lines grid shows it.
+QString cantidad_texto(double v) { return formatear_decimales(v, 3); }
 
 QString columna_texto(const Recordset& rs, const QString& nombre) {
     return rs.tiene_campo(nombre) ? rs.texto(nombre) : QString();

@@ -7,13 +7,13 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
-#include "printing/hoja_reporte.h"
 
 #include <cmath>
 
@@ -161,7 +161,9 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     cm.fecha_hasta = QDateTime(hasta.isValid() ? hasta : hoy(), QTime(0, 0));
     cm.titulo_reporte = QStringLiteral("RESUMEN DE VENTAS ");
 
-    dimensionar_hoja_reporte(h, 6, 8);
+    // The sheet keeps its heading rows: 6 rows of 8 columns.
+    h.set_columnas(8);
+    h.set_filas(6);
     const double anchos[8] = {10.83, 10.5, 28.37, 7.62, 8.5, 8.33, 8.75, 8.83};
     const QString titulos[8] = {QStringLiteral("Factura"), QStringLiteral("Rif"),    QStringLiteral("Razón Social"),
                                 QStringLiteral("Condición"), QStringLiteral("Status"), QStringLiteral("Emisión"),
@@ -177,7 +179,7 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     QString titulo = cm.titulo_reporte + QStringLiteral("Desde el ") + fecha_dmy(cm.fecha_desde.date()) + QStringLiteral(" Al ") +
                      fecha_dmy(cm.fecha_hasta.date());
     if (f.vendedor > 0) titulo += QStringLiteral(" VENDEDOR ") + f.nombre_vendedor.trimmed();
-    preparar_encabezado_reporte(h, titulo, 7, nullptr, false, 0, 0, 0, 0, false, 2);
+    preparar_encabezado_reporte(h, titulo, 7, false, 0, 0, 0, 0, false, 2);
 
     cm.total_reporte = 0;
     Recordset& rs = sesion().rs_reporte;
@@ -190,7 +192,8 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     for (; !rs.eof(); rs.siguiente()) {
         const double total = rs.doble(QStringLiteral("total"));
         cm.total_reporte += redondear(total, 2);
-        const int fila = agregar_fila_hoja(h);
+        agregar_fila_hoja(h);
+        const int fila = h.filas();
         const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
         const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
         h.escribir_texto(1, fila, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
@@ -204,7 +207,8 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
         h.modificar_estilo(8, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
     rs.cerrar();
-    const int fila = agregar_fila_hoja(h);
+    agregar_fila_hoja(h);
+    const int fila = h.filas();
     h.escribir_texto(5, fila, QStringLiteral("Total General"));
     h.unir(5, fila, 2, 1);
     h.modificar_estilo(5, fila, [](EstiloCelda& e) {

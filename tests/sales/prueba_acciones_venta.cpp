@@ -62,6 +62,7 @@ private slots:
             QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            guion().responder_pregunta(Respuesta::No, "¿Desea Imprimir el Documento FV 1?");
             QTest::keyClick(&f, Qt::Key_F2);
         }
         traspaso().documento_tipo = "FV";
@@ -91,7 +92,8 @@ private slots:
         for (const char* k : {"fecha", "vence", "credito", "numero", "numeroa", "tipodoca", "codcli", "nomcli", "dircli", "exento",
                               "baseiva", "piva", "iva", "total"})
             QVERIFY2(formulario.at(k) == guardado.at(k), k);
-        QCOMPARE(guardado.at("detalles").at(0), linea);
+        QVERIFY2(guardado.at("detalles").at(0) == linea,
+                 (guardado.at("detalles").at(0).dump() + " / " + linea.dump()).c_str());
 
         // "Imprimir": a fiscal type goes to the invoice printout (not in this program yet).
         guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Factura")));

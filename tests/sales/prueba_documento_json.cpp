@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(claves(det[0]), (QStringList{"codigo", "descripcion", "cantidad", "precio", "tipoiva", "dcto", "subtotal", "iva",
                                               "total"}));
         QCOMPARE(texto(det[0], "codigo"), QStringLiteral("A1"));
-        QCOMPARE(texto(det[0], "cantidad"), QStringLiteral("2"));
+        QCOMPARE(texto(det[0], "cantidad"), QStringLiteral("2,000"));
         QCOMPARE(texto(det[0], "precio"), QStringLiteral("50,00"));
         QCOMPARE(texto(det[0], "tipoiva"), QStringLiteral("A"));
         QCOMPARE(texto(det[0], "dcto"), QStringLiteral("0,00"));
