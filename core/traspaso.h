@@ -21,7 +21,8 @@ struct RenglonDocumento {
     QString lote;
     QVariant vencimiento;   // expiry date (may be Null)
     int alerta = 0;
-    QString articulo_principal;  // principal article of a surgery detail line
+    QString articulo_principal;  // principal article of a surgery detail line; the origin
+                                 // document ("type;number") of a line handed to a new document
     int id_renglon = 0;
     double porc_iva = 0;
     double descuento = 0;   // line discount percent

@@ -8,7 +8,9 @@
 #include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
 #include "sales/registro_acciones_venta.h"
+#include "printing/registro_impresion.h"
 #include "sales/registro_ventas.h"
+#include "sales/registro_ventas_diarias.h"
 #include "schema/registro_esquema.h"
 
 #include <QApplication>
@@ -29,5 +31,7 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_ventas();
     morvel::registrar_formularios_esquema();
     morvel::registrar_formularios_integracion();
+    morvel::registrar_formularios_impresion();
+    morvel::registrar_formularios_ventas_diarias();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

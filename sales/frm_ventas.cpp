@@ -323,6 +323,7 @@ void FrmVentas::construir_encabezado(QWidget* padre)
     lblObras1 = etiqueta(Frame1, "lblObras1", QStringLiteral("Chofer:"));
     lblMod = etiqueta(Frame1, "lblMod", QStringLiteral("Decreto No. 3.085:"));
     Label5 = etiqueta(Frame1, "Label5", QStringLiteral("Información:"));
+    Label5->installEventFilter(this);  // a click opens the additional information of the sale
     Label7 = etiqueta(Frame1, "Label7", QStringLiteral("Paciente:"));
     Label18 = etiqueta(Frame1, "Label18", QStringLiteral("Médico:"));
     Label1_6 = etiqueta(Frame1, "Label1_6", QStringLiteral("Contrato:"));
@@ -1858,6 +1859,10 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
 
 bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == Label5 && evento->type() == QEvent::MouseButtonPress) {
+        accion(acciones_ventas().informacion_adicional, QStringLiteral("Información"));
+        return true;
+    }
     if (objeto == GridVentas && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const QModelIndex i = GridVentas->currentIndex();
