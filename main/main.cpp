@@ -7,6 +7,8 @@
 #include "config/registro_config.h"
 #include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
+#include "sales/registro_acciones_venta.h"
+#include "sales/registro_ventas.h"
 #include "schema/registro_esquema.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@ int main(int argc, char** argv)
     morvel::registrar_formularios_configuracion();
     morvel::registrar_formularios_config();
     morvel::registrar_formularios_usuarios();
+    morvel::registrar_formularios_acciones_venta();
+    morvel::registrar_formularios_ventas();
     morvel::registrar_formularios_esquema();
     morvel::registrar_formularios_integracion();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));

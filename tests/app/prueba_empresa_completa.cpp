@@ -16,6 +16,8 @@
 #include "core/ui/interfaz.h"
 #include "integration/registro_integracion.h"
 #include "masters/registro_maestros.h"
+#include "sales/registro_acciones_venta.h"
+#include "sales/registro_ventas.h"
 #include "schema/registro_esquema.h"
 
 #include <QApplication>
@@ -113,6 +115,8 @@ private slots:
         registrar_formularios_app();
         registrar_formularios_maestros();
         registrar_formularios_configuracion();
+        registrar_formularios_acciones_venta();
+        registrar_formularios_ventas();
         registrar_formularios_esquema();
         registrar_formularios_integracion();
         {
