@@ -15,6 +15,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_listas_comun.h"
+#include "sales/acciones_venta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -217,7 +218,7 @@ void FrmDetArt::abrir_fila(int fila) {
     }
     registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + texto, this);
     contexto_menu().refrescar_al_volver = false;
-    abrir_formulario_modal_nombre(QStringLiteral("FrmArt"));
+    mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
 }
 
 void FrmDetArt::elegir_carpeta() {

@@ -13,6 +13,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_listas_comun.h"
+#include "sales/acciones_venta.h"
 #include "masters/historial_socios.h"
 
 #include <QCheckBox>
@@ -104,14 +105,7 @@ FrmDetClientes::FrmDetClientes(QWidget* padre)
     capa->addLayout(izquierda, 2);
     capa->addLayout(derecha, 3);
 
-    connect(txtDescrip, &QLineEdit::returnPressed, this, [this] {
-        try {
-            limpiar_listas();
-            cargar_lista();
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
+    connect(txtDescrip, &QLineEdit::returnPressed, this, &FrmDetClientes::VerReporte);
     connect(fpLista, &QAbstractItemView::clicked, this, &FrmDetClientes::vaciar_historiales);
     connect(fpLista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
     connect(fpFactura, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_documento(i.row() + 1); });
@@ -243,7 +237,7 @@ void FrmDetClientes::abrir_fila(int fila) {
     }
     registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + ultima, this);
     contexto_menu().refrescar_al_volver = false;
-    abrir_formulario_modal_nombre(QStringLiteral("FrmCli"));
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
 }
 
 void FrmDetClientes::abrir_documento(int fila) {
@@ -259,17 +253,17 @@ void FrmDetClientes::abrir_documento(int fila) {
     t.reporte_desde_grid = true;
     t.reporte_modo = 0;
     const AjustesEmpresa& e = empresa();
-    abrir_formulario_modal_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
+    mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
                                                                                                   : QStringLiteral("FrmVentas"));
 }
 
 void FrmDetClientes::abrir_presupuesto_web() {
     // A client record with every field empty: the quote starts without a client.
     traspaso().cliente_texto_agenda = QStringLiteral(";;;;;;;;;;;");
-    abrir_formulario_modal_nombre(QStringLiteral("FrmPptoMM"));
+    mostrar_formulario_por_nombre(QStringLiteral("FrmPptoMM"));
 }
 
-void FrmDetClientes::abrir_cxc_notas_entrega() { abrir_formulario_modal_nombre(QStringLiteral("FrmCxcNe")); }
+void FrmDetClientes::abrir_cxc_notas_entrega() { mostrar_formulario_por_nombre(QStringLiteral("FrmCxcNe")); }
 
 void FrmDetClientes::keyReleaseEvent(QKeyEvent* e) {
     if (!tecla_reporte_lista(this, e->key(), [this] { VerReporte(); })) QWidget::keyReleaseEvent(e);

@@ -12,6 +12,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_listas_comun.h"
+#include "sales/acciones_venta.h"
 #include "masters/historial_socios.h"
 
 #include <QCheckBox>
@@ -109,14 +110,7 @@ FrmDetProv::FrmDetProv(QWidget* padre)
     capa->addLayout(izquierda, 2);
     capa->addLayout(derecha, 3);
 
-    connect(txtDescrip, &QLineEdit::returnPressed, this, [this] {
-        try {
-            limpiar_listas();
-            cargar_lista();
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
+    connect(txtDescrip, &QLineEdit::returnPressed, this, &FrmDetProv::VerReporte);
     connect(fpLista, &QAbstractItemView::clicked, this, &FrmDetProv::vaciar_historiales);
     connect(fpLista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
     connect(fpFactura, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_documento(i.row() + 1); });
@@ -255,7 +249,7 @@ void FrmDetProv::abrir_fila(int fila) {
     }
     registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + ultima, this);
     contexto_menu().refrescar_al_volver = false;
-    abrir_formulario_modal_nombre(QStringLiteral("FrmPro"));
+    mostrar_formulario_por_nombre(QStringLiteral("FrmPro"));
     traspaso().documento_proveedor.clear();
 }
 
@@ -271,7 +265,7 @@ void FrmDetProv::abrir_documento(int fila) {
     // A saved document is loaded, not lines handed over.
     t.renglones_documento.assign(1, RenglonDocumento{});
     t.documento_mov = clase_tipo_documento(t.documento_tipo);
-    abrir_formulario_modal_nombre(QStringLiteral("FrmCompras"));
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
 }
 
 void FrmDetProv::keyReleaseEvent(QKeyEvent* e) {

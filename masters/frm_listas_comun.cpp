@@ -1,9 +1,7 @@
 #include "masters/frm_listas_comun.h"
 
-#include "app/despacho.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/ui/formularios.h"
-#include "core/ui/interfaz.h"
 
 #include <QHeaderView>
 
@@ -30,13 +28,6 @@ bool tecla_reporte_lista(QWidget* formulario, int tecla, const std::function<voi
     } catch (const std::exception&) {
     }
     return true;
-}
-
-void abrir_formulario_modal_nombre(const QString& nombre) {
-    if (QWidget* f = formulario(nombre))
-        mostrar_formulario_modal(f);
-    else
-        mostrar_informacion(mensaje_no_disponible(nombre));
 }
 
 }  // namespace morvel

@@ -1,5 +1,5 @@
-// What the master list windows (articles, suppliers, clients) share: their report grids, the
-// report keys and the opening of the record or document forms by name.
+// What the master list windows (articles, suppliers, clients) share: their list grids and the
+// report keys.
 #pragma once
 
 #include <QString>
@@ -18,7 +18,5 @@ VistaHoja* crear_grilla_lista(Hoja& hoja, QWidget* padre, const QString& nombre,
 // The report keys of a list window: F5 runs `ver`, F6 prints the window's "fpReporte" through the
 // preview, F7 exports it. A failure inside is ignored. True when the key was one of them.
 bool tecla_reporte_lista(QWidget* formulario, int tecla, const std::function<void()>& ver);
-// Shows the registered form modally; a form this version does not have yet is announced.
-void abrir_formulario_modal_nombre(const QString& nombre);
 
 }  // namespace morvel

@@ -10,7 +10,6 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
-#include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 
 #include <QDir>

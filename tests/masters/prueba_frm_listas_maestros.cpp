@@ -10,6 +10,7 @@
 #include "masters/frm_det_prov.h"
 #include "masters/historial_socios.h"
 #include "masters/registro_maestros.h"
+#include "sales/registro_ventas.h"
 #include "tests/masters/datos_listas.h"
 #include "tests/masters/empresa_busqueda.h"
 
@@ -65,7 +66,8 @@ private slots:
     void initTestCase() {
         usar_empresa_iniciada();
         registrar_formularios_maestros();
-        for (const char* n : {"FrmCompras", "FrmVentas", "FrmVtasD", "FrmPptoMM"}) registrar_documento_prueba(QString::fromUtf8(n));
+        registrar_formularios_ventas();
+        for (const char* n : {"FrmCompras", "FrmVtasD", "FrmPptoMM"}) registrar_documento_prueba(QString::fromUtf8(n));
     }
     void init() {
         empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
@@ -264,10 +266,17 @@ private slots:
                           .join('|');
             return int(QDialog::Rejected);
         };
-        guion().responder_modal(capturar, "FrmVentas");
+        QString numero;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                numero = texto_de(d, "txtNrofact");
+                return capturar(d);
+            },
+            "FrmVentas");
         doble_clic(f->fpFactura, 3);
         guion().verificar();
         QCOMPARE(abierto, QStringLiteral("FrmVentas|FV|1|FI|grid|"));
+        QCOMPARE(numero, QStringLiteral("1"));  // the sales form loaded the document
         QCOMPARE(auditorias("Visualizó Clientes FV 1"), 1);
         empresa().empresa_impresora_fiscal = 1;
         guion().responder_modal(capturar, "FrmVtasD");
