@@ -8,6 +8,9 @@
 #include "masters/frm_ciudad.h"
 #include "masters/frm_clasif.h"
 #include "masters/frm_cli.h"
+#include "masters/frm_det_art.h"
+#include "masters/frm_det_clientes.h"
+#include "masters/frm_det_prov.h"
 #include "masters/frm_nac.h"
 #include "masters/frm_tipoart.h"
 #include "masters/frm_pro.h"
@@ -38,6 +41,9 @@ void registrar_formularios_maestros()
     registrar_formulario(QStringLiteral("FrmPro"), [] { return new FrmPro; });
     registrar_formulario(QStringLiteral("FrmClasif"), [] { return new FrmClasif; });
     registrar_formulario(QStringLiteral("FrmVenEx"), [] { return new FrmVenEx; });
+    registrar_formulario(QStringLiteral("FrmDetArt"), [] { return new FrmDetArt; });
+    registrar_formulario(QStringLiteral("FrmDetProv"), [] { return new FrmDetProv; });
+    registrar_formulario(QStringLiteral("FrmDetClientes"), [] { return new FrmDetClientes; });
 }
 
 }  // namespace morvel

@@ -31,6 +31,17 @@ QDate fecha_de_texto(const QString& texto) {
 
 }  // namespace
 
+double precio_regla_factor(const QVariant& precio, const QVariant& factor, const QVariant& pro_costo, const QDate& fecha,
+                           bool nulo_es_falla) {
+    const auto numero = [nulo_es_falla](const QVariant& v) { return nulo_es_falla ? exigir_numero(v) : a_doble(v); };
+    const double lista = numero(precio);
+    const AjustesEmpresa& emp = empresa();
+    if (emp.empresa_factor == 0) return lista;
+    if (emp.empresa_impresora_fiscal == 0)
+        return porcentaje_iva_vigente(QStringLiteral("$"), fecha) * numero(factor) * numero(pro_costo);
+    return tasa_dolar_vigente(QDate(1900, 1, 1)) * numero(factor);
+}
+
 double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
                                    const QDate& fecha, quint8 lista, const QString& tipo_cliente,
                                    const QString& codigo_cliente) {
@@ -57,16 +68,8 @@ double precio_venta_articulo_lista(const QString& articulo, int almacen, const Q
                 resultado = clasificacion;
             } else {
                 const char* columna = lista == 1 ? "precio" : lista == 2 ? "precio2" : lista == 3 ? "precio3" : "precio4";
-                const double precio_lista = exigir_numero(rs.campo(QLatin1String(columna)));
-                if (emp.empresa_factor == 0) {
-                    resultado = precio_lista;
-                } else if (emp.empresa_impresora_fiscal == 0) {
-                    resultado = porcentaje_iva_vigente(QStringLiteral("$"), fecha) *
-                                exigir_numero(rs.campo(QStringLiteral("factor"))) *
-                                exigir_numero(rs.campo(QStringLiteral("pro_costo")));
-                } else {
-                    resultado = tasa_dolar_vigente(QDate(1900, 1, 1)) * exigir_numero(rs.campo(QStringLiteral("factor")));
-                }
+                resultado = precio_regla_factor(rs.campo(QLatin1String(columna)), rs.campo(QStringLiteral("factor")),
+                                                rs.campo(QStringLiteral("pro_costo")), fecha, true);
             }
         }
         rs.cerrar();

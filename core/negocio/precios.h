@@ -17,6 +17,12 @@ namespace morvel {
 double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
                                    const QDate& fecha, quint8 lista, const QString& tipo_cliente,
                                    const QString& codigo_cliente);
+// The sale price under the company's sales-factor switch (empresa_factor): with it off, the list
+// price; with it on, without a fiscal printer the dollar rate valid at the date × the article's
+// factor × its average cost, with one the newest dollar rate × the factor. The list price and the
+// amounts the rule uses are read: a Null one raises ErrorBD when `nulo_es_falla`, else counts as 0.
+double precio_regla_factor(const QVariant& precio, const QVariant& factor, const QVariant& pro_costo, const QDate& fecha,
+                           bool nulo_es_falla);
 // The classification price of the client when not 0 (returned as read, Null included), else the
 // article's list price (precio for list 1 or any number outside 2 to 4). Errors reach the caller.
 QVariant precio_cliente_clasificacion(const QString& articulo, short lista, const QString& tipo_cliente,
