@@ -3,6 +3,7 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEventLoop>
 #include <QFile>
@@ -179,6 +180,13 @@ double ultima_posicion_texto(const QString& texto, const QString& buscado)
         desde = p + 1;
     }
     return ultima + 1;
+}
+
+void esperar_navegador(const std::function<bool()>& ocupado)
+{
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    } while (ocupado && ocupado());
 }
 
 bool descargar_url_archivo(const QString& url, const QString& archivo)

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDateEdit;
@@ -33,6 +34,9 @@ QString obtener_nombre_tipo_agenda(int tipo);
 QString quitar_nombre_repetido(const QString& nombre);
 // Position (from 1) of the last occurrence of buscado in texto, letter case ignored; 0 if none.
 double ultima_posicion_texto(const QString& texto, const QString& buscado);
+// Lets the user interface handle pending events while the page control reports that it is busy
+// (`ocupado`), with no time limit; returns once it is not busy.
+void esperar_navegador(const std::function<bool()>& ocupado);
 // Downloads url into the file archivo; true on success.
 bool descargar_url_archivo(const QString& url, const QString& archivo);
 

@@ -4,6 +4,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QDateEdit>
+#include <QTimer>
 
 using namespace morvel;
 
@@ -127,6 +128,14 @@ private slots:
         QCOMPARE(ultima_posicion_texto(QStringLiteral("ABCABC"), QStringLiteral("bc")), 5.0);
         QCOMPARE(ultima_posicion_texto(QStringLiteral("AAAA"), QStringLiteral("aa")), 3.0);
         QCOMPARE(ultima_posicion_texto(QStringLiteral("ABCABC"), QStringLiteral("x")), 0.0);
+    }
+    void espera_mientras_ocupado()
+    {
+        // the control stays busy until a timer of the event loop ends its work
+        bool ocupado = true;
+        QTimer::singleShot(30, [&] { ocupado = false; });
+        esperar_navegador([&] { return ocupado; });
+        QVERIFY(!ocupado);
     }
 };
 MORVEL_TEST(PruebaFechas)
