@@ -3,6 +3,7 @@
 #include "app/despacho.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -23,8 +24,11 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
 #include "masters/busqueda_articulos.h"
 #include "masters/frm_bus_asi.h"
+#include "schema/procedimientos.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -881,10 +885,8 @@ void FrmArt::cargar_niveles_recalculo()
     cmbRecalculo->clear();
     cmbRecalculo->addItem(QStringLiteral("(Seleccione)"), 0);
     try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT rec_id, rec_desc FROM recalculo ORDER BY rec_nivel"));
-        for (; !rs.eof(); rs.siguiente())
-            cmbRecalculo->addItem(rs.texto(QStringLiteral("rec_desc")), rs.entero(QStringLiteral("rec_id")));
+        for (const NivelRecalculo& n : trae_recalculo(conexion(), 0))
+            cmbRecalculo->addItem(n.rec_desc, n.rec_id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -894,12 +896,8 @@ void FrmArt::cargar_niveles_recalculo()
 void FrmArt::llenar_marcas()
 {
     const QString texto = txtMarca->currentText();
-    txtMarca->clear();
     try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT DISTINCT marca FROM articulos WHERE marca IS NOT NULL AND marca <> '' ORDER BY marca"));
-        for (; !rs.eof(); rs.siguiente())
-            txtMarca->addItem(rs.texto(QStringLiteral("marca")));
+        cargar_marcas_articulos(txtMarca, QString());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -908,20 +906,7 @@ void FrmArt::llenar_marcas()
 
 void FrmArt::llenar_almacenes()
 {
-    cmbAlm->clear();
-    cmbAlm->addItem(QStringLiteral("(Seleccione)"), 0);
-    try {
-        Recordset rs;
-        const int sede = sesion().usuario_sede;
-        rs.abrir(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art") +
-                     (sede > 0 ? QStringLiteral(" WHERE campus = ?") : QString()) + QStringLiteral(" ORDER BY id_alm"),
-                 sede > 0 ? QVariantList{sede} : QVariantList{});
-        for (; !rs.eof(); rs.siguiente())
-            cmbAlm->addItem(rs.texto(QStringLiteral("desc_alm")), rs.entero(QStringLiteral("id_alm")));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-    cmbAlm->setCurrentIndex(0);
+    llenar_combo_almacenes(cmbAlm, QStringLiteral("(Seleccione)"), 0);
 }
 
 // ------------------------------------------------------------------ state
@@ -1119,7 +1104,7 @@ void FrmArt::cargar_articulo()
             cargar_derivados(codigo);
             cargar_lista_precios(codigo);
             cargar_estadisticas();
-            txtExistencia->setText(formato(existencia_a_fecha(codigo, hoy(), 0, QString(), sesion().usuario_sede)));
+            txtExistencia->setText(formato(existencia_articulo_a_fecha(codigo, hoy())));
             txtMarca->setEditText(texto("marca"));
             auto formateado = [&](QLineEdit* c, const char* col) {
                 c->setText(rs.nulo(QLatin1String(col)) ? QString() : formato(rs.doble(QLatin1String(col))));

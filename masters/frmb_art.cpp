@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -184,7 +185,7 @@ frmbArt::frmbArt(QWidget* padre) : QDialog(padre)
         chkMov->setChecked(leer_casilla(QStringLiteral("EC"), true));
         if (empresa().empresa_factor != 0)
             lblDolar->setText(QStringLiteral("Valor del Dólar$ ") +
-                              formatear_numero(tasa_dolar_a_fecha(hoy()), empresa().formato_numero));
+                              formatear_numero(tasa_dolar_vigente(hoy()), empresa().formato_numero));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
