@@ -2,7 +2,7 @@
 #include "app/consulta_impresion.h"
 #include "app/login.h"
 #include "app/mdi_principal.h"
-#include "config/registro_configuracion.h"
+#include "app/registro_formularios.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/odbc.h"
@@ -14,9 +14,6 @@
 #include "app/inicio.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
-#include "integration/registro_integracion.h"
-#include "masters/registro_maestros.h"
-#include "schema/registro_esquema.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -110,11 +107,7 @@ private slots:
         sesion().usuario_tipo_codigo = "V;000000000";
         InterfazTolerante tolerante;
         instalar_interfaz(&tolerante);
-        registrar_formularios_app();
-        registrar_formularios_maestros();
-        registrar_formularios_configuracion();
-        registrar_formularios_esquema();
-        registrar_formularios_integracion();
+        registrar_todos_los_formularios();
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
