@@ -1,6 +1,7 @@
 #include "masters/clientes.h"
 
 #include "app/despacho.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -91,7 +92,7 @@ void copiar_a_replica(const DatosCliente& d, int nro_casa)
 {
     if (!conexion().es_mysql())
         return;
-    const QString base = leer_texto_empresa(QStringLiteral("emp_replica")).trimmed();
+    const QString base = empresa().empresa_emp_replica.trimmed();
     if (base.isEmpty())
         return;
     const QString tabla = identificador(base, conexion().backend()) + QStringLiteral(".clientes");

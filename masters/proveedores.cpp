@@ -1,5 +1,6 @@
 #include "masters/proveedores.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/terceros.h"
@@ -90,14 +91,8 @@ std::optional<QVariantMap> leer_proveedor(const QString& tipo, const QString& co
 
 QString siguiente_codprov()
 {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT pro_aut, codpro FROM cy_correlativos"));
-    if (!rs.eof() && a_entero(rs.campo(QStringLiteral("pro_aut"))) != 0) {
-        const QString mascara = rs.texto(QStringLiteral("codpro"));
-        rs.cerrar();
-        return siguiente_codigo_proveedor_prefijo(mascara);
-    }
-    rs.cerrar();
+    if (a_entero(empresa().empresa_pro_aut) != 0)
+        return siguiente_codigo_proveedor_prefijo(empresa().empresa_codpro);
     const QString s = siguiente_codigo_proveedor();
     bool ok = false;
     const qlonglong n = s.toLongLong(&ok);
