@@ -1,12 +1,12 @@
 #include "masters/clasificaciones.h"
 
+#include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace morvel {
 
@@ -51,9 +51,7 @@ void eliminar_clasificacion(int id) {
 int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar) {
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) throw ErrorBD(f.errorString());
-    const QByteArray bytes = f.readAll();
-    QString texto = QString::fromUtf8(bytes);
-    if (texto.contains(QChar::ReplacementCharacter)) texto = QStringDecoder(QStringDecoder::Latin1)(bytes);
+    const QString texto = decodificar_archivo(f.readAll());
     QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     while (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
     Conexion& c = conexion();
