@@ -3,6 +3,7 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 
 #include <QFile>
@@ -84,9 +85,9 @@ std::vector<VendedorExterno> leer_vendedores_externos() {
 int guardar_vendedor_externo(const VendedorExterno& v) {
     Conexion& c = conexion();
     // A null text would bind as NULL: the columns take empty texts.
-    auto t = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
-    const QVariantList valores{t(v.codigo), t(v.nombre), t(v.direccion), t(v.correo), t(v.telefono1), t(v.telefono2), v.comision,
-                               v.estado};
+    const QVariantList valores{texto_columna(v.codigo),    texto_columna(v.nombre),    texto_columna(v.direccion),
+                               texto_columna(v.correo),    texto_columna(v.telefono1), texto_columna(v.telefono2),
+                               v.comision,                 v.estado};
     if (v.id != 0) {
         QVariantList w = valores;
         w << v.id;

@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/correlativos.h"
@@ -19,6 +20,14 @@
 
 namespace morvel {
 
+QString una_linea(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return s;
+}
+
 namespace {
 
 // A refusal found inside the save's transaction: its message is shown after the rollback.
@@ -27,16 +36,7 @@ struct Rechazo {
 };
 
 // A text bound as a value: an empty text, never Null (most text columns are NOT NULL).
-QString tx(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
-// The address as stored: each line break becomes one blank.
-QString una_linea(QString s)
-{
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return s;
-}
+constexpr auto tx = &texto_columna;
 
 // The columns of a table, in their order (empty when it does not exist).
 QStringList columnas_tabla(const QString& tabla)

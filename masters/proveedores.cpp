@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/correlativos.h"
@@ -25,15 +26,7 @@ struct Rechazo {
 };
 
 // A text bound as a value: an empty text, never Null (most text columns are NOT NULL).
-QString tx(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
-QString una_linea(QString s)
-{
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return s;
-}
+constexpr auto tx = &texto_columna;
 
 // The next code proposed for a new supplier; a proposal the key refused is not proposed again.
 QString proponer_codprov(QSet<QString>& probados)
