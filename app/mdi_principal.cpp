@@ -47,6 +47,7 @@ struct Boton {
 constexpr Boton kBotones[] = {
     {"Usuario", "Cambiar Usuario", "Cambiar Usuario o de Empresa", QStyle::SP_DirHomeIcon, ""},
     {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, ""},
+    {"Facturas", "Facturas", "Ventas Diarias", QStyle::SP_FileIcon, ""},
     {"Ver", "Ver (F5)", "Visualiza la información del reporte seleccionado", QStyle::SP_FileDialogContentsView, "F5"},
     {"Imprimir", "Imprimir (F6)", "Imprime la información del reporte seleccionado", QStyle::SP_DialogApplyButton, "F6"},
     {"Exportar", "Exportar Excel (F7)", "Exporta el documento a Excel", QStyle::SP_DriveFDIcon, "F7"},
@@ -235,6 +236,13 @@ void MdiPrincipal::pulsar_boton(const QString& clave) {
     if (clave == QLatin1String("Usuario")) {
         frmODBCLogon login(this);
         ui().ejecutar_modal(login);
+    } else if (clave == QLatin1String("Facturas")) {
+        // The daily sales browser, with the same rights test as its menu entry.
+        for (const EntradaMenu& e : entradas_menu())
+            if (QLatin1String(e.formulario) == QLatin1String("FrmVentasDiarias")) {
+                ejecutar_entrada_menu(e);
+                break;
+            }
     } else if (clave == QLatin1String("Ver")) {
         llamar_si_existe(hijo, "VerReporte");
     } else if (clave == QLatin1String("Imprimir")) {

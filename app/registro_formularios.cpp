@@ -6,6 +6,10 @@
 #include "integration/registro_integracion.h"
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
+#include "printing/registro_impresion.h"
+#include "sales/registro_acciones_venta.h"
+#include "sales/registro_ventas.h"
+#include "sales/registro_ventas_diarias.h"
 #include "schema/registro_esquema.h"
 
 namespace morvel {
@@ -16,6 +20,10 @@ void registrar_todos_los_formularios() {
     registrar_formularios_maestros();
     registrar_formularios_inventario();
     registrar_formularios_configuracion();
+    registrar_formularios_ventas();
+    registrar_formularios_acciones_venta();
+    registrar_formularios_ventas_diarias();
+    registrar_formularios_impresion();
     registrar_formularios_esquema();
     registrar_formularios_integracion();
 }

@@ -21,6 +21,11 @@ struct ContextoMenu {
     long zona_modo = 0;
     QDateTime fecha_desde;
     QDateTime fecha_hasta;
+    // The report printout being built: its title, running total and working amounts.
+    QString titulo_reporte;
+    double total_reporte = 0;
+    double total_reporte4 = 0;
+    double total_reporte5 = 0;
     short tabla_codigos_modo = 0;
     bool refrescar_al_volver = false;  // the list form reloads its list when shown
     // Withholding lines of the current document and cash accounts; "emptied" leaves one

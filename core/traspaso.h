@@ -21,7 +21,8 @@ struct RenglonDocumento {
     QString lote;
     QVariant vencimiento;   // expiry date (may be Null)
     int alerta = 0;
-    QString articulo_principal;  // principal article of a surgery detail line
+    QString articulo_principal;  // principal article of a surgery detail line; the origin
+                                 // document ("type;number") of a line handed to a new document
     int id_renglon = 0;
     double porc_iva = 0;
     double descuento = 0;   // line discount percent
@@ -168,6 +169,17 @@ struct Traspaso {
     QString despacho_dato3;                // plate and description of the vehicle last found
     QString despacho_dato4;                //   by buscar_placa_vehiculo
     QDate fecha_inicio_inventario{1990, 1, 1};  // date of the first stock movement (cargar_fecha_primer_inventario)
+    // Sales document actions: what the document actions menu hands to the forms it opens.
+    bool nota_credito_devolucion = false;  // the note form works as a credit note (else a debit note)
+    bool nota_credito_modo = false;        // the note form starts with the lines of the document
+    short cierre_documento_tipo = 0;       // types the conversion form offers: 0 invoices, 3 delivery notes
+    short cierre_documento_modo = 0;       // 1: the source is a sales document of the sales form
+    double documento_total = 0;            // amount to pay handed to the payment forms
+    QString documento_cliente_nombre;
+    QString documento_cliente_direccion;
+    QString documento_certificado;         // id of the vehicle certificate row
+    double subtotal_documento = 0;         // subtotal before the discount (municipal taxes)
+    QString info_adicional5;               // shipping address of the sale shown
 };
 
 Traspaso& traspaso();

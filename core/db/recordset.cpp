@@ -111,28 +111,27 @@ void Recordset::ir_a(int fila)
     valido_ = fila >= 0 && fila < static_cast<int>(filas_.size());
 }
 
-QSqlRecord Recordset::registro_actual() const
+void Recordset::exigir_fila() const
 {
     if (!abierto_ || !valido_)
         throw ErrorBD(QStringLiteral("No hay registro actual: BOF o EOF es True, o el registro actual se eliminó."));
-    return desplazable_ ? filas_[fila_] : q_->record();
 }
 
 QVariant Recordset::campo(const QString& nombre) const
 {
-    const QSqlRecord r = registro_actual();
-    const int i = r.indexOf(nombre);  // letter case ignored
+    exigir_fila();
+    const int i = columnas_.indexOf(nombre);  // letter case ignored
     if (i < 0)
         throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(nombre));
-    return r.value(i);
+    return desplazable_ ? filas_[fila_].value(i) : q_->value(i);
 }
 
 QVariant Recordset::campo(int indice) const
 {
-    const QSqlRecord r = registro_actual();
-    if (indice < 0 || indice >= r.count())
+    exigir_fila();
+    if (indice < 0 || indice >= columnas_.count())
         throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(indice));
-    return r.value(indice);
+    return desplazable_ ? filas_[fila_].value(indice) : q_->value(indice);
 }
 
 bool Recordset::tiene_campo(const QString& nombre) const

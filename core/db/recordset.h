@@ -55,7 +55,7 @@ public:
     QDateTime fecha_hora(const QString& nombre) const;
 
 private:
-    QSqlRecord registro_actual() const;
+    void exigir_fila() const;  // throws ErrorBD when there is no current row
     std::unique_ptr<QSqlQuery> q_;
     std::vector<QSqlRecord> filas_;
     QSqlRecord columnas_;

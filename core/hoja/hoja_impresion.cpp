@@ -1,5 +1,8 @@
 #include "core/hoja/hoja_impresion.h"
 
+#include "core/rutinas/reportes.h"
+#include "core/ui/formularios.h"
+
 #include "core/hoja/hoja.h"
 
 #include <QFile>
@@ -190,9 +193,12 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
 
     p.save();
     p.scale(k, k);  // from here on, units are points
+    // Fonts are resolved against the device's resolution and then scaled by the painter's
+    // transform: a size of n points is set as n / k so that it prints at n points.
+    const double a_puntos = 1.0 / k;
 
     QFont fuente_pie(QStringLiteral("Arial"));
-    fuente_pie.setPointSizeF(8);
+    fuente_pie.setPointSizeF(8 * a_puntos);
     auto dibujar_partes = [&](const QString& texto, const QRectF& r) {
         if (texto.isEmpty()) return;
         Partes pt = partes_pie(texto, numero, total);
@@ -221,7 +227,7 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
     if (pagina.columnas.empty() || pagina.filas.empty()) { p.restore(); return; }
 
     QFont fuente_cab(QStringLiteral("Arial"));
-    fuente_cab.setPointSizeF(8);
+    fuente_cab.setPointSizeF(8 * a_puntos);
     if (cfg.imprimir_encabezados_columnas || cfg.imprimir_encabezados_filas) {
         p.setFont(fuente_cab);
         p.setPen(QPen(Qt::gray, 0.5));
@@ -325,7 +331,7 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
         QString texto = hoja_.texto(b.col, b.fila);
         if (texto.isEmpty()) continue;
         QFont f(e.fuente);
-        f.setPointSizeF(e.tamano);
+        f.setPointSizeF(e.tamano * a_puntos);
         f.setBold(e.negrita);
         f.setItalic(e.cursiva);
         f.setUnderline(e.subrayado);
@@ -349,8 +355,8 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
         if (tv == ValorHoja::Tipo::Numero && !e.ajustar) {
             // a number that does not fit is shown as #### (never cut)
             QFontMetricsF fm(f, p.device());
-            if (fm.horizontalAdvance(texto) / k > r.width() + 0.5)
-                texto = QString(qMax(1, int(r.width() * k / fm.horizontalAdvance(QLatin1Char('#')))), QLatin1Char('#'));
+            if (fm.horizontalAdvance(texto) > r.width() + 0.5)
+                texto = QString(qMax(1, int(r.width() / fm.horizontalAdvance(QLatin1Char('#')))), QLatin1Char('#'));
         }
         p.save();
         // a text longer than its cell may run over the empty cells beside it; numbers never do
@@ -460,6 +466,15 @@ bool ImpresionHoja::exportar_pdf(const QString& ruta, const RangoImpresion& rang
 }
 
 void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& titulo) {
+    // The program's preview form (FrmVistaPrevia) when the printing library registered it: it
+    // shows hoja_impresion() modally through the user-interface seam.
+    if (formulario_registrado(QStringLiteral("FrmVistaPrevia"))) {
+        hoja_impresion() = const_cast<Hoja*>(&hoja);
+        if (QWidget* f = formulario(QStringLiteral("FrmVistaPrevia"))) {
+            mostrar_formulario_modal(f);
+            return;
+        }
+    }
     QPrinter impresora(QPrinter::HighResolution);
     ImpresionHoja imp(hoja);
     impresora.setPageLayout(imp.diseno());

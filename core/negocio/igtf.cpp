@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/multimonedas.h"
 #include "core/rutinas/correlativos.h"
@@ -221,6 +222,85 @@ double consultar_igtf_documento(const QString& tipo, int numero, const QString& 
                               {tipo, numero});
     } catch (const ErrorBD&) {
         return 0;
+    }
+}
+
+void borrar_igtf_documento(const QString& tipo, int numero, const QString& proveedor, const QString& documento_pagado) {
+    if (!proveedor.isEmpty())
+        conexion().ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
+                            {tipo, documento_pagado, proveedor});
+    else
+        conexion().ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"), {tipo, numero});
+}
+
+std::vector<PagoIgtf>& pagos_igtf() {
+    static std::vector<PagoIgtf> lista{PagoIgtf{}};
+    return lista;
+}
+
+void cargar_igtf_documento(const QString& tipo, int numero, const QString& documento, const QString& proveedor) {
+    auto& lista = pagos_igtf();
+    lista.assign(1, PagoIgtf{});
+    try {
+        Recordset rs;
+        if (!proveedor.isEmpty())
+            rs.abrir(QStringLiteral("SELECT factura_igtf.*, igtf.descripcion, igtf.codfiscal FROM factura_igtf INNER JOIN igtf "
+                                    "ON igtf.id = factura_igtf.fi_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ? ORDER BY fi_id"),
+                     {tipo, documento, proveedor});
+        else
+            rs.abrir(QStringLiteral("SELECT factura_igtf.*, igtf.descripcion, igtf.codfiscal FROM factura_igtf INNER JOIN igtf "
+                                    "ON igtf.id = factura_igtf.fi_igtf WHERE fi_td = ? AND fi_nro = ? ORDER BY fi_id"),
+                     {tipo, numero});
+        for (; !rs.eof(); rs.siguiente()) {
+            PagoIgtf& p = lista.back();
+            p.fi_id = rs.entero(QStringLiteral("fi_id"));
+            p.fi_td = rs.texto(QStringLiteral("fi_td"));
+            p.fi_nro = rs.entero(QStringLiteral("fi_nro"));
+            p.fi_doc = rs.texto(QStringLiteral("fi_doc"));
+            p.fi_cpr = rs.texto(QStringLiteral("fi_cpr"));
+            p.fi_igtf = rs.entero(QStringLiteral("fi_igtf"));
+            p.descripcion = rs.texto(QStringLiteral("descripcion"));
+            p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
+            p.fi_monto = rs.doble(QStringLiteral("fi_monto"));
+            p.fi_porc = rs.doble(QStringLiteral("fi_porc"));
+            p.fi_adic = rs.doble(QStringLiteral("fi_adic"));
+            p.fi_fecha = rs.nulo(QStringLiteral("fi_fecha")) ? hoy() : rs.fecha(QStringLiteral("fi_fecha"));
+            lista.emplace_back();
+        }
+        if (lista.size() > 1)
+            return;
+        rs.abrir(QStringLiteral("SELECT id, descripcion, codfiscal, porc FROM igtf ORDER BY id"));
+        for (; !rs.eof(); rs.siguiente()) {
+            PagoIgtf& p = lista.back();
+            p.fi_igtf = rs.entero(QStringLiteral("id"));
+            p.descripcion = rs.texto(QStringLiteral("descripcion"));
+            p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
+            p.fi_porc = rs.doble(QStringLiteral("porc"));
+            p.fi_fecha = hoy();
+            lista.emplace_back();
+        }
+    } catch (const ErrorBD&) {
+    }
+}
+
+double sumar_igtf_adicional() {
+    const auto& lista = pagos_igtf();
+    double suma = 0;
+    for (size_t i = 0; i + 1 < lista.size(); ++i) suma += lista[i].fi_adic;
+    return suma;
+}
+
+void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor) {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"), {tipo, numero});
+    const auto& lista = pagos_igtf();
+    for (size_t i = 0; i + 1 < lista.size(); ++i) {
+        const PagoIgtf& p = lista[i];
+        c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_doc, fi_cpr, fi_fecha) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {tipo, numero, p.fi_igtf, p.fi_monto, p.fi_porc, p.fi_adic, documento.isNull() ? QStringLiteral("") : documento,
+                    proveedor.isNull() ? QStringLiteral("") : proveedor,
+                    p.fi_fecha.isValid() ? QVariant(p.fi_fecha) : QVariant()});
     }
 }
 

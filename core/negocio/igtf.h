@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 namespace morvel {
 
@@ -48,5 +49,37 @@ QString buscar_cuenta_contrapartida(quint8 clase, const QString& clave);
 // is none or on a failure (no message).
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra,
                                 const QString& proveedor);
+
+// Deletes the IGTF rows of a document: for a purchase (supplier code not empty) those of fi_td,
+// fi_doc and fi_cpr; for a sale those of fi_td and fi_nro. Runs in the caller's transaction;
+// database errors reach the caller.
+void borrar_igtf_documento(const QString& tipo, int numero, const QString& proveedor, const QString& documento_pagado);
+
+// ---- the IGTF lines of a document (pagos_igtf)
+// One IGTF line: a type of igtf, or a stored row of factura_igtf.
+struct PagoIgtf {
+    int fi_id = 0;
+    QString fi_td;
+    int fi_nro = 0;
+    QString fi_doc, fi_cpr;
+    int fi_igtf = 0;
+    QString descripcion, codfiscal;
+    double fi_monto = 0;
+    double fi_porc = 0;
+    double fi_adic = 0;
+    QDate fi_fecha;
+};
+// The document's IGTF lines; the list always ends with one spare empty element.
+std::vector<PagoIgtf>& pagos_igtf();
+// Fills pagos_igtf with the document's stored rows (a purchase by type, document text and
+// supplier; a sale by type and number; a row without date gets today's), or, when it has none,
+// with one line per IGTF type (amounts 0, today's date). A failure leaves the list as far as it
+// got (with its spare element).
+void cargar_igtf_documento(const QString& tipo, int numero, const QString& documento, const QString& proveedor);
+// Sum of fi_adic over pagos_igtf (the spare element left out).
+double sumar_igtf_adicional();
+// Replaces the document's factura_igtf rows (by type and number) by the lines of pagos_igtf.
+// Database errors reach the caller.
+void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor);
 
 }  // namespace morvel

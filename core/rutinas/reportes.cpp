@@ -209,6 +209,37 @@ Hoja*& hoja_impresion() {
     return h;
 }
 
+MargenesImpresion& margenes_impresion() {
+    static MargenesImpresion m;
+    return m;
+}
+
+namespace {
+constexpr double kMmPorTwip = 25.4 / 1440.0;
+}  // namespace
+
+void aplicar_margenes_hoja(Hoja& hoja) {
+    ConfigImpresion& c = hoja.impresion();
+    const MargenesImpresion& m = margenes_impresion();
+    c.margen_izquierdo = double(m.izquierdo) * kMmPorTwip;
+    c.margen_inferior = double(m.inferior) * kMmPorTwip;
+    c.margen_superior = double(m.superior) * kMmPorTwip;
+    c.margen_derecho = double(m.derecho) * kMmPorTwip;
+    // The two page options of every prepared sheet: portrait, fitted to the page width.
+    c.horizontal = false;
+    c.ajustar_ancho = true;
+    c.imprimir_encabezados_filas = false;
+    c.imprimir_cuadricula = true;
+    c.imprimir_encabezados_columnas = false;
+    c.imprimir_borde = false;
+    c.imprimir_color = true;
+}
+
+void preparar_impresion_hoja(Hoja& hoja) {
+    hoja_impresion() = &hoja;
+    aplicar_margenes_hoja(hoja);
+}
+
 QPrinter& impresora_actual() {
     static QPrinter* p = new QPrinter(QPrinter::HighResolution);
     return *p;

@@ -61,6 +61,22 @@ QString nombre_archivo_exportacion(const QString& carpeta, const QString& nombre
 // ---- printing
 // The sheet prepared for printing (set by the print preparation before the preview).
 Hoja*& hoja_impresion();
+// The print margins of the next sheet prepared, in twips (1/1440 inch). They keep their last
+// value between reports; a report form sets all four before it prints.
+struct MargenesImpresion {
+    long izquierdo = 100;
+    long derecho = 100;
+    long superior = 100;
+    long inferior = 1000;
+};
+MargenesImpresion& margenes_impresion();
+// Applies the margins of margenes_impresion() and the print settings of every report sheet to
+// the sheet (no row or column headers, grid lines, no outer border, colour, fitted to the page
+// width) and remembers it as hoja_impresion(). The range, the job name and the footer are not
+// touched.
+void preparar_impresion_hoja(Hoja& hoja);
+// The same settings applied again after the margins changed (also the page range "all pages").
+void aplicar_margenes_hoja(Hoja& hoja);
 // The current printer of the run (kept across prints, as the printer dialog leaves it).
 QPrinter& impresora_actual();
 // Prints hoja_impresion() on impresora_actual(): all pages when `todas` is -1, else the

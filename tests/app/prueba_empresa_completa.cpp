@@ -7,7 +7,9 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "schema/crear_empresa.h"
 #include "tests/support/morvel_test.h"
@@ -108,6 +110,9 @@ private slots:
         InterfazTolerante tolerante;
         instalar_interfaz(&tolerante);
         registrar_todos_los_formularios();
+        // The preview shows the sheet its caller prepared (it closes at once without one).
+        Hoja hoja;
+        hoja_impresion() = &hoja;
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
@@ -130,6 +135,7 @@ private slots:
                 QVERIFY2(!f, qPrintable(n));  // closed and released
             }
         }
+        hoja_impresion() = nullptr;
         instalar_interfaz(&guion());
         Recordset rs;
         rs.abrir("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel' AND ta_modulo = ''");

@@ -40,13 +40,13 @@ void preparar_monedas(Conexion& c)
     if (c.es_sqlite()) {
         c.ejecutar(QStringLiteral("ATTACH DATABASE ? AS monedas"), {QDir(prueba::carpeta_temporal()).filePath(QStringLiteral("monedas.db"))});
         c.ejecutar(QStringLiteral("CREATE TABLE IF NOT EXISTS monedas.moneda (mon_id INTEGER PRIMARY KEY, mon_des TEXT, mon_sim TEXT)"));
-        c.ejecutar(QStringLiteral("INSERT OR IGNORE INTO monedas.moneda VALUES (2, 'Dólar', '$'), (3, 'Euro', '€')"));
+        c.ejecutar(QStringLiteral("INSERT OR REPLACE INTO monedas.moneda VALUES (2, 'Dólar', '$'), (3, 'Euro', '€')"));
         return;
     }
     c.ejecutar(QStringLiteral("CREATE DATABASE IF NOT EXISTS monedas"));
     c.ejecutar(QStringLiteral("CREATE TABLE IF NOT EXISTS monedas.moneda (mon_id int(10) NOT NULL PRIMARY KEY, "
                               "mon_des varchar(50) NOT NULL, mon_sim varchar(5) NOT NULL) DEFAULT CHARSET=utf8mb4"));
-    c.ejecutar(QStringLiteral("INSERT IGNORE INTO monedas.moneda VALUES (2, 'Dólar', '$'), (3, 'Euro', '€')"));
+    c.ejecutar(QStringLiteral("REPLACE INTO monedas.moneda (mon_id, mon_des, mon_sim) VALUES (2, 'Dólar', '$'), (3, 'Euro', '€')"));
     c.intentar(QStringLiteral(
         "CREATE FUNCTION IF NOT EXISTS monedas.fMultimoneda(tasa double, palabra varchar(10), monto double) RETURNS double "
         "DETERMINISTIC RETURN IF(tasa > 0, IF(palabra = 'Multiplica', monto * tasa, monto / tasa), monto)"));

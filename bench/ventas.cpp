@@ -1,0 +1,168 @@
+// Sales documents: saving new invoices of 10 and 200 lines (one transaction each, numbers taken
+// inside it), reloading them, saving them again, and entering one more line in a loaded
+// document (one line recomputed, the totals from the lines in memory).
+//   bench_ventas [invoices per size]   (default 20)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "sales/cargar_venta.h"
+#include "sales/documento_venta.h"
+#include "sales/guardar_venta.h"
+#include "sales/modelo_renglones_venta.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace morvel;
+
+namespace {
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void preparar(Conexion& c)
+{
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    sesion().usuario_login = sesion().usuario_nombre = QStringLiteral("CONTABLE");
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('J', '1', 'Cliente')"));
+    c.ejecutar(QStringLiteral("DELETE FROM iva"));
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('B', '2020-01-01', 8)"));
+    for (int i = 0; i < 400; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, ?, 'Inventario', 10, ?, ?)"),
+                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i % 3 ? QStringLiteral("A") : QStringLiteral("B"), i + 1});
+    t.confirmar();
+}
+
+DocumentoVenta factura(int lineas)
+{
+    DocumentoVenta d;
+    EncabezadoVenta& e = d.encabezado;
+    e.tipo_doc = e.tipo_doca = QStringLiteral("FV");
+    e.tipo = QStringLiteral("J");
+    e.codcli = QStringLiteral("1");
+    e.fecha_emision = e.fecha_vence = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = QDate(2025, 3, 10);
+    for (int i = 0; i < lineas; ++i) {
+        RenglonVenta r;
+        r.codigo = codigo(i);
+        r.descripcion = QStringLiteral("Artículo %1").arg(i);
+        r.cantidad = 1 + i % 5;
+        r.precio = 10 + i;
+        r.tipo_iva = i % 3 ? QStringLiteral("A") : QStringLiteral("B");
+        r.porc_iva = i % 3 ? 16 : 8;
+        r.almacen = 1;
+        calcular_renglon(r, false);
+        d.renglones.push_back(r);
+    }
+    TasasIva tasas(e.fecha_emision);
+    const TotalesVenta t = calcular_totales_venta(d.renglones, EntradaTotales{}, tasas);
+    e.subtotal = t.base;
+    e.tiva = t.iva;
+    e.total = t.total;
+    return d;
+}
+
+void medir(Conexion& c, const char* nombre, int cantidad)
+{
+    banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
+    for (int lineas : {10, 200}) {
+        std::vector<int> numeros;
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        int fallos = 0;
+        const double guardar = banco::medir_ms([&] {
+            for (int i = 0; i < cantidad; ++i) {
+                DocumentoVenta d = factura(lineas);
+                const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
+                if (r.guardado)
+                    numeros.push_back(r.numero);
+                else
+                    ++fallos;
+            }
+        });
+        banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
+        if (fallos)
+            std::printf("%-8s %d facturas no se guardaron\n", nombre, fallos);
+        std::vector<DocumentoVenta> leidos(numeros.size());
+        const double cargar = banco::medir_ms([&] {
+            for (size_t i = 0; i < numeros.size(); ++i)
+                leer_documento_venta(QStringLiteral("FV"), QString::number(numeros[i]), leidos[i]);
+        });
+        banco::imprimir(nombre, qPrintable(QStringLiteral("cargar una factura de %1 renglones").arg(lineas)), cargar / cantidad);
+        OpcionesGuardarVenta mod;
+        const double regrabar = banco::medir_ms([&] {
+            for (DocumentoVenta& d : leidos) {
+                d.renglones.front().cantidad += 1;
+                guardar_documento_venta(d, mod);
+            }
+        });
+        banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo una factura de %1 renglones").arg(lineas)),
+                        regrabar / cantidad);
+        // One more line entered in a loaded document: the line's formulas and the totals from the
+        // lines held in memory; nothing is read again.
+        ModeloRenglonesVenta m;
+        m.fijar_renglones(leidos.front().renglones);
+        TasasIva tasas(QDate(2025, 3, 10));
+        tasas.tasa(QStringLiteral("A"));
+        tasas.tasa(QStringLiteral("B"));
+        const int veces = 1000;
+        const double entrar = banco::medir_ms([&] {
+            for (int i = 0; i < veces; ++i) {
+                m.setData(m.index(m.rowCount() - 1, col_venta::Cantidad - 1), double(1 + i % 7));
+                calcular_totales_venta(m.renglones(), EntradaTotales{}, tasas);
+            }
+        });
+        banco::imprimir(nombre, qPrintable(QStringLiteral("cambiar una cantidad y los totales (%1 renglones)").arg(lineas)),
+                        entrar / veces);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("ventas.db")), true);
+        medir(c, "sqlite", cantidad);
+        c.cerrar();
+    }
+    ParametrosMysql p;
+    if (banco::servidor_mariadb(p)) {
+        Conexion s;
+        s.abrir_mysql(p);
+        const QString base = QStringLiteral("bench_ventas_%1").arg(QCoreApplication::applicationPid());
+        s.ejecutar(QStringLiteral("CREATE DATABASE ") + base);
+        {
+            Conexion& c = conexion();
+            p.base_datos = base;
+            c.abrir_mysql(p);
+            medir(c, "mariadb", cantidad);
+            c.cerrar();
+        }
+        s.ejecutar(QStringLiteral("DROP DATABASE ") + base);
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+// Reading a stored sales document back: its header with its client, and its lines as the
+// sales form's grid shows them.
+#pragma once
+
+#include "sales/documento_venta.h"
+
+#include <QString>
+
+namespace morvel {
+
+// Reads the document (type, number) into `doc`. The header is found only together with its
+// client (by client type and code); the lines are read whatever the header (ascending line id),
+// each with its article's sales account and sales multiple, the descriptions of its warehouse and
+// of its unit or cost centre, and its formulas computed. Returns true when the header was found.
+// Database errors reach the caller.
+bool leer_documento_venta(const QString& tipo_doc, const QString& numero, DocumentoVenta& doc);
+
+// Only the lines (the same as leer_documento_venta fills).
+void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fecha, std::vector<RenglonVenta>& renglones);
+
+}  // namespace morvel

@@ -1,0 +1,56 @@
+// Price lookup ("Consultar Precios"): an article's price, IVA at today's rate, total, total in
+// dollars and stock, by its code or barcode.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace morvel {
+
+// The dollar rate the openers hand to the lookup (the newest rate of all).
+double& precio_articulo_elegido();
+
+struct ConsultaPrecio {
+    bool encontrado = false;
+    QString descripcion;
+    double precio = 0;
+    double iva = 0;
+    double total = 0;
+    double total_dolar = 0;
+    double existencia = 0;
+};
+
+// The lookup for a typed or scanned text. `por_factor`: the company's price-by-factor switch;
+// `tasa`: the dollar rate. Errors reach the caller.
+ConsultaPrecio consultar_precio_articulo(const QString& texto, bool por_factor, double tasa);
+
+class FrmConsultaPrecio : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmConsultaPrecio(QWidget* parent = nullptr);
+    QLineEdit* txtCodigo;
+    QPushButton* cmdBuscar;
+    QLabel* lblDescripcion;
+    QLabel* lblPrecio;
+    QLabel* lblIVa;
+    QLabel* lblTotal;
+    QLabel* lblExistencia;
+    QLabel* lblDolar;
+    QLabel* lblTdolar;
+
+public slots:
+    void consultar(const QString& texto);
+
+private:
+    bool por_factor_ = false;
+};
+
+// What the openers do: the newest dollar rate into precio_articulo_elegido, then the lookup
+// shown modally.
+void abrir_consulta_precio();
+
+}  // namespace morvel

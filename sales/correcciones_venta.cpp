@@ -1,0 +1,217 @@
+#include "sales/correcciones_venta.h"
+
+#include "core/db/conexion.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "sales/acciones_venta.h"
+#include "sales/anulacion_venta.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kExito = QStringLiteral("Proceso realizado con Éxito!!");
+const QString kTituloEntrada = QStringLiteral("Actualizar Ventas");
+
+bool decidir(const QString& texto) { return ui().pregunta(sesion().titulo_decision, texto) == Respuesta::Si; }
+void informar(const QString& texto) { ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto); }
+void auditar(const QString& accion) {
+    registrar_auditoria(conexion(), sesion().usuario_nombre, accion, modulo_auditoria(QStringLiteral("0")));
+}
+QString fecha_texto(const QDate& f) { return f.toString(QStringLiteral("dd/MM/yyyy")); }
+
+bool contabilizado(const DocumentoMostrado& d) {
+    QString numero = d.numero;
+    return tiene_asiento_contable_documento(d.tipo, numero, 1, QString(), false, d.fecha);
+}
+
+// The pick list FrmvMaq in one mode, starting on `actual`; the value picked (Null: none).
+QVariant elegir_en_lista(int modo, const QVariant& actual) {
+    Traspaso& t = traspaso();
+    t.valor_seleccionado = actual;
+    t.lista_seleccion_modo = modo;
+    if (!formulario_registrado(QStringLiteral("FrmvMaq"))) return {};
+    mostrar_formulario_modal(formulario(QStringLiteral("FrmvMaq")));
+    return t.valor_seleccionado;
+}
+
+}  // namespace
+
+bool puede_corregir_documento_venta(const DocumentoMostrado& d) {
+    if (tiene_permiso_accion(conexion(), sesion().usuario_tipo_codigo, QString::fromLatin1(kMenuVentas), 7) == 0) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return false;
+    }
+    if (contabilizado(d)) {
+        mostrar_advertencia(QStringLiteral("Documento contabilizado no puede ser modificado"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> corregir_nro_control_venta(const DocumentoMostrado& d) {
+    if (!puede_corregir_documento_venta(d)) return std::nullopt;
+    const std::optional<QString> r = ui().entrada(kTituloEntrada, QStringLiteral("Introduzca el nuevo número de control"), d.nro_control);
+    if (!r || r->isEmpty()) return std::nullopt;
+    if (!decidir(QStringLiteral("¿Confirma actualizar el nro de control ") + d.nro_control + QStringLiteral(" del Cliente ") + d.cliente_nombre +
+                 QStringLiteral("\r\n") + QStringLiteral("por ") + *r + QStringLiteral("?")))
+        return std::nullopt;
+    try {
+        bool ok = false;
+        const int nuevo = r->trimmed().toInt(&ok);
+        if (!ok) throw ErrorBD(QStringLiteral("El número de control no es un número: ") + *r);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = ? WHERE tipo_doc = ? AND numero = ?"),
+                            {nuevo, d.tipo, d.numero_entero()});
+        auditar(QStringLiteral("Actualizó número de control al documento ") + d.tipo + QLatin1Char(' ') + *r);
+        informar(kExito);
+        return *r;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return std::nullopt;
+    }
+}
+
+std::optional<QDate> corregir_fecha_venta(const DocumentoMostrado& d, bool vencimiento) {
+    if (!puede_corregir_documento_venta(d)) return std::nullopt;
+    Traspaso& t = traspaso();
+    t.documento_tipo = d.tipo;
+    t.documento_numero = d.numero;
+    const QDate actual = vencimiento ? d.vence : d.fecha;
+    const std::optional<QString> r = ui().entrada(
+        kTituloEntrada, vencimiento ? QStringLiteral("Introduzca la fecha vencimiento ") : QStringLiteral("Introduzca la fecha de emisión "),
+        fecha_texto(actual));
+    const QDate nueva = r ? QDate::fromString(r->trimmed(), QStringLiteral("d/M/yyyy")) : QDate();
+    if (!nueva.isValid()) {
+        mostrar_advertencia(QString(), QStringLiteral("La fecha no es válida: ") + r.value_or(QString()));
+        return std::nullopt;
+    }
+    if (nueva == QDate(1899, 12, 30)) return std::nullopt;
+    if (!decidir((vencimiento ? QStringLiteral("¿Desea actualizar la fecha vencimiento ") : QStringLiteral("¿Desea actualizar la fecha de emisión ")) +
+                 fecha_texto(actual) + QStringLiteral(" a ") + fecha_texto(nueva) + QStringLiteral("?")))
+        return std::nullopt;
+    try {
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET %1 = ? WHERE tipo_doc = ? AND numero = ?")
+                                .arg(vencimiento ? QStringLiteral("fecha_vence") : QStringLiteral("fecha_emision")),
+                            {nueva, d.tipo, d.numero_entero()});
+        auditar((vencimiento ? QStringLiteral("Modificó la fecha de vencimiento cliente ") : QStringLiteral("Modificó la fecha de emisión cliente ")) +
+                d.cliente_nombre + QLatin1Char(' ') + d.caption + QLatin1Char(' ') + d.tipo + QLatin1Char(' ') + d.numero);
+        informar(kExito);
+        return nueva;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return std::nullopt;
+    }
+}
+
+std::optional<int> corregir_forma_pago_venta(const DocumentoMostrado& d, int actual) {
+    if (!puede_corregir_documento_venta(d)) return std::nullopt;
+    const QVariant v = elegir_en_lista(8, actual);
+    if (v.isNull() || !v.isValid()) return std::nullopt;
+    const int nueva = a_entero(v);
+    if (nueva == actual || nueva < 0) return std::nullopt;
+    if (!decidir(QStringLiteral("¿Confirma actualizar la modalidad de pago?"))) return std::nullopt;
+    try {
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET inicial = ? WHERE tipo_doc = ? AND numero = ?"), {nueva, d.tipo, d.numero_entero()});
+        informar(QStringLiteral("Proceso realizado con Éxito!!!"));
+        return nueva;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return std::nullopt;
+    }
+}
+
+void corregir_paciente_venta(const DocumentoMostrado& d, const QString& tipo_pac, const QString& cod_pac) {
+    if (!d.guardado()) return;
+    try {
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_pac = ?, cod_pac = ? WHERE tipo_doc = ? AND numero = ?"),
+                            {tipo_pac, cod_pac, d.tipo, d.numero_entero()});
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+std::optional<int> corregir_obra_venta(const DocumentoMostrado& d) {
+    const QVariant v = elegir_en_lista(9, QString());
+    if (v.isNull() || a_texto(v).isEmpty()) return std::nullopt;
+    if (!decidir(QStringLiteral("¿Confirma actualizar la obra?"))) return std::nullopt;
+    try {
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET cod_obra = ? WHERE tipo_doc = ? AND numero = ?"),
+                            {a_entero(v), d.tipo, d.numero_entero()});
+        return a_entero(v);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return std::nullopt;
+    }
+}
+
+bool corregir_vendedor_venta(const DocumentoMostrado& d, const QString& vendedor_actual) {
+    if (!leer_opcion_empresa(QStringLiteral("blo_ven"))) return false;
+    // The key of a user other than the one logged in ("CLAVE NO VÁLIDA" otherwise).
+    const QString autorizador = autorizar_con_clave_supervisor(true);
+    if (autorizador.isEmpty()) return false;
+    auditar(QStringLiteral("Acceso permitido por ") + autorizador + QStringLiteral(" modificar vendedor documento ") + d.tipo + QLatin1Char(' ') +
+            d.numero);
+    const QVariant v = elegir_en_lista(16, QVariant());
+    if (v.isNull() || !v.isValid()) return false;
+    const QString texto = vendedor_actual.left(150).trimmed();
+    if (!decidir(QStringLiteral("¿Confirma actualizar el vendedor") + texto + QStringLiteral("?"))) return false;
+    try {
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET vendedor = ? WHERE tipo_doc = ? AND numero = ?"),
+                            {a_entero(v), d.tipo, d.numero_entero()});
+        auditar(QStringLiteral("Modificó el vendedor ") + texto + QStringLiteral(" documento ") + d.tipo + QLatin1Char(' ') + d.numero);
+        return true;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+}
+
+bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const DatosRetencion& v) {
+    struct Cols {
+        const char* nombre;
+        const char* concepto;
+        const char* porcentaje;
+        const char* monto;
+        const char* fecha;
+        const char* comprobante;
+    };
+    static const Cols cols[] = {
+        {"ISLR", "ret_islr", "porc_ret_islr", "total_islr", "fecha_islr", "nro_comp_islr"},
+        {"ISLR2", "ret_islr2", "porc_ret_islr2", "total_islr2", "fecha_islr2", "nro_comp_islr2"},
+        {"IVA", "ret_iva", "porc_ret_iva", nullptr, "fecha_iva", "nro_comp_iva"},
+    };
+    const Cols& c = cols[static_cast<int>(r)];
+    const QString nombre = QString::fromLatin1(c.nombre);
+    if (!d.guardado()) return false;
+    // A withholding posted to accounting is not changed under its journal entry.
+    if (contabilizado(d)) {
+        mostrar_advertencia(QStringLiteral("Documento contabilizado no puede ser modificado"));
+        return false;
+    }
+    if (!decidir(QStringLiteral("¿Confirma actualizar la Retención de ") + nombre + QStringLiteral("?"))) return false;
+    QString sql = QStringLiteral("UPDATE encventa SET %1 = ?, %2 = ?").arg(QLatin1String(c.concepto), QLatin1String(c.porcentaje));
+    QVariantList valores{v.concepto.trimmed().isEmpty() ? QVariant() : QVariant(v.concepto.trimmed()), v.porcentaje};
+    if (c.monto) {
+        sql += QStringLiteral(", %1 = ?").arg(QLatin1String(c.monto));
+        valores << v.monto;
+    }
+    sql += QStringLiteral(", %1 = ?, %2 = ? WHERE tipo_doc = ? AND numero = ?").arg(QLatin1String(c.fecha), QLatin1String(c.comprobante));
+    valores << v.fecha << v.comprobante << d.tipo << d.numero_entero();
+    try {
+        conexion().ejecutar(sql, valores);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+    auditar(QStringLiteral("Modificó la retención de ") + nombre + QStringLiteral(" cliente ") + d.cliente_nombre + QLatin1Char(' ') + d.caption +
+            QLatin1Char(' ') + d.tipo + QLatin1Char(' ') + d.numero);
+    informar(QStringLiteral("Proceso realizado con Éxito"));
+    return true;
+}
+
+}  // namespace morvel

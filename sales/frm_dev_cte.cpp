@@ -1,0 +1,258 @@
+#include "sales/frm_dev_cte.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/movimientos.h"
+#include "sales/frm_dcto_comi.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+enum Col { A = 0, B, C, D, E, F, G, H, I, J, K, L, M, N, Columnas };
+
+QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+const QStringList kOpciones{QStringLiteral("(Seleccione una opción)"), QStringLiteral("Devolución de productos"),
+                            QStringLiteral("Ajuste de Precios"), QStringLiteral("Devolución de productos con Ajuste de Precios")};
+// The return is recorded as a credit note against the document; the goods it gives back enter
+// the warehouse.
+const QStringList kAcciones{QString(), QStringLiteral("Se registrará una nota de crédito y un movimiento en inventario"),
+                            QStringLiteral("Se registrará una nota de crédito"),
+                            QStringLiteral("Se registrará una nota de crédito y un movimiento en inventario")};
+
+double numero_celda(const QTableWidget* g, int fila, int col) {
+    const QTableWidgetItem* it = g->item(fila, col);
+    double v = 0;
+    return it && leer_numero_regional(it->text(), v) ? v : 0.0;
+}
+
+}  // namespace
+
+FrmDevCte::FrmDevCte(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("FrmDevCte"));
+    setWindowTitle(QStringLiteral("Devolución por Clientes"));
+    cmbActividad = new QComboBox(this);
+    cmbActividad->setObjectName(QStringLiteral("cmbActividad"));
+    cmbActividad->addItems(kOpciones);
+    lblAccion = new QLabel(this);
+    lblAccion->setObjectName(QStringLiteral("lblAccion"));
+    GridVentas = new QTableWidget(0, Columnas, this);
+    GridVentas->setObjectName(QStringLiteral("GridVentas"));
+    GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QString(), QStringLiteral("Vendido"),
+                                           QStringLiteral("Devuelto"), QStringLiteral("Queda"), QStringLiteral("Precio"),
+                                           QStringLiteral("% Dcto"), QStringLiteral("Neto"), QStringLiteral("IVA"),
+                                           QStringLiteral("Total"), QStringLiteral("% IVA"), QStringLiteral("Almacén"), QStringLiteral("Id")});
+    auto caja = [this](const char* nombre, bool lectura = true) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setReadOnly(lectura);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    txtItems = caja("txtItems");
+    txtDoc = caja("txtDoc");
+    txtPagado = caja("txtPagado");
+    txtSaldo = caja("txtSaldo");
+    txtSubtotalI = caja("txtSubtotalI");
+    txtpdcto = caja("txtpdcto", false);
+    txtDescuento = caja("txtDescuento");
+    txtExcenta = caja("txtExcenta");
+    txtSubtotal = caja("txtSubtotal");
+    txtIva = caja("txtIva");
+    txtTotal = caja("txtTotal");
+    const QStringList textos{QStringLiteral("Sub Total:"), QStringLiteral("Descuento %:"), QStringLiteral("Exento:"),
+                             QStringLiteral("Base Imponible:"), QStringLiteral("IVA:"), QStringLiteral("Total General:")};
+    for (int i = 0; i < textos.size(); ++i) {
+        auto* l = new QLabel(textos[i], this);
+        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        Label6 << l;
+    }
+    Label6[1]->setToolTip(QStringLiteral("Recalcula el porcentaje de descuento"));
+    cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+
+    auto* capa = new QVBoxLayout(this);
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(cmbActividad);
+    arriba->addWidget(lblAccion, 1);
+    capa->addLayout(arriba);
+    auto* resumen = new QHBoxLayout;
+    const QList<QPair<QString, QLineEdit*>> cabecera{{QStringLiteral("Items a devolver"), txtItems},
+                                                    {QStringLiteral("Total documento"), txtDoc},
+                                                    {QStringLiteral("Total pagado"), txtPagado},
+                                                    {QStringLiteral("Total saldo"), txtSaldo}};
+    for (const auto& [texto, e] : cabecera) {
+        resumen->addWidget(new QLabel(texto, this));
+        resumen->addWidget(e);
+    }
+    capa->addLayout(resumen);
+    capa->addWidget(GridVentas, 1);
+    auto* totales = new QGridLayout;
+    QLineEdit* cajas_totales[] = {txtSubtotalI, txtpdcto, txtExcenta, txtSubtotal, txtIva, txtTotal};
+    for (int i = 0; i < 6; ++i) {
+        totales->addWidget(Label6[i], i, 0);
+        totales->addWidget(cajas_totales[i], i, 1);
+        if (i == 1) totales->addWidget(txtDescuento, i, 2);
+    }
+    totales->addWidget(new QLabel(QStringLiteral("Bs."), this), 5, 2);
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addLayout(totales);
+    capa->addLayout(abajo);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAdd);
+    botones->addWidget(cmdSalir);
+    capa->addLayout(botones);
+    resize(980, 560);
+
+    connect(cmbActividad, qOverload<int>(&QComboBox::currentIndexChanged), this, &FrmDevCte::accion_elegida);
+    connect(GridVentas, &QTableWidget::cellChanged, this, &FrmDevCte::celda_editada);
+    connect(txtpdcto, &QLineEdit::editingFinished, this, &FrmDevCte::recalcular);
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmDevCte::guardar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
+    cargar();
+}
+
+void FrmDevCte::accion_elegida(int indice) { lblAccion->setText(indice >= 0 && indice < kAcciones.size() ? kAcciones[indice] : QString()); }
+
+void FrmDevCte::cargar() {
+    cmbActividad->setCurrentIndex(0);
+    GridVentas->setRowCount(0);
+    txtItems->setText(QStringLiteral("0"));
+    const Traspaso& t = traspaso();
+    try {
+        documento_ = cargar_devolucion_cliente(t.documento_tipo, a_entero(t.documento_numero));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    llenando_ = true;
+    txtpdcto->setText(monto(0));
+    txtDescuento->setText(monto(0));
+    for (const RenglonDevolucion& r : documento_.renglones) {
+        const int fila = GridVentas->rowCount();
+        GridVentas->insertRow(fila);
+        auto poner = [&](int col, const QString& texto, bool editable = false) {
+            auto* it = new QTableWidgetItem(texto);
+            if (!editable) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            if (col != A && col != B) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridVentas->setItem(fila, col, it);
+        };
+        poner(A, r.articulo);
+        poner(B, r.descripcion);
+        poner(C, QString());
+        poner(D, monto(r.vendido));
+        poner(E, monto(0), true);
+        poner(F, QString());
+        poner(G, monto(r.precio), true);
+        poner(H, monto(r.descuento), true);
+        poner(I, QString());
+        poner(J, QString());
+        poner(K, QString());
+        poner(L, monto(r.porc_iva));
+        poner(M, a_texto(r.almacen));
+        poner(N, QString::number(r.id_renglon));
+        if (r.devuelto_antes > 0)
+            GridVentas->item(fila, E)->setToolTip(QStringLiteral("Devuelto antes: ") + monto(r.devuelto_antes));
+    }
+    llenando_ = false;
+    txtDoc->setText(monto(documento_.total_documento));
+    txtPagado->setText(monto(documento_.cobrado));
+    txtSaldo->setText(monto(documento_.total_documento - documento_.cobrado));
+    recalcular();
+}
+
+DevolucionCliente FrmDevCte::devolucion() const {
+    DevolucionCliente d = documento_;
+    for (int i = 0; i < static_cast<int>(d.renglones.size()) && i < GridVentas->rowCount(); ++i) {
+        RenglonDevolucion& r = d.renglones[i];
+        r.devolver = numero_celda(GridVentas, i, E);
+        r.precio = numero_celda(GridVentas, i, G);
+        r.descuento = numero_celda(GridVentas, i, H);
+    }
+    return d;
+}
+
+void FrmDevCte::celda_editada(int fila, int columna) {
+    if (llenando_) return;
+    if (columna == E && fila < static_cast<int>(documento_.renglones.size())) {
+        // The quantity given back cannot pass what is left of the quantity sold.
+        const RenglonDevolucion& r = documento_.renglones[fila];
+        const double q = numero_celda(GridVentas, fila, E);
+        if (q > r.maximo() || q < 0) {
+            llenando_ = true;
+            GridVentas->item(fila, E)->setText(monto(std::max(0.0, std::min(q, std::max(r.maximo(), 0.0)))));
+            llenando_ = false;
+            mostrar_advertencia(validar_devolucion({RenglonDevolucion{r.articulo, {}, r.vendido, r.devuelto_antes, q}}, 0));
+        }
+    }
+    if (columna == E || columna == G || columna == H) recalcular();
+}
+
+void FrmDevCte::recalcular() {
+    const DevolucionCliente d = devolucion();
+    llenando_ = true;
+    for (int i = 0; i < static_cast<int>(d.renglones.size()) && i < GridVentas->rowCount(); ++i) {
+        const RenglonDevolucion& r = d.renglones[i];
+        GridVentas->item(i, F)->setText(monto(r.queda()));
+        GridVentas->item(i, I)->setText(monto(r.neto()));
+        GridVentas->item(i, J)->setText(monto(r.iva()));
+        GridVentas->item(i, K)->setText(monto(r.total()));
+    }
+    llenando_ = false;
+    double pd = 0;
+    if (!leer_numero_regional(txtpdcto->text(), pd)) pd = 0;
+    const TotalesDevolucion t = calcular_totales_devolucion(d.renglones, pd);
+    txtItems->setText(QString::number(t.items));
+    txtSubtotalI->setText(monto(t.subtotal));
+    txtpdcto->setText(QString::number(pd, 'g', 15));
+    txtDescuento->setText(monto(t.descuento));
+    txtExcenta->setText(monto(t.exento));
+    txtSubtotal->setText(monto(t.base));
+    txtIva->setText(monto(t.iva));
+    txtTotal->setText(monto(t.total));
+}
+
+void FrmDevCte::guardar() {
+    const int opcion = cmbActividad->currentIndex();
+    if (opcion <= 0) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar una opción a procesar"));
+        return;
+    }
+    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("Se realizará lo siguiente : ") + cmbActividad->currentText() +
+                                                    QStringLiteral(", ¿Confirma actualizar la información?")) != Respuesta::Si)
+        return;
+    recalcular();
+    double pd = 0;
+    leer_numero_regional(txtpdcto->text(), pd);
+    try {
+        resultado_ = registrar_devolucion_cliente(devolucion(), static_cast<OpcionDevolucion>(opcion), pd);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    accept();
+}
+
+}  // namespace morvel

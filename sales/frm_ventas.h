@@ -1,0 +1,257 @@
+// The sales document form "Ventas" (FrmVentas): every sales document type, its header, its
+// lines grid, totals, withholdings and IGTF, the save, the stock posting and the loading of a
+// stored document. The rules live in sales/ (documento_venta, entrada_venta, guardar_venta,
+// cargar_venta, inventario_venta); the form reads its controls into them and shows the results.
+#pragma once
+
+#include "sales/documento_venta.h"
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class QMenu;
+
+namespace morvel {
+
+class ModeloRenglonesVenta;
+class FrmVentas;
+struct ContextoLinea;
+
+// The actions of the form that other parts of the program provide (annulment, printing,
+// payment, warehouse order, the "Avanzado." menu entries by key). An action not installed
+// tells the user that the option is not available.
+struct AccionesVentas {
+    std::function<void(FrmVentas&)> anular;
+    std::function<void(FrmVentas&)> imprimir;
+    std::function<void(FrmVentas&)> registrar_pago;
+    std::function<void(FrmVentas&)> pedido;
+    std::function<void(FrmVentas&)> informacion_adicional;
+    std::map<QString, std::function<void(FrmVentas&)>> avanzado;  // "mn_nen", "mn_enf", ...
+    // Run once the form is built (the document actions connect their clickable captions).
+    std::function<void(FrmVentas&)> al_construir;
+};
+AccionesVentas& acciones_ventas();
+
+// The additional information of the sale (condition, delivery, validity, addressee, delivery
+// address; consignment mark; external seller).
+struct InfoAdicionalVenta {
+    QString condicion, entrega, vigencia, dirigido, direnvio;
+    bool consignacion = false;
+    int codven = 0;
+};
+
+class FrmVentas : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmVentas(QWidget* padre = nullptr);
+    ~FrmVentas() override;
+
+    // ---- controls
+    QToolBar* Toolbar1;
+    QToolButton* btnAvanzado;
+    QMenu* mnuAvanzado;
+    QGroupBox* Frame1;  // "Encabezado"
+    QComboBox* cmbtipodoc;
+    QLineEdit* txtNrofact;
+    QPushButton* cmdAnt;
+    QPushButton* cmdSig;
+    QLineEdit* txtnrocontrol;
+    QDateEdit* DTPFecha;
+    QDateEdit* DTPVence;
+    QCheckBox* chkVence;  // the due date's tick box: unticked, no due date
+    QLabel* lblStatus;
+    QLineEdit* txtTipo;
+    QLineEdit* txtcodcli;
+    QLineEdit* txtNomcli;
+    QLineEdit* txtDir;
+    QComboBox* txtComentarios;
+    QLineEdit* txtOC;
+    QComboBox* cmbInicial;
+    QLineEdit* txtCtto;
+    QComboBox* cmbtipodoca;
+    QLineEdit* txtNroFactA;
+    QComboBox* cmbVendedor;
+    QComboBox* cmbInstalador;
+    QComboBox* cmbChofer;
+    QComboBox* CmbObras;
+    QLineEdit* txtPrecinto;
+    QComboBox* cmbModalidad;
+    QLineEdit* txtPac;
+    QLineEdit* txtdesPac;
+    QLineEdit* txtMedId;
+    QLineEdit* txtMedDes;
+    QLineEdit* txtInformacion;
+    QCheckBox* chkPago;
+    QLineEdit* txtFactor;
+    QLabel* Label13;
+    QPushButton* cmdVer;
+    QLabel* lblvendedor;
+    QLabel* lblInstalador;
+    QLabel* lblObras0;
+    QLabel* lblObras1;
+    QLabel* lblMod;
+    QLabel* Label5;
+    QLabel* Label7;
+    QLabel* Label18;
+    QLabel* Label1_6;
+    QGroupBox* Frame2;  // "Detalles"
+    QTableView* GridVentas;
+    QGroupBox* fRetencion;  // "Retenciones"
+    QComboBox* cmbIVA;
+    QComboBox* cmbIVAID;
+    QLineEdit* txtporcIVA;
+    QLineEdit* txtTotalIVA;
+    QDateEdit* DTPFechaIVA;
+    QLineEdit* txtNroCompI;
+    QPushButton* cmdIVA;
+    QPushButton* cmdFDec;
+    QLabel* lblActIVA;
+    QComboBox* cmbISLR;
+    QComboBox* cmbISLRID;
+    QLineEdit* txtporcISLR;
+    QLineEdit* txtTotalISLR;
+    QLineEdit* txtIslrD1;
+    QDateEdit* DTPFechaISLR;
+    QLineEdit* txtNroComp;
+    QPushButton* cmdISLR;
+    QLabel* lblActISLR;
+    QComboBox* cmbISLR2;
+    QComboBox* cmbISLRID2;
+    QLineEdit* txtporcISLR2;
+    QLineEdit* txtTotalISLR2;
+    QLineEdit* txtIslrD2;
+    QDateEdit* DTPFechaISLR2;
+    QLineEdit* txtNroComp2;
+    QPushButton* cmdISLR2;
+    QLabel* lblActIslr2;
+    QLineEdit* txtSubtotalI;
+    QLineEdit* txtpdcto;
+    QLineEdit* txtDescuento;
+    QLineEdit* txtExcenta;
+    QLineEdit* txtSubtotal;
+    QLineEdit* txtIva;
+    QLineEdit* txtTotal;
+    QLineEdit* txtTotalIgtf;
+    QPushButton* CmdIgtf;
+    QPushButton* cmdAE;
+    QPushButton* cmdAlmacen;
+    QPushButton* cmdArt;
+    QPushButton* cmdLogistica;
+    QLineEdit* txtDolar;
+    QLabel* lbldolar;
+    QLabel* lblComp;
+    QStatusBar* Barra;
+
+    // The toolbar action by key ("Incluir", "Guardar", "Buscar", "Eliminar", "Cancelar", "Imprimir",
+    // "Cxc", "Inventariar", "Cerrar Doc.", "Salir").
+    QAction* boton(const QString& clave) const;
+    ModeloRenglonesVenta* modelo() const { return modelo_; }
+
+    // ---- public procedures
+    void preparar_documento_nuevo();
+    void restablecer_formulario_ventas();
+    void habilitar_edicion_documento(bool habilitar);
+    void buscar_documento_venta();
+    void cargar_documento_venta(const QString& tipo, const QString& numero);
+    void recalcular_totales_venta();
+    void inicializar_grid();
+    void cargarTipoDocumento(const QString& familia);
+    void cargar_prefactura();
+    void cargar_inventario();
+    void modificacionEspecial();
+    // The save: the toolbar's button and F2 both run this (decree modality, cost rule, empty lines,
+    // the question, the checks and the transaction).
+    void guardar_desde_toolbar();
+    // The save itself (checks and transaction); `modificacion_especial` as the special re-save.
+    bool guardar_documento_venta(bool modificacion_especial);
+    // Line entry.
+    void buscar_articulo_renglon(int fila, const QString& texto);
+    void GridVentas_Coltotal(int columna, int fila);
+    bool agregar_renglon();
+    // Delete on a row: asks, checks, takes the row out; a stored line is deleted by the next save.
+    void eliminar_renglon(int fila);
+    void quitar_lineas_vacias();
+    bool productos_adicionales(const QString& codigo);
+    // Client lookup of the header (type letter and code).
+    void buscar_cliente();
+    // Document discount typed.
+    void aplicar_porcentaje_descuento();
+    // The decree rate of every line (save button) and its totals.
+    void aplicar_modalidad_decreto(double base);
+    // Lines priced below their last cost (empty when none); warns.
+    QString validar_costo();
+
+    // The document as the controls hold it.
+    DocumentoVenta documento() const;
+    QString familia() const { return documento_mov_; }
+    bool es_nuevo() const;
+    InfoAdicionalVenta info_adicional;
+    // Stored lines taken out of the grid since the document was loaded.
+    const std::vector<int>& renglones_eliminados() const { return renglones_eliminados_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void construir();
+    void limpiar();
+    void construir_encabezado(QWidget* padre);
+    void construir_retenciones(QWidget* padre);
+    void construir_totales(QWidget* padre);
+    void construir_toolbar();
+    void abrir();
+    void cargar_personal_venta();
+    void cargar_choferes(int chofer);
+    void tipo_elegido();
+    void numero_escrito();
+    void llenar_cliente(const QVariantMap& c);
+    void cambiar_retencion(int tipo);
+    void cargar_listas_grilla();
+    void precargar_productos_venta();
+    void documento_anterior_siguiente(int paso);
+    void accion(const std::function<void(FrmVentas&)>& f, const QString& titulo);
+    void despues_de_guardar(const DocumentoVenta& doc, bool especial);
+    ContextoLinea contexto_linea();
+    void llenar_encabezado(const EncabezadoVenta& e);
+    double numero_caja(const QLineEdit* caja) const;
+    void poner_monto(QLineEdit* caja, double v);
+
+    ModeloRenglonesVenta* modelo_ = nullptr;
+    std::unique_ptr<TasasIva> tasas_;
+    QString documento_mov_;
+    bool vendedor_bloqueado_ = false;
+    bool vendedor_obligatorio_ = false;
+    bool abono_especial_ = false;
+    bool modo_cajas_ = false;
+    bool precios_bloqueados_ = false;
+    bool numeracion_automatica_ = false;
+    int maximo_lineas_ = 0;
+    QString serie_guardada_;
+    double descuento_cliente_ = 0;
+    double porcentaje_iva_general_ = 0;
+    QVariant fecha_declaracion_;
+    std::vector<int> renglones_eliminados_;
+    std::vector<std::pair<QString, QString>> documentos_cerrados_;
+    bool abierto_ = false;
+    bool en_paso_ = false;
+};
+
+}  // namespace morvel

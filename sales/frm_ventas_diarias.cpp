@@ -1,0 +1,501 @@
+#include "sales/frm_ventas_diarias.h"
+
+#include "app/despacho.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/fechas.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/negocio/sedes.h"
+#include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/contexto_menu.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
+#include "masters/frm_bus_asi.h"
+#include "sales/consulta_precio.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+const QDate kSinFecha(1900, 1, 1);  // a picker at this date holds no date
+
+QDateEdit* selector_fecha(QWidget* padre, const char* nombre, bool vacio) {
+    auto* d = new QDateEdit(padre);
+    d->setObjectName(QString::fromLatin1(nombre));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setMinimumDate(kSinFecha);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(vacio ? kSinFecha : hoy());
+    return d;
+}
+
+std::optional<QDate> fecha_de(const QDateEdit* d) {
+    if (d->date() == d->minimumDate()) return std::nullopt;
+    return d->date();
+}
+
+QString texto_fecha(const QDateEdit* d) {
+    const auto f = fecha_de(d);
+    return f ? f->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+const char* const kColumnas[13] = {"", "Serie", "Número", "Cliente", "Nombre", "Status", "Condición", "Fecha Vence", "Total",
+                                   "", "Inventario", "Doc. Asociado", ""};
+const double kAnchos[13] = {3.75, 6.25, 8.25, 10.75, 36.25, 10.08, 8.5, 9.33, 9.58, 0, 11.58, 13.0, 0};
+
+}  // namespace
+
+FrmVentasDiarias::FrmVentasDiarias(QWidget* parent)
+    : QWidget(parent), lista_(std::make_unique<Hoja>()), reporte_(std::make_unique<Hoja>()) {
+    setObjectName(QStringLiteral("FrmVentasDiarias"));
+    setWindowTitle(QStringLiteral("Ventas Diarias"));
+    setProperty("Tag", QStringLiteral("Movimientos"));
+
+    auto combo = [this](const char* nombre) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nombre));
+        return c;
+    };
+    auto boton = [this](const char* nombre, const QString& texto) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        return b;
+    };
+    cmbSucursal = combo("cmbSucursal");
+    cmbtipodoc = combo("cmbtipodoc");
+    DTPDesde = selector_fecha(this, "DTPDesde", false);
+    DTPHasta = selector_fecha(this, "DTPHasta", false);
+    cmdDA = boton("cmdDA", QStringLiteral("H"));
+    cmdMA = boton("cmdMA", QStringLiteral("<"));
+    cmdMS = boton("cmdMS", QStringLiteral(">"));
+    txtcodcli = new QLineEdit(this);
+    txtcodcli->setObjectName(QStringLiteral("txtcodcli"));
+    txtcodcli->installEventFilter(this);
+    txtNomcli = new QLineEdit(this);
+    txtNomcli->setObjectName(QStringLiteral("txtNomcli"));
+    txtNomcli->setReadOnly(true);
+    cmbVendedor = combo("cmbVendedor");
+    cmbStatus = combo("cmbStatus");
+    cmbStatus->addItems({QStringLiteral("(Todos)"), QStringLiteral("PENDIENTE"), QStringLiteral("CANCELADO"),
+                         QStringLiteral("ANULADO"), QStringLiteral("APROBADO"), QStringLiteral("PROCESADO")});
+    cmbUsuario = combo("cmbUsuario");
+    cmbMov = combo("cmbMov");
+    cmbMov->setToolTip(QStringLiteral("Movimientos realizados en almacén"));
+    cmbMov->addItems({QStringLiteral("(Todos)"), QStringLiteral("En Inventario"), QStringLiteral("Sin Inventario")});
+    cmdFacturar = boton("cmdFacturar", QStringLiteral("Facturar"));
+    cmdConsulta = boton("cmdConsulta", QStringLiteral("Consultar Precios"));
+    fraAlmacen = new QGroupBox(QStringLiteral("Almacén"), this);
+    fraAlmacen->setObjectName(QStringLiteral("fraAlmacen"));
+    cmbAlmacen = new QComboBox(fraAlmacen);
+    cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
+    cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
+    DTPFechaAlm = selector_fecha(fraAlmacen, "DTPFechaAlm", true);
+    cmdProcesar = new QPushButton(QStringLiteral("Procesar"), fraAlmacen);
+    cmdProcesar->setObjectName(QStringLiteral("cmdProcesar"));
+    cmdRecalcular = new QPushButton(QStringLiteral("Re-Calcular"), fraAlmacen);
+    cmdRecalcular->setObjectName(QStringLiteral("cmdRecalcular"));
+    auto* la = new QHBoxLayout(fraAlmacen);
+    la->addWidget(cmbAlmacen, 1);
+    la->addWidget(DTPFechaAlm);
+    la->addWidget(cmdProcesar);
+    la->addWidget(cmdRecalcular);
+
+    lista_->set_columnas(13);
+    for (int c = 1; c <= 13; ++c) {
+        lista_->set_ancho_columna(c, kAnchos[c - 1]);
+        if (kAnchos[c - 1] == 0) lista_->ocultar_columna(c);
+    }
+    fpLista = new VistaHoja(*lista_, this);
+    fpLista->setObjectName(QStringLiteral("fpLista"));
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva venta"));
+    fpReporte = new VistaHoja(*reporte_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    fpReporte->hide();
+
+    auto* g = new QGridLayout;
+    g->addWidget(cmbSucursal, 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Serie"), this), 0, 2);
+    g->addWidget(cmbtipodoc, 0, 3);
+    g->addWidget(DTPDesde, 0, 4);
+    g->addWidget(DTPHasta, 0, 5);
+    g->addWidget(cmdDA, 0, 6);
+    g->addWidget(cmdMA, 0, 7);
+    g->addWidget(cmdMS, 0, 8);
+    g->addWidget(new QLabel(QStringLiteral("Cliente:"), this), 1, 0);
+    g->addWidget(txtcodcli, 1, 1);
+    g->addWidget(txtNomcli, 1, 2, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Vendedor"), this), 1, 4);
+    g->addWidget(cmbVendedor, 1, 5, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Status"), this), 2, 0);
+    g->addWidget(cmbStatus, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Usuario:"), this), 2, 2);
+    g->addWidget(cmbUsuario, 2, 3);
+    g->addWidget(cmbMov, 2, 4);
+    g->addWidget(cmdFacturar, 2, 5);
+    g->addWidget(cmdConsulta, 2, 6, 1, 3);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(g);
+    l->addWidget(fraAlmacen);
+    l->addWidget(fpLista, 1);
+    l->addWidget(fpReporte);
+
+    connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 1); });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
+    connect(cmdConsulta, &QPushButton::clicked, this, &FrmVentasDiarias::consultar_precios);
+    connect(cmdFacturar, &QPushButton::clicked, this, &FrmVentasDiarias::facturar);
+    connect(cmdProcesar, &QPushButton::clicked, this, &FrmVentasDiarias::procesar);
+    connect(cmdRecalcular, &QPushButton::clicked, this, &FrmVentasDiarias::recalcular);
+    connect(fpLista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_documento(i.row() + 1); });
+    connect(txtcodcli, &QLineEdit::editingFinished, this, &FrmVentasDiarias::nombre_cliente);
+
+    cargar();
+}
+
+FrmVentasDiarias::~FrmVentasDiarias() {
+    if (hoja_impresion() == reporte_.get() || hoja_impresion() == lista_.get()) hoja_impresion() = nullptr;
+}
+
+void FrmVentasDiarias::cargar() {
+    Traspaso& t = traspaso();
+    const Sesion& s = sesion();
+    try {
+        cmbSucursal->hide();
+        cargar_sucursales(cmbSucursal);
+        if (s.usuario_sede != 0) {
+            cmbSucursal->setCurrentIndex(s.usuario_sede < cmbSucursal->count() ? s.usuario_sede : -1);
+        } else {
+            cmbSucursal->show();
+        }
+        aplicar_estilo_formulario(this);
+        t.documento_tipo.clear();
+        t.documento_tipo_pago.clear();
+        t.documento_cliente.clear();
+        t.documento_mov = QStringLiteral("FI");
+        t.reporte_desde_grid = true;
+        cargar_combo(QStringLiteral("(Todos)"), cmbUsuario,
+                     QStringLiteral("SELECT id_login, nombre FROM vendedores WHERE activo = %1").arg(s.dialecto_verdadero));
+        if (s.usuario_cajero != 0) {
+            const int i = cmbUsuario->findText(item_combo_relleno(s.usuario_nombre, s.usuario_login).trimmed());
+            if (i >= 0) cmbUsuario->setCurrentIndex(i);
+            cmbUsuario->setEnabled(false);
+        }
+        cargar_combo(empresa().empresa_consulta != 0 ? QStringLiteral("(Seleccione Doctor)") : QStringLiteral("(Seleccione Vendedor)"),
+                     cmbVendedor,
+                     QStringLiteral("SELECT id_trabajador, %1 FROM trabajador WHERE Vendedor = %2")
+                         .arg(s.concatenar(QStringLiteral("nombre"), QStringLiteral("apellido")))
+                         .arg(s.dialecto_verdadero));
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        setProperty("Tag", t.documento_mov);
+        setWindowTitle(windowTitle() + QStringLiteral(" Documentos fiscales"));
+        cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, -1, -1, 0);
+        DTPFechaAlm->setDate(kSinFecha);
+        llenar_combo_almacenes(cmbAlmacen, QString(), 0);
+        cmbAlmacen->setCurrentIndex(-1);
+        DTPDesde->setDate(hoy());
+        DTPHasta->setDate(hoy());
+        cmbMov->setCurrentIndex(0);
+        cmbStatus->setCurrentIndex(0);
+        limpiar_lista_ventas();
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+FiltrosVentasDiarias FrmVentasDiarias::filtros() const {
+    FiltrosVentasDiarias f;
+    f.sucursal = cmbSucursal->currentIndex() >= 0 ? cmbSucursal->currentData().toInt() : 0;
+    f.desde = fecha_de(DTPDesde);
+    f.hasta = fecha_de(DTPHasta);
+    f.codcli = txtcodcli->text().trimmed();
+    if (cmbVendedor->currentIndex() > 0) {
+        f.vendedor = valor_oculto_combo(cmbVendedor->currentText()).toInt();
+        f.nombre_vendedor = valor_visible_combo(cmbVendedor->currentText());
+    }
+    if (cmbStatus->currentIndex() > 0) f.status = cmbStatus->currentText();
+    if (cmbUsuario->currentIndex() > 0) {
+        f.usuario_nombre = valor_visible_combo(cmbUsuario->currentText(), 200);
+        f.usuario_login = valor_oculto_combo(cmbUsuario->currentText(), 200);
+    }
+    f.tipo_doc = cmbtipodoc->currentText().left(10).trimmed();
+    f.inventario = FiltrosVentasDiarias::Inventario(qMax(0, cmbMov->currentIndex()));
+    return f;
+}
+
+void FrmVentasDiarias::limpiar_lista_ventas() {
+    filas_.clear();
+    lista_->set_filas(0);
+    lista_->set_filas(1);
+    for (int c = 1; c <= 13; ++c) lista_->escribir_texto(c, 0 + 1, QString());
+    lista_->escribir_texto(2, 1, QStringLiteral("(Nuevo)"));
+    for (int c = 1; c <= 13; ++c) lista_->set_bloqueada(c, 1, true);
+    fpLista->aplicar_estructura();
+}
+
+void FrmVentasDiarias::agregar_fila_venta(int fila, const FilaVentaDiaria& f) {
+    Hoja& h = *lista_;
+    if (h.filas() < fila) h.set_filas(fila);
+    h.escribir_casilla(1, fila, false);
+    h.escribir_texto(2, fila, f.tipo_doc);
+    h.escribir_numero(3, fila, double(f.numero));
+    h.set_formato(3, fila, QStringLiteral("0"));
+    h.escribir_texto(4, fila, f.cliente());
+    h.escribir_texto(5, fila, f.razonsocial);
+    h.escribir_texto(6, fila, f.status);
+    h.escribir_texto(7, fila, f.condicion());
+    if (f.vence.isValid()) h.escribir_fecha(8, fila, f.vence);
+    h.set_formato(8, fila, QStringLiteral("dd/mm/yyyy"));
+    h.escribir_numero(9, fila, f.total);
+    h.set_formato(9, fila, QStringLiteral("#,##0.00"));
+    if (f.emision.isValid()) h.escribir_fecha(10, fila, f.emision);
+    h.escribir_texto(11, fila, f.inventario());
+    h.escribir_texto(12, fila, f.asociado());
+    h.escribir_texto(13, fila, f.oculto());
+    for (int c = 1; c <= 13; ++c)
+        h.modificar_estilo(c, fila, [&](EstiloCelda& e) {
+            e.negrita = f.negrita();
+            e.bloqueada = c != 1;
+        });
+}
+
+void FrmVentasDiarias::VerReporte() {
+    limpiar_lista_ventas();
+    fpLista->setFocus();
+    try {
+        const FiltrosVentasDiarias f = filtros();
+        filas_ = consultar_ventas_diarias(f);
+        int fila = 2;
+        for (const FilaVentaDiaria& r : filas_) agregar_fila_venta(fila++, r);
+        fpLista->aplicar_estructura();
+        imprimir(false);
+        registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + texto_fecha(DTPDesde) +
+                                QLatin1Char(' ') + texto_fecha(DTPHasta),
+                            this);
+    } catch (const std::exception& e) {
+        cerrar_recordset(sesion().rs_formulario);
+        fpLista->aplicar_estructura();
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmVentasDiarias::imprimir(bool visible) {
+    try {
+        FiltrosVentasDiarias f = filtros();
+        f.sucursal = 0;
+        f.inventario = FiltrosVentasDiarias::Inventario::Todos;
+        llenar_resumen_ventas(*reporte_, f);
+        fpReporte->aplicar_estructura();
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        if (visible) {
+            preparar_impresion_hoja(*reporte_);
+            mostrar_vista_previa_hoja(*reporte_, this);
+        }
+    } catch (const std::exception& e) {
+        cerrar_recordset(sesion().rs_reporte);
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmVentasDiarias::procesar_movimientos(const QString& tipo_doc, const QString& numero, const QString& cliente,
+                                            const QVariant& fecha) {
+    try {
+        std::optional<QDate> f;
+        if (fecha.isValid() && !fecha.isNull()) f = fecha.toDate();
+        morvel::procesar_movimientos(tipo_doc, numero, cliente, f);
+    } catch (const std::exception& e) {
+        cerrar_recordset(sesion().rs_formulario);
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmVentasDiarias::abrir_formulario_venta() {
+    const AjustesEmpresa& emp = empresa();
+    const QString nombre = (emp.empresa_distribuidor != 0 || emp.empresa_impresora_fiscal != 0) ? QStringLiteral("FrmVtasD")
+                                                                                                : QStringLiteral("FrmVentas");
+    if (QWidget* f = formulario(nombre))
+        mostrar_formulario_modal(f);
+    else
+        mostrar_informacion(mensaje_no_disponible(QStringLiteral("Ventas")));
+}
+
+void FrmVentasDiarias::abrir_documento(int fila) {
+    if (fila < 1 || fila > lista_->filas()) return;
+    Traspaso& t = traspaso();
+    t.documento_mov = QStringLiteral("FI");
+    const QString serie = lista_->texto(2, fila);
+    QString ultimo = serie;
+    if (serie != QLatin1String("(Nuevo)")) {
+        t.documento_tipo = serie;
+        t.documento_numero = lista_->texto(3, fila);
+        ultimo = t.documento_numero;
+        t.auditoria_accion = QStringLiteral("Seleccionó");
+    } else {
+        t.auditoria_accion = QStringLiteral("Nuevo");
+        t.documento_tipo.clear();
+        t.documento_tipo_pago.clear();
+        t.documento_cliente.clear();
+    }
+    t.reporte_desde_grid = true;
+    registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + ultimo, this);
+    t.reporte_origen = false;
+    t.reporte_modo = 0;
+    abrir_formulario_venta();
+}
+
+void FrmVentasDiarias::facturar() {
+    try {
+        std::vector<FilaVentaDiaria> marcadas;
+        for (size_t i = 0; i < filas_.size(); ++i)
+            if (lista_->dato(1, int(i) + 2).toBool()) marcadas.push_back(filas_[i]);
+        renglones_documentos_marcados(marcadas);
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        return;
+    }
+    Traspaso& t = traspaso();
+    t.reporte_desde_grid = true;
+    t.reporte_origen = true;
+    t.documento_tipo.clear();
+    t.reporte_modo = 0;
+    t.documento_mov = QStringLiteral("FI");
+    abrir_formulario_venta();
+}
+
+void FrmVentasDiarias::procesar() {
+    const Sesion& s = sesion();
+    if (cmbAlmacen->currentIndex() < 0) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
+        cmbAlmacen->setFocus();
+        return;
+    }
+    cargar_fecha_primer_inventario();
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (DTPDesde->date() < inicio &&
+        !preguntar(QStringLiteral("hay movimientos en inventario menor a ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                   QStringLiteral(" fecha donde se registro el primer inventario, ¿Desea Continuar?")))
+        return;
+    if (filas_.empty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    const auto fecha = fecha_de(DTPFechaAlm);
+    const QString cuando = fecha ? QStringLiteral("con fecha") + fecha->toString(QStringLiteral("dd/MM/yyyy"))
+                                 : QStringLiteral("con fecha en el período seleccionado");
+    if (!preguntar(QStringLiteral("¿Confirma registrar en inventario los documentos de ventas ") + QLatin1Char('\r') + cuando +
+                   QLatin1Char('\r') + QStringLiteral("Tomando como almacén principal ") + cmbAlmacen->currentText() +
+                   QLatin1Char('?')))
+        return;
+    procesar_documentos_lista(filas_, cmbAlmacen->currentData().toInt(), fecha);
+    ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
+    VerReporte();
+}
+
+void FrmVentasDiarias::recalcular() {
+    if (filas_.empty()) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("Este proceso Re-calcula los movimientos descuadrados,¿desea continuar?"))) return;
+    recalcular_documentos_lista(filas_);
+    VerReporte();
+}
+
+void FrmVentasDiarias::consultar_precios() { abrir_consulta_precio(); }
+
+void FrmVentasDiarias::tomar_cliente(const QString& codigo) {
+    if (codigo.isEmpty()) return;
+    txtcodcli->setText(codigo);
+    cmbVendedor->setFocus();
+    nombre_cliente();
+}
+
+void FrmVentasDiarias::nombre_cliente() {
+    txtNomcli->clear();
+    const QString codigo = txtcodcli->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE codcli = ?"), {codigo});
+        if (rs.eof()) return;
+        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
+        txtNomcli->setText(rs.texto(QStringLiteral("razonsocial")));
+    } catch (const std::exception&) {
+    }
+}
+
+bool FrmVentasDiarias::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtcodcli && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        Traspaso& t = traspaso();
+        try {
+            if (e->type() == QEvent::KeyPress && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                t.busqueda_codigo.clear();
+                t.busqueda_texto = txtcodcli->text();
+                QString codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codcli"), txtcodcli->text(), 0, 0);
+                if (codigo.isEmpty()) codigo = buscar_en_catalogo(28, txtcodcli->text());
+                tomar_cliente(codigo);
+                return true;
+            }
+            if (e->type() == QEvent::KeyRelease && k->key() == Qt::Key_F4) {
+                t.busqueda_valor2.clear();
+                const QString codigo = buscar_en_catalogo(28, txtcodcli->text());
+                if (!t.busqueda_valor2.isEmpty()) tomar_cliente(codigo);
+                return true;
+            }
+            if (e->type() == QEvent::KeyRelease && k->key() == Qt::Key_F5) {
+                contexto_menu().refrescar_al_volver = false;
+                t.busqueda_valor2.clear();
+                t.busqueda_codigo.clear();
+                if (QWidget* f = formulario(QStringLiteral("FrmCli"))) mostrar_formulario_modal(f);
+                if (!t.busqueda_valor2.isEmpty()) tomar_cliente(t.busqueda_codigo);
+                return true;
+            }
+        } catch (const std::exception& ex) {
+            mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void FrmVentasDiarias::keyReleaseEvent(QKeyEvent* e) {
+    try {
+        if (e->key() == Qt::Key_F5) VerReporte();
+        else if (e->key() == Qt::Key_F6) imprimir(true);
+        else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
+    } catch (const std::exception&) {
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void FrmVentasDiarias::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);
+}
+
+}  // namespace morvel

@@ -1,0 +1,790 @@
+#include "sales/guardar_venta.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/anticipos.h"
+#include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/multimonedas.h"
+#include "core/negocio/numeracion.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/numeros_control.h"
+#include "core/rutinas/sql_comun.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/inventario_documentos.h"
+
+#include <QTime>
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+QVariant nulo_si(bool condicion, const QVariant& v) { return condicion ? QVariant() : v; }
+QVariant fecha_o_nulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant texto_o_nulo(const QVariant& v)
+{
+    return v.isNull() ? QVariant() : QVariant(a_texto(v));
+}
+QString texto(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// A refusal found inside the save's transaction: its message is shown as it is.
+class RechazoGuardado : public ErrorBD {
+public:
+    explicit RechazoGuardado(const QString& m) : ErrorBD(m) {}
+};
+
+// The columns that a rewrite and a registration both write, with their values.
+void columnas_comunes(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores)
+{
+    const bool servicio = traspaso().empresa_flag_servicio != 0;
+    const QString paciente = a_texto(e.paciente);
+    const bool sin_paciente = e.paciente.isNull() || paciente.trimmed().isEmpty();
+    const QDate fecha_islr2 = e.fecha_islr2.isValid() ? e.fecha_islr2 : e.fecha_emision;
+    auto poner = [&](const char* c, const QVariant& v) {
+        columnas << QString::fromLatin1(c);
+        valores << v;
+    };
+    poner("tipo", texto(e.tipo));
+    poner("codcli", texto(e.codcli));
+    poner("numcontrol", e.numcontrol);
+    poner("fecha_emision", fecha_o_nulo(e.fecha_emision));
+    poner("subtotal", e.subtotal);
+    poner("total", e.total);
+    poner("tiva", e.tiva);
+    poner("direccion", texto(e.direccion));
+    poner("fecha_vence", fecha_o_nulo(e.fecha_vence));
+    poner("comentarios", texto(e.comentarios));
+    poner("contado", e.contado ? -1 : 0);
+    poner("texcenta", e.texcenta);
+    poner("piva", e.piva);
+    poner("tipo_doca", texto(e.tipo_doca));
+    poner("numeroa", e.numeroa);
+    poner("ret_iva", e.ret_iva);
+    poner("ret_islr", e.ret_islr);
+    poner("porc_ret_iva", e.porc_ret_iva);
+    poner("porc_ret_islr", e.porc_ret_islr);
+    poner("fecha_islr", fecha_o_nulo(e.fecha_islr.isValid() ? e.fecha_islr : e.fecha_emision));
+    poner("fecha_iva", fecha_o_nulo(e.fecha_iva.isValid() ? e.fecha_iva : e.fecha_emision));
+    poner("vendedor", nulo_si(e.vendedor < 0, e.vendedor));
+    poner("instalador", nulo_si(servicio || e.instalador < 0, e.instalador));
+    poner("cobrador", nulo_si(!servicio || e.cobrador < 0, e.cobrador));
+    poner("biva_red", e.biva_red);
+    poner("piva_red", e.piva_red);
+    poner("tiva_red", e.tiva_red);
+    poner("descuento", e.descuento);
+    poner("nro_fact_z", texto(e.nro_fact_z));
+    poner("nro_maquina", texto(e.nro_maquina));
+    poner("inicial", e.inicial);
+    poner("ret_islr2", e.ret_islr2);
+    poner("fecha_islr2", fecha_islr2);
+    poner("porc_ret_islr2", e.porc_ret_islr2);
+    poner("nro_comp_islr", texto_o_nulo(e.nro_comp_islr));
+    poner("nro_comp_iva", texto_o_nulo(e.nro_comp_iva));
+    poner("nro_comp_islr2", texto_o_nulo(e.nro_comp_islr2));
+    poner("porc_dcto", e.porc_dcto);
+    poner("total_islr", e.total_islr);
+    poner("total_islr2", e.total_islr2);
+    poner("medico", nulo_si(e.medico == 0, e.medico));
+    poner("tipo_pac", sin_paciente ? QVariant() : QVariant(paciente.left(1)));
+    poner("cod_pac", sin_paciente ? QVariant() : QVariant(paciente.mid(2)));
+    poner("nro_orden", texto(e.nro_orden));
+    poner("almacen", e.almacen.isNull() ? QVariant() : QVariant(a_entero(e.almacen)));
+    poner("sel_precio", e.sel_precio);
+    poner("condicion", texto(e.condicion));
+    poner("vigencia", texto(e.vigencia));
+    poner("entrega", texto(e.entrega));
+    poner("dirigido", texto(e.dirigido));
+    poner("dolar", e.dolar);
+}
+
+// The series that owns the control-number pool row and the counter of a new document.
+QString serie_aplicada(const EncabezadoVenta& e)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_aplica FROM tipo_doc WHERE td_tipo = ?"), {e.tipo_doc});
+    const QString aplica = rs.eof() ? QString() : rs.texto(QStringLiteral("td_aplica")).trimmed();
+    return aplica.isEmpty() ? e.tipo_doca : aplica;
+}
+
+bool es_nota(const QString& tipo)
+{
+    return es_tipo_doc_nota_debito(tipo) || es_tipo_doc_nota_credito(tipo) || es_tipo_doc_nota_entrega(tipo);
+}
+
+void insertar_encabezado(EncabezadoVenta& e)
+{
+    if (e.fecha_dec_iva.isNull())
+        e.fecha_dec_iva = e.fecha_iva.isValid() ? e.fecha_iva : e.fecha_emision;
+    const bool nota = es_tipo_doc_nota_credito(e.tipo_doc) || es_tipo_doc_nota_debito(e.tipo_doc);
+    QStringList columnas;
+    QVariantList valores;
+    columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero");
+    valores << e.tipo_doc << e.numero;
+    columnas_comunes(e, columnas, valores);
+    auto poner = [&](const char* c, const QVariant& v) {
+        columnas << QString::fromLatin1(c);
+        valores << v;
+    };
+    poner("status", nota ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
+    poner("num_fact", numero_impreso_venta(e.tipo_doc, e.numero_factura > 0 ? e.numero_factura : e.numero));
+    poner("ret_stndo", 0);
+    poner("tipo_ctto", texto(e.tipo_ctto));
+    poner("nro_ctto", texto(e.nro_ctto));
+    poner("fecha_dec_iva", a_fecha(e.fecha_dec_iva));
+    poner("fecha_aprobado", e.fecha_aprobado.isNull() ? QVariant() : QVariant(a_fecha(e.fecha_aprobado)));
+    poner("td_pre", e.td_pre.trimmed().isEmpty() ? QVariant() : QVariant(e.td_pre));
+    poner("nro_pre", e.nro_pre.trimmed().isEmpty() ? QVariant() : QVariant(a_entero(e.nro_pre)));
+    poner("hr", ahora().time().toString(QStringLiteral("HH:mm:ss")));
+    poner("usuario", texto(sesion().usuario_login));
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i)
+        marcas << QStringLiteral("?");
+    conexion().ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                            marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                        valores);
+}
+
+// Everything a registration does after its insert but the control number.
+void completar_registro(const EncabezadoVenta& e)
+{
+    registrar_multimonedas_documento(QStringLiteral("Ventas"), e.tipo_doc, QString::number(e.numero), QString(), 0, 0,
+                                     e.fecha_emision);
+    if (es_tipo_doc_orden_produccion(e.tipo_doc)) {
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = ? AND numero = ?"),
+                            {e.tipo_doc, e.numero});
+        if (e.fecha_aprobado.isNull())
+            conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_aprobado = ? WHERE tipo_doc = ? AND numero = ?"),
+                                {e.fecha_emision, e.tipo_doc, e.numero});
+    }
+}
+
+}  // namespace
+
+QString numero_impreso_venta(const QString& tipo_doc, int numero)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT mask_factura FROM tipo_doc WHERE td_tipo = ?"), {tipo_doc});
+    QString mascara = rs.eof() ? QString() : rs.texto(QStringLiteral("mask_factura")).trimmed();
+    if (mascara.isEmpty())
+        mascara = empresa().empresa_mask_factura.trimmed();
+    if (mascara.isEmpty())
+        return QString::number(numero);
+    return formatear_numero(numero, mascara);
+}
+
+void marcar_nro_control_venta(const EncabezadoVenta& e)
+{
+    const QString aplicada = serie_aplicada(e);
+    Conexion& c = conexion();
+    const bool propia = es_tipo_doc_control_independiente(e.tipo_doc);
+    if (propia)
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
+                   {e.numero, e.tipo_doc, e.numcontrol});
+    else if (es_nota(e.tipo_doc))
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ?, td_serie = ? WHERE td_serie = ? AND td_nro = ?"),
+                   {e.numero, e.tipo_doc, aplicada, e.numcontrol});
+    else
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
+                   {e.numero, e.tipo_doc, e.numcontrol});
+    QString dueno;
+    if (propia || e.modo_contador == 1)
+        dueno = e.tipo_doc;
+    else if (e.modo_contador == 0)
+        dueno = aplicada;
+    else
+        dueno = es_nota(e.tipo_doc) ? aplicada : e.tipo_doc;
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, dueno});
+}
+
+bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar)
+{
+    Traspaso& t = traspaso();
+    t.auditoria_accion = QStringLiteral("Modificó");
+    if (!solo_insertar) {
+        QStringList columnas;
+        QVariantList valores;
+        columnas_comunes(e, columnas, valores);
+        QString sql = QStringLiteral("UPDATE encventa SET ");
+        for (int i = 0; i < columnas.size(); ++i)
+            sql += columnas[i] + QStringLiteral(" = ?, ");
+        if (!e.fecha_dec_iva.isNull()) {
+            sql += QStringLiteral("fecha_dec_iva = ?, ");
+            valores << a_fecha(e.fecha_dec_iva);
+        }
+        sql += QStringLiteral("usuario = CASE WHEN usuario IS NULL OR usuario = '' THEN ? ELSE usuario END "
+                              "WHERE tipo_doc = ? AND numero = ?");
+        valores << texto(sesion().usuario_login) << e.tipo_doc << e.numero;
+        if (conexion().ejecutar(sql, valores) > 0)
+            return false;
+    }
+    t.auditoria_accion = QStringLiteral("Registró");
+    insertar_encabezado(e);
+    completar_registro(e);
+    marcar_nro_control_venta(e);
+    return true;
+}
+
+FilaRenventa fila_renventa(const QString& tipo_doc, int numero, const RenglonVenta& r, const QDate& fecha,
+                           bool centro_costo_en_ventas)
+{
+    FilaRenventa f;
+    f.tipo_doc = tipo_doc;
+    f.numero = numero;
+    f.codart = r.codigo;
+    f.desc_art = r.descripcion;
+    f.tipo_iva = r.tipo_iva;
+    f.cantidad = r.cantidad;
+    f.precio = r.precio;
+    f.porc_iva = r.porc_iva;
+    f.fecha = fecha;
+    f.id_cod_alm = a_entero(r.almacen) == 0 ? QVariant() : QVariant(a_entero(r.almacen));
+    f.id_renglon = r.id_renglon;
+    f.id_ubicacion = r.ubicacion;
+    f.dcto = r.descuento;
+    f.nota = r.nota;
+    if (centro_costo_en_ventas) {
+        f.id_cc = r.unidad;
+    } else {
+        f.cod_uni = r.unidad;
+        f.cod_aux = r.unidad;
+    }
+    f.nro_lote = r.lote;
+    f.fecha_vcto = r.vencimiento;
+    f.alerta = r.alerta;
+    f.cod_pre = r.presentacion;
+    f.cant_pre = r.cajas;
+    f.requisicion = r.requisicion;
+    f.id_comi = r.prestador;
+    f.comision = r.comision;
+    f.descontar = r.descontar;
+    f.dolar_ref = r.dolar;
+    return f;
+}
+
+namespace {
+
+QVariant entero_o_nulo(const QVariant& v, bool cero_nulo)
+{
+    if (v.isNull() || a_texto(v).trimmed().isEmpty())
+        return QVariant();
+    const int n = a_entero(v);
+    return cero_nulo && n == 0 ? QVariant() : QVariant(n);
+}
+
+QVariant lote(const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s); }
+
+QVariant vencimiento(const QVariant& v)
+{
+    if (v.isNull() || a_texto(v).trimmed().isEmpty())
+        return QVariant();
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return QVariant(a_fecha(v));
+    const QString s = a_texto(v).trimmed();
+    QDate d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        d = a_fecha(s);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+// The columns the rewrite and the insert of a line share (renventa, or ren_cir when `cirugia`).
+void columnas_renglon(const FilaRenventa& f, bool cirugia, QStringList& columnas, QVariantList& valores)
+{
+    auto poner = [&](const char* c, const QVariant& v) {
+        columnas << QString::fromLatin1(c);
+        valores << v;
+    };
+    poner("codart", f.codart);
+    poner("desc_art", texto(f.desc_art));
+    poner("tipo_iva", texto(f.tipo_iva));
+    poner("cantidad", f.cantidad);
+    poner("precio", f.precio);
+    poner("porc_iva", f.porc_iva);
+    poner("id_cod_alm", f.id_cod_alm.isNull() ? QVariant() : QVariant(a_entero(f.id_cod_alm)));
+    poner("id_ubicacion", entero_o_nulo(f.id_ubicacion, true));
+    poner("id_cc", entero_o_nulo(f.id_cc, true));
+    poner("dcto", f.dcto);
+    poner("nota", texto(f.nota));
+    poner("cod_uni", entero_o_nulo(f.cod_uni, false));
+    poner("cod_aux", entero_o_nulo(f.cod_aux, false));
+    poner("nro_lote", lote(f.nro_lote));
+    poner("fecha_vcto", vencimiento(f.fecha_vcto));
+    poner("alerta", f.alerta);
+    if (cirugia) {
+        poner("codpri", texto(f.codpri));
+        return;
+    }
+    poner("cod_pre", entero_o_nulo(f.cod_pre, false));
+    poner("cant_pre", f.cant_pre);
+    poner("requisicion", texto(f.requisicion));
+    poner("id_comi", f.id_comi);
+    poner("comision", f.comision);
+    poner("descontar", f.descontar);
+    poner("dolar_ref", f.dolar_ref);
+}
+
+int escribir_renglon(const FilaRenventa& f, bool cirugia)
+{
+    const QString tabla = cirugia ? QStringLiteral("ren_cir") : QStringLiteral("renventa");
+    QStringList columnas;
+    QVariantList valores;
+    columnas_renglon(f, cirugia, columnas, valores);
+    if (!f.es_nuevo && f.id_renglon > 0) {
+        QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ");
+        for (const QString& c : columnas)
+            sql += c + QStringLiteral(" = ?, ");
+        sql += QStringLiteral("cant_alm = ? WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?");
+        QVariantList v = valores;
+        v << f.cant_alm << f.tipo_doc << f.numero << f.id_renglon;
+        if (conexion().ejecutar(sql, v) > 0)
+            return f.id_renglon;
+    }
+    columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero") << QStringLiteral("fecha") << QStringLiteral("cant_alm");
+    valores << f.tipo_doc << f.numero << f.fecha << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i)
+        marcas << QStringLiteral("?");
+    conexion().ejecutar(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
+                            QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                        valores);
+    return int(conexion().ultimo_id());
+}
+
+}  // namespace
+
+int guardar_renglon_venta(const FilaRenventa& f) { return escribir_renglon(f, false); }
+
+void guardar_renglon_cirugia(FilaRenventa& f)
+{
+    const int id = escribir_renglon(f, true);
+    if (id > 0)
+        f.id_renglon = id;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The checks before a save
+
+namespace {
+
+bool parar(const QString& mensaje)
+{
+    mostrar_advertencia(mensaje);
+    return false;
+}
+
+bool parar_informacion(const QString& mensaje)
+{
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, mensaje);
+    return false;
+}
+
+QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+// Supervisor key of a guarded check; the audit row at once. False when refused.
+bool clave_supervisor_y_auditoria(const QString& texto_auditoria_sin_nombre_prefijo, const QString& resto, const QObject* formulario)
+{
+    const QString nombre = autorizar_con_clave_supervisor(true);
+    if (nombre.isEmpty())
+        return false;
+    registrar_auditoria(texto_auditoria_sin_nombre_prefijo + nombre + resto, formulario);
+    return true;
+}
+
+}  // namespace
+
+bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, const OpcionesGuardarVenta& op)
+{
+    EncabezadoVenta& e = doc.encabezado;
+    const QString tipo = e.tipo_doc.trimmed();
+    const bool fiscal = !tipo.isEmpty() && es_tipo_doc_fiscal(tipo);
+
+    // 2. zero amounts
+    if (c.status != QLatin1String("ANULADO") && empresa().empresa_mto_cero != 0 && fiscal) {
+        const QString t = articulos_monto_cero(doc.renglones);
+        if (!t.trimmed().isEmpty())
+            return parar(QStringLiteral("Verificar los siguientes productos \n") + t);
+    }
+    // 3. annulled
+    if (c.status.toUpper() == QLatin1String("ANULADO"))
+        return parar(QStringLiteral("Documento Anulado no se puede Guardar"));
+    // 4. rights
+    const QString sin_permiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0)
+        return parar(sin_permiso);
+    // 5. decree letter "D"
+    if (leer_opcion_empresa(QStringLiteral("iva_tmp"))) {
+        const double tasa_d = porcentaje_iva_vigente(QStringLiteral("D"), hoy());
+        const bool natural = e.tipo == QLatin1String("V") || e.tipo == QLatin1String("E");
+        if (tiene_iva_d(doc.renglones)) {
+            if (!natural)
+                return parar(QStringLiteral("El cliente seleccionado no aplica el IVA de  ") + monto(tasa_d) + QStringLiteral("%"));
+            if (e.total > 200000)
+                return parar(QStringLiteral("El monto supera los ") + monto(200000) + QStringLiteral(" la tasa del IVA de  ") +
+                             monto(tasa_d) + QStringLiteral("% no puede ser aplicada"));
+        } else if (natural && e.total <= 200000) {
+            ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                         QStringLiteral("RECUERDA QUE EL IVA DEL ") + monto(tasa_d) +
+                             QStringLiteral("% DEBE CUMPLIR 3 REQUISITOS:\n1) Personas Naturales\n2) Total del pago por "
+                                            "transferencia o Tarjeta Débito\n3) Monto debe ser menor o igual a 200.000,00\n"
+                                            "EL TIPO DE IVA A USAR EN EL SISTEMA ES LA LETRA 'D'"));
+        }
+    }
+    // 6. seller
+    if (c.vendedor_obligatorio && !c.vendedor_elegido)
+        return parar(QStringLiteral("Debe especificar un vendedor"));
+    const QString clave_cliente = e.tipo + QStringLiteral(" ") + e.codcli;
+    // 7. client advances
+    if (leer_opcion_empresa(QStringLiteral("val_ant")) && op.nuevo) {
+        if (fiscal) {
+            const double diferidos = saldo_anticipos_cliente_diferidos(clave_cliente);
+            if (diferidos != 0)
+                return parar(QStringLiteral("El Cliente tiene anticipos pendientes sin conciliar (") + monto(diferidos) +
+                             QStringLiteral(") por favor consulte con contabilidad para continuar"));
+        }
+        const double anticipos = std::fabs(saldo_anticipos_cliente(clave_cliente));
+        const int con_retencion = contar_ventas_retencion_cliente(e.tipo, e.codcli);
+        const double requerido = e.total - (con_retencion > 0 ? e.total * 75 / 100 : 0);
+        if (anticipos < requerido) {
+            if (ui().pregunta(sesion().titulo_decision,
+                              QStringLiteral("El monto del anticipo (") + monto(anticipos) +
+                                  QStringLiteral(") es menor que el total de la factura, ¿Desea Continuar? "),
+                              false, false) != Respuesta::Si)
+                return false;
+            if (!clave_supervisor_y_auditoria(QStringLiteral("Acceso permitido por "),
+                                              QStringLiteral(" al cliente ") + op.nombre_cliente +
+                                                  QStringLiteral(" documentos pendientes (0)"),
+                                              c.formulario))
+                return false;
+        }
+    }
+    // 8. pending documents
+    if (leer_opcion_empresa(QStringLiteral("pendiente")) && op.nuevo && fiscal) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa INNER JOIN tipo_doc ON tipo_doc.td_tipo = encventa.tipo_doc "
+                                "WHERE encventa.tipo = ? AND encventa.codcli = ? AND encventa.status = 'PENDIENTE' "
+                                "AND tipo_doc.td_pago <> 0"),
+                 {e.tipo, e.codcli});
+        const int pendientes = rs.eof() ? 0 : a_entero(rs.campo(0));
+        if (pendientes > 0) {
+            if (ui().pregunta(sesion().titulo_decision,
+                              QStringLiteral("El cliente ") + op.nombre_cliente + QStringLiteral(" tiene (") +
+                                  QString::number(pendientes) +
+                                  QStringLiteral(") documento(s) pendiente(s) de pago(s),¿Desea Continuar?"),
+                              false, false) != Respuesta::Si)
+                return false;
+            if (!clave_supervisor_y_auditoria(QStringLiteral("Acceso permitido por "),
+                                              QStringLiteral(" al cliente ") + op.nombre_cliente +
+                                                  QStringLiteral(" documentos pendientes (") + QString::number(pendientes) +
+                                                  QStringLiteral(")"),
+                                              c.formulario))
+                return false;
+        }
+    }
+    // 9. stored document, modify right
+    if (!op.nuevo && tiene_permiso_accion(2) == 0)
+        return parar(sin_permiso);
+    // 10. administrative closing
+    const QString cierre = validar_fecha_ultimo_cierre_adm(e.fecha_emision);
+    if (!cierre.isEmpty())
+        return parar(cierre);
+    if (!esta_abierto_mes_administrativo(e.fecha_emision))
+        return parar(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+    // 11. processed documents
+    if (!es_tipo_doc_nota_credito(tipo) && !es_tipo_doc_nota_debito(tipo) && !op.modificacion_especial &&
+        (c.status == QLatin1String("PROCESADO") || c.status == QLatin1String("CANCELADO")) && tipo != QLatin1String("DC"))
+        return parar_informacion(QStringLiteral("Documento ") + c.status + QStringLiteral(" no puedo ser modificado"));
+    // 12. accounting closing
+    if (!es_fecha_posterior_cierre_contable(e.fecha_emision))
+        return parar(QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
+                     empresa().fecha_ultimo_cierre_contable.toString(QStringLiteral("dd/MM/yyyy")));
+    // 13. tax figures
+    {
+        TasasIva tasas(e.fecha_emision);
+        e.piva = tasa_con_decreto(QStringLiteral("A"), tasas.tasa(QStringLiteral("A")), c.modalidad, c.base_mostrada, true);
+        const ResumenReducido red = resumen_iva_reducido(doc.renglones, c.porcentaje_iva_general, tasas);
+        e.piva_red = red.porcentaje;
+        e.tiva_red = red.iva;
+        e.biva_red = red.base;
+    }
+    // a negative document discount is not accepted
+    if (e.porc_dcto < 0)
+        return parar(QStringLiteral("El porcentaje de descuento no puede ser negativo"));
+    // 14. duplicate lines
+    if (empresa().empresa_uproducto != 0 && articulos_duplicados(doc.renglones))
+        return parar(QStringLiteral("Existen artículos duplicados en el detalle del documento, por favor validar antes de continuar"));
+    // 15. sales multiples
+    const QString multiplos = articulos_fuera_de_multiplo(doc.renglones);
+    if (!multiplos.isEmpty())
+        return parar(QStringLiteral("Por favor verificar lo siguiente:\n") + multiplos);
+    // 16. due date
+    if (c.fecha_vence_vacia || !e.fecha_vence.isValid())
+        return parar(QStringLiteral("Debe seleccionar una fecha de vencimiento"));
+    if (e.fecha_vence < e.fecha_emision)
+        return parar(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
+    // 17. type
+    if (tipo.isEmpty() || e.tipo_doca.trimmed().isEmpty())
+        return parar(QStringLiteral("Debe especificar tipo de documento"));
+    // 18. number
+    if (c.numero_texto.trimmed().isEmpty())
+        return parar(QStringLiteral("Debe Especificar el número del documento"));
+    // 19. posted documents
+    if (!op.nuevo) {
+        QString numero = c.numero_texto;
+        if (tiene_asiento_contable_documento(tipo, numero, 1, QString(), false, QDate()))
+            return parar(QStringLiteral("Documento contabilizado no puede ser modificado"));
+    }
+    // 20. lines
+    if (doc.renglones.empty() || doc.renglones.front().codigo.trimmed().isEmpty())
+        return parar(QStringLiteral("La factura no tiene productos por favor chequee "));
+    // 21. numbering: a stored or typed number as it stands; a new one is taken by the save.
+    if (!op.nuevo) {
+        e.numero = c.numero_texto.trimmed().toInt();
+        e.numcontrol = int(std::lround(a_numero(c.nro_control_texto)));
+        if (c.numero_aplica_texto.trimmed().isEmpty())
+            return parar(QStringLiteral("Debe Especificar el número del documento aplica"));
+        if (c.nro_control_texto.trimmed().isEmpty())
+            return parar(QStringLiteral("Debe Especificar el número de control"));
+        e.numeroa = c.numero_aplica_texto.trimmed().toInt();
+    } else {
+        if (fiscal && existe_venta_posterior(e.fecha_emision, tipo))
+            return parar_informacion(QStringLiteral("Existen documentos de serie ") + tipo +
+                                     QStringLiteral(" con fecha mayor a la seleccionada "));
+        if (c.numero_aplica_texto.trimmed().isEmpty())
+            e.tipo_doca = tipo;  // a document applies to itself unless the user named another
+        else
+            e.numeroa = c.numero_aplica_texto.trimmed().toInt();
+    }
+    // 25. fully paid
+    if (c.abono_especial && !op.nuevo) {
+        const double cobrado = total_cobrado_documento(tipo, e.numero, QDate());
+        if (c.total_igtf <= cobrado)
+            return parar_informacion(QStringLiteral("El documento está pagado en su totalidad!!, no puede ser modificado"));
+    }
+    // 26. already in stock
+    if (op.abono && !op.nuevo && documento_ya_inventariado(tipo, QString::number(e.numero), clave_cliente, true))
+        return parar(QStringLiteral("El documento ya está registrado en inventario\n!No puede ser modificado¡"));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save
+
+int aplicar_anticipos_documento(const EncabezadoVenta& e, const QString& nombre_cliente, const QString& titulo_formulario)
+{
+    const double saldo = redondear(saldo_anticipos_cliente_referencia(e.tipo, e.codcli), 2);
+    if (!(saldo > 0))
+        return 0;
+    cargar_anticipos_cliente_por_pago(e.tipo, e.codcli);
+    const QString caja = empresa().empresa_caja_ant;
+    if (caja.trimmed().isEmpty())
+        return 0;
+    const QString documento = e.tipo_doc + QStringLiteral(" ") + QString::number(e.numero);
+    traspaso().texto_pasado = QStringLiteral("Anticipo a Doc ") + documento;
+    const QString nro_mov = hoy().toString(QStringLiteral("ddMMyyyy"));
+    Conexion& c = conexion();
+    const QString id_texto = insertar_con_numero_libre(
+        [] { return QString::number(buscar_ultimo_id_mov_cxc() + 1); },
+        [&](const QString& id) {
+            c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, nro_mov, banco_mov, banco_egr, concepto, "
+                                      "beneficiario, tipo_benef, codprov, id_trabajador, tipo, codcli, id_benef, status, usuario, "
+                                      "comp_ing, observacion, hr, anticipo) VALUES (?, ?, ?, 'EF', ?, NULL, '', ?, ?, 0, NULL, NULL, "
+                                      "?, ?, NULL, 'PROCESADO', ?, 'N/A', ?, ?, ?)"),
+                       {id.toInt(), caja, e.fecha_emision, nro_mov, QStringLiteral("ANTICIPO AUTOMÁTICO"), texto(nombre_cliente),
+                        e.tipo, e.codcli, texto(sesion().usuario_nombre), QStringLiteral("ANTICIPO AUTOMÁTICO"),
+                        ahora().addSecs(1), sesion().dialecto_verdadero});
+        });
+    const int id_mov = id_texto.toInt();
+    auto linea = [&](const QString& descripcion, double monto_linea, int tp_id, bool rant) {
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto, fecha, cc_mov, tp_id, nro_mov, "
+                                  "preferencial, rant) VALUES (?, ?, ?, ?, ?, ?, '', ?, ?, 0, ?)"),
+                   {id_mov, e.tipo_doc, e.numero, descripcion, monto_linea, hoy(), tp_id, nro_mov,
+                    rant ? int(sesion().dialecto_verdadero) : 0});
+    };
+    double resta = e.total;
+    int lineas = 0;
+    const auto& lista = anticipos_seleccionados();
+    for (size_t i = 0; i + 1 < lista.size(); ++i) {
+        if (!(resta > 0))
+            continue;
+        const AnticipoDisponible& a = lista[i];
+        const double disponible = a.saldo;
+        if (a.porc_aumento == 0) {
+            double aplicado;
+            if (resta >= disponible) {
+                aplicado = disponible;
+                resta -= disponible;
+            } else {
+                aplicado = resta;
+                resta = 0;
+            }
+            linea(QStringLiteral("Anticipo a Doc ") + documento, aplicado, a.tp_id, true);
+            ++lineas;
+            traspaso().auditoria_accion = QStringLiteral("Registró");
+            registrar_auditoria(conexion(), sesion().usuario_nombre,
+                                QStringLiteral("Registró ") + titulo_formulario + QStringLiteral(" cuenta ") + caja +
+                                    QStringLiteral(" documento asociado ") + documento,
+                                QStringLiteral("Movimientos"));
+        } else {
+            const double objetivo = redondear(resta - resta * a.porc_descuento / 100, 2);
+            double descuento, aplicado;
+            if (objetivo < disponible) {
+                descuento = redondear(resta * a.porc_descuento / 100, 2);
+                aplicado = resta - descuento;
+                resta = 0;
+            } else {
+                descuento = redondear(disponible * a.porc_aumento / 100, 2);
+                aplicado = disponible;
+                resta = resta - disponible - descuento;
+            }
+            linea(QStringLiteral("Anticipo a Doc ") + documento, aplicado, a.tp_id, true);
+            linea(QStringLiteral("DESCUENTO PRONTO PAGO  Doc ") + documento, descuento, 0, false);
+            lineas += 2;
+        }
+    }
+    return lineas;
+}
+
+ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const OpcionesGuardarVenta& op)
+{
+    ResultadoGuardarVenta res;
+    EncabezadoVenta& e = doc.encabezado;
+    const EncabezadoVenta original = e;
+    Conexion& c = conexion();
+    const bool centro_costo = empresa().empresa_unidad != 0;
+    try {
+        Transaccion t(c);
+        if (op.nuevo) {
+            // The number: the highest stored + 1, inserted at once; a number another workstation
+            // took in between is refused by the key and the next one is tried.
+            insertar_con_numero_libre(
+                [&] { return QString::number(ultimo_numero_documento(e.tipo_doc, 1) + 1); },
+                [&](const QString& n) {
+                    e.numero = n.toInt();
+                    if (e.numeroa == 0)
+                        e.numeroa = e.numero;
+                    e.numcontrol = 0;
+                    insertar_encabezado(e);
+                });
+            traspaso().auditoria_accion = QStringLiteral("Registró");
+            res.registrado = true;
+            // The control number: the lowest free one of the type's pool, or the next of its
+            // counter, marked used in this transaction.
+            traspaso().documento_tipo = e.tipo_doc;
+            if (existe_serie_nro_control_actual()) {
+                QString serie = e.tipo_doc;
+                buscar_nro_control_libre_serie(serie);
+                e.numcontrol = tomar_nro_control_serie(serie, QString::number(e.numero));
+            } else {
+                QString aplica = e.tipo_doca;
+                e.numcontrol = tomar_nro_control_tipo_doc(aplica);
+            }
+            if (e.numcontrol == 0)
+                throw RechazoGuardado(QStringLiteral("Ya no existen números de controles para esta serie\n"
+                                                     "Vaya al menú configuraciones => tipo de documentos y asignelos"));
+            c.ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = ? WHERE tipo_doc = ? AND numero = ?"),
+                       {e.numcontrol, e.tipo_doc, e.numero});
+            completar_registro(e);
+            marcar_nro_control_venta(e);
+        } else {
+            res.registrado = guardar_encabezado_venta(e);
+            if (res.registrado && e.numcontrol == 0)
+                throw RechazoGuardado(QStringLiteral("Debe Especificar el número de control"));
+        }
+        const QString accion = traspaso().auditoria_accion;
+        if (e.cod_obra > 0)
+            c.ejecutar(QStringLiteral("UPDATE encventa SET cod_obra = ? WHERE tipo_doc = ? AND numero = ?"),
+                       {e.cod_obra, e.tipo_doc, e.numero});
+        if (op.nuevo && op.abono)
+            aplicar_anticipos_documento(e, op.nombre_cliente, op.titulo_formulario);
+        c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, direnvio = ?, precinto = ?, factor = ?, codven = ?, cho_id = ?, "
+                                  "consignacion = ? WHERE tipo_doc = ? AND numero = ?"),
+                   {e.var_iva, texto(e.direnvio), texto(e.precinto), e.factor, e.codven, e.cho_id,
+                    e.consignacion ? int(sesion().dialecto_verdadero) : 0, e.tipo_doc, e.numero});
+        guardar_igtf_venta(e.tipo_doc, e.numero, QString(), QString());
+        for (int id : op.renglones_eliminados)
+            if (id > 0)
+                c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?"),
+                           {e.tipo_doc, e.numero, id});
+        for (size_t i = 0; i < doc.renglones.size(); ++i) {
+            if (op.antes_de_renglon)
+                op.antes_de_renglon(int(i));
+            const FilaRenventa f = fila_renventa(e.tipo_doc, e.numero, doc.renglones[i], e.fecha_emision, centro_costo);
+            doc.renglones[i].id_renglon = guardar_renglon_venta(f);
+        }
+        for (size_t i = 0; i + 1 < op.renglones_cirugia.size(); ++i) {
+            const RenglonDocumento& r = op.renglones_cirugia[i];
+            if (r.id_renglon != 0)
+                continue;
+            FilaRenventa f;
+            f.tipo_doc = e.tipo_doc;
+            f.numero = e.numero;
+            f.codart = a_texto(r.articulo);
+            f.desc_art = a_texto(r.descripcion);
+            f.tipo_iva = a_texto(r.tipo_iva);
+            f.cantidad = r.cantidad;
+            f.precio = r.precio;
+            f.porc_iva = r.porc_iva;
+            f.fecha = hoy();
+            f.id_cod_alm = a_entero(r.almacen) == 0 ? QVariant() : r.almacen;
+            f.id_ubicacion = r.ubicacion;
+            f.dcto = r.descuento;
+            f.id_cc = r.centro_costo;
+            f.nro_lote = r.lote;
+            f.fecha_vcto = r.vencimiento;
+            f.alerta = r.alerta;
+            f.codpri = r.articulo_principal;
+            guardar_renglon_cirugia(f);
+        }
+        for (const auto& [tipo, numero] : op.documentos_cerrados) {
+            if (tipo.trimmed().isEmpty() || !es_numerico(numero))
+                continue;
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO', tipo_doca = ?, numeroa = ? "
+                                      "WHERE tipo_doc = ? AND numero = ?"),
+                       {e.tipo_doc, e.numero, tipo, a_entero(numero)});
+        }
+        t.confirmar();
+        traspaso().auditoria_accion = accion;
+    } catch (const ErrorBD& err) {
+        if (c.en_transaccion())
+            c.deshacer();
+        // the form keeps the document as it was: a new one is still unnumbered
+        const int control = e.numcontrol;
+        e = original;
+        if (op.nuevo)
+            e.numcontrol = control;
+        res.mensaje = err.mensaje();
+        if (dynamic_cast<const RechazoGuardado*>(&err))
+            mostrar_advertencia(res.mensaje);
+        else
+            mostrar_advertencia(QString(), res.mensaje);
+        return res;
+    }
+    res.guardado = true;
+    res.numero = e.numero;
+    res.numcontrol = e.numcontrol;
+    registrar_auditoria(c, sesion().usuario_nombre,
+                        traspaso().auditoria_accion + QStringLiteral(" ") + op.titulo_formulario + QStringLiteral(" ") + e.tipo_doc +
+                            QStringLiteral(" ") + QString::number(e.numero),
+                        QStringLiteral("Movimientos"));
+    const QString clave = op.documento_mov == QLatin1String("PS")   ? QStringLiteral("NroP")
+                          : op.documento_mov == QLatin1String("NE") ? QStringLiteral("NroN")
+                          : op.documento_mov == QLatin1String("FI") ? QStringLiteral("NroF")
+                                                                    : QString();
+    if (!clave.isEmpty())
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), clave, e.tipo_doc);
+    return res;
+}
+
+}  // namespace morvel

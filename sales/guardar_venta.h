@@ -1,0 +1,123 @@
+// Saving a sales document: the header and line writers that every form storing a sales
+// document uses, the checks before a save, and the save itself (one transaction: header,
+// numbers, lines, IGTF, advances, closed documents).
+#pragma once
+
+#include "core/traspaso.h"
+#include "sales/documento_venta.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace morvel {
+
+// ---- writers (no message, no transaction, no audit row; database errors reach the caller)
+
+// Writes the header: rewrites the row of (tipo_doc, numero) when it exists, else registers it
+// (first status, printed number, currency record, production-order approval, control number
+// marked used). With `solo_insertar` it never rewrites: a taken key fails as a duplicate.
+// Leaves "Modificó" or "Registró" in traspaso().auditoria_accion and returns true for a new row.
+bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar = false);
+// The control-number marking of a new header (pool row and counter of its series).
+void marcar_nro_control_venta(const EncabezadoVenta& e);
+// The printed number (num_fact) of a document of the type.
+QString numero_impreso_venta(const QString& tipo_doc, int numero);
+
+// One renventa line as the writer stores it (optional values are null QVariants).
+struct FilaRenventa {
+    QString tipo_doc;
+    int numero = 0;
+    QString codart, desc_art, tipo_iva;
+    double cantidad = 0, precio = 0, porc_iva = 0;
+    QDate fecha;
+    QVariant id_cod_alm;
+    bool es_nuevo = false;  // insert only
+    int id_renglon = 0;
+    QVariant id_ubicacion;
+    double dcto = 0;
+    QString nota;
+    QVariant id_cc, cod_uni, cod_aux;
+    double cant_alm = 0;
+    QString nro_lote;
+    QVariant fecha_vcto;
+    int alerta = 0;
+    QVariant cod_pre;
+    double cant_pre = 0;
+    QString requisicion;
+    int id_comi = 0;
+    double comision = 0, descontar = 0, dolar_ref = 0;
+    QString codpri;  // surgery lines only
+};
+// A grid line as the form's save hands it to the writer.
+FilaRenventa fila_renventa(const QString& tipo_doc, int numero, const RenglonVenta& r, const QDate& fecha,
+                           bool centro_costo_en_ventas);
+// Rewrites the line (tipo_doc, numero, id_renglon) or inserts it; returns the line's id (the new
+// id after an insert).
+int guardar_renglon_venta(const FilaRenventa& f);
+// The same for a surgery detail line (ren_cir); `f.id_renglon` receives a new line's id.
+void guardar_renglon_cirugia(FilaRenventa& f);
+
+// ---- the save of the sales form
+
+// What the save needs besides the document's values.
+struct OpcionesGuardarVenta {
+    bool nuevo = false;               // the number box read "(Nuevo)": numbers taken in the transaction
+    bool modificacion_especial = false;
+    bool abono = false;               // company setting `abono`, read by the checks
+    QString titulo_formulario = QStringLiteral("Ventas");
+    QString documento_mov;            // "FI", "NE", "PS": the registry value of the family
+    QString nombre_cliente;           // txtNomcli
+    // Stored lines removed from the grid: deleted by the save.
+    std::vector<int> renglones_eliminados;
+    // Documents a pre-invoice gathered (type, number): closed by the save.
+    std::vector<std::pair<QString, QString>> documentos_cerrados;
+    // Surgery detail lines (line id 0: new).
+    std::vector<RenglonDocumento> renglones_cirugia;
+    // Called before each line is written (tests make one fail).
+    std::function<void(int indice)> antes_de_renglon;
+};
+
+struct ResultadoGuardarVenta {
+    bool guardado = false;
+    bool registrado = false;  // a new header row (audit "Registró")
+    int numero = 0;
+    int numcontrol = 0;
+    QString mensaje;          // why it was not saved (already shown)
+};
+
+// The checks before writing, in their order; shows each refusal and answers false. Fills the
+// tax figures (piva, reduced rate) and, for a stored or typed document, the numbers.
+// `encabezado.tipo_doca` / `numeroa` are filled for a document that applies to itself.
+struct ContextoValidacionVenta {
+    QString status;                // lblStatus
+    bool vendedor_elegido = false;
+    bool vendedor_obligatorio = false;
+    bool abono_especial = false;
+    double total_igtf = 0;         // txtTotalIgtf
+    double porcentaje_iva_general = 0;
+    int modalidad = 0;             // cmbModalidad
+    double base_mostrada = 0;      // txtSubtotal
+    bool fecha_vence_vacia = false;
+    QString numero_texto;          // txtNrofact
+    QString nro_control_texto;     // txtnrocontrol
+    QString numero_aplica_texto;   // txtNroFactA
+    const QObject* formulario = nullptr;  // for the supervisor's audit rows
+};
+bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, const OpcionesGuardarVenta& op);
+
+// The transaction: header (new documents take their number and control number here, safe
+// against another workstation), work, advances, second header update, IGTF, lines (removed
+// lines deleted), surgery lines, closed documents; commit; audit row; the family's registry
+// value. A failure rolls everything back and is shown.
+ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const OpcionesGuardarVenta& op);
+
+// The automatic application of the client's advances to a new document (inside the save's
+// transaction). Returns the number of application lines written.
+int aplicar_anticipos_documento(const EncabezadoVenta& e, const QString& nombre_cliente, const QString& titulo_formulario);
+
+}  // namespace morvel

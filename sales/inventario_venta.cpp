@@ -1,0 +1,246 @@
+#include "sales/inventario_venta.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/contabilidad.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ajustes_empresa.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/inventario_documentos.h"
+#include "inventory/movimientos.h"
+
+#include <QSet>
+
+namespace morvel {
+
+namespace {
+
+QString fecha_dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+void inventario_cirugia(const DocumentoInventario& d)
+{
+    if (empresa().empresa_medico == 0 && empresa().empresa_clinica == 0)
+        return;
+    registrar_inventario_cirugia(d.tipo_doca, d.numeroa, d.clave_cliente(), true, d.fecha, false, false, QVariant(),
+                                 QStringLiteral("Asociado a la factura ") + d.tipo_doc + QStringLiteral(" ") + d.numero +
+                                     QStringLiteral(" de fecha: ") + QStringLiteral(" ") + fecha_dma(d.fecha));
+}
+
+}  // namespace
+
+bool cargar_inventario_venta(const DocumentoInventario& d, bool pedido)
+{
+    if (d.status.toUpper() == QLatin1String("ANULADO")) {
+        mostrar_advertencia(QStringLiteral("Documento Anulado no se puede registrar en inventario"));
+        return false;
+    }
+    if (d.tipo_doca != d.tipo_doc && !es_tipo_doc_nota_credito(d.tipo_doc) &&
+        documento_ya_inventariado(d.tipo_doca, d.numeroa, d.clave_cliente(), true)) {
+        mostrar_advertencia(QStringLiteral("El documento ") + d.tipo_doca + QStringLiteral(" ") + d.numeroa +
+                            QStringLiteral(" ya se encuentra registrado en inventario"));
+        return false;
+    }
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (d.fecha < inicio) {
+        mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") + fecha_dma(inicio) +
+                            QStringLiteral(" fecha donde se registro el primer inventario "));
+        return false;
+    }
+    if (es_tipo_doc_orden_produccion(d.tipo_doc))
+        return false;
+    if (d.numero == QLatin1String("(Nuevo)") || d.tipo_doc.isEmpty() || d.numero.trimmed().isEmpty())
+        return false;
+    if (!tiene_articulos_inventario_documento(d.tipo_doc, d.numero, QString())) {
+        mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
+        return false;
+    }
+    if (documento_ya_inventariado(d.tipo_doc, d.numero, d.clave_cliente(), true)) {
+        mostrar_advertencia(QStringLiteral("El documento ya se encuentra inventariado"));
+        return false;
+    }
+    if (!pedido) {
+        if (!tipo_doc_mueve_inventario(d.tipo_doc)) {
+            mostrar_advertencia(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
+            return false;
+        }
+        if (ui().pregunta(sesion().titulo_decision,
+                          QStringLiteral("¿Confirma descargar a Inventario el Documento ") + d.tipo_doc + QStringLiteral(" ") +
+                              d.numero + QStringLiteral("?"),
+                          false, false) != Respuesta::Si)
+            return false;
+    }
+    if (hay_articulos_sin_almacen(d.tipo_doc, d.numero, QString())) {
+        ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+        return false;
+    }
+    const bool hecho = registrar_inventario_documento(d.tipo_doc, d.numero, d.clave_cliente(), true, pedido ? hoy() : d.fecha,
+                                                      false, true, QVariant());
+    if (hecho)
+        guardar_chofer_movimiento(d);
+    inventario_cirugia(d);
+    if (pedido) {
+        traspaso().auditoria_accion = QStringLiteral("Registró");
+        registrar_auditoria(conexion(), sesion().usuario_nombre,
+                            QStringLiteral("Registró ") + d.titulo_formulario + QStringLiteral(" Movimientos en almacenes documento ") +
+                                d.tipo_doc + QStringLiteral(" ") + d.numero,
+                            QStringLiteral("Movimientos"));
+    }
+    return hecho;
+}
+
+void ofrecer_inventario_tras_guardar(const DocumentoInventario& d)
+{
+    if (es_tipo_doc_orden_produccion(d.tipo_doc) || !leer_opcion_empresa(QStringLiteral("val_inv")))
+        return;
+    if (!tiene_articulos_inventario_documento(d.tipo_doc, d.numero, QString()))
+        return;
+    if (hay_articulos_sin_almacen(d.tipo_doc, d.numero, QString()))
+        return;
+    if (!(d.tipo_doca == d.tipo_doc || !tipo_doc_mueve_inventario(d.tipo_doca)) || !tipo_doc_mueve_inventario(d.tipo_doc))
+        return;
+    if (documento_ya_inventariado(d.tipo_doc, d.numero, d.clave_cliente(), true)) {
+        rehacer_lineas_inventario_venta(d.tipo_doc, d.numero, d.fecha);
+        return;
+    }
+    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea Registrar la factura a inventario?"), false, false) != Respuesta::Si)
+        return;
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (d.fecha < inicio) {
+        mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") + fecha_dma(inicio) +
+                            QStringLiteral(" fecha donde se registro el primer inventario "));
+        return;
+    }
+    if (registrar_inventario_documento(d.tipo_doc, d.numero, d.clave_cliente(), true, d.fecha, false, true, QVariant()))
+        guardar_chofer_movimiento(d);
+    inventario_cirugia(d);
+}
+
+void guardar_chofer_movimiento(const DocumentoInventario& d)
+{
+    const Traspaso& t = traspaso();
+    if (t.almacen_actual < 1 || t.movimiento_inventario_id < 1)
+        return;
+    Conexion& c = conexion();
+    if (leer_opcion_empresa(QStringLiteral("licores"))) {
+        if (d.instalador >= 0)
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_chofer = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                       {d.instalador, t.movimiento_inventario_id, t.almacen_actual});
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT veh_id FROM vehiculo WHERE veh_pla = ?"), {d.dirigido});
+        if (!rs.eof() && rs.entero(QStringLiteral("veh_id")) >= 1)
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_veh = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                       {rs.entero(QStringLiteral("veh_id")), t.movimiento_inventario_id, t.almacen_actual});
+        return;
+    }
+    if (d.chofer.trimmed().isEmpty())
+        return;
+    const QStringList partes = d.chofer.trimmed().split(QLatin1Char('/'));
+    auto parte = [&](int i) { return i < partes.size() ? partes[i] : QStringLiteral(""); };
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_ced_cho = ?, mi_nom_cho = ?, mi_pla_cho = ?, mi_veh_cho = ? "
+                              "WHERE mi_id = ? AND mi_cod_alm = ?"),
+               {parte(0), parte(1), parte(3), parte(2), t.movimiento_inventario_id, t.almacen_actual});
+}
+
+bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& numero, const QDate& fecha)
+{
+    Conexion& c = conexion();
+    Traspaso& t = traspaso();
+    try {
+        Transaccion tr(c);
+        struct Mov {
+            int id, almacen, signo;
+        };
+        std::vector<Mov> movimientos;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
+                                    "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_cod_alm, mi_id"),
+                     {tipo_doc, numero});
+            for (; !rs.eof(); rs.siguiente())
+                movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
+                                       rs.entero(QStringLiteral("mi_tipo_mov"))});
+        }
+        const bool nota_credito = es_tipo_doc_nota_credito(tipo_doc);
+        QSet<QString> anteriores, nuevos;
+        for (const Mov& m : movimientos) {
+            if (m.id <= 0 || m.almacen <= 0)
+                continue;
+            {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? "
+                                        "AND mid_tipo_mov = ?"),
+                         {m.id, m.almacen, m.signo});
+                for (; !rs.eof(); rs.siguiente())
+                    anteriores.insert(rs.texto(QStringLiteral("mid_cod_art")));
+            }
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                       {m.id, m.almacen, m.signo});
+            t.movimiento_inventario_id = m.id;
+            t.almacen_actual = m.almacen;
+            t.movimiento_signo = m.signo;
+            std::vector<RenglonMovimiento> lineas;
+            {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT renventa.* FROM renventa INNER JOIN articulos ON renventa.codart = articulos.codigo "
+                                        "WHERE renventa.tipo_doc = ? AND renventa.numero = ? AND renventa.id_cod_alm = ? "
+                                        "AND articulos.tipoart = 'Inventario' ORDER BY renventa.id_renglon"),
+                         {tipo_doc, numero, m.almacen});
+                for (; !rs.eof(); rs.siguiente()) {
+                    RenglonMovimiento r;
+                    r.mid_cod_art = rs.texto(QStringLiteral("codart"));
+                    r.mid_desc_art = rs.texto(QStringLiteral("desc_art"));
+                    r.descripcion_centro_costo = rs.nulo(QStringLiteral("id_cc")) ? QString()
+                                                                                  : buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
+                    r.cantidad = rs.doble(QStringLiteral("cantidad"));
+                    r.precio = rs.doble(QStringLiteral("precio"));
+                    // a line without location goes to the warehouse's sale location, as the posting put it
+                    r.id_ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
+                    if (r.id_ubicacion <= 0)
+                        r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::Venta);
+                    if (r.id_ubicacion > 0)
+                        r.descripcion_ubicacion = descripcion_de_ubicacion(r.id_ubicacion);
+                    r.mid_nro_lote = rs.texto(QStringLiteral("nro_lote"));
+                    r.mid_fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
+                    r.mid_alerta = rs.entero(QStringLiteral("alerta"));
+                    r.fecha = fecha;
+                    r.mid_cod_pre = rs.campo(QStringLiteral("cod_pre"));
+                    r.mid_cant_pre = rs.doble(QStringLiteral("cant_pre"));
+                    r.usar_costo_anterior = nota_credito;
+                    r.tipo_doc = tipo_doc;
+                    r.mid_tipo_mov = m.signo;
+                    lineas.push_back(r);
+                }
+            }
+            for (const RenglonMovimiento& r : lineas) {
+                guardar_renglon_movimiento(r);
+                nuevos.insert(r.mid_cod_art);
+            }
+        }
+        // Articles that left the movements: their stored stock follows.
+        for (const QString& codigo : anteriores) {
+            if (nuevos.contains(codigo))
+                continue;
+            QVariantList v;
+            const QString suma = consulta_existencia_total(codigo, hoy(), v);
+            v << codigo;
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = ?").arg(suma), v);
+        }
+        tr.confirmar();
+        return true;
+    } catch (const ErrorBD& e) {
+        if (c.en_transaccion())
+            c.deshacer();
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+}
+
+}  // namespace morvel

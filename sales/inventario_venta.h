@@ -1,0 +1,49 @@
+// A saved sales document and the stock: the checks and the posting of the toolbar's
+// "Inventariar", the posting offered after a save, the driver and vehicle of the movement, and
+// the rewrite of the movement lines of a document posted already.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace morvel {
+
+// The document as the posting reads it from the form.
+struct DocumentoInventario {
+    QString status;       // lblStatus
+    QString tipo_doc;     // cmbtipodoc
+    QString numero;       // txtNrofact ("(Nuevo)" while unsaved)
+    QString tipo_doca;    // cmbtipodoca
+    QString numeroa;      // txtNroFactA
+    QString cliente_tipo, cliente_codigo;
+    QDate fecha;          // DTPFecha
+    // The driver step: the installer/driver chosen (-1 none) and the driver item's visible text
+    // ("code/name/vehicle/plate"; empty when none or "(Seleccione)").
+    int instalador = -1;
+    QString chofer;
+    QString dirigido;     // info_adicional4 ("Dirigido a:")
+    QString titulo_formulario = QStringLiteral("Ventas");
+    QString clave_cliente() const { return cliente_tipo + QStringLiteral(" ") + cliente_codigo; }
+};
+
+// "Inventariar": the checks in their order (each refusal shown), the question, the posting
+// through the stock engine in its own transaction, the driver step and, in clinics, the surgery
+// lines of the applied document. `pedido`: the warehouse-order variant (no series check, no
+// question, dated today, an audit row). True when the document was posted.
+bool cargar_inventario_venta(const DocumentoInventario& d, bool pedido = false);
+
+// After a save (not a special modification): offers to post a document that moves stock and is
+// not posted yet; rewrites the movement lines of one already posted, without a question.
+void ofrecer_inventario_tras_guardar(const DocumentoInventario& d);
+
+// Stores the driver and vehicle on the last movement the engine wrote
+// (traspaso().movimiento_inventario_id / almacen_actual).
+void guardar_chofer_movimiento(const DocumentoInventario& d);
+
+// Rewrites the lines of every movement of the document that is not annulled, one per document
+// line of a stock article of that movement's warehouse, through the stock engine's line writer;
+// the stored stock of articles that left the movement is refreshed too. One transaction; a
+// failure is rolled back and shown. False on failure.
+bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& numero, const QDate& fecha);
+
+}  // namespace morvel

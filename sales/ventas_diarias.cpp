@@ -1,0 +1,342 @@
+#include "sales/ventas_diarias.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/inventario_documentos.h"
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+// The filters shared by the list and the summary, each a condition of its own.
+void condiciones_comunes(const FiltrosVentasDiarias& f, QStringList& c, QVariantList& v) {
+    if (f.desde) {
+        c << QStringLiteral("e.fecha_emision >= ?");
+        v << *f.desde;
+    }
+    if (f.hasta) {
+        // The emission date is stored with its time part on some rows: the whole last day counts.
+        c << QStringLiteral("e.fecha_emision < ?");
+        v << f.hasta->addDays(1);
+    }
+    if (!f.codcli.isEmpty()) {
+        c << QStringLiteral("cl.codcli = ?");
+        v << f.codcli;
+    }
+    if (f.vendedor > 0) {
+        c << QStringLiteral("e.vendedor = ?");
+        v << f.vendedor;
+    }
+    if (!f.status.isEmpty()) {
+        c << QStringLiteral("e.status = ?");
+        v << f.status;
+    }
+    if (!f.usuario_nombre.isEmpty() || !f.usuario_login.isEmpty()) {
+        c << QStringLiteral("(e.usuario = ? OR e.usuario = ?)");
+        v << f.usuario_nombre << f.usuario_login;
+    }
+    if (!f.tipo_doc.isEmpty()) {
+        c << QStringLiteral("e.tipo_doc = ?");
+        v << f.tipo_doc;
+    }
+}
+
+QString fecha_dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// Registers the document in stock inside the caller's transaction.
+void registrar_documento(const QString& tipo_doc, const QString& numero, const QString& cliente, std::optional<QDate> fecha) {
+    procesar_movimientos(tipo_doc, numero, cliente, fecha);
+}
+
+}  // namespace
+
+QString FilaVentaDiaria::condicion() const { return emision == vence ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO"); }
+
+QString FilaVentaDiaria::inventario() const {
+    if (!mr) return QStringLiteral("No Inventariado");
+    const double d = mcant + (mcant2.isNull() ? 0.0 : mcant2.toDouble());
+    if (d == 0) return QStringLiteral("OK");
+    return QStringLiteral("Verificar ") + QString::number(d, 'g', 15);
+}
+
+QString FilaVentaDiaria::asociado() const {
+    if (tipo_doca.isEmpty() || tipo_doca == tipo_doc) return QString();
+    return tipo_doca + QLatin1Char(' ') + a_texto(numeroa);
+}
+
+QString FilaVentaDiaria::oculto() const {
+    return tipo + QLatin1Char(';') + codcli + QLatin1Char(';') + direccion + QLatin1Char(';') + razonsocial;
+}
+
+std::vector<FilaVentaDiaria> consultar_ventas_diarias(const FiltrosVentasDiarias& f) {
+    QStringList c;
+    QVariantList v;
+    c << QStringLiteral("t.td_fiscal = ?");
+    v << sesion().dialecto_verdadero;
+    if (f.sucursal > 0) {
+        c << QStringLiteral("t.campus = ?");
+        v << f.sucursal;
+    }
+    condiciones_comunes(f, c, v);
+    const QString activo = QStringLiteral("COALESCE(m.mi_status, '') <> 'ANULADO'");
+    const QString sql =
+        QStringLiteral(
+            "SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, e.fecha_vence, e.total, "
+            "e.tipo_doca, e.numeroa, e.direccion, "
+            "COALESCE((SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
+            "INNER JOIN sub_articulos s ON s.cod_art = r.codart WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero), 0) + "
+            "COALESCE((SELECT SUM(r.cantidad) FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
+            "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND a.tipoart = 'Inventario'), 0) + "
+            "COALESCE((SELECT SUM(d.mid_cantidad * m.mi_tipo_mov) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
+            "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
+            "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1), 0) AS mcant, "
+            "ABS((SELECT SUM(rc.cantidad) FROM ren_cir rc WHERE rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero "
+            "AND rc.id_cod_alm IS NOT NULL) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
+            "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
+            "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1)) AS mcant2, "
+            "CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv m WHERE m.mi_id_tipo = e.tipo AND m.mi_cod_cliente = e.codcli "
+            "AND m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1) THEN 1 ELSE 0 END AS mr "
+            "FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+            "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ")
+            .arg(activo) +
+        c.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero");
+    Recordset& rs = sesion().rs_formulario;
+    cerrar_recordset(rs);
+    std::vector<FilaVentaDiaria> filas;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaVentaDiaria r;
+        r.mr = rs.entero(QStringLiteral("mr")) == 1;
+        if (f.inventario == FiltrosVentasDiarias::Inventario::EnInventario && !r.mr) continue;
+        if (f.inventario == FiltrosVentasDiarias::Inventario::SinInventario && r.mr) continue;
+        r.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        r.numero = rs.entero_largo(QStringLiteral("numero"));
+        r.tipo = rs.texto(QStringLiteral("tipo"));
+        r.codcli = rs.texto(QStringLiteral("codcli"));
+        r.razonsocial = rs.texto(QStringLiteral("razonsocial"));
+        r.status = rs.texto(QStringLiteral("status"));
+        r.emision = rs.fecha(QStringLiteral("fecha_emision"));
+        r.vence = rs.fecha(QStringLiteral("fecha_vence"));
+        r.total = rs.doble(QStringLiteral("total"));
+        r.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
+        r.numeroa = rs.campo(QStringLiteral("numeroa"));
+        r.direccion = rs.texto(QStringLiteral("direccion"));
+        r.mcant = rs.doble(QStringLiteral("mcant"));
+        r.mcant2 = rs.campo(QStringLiteral("mcant2"));
+        filas.push_back(r);
+    }
+    rs.cerrar();
+    return filas;
+}
+
+double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
+    QStringList c;
+    QVariantList v;
+    const short verdadero = sesion().dialecto_verdadero;
+    if (empresa().empresa_impresora_fiscal != 0) {
+        c << QStringLiteral("t.td_fiscal = ?");
+        v << verdadero;
+    } else {
+        c << QStringLiteral("(t.td_inventario = ? OR t.td_pago = ? OR t.td_fiscal = ?)");
+        v << verdadero << verdadero << verdadero;
+    }
+    condiciones_comunes(f, c, v);
+
+    ContextoMenu& cm = contexto_menu();
+    const QDate desde = f.desde.value_or(QDate()), hasta = f.hasta.value_or(QDate());
+    cm.fecha_desde = QDateTime(desde.isValid() ? desde : hoy(), QTime(0, 0));
+    cm.fecha_hasta = QDateTime(hasta.isValid() ? hasta : hoy(), QTime(0, 0));
+    cm.titulo_reporte = QStringLiteral("RESUMEN DE VENTAS ");
+
+    // The sheet keeps its heading rows: 6 rows of 8 columns.
+    h.set_columnas(8);
+    h.set_filas(6);
+    const double anchos[8] = {10.83, 10.5, 28.37, 7.62, 8.5, 8.33, 8.75, 8.83};
+    const QString titulos[8] = {QStringLiteral("Factura"), QStringLiteral("Rif"),    QStringLiteral("Razón Social"),
+                                QStringLiteral("Condición"), QStringLiteral("Status"), QStringLiteral("Emisión"),
+                                QStringLiteral("Vence"), QStringLiteral("Total")};
+    for (int i = 0; i < 8; ++i) {
+        h.set_ancho_columna(i + 1, anchos[i]);
+        h.escribir_texto(i + 1, 6, titulos[i]);
+        h.modificar_estilo(i + 1, 6, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(0xC0, 0xC0, 0xC0);
+        });
+    }
+    QString titulo = cm.titulo_reporte + QStringLiteral("Desde el ") + fecha_dmy(cm.fecha_desde.date()) + QStringLiteral(" Al ") +
+                     fecha_dmy(cm.fecha_hasta.date());
+    if (f.vendedor > 0) titulo += QStringLiteral(" VENDEDOR ") + f.nombre_vendedor.trimmed();
+    preparar_encabezado_reporte(h, titulo, 7, false, 0, 0, 0, 0, false, 2);
+
+    cm.total_reporte = 0;
+    Recordset& rs = sesion().rs_reporte;
+    cerrar_recordset(rs);
+    rs.abrir(QStringLiteral("SELECT e.*, cl.razonsocial FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND "
+                            "cl.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ") +
+                 c.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+             v);
+    const QString mascara = empresa().formato_numero;
+    for (; !rs.eof(); rs.siguiente()) {
+        const double total = rs.doble(QStringLiteral("total"));
+        cm.total_reporte += redondear(total, 2);
+        agregar_fila_hoja(h);
+        const int fila = h.filas();
+        const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
+        const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
+        h.escribir_texto(1, fila, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+        h.escribir_texto(2, fila, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
+        h.escribir_texto(3, fila, rs.texto(QStringLiteral("razonsocial")));
+        h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
+        h.escribir_texto(5, fila, rs.texto(QStringLiteral("status")));
+        h.escribir_texto(6, fila, fecha_dmy(emision));
+        h.escribir_texto(7, fila, fecha_dmy(vence));
+        h.escribir_texto(8, fila, formatear_numero(total, mascara));
+        h.modificar_estilo(8, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    }
+    rs.cerrar();
+    agregar_fila_hoja(h);
+    const int fila = h.filas();
+    h.escribir_texto(5, fila, QStringLiteral("Total General"));
+    h.unir(5, fila, 2, 1);
+    h.modificar_estilo(5, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    h.escribir_texto(8, fila, formatear_numero(cm.total_reporte, mascara));
+    h.modificar_estilo(8, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    bloquear_hoja_reporte(h);
+    return cm.total_reporte;
+}
+
+void procesar_movimientos(const QString& tipo_doc, const QString& numero, const QString& cliente, std::optional<QDate> fecha) {
+    const QString tipo = cliente.left(1);
+    const QString codigo = cliente.mid(2);
+    const QString clave = tipo + QLatin1Char(' ') + codigo;
+    if (documento_ya_inventariado(tipo_doc, numero, clave, true)) return;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT DISTINCT r.id_cod_alm AS almacenes, r.fecha FROM renventa r INNER JOIN articulos a "
+                            "ON r.codart = a.codigo WHERE r.tipo_doc = ? AND r.numero = ?"),
+             {tipo_doc, numero}, true);
+    const bool nota_credito = es_tipo_doc_nota_credito(tipo_doc);
+    Traspaso& t = traspaso();
+    for (; !rs.eof(); rs.siguiente()) {
+        t.almacen_actual = rs.entero(QStringLiteral("almacenes"));
+        t.movimiento_inventario_id = 0;
+        t.movimiento_signo = nota_credito ? 1 : -1;
+        if (!fecha) fecha = rs.fecha(QStringLiteral("fecha"));
+        registrar_inventario_documento(tipo_doc, numero, clave, true, *fecha, false, false, t.almacen_actual);
+    }
+}
+
+int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov) {
+    int hechos = 0;
+    Conexion& c = conexion();
+    Traspaso& t = traspaso();
+    for (const FilaVentaDiaria& f : filas) {
+        if (f.status == QLatin1String("ANULADO")) continue;
+        t.documento_tipo = f.tipo_doc;
+        t.documento_numero = QString::number(f.numero);
+        t.documento_proveedor = f.cliente();
+        try {
+            Transaccion tr(c);
+            c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
+                                      "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
+                       {almacen, f.tipo_doc, f.numero});
+            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(f.emision));
+            tr.confirmar();
+            ++hechos;
+        } catch (const ErrorBD& e) {
+            cerrar_recordset(sesion().rs_formulario);
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    return hechos;
+}
+
+int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
+    int hechos = 0;
+    Conexion& c = conexion();
+    Traspaso& t = traspaso();
+    for (const FilaVentaDiaria& f : filas) {
+        if (!f.inventario().contains(QLatin1String("Verificar"))) continue;
+        t.documento_tipo = f.tipo_doc;
+        t.documento_numero = QString::number(f.numero);
+        t.documento_proveedor = f.cliente();
+        try {
+            Transaccion tr(c);
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
+                                    "AND COALESCE(mi_status, '') <> 'ANULADO'"),
+                     {f.tipo_doc, f.numero}, true);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QVariant id = rs.campo(QStringLiteral("mi_id")), alm = rs.campo(QStringLiteral("mi_cod_alm")),
+                               mov = rs.campo(QStringLiteral("mi_tipo_mov"));
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
+                                          "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                           {hoy(), QStringLiteral("Descuadre al momento de registrar en el inventario"), id, alm, mov});
+                c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
+                                          "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                           {id, alm, mov});
+            }
+            rs.cerrar();
+            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt);
+            tr.confirmar();
+            ++hechos;
+        } catch (const ErrorBD& e) {
+            cerrar_recordset(sesion().rs_formulario);
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    return hechos;
+}
+
+void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas) {
+    Traspaso& t = traspaso();
+    t.renglones_documento.clear();
+    t.renglones_documento.emplace_back();  // element 0 is not used: lines are numbered from 1
+    for (const FilaVentaDiaria& f : marcadas) {
+        const QStringList partes = f.oculto().split(QLatin1Char(';'));
+        t.documento_tipo_pago = partes.value(0);
+        t.documento_cliente = partes.value(1);
+        t.documento_serie = partes.value(2);
+        t.documento_dato4 = partes.value(3);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT r.*, a.multiplo FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
+                                "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
+                 {f.tipo_doc, f.numero});
+        for (; !rs.eof(); rs.siguiente()) {
+            RenglonDocumento r;
+            r.articulo = rs.campo(QStringLiteral("codart"));
+            r.descripcion = rs.campo(QStringLiteral("desc_art"));
+            r.cantidad = rs.doble(QStringLiteral("cantidad"));
+            r.precio = rs.doble(QStringLiteral("precio"));
+            r.porc_iva = rs.doble(QStringLiteral("porc_iva"));
+            r.tipo_iva = rs.campo(QStringLiteral("tipo_iva"));
+            r.cod_uni = rs.texto(QStringLiteral("cod_uni"));
+            r.cod_aux = rs.texto(QStringLiteral("cod_aux"));
+            r.almacen = rs.campo(QStringLiteral("id_cod_alm"));
+            r.articulo_principal = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(';') + rs.texto(QStringLiteral("numero"));
+            r.precio_dolar = rs.tiene_campo(QStringLiteral("dolar_ref")) ? rs.doble(QStringLiteral("dolar_ref")) : 0;
+            r.multiplo = rs.doble(QStringLiteral("multiplo"));
+            t.renglones_documento.push_back(r);
+        }
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,355 @@
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/letras.h"
+#include "core/rutinas/reportes.h"
+#include "core/ui/formularios.h"
+#include "printing/formato_usuario.h"
+#include "printing/frm_td_per.h"
+#include "printing/frm_vista_previa.h"
+#include "printing/recibo.h"
+#include "printing/registro_impresion.h"
+#include "printing/tickets.h"
+#include "tests/sales/datos_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+// The saved invoice FV 123 of María Gómez: two lines, a document discount, an exempt amount.
+void factura_guardada(double dolar = 0) {
+    cliente("V", "12345678", "María Gómez", "C001");
+    Venta v;
+    v.numero = 123;
+    v.emision = QDate(2030, 5, 14);
+    v.vence = QDate(2030, 6, 13);
+    v.subtotal = 90, v.texcenta = 0.5, v.descuento = 10.5, v.tiva = 14.4, v.total = 104.9, v.dolar = dolar;
+    v.comentarios = "Entrega en tienda";
+    venta(v);
+    articulo("A1", "Tornillo", "Inventario", 50);
+    articulo("E1", "Libro", "Inventario", 0.5);
+    renglon("FV", 123, "A1", "Tornillo", 2, 50, 16);
+    renglon("FV", 123, "E1", "Libro", 1, 0.5, 0);
+}
+
+// Prints on the current printer into a PDF file of the test's folder.
+QString pdf_actual(const QString& nombre) {
+    const QString ruta = carpeta_temporal() + QLatin1Char('/') + nombre;
+    QFile::remove(ruta);
+    QPrinter& pr = impresora_actual();
+    pr.setOutputFormat(QPrinter::PdfFormat);
+    pr.setOutputFileName(ruta);
+    return ruta;
+}
+
+ItemFormato item(int seccion, const QString& descripcion, bool sistema, double x, double y, int tamano = 10) {
+    ItemFormato i;
+    i.tipo_doc = QStringLiteral("FV");
+    i.tipo_mov = seccion;
+    i.descripcion = descripcion;
+    i.sistema = sistema ? -1 : 0;
+    i.pos_x = x;
+    i.pos_y = y;
+    i.tamano = tamano;
+    return i;
+}
+
+}  // namespace
+
+class PruebaImpresion : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registrar_formularios_impresion(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    // The receipt of a saved invoice: its sheet, and the printout through the preview into a PDF.
+    void recibo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        factura_guardada(36.5);
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        contexto_menu().modo_consulta = -1;
+        FrmRecibo f;
+        Hoja& h = f.hoja();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Documentos de Ventas"));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("FACTURA DE VENTA"));
+        QCOMPARE(h.texto(76, 5), QStringLiteral("FV 000123"));
+        QCOMPARE(h.texto(76, 6), QStringLiteral("14/05/2030"));
+        QCOMPARE(h.texto(28, 8), QStringLiteral("María Gómez"));
+        QCOMPARE(h.texto(18, 10), QStringLiteral("V-12345678"));
+        QCOMPARE(h.texto(60, 10), QStringLiteral("CRÉDITO"));
+        QCOMPARE(h.texto(1, 11), QStringLiteral("DATOS:"));
+        QCOMPARE(h.texto(7, 11), QStringLiteral("Entrega en tienda"));
+        QCOMPARE(h.texto(1, 13), QStringLiteral("2,00"));
+        QCOMPARE(h.texto(23, 13), QStringLiteral("Tornillo"));
+        QCOMPARE(h.texto(75, 13), QStringLiteral("100,00"));
+        QCOMPARE(h.texto(75, 14), QStringLiteral(",50"));
+        // The totals block from row 16: the amounts stored with the invoice.
+        const QStringList etiquetas = {"DESCUENTOS:", "SUB TOTAL EXENTO:", "AJUSTES:", "BASE IMPONIBLE:", "IVA",
+                                       "MONTO TOTAL A PAGAR:"};
+        const QStringList montos = {"10,50", ",50", ",00", "90,00", "14,40", "104,90"};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(h.texto(57, 16 + i), etiquetas[i]);
+            QCOMPARE(h.texto(75, 16 + i), montos[i]);
+        }
+        QCOMPARE(h.texto(60, 20), QStringLiteral("16 % SOBRE B/IMP:"));
+        QCOMPARE(h.texto(1, 16), QStringLiteral("Precio del Dólar al momento de la venta 36,50"));
+        QCOMPARE(h.filas(), 21);
+        QCOMPARE(contexto_menu().total_reporte5, 10.5);
+        QCOMPARE(traspaso().presupuesto_monto, 36.5);
+
+        // "Imprimir" without a user layout: the preview, whose "Imprimir" prints on the chosen printer.
+        const QString ruta = pdf_actual(QStringLiteral("recibo.pdf"));
+        int paginas = 0;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& v = static_cast<FrmVistaPrevia&>(d);
+                paginas = v.paginas();
+                v.cmdImprimir->click();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmVistaPrevia"));
+        guion().responder_impresora(true);
+        f.cmdImprimir->click();
+        guion().verificar();
+        QCOMPARE(paginas, 1);
+        QCOMPARE(hoja_impresion(), &h);
+        QCOMPARE(margenes_impresion().derecho, 10L);
+        const QString texto = texto_pdf(ruta);
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        for (const char* t : {"FACTURA DE VENTA", "María Gómez", "Tornillo", "MONTO TOTAL A PAGAR:", "104,90", "DESCUENTOS:", "10,50",
+                              "BASE IMPONIBLE:", "Página 1 de 1", "ANA PEREZ"})
+            QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+        hoja_impresion() = nullptr;
+    }
+
+    // A purchase receipt: no "Enviar", no "DATOS:", the exempt amount off the base.
+    void recibo_de_compra() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        conexion().ejecutar("INSERT INTO proveedor (codprov, nombre, tel1) VALUES ('P1', 'Distribuidora Sur', '0243')");
+        articulo("A1", "Tornillo", "Inventario", 50);
+        conexion().ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_vence, subtotal, total_excento, "
+                            "descuento, tiva, total, piva, fecha_islr2) VALUES ('FC', 'A-9', 'P1', ?, ?, 100, 0, 0, 16, 116, 16, ?)",
+                            {QDate(2030, 5, 1), QDate(2030, 5, 1), QDate(2030, 5, 1)});
+        conexion().ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, dcto) "
+                            "VALUES ('FC', 'A-9', 'P1', 'A1', 'Tornillo', 2, 50, 16, 0)");
+        Hoja h;
+        contexto_menu().modo_consulta = 0;
+        preparar_hoja_recibo(h, "FC");
+        const TotalesRecibo t = llenar_hoja_recibo(h, false, "FC", "A-9", "P1");
+        QCOMPARE(t.lineas, 1);
+        QCOMPARE(h.texto(1, 11), QString());
+        QCOMPARE(h.texto(60, 10), QStringLiteral("CONTADO"));
+        QCOMPARE(h.texto(73, 10), QStringLiteral("0"));
+        QCOMPARE(h.texto(75, 18), QStringLiteral("100,00"));
+        QCOMPARE(h.texto(75, 20), QStringLiteral("116,00"));
+    }
+
+    // The user layout: items saved as the editor does, and an invoice printed on them into a PDF.
+    void formato_de_usuario() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        factura_guardada();
+        ItemFormato t = item(0, "FACTURA", false, 8, 1, 14);
+        t.resaltada = 1;
+        QCOMPARE(guardar_item_formato(t), QStringLiteral("Registró"));
+        t.pos_x = 9;
+        QCOMPARE(guardar_item_formato(t), QStringLiteral("Modificó"));  // same section, name and kind
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc_pers WHERE tipo_doc = 'FV'"), 1);
+        guardar_item_formato(item(0, "razonsocial", true, 1, 3));
+        guardar_item_formato(item(0, "fecha_emision", true, 1, 2));
+        guardar_item_formato(item(0, "numero", true, 14, 2));
+        guardar_item_formato(item(1, "desc_art", true, 3, 5));
+        guardar_item_formato(item(1, "cantidad", true, 2.5, 5));
+        guardar_item_formato(item(1, "total_item", true, 18, 5));
+        guardar_item_formato(item(2, "TOTAL A PAGAR", false, 10, 1));
+        ItemFormato total = item(2, "total", true, 18, 1);
+        total.resumen = -1;  // follows the lines
+        guardar_item_formato(total);
+        guardar_item_formato(item(2, "total_en_letras", true, 1, 2));
+        ItemFormato logo = item(0, "logo", false, 1, 1);
+        logo.logo = 1;
+        guardar_item_formato(logo);
+        QCOMPARE(int(items_formato("FV", 1).size()), 3);
+        QVERIFY(variables_sistema(1).contains(QStringLiteral("subtotal_item2")));
+        QVERIFY(variables_sistema(0).contains(QStringLiteral("razonsocial")));
+
+        const QString ruta = carpeta_temporal() + QStringLiteral("/formato.pdf");
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_documentos_rango(p, pdf, "FV", 123, 123);
+            p.end();
+        }
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
+        QVERIFY(ultima_y_renglones() > 5);  // the second line's band
+        const QString texto = texto_pdf(ruta);
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        double m = 104.9;
+        for (const QString& s : {QStringLiteral("FACTURA"), QStringLiteral("María Gómez"), QStringLiteral("14/05/2030"),
+                                 QStringLiteral("123"), QStringLiteral("Tornillo"), QStringLiteral("Libro"), QStringLiteral("2,00"),
+                                 QStringLiteral("116,00"), QStringLiteral("0,50"), QStringLiteral("TOTAL A PAGAR"),
+                                 QStringLiteral("104,90"), monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)})
+            QVERIFY2(texto.contains(s), qPrintable(s));
+        QVERIFY(!texto.contains(QStringLiteral("logo")));  // a logo item prints no text
+    }
+
+    // Numbers and long texts on a layout.
+    void textos_de_formato() {
+        QCOMPARE(texto_numero_formato(0, "###,###.00"), QStringLiteral("0,00"));
+        QCOMPARE(texto_numero_formato(0.5, "###,###.00"), QStringLiteral("0,50"));
+        QCOMPARE(texto_numero_formato(1234.5, "###,###.00"), QStringLiteral("1.234,50"));
+        // 25 characters, blanks at 10 and 20, lines of 10: 10, 10 and 5 characters and an empty slot.
+        const QString v = QStringLiteral("abcdefghi jklmnopqr stuvw");
+        QCOMPARE(v.size(), 25);
+        QCOMPARE(partir_en_blancos(v, 10), (QStringList{"abcdefghi ", "jklmnopqr ", "stuvw", ""}));
+        QCOMPARE(partir_en_blancos(QStringLiteral("corto"), 10), QStringList());
+    }
+
+    // The layout editor: a save through its controls, the audit row and the list; a delete.
+    void editor_de_formato() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        traspaso().documento_tipo = "FV";
+        FrmtdPer f;
+        QCOMPARE(f.ListFactura->topLevelItemCount(), 1);  // "(Nuevo)"
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una variable del sistema o un texto"));
+        f.cmdAgr->click();
+        f.cmbTipo->setCurrentIndex(2);
+        f.chkSistema->setChecked(true);
+        QVERIFY(f.cmbSistema->findText(QStringLiteral("razonsocial")) >= 0);
+        f.cmbSistema->setEditText(QStringLiteral("total"));
+        f.txtposx->setText(QStringLiteral("18,5"));
+        f.txtposy->setText(QStringLiteral("10"));
+        f.txttam->setText(QStringLiteral("0"));
+        f.txtlimite->setText(QStringLiteral("abc"));
+        f.cmdAgr->click();
+        QCOMPARE(f.ListFactura->topLevelItemCount(), 2);
+        const std::vector<ItemFormato> items = items_formato("FV");
+        QCOMPARE(int(items.size()), 1);
+        QCOMPARE(items[0].tipo_mov, 2);
+        QCOMPARE(items[0].sistema, short(-1));
+        QCOMPARE(items[0].pos_x, 18.5);
+        QCOMPARE(items[0].tamano, 10);
+        QCOMPARE(items[0].limite, 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = ?",
+                        {QStringLiteral("Registró Formato Personalizado de Documentos FV 2 total"), QStringLiteral("Configuración")}),
+                 1);
+        QCOMPARE(f.txtposx->text(), QStringLiteral("0"));  // fields reset after the save
+        // Picking the row brings it back; "No" to the delete question deletes nothing.
+        f.ListFactura->setCurrentItem(f.ListFactura->topLevelItem(1));
+        f.elegir_fila();
+        QCOMPARE(f.cmbTipo->currentIndex(), 2);
+        QCOMPARE(f.cmbSistema->currentText(), QStringLiteral("total"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea eliminar el Registro Seleccionado?"));
+        f.cmdEli->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc_pers"), 1);
+        f.ListFactura->setCurrentItem(f.ListFactura->topLevelItem(1));
+        f.elegir_fila();
+        guion().responder_pregunta(Respuesta::Si);
+        f.cmdEli->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc_pers"), 0);
+        QCOMPARE(f.ListFactura->topLevelItemCount(), 1);
+    }
+
+    // The preview's page steps over a sheet of several pages.
+    void vista_previa_paginas() {
+        Hoja h;
+        for (int fila = 1; fila <= 200; ++fila) h.escribir_numero(1, fila, fila);
+        preparar_impresion_hoja(h);
+        FrmVistaPrevia v;
+        const int n = v.paginas();
+        QVERIFY(n >= 3);
+        v.ultima_pagina();
+        QCOMPARE(v.pagina_actual(), n);
+        QVERIFY(!v.cmdSig->isEnabled());
+        v.pagina_anterior();
+        QCOMPARE(v.pagina_actual(), n - 1);
+        QVERIFY(v.cmdSig->isEnabled());
+        v.primera_pagina();
+        v.pagina_anterior();
+        QCOMPARE(v.pagina_actual(), 1);
+        QVERIFY(!v.cmdAnt->isEnabled());
+        // The margins dialog stores what was typed, whatever closes it.
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& m = static_cast<frmMargenes&>(d);
+                m.pagemargin[0]->setText(QStringLiteral("500"));
+                m.pagemargin[3]->setText(QStringLiteral("x"));
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("frmMargenes"));
+        const long inferior = margenes_impresion().inferior;
+        v.ajustar_margenes();
+        QCOMPARE(margenes_impresion().izquierdo, 500L);
+        QCOMPARE(margenes_impresion().inferior, inferior);
+        QVERIFY(qAbs(h.impresion().margen_izquierdo - 500 * 25.4 / 1440) < 1e-9);
+        margenes_impresion() = MargenesImpresion{};
+        hoja_impresion() = nullptr;
+    }
+
+    // A warehouse-order ticket: the lists, the totals and the signature lines.
+    void ticket_de_pedido() {
+        ListaImpresion enc = nueva_lista_impresion();
+        agregar_linea_impresion(enc, QString(), QStringLiteral("PEDIDO ALMACÉN"));
+        agregar_linea_impresion(enc, QStringLiteral("Número"), 42);
+        ListaImpresion det = nueva_lista_impresion();
+        agregar_linea_impresion(det, QStringLiteral("PRODUCTO"), QStringLiteral("CANTIDAD"));
+        agregar_linea_impresion(det, QStringLiteral("A1 | Tornillo"), QStringLiteral("2"));
+        agregar_linea_impresion(det, QStringLiteral("E1 | Libro"), QStringLiteral("1,5"));
+        QCOMPARE(int(det.size()), 4);
+        QVERIFY(det.back().etiqueta.isEmpty() && det.back().valor.isEmpty());
+        empresa().formato_numero = QStringLiteral("###,###.00");
+        const QString ruta = carpeta_temporal() + QStringLiteral("/pedido.pdf");
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_pedido_almacen(p, enc, det);
+        }
+        const QString texto = texto_pdf(ruta);
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        for (const char* t : {"PEDIDO ALMACÉN", "Número", "42", "A1 | Tornillo", "2,00", "1,50", "Totales", "3,50", "Total Documento",
+                              "APROBADO POR", "DESPACHADO POR", "FIRMA SOLICITANTE"})
+            QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+
+        // A collection receipt: the amount paid, when not given, is what the payment took off.
+        ListaImpresion cab = nueva_lista_impresion();
+        agregar_linea_impresion(cab, QString(), QStringLiteral("COMPROBANTE DE PAGO"));
+        agregar_linea_impresion(cab, QStringLiteral("Cliente"), QStringLiteral("María Gómez"));
+        ListaImpresion pagos = nueva_lista_impresion();
+        agregar_linea_impresion(pagos, QStringLiteral("DESCRIPCIÓN"), QStringLiteral("MONTO"));
+        agregar_linea_impresion(pagos, QStringLiteral("Efectivo"), 60.0);
+        agregar_linea_impresion(pagos, QString(), QStringLiteral("Cambio entregado 5"));
+        TotalesReciboCobro t;
+        t.por_pagar = 100, t.saldo_documento = 40, t.monto_descuento = -5, t.saldo_a_favor = 2, t.total_pv = 100;
+        const QString ruta2 = carpeta_temporal() + QStringLiteral("/cobro.pdf");
+        {
+            QPdfWriter pdf(ruta2);
+            QPainter p(&pdf);
+            imprimir_recibo_cobro(p, cab, pagos, t);
+        }
+        const QString cobro = texto_pdf(ruta2);
+        for (const char* s : {"COMPROBANTE DE PAGO", "Total PV", "100,00", "Efectivo", "60,00", "Cambio entregado 5", "Por Pagar",
+                              "Total Descuento", "-5,00", "Total a Pagar", "95,00", "Total Abonado", "55,00", "Saldo Documento",
+                              "40,00", "Saldo a Favor", "2,00"})
+            QVERIFY2(cobro.contains(QString::fromUtf8(s)), s);
+    }
+};
+
+MORVEL_TEST_DB(PruebaImpresion)
+
+#include "prueba_impresion.moc"

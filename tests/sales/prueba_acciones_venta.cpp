@@ -1,0 +1,399 @@
+// Sales document actions on both back ends: annulment (status, amounts, line prices, audit row,
+// stock reversed; refused when collected), activation and status changes, the clone, and the
+// return by client (its credit note against the invoice, the cap on what is given back).
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/inventario_documentos.h"
+#include "inventory/movimientos.h"
+#include "sales/acciones_venta.h"
+#include "sales/anulacion_venta.h"
+#include "sales/copia_venta.h"
+#include "sales/devolucion_cliente.h"
+#include "sales/frm_dev_cte.h"
+#include "core/numeros.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kFecha(2024, 3, 10);
+
+QVariant valor(const QString& sql, const QVariantList& v = {}) {
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+double doble(const QString& sql, const QVariantList& v = {}) { return a_doble(valor(sql, v)); }
+int entero(const QString& sql, const QVariantList& v = {}) { return a_entero(valor(sql, v)); }
+QString texto(const QString& sql, const QVariantList& v = {}) { return a_texto(valor(sql, v)); }
+
+// A started company with a user "V;T1" who holds the sales rights, one warehouse with a
+// location for sale and two articles in stock (ART1 10 units, ART2 10 units).
+struct Escenario {
+    EmpresaPrueba e{Esquema::Iniciada};
+    int almacen = 0;
+
+    Escenario() {
+        traspaso() = Traspaso{};
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        sesion().usuario_nombre = QStringLiteral("Tester");
+        sesion().usuario_sede = 0;
+        fijar_reloj(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        instalar_motor_inventario();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                  "VALUES ('04.004', 'V', 'T1', 0, -1, -1, -1)"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo IN ('FV', 'NC')"));
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '123', 'Cliente Uno')"));
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Central', 0)"));
+        almacen = static_cast<int>(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                                  "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, ?)"),
+                   {almacen});
+        int id = 1;
+        for (const char* art : {"ART1", "ART2"}) {
+            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, cod_alm, id) VALUES (?, ?, 'Inventario', 100, ?, ?)"),
+                       {QString::fromLatin1(art), QStringLiteral("Artículo ") + QString::fromLatin1(art), almacen, id++});
+            entrada(QString::fromLatin1(art), 10, 40);
+        }
+    }
+    ~Escenario() { fijar_reloj(std::nullopt); }
+
+    void entrada(const QString& art, double cantidad, double precio) {
+        Traspaso& t = traspaso();
+        t.almacen_actual = almacen;
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = 0;
+        EncabezadoMovimiento m;
+        m.mi_fecha = QDate(2024, 1, 5);
+        m.mi_comentario = QStringLiteral("inicial");
+        m.mi_confirmado = -1;
+        m.mi_mov = 1;
+        guardar_encabezado_movimiento(m);
+        RenglonMovimiento r;
+        r.mid_cod_art = art;
+        r.mid_desc_art = art;
+        r.cantidad = cantidad;
+        r.precio = precio;
+        r.descripcion_ubicacion = QStringLiteral("Principal");
+        r.fecha = m.mi_fecha;
+        r.mid_tipo_mov = 1;
+        guardar_renglon_movimiento(r);
+    }
+
+    // Invoice FV `numero`: ART1 3 × 100 at 16 % and ART2 2 × 50 exempt; total 448.
+    void factura(int numero) {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, status, "
+                                  "subtotal, texcenta, tiva, total, piva, descuento, porc_ret_iva, tipo_doca, numeroa, contado, inicial, fecha_iva, fecha_islr, "
+                                  "fecha_islr2, fecha_dec_iva) VALUES ('FV', ?, 'V', '123', ?, ?, ?, 'PENDIENTE', 300, 100, 48, 448, 16, 0, 0, "
+                                  "'FV', ?, 0, 0, ?, ?, ?, ?)"),
+                   {numero, numero, kFecha, kFecha.addDays(30), numero, kFecha, kFecha, kFecha, kFecha});
+        c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                  "fecha, id_cod_alm, cant_alm) VALUES ('FV', ?, 'ART1', 'Artículo ART1', 'A', 3, 100, 16, ?, ?, 3), "
+                                  "('FV', ?, 'ART2', 'Artículo ART2', 'E', 2, 50, 0, ?, ?, 2)"),
+                   {numero, kFecha, almacen, numero, kFecha, almacen});
+    }
+
+    DocumentoMostrado mostrado(int numero) const {
+        DocumentoMostrado d;
+        d.tipo = QStringLiteral("FV");
+        d.numero = QString::number(numero);
+        d.tipo_doca = QStringLiteral("FV");
+        d.numeroa = d.numero;
+        d.cliente_tipo = QStringLiteral("V");
+        d.cliente_codigo = QStringLiteral("123");
+        d.cliente_nombre = QStringLiteral("Cliente Uno");
+        d.status = QStringLiteral("PENDIENTE");
+        d.fecha = kFecha;
+        d.vence = kFecha.addDays(30);
+        d.nro_control = d.numero;
+        d.caption = QStringLiteral("Ventas");
+        return d;
+    }
+};
+
+double existencia(const QString& art) { return doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {art}); }
+
+}  // namespace
+
+class PruebaAccionesVenta : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    // The annulment zeroes the header and the line prices, annuls the stock movement (its
+    // quantities at 0 and the stock back), writes its audit rows and releases the source quote.
+    void anular_factura() {
+        Escenario s;
+        s.factura(1);
+        conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status, tipo_doca, numeroa, "
+                                           "contado, inicial) VALUES ('PS', 4, 'V', '123', ?, 'PROCESADO', 'FV', 1, 0, 0)"),
+                           {kFecha});
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+        QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento")).responder_pregunta(Respuesta::Si, QStringLiteral("Revertir"));
+        const ResultadoAccion r = anular_documento_venta(s.mostrado(1));
+        QVERIFY(r.despues == ResultadoAccion::Despues::Limpiar);
+
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("ANULADO"));
+        QCOMPARE(doble(QStringLiteral("SELECT ABS(subtotal) + ABS(total) + ABS(tiva) + ABS(texcenta) FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(ABS(precio)) FROM renventa WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(cantidad) FROM renventa WHERE tipo_doc = 'FV' AND numero = 1")), 5.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1 AND mi_status = 'ANULADO'")), 1);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                      "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'FV' AND e.mi_nro_fv = 1")),
+                 0.0);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
+        QCOMPARE(existencia(QStringLiteral("ART2")), 10.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("ART1"), hoy()), 10.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Anuló Documento FV 1' AND ta_usuario = 'Tester'")), 1);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Anuló movimiento de inventario por anulación de documento FV 1'")),
+                 1);
+        // The quote it came from is pending again and points to itself.
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, ' ', tipo_doca, ' ', numeroa) FROM encventa WHERE tipo_doc = 'PS' AND numero = 4")),
+                 QStringLiteral("PENDIENTE PS 4"));
+    }
+
+    // Refusals change nothing: a collected invoice (the Part's message), and a user without the
+    // delete right. A manually numbered invoice is annulled, not deleted.
+    void anulacion_rechazada_y_numeracion_manual() {
+        Escenario s;
+        s.factura(1);
+        s.factura(2);
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo) VALUES (1, 'V', '123', ?, 0)"), {kFecha});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (1, 'FV', 1, 50, ?, 'Cobro')"),
+                            {kFecha});
+        guion().esperar_mensaje(QStringLiteral("El documento tiene pago(s) asociado(s) por favor eliminar(los) para poder continuar"));
+        anular_documento_venta(s.mostrado(1));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
+
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '04.004'"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        anular_documento_venta(s.mostrado(2));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 2")), QStringLiteral("PENDIENTE"));
+
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1 WHERE men_id = '04.004'"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = 'FV'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"));
+        anular_documento_venta(s.mostrado(2));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 2")), QStringLiteral("ANULADO"));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 2);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anul%'")), 1);
+    }
+
+    // "Activar" needs the annulment's right and an open month, writes an audit row and changes
+    // only an annulled document; "Procesar Documento" says when nothing changed.
+    void activar_y_cambiar_estado() {
+        Escenario s;
+        s.factura(1);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'FV' AND numero = 1"));
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '04.004'"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        activar_documento_anulado(s.mostrado(1));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("ANULADO"));
+
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1 WHERE men_id = '04.004'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        QVERIFY(activar_documento_anulado(s.mostrado(1)).despues == ResultadoAccion::Despues::Restablecer);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó el estado ANULADO a PENDIENTE%'")), 1);
+
+        guion().esperar_mensaje(QStringLiteral("Solo se activan facturas anuladas"));
+        activar_documento_anulado(s.mostrado(1));
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirmar procesar")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        cambiar_estado_documento_venta(s.mostrado(1), QStringLiteral("PROCESADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PROCESADO"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirmar procesar")).esperar_mensaje(QStringLiteral("no está PENDIENTE"));
+        const ResultadoAccion r = cambiar_estado_documento_venta(s.mostrado(1), QStringLiteral("POR ENTERAR"));
+        QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PROCESADO"));
+    }
+
+    // The clone: next number, the counter's next control number, newest fiscal date, the due
+    // span, the lines copied with dolar_ref 0; the shown document unchanged. A pool without free
+    // control numbers is refused and writes nothing.
+    void clonar_factura() {
+        Escenario s;
+        s.factura(1);
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = 40 WHERE td_tipo = 'FV'"));
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET dolar_ref = 2.5 WHERE tipo_doc = 'FV'"));
+        traspaso().info_adicional5 = QStringLiteral("Calle 5");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se generará un nuevo documento con las mismas condiciones de FV 1"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        const ResultadoAccion r = clonar_documento_venta(s.mostrado(1));
+        QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
+        QCOMPARE(r.numero, QStringLiteral("2"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.entero(QStringLiteral("numcontrol")), 41);
+        QCOMPARE(rs.fecha(QStringLiteral("fecha_emision")), kFecha);
+        QCOMPARE(rs.fecha(QStringLiteral("fecha_vence")), kFecha.addDays(30));
+        QCOMPARE(rs.doble(QStringLiteral("total")), 448.0);
+        QCOMPARE(rs.texto(QStringLiteral("status")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(rs.entero(QStringLiteral("numeroa")), 2);
+        QCOMPARE(rs.texto(QStringLiteral("direnvio")), QStringLiteral("Calle 5"));
+        rs.cerrar();
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 2);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(cantidad * precio) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 400.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(dolar_ref) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 0.0);
+        QCOMPARE(entero(QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'")), 41);
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
+
+        // A pool whose numbers are all used: refused, nothing written.
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc_nro (td_nro, td_serie, td_numero) VALUES (90, 'FV', 7)"));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Ya no existen números de controles para esta serie"));
+        clonar_documento_venta(s.mostrado(1));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 2);
+    }
+
+    // The re-issue: the copy takes the stock movement and the documents that refer to the shown
+    // invoice; the shown invoice is annulled with its amounts and line prices at 0.
+    void reemitir_factura() {
+        Escenario s;
+        s.factura(1);
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET dolar_ref = 2.5 WHERE tipo_doc = 'FV'"));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
+        conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status, tipo_doca, numeroa, "
+                                           "contado, inicial) VALUES ('NC', 7, 'V', '123', ?, 'CANCELADO', 'FV', 1, 0, 0)"),
+                           {kFecha});
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se generará un nuevo documento y se anulará el siguiente FV 1"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QCOMPARE(reemitir_documento_venta(s.mostrado(1)).numero, QStringLiteral("2"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("ANULADO"));
+        QCOMPARE(doble(QStringLiteral("SELECT ABS(total) + ABS(subtotal) FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(precio) FROM renventa WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(precio * cantidad) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 400.0);
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(dolar_ref) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 5.0);
+        QCOMPARE(entero(QStringLiteral("SELECT numeroa FROM encventa WHERE tipo_doc = 'NC' AND numero = 7")), 2);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 2")), 1);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1")), 0);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+    }
+
+    // The return form caps the quantity typed and its save issues the credit note.
+    void formulario_devolucion() {
+        Escenario s;
+        s.factura(1);
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmDevCte f;
+        QCOMPARE(f.GridVentas->rowCount(), 2);
+        QCOMPARE(f.txtDoc->text(), formatear_numero(448, empresa().formato_numero));
+        guion().esperar_mensaje(QStringLiteral("solo admite devolver 3"));
+        f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));
+        QCOMPARE(f.devolucion().renglones[0].devolver, 3.0);
+        QCOMPARE(f.txtItems->text(), QStringLiteral("1"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción a procesar"));
+        f.cmdAdd->click();
+        f.cmbActividad->setCurrentIndex(1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se realizará lo siguiente : Devolución de productos"));
+        f.cmdAdd->click();
+        QCOMPARE(f.resultado().numero_nota, 1);
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'NC' AND numero = 1")), -348.0);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 13.0);
+    }
+
+    // A return issues a credit note against the invoice (negative amounts, the returned lines,
+    // the goods back in stock, the invoice pointing to it); what is given back is capped at what
+    // was sold less what earlier notes gave back.
+    void devolucion_con_nota_de_credito_y_tope() {
+        Escenario s;
+        s.factura(1);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
+        QCOMPARE(tipo_nota_credito_devolucion(QStringLiteral("FV")), QStringLiteral("NC"));
+
+        DevolucionCliente d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
+        QCOMPARE(int(d.renglones.size()), 2);
+        QCOMPARE(d.total_documento, 448.0);
+        d.renglones[0].devolver = 2;
+        ResultadoDevolucion r;
+        try {
+            r = registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0);
+        } catch (const ErrorBD& e) {
+            QFAIL(qPrintable(e.mensaje()));
+        }
+        QCOMPARE(r.tipo_nota, QStringLiteral("NC"));
+        QCOMPARE(r.numero_nota, 1);
+        QVERIFY(r.movimiento > 0);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble(QStringLiteral("total")), -232.0);
+        QCOMPARE(rs.doble(QStringLiteral("tiva")), -32.0);
+        QCOMPARE(rs.texto(QStringLiteral("tipo_doca")), QStringLiteral("FV"));
+        QCOMPARE(rs.entero(QStringLiteral("numeroa")), 1);
+        QCOMPARE(rs.texto(QStringLiteral("status")), QStringLiteral("CANCELADO"));
+        rs.cerrar();
+        QCOMPARE(doble(QStringLiteral("SELECT SUM(cantidad) FROM renventa WHERE tipo_doc = 'NC' AND numero = 1")), -2.0);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo_doca, ' ', numeroa, ' ', status) FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")),
+                 QStringLiteral("NC 1 PENDIENTE"));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 9.0);
+
+        // The second return: 1 unit of ART1 is left to give back.
+        d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
+        QCOMPARE(d.renglones[0].devuelto_antes, 2.0);
+        QCOMPARE(d.renglones[0].maximo(), 1.0);
+        d.renglones[0].devolver = 2;
+        QVERIFY(validar_devolucion(d.renglones, 0).contains(QStringLiteral("solo admite devolver 1")));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'")), 1);
+        // A negative price is refused, not turned into an advance.
+        d.renglones[0].devolver = 1;
+        d.renglones[0].precio = -100;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, registrar_devolucion_cliente(d, OpcionDevolucion::AjustePrecios, 0));
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        d.renglones[0].precio = 100;
+        const ResultadoDevolucion r2 = registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0);
+        QCOMPARE(r2.numero_nota, 2);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
+        QCOMPARE(cargar_devolucion_cliente(QStringLiteral("FV"), 1).renglones[0].maximo(), 0.0);
+    }
+
+    // Totals of the return form's grid over a table of cases.
+    void totales_devolucion() {
+        std::vector<RenglonDevolucion> r(2);
+        r[0].vendido = 3;
+        r[0].devolver = 2;
+        r[0].precio = 100;
+        r[0].descuento = 10;
+        r[0].porc_iva = 16;
+        r[1].vendido = 2;
+        r[1].devolver = 1;
+        r[1].precio = 50;
+        const TotalesDevolucion t = calcular_totales_devolucion(r, 10);
+        QCOMPARE(t.items, 2);
+        QCOMPARE(t.subtotal, 230.0);
+        QCOMPARE(t.descuento, 23.0);
+        QCOMPARE(t.exento, 45.0);
+        QCOMPARE(t.base, 162.0);
+        QVERIFY(qAbs(t.iva - 25.92) < 1e-9);
+        QVERIFY(qAbs(t.total - 232.92) < 1e-9);
+    }
+};
+
+MORVEL_TEST_DB(PruebaAccionesVenta)
+
+#include "prueba_acciones_venta.moc"

@@ -1,0 +1,140 @@
+// Corrections of a saved sale on both back ends: the withholding correction (refused once the
+// sale is posted to accounting, a Null concept otherwise), the control-number correction behind
+// the mod_cv right, the commission discount and the seller assignment of many documents.
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "sales/correcciones_venta.h"
+#include "sales/frm_asig_ven.h"
+#include "sales/frm_dcto_comi.h"
+#include "tests/support/morvel_test.h"
+
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kFecha(2024, 3, 10);
+
+QVariant valor(const QString& sql, const QVariantList& v = {}) {
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+
+struct Empresa {
+    EmpresaPrueba e{Esquema::Iniciada};
+    Empresa() {
+        traspaso() = Traspaso{};
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        sesion().usuario_nombre = QStringLiteral("Tester");
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, alerta_inv, mod_cv) VALUES ('V', 'T1', 'Tester', -1, 0, 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '123', 'Cliente Uno')"));
+        for (int n : {1, 2, 3, 4})
+            c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, status, total, tiva, "
+                                      "contado, inicial, ret_iva, porc_ret_iva, fecha_iva, nro_comp_iva, vendedor) "
+                                      "VALUES ('FV', ?, 'V', '123', 10, ?, 'PENDIENTE', 116, 16, 0, 0, 3, 75, ?, '111', ?)"),
+                       {n, QDate(2024, 3, n == 4 ? 31 : n), kFecha, n == 2 ? QVariant(9) : QVariant()});
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, instalador, cobrador, zurdo, foto) "
+                                  "VALUES (5, 'Ana', 'Pérez', -1, 0, 0, 0, '')"));
+    }
+    DocumentoMostrado documento(int n) const {
+        DocumentoMostrado d;
+        d.tipo = QStringLiteral("FV");
+        d.numero = QString::number(n);
+        d.cliente_nombre = QStringLiteral("Cliente Uno");
+        d.nro_control = QStringLiteral("10");
+        d.fecha = kFecha;
+        d.caption = QStringLiteral("Ventas");
+        return d;
+    }
+};
+
+}  // namespace
+
+class PruebaCorreccionesVenta : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void retencion_iva() {
+        Empresa s;
+        DatosRetencion v;
+        v.porcentaje = 100;
+        v.monto = 999;  // IVA writes no amount
+        v.fecha = QDate(2024, 3, 20);
+        v.comprobante = QStringLiteral("2024030001");
+        // Posted to accounting: refused, nothing asked or written.
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET nro_asi = 77 WHERE numero = 1"));
+        guion().esperar_mensaje(QStringLiteral("Documento contabilizado no puede ser modificado"));
+        QVERIFY(!corregir_retencion_venta(s.documento(1), Retencion::Iva, v));
+        QCOMPARE(a_texto(valor(QStringLiteral("SELECT nro_comp_iva FROM encventa WHERE numero = 1"))), QStringLiteral("111"));
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+        QVERIFY(corregir_retencion_venta(s.documento(2), Retencion::Iva, v));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ret_iva, porc_ret_iva, fecha_iva, nro_comp_iva, total FROM encventa WHERE numero = 2"));
+        QVERIFY(rs.campo(QStringLiteral("ret_iva")).isNull());
+        QCOMPARE(rs.doble(QStringLiteral("porc_ret_iva")), 100.0);
+        QCOMPARE(rs.fecha(QStringLiteral("fecha_iva")), QDate(2024, 3, 20));
+        QCOMPARE(rs.texto(QStringLiteral("nro_comp_iva")), QStringLiteral("2024030001"));
+        rs.cerrar();
+        QCOMPARE(a_entero(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                               "'Modificó la retención de IVA cliente Cliente Uno Ventas FV 2'"))),
+                 1);
+    }
+
+    void nro_control_con_derecho() {
+        Empresa s;
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        QVERIFY(!corregir_nro_control_venta(s.documento(1)));
+        conexion().ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = -1"));
+        guion()
+            .responder_entrada(QStringLiteral("25"), QStringLiteral("Introduzca el nuevo número de control"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de control 10 del Cliente Cliente Uno"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        QCOMPARE(corregir_nro_control_venta(s.documento(1)).value_or(QString()), QStringLiteral("25"));
+        QCOMPARE(a_entero(valor(QStringLiteral("SELECT numcontrol FROM encventa WHERE numero = 1"))), 25);
+        QCOMPARE(a_entero(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                               "'Actualizó número de control al documento FV 25'"))),
+                 1);
+    }
+
+    void descuento_comision() {
+        Empresa s;
+        guardar_descuento_comision(QStringLiteral("FV"), 1, QStringLiteral("12,50"), QStringLiteral("Ajuste"));
+        QCOMPARE(a_doble(valor(QStringLiteral("SELECT com_dcto FROM encventa WHERE numero = 1"))), 12.5);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_descuento_comision(QStringLiteral("FV"), 1, QString(), QStringLiteral("x")));
+        QCOMPARE(a_texto(valor(QStringLiteral("SELECT com_nota FROM encventa WHERE numero = 1"))), QStringLiteral("Ajuste"));
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmDctoComi f;
+        QCOMPARE(f.txtporc->text(), QStringLiteral("12,50"));
+        QCOMPARE(f.txtNota->text(), QStringLiteral("Ajuste"));
+    }
+
+    void asignacion_de_vendedores() {
+        Empresa s;
+        // Days 1 to 3 lie in the period (both bounds included); day 31 does not. FV 2's seller 9
+        // names no worker.
+        auto lista = listar_documentos_asignacion(QStringLiteral("FV"), QDate(2024, 3, 1), QDate(2024, 3, 3), true);
+        QCOMPARE(int(lista.size()), 3);
+        asignar_vendedor_documentos(5, {{QStringLiteral("FV"), 1}, {QStringLiteral("FV"), 2}});
+        lista = listar_documentos_asignacion(QStringLiteral("FV"), QDate(2024, 3, 1), QDate(2024, 3, 3), true);
+        QCOMPARE(int(lista.size()), 1);
+        QCOMPARE(lista[0].numero, 3);
+        lista = listar_documentos_asignacion(QStringLiteral("FV"), QDate(2024, 3, 1), QDate(2024, 3, 3), false);
+        QCOMPARE(lista[0].vendedor, QStringLiteral("Ana Pérez"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaCorreccionesVenta)
+
+#include "prueba_correcciones_venta.moc"

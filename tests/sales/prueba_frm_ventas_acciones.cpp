@@ -1,0 +1,75 @@
+// The document actions wired into the sales form offscreen: the document the form shows as the
+// actions read it, "Anular (F11)" on the toolbar and "Activar" of the "Avanzado." menu.
+#include "core/ui/formularios.h"
+#include "sales/acciones_frm_ventas.h"
+#include "sales/frm_ventas.h"
+#include "sales/registro_acciones_venta.h"
+#include "sales/registro_ventas.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaFrmVentasAcciones : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+
+private slots:
+    void initTestCase() {
+        registrar_formularios_ventas();
+        registrar_formularios_acciones_venta();
+    }
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_ventas();
+        traspaso().documento_mov = "FI";
+        conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, status, "
+                                           "subtotal, texcenta, tiva, total, piva, descuento, porc_ret_iva, tipo_doca, numeroa, contado, "
+                                           "inicial, fecha_iva, fecha_islr, fecha_islr2, fecha_dec_iva) VALUES ('FV', 1, 'J', '301234567', 5, "
+                                           "?, ?, 'PENDIENTE', 100, 0, 16, 116, 16, 0, 0, 'FV', 1, 0, 0, ?, ?, ?, ?)"),
+                            {kHoy, kHoy, kHoy, kHoy, kHoy, kHoy});
+        conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                           "fecha) VALUES ('FV', 1, 'S1', 'Servicio', 'A', 1, 100, 16, ?)"),
+                            {kHoy});
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void anular_y_activar_desde_el_formulario() {
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        const DocumentoMostrado d = documento_mostrado(f);
+        QCOMPARE(d.tipo, QStringLiteral("FV"));
+        QCOMPARE(d.numero, QStringLiteral("1"));
+        QCOMPARE(d.clave_cliente(), QStringLiteral("J 301234567"));
+        QVERIFY(d.independiente());
+        QCOMPARE(d.total, 116.0);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea anular el documento"));
+        f.boton(QStringLiteral("Eliminar"))->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
+                 QStringLiteral("ANULADO"));
+        QCOMPARE(f.txtNrofact->text(), QString());
+
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        QAction* activar = f.mnuAvanzado->findChild<QAction*>(QStringLiteral("mn_act"));
+        QVERIFY(activar);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        activar->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
+                 QStringLiteral("PENDIENTE"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmVentasAcciones)
+
+#include "prueba_frm_ventas_acciones.moc"

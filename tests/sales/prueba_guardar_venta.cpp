@@ -1,0 +1,359 @@
+// Saving and loading sales documents on both back ends: a new invoice with its header, lines,
+// control number, counter, audit row and family registry value; a failure in the middle that
+// leaves nothing; loading it back and saving it again with a line changed and one removed; the
+// control-number pool; the line writer keyed by type, number and line id; the client found by
+// type and code; the checks before a save; the stock posting once, the rewrite of every
+// movement of a document, and the stock check and discount ceiling of line entry.
+#include "core/rutinas/numeros_control.h"
+#include "inventory/inventario_documentos.h"
+#include "sales/cargar_venta.h"
+#include "sales/entrada_venta.h"
+#include "sales/guardar_venta.h"
+#include "sales/inventario_venta.h"
+#include "core/valores.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+DocumentoVenta factura(const DatosVentas& d)
+{
+    DocumentoVenta doc;
+    EncabezadoVenta& e = doc.encabezado;
+    e.tipo_doc = "FV";
+    e.tipo_doca = "FV";
+    e.tipo = "J";
+    e.codcli = "301234567";
+    e.fecha_emision = kHoy;
+    e.fecha_vence = kHoy.addDays(30);
+    e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
+    e.direccion = "Av. Bolívar";
+    doc.renglones = {linea("A1", 2, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)};
+    TasasIva tasas(kHoy);
+    const TotalesVenta t = calcular_totales_venta(doc.renglones, EntradaTotales{}, tasas);
+    e.subtotal = t.base;
+    e.texcenta = t.exento;
+    e.tiva = t.iva;
+    e.total = t.total;
+    return doc;
+}
+
+ContextoValidacionVenta contexto(const QString& numero = QStringLiteral("(Nuevo)"))
+{
+    ContextoValidacionVenta c;
+    c.porcentaje_iva_general = 16;
+    c.numero_texto = numero;
+    return c;
+}
+
+}  // namespace
+
+class PruebaGuardarVenta : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosVentas d_;
+
+private slots:
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_ventas();
+        guardar_ajuste("Corvina", "RegDsn", "NroF", QString());
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void guardar_cargar_y_modificar()
+    {
+        DocumentoVenta doc = factura(d_);
+        ContextoValidacionVenta c = contexto();
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        op.documento_mov = "FI";
+        op.nombre_cliente = "ACME C.A.";
+        QVERIFY(validar_documento_venta(doc, c, op));
+        QCOMPARE(doc.encabezado.piva, 16.0);
+        ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+        QVERIFY(r.guardado);
+        QVERIFY(r.registrado);
+        QCOMPARE(r.numero, 1);
+        QCOMPARE(r.numcontrol, 1);
+        QCOMPARE(filas_ventas("SELECT tipo, codcli, numcontrol, status, num_fact, numeroa, tipo_doca, total, usuario FROM encventa"),
+                 QStringList{"J|301234567|1|PENDIENTE|000001|1|FV|262|CONTABLE"});
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio, porc_iva, id_cod_alm, cant_alm FROM renventa ORDER BY id_renglon"),
+                 (QStringList{QString("A1|2|100|16|%1|2").arg(d_.almacen), "S1|1|30|0||1"}));
+        QCOMPARE(contar_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Ventas FV 1' AND ta_modulo = 'Movimientos'"), 1);
+        QCOMPARE(leer_ajuste("Corvina", "RegDsn", "NroF").toString(), QStringLiteral("FV"));
+
+        // a second document takes the next number and control number
+        DocumentoVenta otro = factura(d_);
+        r = guardar_documento_venta(otro, op);
+        QCOMPARE(r.numero, 2);
+        QCOMPARE(r.numcontrol, 2);
+
+        // loaded back: header with its client, lines with their ids, formulas computed
+        DocumentoVenta leido;
+        QVERIFY(leer_documento_venta("FV", "1", leido));
+        QCOMPARE(leido.encabezado.razonsocial, QStringLiteral("ACME C.A."));
+        QCOMPARE(leido.encabezado.total, 262.0);
+        QCOMPARE(leido.encabezado.fecha_vence, kHoy.addDays(30));
+        QCOMPARE(leido.renglones.size(), size_t(2));
+        QCOMPARE(leido.renglones[0].almacen_desc, QStringLiteral("Principal"));
+        QCOMPARE(leido.renglones[0].total, 232.0);
+        QVERIFY(leido.renglones[0].id_renglon > 0);
+
+        // saved again: a quantity changed and the second line removed (deleted by the save)
+        leido.renglones[0].cantidad = 3;
+        const int quitado = leido.renglones[1].id_renglon;
+        leido.renglones.pop_back();
+        OpcionesGuardarVenta mod;
+        mod.renglones_eliminados = {quitado};
+        ContextoValidacionVenta c2 = contexto("1");
+        c2.nro_control_texto = "1";
+        c2.numero_aplica_texto = "1";
+        c2.status = "PENDIENTE";
+        QVERIFY(validar_documento_venta(leido, c2, mod));
+        r = guardar_documento_venta(leido, mod);
+        QVERIFY(r.guardado);
+        QVERIFY(!r.registrado);
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE numero = 1"), QStringList{"A1|3"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 2);
+        QCOMPARE(contar_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 2);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Ventas FV 1'"), 1);
+    }
+
+    void una_falla_no_deja_nada()
+    {
+        DocumentoVenta doc = factura(d_);
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        op.antes_de_renglon = [](int i) {
+            if (i == 1)
+                throw ErrorBD("fallo de prueba");
+        };
+        guion().esperar_mensaje("fallo de prueba");
+        const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+        QVERIFY(!r.guardado);
+        QCOMPARE(doc.encabezado.numero, 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 0);
+        QCOMPARE(contar_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%Ventas FV%'"), 0);
+
+        // an unknown article is refused by the database: nothing either
+        doc.renglones[1].codigo = "NOEXISTE";
+        op.antes_de_renglon = nullptr;
+        guion().esperar_mensaje();
+        QVERIFY(!guardar_documento_venta(doc, op).guardado);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
+    }
+
+    void numeros_de_control_del_lote()
+    {
+        conexion().ejecutar("INSERT INTO tipo_doc_nro (td_nro, td_serie) VALUES (500, 'FV'), (501, 'FV')");
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        for (int n : {500, 501}) {
+            DocumentoVenta doc = factura(d_);
+            const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+            QCOMPARE(r.numcontrol, n);
+        }
+        QCOMPARE(filas_ventas("SELECT td_nro, td_numero FROM tipo_doc_nro ORDER BY td_nro"), (QStringList{"500|1", "501|2"}));
+        // the pool is used up: refused, nothing stored, no number spent
+        DocumentoVenta doc = factura(d_);
+        guion().esperar_mensaje("Ya no existen números de controles para esta serie");
+        QVERIFY(!guardar_documento_venta(doc, op).guardado);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 2);
+        QCOMPARE(doc.encabezado.numero, 0);
+    }
+
+    void renglon_por_tipo_numero_e_id()
+    {
+        DocumentoVenta fv = factura(d_);
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        QVERIFY(guardar_documento_venta(fv, op).guardado);
+        const int id = contar_ventas("SELECT MIN(id_renglon) FROM renventa WHERE tipo_doc = 'FV'");
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, fecha_islr2, fecha_dec_iva) "
+                            "VALUES ('NE', 1, 'J', '301234567', 0, 0, ?, ?)",
+                            {kHoy, kHoy});
+        // The same line id on another document writes a line of that document.
+        RenglonVenta r = linea("B1", 5, 50, "B", 8);
+        r.id_renglon = id;
+        FilaRenventa f = fila_renventa("NE", 1, r, kHoy, false);
+        const int nuevo = guardar_renglon_venta(f);
+        QVERIFY(nuevo != id);
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE id_renglon = ?", {id}), QStringList{"A1|2"});
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'NE'"), QStringList{"B1|5"});
+        // with its own key the line is rewritten: no second row; cant_alm 0 stays 0 on a rewrite
+        f.id_renglon = nuevo;
+        f.cantidad = 6;
+        QCOMPARE(guardar_renglon_venta(f), nuevo);
+        QCOMPARE(filas_ventas("SELECT cantidad, cant_alm FROM renventa WHERE tipo_doc = 'NE'"), QStringList{"6|0"});
+    }
+
+    void cliente_por_tipo_y_codigo()
+    {
+        DocumentoVenta doc = factura(d_);
+        doc.encabezado.tipo = "V";
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        QVERIFY(guardar_documento_venta(doc, op).guardado);
+        DocumentoVenta leido;
+        QVERIFY(leer_documento_venta("FV", "1", leido));
+        QCOMPARE(leido.encabezado.tipo, QStringLiteral("V"));
+        QCOMPARE(leido.encabezado.razonsocial, QStringLiteral("Ana Pérez"));
+    }
+
+    void chequeos_antes_de_guardar()
+    {
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        {
+            DocumentoVenta doc = factura(d_);
+            doc.encabezado.porc_dcto = -5;
+            ContextoValidacionVenta c = contexto();
+            guion().esperar_mensaje("El porcentaje de descuento no puede ser negativo");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+        }
+        {
+            DocumentoVenta doc = factura(d_);
+            doc.encabezado.fecha_vence = kHoy.addDays(-1);
+            ContextoValidacionVenta c = contexto();
+            guion().esperar_mensaje("La fecha de vencimiento no puede ser menor a la fecha de emisión");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+        }
+        {
+            DocumentoVenta doc = factura(d_);
+            ContextoValidacionVenta c = contexto();
+            c.status = "Anulado";
+            guion().esperar_mensaje("Documento Anulado no se puede Guardar");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+        }
+        {
+            DocumentoVenta doc = factura(d_);
+            doc.renglones.front().codigo.clear();
+            ContextoValidacionVenta c = contexto();
+            guion().esperar_mensaje("La factura no tiene productos por favor chequee ");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+        }
+        {
+            // a read-only user is refused
+            conexion().ejecutar("UPDATE permisologia SET lectura = -1 WHERE men_id = '04.004'");
+            DocumentoVenta doc = factura(d_);
+            ContextoValidacionVenta c = contexto();
+            guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+            conexion().ejecutar("UPDATE permisologia SET lectura = 0 WHERE men_id = '04.004'");
+        }
+        {
+            // pending documents of the client: the supervisor's key and its audit row
+            DocumentoVenta previo = factura(d_);
+            QVERIFY(guardar_documento_venta(previo, op).guardado);
+            conexion().ejecutar("UPDATE empresa SET pendiente = -1");
+            DocumentoVenta doc = factura(d_);
+            ContextoValidacionVenta c = contexto();
+            op.nombre_cliente = "ACME C.A.";
+            guion().responder_pregunta(Respuesta::Si, "tiene (1) documento(s) pendiente(s)").responder_clave("1234");
+            QVERIFY(validar_documento_venta(doc, c, op));
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                   "'Acceso permitido por SUPERVISOR al cliente ACME C.A. documentos pendientes (1)'"),
+                     1);
+            guion().responder_pregunta(Respuesta::Si).responder_clave("0000").esperar_mensaje("CLAVE NO VÁLIDA");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+        }
+    }
+
+    void inventario_una_vez_y_reescritura()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'");
+        c.ejecutar("UPDATE empresa SET val_inv = -1");
+        DocumentoVenta doc = factura(d_);
+        doc.renglones.push_back(linea("B1", 4, 50, "B", 8, d_.almacen2));
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        QVERIFY(guardar_documento_venta(doc, op).guardado);
+        DocumentoInventario di;
+        di.tipo_doc = di.tipo_doca = "FV";
+        di.numero = di.numeroa = "1";
+        di.cliente_tipo = "J";
+        di.cliente_codigo = "301234567";
+        di.fecha = kHoy;
+        guion().responder_pregunta(Respuesta::Si, "¿Desea Registrar la factura a inventario?");
+        ofrecer_inventario_tras_guardar(di);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'"), 2);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kHoy, d_.almacen), 8.0);
+        QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 6.0);
+        // "Inventariar" again is refused; the posted document is posted once
+        guion().esperar_mensaje("El documento ya se encuentra inventariado");
+        QVERIFY(!cargar_inventario_venta(di));
+
+        // saved again with both quantities changed: every movement follows, without a question
+        DocumentoVenta leido;
+        QVERIFY(leer_documento_venta("FV", "1", leido));
+        leido.renglones[0].cantidad = 1;
+        leido.renglones[2].cantidad = 7;
+        OpcionesGuardarVenta mod;
+        QVERIFY(guardar_documento_venta(leido, mod).guardado);
+        ofrecer_inventario_tras_guardar(di);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'"), 2);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kHoy, d_.almacen), 9.0);
+        QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 3.0);
+        QCOMPARE(valor_ventas("SELECT existencia FROM articulos WHERE codigo = 'B1'").toDouble(), 3.0);
+    }
+
+    void cantidad_y_descuento_de_la_linea()
+    {
+        TasasIva tasas(kHoy);
+        ContextoLinea c;
+        c.fecha = kHoy;
+        c.valida_inventario = true;
+        c.descuento_cliente = 10;
+        c.tasas = &tasas;
+        RenglonVenta r;
+        QVERIFY(cargar_articulo_renglon("A1", 0, r, c));
+        QCOMPARE(r.precio, 100.0);
+        QCOMPARE(r.porc_iva, 16.0);
+        QCOMPARE(a_entero(r.almacen), d_.almacen);
+        QCOMPARE(r.ubicacion, d_.ubicacion);
+        r.cantidad = 15;
+        guion().esperar_mensaje("la cantidad seleccionada (15)\n excede la que hay en el almacén existencia (10)");
+        paso_columna_renglon(col_venta::Cantidad, r, c);
+        QCOMPARE(r.cantidad, 10.0);
+        c.permite_negativo = true;
+        r.cantidad = 15;
+        guion().esperar_mensaje("excede");
+        paso_columna_renglon(col_venta::Cantidad, r, c);
+        QCOMPARE(r.cantidad, 15.0);
+        // a posted document's quantities are not checked nor recomputed
+        r.cantidad = 99;
+        paso_columna_renglon(col_venta::Cantidad, r, c, true);
+        QCOMPARE(r.cantidad, 99.0);
+        r.descuento = 15;
+        guion().esperar_mensaje("El descuento seleccionado es mayor a la ficha del cliente");
+        paso_columna_renglon(col_venta::Descuento, r, c);
+        QCOMPARE(r.descuento, 10.0);
+        // a service is never checked
+        RenglonVenta s;
+        QVERIFY(cargar_articulo_renglon("S1", d_.almacen, s, c));
+        s.cantidad = 500;
+        paso_columna_renglon(col_venta::Cantidad, s, c);
+        QCOMPARE(s.cantidad, 500.0);
+        // an inactive article is not found; part of a description finds the one article
+        conexion().ejecutar("UPDATE articulos SET inactivo = -1 WHERE codigo = 'B1'");
+        QVERIFY(identificar_articulo("B1", false).isEmpty());
+        QCOMPARE(identificar_articulo("ulo A", false), QStringLiteral("A1"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaGuardarVenta)
+
+#include "prueba_guardar_venta.moc"

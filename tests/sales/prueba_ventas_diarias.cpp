@@ -1,0 +1,242 @@
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/rutinas/listas.h"
+#include "core/ui/formularios.h"
+#include "app/despacho.h"
+#include "inventory/existencia_fecha.h"
+#include "sales/frm_ventas_diarias.h"
+#include "sales/registro_ventas_diarias.h"
+#include "sales/ventas_diarias.h"
+#include "tests/sales/datos_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+const QDate kDia(2030, 5, 14);
+
+// A day of documents: two fiscal invoices (cash and credit), an annulled invoice, a delivery
+// note (moves stock, not fiscal), a quote (neither) and an invoice of the next day.
+void dia_de_ventas() {
+    cliente("V", "12345678", "María Gómez", "C001", "maria@correo.ve");
+    cliente("J", "40000001", "Ferretería Uno", "C002");
+    Venta v;
+    v.emision = kDia;
+    v.numero = 1, v.numcontrol = 10, v.total = 116;
+    venta(v);
+    v.numero = 2, v.numcontrol = 11, v.total = 232.5, v.cliente_tipo = "J", v.cliente = "40000001", v.vence = kDia.addDays(30);
+    venta(v);
+    v = Venta{};
+    v.emision = kDia;
+    v.tipo = "NE", v.numero = 5, v.numcontrol = 12, v.total = 50;
+    venta(v);
+    v.tipo = "FV", v.numero = 4, v.numcontrol = 13, v.status = "ANULADO", v.total = 0;
+    venta(v);
+    v.tipo = "PS", v.numero = 7, v.numcontrol = 14, v.status = "PENDIENTE", v.total = 999;
+    venta(v);
+    v.tipo = "FV", v.numero = 3, v.numcontrol = 9, v.total = 10, v.emision = kDia.addDays(1);
+    venta(v);
+}
+
+FiltrosVentasDiarias del_dia() {
+    FiltrosVentasDiarias f;
+    f.desde = kDia;
+    f.hasta = kDia;
+    return f;
+}
+
+QStringList columna(const Hoja& h, int c, int desde) {
+    QStringList l;
+    for (int f = desde; f <= h.filas(); ++f) l << h.texto(c, f);
+    return l;
+}
+
+}  // namespace
+
+class PruebaVentasDiarias : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    // The summary "RESUMEN DE VENTAS" over a day of documents.
+    void resumen_del_dia() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        dia_de_ventas();
+        Hoja h;
+        // Without a fiscal printer: fiscal types and those that move stock or take payment.
+        QCOMPARE(llenar_resumen_ventas(h, del_dia()), 398.5);
+        QCOMPARE(h.texto(1, 2), QStringLiteral("J-30111222-3 Comercial Tornasol, C.A."));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN DE VENTAS Desde el 14/05/2030 Al 14/05/2030"));
+        QCOMPARE(columna(h, 1, 6), (QStringList{"Factura", "FV 1", "FV 2", "NE 5", "FV 4", ""}));
+        QCOMPARE(columna(h, 2, 7).mid(0, 2), (QStringList{"V-12345678", "J-40000001"}));
+        QCOMPARE(columna(h, 3, 7).mid(0, 2), (QStringList{"María Gómez", "Ferretería Uno"}));
+        QCOMPARE(columna(h, 4, 7).mid(0, 2), (QStringList{"Contado", "Crédito"}));
+        QCOMPARE(h.texto(6, 8), QStringLiteral("14/05/2030"));
+        QCOMPARE(h.texto(7, 8), QStringLiteral("13/06/2030"));
+        QCOMPARE(columna(h, 8, 7), (QStringList{"116,00", "232,50", "50,00", ",00", "398,50"}));
+        QCOMPARE(h.texto(5, 11), QStringLiteral("Total General"));
+        QVERIFY(h.union_en(6, 11));
+        QVERIFY(h.estilo(8, 11).negrita);
+        QVERIFY(h.bloqueada(3, 8));
+        QCOMPARE(contexto_menu().titulo_reporte, QStringLiteral("RESUMEN DE VENTAS "));
+
+        // With a fiscal printer only the fiscal types; the status and seller filters apply.
+        empresa().empresa_impresora_fiscal = 1;
+        FiltrosVentasDiarias f = del_dia();
+        f.status = "PENDIENTE";
+        QCOMPARE(llenar_resumen_ventas(h, f), 348.5);
+        QCOMPARE(columna(h, 1, 7), (QStringList{"FV 1", "FV 2", ""}));
+        f.vendedor = 7;
+        f.nombre_vendedor = "Rosa Paz";
+        QCOMPARE(llenar_resumen_ventas(h, f), 0.0);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN DE VENTAS Desde el 14/05/2030 Al 14/05/2030 VENDEDOR Rosa Paz"));
+        // No document: the heading, the column headings and a total of zero.
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Total General"));
+        QCOMPARE(h.texto(8, 7), QStringLiteral(",00"));
+    }
+
+    // The list of fiscal documents with its stock state, "Procesar" and "Re-Calcular".
+    void lista_e_inventario() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        dia_de_ventas();
+        const int alm = almacen("Central");
+        articulo("A1", "Tornillo", "Inventario", 10);
+        articulo("S1", "Instalación", "Servicio", 30);
+        renglon("FV", 1, "A1", "Tornillo", 2, 10, 16, alm, 0, kDia);
+        renglon("FV", 2, "A1", "Tornillo", 1, 10, 16, {}, 0, kDia);  // no warehouse: takes the chosen one
+        renglon("FV", 2, "S1", "Instalación", 1, 30, 16, {}, 0, kDia);
+        renglon("FV", 4, "A1", "Tornillo", 9, 10, 16, alm, 0, kDia);  // annulled: never registered
+        conexion().ejecutar("UPDATE encventa SET tipo_doca = 'NE', numeroa = 5 WHERE tipo_doc = 'FV' AND numero = 2");
+
+        std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(int(filas.size()), 3);  // FV 1, FV 2, FV 4: fiscal documents only
+        QCOMPARE(filas[0].inventario(), QStringLiteral("No Inventariado"));
+        QVERIFY(!filas[0].negrita());
+        QCOMPARE(filas[0].condicion(), QStringLiteral("CONTADO"));
+        QCOMPARE(filas[1].condicion(), QStringLiteral("CREDITO"));
+        QCOMPARE(filas[0].asociado(), QString());
+        QCOMPARE(filas[1].asociado(), QStringLiteral("NE 5"));
+        QCOMPARE(filas[1].oculto(), QStringLiteral("J;40000001;Calle 1, Maracay;Ferretería Uno"));
+
+        // "Procesar": the annulled document is left alone; the line without warehouse takes it.
+        QCOMPARE(procesar_documentos_lista(filas, alm, std::nullopt), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2 AND codart = 'A1' AND id_cod_alm = ?", {alm}), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 4"), 0);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -3.0);
+        filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
+        QVERIFY(filas[0].negrita());
+        QCOMPARE(filas[1].inventario(), QStringLiteral("OK"));
+        FiltrosVentasDiarias f = del_dia();
+        f.inventario = FiltrosVentasDiarias::Inventario::SinInventario;
+        QCOMPARE(int(consultar_ventas_diarias(f).size()), 1);
+        f.inventario = FiltrosVentasDiarias::Inventario::EnInventario;
+        QCOMPARE(int(consultar_ventas_diarias(f).size()), 2);
+        // A second "Procesar" registers nothing again.
+        const int movimientos = contar("SELECT COUNT(*) FROM enc_mov_inv");
+        procesar_documentos_lista(filas, alm, std::nullopt);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv"), movimientos);
+
+        // A line changed after the registration: "Verificar" and the difference, until "Re-Calcular".
+        conexion().ejecutar("UPDATE renventa SET cantidad = 5 WHERE tipo_doc = 'FV' AND numero = 1");
+        filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 3"));
+        QCOMPARE(recalcular_documentos_lista(filas), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1 AND mi_status = 'ANULADO' "
+                        "AND mi_motivo = 'Descuadre al momento de registrar en el inventario'"),
+                 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov AND "
+                        "m.mi_cod_alm = d.mid_cod_alm WHERE m.mi_status = 'ANULADO' AND d.mid_cantidad = 0 AND d.mid_precio = 0"),
+                 1);
+        filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
+        QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -6.0);
+    }
+
+    // The lines of ticked documents handed to a new document.
+    void factura_de_documentos_marcados() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        dia_de_ventas();
+        articulo("A1", "Tornillo", "Inventario", 10);
+        renglon("FV", 1, "A1", "Tornillo", 2, 10, 16);
+        renglon("FV", 2, "A1", "Tornillo largo", 3, 12, 0);
+        const std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(del_dia());
+        renglones_documentos_marcados({filas[0], filas[1]});
+        const auto& r = traspaso().renglones_documento;
+        QCOMPARE(int(r.size()), 3);  // element 0 unused, then the two lines of existing articles
+        QCOMPARE(r[1].descripcion.toString(), QStringLiteral("Tornillo"));
+        QCOMPARE(r[1].articulo_principal, QStringLiteral("FV;1"));
+        QCOMPARE(r[2].cantidad, 3.0);
+        QCOMPARE(r[2].precio, 12.0);
+        QCOMPARE(r[2].tipo_iva.toString(), QStringLiteral("E"));
+        QCOMPARE(r[2].articulo_principal, QStringLiteral("FV;2"));
+        // The client handed over is that of the last ticked row.
+        QCOMPARE(traspaso().documento_tipo_pago, QStringLiteral("J"));
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("40000001"));
+        QCOMPARE(traspaso().documento_dato4, QStringLiteral("Ferretería Uno"));
+        QCOMPARE(traspaso().documento_serie, QStringLiteral("Calle 1, Maracay"));
+    }
+
+    // The form: its load, the refresh (list and summary), the cashier's user list and a new
+    // document asked for while the entry form is not there.
+    void formulario() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        dia_de_ventas();
+        conexion().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_login, activo) VALUES ('V', '000000099', "
+                            "'ANA PEREZ', 'ana', -1)");
+        sesion().usuario_cajero = 1;
+        FrmVentasDiarias f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ventas Diarias Documentos fiscales"));
+        QVERIFY(!f.cmbUsuario->isEnabled());
+        QCOMPARE(valor_oculto_combo(f.cmbUsuario->currentText(), 200), QStringLiteral("ana"));
+        QCOMPARE(f.lista().filas(), 1);
+        QCOMPARE(f.lista().texto(2, 1), QStringLiteral("(Nuevo)"));
+        f.DTPDesde->setDate(kDia);
+        f.DTPHasta->setDate(kDia);
+        f.VerReporte();
+        QCOMPARE(f.lista().filas(), 4);
+        QCOMPARE(f.lista().texto(3, 2), QStringLiteral("1"));
+        QCOMPARE(f.lista().texto(11, 2), QStringLiteral("No Inventariado"));
+        QCOMPARE(f.reporte().texto(1, 4), QStringLiteral("RESUMEN DE VENTAS Desde el 14/05/2030 Al 14/05/2030"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = 'FI'",
+                        {QStringLiteral("Seleccionó Ventas Diarias Documentos fiscales Período 14/05/2030 14/05/2030")}),
+                 1);
+        // A document of another user is not listed for the cashier.
+        conexion().ejecutar("UPDATE encventa SET usuario = 'luis' WHERE tipo_doc = 'FV' AND numero = 2");
+        f.VerReporte();
+        QCOMPARE(f.lista().filas(), 3);
+        guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Ventas")));
+        f.abrir_documento(1);
+        QCOMPARE(traspaso().auditoria_accion, QStringLiteral("Nuevo"));
+        QVERIFY(traspaso().documento_tipo.isEmpty());
+        guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Ventas")));
+        f.abrir_documento(2);
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("1"));
+        // "Procesar" without a warehouse says so and changes nothing.
+        guion().esperar_mensaje(QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
+        f.procesar();
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        f.VerReporte();
+        f.DTPDesde->setDate(kDia.addDays(10));
+        f.DTPHasta->setDate(kDia.addDays(10));
+        f.VerReporte();
+        f.recalcular();
+    }
+};
+
+MORVEL_TEST_DB(PruebaVentasDiarias)
+
+#include "prueba_ventas_diarias.moc"
