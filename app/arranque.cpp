@@ -16,43 +16,14 @@
 
 namespace morvel {
 
-AjustesPrincipal& ajustes_principal() {
-    static AjustesPrincipal a;
-    return a;
-}
-
 void cargar_ajustes_empresa(Conexion& c) {
-    AjustesEmpresa& e = empresa();
-    AjustesPrincipal& a = ajustes_principal();
     // The company settings (config/): every value of the record, each failure shown.
-    cargar_configuracion_empresa(c, e);
-    a = AjustesPrincipal{};
-    try {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT * FROM empresa"));
-        if (rs.eof()) return;
-        auto entero = [&](const char* col) -> short {
-            const QString n = QString::fromLatin1(col);
-            return rs.tiene_campo(n) ? static_cast<short>(a_entero(rs.campo(n))) : short(0);
-        };
-        auto texto = [&](const char* col) {
-            const QString n = QString::fromLatin1(col);
-            return rs.tiene_campo(n) ? rs.texto(n) : QString();
-        };
-        a.dir_fiscal = texto("dirfiscal");
-        a.consulta = entero("consulta");
-        a.medico = entero("medico");
-        a.clinica = entero("clinica");
-        a.cajero = entero("cajero");
-        a.oreceta = entero("oreceta");
-        a.multimoneda = entero("multimoneda");
-    } catch (const std::exception&) {
-    }
+    cargar_configuracion_empresa(c, empresa());
 }
 
 bool autorizar_salida(const QObject* pagina) {
     const auto& s = sesion();
-    if (s.usuario_cajero == 0 && ajustes_principal().cajero == 0) return true;
+    if (s.usuario_cajero == 0 && empresa().empresa_cajero == 0) return true;
     const QString supervisor = pedir_clave_supervisor();
     if (supervisor.isEmpty()) return false;
     registrar_auditoria(QStringLiteral("Permitió salir del sistema ") + supervisor + QStringLiteral(" al usuario ") +

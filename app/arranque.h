@@ -1,7 +1,6 @@
 #pragma once
 // Start-up and closing routines that run without a window: the company preparation that
-// the splash runs, the company switches the main window and the home page read, and the
-// authorisation to leave the program.
+// the splash runs, the company settings load, and the authorisation to leave the program.
 
 #include <QString>
 #include <functional>
@@ -12,20 +11,8 @@ namespace morvel {
 
 class Conexion;
 
-// Company switches read by the main window, the home page and the closing.
-struct AjustesPrincipal {
-    QString dir_fiscal;
-    short consulta = 0;
-    short medico = 0;
-    short clinica = 0;
-    short cajero = 0;       // cashiers need a supervisor key to leave
-    short oreceta = 0;      // the recipe components are hidden
-    short multimoneda = 0;
-};
-AjustesPrincipal& ajustes_principal();
-
-// Loads the company record's settings (empresa()) and the switches above from the single
-// row of `empresa`; "No Disponible" as the name when the company has no row.
+// Loads the company record's settings (empresa()) from the single row of `empresa`; "No
+// Disponible" as the name when the company has no row.
 void cargar_ajustes_empresa(Conexion& c);
 
 // Gives the catalogue `menu` the codes of codigos_agregados() it lacks; each new code is

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/ui/estilo.h"
@@ -29,8 +30,12 @@ QList<Sucursal> listar_sucursales(Conexion& c) {
 
 int guardar_sucursal(Conexion& c, const Sucursal& x) {
     // The columns take no Null: an empty box is an empty text.
-    const auto t = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
-    const Sucursal s{x.id, t(x.des), t(x.dir), t(x.tel1), t(x.tel2), t(x.email)};
+    const Sucursal s{x.id,
+                     texto_columna(x.des),
+                     texto_columna(x.dir),
+                     texto_columna(x.tel1),
+                     texto_columna(x.tel2),
+                     texto_columna(x.email)};
     if (s.id == 0) {
         c.ejecutar(QStringLiteral("INSERT INTO campus (cam_des, cam_dir, cam_tel1, cam_tel2, cam_email) VALUES (?, ?, ?, ?, ?)"),
                    {s.des, s.dir, s.tel1, s.tel2, s.email});

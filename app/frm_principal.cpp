@@ -188,7 +188,7 @@ FrmPrincipal::~FrmPrincipal() {
 
 void FrmPrincipal::al_cargar() {
     // Each step ignores its own failure.
-    empresa().mm_activo = ajustes_principal().multimoneda;
+    empresa().mm_activo = empresa().empresa_multimoneda;
     if (sesion().usuario_alerta_inventario != 0 && formulario_registrado(QStringLiteral("FrmLvence")))
         mostrar_formulario_modal(formulario(QStringLiteral("FrmLvence")));
     // Ends the sibling program QRT.exe where the system has the tool that ends programs.
@@ -241,7 +241,7 @@ QString FrmPrincipal::informacion_sistema() const {
 
 void FrmPrincipal::actualizar_lista() {
     lblEmpresa->setText(empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social);
-    lblDireccion->setText(ajustes_principal().dir_fiscal);
+    lblDireccion->setText(empresa().empresa_dir_fiscal);
     lblEmpresa->adjustSize();
     lblDireccion->adjustSize();
     lblInfo->setText(informacion_sistema());

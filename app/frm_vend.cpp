@@ -1,9 +1,9 @@
 #include "app/frm_vend.h"
 
 #include "app/frm_campus.h"
-#include "config/datos_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/sedes.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
@@ -11,6 +11,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/almacenes.h"
 #include "masters/frm_bus_asi.h"
 
 #include <QAction>
@@ -263,26 +264,18 @@ FrmVend::FrmVend(QWidget* padre) : QDialog(padre) {
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     asignar_imagenes_barra(Barra);
     asignar_iconos_lista(ListaC);
-    try {
-        llenar_almacenes(conexion(), cmbAlmacen, QStringLiteral("(Seleccione)"));
-    } catch (const std::exception& e) {
-        error(e);
-    }
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
     alternar_botones_toolbar(Barra, true);
     SSTab1->setCurrentIndex(0);
     limpiar_datos();
 }
 
 void FrmVend::cargar_sucursales() {
-    cmbSucursal->clear();
-    cmbSucursal->addItem(QStringLiteral("(Seleccione Sucursal)"), 0);
     try {
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT cam_id, cam_des FROM campus ORDER BY cam_id"));
-        for (; !rs.eof(); rs.siguiente()) cmbSucursal->addItem(rs.texto(QStringLiteral("cam_des")), rs.entero(QStringLiteral("cam_id")));
+        morvel::cargar_sucursales(cmbSucursal);
     } catch (const std::exception&) {
+        cmbSucursal->setCurrentIndex(0);
     }
-    cmbSucursal->setCurrentIndex(0);
 }
 
 QAction* FrmVend::accion_barra(const QString& clave) const { return Barra->findChild<QAction*>(clave); }

@@ -7,7 +7,8 @@ class QApplication;
 
 namespace morvel {
 
-// Registers the forms of this library (each library has such a function; main calls them all).
+// Registers the forms of this library (each library has such a function; registrar_todos_los_formularios
+// of app/registro_formularios.h calls them all).
 void registrar_formularios_app();
 
 // Shows the login for the command-line word; after a successful login runs the program

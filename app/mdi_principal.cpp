@@ -217,15 +217,15 @@ bool MdiPrincipal::event(QEvent* e) {
 }
 
 void MdiPrincipal::al_activar() {
-    const AjustesPrincipal& a = ajustes_principal();
+    const AjustesEmpresa& a = empresa();
     auto ocultar = [this](const char* o) {
         if (QAction* x = acciones_.value(QString::fromLatin1(o))) x->setVisible(false);
     };
-    if (a.consulta == 0) {
+    if (a.empresa_consulta == 0) {
         ocultar("mn_pol");
         ocultar("mn_rop");
     }
-    if (a.medico == 0 && a.consulta == 0 && a.clinica == 0) {
+    if (a.empresa_medico == 0 && a.empresa_consulta == 0 && a.empresa_clinica == 0) {
         for (const char* o : {"mn_pol", "mn_rop", "mn_med", "mn_rvpm", "mn_plg"}) ocultar(o);
     }
 }

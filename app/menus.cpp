@@ -241,6 +241,7 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn14", "mn_08", "Correlativos", "06.003", "FrmCorr", A::ModalContado, X::Ninguna, D, ""},
     {"mn_td", "mn_08", "Tipos de Documentos", "06.004", "FrmTipoDoc", A::ModalContado, X::Ninguna, D, ""},
     {"mn_ret_islr", "mn_08", "Retenciones / Impuestos", "06.016", "FrmConfRet", A::ModalContado, X::PermisoRetenciones, N, ""},
+    {"mn_dolar", "mn_08", "Dólar", "06.009", "FrmDolar", A::Modal, X::Ninguna, D, ""},
     {"mn10", "mn_08", "Usuarios", "06.010", "FrmVend", A::ModalContado, X::Ninguna, D, ""},
     {"mn_agenda", "mn_08", "Agenda", "06.011", "FrmAgenda", A::ModalContado, X::Ninguna, D, ""},
     {"mn_rauditoria", "mn_08", "Auditoría", "06.012", "FrmRepAuditoria", A::HijoContado, X::Ninguna, 0, ""},

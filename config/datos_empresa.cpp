@@ -68,25 +68,6 @@ QString descripcion_articulo(Conexion& c, const QString& codigo) {
     return rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion"));
 }
 
-QString descripcion_almacen(Conexion& c, int id) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT desc_alm FROM alm_art WHERE id_alm = ?"), {id});
-    return rs.eof() ? QString() : rs.texto(QStringLiteral("desc_alm"));
-}
-
-void llenar_almacenes(Conexion& c, QComboBox* combo, const QString& primer_item) {
-    combo->clear();
-    if (!primer_item.isEmpty()) combo->addItem(primer_item, 0);
-    Recordset rs;
-    const int sede = sesion().usuario_sede;
-    if (sede > 0)
-        rs.abrir(c, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art WHERE campus = ? ORDER BY id_alm"), {sede});
-    else
-        rs.abrir(c, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY id_alm"));
-    for (; !rs.eof(); rs.siguiente()) combo->addItem(rs.texto(QStringLiteral("desc_alm")), rs.entero(QStringLiteral("id_alm")));
-    if (!primer_item.isEmpty()) combo->setCurrentIndex(0);
-}
-
 QStringList codigos_cajas(Conexion& c) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT codigo FROM cuentas_bancarias WHERE caja = ?"), {sesion().dialecto_verdadero});

@@ -37,10 +37,6 @@ void actualizar_centro_costo_igtf(Conexion& c, const QVariant& centro);
 QString descripcion_cuenta(Conexion& c, const QString& codigo);
 // The description of an article; empty when none has that code exactly.
 QString descripcion_articulo(Conexion& c, const QString& codigo);
-// The description of a warehouse; empty when none.
-QString descripcion_almacen(Conexion& c, int id);
-// "(Seleccione)" then the warehouses (of the user's branch when the user has one), item data the id.
-void llenar_almacenes(Conexion& c, QComboBox* combo, const QString& primer_item);
 // The cash-box accounts (bank accounts whose `caja` is true).
 QStringList codigos_cajas(Conexion& c);
 

@@ -20,6 +20,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/almacenes.h"
 #include "masters/frm_bus_asi.h"
 #include "masters/frm_v_maq.h"
 
@@ -397,14 +398,7 @@ void FrmEmp::cargar() {
     txtRuta->setText(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"), QStringLiteral("RutaFiscal")).toString());
     llenar_combo_monedas_empresa(cmbMoneda);
     cargar_cajas();
-    for (QComboBox* a : {cmbAlmacen, cmbAlmMtto, cmbAlmOt}) {
-        try {
-            llenar_almacenes(c, a, QStringLiteral("(Seleccione)"));
-        } catch (const std::exception&) {
-            a->clear();
-            a->addItem(QStringLiteral("(Seleccione)"), 0);
-        }
-    }
+    for (QComboBox* a : {cmbAlmacen, cmbAlmMtto, cmbAlmOt}) llenar_combo_almacenes(a, QStringLiteral("(Seleccione)"), 0);
     registrar_auditoria(QStringLiteral("Entró ") + kTitulo, this);
 
     // The row; every step that fails is skipped without a message.
@@ -451,7 +445,7 @@ void FrmEmp::cargar() {
         if (v.isNull()) return;
         QString d;
         try {
-            d = descripcion_almacen(c, a_entero(v));
+            d = buscar_descripcion_almacen(a_entero(v));
         } catch (const std::exception&) {
         }
         const int i = d.isEmpty() ? -1 : cb->findText(d);

@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/sedes.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/sql_comun.h"
@@ -56,16 +57,6 @@ QString bandera(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); 
 
 // List column of each flag, in the order of FrmTipoDoc::banderas().
 constexpr int kColumnasBandera[] = {3, 6, 5, 9, 10, 11, 13, 14, 19, 15, 16, 22, 23};
-
-// The branches: "(Seleccione Sucursal)" with id 0, then each branch with its id.
-void llenar_sucursales(QComboBox* combo) {
-    combo->clear();
-    combo->addItem(QStringLiteral("(Seleccione Sucursal)"), 0);
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT cam_id, cam_des FROM campus ORDER BY cam_id"));
-    for (; !rs.eof(); rs.siguiente()) combo->addItem(rs.texto(QStringLiteral("cam_des")), rs.entero(QStringLiteral("cam_id")));
-    combo->setCurrentIndex(0);
-}
 
 // A whole number typed in a box; an empty box is 0. nullopt when it is not a number.
 std::optional<int> entero_de_caja(const QLineEdit* c) {
@@ -195,7 +186,7 @@ FrmTipoDoc::FrmTipoDoc(QWidget* padre) : QDialog(padre) {
     // Load.
     aplicar_estilo_formulario(this);
     try {
-        llenar_sucursales(cmbSucursal);
+        cargar_sucursales(cmbSucursal);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

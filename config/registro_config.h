@@ -1,9 +1,9 @@
-// Registers the forms of the company settings by name and installs the currency service as
-// the writer of documents' currency values. Called once at program start.
+// The former name of the settings library's registration, kept for its callers.
 #pragma once
 
 namespace morvel {
 
+// Same as registrar_formularios_configuracion() (config/registro_configuracion.h).
 void registrar_formularios_config();
 
 }  // namespace morvel

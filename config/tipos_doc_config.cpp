@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -21,7 +22,7 @@ const char* const kColumnas[] = {
 QVariant bandera(bool b) { return b ? int(sesion().dialecto_verdadero) : 0; }
 
 // A text that is never Null: the columns added later are NOT NULL.
-QString texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+constexpr auto texto = &texto_columna;
 
 QVariantList valores_tipo_doc(const TipoDoc& t) {
     return {texto(t.desc), texto(t.aplica), bandera(t.venta), bandera(t.fiscal), t.nro_control, bandera(t.inventario),

@@ -30,6 +30,23 @@ char byte_1252(char16_t c)
     return '?';
 }
 
+// A file saved as UTF-8 without the mark: it has bytes above 0x7F and they all decode as
+// UTF-8 (text in Windows-1252 with accented letters practically never does).
+bool es_utf8_sin_marca(const QByteArray& bytes)
+{
+    bool alto = false;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            alto = true;
+            break;
+        }
+    if (!alto)
+        return false;
+    QStringDecoder d(QStringDecoder::Utf8);
+    const QString texto = d.decode(bytes);
+    return !texto.isEmpty() && !d.hasError();
+}
+
 }  // namespace
 
 QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina)
@@ -64,6 +81,15 @@ QByteArray codificar_texto(const QString& texto, CodigoPagina pagina)
     return r;
 }
 
+QString decodificar_archivo(const QByteArray& bytes, CodigoPagina pagina)
+{
+    if (bytes.startsWith(kMarcaUtf8))
+        return decodificar_texto(bytes.mid(kMarcaUtf8.size()), CodigoPagina::Utf8);
+    if (pagina == CodigoPagina::Windows1252 && es_utf8_sin_marca(bytes))
+        return decodificar_texto(bytes, CodigoPagina::Utf8);
+    return decodificar_texto(bytes, pagina);
+}
+
 TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina)
 {
     TextoLeido r;
@@ -77,13 +103,8 @@ TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina)
         r.error = QStringLiteral("No se pudo leer el archivo ") + ruta + QStringLiteral(": ") + f.errorString();
         return r;
     }
-    QString texto;
-    if (r.contenido.startsWith(kMarcaUtf8)) {
-        r.marca_utf8 = true;
-        texto = decodificar_texto(r.contenido.mid(kMarcaUtf8.size()), CodigoPagina::Utf8);
-    } else {
-        texto = decodificar_texto(r.contenido, pagina);
-    }
+    r.marca_utf8 = r.contenido.startsWith(kMarcaUtf8);
+    const QString texto = decodificar_archivo(r.contenido, pagina);
     int numero = 0;
     qsizetype inicio = 0;
     const qsizetype n = texto.size();

@@ -32,9 +32,14 @@ struct TextoLeido {
 QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina);
 QByteArray codificar_texto(const QString& texto, CodigoPagina pagina);
 
-// Reads a text file in `pagina`; a file that begins with the UTF-8 byte-order mark is read as
-// UTF-8 and the mark is dropped. Lines end with CR LF, LF or CR; the line break after the last
-// line does not make an empty line.
+// The text of a file's bytes, the one rule of every file the program reads: a file that begins
+// with the UTF-8 byte-order mark is UTF-8 (the mark dropped); asked for Windows-1252, a file
+// without the mark whose bytes above 0x7F all decode as UTF-8 is UTF-8 too (a file saved as
+// UTF-8 by a newer editor); anything else is in `pagina`.
+QString decodificar_archivo(const QByteArray& bytes, CodigoPagina pagina = CodigoPagina::Windows1252);
+
+// Reads a text file, its text by decodificar_archivo. Lines end with CR LF, LF or CR; the line
+// break after the last line does not make an empty line.
 TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina = CodigoPagina::Windows1252);
 
 // Writes the lines with CR LF after each one, in `pagina`, to a temporary file beside `ruta`

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/consultas.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -115,10 +116,6 @@ QString modulo_auditoria(const QString& tag) {
     return tag.contains(QLatin1Char('0')) ? QStringLiteral("Movimientos") : tag;
 }
 
-namespace {
-// An empty text is written as an empty text, not as Null.
-QString texto_no_nulo(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-}  // namespace
 
 void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo) {
     auditoria_modulo() = modulo;
@@ -127,8 +124,8 @@ void registrar_auditoria(Conexion& c, const QString& usuario, const QString& acc
     const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
     c.intentar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
                               "ta_hora) VALUES (?, ?, ?, ?, ?, ?)"),
-               {texto_no_nulo(usuario.left(50)), texto_no_nulo(direccion_estacion().left(15)),
-                texto_no_nulo(accion.left(250)), texto_no_nulo(modulo.left(50)), ya.date(), hora});
+               {texto_columna(usuario.left(50)), texto_columna(direccion_estacion().left(15)),
+                texto_columna(accion.left(250)), texto_columna(modulo.left(50)), ya.date(), hora});
 }
 
 void registrar_auditoria(const QString& accion, const QObject* formulario) {

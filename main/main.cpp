@@ -1,17 +1,7 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
 #include "app/inicio.h"
-#include "inventory/registro.h"
-#include "config/registro_configuracion.h"
-#include "app/registro_usuarios.h"
-#include "config/registro_config.h"
-#include "integration/registro_integracion.h"
-#include "masters/registro_maestros.h"
-#include "sales/registro_acciones_venta.h"
-#include "printing/registro_impresion.h"
-#include "sales/registro_ventas.h"
-#include "sales/registro_ventas_diarias.h"
-#include "schema/registro_esquema.h"
+#include "app/registro_formularios.h"
 
 #include <QApplication>
 
@@ -22,16 +12,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Morvel"));
     QStringList args = QApplication::arguments();
     args.removeFirst();
-    morvel::registrar_formularios_maestros();
-    morvel::registrar_formularios_inventario();
-    morvel::registrar_formularios_configuracion();
-    morvel::registrar_formularios_config();
-    morvel::registrar_formularios_usuarios();
-    morvel::registrar_formularios_acciones_venta();
-    morvel::registrar_formularios_ventas();
-    morvel::registrar_formularios_esquema();
-    morvel::registrar_formularios_integracion();
-    morvel::registrar_formularios_impresion();
-    morvel::registrar_formularios_ventas_diarias();
+    morvel::registrar_todos_los_formularios();
     return morvel::iniciar_programa(app, args.join(QLatin1Char(' ')));
 }

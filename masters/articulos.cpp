@@ -1,6 +1,7 @@
 #include "masters/articulos.h"
 
 #include "app/despacho.h"
+#include "core/archivos_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QStringDecoder>
 
 namespace morvel {
 
@@ -734,8 +734,7 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
         QFile archivo(ruta);
         if (!archivo.open(QIODevice::ReadOnly))
             throw ErrorBD(archivo.errorString());
-        QStringDecoder decodificador(QStringDecoder::Latin1);
-        const QString texto = decodificador(archivo.readAll());
+        const QString texto = decodificar_archivo(archivo.readAll());
         archivo.close();
         QStringList lineas = texto.split(QStringLiteral("\r\n"));
         if (!lineas.isEmpty() && lineas.last().isEmpty())

@@ -1,10 +1,12 @@
 #include "masters/busqueda_articulos.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/negocio/precios.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "inventory/existencia_fecha.h"
 
 #include <QVariantList>
 
@@ -48,28 +50,6 @@ QString condicion_existencia(const QDate& fecha, int sede, QVariantList& valores
 
 }  // namespace
 
-double existencia_a_fecha(const QString& codigo, const QDate& fecha, int almacen, const QString& lote_dado, int sede)
-{
-    QString lote = lote_dado;
-    if (lote.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
-        lote.clear();
-    QVariantList v{codigo};
-    const QString condicion = condicion_existencia(fecha, sede, v);
-    QString sql = QStringLiteral("SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) FROM ") + kLineas +
-                  QStringLiteral(" WHERE dmi.mid_cod_art = ? AND ") + condicion;
-    if (almacen > 0) {
-        sql += QStringLiteral(" AND mi.mi_cod_alm = ?");
-        v << almacen;
-    }
-    if (!lote.isEmpty()) {
-        sql += QStringLiteral(" AND dmi.mid_nro_lote = ?");
-        v << lote;
-    }
-    Recordset rs;
-    rs.abrir(sql, v);
-    return rs.eof() ? 0 : a_doble(rs.campo(0));
-}
-
 namespace {
 
 QString referencias(const QString& r)
@@ -94,62 +74,6 @@ QString formatear_existencia(double valor)
     if (redondear_lejos_de_cero(valor, 2) < 0)
         return QLatin1Char('(') + formatear_numero(-valor, mascara) + QLatin1Char(')');
     return formatear_numero(valor, mascara);
-}
-
-double tasa_dolar_a_fecha(const QDate& fecha)
-{
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT valor FROM iva WHERE tipoiva = '$' AND fechad < ? ORDER BY fechad DESC, id DESC"),
-             {fecha.addDays(1)});
-    return rs.eof() ? 0 : a_doble(rs.campo(0));
-}
-
-double precio_base_articulo(const QString& codigo, int almacen, const QString& lote, const QString& vence,
-                            const QDate& fecha, bool ventas)
-{
-    double resultado = 0;
-    Recordset rs;
-    if (ventas) {
-        rs.abrir(QStringLiteral("SELECT precio, factor, pro_costo FROM articulos WHERE codigo = ?"), {codigo});
-        if (!rs.eof()) {
-            if (empresa().empresa_factor == 0) {
-                resultado = rs.doble(QStringLiteral("precio"));
-            } else if (empresa().empresa_impresora_fiscal == 0) {
-                resultado = tasa_dolar_a_fecha(fecha) * rs.doble(QStringLiteral("factor")) *
-                            rs.doble(QStringLiteral("pro_costo"));
-            } else {
-                resultado = tasa_dolar_a_fecha(QDate(9999, 12, 30)) * rs.doble(QStringLiteral("factor"));
-            }
-        }
-    } else {
-        rs.abrir(QStringLiteral("SELECT precio, total_aduana, cantidad FROM rencompra WHERE codart = ? "
-                                "ORDER BY fecha DESC"),
-                 {codigo});
-        if (!rs.eof()) {
-            const double cantidad = rs.doble(QStringLiteral("cantidad"));
-            resultado = rs.doble(QStringLiteral("precio")) +
-                        (cantidad != 0 ? rs.doble(QStringLiteral("total_aduana")) / cantidad : 0);
-        }
-    }
-    rs.cerrar();
-    if (empresa().empresa_lotes != 0) {
-        QVariantList v{codigo, almacen};
-        QString sql = QStringLiteral("SELECT mid_precio_vta FROM det_mov_inv WHERE mid_cod_art = ? AND mid_precio_vta > 0 "
-                                     "AND mid_cod_alm = ?");
-        if (!lote.isEmpty()) {
-            sql += QStringLiteral(" AND mid_nro_lote = ?");
-            v << lote;
-        }
-        const QDate d = QDate::fromString(vence, QStringLiteral("dd/MM/yyyy"));
-        if (!vence.isEmpty()) {
-            sql += QStringLiteral(" AND mid_fecha_vcto = ?");
-            v << (d.isValid() ? QVariant(d) : QVariant(vence));
-        }
-        rs.abrir(sql, v);
-        if (!rs.eof())
-            resultado = rs.doble(QStringLiteral("mid_precio_vta"));
-    }
-    return resultado;
 }
 
 void listar_articulos(const OpcionesListado& o, const ReceptorFila& fila)
@@ -275,11 +199,11 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
             f.lote = referencias(rs.texto(QStringLiteral("referencias")));
         f.vence = texto_fecha(rs.campo(QStringLiteral("mid_fecha_vcto")));
         if (!kit && o.lotes)
-            f.existencia = existencia_a_fecha(f.codigo, o.fecha, almacen, lote_texto, o.sede);
+            f.existencia = existencia_articulo_a_fecha(f.codigo, o.fecha, almacen, 0, lote_texto);
         else
             f.existencia = kit ? 0 : f.total;
-        f.precio = precio_base_articulo(f.codigo, almacen, lote.isNull() ? QString() : lote_texto, f.vence, o.fecha,
-                                        o.ventas);
+        f.precio = precio_venta_articulo_lista(f.codigo, almacen, lote.isNull() ? QString() : lote_texto, f.vence, o.fecha, 1,
+                                               QString(), QString());
         f.rojo = !kit && f.total <= 0;
         return f;
     };

@@ -52,18 +52,4 @@ std::vector<FilaArticulo> listar_existencias(const OpcionesListado& o);
 // Texts of the columns: the stock "###,##0.00;(###,##0.00)", the price with the company's mask.
 QString formatear_existencia(double valor);
 
-// Confirmed stock of an article at a date (movements dated on or before it): in one warehouse
-// (0: all) and lot (empty or "NULL": all), over warehouses of the branch `sede` when above 0.
-double existencia_a_fecha(const QString& codigo, const QDate& fecha, int almacen, const QString& lote, int sede);
-
-// The dollar rate valid at a date (newest "$" row of `iva` on or before it); 0 when none.
-double tasa_dolar_a_fecha(const QDate& fecha);
-
-// The base sale price of an article for list 1 and no client, at a warehouse, lot and expiry
-// (empty for any): the article's price (or its factor price), replaced by the sale price
-// recorded on its movement lines when the company works with lots; on the purchase side the
-// newest purchase price with its customs share. 0 when the article is not found.
-double precio_base_articulo(const QString& codigo, int almacen, const QString& lote, const QString& vence,
-                            const QDate& fecha, bool ventas);
-
 }  // namespace morvel

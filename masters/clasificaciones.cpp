@@ -1,12 +1,13 @@
 #include "masters/clasificaciones.h"
 
+#include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace morvel {
 
@@ -51,9 +52,7 @@ void eliminar_clasificacion(int id) {
 int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar) {
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) throw ErrorBD(f.errorString());
-    const QByteArray bytes = f.readAll();
-    QString texto = QString::fromUtf8(bytes);
-    if (texto.contains(QChar::ReplacementCharacter)) texto = QStringDecoder(QStringDecoder::Latin1)(bytes);
+    const QString texto = decodificar_archivo(f.readAll());
     QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     while (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
     Conexion& c = conexion();
@@ -86,9 +85,9 @@ std::vector<VendedorExterno> leer_vendedores_externos() {
 int guardar_vendedor_externo(const VendedorExterno& v) {
     Conexion& c = conexion();
     // A null text would bind as NULL: the columns take empty texts.
-    auto t = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
-    const QVariantList valores{t(v.codigo), t(v.nombre), t(v.direccion), t(v.correo), t(v.telefono1), t(v.telefono2), v.comision,
-                               v.estado};
+    const QVariantList valores{texto_columna(v.codigo),    texto_columna(v.nombre),    texto_columna(v.direccion),
+                               texto_columna(v.correo),    texto_columna(v.telefono1), texto_columna(v.telefono2),
+                               v.comision,                 v.estado};
     if (v.id != 0) {
         QVariantList w = valores;
         w << v.id;

@@ -1,9 +1,11 @@
 #include "masters/clientes.h"
 
 #include "app/despacho.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/correlativos.h"
@@ -18,6 +20,14 @@
 
 namespace morvel {
 
+QString una_linea(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return s;
+}
+
 namespace {
 
 // A refusal found inside the save's transaction: its message is shown after the rollback.
@@ -26,16 +36,7 @@ struct Rechazo {
 };
 
 // A text bound as a value: an empty text, never Null (most text columns are NOT NULL).
-QString tx(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
-// The address as stored: each line break becomes one blank.
-QString una_linea(QString s)
-{
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return s;
-}
+constexpr auto tx = &texto_columna;
 
 // The columns of a table, in their order (empty when it does not exist).
 QStringList columnas_tabla(const QString& tabla)
@@ -91,7 +92,7 @@ void copiar_a_replica(const DatosCliente& d, int nro_casa)
 {
     if (!conexion().es_mysql())
         return;
-    const QString base = leer_texto_empresa(QStringLiteral("emp_replica")).trimmed();
+    const QString base = empresa().empresa_emp_replica.trimmed();
     if (base.isEmpty())
         return;
     const QString tabla = identificador(base, conexion().backend()) + QStringLiteral(".clientes");

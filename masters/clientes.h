@@ -17,6 +17,9 @@ class QTreeWidget;
 
 namespace morvel {
 
+// An address as stored: each line break becomes one blank.
+QString una_linea(QString s);
+
 class Conexion;
 
 // The text of a code box, and of the first row of the contact and address lists, for a record

@@ -1,5 +1,6 @@
 #include "masters/clientes_importacion.h"
 
+#include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/terceros.h"
@@ -8,8 +9,6 @@
 #include "core/ui/interfaz.h"
 #include "masters/clientes.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <functional>
 #include <vector>
 
@@ -23,22 +22,6 @@ struct Linea {
 };
 
 using Registro = QVariantList;
-
-// The lines after the optional title line. The terminator of the last line is not a line.
-std::vector<Linea> lineas_archivo(const QString& texto, bool con_titulo)
-{
-    QStringList l = texto.split(QLatin1Char('\n'));
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    std::vector<Linea> r;
-    for (int i = con_titulo ? 1 : 0; i < l.size(); ++i) {
-        QString t = l[i];
-        if (t.endsWith(QLatin1Char('\r')))
-            t.chop(1);
-        r.push_back({i + 1, t});
-    }
-    return r;
-}
 
 QString sin_caracteres(QString s, const QString& quitar)
 {
@@ -86,13 +69,15 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
                               bool borrar, const std::function<void(const Registro&)>& aplicar)
 {
     ResultadoImportacion r;
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("No se pudo abrir el archivo ") + ruta + QStringLiteral(": ") + f.errorString();
+    const TextoLeido archivo = leer_archivo_texto(ruta);
+    if (!archivo.correcto) {
+        r.error = archivo.error;
         return r;
     }
-    const std::vector<Linea> lineas = lineas_archivo(decodificar_archivo_importacion(f.readAll()), con_titulo);
-    f.close();
+    std::vector<Linea> lineas;
+    for (const LineaArchivo& l : archivo.lineas)
+        if (!con_titulo || l.numero > 1)
+            lineas.push_back({l.numero, l.texto});
     QStringList errores;
     std::vector<std::pair<const Linea*, Registro>> registros;
     for (const Linea& l : lineas) {
@@ -163,18 +148,6 @@ bool dialogo(const QStringList& campos, bool ultimo_con_salto, const QString& pr
 }
 
 }  // namespace
-
-QString decodificar_archivo_importacion(const QByteArray& datos)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(datos);
-    if (!utf8.hasError())
-        return texto;
-    QStringDecoder ansi("windows-1252");
-    if (ansi.isValid())
-        return ansi.decode(datos);
-    return QString::fromLatin1(datos);
-}
 
 ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar)
 {

@@ -1,6 +1,6 @@
 // Import of clients and of suppliers from text files: one record a line, fields separated by ";"
-// with no quoting, an optional title line. The file is read in its own code page (UTF-8, with or
-// without its byte-order mark, else Windows-1252). Every line is checked first: when any line is
+// with no quoting, an optional title line. The file is read by leer_archivo_texto (core/archivos_texto.h):
+// UTF-8 with or without its byte-order mark, else Windows-1252. Every line is checked first: when any line is
 // bad, each bad line is reported with its number and nothing is applied. The records then go in
 // one transaction, each with its change-log copy; a record already stored is updated, so loading
 // the same file again adds nothing.
@@ -8,13 +8,9 @@
 
 #include "masters/tablas_codigo.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace morvel {
-
-// The text of an import file in its code page.
-QString decodificar_archivo_importacion(const QByteArray& datos);
 
 // Clients (16 fields). With `borrar` every client is deleted first, in the same transaction.
 ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar);

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/negocio/existencias.h"
+#include "core/negocio/nomina.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -269,18 +270,9 @@ void FrmArtDeta::salir_codigo_trabajador()
     double id = 0;
     if (!lee_numero(txtCodigo->text(), &id))
         return;
-    double comision = 0;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT nombre, apellido, comision FROM trabajador WHERE id_trabajador = ?"),
-                 {static_cast<qlonglong>(id)});
-        if (!rs.eof()) {
-            txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
-            comision = rs.doble(QStringLiteral("comision"));
-        }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    // The worker's name; describir_trabajador leaves the worker's own commission (0 for none).
+    txtNombre->setText(describir_trabajador(static_cast<int>(id)));
+    const double comision = traspaso().activo_fijo_valor2;
     txtComision->setText(QString::number(comision, 'g', 15));
 }
 

@@ -3,6 +3,7 @@
 #include "app/despacho.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -19,12 +20,16 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
 #include "masters/busqueda_articulos.h"
 #include "masters/frm_bus_asi.h"
+#include "schema/procedimientos.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -65,13 +70,6 @@ void EtiquetaAccion::mousePressEvent(QMouseEvent* e)
 
 namespace {
 
-template <class T> T* control(QWidget* padre, const QString& nombre)
-{
-    auto* w = new T(padre);
-    w->setObjectName(nombre);
-    return w;
-}
-
 QLineEdit* caja(QWidget* padre, const QString& nombre) { return control<QLineEdit>(padre, nombre); }
 
 QComboBox* lista_seleccion(QWidget* padre, const QString& nombre)
@@ -79,14 +77,6 @@ QComboBox* lista_seleccion(QWidget* padre, const QString& nombre)
     auto* c = control<QComboBox>(padre, nombre);
     c->setEditable(false);
     return c;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QCheckBox* casilla(QWidget* padre, const QString& nombre, const QString& texto)
@@ -261,7 +251,7 @@ void FrmArt::construir()
     auto* izquierda = new QVBoxLayout;
     auto* fila_busqueda = new QHBoxLayout;
     txtDescrip = caja(this, QStringLiteral("txtDescrip"));
-    cmdAdd = boton(this, QStringLiteral("cmdAdd"), QStringLiteral("+"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("+"));
     fila_busqueda->addWidget(txtDescrip);
     fila_busqueda->addWidget(cmdAdd);
     izquierda->addLayout(fila_busqueda);
@@ -289,7 +279,7 @@ void FrmArt::construir()
     txtDes = caja(t0, QStringLiteral("txtDes"));
     cmbGru = lista_seleccion(t0, QStringLiteral("cmbGru"));
     cmbGru->installEventFilter(this);
-    cmdtA = boton(t0, QStringLiteral("cmdtA"), QStringLiteral("..."));
+    cmdtA = boton_nombre(t0, QStringLiteral("cmdtA"), QStringLiteral("..."));
     cmbtip = lista_seleccion(t0, QStringLiteral("cmbtip"));
     cmbtip->addItems({QStringLiteral("Inventario"), QStringLiteral("Servicio")});
     cmbIVA = lista_seleccion(t0, QStringLiteral("cmbIVA"));
@@ -297,12 +287,12 @@ void FrmArt::construir()
     lblporc = etiqueta(t0, QString());
     lblporc->setObjectName(QStringLiteral("lblporc"));
     cmbAlm = lista_seleccion(t0, QStringLiteral("cmbAlm"));
-    cmdUbicacion = boton(t0, QStringLiteral("cmdUbicacion"), QStringLiteral("Ubicación"));
+    cmdUbicacion = boton_nombre(t0, QStringLiteral("cmdUbicacion"), QStringLiteral("Ubicación"));
     cmbPres = lista_seleccion(t0, QStringLiteral("cmbPres"));
-    cmdPres = boton(t0, QStringLiteral("cmdPres"), QStringLiteral("..."));
+    cmdPres = boton_nombre(t0, QStringLiteral("cmdPres"), QStringLiteral("..."));
     cmbUnidad = lista_seleccion(t0, QStringLiteral("cmbUnidad"));
-    cmdUnidad = boton(t0, QStringLiteral("cmdUnidad"), QStringLiteral("..."));
-    cmdConver = boton(t0, QStringLiteral("cmdConver"), QStringLiteral("Conversión"));
+    cmdUnidad = boton_nombre(t0, QStringLiteral("cmdUnidad"), QStringLiteral("..."));
+    cmdConver = boton_nombre(t0, QStringLiteral("cmdConver"), QStringLiteral("Conversión"));
     txtSmax = caja(t0, QStringLiteral("txtSmax"));
     txtSmin = caja(t0, QStringLiteral("txtSmin"));
     txtExistencia = caja(t0, QStringLiteral("txtExistencia"));
@@ -320,7 +310,7 @@ void FrmArt::construir()
     txtFactor3 = caja(t0, QStringLiteral("txtFactor3"));
     txtFactor4 = caja(t0, QStringLiteral("txtFactor4"));
     txtDcto = caja(t0, QStringLiteral("txtDcto"));
-    cmdCosto = boton(t0, QStringLiteral("cmdCosto"), QStringLiteral("..."));
+    cmdCosto = boton_nombre(t0, QStringLiteral("cmdCosto"), QStringLiteral("..."));
     cmbLista = lista_seleccion(t0, QStringLiteral("cmbLista"));
     cmbLista->addItems({QStringLiteral("Precio de Venta 1"), QStringLiteral("Precio de Venta 2"),
                         QStringLiteral("Precio de Venta 3"), QStringLiteral("Precio de Venta 4")});
@@ -329,7 +319,7 @@ void FrmArt::construir()
     txtccCompra = caja(t0, QStringLiteral("txtccCompra"));
     txtccVenta = caja(t0, QStringLiteral("txtccVenta"));
     cmbClas = lista_seleccion(t0, QStringLiteral("cmbClas"));
-    cmdClas = boton(t0, QStringLiteral("cmdClas"), QStringLiteral("..."));
+    cmdClas = boton_nombre(t0, QStringLiteral("cmdClas"), QStringLiteral("..."));
     chkVenta = casilla(t0, QStringLiteral("chkVenta"), QStringLiteral("Para la Venta"));
     chkImportado = casilla(t0, QStringLiteral("chkImportado"), QStringLiteral("Importado"));
     chkSerial = casilla(t0, QStringLiteral("chkSerial"), QStringLiteral("Serializable"));
@@ -345,10 +335,10 @@ void FrmArt::construir()
     cd->addWidget(optCon);
     cd->addWidget(OptEst);
     FraDoc->hide();
-    cmdImportar = boton(t0, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
-    CB = boton(t0, QStringLiteral("CB"), QStringLiteral("Código de Barra"));
-    CB2 = boton(t0, QStringLiteral("CB2"), QStringLiteral("Código de Barra"));
-    Cb3 = boton(t0, QStringLiteral("Cb3"), QStringLiteral("Código de Barra"));
+    cmdImportar = boton_nombre(t0, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
+    CB = boton_nombre(t0, QStringLiteral("CB"), QStringLiteral("Código de Barra"));
+    CB2 = boton_nombre(t0, QStringLiteral("CB2"), QStringLiteral("Código de Barra"));
+    Cb3 = boton_nombre(t0, QStringLiteral("Cb3"), QStringLiteral("Código de Barra"));
     int f = 0;
     auto par = [&](QWidget* a, QWidget* b, QWidget* c = nullptr, QWidget* d = nullptr) {
         g0->addWidget(a, f, 0);
@@ -431,7 +421,7 @@ void FrmArt::construir()
     txtId = caja(t2, QStringLiteral("txtId"));
     for (QLineEdit* oculto : {txtIIva, txtunidad, txtId})
         oculto->hide();
-    cmdAgr = boton(t2, QStringLiteral("cmdAgr"), QStringLiteral("+"));
+    cmdAgr = boton_nombre(t2, QStringLiteral("cmdAgr"), QStringLiteral("+"));
     for (QWidget* w : std::initializer_list<QWidget*>{txtCodArt, txtdescArt, cmbMedida, txtCantidad, txtconver, txtPrecio,
                                                       txtiSubtotal, cmdAgr})
         e2->addWidget(w);
@@ -456,7 +446,7 @@ void FrmArt::construir()
     txtIdp = caja(t3, QStringLiteral("txtIdp"));
     txtIdp->setText(QStringLiteral("0"));
     txtIdp->hide();
-    cmdAdd2 = boton(t3, QStringLiteral("cmdAdd2"), QStringLiteral("+"));
+    cmdAdd2 = boton_nombre(t3, QStringLiteral("cmdAdd2"), QStringLiteral("+"));
     for (QWidget* w : std::initializer_list<QWidget*>{txtDesde, txtHasta, txtMonto, cmdAdd2})
         e3->addWidget(w);
     c3->addLayout(e3);
@@ -475,13 +465,13 @@ void FrmArt::construir()
     txtCvta = caja(t4, QStringLiteral("txtCvta"));
     txtccDif = caja(t4, QStringLiteral("txtccDif"));
     cmbClas2 = lista_seleccion(t4, QStringLiteral("cmbClas2"));
-    cmdClas2 = boton(t4, QStringLiteral("cmdClas2"), QStringLiteral("..."));
+    cmdClas2 = boton_nombre(t4, QStringLiteral("cmdClas2"), QStringLiteral("..."));
     txtCavidad = caja(t4, QStringLiteral("txtCavidad"));
     chkDir = casilla(t4, QStringLiteral("chkDir"), QStringLiteral("Directo"));
     chkInd = casilla(t4, QStringLiteral("chkInd"), QStringLiteral("Indirecto"));
     Label21 = new EtiquetaAccion(QStringLiteral("Label21"), QStringLiteral("Plano:"), t4);
     txtPlano = caja(t4, QStringLiteral("txtPlano"));
-    cmdBuscar = boton(t4, QStringLiteral("cmdBuscar"), QStringLiteral("..."));
+    cmdBuscar = boton_nombre(t4, QStringLiteral("cmdBuscar"), QStringLiteral("..."));
     chkInces = casilla(t4, QStringLiteral("chkInces"), QStringLiteral("Aporte INCES"));
     txtCarac = caja(t4, QStringLiteral("txtCarac"));
     chkDsto = casilla(t4, QStringLiteral("chkDsto"), QStringLiteral("Producto de Descuento"));
@@ -489,9 +479,9 @@ void FrmArt::construir()
     pFoto = control<QLabel>(t4, QStringLiteral("pFoto"));
     pFoto->setMinimumSize(160, 120);
     pFoto->setScaledContents(true);
-    cmdFoto = boton(t4, QStringLiteral("cmdFoto"), QStringLiteral("Imagen"));
-    cmdBorrar = boton(t4, QStringLiteral("cmdBorrar"), QStringLiteral("Borrar"));
-    cmdAmpliar = boton(t4, QStringLiteral("cmdAmpliar"), QStringLiteral("Ampliar"));
+    cmdFoto = boton_nombre(t4, QStringLiteral("cmdFoto"), QStringLiteral("Imagen"));
+    cmdBorrar = boton_nombre(t4, QStringLiteral("cmdBorrar"), QStringLiteral("Borrar"));
+    cmdAmpliar = boton_nombre(t4, QStringLiteral("cmdAmpliar"), QStringLiteral("Ampliar"));
     f = 0;
     auto par4 = [&](QWidget* a, QWidget* b, QWidget* c = nullptr) {
         g4->addWidget(a, f, 0);
@@ -533,9 +523,9 @@ void FrmArt::construir()
         QCheckBox* con_hasta = casilla(marco, ventas ? QStringLiteral("chkDtpHasta2") : QStringLiteral("chkDTPHasta"), QString());
         connect(con_desde, &QCheckBox::toggled, desde, &QWidget::setEnabled);
         connect(con_hasta, &QCheckBox::toggled, hasta, &QWidget::setEnabled);
-        QPushButton* ver = boton(marco, ventas ? QStringLiteral("cmdVer2") : QStringLiteral("cmdVer"), QStringLiteral("Ver"));
+        QPushButton* ver = boton_nombre(marco, ventas ? QStringLiteral("cmdVer2") : QStringLiteral("cmdVer"), QStringLiteral("Ver"));
         QPushButton* imprimir =
-            boton(marco, ventas ? QStringLiteral("cmdImprimir2") : QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"));
+            boton_nombre(marco, ventas ? QStringLiteral("cmdImprimir2") : QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"));
         g->addWidget(new QLabel(QStringLiteral("Documento"), marco), 0, 0);
         g->addWidget(tipodoc, 0, 1);
         g->addWidget(etiqueta_socio, 0, 2);
@@ -581,7 +571,7 @@ void FrmArt::construir()
     txtIdDer = caja(t7, QStringLiteral("txtIdDer"));
     txtIdDer->setText(QStringLiteral("0"));
     txtIdDer->hide();
-    cmdAddDer = boton(t7, QStringLiteral("cmdAddDer"), QStringLiteral("+"));
+    cmdAddDer = boton_nombre(t7, QStringLiteral("cmdAddDer"), QStringLiteral("+"));
     for (QWidget* w : std::initializer_list<QWidget*>{txtCodDer, txtDesDer, CmbUniDer, txtPorcDer, cmdAddDer})
         e7->addWidget(w);
     c7->addLayout(e7);
@@ -616,7 +606,7 @@ void FrmArt::construir()
     auto* produccion = new QGroupBox(QStringLiteral("Producción"), t8);
     auto* gp = new QHBoxLayout(produccion);
     cmbRecalculo = lista_seleccion(produccion, QStringLiteral("cmbRecalculo"));
-    cmdRecalculo = boton(produccion, QStringLiteral("cmdRecalculo"), QStringLiteral("..."));
+    cmdRecalculo = boton_nombre(produccion, QStringLiteral("cmdRecalculo"), QStringLiteral("..."));
     gp->addWidget(new QLabel(QStringLiteral("Nivel Recálculo"), produccion));
     gp->addWidget(cmbRecalculo, 1);
     gp->addWidget(cmdRecalculo);
@@ -717,14 +707,7 @@ void FrmArt::conectar()
     });
     connect(cmdFoto, &QPushButton::clicked, this, &FrmArt::elegir_foto);
     connect(cmdBorrar, &QPushButton::clicked, this, &FrmArt::borrar_foto);
-    connect(cmdAmpliar, &QPushButton::clicked, this, [this] {
-        QWidget* f = formulario(QStringLiteral("Frmimagen"));
-        if (!f)
-            return;
-        if (auto* img = f->findChild<QLabel*>(QStringLiteral("pImagen")))
-            img->setPixmap(pFoto->pixmap());
-        mostrar_formulario_modal(f);
-    });
+    connect(cmdAmpliar, &QPushButton::clicked, this, [this] { mostrar_foto_ampliada(pFoto->pixmap()); });
     auto etiquetas = [this](const QString& forma) {
         Traspaso& t = traspaso();
         const double precio = es_numero(txtPre->text()) ? leer_numero(txtPre->text()) : 0;
@@ -881,10 +864,8 @@ void FrmArt::cargar_niveles_recalculo()
     cmbRecalculo->clear();
     cmbRecalculo->addItem(QStringLiteral("(Seleccione)"), 0);
     try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT rec_id, rec_desc FROM recalculo ORDER BY rec_nivel"));
-        for (; !rs.eof(); rs.siguiente())
-            cmbRecalculo->addItem(rs.texto(QStringLiteral("rec_desc")), rs.entero(QStringLiteral("rec_id")));
+        for (const NivelRecalculo& n : trae_recalculo(conexion(), 0))
+            cmbRecalculo->addItem(n.rec_desc, n.rec_id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -894,12 +875,8 @@ void FrmArt::cargar_niveles_recalculo()
 void FrmArt::llenar_marcas()
 {
     const QString texto = txtMarca->currentText();
-    txtMarca->clear();
     try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT DISTINCT marca FROM articulos WHERE marca IS NOT NULL AND marca <> '' ORDER BY marca"));
-        for (; !rs.eof(); rs.siguiente())
-            txtMarca->addItem(rs.texto(QStringLiteral("marca")));
+        cargar_marcas_articulos(txtMarca, QString());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -908,20 +885,7 @@ void FrmArt::llenar_marcas()
 
 void FrmArt::llenar_almacenes()
 {
-    cmbAlm->clear();
-    cmbAlm->addItem(QStringLiteral("(Seleccione)"), 0);
-    try {
-        Recordset rs;
-        const int sede = sesion().usuario_sede;
-        rs.abrir(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art") +
-                     (sede > 0 ? QStringLiteral(" WHERE campus = ?") : QString()) + QStringLiteral(" ORDER BY id_alm"),
-                 sede > 0 ? QVariantList{sede} : QVariantList{});
-        for (; !rs.eof(); rs.siguiente())
-            cmbAlm->addItem(rs.texto(QStringLiteral("desc_alm")), rs.entero(QStringLiteral("id_alm")));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-    cmbAlm->setCurrentIndex(0);
+    llenar_combo_almacenes(cmbAlm, QStringLiteral("(Seleccione)"), 0);
 }
 
 // ------------------------------------------------------------------ state
@@ -1119,7 +1083,7 @@ void FrmArt::cargar_articulo()
             cargar_derivados(codigo);
             cargar_lista_precios(codigo);
             cargar_estadisticas();
-            txtExistencia->setText(formato(existencia_a_fecha(codigo, hoy(), 0, QString(), sesion().usuario_sede)));
+            txtExistencia->setText(formato(existencia_articulo_a_fecha(codigo, hoy())));
             txtMarca->setEditText(texto("marca"));
             auto formateado = [&](QLineEdit* c, const char* col) {
                 c->setText(rs.nulo(QLatin1String(col)) ? QString() : formato(rs.doble(QLatin1String(col))));

@@ -18,6 +18,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -65,38 +66,11 @@ std::unique_ptr<ServicioRif>& servicio_rif()
     return s;
 }
 
-template <class T> T* control(QWidget* padre, const QString& nombre)
-{
-    auto* w = new T(padre);
-    w->setObjectName(nombre);
-    return w;
-}
-
-QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& texto)
-{
-    auto* b = control<QPushButton>(padre, nombre);
-    b->setText(texto);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto)
 {
     auto* l = control<QLabel>(padre, nombre);
     l->setText(texto);
     return l;
-}
-
-// A switch of the company record, read silently (false when the column or the row is missing).
-bool opcion_empresa_silenciosa(const QString& columna)
-{
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT * FROM empresa"));
-        return !rs.eof() && rs.tiene_campo(columna) && a_entero(rs.campo(columna)) != 0;
-    } catch (const ErrorBD&) {
-        return false;
-    }
 }
 
 QVariant dato_elegido(const QComboBox* c)
@@ -210,13 +184,13 @@ FrmCli::FrmCli(QWidget* padre) : QDialog(padre), hoja_ventas_(std::make_unique<H
     // Load.
     SSTab1->setCurrentIndex(0);
     cmbCotStatus->setCurrentIndex(0);
-    const bool consulta = opcion_empresa_silenciosa(QStringLiteral("consulta"));
+    const AjustesEmpresa& emp = empresa();
+    const bool consulta = emp.empresa_consulta != 0;
     if (consulta) {
         lblPro->setText(QStringLiteral("Póliza:"));
         lblVend->setText(QStringLiteral("Doctor:"));
     }
-    if (!consulta && !opcion_empresa_silenciosa(QStringLiteral("medico")) &&
-        !opcion_empresa_silenciosa(QStringLiteral("clinica"))) {
+    if (!consulta && emp.empresa_medico == 0 && emp.empresa_clinica == 0) {
         chkPac->setVisible(false);
         Frame5->setVisible(false);
     }
@@ -1249,8 +1223,7 @@ void FrmCli::ver_documentos()
 
 void FrmCli::abrir_venta()
 {
-    const bool fiscal = opcion_empresa_silenciosa(QStringLiteral("distribuidor")) ||
-                        opcion_empresa_silenciosa(QStringLiteral("Impresora")) || empresa().empresa_impresora_fiscal != 0;
+    const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
     if (fiscal)
         abrir_formulario_registrado(QStringLiteral("FrmVtasD"), QStringLiteral("Ventas"));
     else

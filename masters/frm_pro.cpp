@@ -12,6 +12,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -45,21 +46,6 @@
 namespace morvel {
 
 namespace {
-
-template <class T> T* control(QWidget* padre, const QString& nombre)
-{
-    auto* w = new T(padre);
-    w->setObjectName(nombre);
-    return w;
-}
-
-QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& texto)
-{
-    auto* b = control<QPushButton>(padre, nombre);
-    b->setText(texto);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* caja(QWidget* padre, const QString& nombre, int largo = 0)
 {

@@ -8,7 +8,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "masters/busqueda_articulos.h"
+#include "inventory/existencia_fecha.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -165,13 +165,8 @@ void FrmvMaq::llenar_lista()
     case 2: {
         titulo(QStringLiteral("Existencia de Artículos"));
         cmbMaquina->clear();
-        double existencia = 0;
-        try {
-            existencia = existencia_a_fecha(a_texto(t.lista_seleccion_articulo).trimmed(), t.fecha_reporte, 0, QString(),
-                                            sesion().usuario_sede);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
+        const double existencia =
+            existencia_articulo_a_fecha(a_texto(t.lista_seleccion_articulo).trimmed(), t.fecha_reporte);
         QString numero = QString::number(existencia, 'g', 15);
         numero.replace(QLatin1Char('.'), QLatin1Char(','));
         agregar(cmbMaquina,

@@ -6,6 +6,8 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/fotos.h"
+#include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -156,12 +158,7 @@ frmbArt::frmbArt(QWidget* padre) : QDialog(padre)
             mn01->popup(Lista->viewport()->mapToGlobal(p));
     });
     connect(mno2, &QAction::triggered, this, [this] {
-        QWidget* f = formulario(QStringLiteral("Frmimagen"));
-        if (!f)
-            return;
-        if (auto* img = f->findChild<QLabel*>(QStringLiteral("pImagen")))
-            img->setPixmap(pFoto->pixmap());
-        mostrar_formulario_modal(f);
+        mostrar_foto_ampliada(pFoto->pixmap());
         activar();
     });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { aceptar(); });
@@ -184,7 +181,7 @@ frmbArt::frmbArt(QWidget* padre) : QDialog(padre)
         chkMov->setChecked(leer_casilla(QStringLiteral("EC"), true));
         if (empresa().empresa_factor != 0)
             lblDolar->setText(QStringLiteral("Valor del Dólar$ ") +
-                              formatear_numero(tasa_dolar_a_fecha(hoy()), empresa().formato_numero));
+                              formatear_numero(tasa_dolar_vigente(hoy()), empresa().formato_numero));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

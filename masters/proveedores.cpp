@@ -1,7 +1,9 @@
 #include "masters/proveedores.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/correlativos.h"
@@ -24,15 +26,7 @@ struct Rechazo {
 };
 
 // A text bound as a value: an empty text, never Null (most text columns are NOT NULL).
-QString tx(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
-QString una_linea(QString s)
-{
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return s;
-}
+constexpr auto tx = &texto_columna;
 
 // The next code proposed for a new supplier; a proposal the key refused is not proposed again.
 QString proponer_codprov(QSet<QString>& probados)
@@ -90,14 +84,8 @@ std::optional<QVariantMap> leer_proveedor(const QString& tipo, const QString& co
 
 QString siguiente_codprov()
 {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT pro_aut, codpro FROM cy_correlativos"));
-    if (!rs.eof() && a_entero(rs.campo(QStringLiteral("pro_aut"))) != 0) {
-        const QString mascara = rs.texto(QStringLiteral("codpro"));
-        rs.cerrar();
-        return siguiente_codigo_proveedor_prefijo(mascara);
-    }
-    rs.cerrar();
+    if (a_entero(empresa().empresa_pro_aut) != 0)
+        return siguiente_codigo_proveedor_prefijo(empresa().empresa_codpro);
     const QString s = siguiente_codigo_proveedor();
     bool ok = false;
     const qlonglong n = s.toLongLong(&ok);

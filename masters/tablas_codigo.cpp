@@ -1,13 +1,12 @@
 #include "masters/tablas_codigo.h"
 
+#include "core/archivos_texto.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <iterator>
@@ -31,24 +30,13 @@ struct ErrorLinea {
 // The lines of the file after the optional title line, each with its number in the file.
 std::vector<std::pair<int, QString>> leer_lineas(const QString& ruta, bool con_titulo)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErrorLinea{QStringLiteral("No se pudo abrir el archivo ") + ruta + QStringLiteral(": ") + f.errorString()};
-    const QByteArray datos = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(datos);
-    if (utf8.hasError())
-        texto = QString::fromLatin1(datos);
-    QStringList lineas = texto.split(QLatin1Char('\n'));
+    const TextoLeido archivo = leer_archivo_texto(ruta);
+    if (!archivo.correcto)
+        throw ErrorLinea{archivo.error};
     std::vector<std::pair<int, QString>> r;
-    for (int i = con_titulo ? 1 : 0; i < lineas.size(); ++i) {
-        QString l = lineas[i];
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-        if (l.isEmpty() && i == lineas.size() - 1)
-            continue;  // the end of the last line
-        r.emplace_back(i + 1, l);
-    }
+    for (const LineaArchivo& l : archivo.lineas)
+        if (!con_titulo || l.numero > 1)
+            r.emplace_back(l.numero, l.texto);
     return r;
 }
 

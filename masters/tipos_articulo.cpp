@@ -1,5 +1,6 @@
 #include "masters/tipos_articulo.h"
 
+#include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"
@@ -7,7 +8,6 @@
 #include "core/sesion.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace morvel {
 
@@ -100,8 +100,7 @@ ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_
         QFile archivo(ruta);
         if (!archivo.open(QIODevice::ReadOnly))
             throw ErrorBD(archivo.errorString());
-        QStringDecoder decodificador(QStringDecoder::Latin1);
-        QString texto = decodificador(archivo.readAll());
+        QString texto = decodificar_archivo(archivo.readAll());
         archivo.close();
         texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QStringList lineas = texto.split(QLatin1Char('\n'));

@@ -2,6 +2,7 @@
 
 #include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
 
 #include "core/hoja/hoja.h"
 
@@ -490,7 +491,7 @@ void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& 
         }
         imp.imprimir(pr, r, 1);
     });
-    d.exec();
+    ui().ejecutar_modal(d);
 }
 
 }  // namespace morvel

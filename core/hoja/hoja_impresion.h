@@ -53,7 +53,9 @@ private:
     const Hoja& hoja_;
 };
 
-// Print preview of a sheet (modal), from which the user may print it.
+// Print preview of a sheet (modal), from which the user may print it: the program's preview form
+// FrmVistaPrevia when it is registered, else a plain preview dialog; either through the
+// user-interface seam (ui().ejecutar_modal).
 void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& titulo = QStringLiteral("Vista Previa"));
 
 }  // namespace morvel

@@ -62,8 +62,6 @@ struct OpcionesCliente {
     QString caja;            // only movements of this account (the advances box), when not empty
     bool id_rel_nulo_b = false;
     bool diferido = false;
-    bool rant = false;
-    bool convertir = false;  // amounts divided by the preferential rate
 };
 
 // The client's identity: type letter and code.
@@ -88,10 +86,6 @@ Filtro condiciones_cliente(const std::pair<QString, QString>& cli, const QString
         f.sql += QStringLiteral(" AND e.diferido = ?");
         f.valores << sesion().dialecto_verdadero;
     }
-    if (o.rant) {
-        f.sql += QStringLiteral(" AND r.rant = ?");
-        f.valores << sesion().dialecto_verdadero;
-    }
     if (parte_b) {
         f.sql += QStringLiteral(" AND r.monto <> 0");
         if (o.id_rel_nulo_b) f.sql += QStringLiteral(" AND e.id_rel IS NULL");
@@ -106,30 +100,49 @@ const QString kUnionCliente = QStringLiteral(
 
 double saldo_cliente(const QString& cliente, const QString& cuenta, const QDate& hasta, const OpcionesCliente& o) {
     const auto cli = clave_cliente(cliente);
-    const QString monto = o.convertir ? kConvertido : QStringLiteral("r.monto");
     const Filtro fa = condiciones_cliente(cli, cuenta, hasta, o, false);
     const Filtro fb = condiciones_cliente(cli, cuenta, hasta, o, true);
-    QString sql = kColumnasA.arg(monto, QStringLiteral("banco_ing")) + kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql +
-                  kAgrupacionA.arg(QStringLiteral("banco_ing"));
+    const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_ing")) +
+                        kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql + kAgrupacionA.arg(QStringLiteral("banco_ing")) +
+                        QStringLiteral(" UNION SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, "
+                                       "e.f_conciliacion, e.usuario, e.concepto ") +
+                        kUnionCliente.arg(QStringLiteral("cxc")) + fb.sql + QStringLiteral(" ORDER BY fecha");
     QVariantList valores = fa.valores;
-    if (!o.convertir) {
-        sql += QStringLiteral(
-                   " UNION SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, e.f_conciliacion, "
-                   "e.usuario, e.concepto ") +
-               kUnionCliente.arg(QStringLiteral("cxc")) + fb.sql;
-        valores += fb.valores;
-    }
-    sql += QStringLiteral(" ORDER BY fecha");
-    double aplicado = 0;
-    if (o.convertir) {
-        // The applications as one sum (each line converted).
-        aplicado = -doble_consulta(QStringLiteral("SELECT SUM(%1) ").arg(monto) + kUnionCliente.arg(QStringLiteral("cxc")) +
-                                       fb.sql,
-                                   fb.valores);
-    }
+    valores += fb.valores;
     Recordset rs;
     rs.abrir(sql, valores);
-    return recorrer(rs, aplicado);
+    return recorrer(rs);
+}
+
+// The client's advances in the reference currency. With an advances box, the movements of that
+// box; without one, the advance movements (`anticipo`) that are not migrated, their advance
+// lines (`rant`) only; in any account. Each line counts monto / preferencial (monto when the
+// rate is not above 0); the advances are walked in date order, the applications as one sum.
+double saldo_cliente_referencia(const std::pair<QString, QString>& cli, const QString& cuenta, const QDate& hasta) {
+    Filtro f;
+    f.sql = QStringLiteral(" WHERE e.tipo = ? AND e.codcli = ?");
+    f.valores << cli.first << cli.second;
+    const QString caja = empresa().empresa_caja_ant;
+    if (!caja.isEmpty()) {
+        f.sql += QStringLiteral(" AND e.banco = ?");
+        f.valores << caja;
+    } else {
+        f.sql += QStringLiteral(" AND r.rant = ? AND e.anticipo = ? AND e.mig = 0");
+        f.valores << sesion().dialecto_verdadero << sesion().dialecto_verdadero;
+    }
+    const Filtro comun = filtro_comun(cuenta, hasta);
+    f.sql += comun.sql;
+    f.valores += comun.valores;
+    const QString desde = QStringLiteral("FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov");
+    const double aplicado =
+        doble_consulta(QStringLiteral("SELECT SUM(%1) ").arg(kConvertido) + desde.arg(QStringLiteral("cxc")) + f.sql, f.valores);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT SUM(%1) AS total, e.tipo_mov AS movimiento, e.nro_mov AS numero_mov, e.fecha AS fecha ")
+                     .arg(kConvertido) +
+                 desde.arg(QStringLiteral("cxp")) + f.sql +
+                 QStringLiteral(" GROUP BY e.id_mov, e.tipo_mov, e.nro_mov, e.fecha ORDER BY fecha"),
+             f.valores);
+    return recorrer(rs, -aplicado);
 }
 
 }  // namespace
@@ -142,13 +155,7 @@ double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta, co
 }
 
 double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta, const QDate& hasta) {
-    const QString caja = empresa().empresa_caja_ant;
-    if (!caja.isEmpty() && caja == cuenta) return saldo_anticipos_cliente(cliente, cuenta, hasta);
-    OpcionesCliente o;
-    o.rant = true;
-    o.convertir = true;
-    o.id_rel_nulo_b = true;
-    return saldo_cliente(cliente, cuenta, hasta, o);
+    return saldo_cliente_referencia(clave_cliente(cliente), cuenta, hasta);
 }
 
 double saldo_anticipos_cliente_diferidos(const QString& cliente, const QString& cuenta, const QDate& hasta) {

@@ -14,7 +14,11 @@ namespace morvel {
 
 // `cliente`: the client's type letter, then (after an optional blank) its code.
 double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
-// The same in the reference currency: each line divided by its preferential rate when above 0.
+// The client's open advances in the reference currency (each line's monto divided by its
+// preferential rate when that is above 0): with an advances box (empresa_caja_ant) the client's
+// movements in that box; without one, the client's advance movements (`anticipo`) not migrated,
+// their advance lines (`rant`) only, in any account. The received side is subtracted as one sum.
+// saldo_anticipos_cliente_referencia (anticipos_cliente.h) gives the same balance.
 double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
 // The part of the client's advances recorded as deferred.
 double saldo_anticipos_cliente_diferidos(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
+#include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
@@ -114,19 +115,7 @@ void agregar_anticipo_lista(int tp_id, const QString& descripcion, double saldo,
 double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& codigo)
 {
     try {
-        const QString caja = empresa().empresa_caja_ant;
-        QString condicion;
-        QVariantList valores{tipo, codigo};
-        if (!caja.isEmpty()) {
-            condicion = QStringLiteral("e.banco = ?");
-            valores << caja;
-        } else {
-            const QString v = QString::number(sesion().dialecto_verdadero);
-            condicion = QStringLiteral("r.rant = %1 AND e.anticipo = %1 AND e.mig = 0").arg(v);
-        }
-        const double saldo = suma_lado(QStringLiteral("cxp"), condicion, valores) -
-                             suma_lado(QStringLiteral("cxc"), condicion, valores);
-        return saldo > 0 ? saldo : 0;
+        return saldo_anticipos_cliente_moneda(tipo + QLatin1Char(' ') + codigo);
     } catch (const ErrorBD&) {
         return 0;
     }

@@ -43,9 +43,9 @@ void agregar_anticipo_lista(int tp_id, const QString& descripcion, double saldo,
 void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_numero, const QString& nota_tipo,
                                    const QString& documento_tipo, const QString& documento_numero);
 
-// The client's open advance balance in the reference currency, never below 0. With an
-// advances box (empresa_caja_ant) the movements of that box count; without one, the advance
-// movements (`anticipo`) of any account with advance lines (`rant`), not migrated. 0 on failure.
+// The client's open advance balance in the reference currency, never below 0: the balance of
+// saldo_anticipos_cliente_moneda (core/negocio/anticipos.h) for every account and date, which
+// also leaves the newest advance in traspaso(). 0 on failure, without a message.
 double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& codigo);
 
 // Rebuilds the list of available advances from the client's movements in the advances box:

@@ -1,10 +1,12 @@
 #include "core/negocio/declaracion_iva.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
+#include "schema/procedimientos.h"
 
 namespace morvel {
 
@@ -105,14 +107,7 @@ double sustraendo_concepto_retencion(int concepto, int tipo)
 
 int contar_ventas_retencion_cliente(const QString& tipo, const QString& codigo)
 {
-    // The stored procedure sp_esConsolidado on MariaDB; on SQLite the same count.
-    Recordset rs;
-    if (conexion().es_mysql())
-        rs.abrir(QStringLiteral("CALL sp_esConsolidado(?, ?)"), {tipo, codigo});
-    else
-        rs.abrir(QStringLiteral("SELECT COUNT(*) AS total FROM encventa WHERE tipo = ? AND codcli = ? AND porc_ret_iva <> 0"),
-                 {tipo, codigo});
-    return rs.eof() ? 0 : rs.entero(QStringLiteral("total"));
+    return sp_esConsolidado(conexion(), tipo, codigo);
 }
 
 int iva_variable_venta()

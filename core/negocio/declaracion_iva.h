@@ -27,7 +27,8 @@ QString verificar_comprobante_retencion_repetido(const QString& codprov, const Q
 // 0 when there is no such concept.
 double sustraendo_concepto_retencion(int concepto, int tipo);
 
-// How many of the client's sales documents carry an IVA withholding percentage.
+// How many of the client's sales documents carry an IVA withholding percentage (the stored
+// procedure sp_esConsolidado, schema/procedimientos.h).
 int contar_ventas_retencion_cliente(const QString& tipo, const QString& codigo);
 
 // The IVA modality `var_iva` of the sales document traspaso().documento_tipo /

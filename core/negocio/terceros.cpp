@@ -126,6 +126,9 @@ void cargar_contactos_lista(const QString& codprov, const QString& tipo_cliente,
     lista->clear();
     agregar_fila(lista, QStringLiteral("(Nuevo)"))->setText(kColumnaId, QStringLiteral("0"));
     try {
+        // With neither a supplier nor a client's code the list stays empty (the contacts of
+        // suppliers carry an empty client identity).
+        if (codprov.isEmpty() && codigo_cliente.trimmed().isEmpty()) return;
         Recordset rs;
         if (!codprov.isEmpty())
             rs.abrir(QStringLiteral("SELECT * FROM contactos WHERE con_prov = ?"), {codprov});

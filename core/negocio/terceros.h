@@ -34,7 +34,8 @@ void agregar_contacto_lista(int& indice, const QString& nombre, const QString& c
                             const QString& telefono2, const QString& correo, QTreeWidget* lista,
                             const std::function<void()>& inicializar_texto_contactos);
 // Fills the list with "(Nuevo)" and the contacts of the supplier (when its code is not empty)
-// or of the client. A failure shows the warning box; the rows added stay.
+// or of the client (none when the client's code is empty too). A failure shows the warning box;
+// the rows added stay.
 void cargar_contactos_lista(const QString& codprov, const QString& tipo_cliente, const QString& codigo_cliente,
                             QTreeWidget* lista);
 // Writes rows 2 onward of the list to `contactos` (update by id, insert when none matched, with

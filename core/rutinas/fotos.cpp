@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "core/ui/formularios.h"
 
 #include <QFile>
 #include <QLabel>
@@ -39,6 +40,13 @@ void mostrar_foto_registro(const Recordset& registro, QLabel* control, const QSt
     if (bytes.isEmpty()) return;
     QPixmap p;
     if (p.loadFromData(bytes) && control) control->setPixmap(p);
+}
+
+void mostrar_foto_ampliada(const QPixmap& foto) {
+    QWidget* f = formulario(QStringLiteral("Frmimagen"));
+    if (!f) return;
+    if (auto* imagen = f->findChild<QLabel*>(QStringLiteral("pImagen"))) imagen->setPixmap(foto);
+    mostrar_formulario_modal(f);
 }
 
 }  // namespace morvel

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 class QLabel;
+class QPixmap;
 
 namespace morvel {
 
@@ -19,5 +20,7 @@ bool guardar_foto_registro(const QString& archivo, const QString& tabla, const Q
 // Shows the `foto` of the record's current row in the picture control; an empty picture
 // leaves the control as it was. Database errors reach the caller.
 void mostrar_foto_registro(const Recordset& registro, QLabel* control, const QString& nombre, const QString& no_usado = {});
+// Shows the picture enlarged in the picture window (Frmimagen, modal).
+void mostrar_foto_ampliada(const QPixmap& foto);
 
 }  // namespace morvel

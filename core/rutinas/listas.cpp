@@ -6,15 +6,15 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QIcon>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -291,16 +291,16 @@ QString descripcion_por_prefijo(int id, const QString& tabla) {
     return rs.eof() ? QString() : a_texto(rs.campo(0));
 }
 
-void cargar_marcas_articulos(QComboBox* combo) {
+void cargar_marcas_articulos(QComboBox* combo, const QString& primer_item) {
     combo->clear();
-    combo->addItem(QStringLiteral("(Todos)"));
+    if (!primer_item.isEmpty()) combo->addItem(primer_item);
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT DISTINCT marca FROM articulos ORDER BY marca"));
     for (; !rs.eof(); rs.siguiente()) {
         const QString m = rs.texto(QStringLiteral("marca"));
         if (!m.trimmed().isEmpty()) combo->addItem(m);
     }
-    combo->setCurrentIndex(0);
+    combo->setCurrentIndex(primer_item.isEmpty() ? -1 : 0);
 }
 
 void cargar_anios_documentos(QComboBox* combo) {
@@ -331,26 +331,9 @@ void cargar_anios_documentos(QComboBox* combo) {
 }
 
 void asignar_imagen_boton(QAbstractButton* boton, int posicion) {
-    static const QStyle::StandardPixmap imagenes[] = {
-        QStyle::SP_FileIcon,              // 1 new
-        QStyle::SP_DialogSaveButton,      // 2 save / accept
-        QStyle::SP_FileDialogContentsView,// 3 search
-        QStyle::SP_TrashIcon,             // 4 delete / annul
-        QStyle::SP_DialogCancelButton,    // 5 cancel
-        QStyle::SP_DialogCloseButton,     // 6 exit
-        QStyle::SP_FileDialogDetailedView,// 7 print
-        QStyle::SP_ArrowRight,            // 8
-        QStyle::SP_ArrowLeft,             // 9
-        QStyle::SP_BrowserReload,         // 10
-        QStyle::SP_DialogApplyButton,     // 11
-        QStyle::SP_DialogOpenButton,      // 12
-        QStyle::SP_DirIcon,               // 13
-        QStyle::SP_MessageBoxInformation, // 14
-        QStyle::SP_ComputerIcon,          // 15
-        QStyle::SP_DialogHelpButton,      // 16
-    };
-    if (!boton || posicion < 1 || posicion > 16) return;
-    boton->setIcon(boton->style()->standardIcon(imagenes[posicion - 1], nullptr, boton));
+    if (!boton) return;
+    const QIcon imagen = imagen_cv(posicion);
+    if (!imagen.isNull()) boton->setIcon(imagen);
 }
 
 }  // namespace morvel

@@ -59,10 +59,12 @@ int buscar_id_por_descripcion(const QString& texto, const QString& tabla);
 QString descripcion_por_prefijo(int id, const QString& tabla);
 
 // ---- report filters
-void cargar_marcas_articulos(QComboBox* combo);
+// The brands of the articles (blank ones left out), after `primer_item` when it is not empty
+// (selected); with no first item nothing is selected.
+void cargar_marcas_articulos(QComboBox* combo, const QString& primer_item = QStringLiteral("(Todos)"));
 void cargar_anios_documentos(QComboBox* combo);
 
-// ---- standard button pictures by position (1 to 16)
+// ---- standard button pictures by position (1 to 16): the pictures of imagen_cv (core/ui/estilo.h)
 void asignar_imagen_boton(QAbstractButton* boton, int posicion);
 
 }  // namespace morvel

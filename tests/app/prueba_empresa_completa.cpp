@@ -2,23 +2,20 @@
 #include "app/consulta_impresion.h"
 #include "app/login.h"
 #include "app/mdi_principal.h"
-#include "config/registro_configuracion.h"
+#include "app/registro_formularios.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "schema/crear_empresa.h"
 #include "tests/support/morvel_test.h"
 #include "app/inicio.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
-#include "integration/registro_integracion.h"
-#include "masters/registro_maestros.h"
-#include "sales/registro_acciones_venta.h"
-#include "sales/registro_ventas.h"
-#include "schema/registro_esquema.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -112,13 +109,10 @@ private slots:
         sesion().usuario_tipo_codigo = "V;000000000";
         InterfazTolerante tolerante;
         instalar_interfaz(&tolerante);
-        registrar_formularios_app();
-        registrar_formularios_maestros();
-        registrar_formularios_configuracion();
-        registrar_formularios_acciones_venta();
-        registrar_formularios_ventas();
-        registrar_formularios_esquema();
-        registrar_formularios_integracion();
+        registrar_todos_los_formularios();
+        // The preview shows the sheet its caller prepared (it closes at once without one).
+        Hoja hoja;
+        hoja_impresion() = &hoja;
         {
             auto m = std::make_unique<MdiPrincipal>();
             m->show();
@@ -141,6 +135,7 @@ private slots:
                 QVERIFY2(!f, qPrintable(n));  // closed and released
             }
         }
+        hoja_impresion() = nullptr;
         instalar_interfaz(&guion());
         Recordset rs;
         rs.abrir("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel' AND ta_modulo = ''");

@@ -1,4 +1,5 @@
 #include "app/dialogos_inicio.h"
+#include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/ui/estilo.h"
 #include "tests/support/morvel_test.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -66,6 +68,10 @@ private slots:
         QVERIFY(asignar_imagenes_toolbar(&barra, 1));
         QCOMPARE(barra.actions().at(5)->icon().pixmap(16).toImage(), imagen_cv(7).pixmap(16).toImage());
         QCOMPARE(barra.actions().at(9)->icon().pixmap(16).toImage(), imagen_cv(6).pixmap(16).toImage());
+        // A button takes its picture by position from the same table.
+        QPushButton boton;
+        asignar_imagen_boton(&boton, 2);
+        QCOMPARE(boton.icon().pixmap(16).toImage(), imagen_cv(2).pixmap(16).toImage());
     }
 
     void texto_de_version() {

@@ -53,6 +53,16 @@ private slots:
         for (const char* libre : {"mn_log", "mn_11", "mn16", "mn_ayuda"}) QVERIFY(!*buscar_entrada_menu(libre)->codigo);
     }
 
+    // The dollar-rate form opens modally from the entry of its own code, counting no use.
+    void entrada_dolar() {
+        const EntradaMenu* d = buscar_entrada_menu("mn_dolar");
+        QVERIFY(d);
+        QCOMPARE(QByteArray(d->padre), QByteArray("mn_08"));
+        QCOMPARE(QByteArray(d->codigo), QByteArray("06.009"));
+        QCOMPARE(QByteArray(d->formulario), QByteArray("FrmDolar"));
+        QCOMPARE(d->apertura, Apertura::Modal);
+    }
+
     void listas_dinamicas() {
         QStringList ventas;
         for (const EntradaMenu& e : entradas_menu())

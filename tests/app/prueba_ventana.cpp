@@ -31,7 +31,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrintPreviewDialog>
-#include <QTimer>
 #include <memory>
 
 using namespace morvel;
@@ -277,13 +276,12 @@ private slots:
         abrir_formulario_hijo(conhoja, false);
         hoja_impresion() = nullptr;
         bool previa = false;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                previa = qobject_cast<QPrintPreviewDialog*>(w) != nullptr;
-                w->close();
-            }
+        guion().responder_modal([&](QDialog& d) {
+            previa = qobject_cast<QPrintPreviewDialog*>(&d) != nullptr;
+            return int(QDialog::Rejected);
         });
         m->pulsar_boton("Imprimir");
+        guion().verificar();
         QVERIFY(previa);
         QCOMPARE(hoja_impresion(), &hoja);
         conhoja->parentWidget()->close();

@@ -60,6 +60,22 @@ private slots:
         QCOMPARE(huella_contenido(t.contenido), huella_contenido(leer_bytes(r)));
     }
 
+    // Without the mark: a file whose accented letters all decode as UTF-8 is read as UTF-8; one
+    // in Windows-1252 (not valid UTF-8) stays Windows-1252.
+    void lectura_utf8_sin_marca()
+    {
+        const QString r = ruta("utf8_sin_marca.txt");
+        escribir_bytes(r, QStringLiteral("Año;€\r\nSeñor").toUtf8());
+        const TextoLeido t = leer_archivo_texto(r);
+        QVERIFY(t.correcto);
+        QVERIFY(!t.marca_utf8);
+        QCOMPARE(t.lineas.size(), 2);
+        QCOMPARE(t.lineas[0].texto, QStringLiteral("Año;€"));
+        QCOMPARE(t.lineas[1].texto, QStringLiteral("Señor"));
+        escribir_bytes(r, QByteArray("A\xF1o \xC3\xB3"));  // "Año Ã³" in Windows-1252
+        QCOMPARE(leer_archivo_texto(r).lineas.value(0).texto, QStringLiteral("Año Ã³"));
+    }
+
     void archivo_que_no_existe()
     {
         const TextoLeido t = leer_archivo_texto(ruta("no-existe.txt"));

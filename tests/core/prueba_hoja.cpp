@@ -9,6 +9,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QBuffer>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -106,6 +107,7 @@ private slots:
     void pdf_escrito();
     void xlsx_se_lee_de_vuelta();
     void xlsx_carpeta_inexistente();
+    void vista_previa_por_la_interfaz();
 };
 
 void PruebaHoja::formulas_data() {
@@ -465,6 +467,21 @@ void PruebaHoja::xlsx_carpeta_inexistente() {
     QString error;
     QVERIFY(!exportar_hoja_xlsx(h, QStringLiteral("/no/existe/r.xlsx"), {}, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Without the program's preview form the sheet's preview dialog still goes through the
+// user-interface seam, so a test answers it (and a real run shows it).
+void PruebaHoja::vista_previa_por_la_interfaz() {
+    Hoja h;
+    h.escribir_texto(1, 1, QStringLiteral("Total"));
+    QString titulo;
+    prueba::guion().responder_modal([&](QDialog& d) {
+        titulo = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    mostrar_vista_previa_hoja(h, nullptr, QStringLiteral("Reporte de Prueba"));
+    prueba::guion().verificar();
+    QCOMPARE(titulo, QStringLiteral("Reporte de Prueba"));
 }
 
 MORVEL_TEST(PruebaHoja)

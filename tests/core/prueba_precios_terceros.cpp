@@ -159,6 +159,14 @@ private slots:
         vaciar({QStringLiteral("contactos"), QStringLiteral("trab_auditoria")});
         QTreeWidget lista;
         lista.setColumnCount(6);
+        // A supplier's contact is listed for its supplier, never when neither a supplier nor a
+        // client is named.
+        insertar(QStringLiteral("contactos"), {{"con_prov", "PR9"}, {"con_tipo", ""}, {"con_codcli", ""}, {"con_nombre", "Prov"}});
+        cargar_contactos_lista(QString(), QString(), QString(), &lista);
+        QCOMPARE(lista.topLevelItemCount(), 1);
+        cargar_contactos_lista(QStringLiteral("PR9"), QString(), QString(), &lista);
+        QCOMPARE(lista.topLevelItemCount(), 2);
+        vaciar({QStringLiteral("contactos")});
         cargar_contactos_lista(QStringLiteral("@"), QStringLiteral("@"), QStringLiteral("@"), &lista);
         QCOMPARE(lista.topLevelItemCount(), 1);
         QCOMPARE(fila(lista, 0), (QStringList{"(Nuevo)", "", "", "", "", "0"}));

@@ -2,6 +2,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/anticipos.h"
+#include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/existencias.h"
@@ -95,14 +96,26 @@ private slots:
 
     void anticipos_en_moneda_diferidos_y_de_proveedores() {
         // In the reference currency: 365 at 36.5 counts 10, 40 without a rate counts 40; lines
-        // not marked as advance lines are ignored.
-        QVariantMap diferido = kCliente;
+        // not marked as advance lines are ignored, and so are movements not marked as advances.
+        QVariantMap anticipo = kCliente;
+        anticipo.insert(QStringLiteral("anticipo"), -1);
+        QVariantMap diferido = anticipo;
         diferido.insert(QStringLiteral("diferido"), -1);
         movimiento(QStringLiteral("cxp"), 1, QStringLiteral("CJ"), QDate(2024, 3, 1), diferido,
                    {linea(365, {{"preferencial", 36.5}, {"rant", -1}}), linea(40, {{"rant", -1}}), linea(999)});
-        movimiento(QStringLiteral("cxc"), 2, QStringLiteral("CJ2"), QDate(2024, 3, 2), kCliente,
+        movimiento(QStringLiteral("cxc"), 2, QStringLiteral("CJ2"), QDate(2024, 3, 2), anticipo,
                    {linea(73, {{"preferencial", 36.5}, {"rant", -1}, {"tipo_doc", "FV"}, {"numero", 1}})});
+        movimiento(QStringLiteral("cxp"), 9, QStringLiteral("CJ"), QDate(2024, 3, 3), kCliente, {linea(100, {{"rant", -1}})});
+        traspaso().anticipo_ultimo_movimiento.clear();
         QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123")), 48);
+        QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 48);
+        QCOMPARE(traspaso().anticipo_ultima_fecha, QStringLiteral("01/03/2024"));
+        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123"), {}, QDate(2024, 3, 1)), 50);
+        // With an advances box every line of the client's movements in that box counts, converted.
+        empresa().empresa_caja_ant = QStringLiteral("CJ");
+        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123")), 10 + 40 + 999 + 100);
+        QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 10 + 40 + 999 + 100);
+        empresa().empresa_caja_ant.clear();
         // deferred: only movements marked deferred, whatever their account
         QCOMPARE_MONTO(saldo_anticipos_cliente_diferidos(QStringLiteral("V 123")), 365 + 40 + 999);
         // a supplier: its advance (income) counts even migrated; an application linked through

@@ -97,6 +97,7 @@ private slots:
         empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
         poblar(empresa_->conexion());
         contexto_menu().modo_consulta = -1;
+        traspaso().modo_venta = -1;  // the price column is the sale price of the document's side
         sesion().usuario_sede = 0;
     }
     void cleanupTestCase() { empresa_.reset(); }

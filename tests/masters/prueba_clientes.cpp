@@ -1,5 +1,6 @@
 // The client record: internal codes, the save (one transaction, change log, audit, contacts and
 // delivery addresses), the refusal of a taken identity or code, and the supplier save.
+#include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -228,6 +229,8 @@ private slots:
 
         conexion().ejecutar("ALTER TABLE log_proveedor_x RENAME TO log_proveedor");
         conexion().ejecutar("UPDATE cy_correlativos SET pro_aut = 1, codpro = 'PRV0000'");
+        empresa().empresa_pro_aut = "1";  // as the counter form leaves the settings when it saves them
+        empresa().empresa_codpro = "PRV0000";
         conexion().ejecutar("DELETE FROM proveedor");
         conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('PRV0001', 'PRIMERO')");
         r.extranjero = true;
@@ -326,6 +329,7 @@ private slots:
         c.ejecutar("INSERT INTO `" + replica + "`.clientes (tipo, codigo, juridico, fec_ncto, codcli, razonsocial) VALUES "
                    "('V', '012345678', 0, '2024-01-01', '00000041', 'YA ESTABA')");
         c.ejecutar("UPDATE empresa SET emp_replica = ?", {replica});
+        empresa().empresa_emp_replica = replica;  // as the company settings hold it once the record is saved
         DetallesCliente det;
         DatosCliente a = cliente("J", "301234567", "ACME");
         QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
@@ -335,6 +339,7 @@ private slots:
                  (QStringList{"00000041|012345678|YA ESTABA|", "00000042|301234567|ACME|Av. Bolívar\nValencia"}));
         QCOMPARE(filas("SELECT codcli FROM clientes ORDER BY codcli"), (QStringList{"00000001", "00000002"}));
         c.ejecutar("DROP DATABASE `" + replica + "`");
+        empresa().empresa_emp_replica.clear();
         guion().verificar();
     }
 };

@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(f.Lista->topLevelItemCount(), 4);
     }
 
-    // Importing states keeps the cities and the states they refer to.
+    // Importing states keeps the cities and the states they refer to; a file saved as UTF-8
+    // without its mark is read as UTF-8.
     void importar_estados_conserva_ciudades()
     {
         Conexion& c = conexion();
@@ -141,9 +142,9 @@ private slots:
         c.ejecutar("INSERT INTO estado (est_id, est_des) VALUES (1, 'LARA'), (2, 'ZULIA')");
         c.ejecutar("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES (5, 'BARQUISIMETO', 1)");
         const ResultadoImportacion r = importar_tabla_codigo(*tabla_codigo("estado"),
-                                                             archivo("estados.txt", "1;Lara\n3;Falcon\n"), false, true);
+                                                             archivo("estados.txt", "1;Lara\n3;Falc\xC3\xB3n\n"), false, true);
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(filas("SELECT est_id, est_des FROM estado ORDER BY est_id"), (QStringList{"1|Lara", "3|Falcon"}));
+        QCOMPARE(filas("SELECT est_id, est_des FROM estado ORDER BY est_id"), (QStringList{"1|Lara", QStringLiteral("3|Falcón")}));
         QCOMPARE(filas("SELECT ciu_id, ciu_edo FROM ciudad"), QStringList{"5|1"});
     }
 

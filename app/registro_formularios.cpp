@@ -1,0 +1,31 @@
+#include "app/registro_formularios.h"
+
+#include "app/inicio.h"
+#include "app/registro_usuarios.h"
+#include "config/registro_configuracion.h"
+#include "integration/registro_integracion.h"
+#include "inventory/registro.h"
+#include "masters/registro_maestros.h"
+#include "printing/registro_impresion.h"
+#include "sales/registro_acciones_venta.h"
+#include "sales/registro_ventas.h"
+#include "sales/registro_ventas_diarias.h"
+#include "schema/registro_esquema.h"
+
+namespace morvel {
+
+void registrar_todos_los_formularios() {
+    registrar_formularios_app();
+    registrar_formularios_usuarios();
+    registrar_formularios_maestros();
+    registrar_formularios_inventario();
+    registrar_formularios_configuracion();
+    registrar_formularios_ventas();
+    registrar_formularios_acciones_venta();
+    registrar_formularios_ventas_diarias();
+    registrar_formularios_impresion();
+    registrar_formularios_esquema();
+    registrar_formularios_integracion();
+}
+
+}  // namespace morvel

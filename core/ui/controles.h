@@ -1,0 +1,24 @@
+// Building a form's controls: each control is created in its parent with its objectName, so
+// that tests and the form registry find it by its given name.
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace morvel {
+
+// A new control of type T in `padre`, named `nombre`.
+template <class T> T* control(QWidget* padre, const QString& nombre)
+{
+    auto* w = new T(padre);
+    w->setObjectName(nombre);
+    return w;
+}
+
+// A push button named `nombre` with its caption; it is never the dialog's default button (Enter
+// moves on in the form's boxes instead of pressing it).
+QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& texto);
+
+}  // namespace morvel
