@@ -17,6 +17,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/consultas_costo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -217,6 +218,15 @@ bool MdiPrincipal::event(QEvent* e) {
 }
 
 void MdiPrincipal::al_activar() {
+    // The date of the first stock movement, against which the document forms check a posting.
+    if (conexion().abierta()) {
+        try {
+            cargar_fecha_primer_inventario();
+        } catch (const std::exception& ex) {
+            mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
+            return;
+        }
+    }
     const AjustesEmpresa& a = empresa();
     auto ocultar = [this](const char* o) {
         if (QAction* x = acciones_.value(QString::fromLatin1(o))) x->setVisible(false);

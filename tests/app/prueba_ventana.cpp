@@ -13,6 +13,7 @@
 #include "core/entorno.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,6 +387,21 @@ private slots:
         QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = ?",
                            {"Permitió salir del sistema Luis al usuario Ana"}),
                  cajero && sale ? 1 : 0);
+    }
+
+    // Each activation reloads the date of the first stock movement that is not annulled, the
+    // limit below which the document forms refuse to post stock.
+    void activacion_recarga_primer_inventario() {
+        Entorno en({});
+        auto m = ventana();
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m.get(), &activar);
+        QCOMPARE(traspaso().fecha_inicio_inventario, QDate(1990, 1, 1));
+        conexion().ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_fecha, mi_status) VALUES (1, ?, 'ANULADO'), (2, ?, 'PENDIENTE'), "
+                            "(3, ?, 'PROCESADO')",
+                            {QDate(2024, 1, 5), QDate(2024, 3, 9), QDate(2024, 6, 1)});
+        QCoreApplication::sendEvent(m.get(), &activar);
+        QCOMPARE(traspaso().fecha_inicio_inventario, QDate(2024, 3, 9));
     }
 
     void paso_de_agenda() {
