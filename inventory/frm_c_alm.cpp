@@ -1,5 +1,6 @@
 #include "inventory/frm_c_alm.h"
 
+#include "app/despacho.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
@@ -28,7 +29,7 @@ namespace morvel {
 
 namespace {
 
-const QString kSinPermisos = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+const QString kPermisosInsuficientes = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kTitulo = QStringLiteral("Almacén");
 
 template <class T>
@@ -36,6 +37,15 @@ T* control(QWidget* padre, const char* nombre) {
     auto* w = new T(padre);
     w->setObjectName(QLatin1String(nombre));
     return w;
+}
+
+// Shows a form of the program modally; says so when this version has none by that name.
+void abrir_registrado(const QString& nombre, const QString& titulo) {
+    if (!formulario_registrado(nombre)) {
+        mostrar_informacion(mensaje_no_disponible(titulo));
+        return;
+    }
+    mostrar_formulario_modal(formulario(nombre));
 }
 
 }  // namespace
@@ -90,8 +100,8 @@ FrmcAlm::FrmcAlm(QWidget* padre) : QDialog(padre) {
 
     connect(cmdAdd, &QPushButton::clicked, this, &FrmcAlm::guardar);
     connect(cmdEliminar, &QPushButton::clicked, this, &FrmcAlm::eliminar);
-    connect(cmdUbicacion, &QPushButton::clicked, this, [] { mostrar_formulario_modal(formulario(QStringLiteral("FrmUbicacion"))); });
-    connect(Label4, &EtiquetaBoton::pulsada, this, [] { mostrar_formulario_modal(formulario(QStringLiteral("FrmAlmPer"))); });
+    connect(cmdUbicacion, &QPushButton::clicked, this, [] { abrir_registrado(QStringLiteral("FrmUbicacion"), QStringLiteral("Ubicación")); });
+    connect(Label4, &EtiquetaBoton::pulsada, this, [] { abrir_registrado(QStringLiteral("FrmAlmPer"), QStringLiteral("Avanzado")); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     txtCC->installEventFilter(this);
     cargar();
@@ -132,7 +142,7 @@ void FrmcAlm::guardar() {
         return;
     }
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
-        mostrar_advertencia(kSinPermisos);
+        mostrar_advertencia(kPermisosInsuficientes);
         return;
     }
     Traspaso& t = traspaso();
@@ -151,7 +161,7 @@ void FrmcAlm::guardar() {
 
 void FrmcAlm::eliminar() {
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0) {
-        mostrar_advertencia(kSinPermisos);
+        mostrar_advertencia(kPermisosInsuficientes);
         return;
     }
     const int id = traspaso().almacen_actual;

@@ -203,6 +203,12 @@ private slots:
             QCOMPARE(f.txtDescrip->text(), QStringLiteral(" Principal"));
             QCOMPARE(f.cmbTipo->currentText(), QStringLiteral("Materia Prima"));
             QCOMPARE(f.cmbSucursal->currentData().toInt(), 2);
+            // The location and print-position forms this version lacks are announced, not skipped.
+            guion()
+                .esperar_mensaje(QStringLiteral("La opción \"Ubicación\" todavía no está disponible"))
+                .esperar_mensaje(QStringLiteral("La opción \"Avanzado\" todavía no está disponible"));
+            f.cmdUbicacion->click();
+            emit f.Label4->pulsada();
             f.txtDescrip->setText(QStringLiteral("Central"));
             f.cmdAdd->click();
         }
