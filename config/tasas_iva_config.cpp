@@ -119,9 +119,11 @@ QString texto_auditoria_iva(const QString& accion, const TasaIva& t) {
            QStringLiteral(" %");
 }
 
-int importar_tasas_iva(Conexion& origen) {
+int importar_tasas_iva(Conexion& origen) { return reemplazar_tasas_iva(leer_tasas_iva(origen)); }
+
+int reemplazar_tasas_iva(const std::vector<TasaIva>& origen) {
     std::vector<TasaIva> tasas;
-    for (TasaIva& t : leer_tasas_iva(origen))
+    for (const TasaIva& t : origen)
         if (t.letra != kDolar) tasas.push_back(t);
     Conexion& c = conexion();
     Transaccion tr(c);

@@ -51,4 +51,8 @@ QString texto_auditoria_iva(const QString& accion, const TasaIva& t);
 // number of rows copied. Throws ErrorBD (nothing changes then).
 int importar_tasas_iva(Conexion& origen);
 
+// The same replacement with rows already read from the other company ("$" rows among them
+// are passed over).
+int reemplazar_tasas_iva(const std::vector<TasaIva>& tasas);
+
 }  // namespace morvel

@@ -139,9 +139,12 @@ void eliminar_tipo_doc(const QString& tipo) {
 }
 
 int importar_tipos_doc(Conexion& origen) {
-    Conexion& c = conexion();
     // The source is read whole before anything changes.
-    const std::vector<TipoDoc> tipos = leer_tipos_doc(origen);
+    return reemplazar_tipos_doc(leer_tipos_doc(origen));
+}
+
+int reemplazar_tipos_doc(const std::vector<TipoDoc>& tipos) {
+    Conexion& c = conexion();
     QSet<QString> copiados;
     Transaccion tr(c);
     for (TipoDoc t : tipos) {

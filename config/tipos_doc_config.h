@@ -64,4 +64,7 @@ void eliminar_tipo_doc(const QString& tipo);
 // Returns the number of types copied. Throws ErrorBD (nothing is changed then).
 int importar_tipos_doc(Conexion& origen);
 
+// The same replacement with types already read from the other company.
+int reemplazar_tipos_doc(const std::vector<TipoDoc>& tipos);
+
 }  // namespace morvel

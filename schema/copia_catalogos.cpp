@@ -1,6 +1,8 @@
 #include "schema/copia_catalogos.h"
 
 #include "app/empresas.h"
+#include "config/tasas_iva_config.h"
+#include "config/tipos_doc_config.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -81,6 +83,38 @@ void borrar_destino(Conexion& c, const QString& tabla, const QString& que)
     } catch (const ErrorBD& e) {
         fallar(QStringLiteral("No se pudieron eliminar ") + que + QStringLiteral(" de esta empresa"), e);
     }
+}
+
+// A document type listed from the other company (values in the order of kColumnasTipoDoc).
+TipoDoc tipo_doc_de_fila(const FilaCatalogo& f)
+{
+    auto v = [&](const char* columna) { return f.valores.value(kColumnasTipoDoc.indexOf(QLatin1String(columna))); };
+    auto b = [&](const char* columna) { return a_bandera(v(columna)); };
+    TipoDoc t;
+    t.tipo = a_texto(v("td_tipo"));
+    t.desc = a_texto(v("td_desc"));
+    t.aplica = a_texto(v("td_aplica"));
+    t.venta = b("td_venta");
+    t.fiscal = b("td_fiscal");
+    t.inventario = b("td_inventario");
+    t.cc_iva_v = a_texto(v("td_cc_iva_v"));
+    t.cc_iva_c = a_texto(v("td_cc_iva_c"));
+    t.nc = b("td_nc");
+    t.nd = b("td_nd");
+    t.automatico = b("td_automatico");
+    t.tamano = a_entero(v("td_tamano"));
+    t.pago = b("td_pago");
+    t.ne = b("td_ne");
+    t.mask_control = a_texto(v("mask_control"));
+    t.mask_factura = a_texto(v("mask_factura"));
+    t.uci = b("td_uci");
+    t.cc_iva_p = a_texto(v("td_cc_iva_p"));
+    t.cc_iva_nd = a_texto(v("td_cc_iva_nd"));
+    t.op = b("td_op");
+    t.nci = b("td_nci");
+    t.di = b("td_di");
+    t.com = v("td_com").isNull() || b("td_com");
+    return t;
 }
 
 // The next internal client code after the highest numeric one of the rows.
@@ -477,31 +511,30 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
         }
         break;
     }
-    case CatalogoTasasIva:
-        borrar_destino(c, QStringLiteral("iva"), QStringLiteral("las tasas de I.V.A."));
+    case CatalogoTasasIva: {
+        // Only the IVA periods are replaced: the dollar rates of this company stay, and those
+        // of the other company are not taken.
+        std::vector<TasaIva> tasas;
         for (const FilaCatalogo& f : filas) {
-            try {
-                c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
-                           {f.valores[1], f.valores[2], f.valores[3], f.valores[4]});
-            } catch (const ErrorBD& e) {
-                fallar(QStringLiteral("Ya existe el IVA ") + f.columnas.value(0), e);
-            }
-            ++r.copiados;
+            TasaIva v;
+            v.letra = a_texto(f.valores.value(1));
+            v.desde = a_fecha(f.valores.value(2));
+            if (!f.valores.value(3).isNull()) v.hasta = a_fecha(f.valores.value(3));
+            v.valor = a_doble(f.valores.value(4));
+            tasas.push_back(v);
         }
+        r.copiados = reemplazar_tasas_iva(tasas);
         break;
+    }
     case CatalogoTiposDocumento: {
-        borrar_destino(c, QStringLiteral("tipo_doc"), QStringLiteral("los tipos de documento"));
-        const QString sql = QStringLiteral("INSERT INTO tipo_doc (%1) VALUES (%2)")
-                                .arg(lista_columnas(kColumnasTipoDoc), marcas(kColumnasTipoDoc.size()));
+        // A type this company already has keeps its own control number (control numbers never
+        // repeat); its types that documents or layouts name are not deleted.
+        std::vector<TipoDoc> tipos;
         for (const FilaCatalogo& f : filas) {
             avisar(f.columnas.value(0));
-            try {
-                c.ejecutar(sql, f.valores);
-            } catch (const ErrorBD& e) {
-                fallar(QStringLiteral("No se pudo copiar el tipo de documento ") + f.columnas.value(0), e);
-            }
-            ++r.copiados;
+            tipos.push_back(tipo_doc_de_fila(f));
         }
+        r.copiados = reemplazar_tipos_doc(tipos);
         break;
     }
     default: return r;

@@ -66,7 +66,10 @@ using AvisoCopia = std::function<void(const QString& texto)>;
 
 // Copies the rows into the target (the session's connection) in one transaction. Kinds 0, 1, 2,
 // 6 and 7 stop at the first failure and leave the target as it was; kinds 3, 4 and 5 add rows
-// and pass over (and report) a row the target refuses. Throws ErrorBD when the copy fails.
+// and pass over (and report) a row the target refuses. Kind 6 replaces the IVA periods and
+// leaves the dollar rates ("$") alone; kind 7 keeps the control number of every type the target
+// already has and deletes only the target's types that nothing names. Throws ErrorBD when the
+// copy fails.
 ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso = {});
 
 // The supplier of the target with that identity document; empty text when there is none.

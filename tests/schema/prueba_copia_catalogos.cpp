@@ -214,28 +214,45 @@ private slots:
         QCOMPARE(columna("SELECT descripcion FROM igtf ORDER BY id"), (QStringList{"DIVISAS", "PROPIO"}));
     }
 
-    // IVA rates and document types replace this company's.
+    // IVA rates and document types replace this company's, except what must stay: its dollar
+    // rates, the control numbers its types have issued and the types its documents name.
     void catalogos_que_reemplazan()
     {
         Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
             c.ejecutar("DELETE FROM iva");
             c.ejecutar("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES ('A', '2024-01-01', NULL, 16), "
-                       "('B', '2024-01-01', '2024-12-31', 8)");
-            c.ejecutar("UPDATE tipo_doc SET td_nro_control = 55 WHERE td_tipo = 'FV'");
+                       "('B', '2024-01-01', '2024-12-31', 8), ('$', '2024-01-01', NULL, 36.5)");
+            c.ejecutar("UPDATE tipo_doc SET td_nro_control = 55, td_desc = 'Factura de otra' WHERE td_tipo = 'FV'");
             c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, "
                        "td_nd, td_automatico, td_pago, td_ne) VALUES ('ZZ', 'Propio', -1, 0, 7, 0, 0, 0, 0, 0, 0)");
         });
         EmpresaPrueba destino(Esquema::Iniciada);
-        QVERIFY(contar("SELECT COUNT(*) FROM iva") > 0);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES ('$', '2023-05-02', NULL, 24.75)");
+        QVERIFY(contar("SELECT COUNT(*) FROM iva WHERE tipoiva <> '$'") > 0);
         copiar_catalogo(CatalogoTasasIva, leer_origen(o, CatalogoTasasIva));
-        QCOMPARE(columna("SELECT tipoiva FROM iva ORDER BY tipoiva"), (QStringList{"A", "B"}));
+        QCOMPARE(columna("SELECT tipoiva FROM iva WHERE tipoiva <> '$' ORDER BY tipoiva"), (QStringList{"A", "B"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM iva WHERE tipoiva = 'A' AND fechah IS NULL"), 1);
         QCOMPARE(contar("SELECT valor FROM iva WHERE tipoiva = 'B'"), 8);
+        QCOMPARE(contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$' AND valor = 24.75"), 1);
 
+        c.ejecutar("UPDATE tipo_doc SET td_nro_control = 12 WHERE td_tipo = 'FV'");
+        for (const char* tipo : {"XX", "YY"})
+            c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, "
+                       "td_nd, td_automatico, td_pago, td_ne) VALUES (?, 'Local', -1, 0, 3, 0, 0, 0, 0, 0, 0)",
+                       {QString::fromLatin1(tipo)});
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '1', 'UNO', 0, '00000001')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total) VALUES ('YY', 1, 'V', '1', 10)");
         const ResultadoCopia r = copiar_catalogo(CatalogoTiposDocumento, leer_origen(o, CatalogoTiposDocumento));
         QCOMPARE(r.copiados, 11);
-        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc"), 11);
-        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc WHERE td_nro_control <> 0"), 0);
+        QCOMPARE(columna("SELECT td_tipo FROM tipo_doc WHERE td_tipo IN ('XX', 'YY', 'ZZ') ORDER BY td_tipo"),
+                 (QStringList{"YY", "ZZ"}));
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc"), 12);
+        QCOMPARE(texto("SELECT td_desc FROM tipo_doc WHERE td_tipo = 'FV'"), QStringLiteral("Factura de otra"));
+        QCOMPARE(contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 12);
+        QCOMPARE(contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'ZZ'"), 0);
+        QCOMPARE(contar("SELECT td_venta FROM tipo_doc WHERE td_tipo = 'ZZ'"), -1);
         QCOMPARE(texto("SELECT td_desc FROM tipo_doc WHERE td_tipo = 'ZZ'"), QStringLiteral("Propio"));
     }
 
