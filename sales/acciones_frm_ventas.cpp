@@ -90,6 +90,13 @@ private:
             } else if (auto p = corregir_forma_pago_venta(d, f_.cmbInicial->currentIndex())) {
                 f_.cmbInicial->setCurrentIndex(*p);
             }
+        } else if (nombre == QLatin1String("Label18")) {
+            if (auto medico = elegir_medico_venta(f_.txtMedId->text())) {
+                f_.txtMedId->setText(QString::number(medico->first));
+                f_.txtMedDes->setText(medico->second);
+            }
+        } else if (nombre == QLatin1String("Label6_2")) {
+            mostrar_monedas_documento_venta(d);
         } else if (nombre == QLatin1String("Label6_4")) {
             f_.aplicar_porcentaje_descuento();
         } else if (nombre == QLatin1String("Label7")) {
@@ -143,8 +150,8 @@ private:
 
 void conectar_etiquetas(FrmVentas& f) {
     auto* filtro = new ClicsEtiquetas(f);
-    const char* nombres[] = {"Label1_0", "Label1_1", "Label1_2", "Label1_3", "Label1_4", "Label1_5", "Label1_6", "Label6_4",
-                             "Label7",   "lblObras0", "lblvendedor", "lblActISLR", "lblActIslr2", "lblActIVA"};
+    const char* nombres[] = {"Label1_0", "Label1_1", "Label1_2", "Label1_3", "Label1_4", "Label1_5", "Label1_6", "Label6_2", "Label6_4",
+                             "Label7",   "Label18",   "lblObras0", "lblvendedor", "lblActISLR", "lblActIslr2", "lblActIVA"};
     for (const char* n : nombres)
         if (auto* l = f.findChild<QLabel*>(QString::fromLatin1(n))) {
             l->installEventFilter(filtro);

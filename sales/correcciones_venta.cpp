@@ -7,7 +7,9 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/rutinas/listas.h"
 #include "core/valores.h"
+#include "config/servicio_monedas.h"
 #include "sales/acciones_venta.h"
 #include "sales/anulacion_venta.h"
 
@@ -169,6 +171,31 @@ bool corregir_vendedor_venta(const DocumentoMostrado& d, const QString& vendedor
         mostrar_advertencia(QString(), e.mensaje());
         return false;
     }
+}
+
+std::optional<std::pair<int, QString>> elegir_medico_venta(const QString& medico_actual) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = medico_actual;
+    t.busqueda_tipo = 23;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi")) || t.busqueda_codigo.trimmed().isEmpty()) return std::nullopt;
+    if (!decidir(QStringLiteral("¿Confirma Reemplazar al médico?"))) return std::nullopt;
+    const int id = a_entero(t.busqueda_codigo);
+    return std::make_pair(id, buscar_descripcion_por_id(id, QStringLiteral("medico")));
+}
+
+void mostrar_monedas_documento_venta(const DocumentoMostrado& d) {
+    EstadoMonedas& m = estado_monedas();
+    m.mm_monto = d.total;
+    m.mm_modulo = QStringLiteral("Ventas");
+    m.mm_tipo_doc = d.tipo;
+    m.mm_numero.clear();
+    m.mm_proveedor.clear();
+    m.mm_id_asiento = 0;
+    m.mm_id_mov = d.guardado() ? d.numero_entero() : 0;
+    m.mm_id = 0;
+    m.mm_moneda = d.fecha;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmMM"));
 }
 
 bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const DatosRetencion& v) {

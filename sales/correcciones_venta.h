@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 namespace morvel {
 
@@ -33,6 +34,14 @@ std::optional<int> corregir_obra_venta(const DocumentoMostrado& d);
 // the question, the write and the two audit rows. `vendedor_actual` is the seller's text shown.
 // True when the seller changed (the form then loads the document again).
 bool corregir_vendedor_venta(const DocumentoMostrado& d, const QString& vendedor_actual);
+// "Médico:": the doctor chosen in the search dialog (doctors, starting from `medico_actual`) and
+// confirmed; its id and name for the form, or nothing. Nothing is written: the doctor reaches the
+// header when the document is saved.
+std::optional<std::pair<int, QString>> elegir_medico_venta(const QString& medico_actual);
+// "Total General:": the currency context of the shown document (module "Ventas", its type,
+// number, total and issue date; no other document's context left behind) and the currency view
+// FrmMM, modally.
+void mostrar_monedas_documento_venta(const DocumentoMostrado& d);
 
 // ---- withholdings ("Actualiza" of the frame "Retenciones")
 enum class Retencion { Islr, Islr2, Iva };

@@ -39,14 +39,15 @@ DevolucionCliente cargar_devolucion_cliente(const QString& tipo, int numero) {
     DevolucionCliente d;
     d.tipo = tipo;
     d.numero = numero;
-    // What earlier credit notes against the document (not annulled) gave back, by article.
+    // What earlier credit notes against the document (not annulled) gave back, by article; a
+    // price adjustment (dnc 0: it takes no quantity from the document) gave nothing back.
     QHash<QString, double> devuelto;
     {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT r.codart, SUM(ABS(r.cantidad)) AS cantidad FROM renventa r "
                                 "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                 "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                "WHERE t.td_nc = ? AND e.tipo_doca = ? AND e.numeroa = ? AND COALESCE(e.status, '') <> 'ANULADO' "
+                                "WHERE t.td_nc = ? AND e.tipo_doca = ? AND e.numeroa = ? AND COALESCE(e.status, '') <> 'ANULADO' AND e.dnc <> 0 "
                                 "GROUP BY r.codart"),
                  {sesion().dialecto_verdadero, tipo, numero});
         for (; !rs.eof(); rs.siguiente()) devuelto[rs.texto(QStringLiteral("codart"))] = rs.doble(QStringLiteral("cantidad"));
@@ -198,6 +199,9 @@ ResultadoDevolucion registrar_devolucion_cliente(const DevolucionCliente& d, Opc
     e.sel_precio = 1;
     rs.cerrar();
     guardar_encabezado_venta(e, true);
+    // A price adjustment brings no goods back: its quantities are not taken from the document.
+    if (opcion == OpcionDevolucion::AjustePrecios)
+        c.ejecutar(QStringLiteral("UPDATE encventa SET dnc = 0 WHERE tipo_doc = ? AND numero = ?"), {nc, numero});
     for (const RenglonDevolucion& r : d.renglones) {
         if (r.devolver <= 0) continue;
         FilaRenventa f;

@@ -1,7 +1,8 @@
 // Return by client: the goods a client gives back from a stored sales document, or a lower price
 // granted after the sale. A return is recorded as a credit note against the document (through
 // the sales writers), with the stock entry of the goods when they come back; the quantity given
-// back is capped at the quantity sold less what earlier credit notes already gave back.
+// back is capped at the quantity sold less what earlier credit notes already gave back (a price
+// adjustment gives nothing back).
 #pragma once
 
 #include <QString>

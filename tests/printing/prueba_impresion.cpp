@@ -250,6 +250,15 @@ private slots:
                         {QStringLiteral("Registró Formato Personalizado de Documentos FV 2 total"), QStringLiteral("Configuración")}),
                  1);
         QCOMPARE(f.txtposx->text(), QStringLiteral("0"));  // fields reset after the save
+        // The test print uses the edited type's newest document; without one it says so.
+        guion().esperar_mensaje(QStringLiteral("No existen documentos de este tipo para la prueba de impresión"));
+        f.cmbVer->click();
+        factura_guardada();
+        const QString ruta = pdf_actual(QStringLiteral("prueba_formato.pdf"));
+        guion().responder_impresora(true);
+        f.cmbVer->click();
+        QVERIFY(texto_pdf(ruta).contains(QStringLiteral("104,90")));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
         // Picking the row brings it back; "No" to the delete question deletes nothing.
         f.ListFactura->setCurrentItem(f.ListFactura->topLevelItem(1));
         f.elegir_fila();

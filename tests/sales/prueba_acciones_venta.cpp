@@ -372,6 +372,25 @@ private slots:
         QCOMPARE(cargar_devolucion_cliente(QStringLiteral("FV"), 1).renglones[0].maximo(), 0.0);
     }
 
+    // A price adjustment credits the client without goods coming back: it moves no stock and
+    // leaves the whole quantity sold open to a later return.
+    void ajuste_de_precios_sin_mercancia() {
+        Escenario s;
+        s.factura(1);
+        DevolucionCliente d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
+        d.renglones[0].devolver = 3;
+        d.renglones[0].precio = 10;  // granted back per unit
+        const ResultadoDevolucion r = registrar_devolucion_cliente(d, OpcionDevolucion::AjustePrecios, 0);
+        QCOMPARE(r.numero_nota, 1);
+        QCOMPARE(r.movimiento, 0);
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'NC' AND numero = 1")), -34.8);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 10.0);
+        d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
+        QCOMPARE(d.renglones[0].devuelto_antes, 0.0);
+        d.renglones[0].devolver = 3;
+        QCOMPARE(validar_devolucion(d.renglones, 0), QString());
+    }
+
     // Totals of the return form's grid over a table of cases.
     void totales_devolucion() {
         std::vector<RenglonDevolucion> r(2);

@@ -1,16 +1,20 @@
 // Corrections of a saved sale on both back ends: the withholding correction (refused once the
 // sale is posted to accounting, a Null concept otherwise), the control-number correction behind
-// the mod_cv right, the commission discount and the seller assignment of many documents.
+// the mod_cv right, the commission discount, the seller assignment of many documents, the doctor
+// chosen for the form and the currency context handed to the currency view.
+#include "config/servicio_monedas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/valores.h"
 #include "sales/correcciones_venta.h"
 #include "sales/frm_asig_ven.h"
 #include "sales/frm_dcto_comi.h"
 #include "tests/support/morvel_test.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -61,6 +65,17 @@ class PruebaCorreccionesVenta : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // Stand-ins for the search dialog and the currency view.
+        for (const char* n : {"FrmBusAsi", "FrmMM"}) {
+            const QString nombre = QString::fromLatin1(n);
+            registrar_formulario(nombre, [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(nombre);
+                return d;
+            });
+        }
+    }
     void init() { guion().reiniciar(); }
     void cleanup() { guion().verificar(); }
 
@@ -132,6 +147,74 @@ private slots:
         QCOMPARE(lista[0].numero, 3);
         lista = listar_documentos_asignacion(QStringLiteral("FV"), QDate(2024, 3, 1), QDate(2024, 3, 3), false);
         QCOMPARE(lista[0].vendedor, QStringLiteral("Ana Pérez"));
+    }
+
+    void medico_elegido() {
+        Empresa s;
+        conexion().ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, "
+                                           "med_pro) VALUES (7, 'V', '555', 'Dra. Rosa Díaz', '', '', '', '', 0)"));
+        // The search starts from the doctor shown; leaving it without a choice asks nothing.
+        int tipo = 0;
+        QString texto;
+        guion().responder_modal(
+            [&](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                texto = traspaso().busqueda_texto;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBusAsi"));
+        QVERIFY(!elegir_medico_venta(QStringLiteral("3")));
+        QCOMPARE(tipo, 23);
+        QCOMPARE(texto, QStringLiteral("3"));
+        // A choice answered No changes nothing; Yes gives the id and the doctor's name.
+        auto elegir = [](QDialog&) {
+            traspaso().busqueda_codigo = QStringLiteral("7");
+            return int(QDialog::Accepted);
+        };
+        guion().responder_modal(elegir, QStringLiteral("FrmBusAsi")).responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Reemplazar al médico?"));
+        QVERIFY(!elegir_medico_venta(QStringLiteral("3")));
+        guion().responder_modal(elegir, QStringLiteral("FrmBusAsi")).responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Reemplazar al médico?"));
+        const auto medico = elegir_medico_venta(QStringLiteral("3"));
+        QVERIFY(medico);
+        QCOMPARE(medico->first, 7);
+        QCOMPARE(medico->second, QStringLiteral("Dra. Rosa Díaz"));
+    }
+
+    void contexto_de_monedas() {
+        Empresa s;
+        // Another document's context is not left behind.
+        EstadoMonedas& m = estado_monedas();
+        m.mm_numero = QStringLiteral("99");
+        m.mm_proveedor = QStringLiteral("J 1");
+        m.mm_id_asiento = 12;
+        DocumentoMostrado d = s.documento(3);
+        d.total = 116;
+        EstadoMonedas visto;
+        guion().responder_modal(
+            [&](QDialog&) {
+                visto = estado_monedas();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmMM"));
+        mostrar_monedas_documento_venta(d);
+        QCOMPARE(visto.mm_modulo, QStringLiteral("Ventas"));
+        QCOMPARE(visto.mm_tipo_doc, QStringLiteral("FV"));
+        QCOMPARE(visto.mm_id_mov, 3);
+        QCOMPARE(visto.mm_monto, 116.0);
+        QCOMPARE(visto.mm_moneda, kFecha);
+        QCOMPARE(visto.mm_id, 0);
+        QVERIFY(visto.mm_numero.isEmpty() && visto.mm_proveedor.isEmpty());
+        QCOMPARE(visto.mm_id_asiento, 0);
+        // A new document has no movement number.
+        d.numero = QStringLiteral("(Nuevo)");
+        guion().responder_modal(
+            [&](QDialog&) {
+                visto = estado_monedas();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmMM"));
+        mostrar_monedas_documento_venta(d);
+        QCOMPARE(visto.mm_id_mov, 0);
     }
 };
 

@@ -1,5 +1,7 @@
 // The document actions wired into the sales form offscreen: the document the form shows as the
-// actions read it, "Anular (F11)" on the toolbar and "Activar" of the "Avanzado." menu.
+// actions read it, "Anular (F11)" on the toolbar, "Activar" of the "Avanzado." menu and the
+// "Total General:" caption, which opens the currency view on the document shown.
+#include "config/servicio_monedas.h"
 #include "core/ui/formularios.h"
 #include "sales/acciones_frm_ventas.h"
 #include "sales/frm_ventas.h"
@@ -9,9 +11,11 @@
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -24,6 +28,11 @@ private slots:
     void initTestCase() {
         registrar_formularios_ventas();
         registrar_formularios_acciones_venta();
+        registrar_formulario(QStringLiteral("FrmMM"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmMM"));
+            return d;
+        });
     }
     void init() {
         empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
@@ -67,6 +76,26 @@ private slots:
         activar->trigger();
         QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
                  QStringLiteral("PENDIENTE"));
+    }
+
+    void total_general_abre_monedas() {
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        auto* etiqueta = f.findChild<QLabel*>(QStringLiteral("Label6_2"));
+        QVERIFY(etiqueta);
+        estado_monedas().mm_id_mov = 0;
+        bool abierta = false;
+        guion().responder_modal(
+            [&](QDialog&) {
+                abierta = true;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmMM"));
+        QTest::mouseClick(etiqueta, Qt::LeftButton);
+        QVERIFY(abierta);
+        QCOMPARE(estado_monedas().mm_tipo_doc, QStringLiteral("FV"));
+        QCOMPARE(estado_monedas().mm_id_mov, 1);
+        QCOMPARE(estado_monedas().mm_monto, 116.0);
     }
 };
 
