@@ -1,0 +1,239 @@
+// Dialogs that write or look up documents and clients for another form: the unit conversions of an
+// article, the quick client entry and the document search.
+#include "core/db/recordset.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "masters/detalle_renglon.h"
+#include "masters/dialogos_simples.h"
+#include "tests/masters/empresa_busqueda.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+QStringList filas(const QString& sql, const QVariantList& v = {})
+{
+    QStringList r;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList c;
+        for (int i = 0; i < rs.cantidad_campos(); ++i)
+            c << rs.campo(i).toString();
+        r << c.join(u'|');
+    }
+    return r;
+}
+
+int contar(const QString& sql, const QVariantList& v = {})
+{
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.campo(0).toInt();
+}
+
+QStringList lista(const QTreeWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = l->topLevelItem(i);
+        r << QStringList{it->text(0), it->text(1), it->text(2), it->text(3)}.join(u'|');
+    }
+    return r;
+}
+
+}  // namespace
+
+class PruebaDialogosDocumento : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        guion().reiniciar();
+        traspaso() = Traspaso{};
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    // The grid shows the stored conversion of the article's unit; the save keeps only rows with a
+    // factor and an operation, under the article's present unit, and drops those of an earlier unit.
+    void conversiones()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("DELETE FROM unidad");
+        c.ejecutar("INSERT INTO unidad (uni_id, uni_des, uni_can) VALUES (1, 'UNIDAD', 1), (2, 'CAJA', 12), "
+                   "(3, 'BULTO', 24), (4, 'DOCENA', 12)");
+        c.ejecutar("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES "
+                   "('A1', 1, 2, 12, 'Multiplica'), ('A1', 9, 3, 5, 'Divide')");
+        traspaso().articulo_codigo = "A1";
+        traspaso().unidad_articulo = 1;
+        FrmConversion f;
+        QCOMPARE(f.fpReporte->rowCount(), 4);  // titles and three units other than the article's own
+        QVERIFY(f.fila_unidad(1) < 0);
+        const int caja = f.fila_unidad(2), bulto = f.fila_unidad(3), docena = f.fila_unidad(4);
+        auto operacion = [&](int fila) { return qobject_cast<QComboBox*>(f.fpReporte->cellWidget(fila, 2))->currentText(); };
+        QCOMPARE(f.fpReporte->item(caja, 1)->text(), QStringLiteral("12"));
+        QCOMPARE(operacion(caja), QStringLiteral("Multiplica"));
+        QCOMPARE(f.fpReporte->item(bulto, 1)->text(), QStringLiteral("0"));  // stored under another unit
+        QCOMPARE(operacion(bulto), QString());
+
+        f.fijar_conversion(caja, "24", "Divide");
+        f.fijar_conversion(bulto, "6", "");          // a factor without an operation
+        f.fijar_conversion(docena, "0", "Multiplica");  // an operation with factor 0
+        guion().esperar_mensaje("Proceso Completado con Éxito!!");
+        f.cmdGuardar->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(filas("SELECT cod_art, cod_uni, cod_adi, monto, operacion FROM conversion"),
+                 QStringList{"A1|1|2|24|Divide"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?",
+                        {"Actualizó los datos de conversión del artículo A1%"}),
+                 1);
+    }
+
+    // Each required field in turn is named; the phones may stay empty.
+    void cliente_rapido_campos_requeridos_data()
+    {
+        QTest::addColumn<int>("vacio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("tipo") << 0 << "Debe especificar tipo de cliente(V,E,J,G) ";
+        QTest::newRow("código") << 1 << "Debe especificar código del cliente ";
+        QTest::newRow("nombre") << 2 << "Debe especificar el nombre del cliente";
+        QTest::newRow("dirección") << 3 << "Debe especificar dirección del cliente ";
+    }
+    void cliente_rapido_campos_requeridos()
+    {
+        QFETCH(int, vacio);
+        QFETCH(QString, mensaje);
+        FrmCliVtas f;
+        if (vacio != 0)
+            f.cmbtipo->setCurrentIndex(0);
+        f.txtcodigo->setText(vacio == 1 ? QString() : QStringLiteral("123"));
+        f.txtNombre->setText(vacio == 2 ? QString() : QStringLiteral("ANA PEREZ"));
+        f.txtDir->setText(vacio == 3 ? QString() : QStringLiteral("CALLE 1"));
+        guion().esperar_mensaje(mensaje);
+        f.cmdAceptar->click();
+        guion().verificar();
+        QVERIFY(f.result() != int(QDialog::Accepted));
+        QCOMPARE(contar("SELECT COUNT(*) FROM clientes WHERE codigo = '123'"), 0);
+        QVERIFY(traspaso().documento_cliente.isEmpty());
+    }
+
+    // A new client is stored and handed back; the same code under the same letter is refused by the
+    // key, leaving the opener's values alone; under another letter it makes a second client.
+    void cliente_rapido_registro()
+    {
+        {
+            FrmCliVtas f;
+            f.cmbtipo->setCurrentText("V");
+            f.txtcodigo->setText("12345678");
+            f.txtNombre->setText("ANA PEREZ");
+            f.txtDir->setText("CALLE 1");
+            f.msktel1->setText("0212-5551234");
+            f.cmdAceptar->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(filas("SELECT tipo, codigo, nombre, razonsocial, direccion, tel1, tel2, nro_casa, id_iva FROM clientes "
+                       "WHERE codigo = '12345678'"),
+                 QStringList{"V|12345678|ANA PEREZ|ANA PEREZ|CALLE 1|0212-5551234||0|0"});
+        QCOMPARE(traspaso().documento_tipo_pago, QStringLiteral("V"));
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("12345678"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                        {"Registró Clientes Ventas 12345678 ANA PEREZ"}),
+                 1);
+
+        traspaso().documento_tipo_pago.clear();
+        traspaso().documento_cliente.clear();
+        {
+            // Leaving the code box brings the stored client's data; "Aceptar" then fails on the key.
+            FrmCliVtas f;
+            f.txtcodigo->setText("12345678");
+            f.cargar_cliente_existente();
+            QCOMPARE(f.cmbtipo->currentText(), QStringLiteral("V"));
+            QCOMPARE(f.txtNombre->text(), QStringLiteral("ANA PEREZ"));
+            QCOMPARE(f.txtDir->text(), QStringLiteral("CALLE 1"));
+            f.txtNombre->setText("OTRO NOMBRE");
+            guion().esperar_mensaje();
+            f.cmdAceptar->click();
+            guion().verificar();
+            QVERIFY(f.result() != int(QDialog::Accepted));
+            QVERIFY(traspaso().documento_cliente.isEmpty());
+
+            f.cmbtipo->setCurrentText("E");
+            f.cmdAceptar->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(filas("SELECT tipo, nombre FROM clientes WHERE codigo = '12345678' ORDER BY tipo"),
+                 (QStringList{"E|OTRO NOMBRE", "V|ANA PEREZ"}));
+        QCOMPARE(traspaso().documento_tipo_pago, QStringLiteral("E"));
+    }
+
+    // Sales by number find every number holding the text, annulled ones marked; purchases by
+    // supplier name. The chosen row goes back in the three document values.
+    void busqueda_documentos()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, nombre, razonsocial) VALUES "
+                   "('V', '1', 'C1', 'ANA', 'ANA PEREZ'), ('J', '2', 'C2', 'ACME', 'ACME CA')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) VALUES "
+                   "('FV', '12', 'V', '1', '2024-01-02', '2024-01-02', 'PROCESADO'), "
+                   "('FV', '112', 'J', '2', '2024-01-03', '2024-01-03', 'ANULADO'), "
+                   "('NE', '1200', 'V', '1', '2024-01-04', '2024-01-04', 'PROCESADO'), "
+                   "('FV', '13', 'V', '1', '2024-01-05', '2024-01-05', 'PROCESADO')");
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'DISTRIBUIDORA UNO'), "
+                   "('P2', 'J', '2', 'FERRETERIA')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('FC', '7', 'P1', 'PROCESADO'), "
+                   "('FC', '8', 'P2', 'PROCESADO')");
+
+        traspaso().movimiento_es_entrada = 0;
+        FrmBuscar f;
+        f.cmbBuscar->setCurrentIndex(1);
+        f.txtBuscar->setText("12");
+        f.buscar();
+        QCOMPARE(lista(f.Lista), (QStringList{"FV|12|ANA PEREZ|V 1", "FV|112|ACME CA|J 2", "NE|1200|ANA PEREZ|V 1"}));
+        QCOMPARE(f.Lista->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
+        QCOMPARE(f.Lista->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 4);  // annulled: listed, marked
+
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(2));
+        f.cmdAceptar->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("NE"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("1200"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("V 1"));
+
+        traspaso().movimiento_es_entrada = 1;
+        traspaso().documento_tipo.clear();
+        FrmBuscar p;
+        p.cmbBuscar->setCurrentIndex(2);
+        p.txtBuscar->clear();
+        p.buscar();
+        QCOMPARE(p.Lista->topLevelItemCount(), 2);
+        p.txtBuscar->setText("uno");
+        p.buscar();
+        QCOMPARE(lista(p.Lista), QStringList{"FC|7|DISTRIBUIDORA UNO|P1"});
+        p.txtBuscar->setText("nadie");
+        p.buscar();
+        QCOMPARE(p.Lista->topLevelItemCount(), 0);
+        p.cmdAceptar->click();  // nothing listed: nothing returned, the dialog stays
+        QVERIFY(traspaso().documento_tipo.isEmpty());
+        QVERIFY(p.result() != int(QDialog::Accepted));
+    }
+};
+
+MORVEL_TEST_DB(PruebaDialogosDocumento)
+#include "prueba_dialogos_documento.moc"
