@@ -1,10 +1,12 @@
 // Dialogs that write or look up documents and clients for another form: the unit conversions of an
-// article, the quick client entry and the document search.
+// article, the quick client entry, the document search and the pick list.
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "masters/detalle_renglon.h"
 #include "masters/dialogos_simples.h"
+#include "masters/frm_v_maq.h"
+#include "core/ajustes_empresa.h"
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QComboBox>
@@ -232,6 +234,87 @@ private slots:
         p.cmdAceptar->click();  // nothing listed: nothing returned, the dialog stays
         QVERIFY(traspaso().documento_tipo.isEmpty());
         QVERIFY(p.result() != int(QDialog::Accepted));
+    }
+    // The pick list by mode: what it lists, the entry it opens on and what "Aceptar" hands back
+    // (an index in the fixed-list modes, Null for "(Seleccione)", otherwise the entry's key).
+    void lista_seleccion_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QVariant>("actual");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("entradas");
+        QTest::addColumn<QString>("abierta");
+        QTest::addColumn<int>("elegir");  // entry chosen before "Aceptar"; -1 keeps the one shown
+        QTest::addColumn<QVariant>("devuelto");
+        const QString sel = QStringLiteral("(Seleccione)");
+        QTest::newRow("máquinas") << -1 << QVariant(2) << "Maquinarias" << QStringList{sel, "M1 PRENSA", "M2 TORNO"}
+                                  << "M2 TORNO" << 1 << QVariant(QStringLiteral("1"));
+        QTest::newRow("ninguna máquina") << -1 << QVariant(2) << "Maquinarias" << QStringList{sel, "M1 PRENSA", "M2 TORNO"}
+                                         << "M2 TORNO" << 0 << QVariant();
+        QTest::newRow("lista de precios") << 7 << QVariant(2) << "Lista de Precios"
+                                          << QStringList{"Precio 1", "Precio 2", "Precio 3", "Precio 4"} << "Precio 3" << -1
+                                          << QVariant(2);
+        QTest::newRow("tipo de costo") << 13 << QVariant() << "Maquinarias"
+                                       << QStringList{"(Seleccione Tipo)", "Materia Prima", "Mano de Obra", "Carga Fabril",
+                                                      "Gastos Operativos"}
+                                       << "(Seleccione Tipo)" << -1 << QVariant(0);
+        QTest::newRow("vendedores activos") << 11 << QVariant(6) << "Vendedores" << QStringList{sel, "ANA PAZ", "LUIS RIOS"}
+                                            << "LUIS RIOS" << -1 << QVariant(QStringLiteral("6"));
+        QTest::newRow("vendedores y liquidados") << 16 << QVariant() << "Vendedores"
+                                                 << QStringList{sel, "ANA PAZ", "LUIS RIOS", "EVA SOL"} << sel << 3
+                                                 << QVariant(QStringLiteral("7"));
+        QTest::newRow("ubicaciones del almacén") << 14 << QVariant(22) << "Ubicaciones" << QStringList{sel, "B 2 1 ESTANTE B"}
+                                                 << "B 2 1 ESTANTE B" << -1 << QVariant(QStringLiteral("22"));
+        QTest::newRow("modo sin lista") << 99 << QVariant(5) << "Maquinarias" << QStringList{} << QString() << -1
+                                        << QVariant(QString());
+    }
+    void lista_seleccion()
+    {
+        QFETCH(int, modo);
+        QFETCH(QVariant, actual);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, entradas);
+        QFETCH(QString, abierta);
+        QFETCH(int, elegir);
+        QFETCH(QVariant, devuelto);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'PRENSA', ''), (2, 'M2', 'TORNO', '')");
+        c.ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, chofer, cond_laboral, instalador, "
+                   "cobrador, zurdo, foto) VALUES (5, 'ANA', 'PAZ', -1, 0, 'Activo', 0, 0, 0, ''), "
+                   "(6, 'LUIS', 'RIOS', -1, 0, 'Activo', 0, 0, 0, ''), (7, 'EVA', 'SOL', -1, 0, 'Liquidado', 0, 0, 0, ''), "
+                   "(8, 'JOSE', 'MAR', 0, -1, 'Activo', 0, 0, 0, '')");
+        c.ejecutar("INSERT INTO alm_art (id_alm, desc_alm, campus) VALUES (901, 'NORTE', 0), (902, 'SUR', 0)");
+        c.ejecutar("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
+                   "id_almacen) VALUES (21, 'A', '1', '1', 'ESTANTE A', -1, -1, 0, 901), "
+                   "(22, 'B', '2', '1', 'ESTANTE B', -1, -1, 0, 902)");
+        const int almacen = empresa().empresa_alm_art;
+        empresa().empresa_alm_art = 902;
+        traspaso().lista_seleccion_modo = modo;
+        traspaso().valor_seleccionado = actual;
+        FrmvMaq f;
+        empresa().empresa_alm_art = almacen;
+        QCOMPARE(f.windowTitle(), titulo);
+        QStringList vistas;
+        for (int i = 0; i < f.cmbMaquina->count(); ++i)
+            vistas << f.cmbMaquina->itemText(i).trimmed();
+        QCOMPARE(vistas, entradas);
+        QCOMPARE(f.cmbMaquina->currentText().trimmed(), abierta);
+        if (elegir >= 0)
+            f.cmbMaquina->setCurrentIndex(elegir);
+        f.cmdAdd->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(traspaso().valor_seleccionado, devuelto);
+    }
+
+    // "Salir" leaves the opener's value alone.
+    void lista_seleccion_salir()
+    {
+        traspaso().lista_seleccion_modo = 7;
+        traspaso().valor_seleccionado = 1;
+        FrmvMaq f;
+        f.cmbMaquina->setCurrentIndex(3);
+        f.cmdSalir->click();
+        QCOMPARE(traspaso().valor_seleccionado, QVariant(1));
     }
 };
 
