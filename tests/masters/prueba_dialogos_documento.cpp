@@ -1,5 +1,6 @@
-// Dialogs that write or look up documents and clients for another form: the unit conversions of an
-// article, the quick client entry, the document search and the pick list.
+// Dialogs that write or look up documents and clients for another form: the line details and the
+// line presentation, the unit conversions of an article, the quick client entry, the document
+// search and the pick list.
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -71,6 +72,82 @@ private slots:
     {
         guion().verificar();
         empresa_.reset();
+    }
+
+    // The line details come in through the hand-over values and go back only with "Actualizar": the
+    // works as its id (0 for none), numbers that are not numbers as 0.
+    void detalle_renglon()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, inactivo, descuento, "
+                   "foto, id) VALUES ('A1', 'TORNILLO', 'A', 'Inventario', '001', 1, 0, 0, 0, '', 1)");
+        c.ejecutar("INSERT INTO obras (obr_id, obr_des, obr_obs) VALUES (4, 'EDIFICIO NORTE', ''), (5, 'CASA SUR', '')");
+        Traspaso& t = traspaso();
+        t.articulo_codigo = "A1";
+        t.cuenta_renglon = "1101";
+        t.lote_renglon = "L-7";
+        t.recordatorio_renglon = 3;
+        t.obra_renglon = 5;
+        t.comision_porcentaje = 2.5;
+        {
+            FrmArtDeta f;
+            QCOMPARE(f.celda(FrmArtDeta::Descripcion), QStringLiteral("TORNILLO"));
+            QCOMPARE(f.celda(FrmArtDeta::Cuenta), QStringLiteral("1101"));
+            QCOMPARE(f.celda(FrmArtDeta::Obra), QStringLiteral("CASA SUR"));
+            QCOMPARE(f.txtComision->text(), QStringLiteral("2.5"));
+            f.fijar_celda(FrmArtDeta::Lote, "L-9");
+            f.CmdSalir->click();
+        }
+        QCOMPARE(t.lote_renglon, QStringLiteral("L-7"));
+        QCOMPARE(t.obra_renglon, QVariant(5));
+        {
+            FrmArtDeta f;
+            f.fijar_celda(FrmArtDeta::Lote, "L-9");
+            f.fijar_celda(FrmArtDeta::Recordatorio, "10");
+            f.fijar_celda(FrmArtDeta::Obra, "EDIFICIO NORTE");
+            f.txtComision->setText("abc");
+            f.cmdAdd->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(t.lote_renglon, QStringLiteral("L-9"));
+        QCOMPARE(t.recordatorio_renglon, 10);
+        QCOMPARE(t.obra_renglon.toInt(), 4);
+        QCOMPARE(t.comision_porcentaje.toDouble(), 0.0);
+        QCOMPARE(t.cuenta_renglon, QStringLiteral("1101"));
+        {
+            FrmArtDeta f;
+            f.fijar_celda(FrmArtDeta::Obra, "");
+            f.cmdAdd->click();
+        }
+        QCOMPARE(t.obra_renglon.toInt(), 0);
+    }
+
+    // The presentation goes back as its id: 0 for a name that is no presentation, empty for none.
+    void presentacion_renglon_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QVariant>("devuelto");
+        QTest::newRow("conocida") << "BULTO" << QVariant(32);
+        QTest::newRow("desconocida") << "SACO" << QVariant(0);
+        QTest::newRow("vacía") << "" << QVariant(QString());
+    }
+    void presentacion_renglon()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QVariant, devuelto);
+        conexion().ejecutar("INSERT INTO presentacion (pre_id, pre_des, pre_can) VALUES (31, 'CAJA', 12), (32, 'BULTO', 24)");
+        Traspaso& t = traspaso();
+        t.presentacion_renglon = 31;
+        t.cantidad_presentacion_renglon = 2;
+        FrmPresen f;
+        QCOMPARE(f.celda(FrmPresen::Presentacion), QStringLiteral("CAJA"));
+        f.fijar_celda(FrmPresen::Presentacion, nombre);
+        f.fijar_celda(FrmPresen::Cantidad, "3");
+        f.fijar_celda(FrmPresen::Requisicion, "R-1");
+        f.cmdAdd->click();
+        QCOMPARE(t.presentacion_renglon.toString(), devuelto.toString());
+        QCOMPARE(t.cantidad_presentacion_renglon, 3.0);
+        QCOMPARE(t.requisicion_renglon, QStringLiteral("R-1"));
     }
 
     // The grid shows the stored conversion of the article's unit; the save keeps only rows with a
