@@ -1,6 +1,6 @@
 // Dialogs that write or look up documents and clients for another form: the line details and the
 // line presentation, the unit conversions of an article, the quick client entry, the document
-// search and the pick list.
+// search, the pick list and the folder picker.
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -11,6 +11,9 @@
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -312,6 +315,38 @@ private slots:
         QVERIFY(traspaso().documento_tipo.isEmpty());
         QVERIFY(p.result() != int(QDialog::Accepted));
     }
+    // The folder picker returns the open folder without a trailing separator (a highlighted folder
+    // is not the open one); "Cancelar" empties the path.
+    void carpeta()
+    {
+        const QString base = QDir(carpeta_temporal()).filePath("carpetas");
+        QVERIFY(QDir().mkpath(base + "/sub"));
+        traspaso().ruta_archivo = base + "/";
+        {
+            FrmDirectorio f;
+            QCOMPARE(QDir(f.carpeta_abierta()), QDir(base));
+            const auto* modelo = qobject_cast<const QFileSystemModel*>(f.Dir1->model());
+            QVERIFY(modelo);
+            f.Dir1->setCurrentIndex(modelo->index(base + "/sub"));
+            QVERIFY(f.Dir1->currentIndex().isValid());
+            f.cmdAceptar->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(traspaso().ruta_archivo, base);
+        {
+            FrmDirectorio f;
+            f.abrir_carpeta(base + "/sub");
+            f.cmdAceptar->click();
+        }
+        QCOMPARE(traspaso().ruta_archivo, base + "/sub");
+        QCOMPARE(carpeta_sin_separador("/"), QStringLiteral("/"));
+        {
+            FrmDirectorio f;
+            f.cmdCancelar->click();
+        }
+        QVERIFY(traspaso().ruta_archivo.isEmpty());
+    }
+
     // The pick list by mode: what it lists, the entry it opens on and what "Aceptar" hands back
     // (an index in the fixed-list modes, Null for "(Seleccione)", otherwise the entry's key).
     void lista_seleccion_data()
