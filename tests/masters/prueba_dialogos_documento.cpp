@@ -370,10 +370,10 @@ private slots:
                                        << QStringList{"(Seleccione Tipo)", "Materia Prima", "Mano de Obra", "Carga Fabril",
                                                       "Gastos Operativos"}
                                        << "(Seleccione Tipo)" << -1 << QVariant(0);
-        QTest::newRow("vendedores activos") << 11 << QVariant(6) << "Vendedores" << QStringList{sel, "ANA PAZ", "LUIS RIOS"}
+        QTest::newRow("vendedores activos") << 11 << QVariant(6) << "Vendedores" << QStringList{sel, "ANA PAZ", "LUIS RIOS", "RUTH VAL"}
                                             << "LUIS RIOS" << -1 << QVariant(QStringLiteral("6"));
         QTest::newRow("vendedores y liquidados") << 16 << QVariant() << "Vendedores"
-                                                 << QStringList{sel, "ANA PAZ", "LUIS RIOS", "EVA SOL"} << sel << 3
+                                                 << QStringList{sel, "ANA PAZ", "LUIS RIOS", "EVA SOL", "RUTH VAL"} << sel << 3
                                                  << QVariant(QStringLiteral("7"));
         QTest::newRow("ubicaciones del almacén") << 14 << QVariant(22) << "Ubicaciones" << QStringList{sel, "B 2 1 ESTANTE B"}
                                                  << "B 2 1 ESTANTE B" << -1 << QVariant(QStringLiteral("22"));
@@ -394,7 +394,7 @@ private slots:
         c.ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, chofer, cond_laboral, instalador, "
                    "cobrador, zurdo, foto) VALUES (5, 'ANA', 'PAZ', -1, 0, 'Activo', 0, 0, 0, ''), "
                    "(6, 'LUIS', 'RIOS', -1, 0, 'Activo', 0, 0, 0, ''), (7, 'EVA', 'SOL', -1, 0, 'Liquidado', 0, 0, 0, ''), "
-                   "(8, 'JOSE', 'MAR', 0, -1, 'Activo', 0, 0, 0, '')");
+                   "(8, 'JOSE', 'MAR', 0, -1, 'Activo', 0, 0, 0, ''), (9, 'RUTH', 'VAL', -1, 0, NULL, 0, 0, 0, '')");
         c.ejecutar("INSERT INTO alm_art (id_alm, desc_alm, campus) VALUES (901, 'NORTE', 0), (902, 'SUR', 0)");
         c.ejecutar("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
                    "id_almacen) VALUES (21, 'A', '1', '1', 'ESTANTE A', -1, -1, 0, 901), "
