@@ -172,7 +172,7 @@ std::optional<ConsultaBusqueda> consulta_busqueda(const ParametrosBusqueda& p)
               unir({QStringLiteral("nombre"), QStringLiteral("apellido")}) +
               QStringLiteral(" AS descripcion, 'xx' AS tipo FROM trabajador WHERE ");
         if (!p.incluir_todos)
-            sql += QStringLiteral("cond_laboral <> 'Liquidado' AND ");
+            sql += QStringLiteral("(cond_laboral IS NULL OR cond_laboral <> 'Liquidado') AND ");
         if (num) {
             sql += QStringLiteral("id_trabajador = ?");
             v << numero(t);

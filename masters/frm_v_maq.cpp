@@ -208,14 +208,15 @@ void FrmvMaq::llenar_lista()
         titulo(QStringLiteral("Choferes"));
         boton_maq(QStringLiteral("Choferes"), false);
         cargar(trabajadores + QStringLiteral("chofer = ") + v_ +
-               QStringLiteral(" AND cond_laboral <> 'Liquidado' ORDER BY id_trabajador"));
+               QStringLiteral(" AND (cond_laboral IS NULL OR cond_laboral <> 'Liquidado') ORDER BY id_trabajador"));
         break;
     case 11:
     case 16:
         titulo(QStringLiteral("Vendedores"));
         boton_maq(QStringLiteral("Vendedores"), false);
         cargar(trabajadores + QStringLiteral("vendedor = ") + v_ +
-               (t.lista_seleccion_modo == 11 ? QStringLiteral(" AND cond_laboral <> 'Liquidado'") : QString()) +
+               (t.lista_seleccion_modo == 11 ? QStringLiteral(" AND (cond_laboral IS NULL OR cond_laboral <> 'Liquidado')")
+                                             : QString()) +
                QStringLiteral(" ORDER BY id_trabajador"));
         if (!actual.isNull() && actual.isValid())
             asignar(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE id_trabajador = ?"), {actual});

@@ -409,10 +409,12 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
             if (!movimiento)
                 continue;
             // The service article of a movement account; an article of that code already there is kept.
+            // descuento and foto take no Null and have no default.
             try {
                 const QString id = siguiente_codigo_articulo(QString(), QString());
                 c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, venta, tipoIva, gruart, precio, "
-                                          "cc_venta, cc_compra, id) VALUES (?, ?, 'Servicio', ?, 'A', '001', 0, ?, ?, ?)"),
+                                          "cc_venta, cc_compra, id, descuento, foto) "
+                                          "VALUES (?, ?, 'Servicio', ?, 'A', '001', 0, ?, ?, ?, 0, '')"),
                            {codigo, nombre_propio(a_texto(f.valores[1])), s.dialecto_verdadero, codigo, codigo,
                             id.toInt()});
                 ++r.articulos;

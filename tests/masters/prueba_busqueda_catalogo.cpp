@@ -31,7 +31,7 @@ void poblar(Conexion& c)
         "INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '999', 'ACME'), "
         "('P2', 'V', '111', 'ZETA')",
         "INSERT INTO trabajador (id_trabajador, nombre, apellido, cond_laboral) VALUES (1, 'JUAN', 'PEREZ', "
-        "'Activo'), (2, 'PEDRO', 'LOPEZ', 'Liquidado'), (12, 'ANA', 'ROJAS', 'Activo')",
+        "'Activo'), (2, 'PEDRO', 'LOPEZ', 'Liquidado'), (12, 'ANA', 'ROJAS', 'Activo'), (13, 'ROSA', 'DIAZ', NULL)",
         "INSERT INTO rel_gto (id_rel, descrip_rel) VALUES (12, 'GASTOS 12a'), (3, 'VIATICOS 12a'), (4, 'OTROS')",
         "INSERT INTO deduccion (ded_id, ded_des) VALUES (5, 'PEAJE'), (6, 'COMIDA')",
         "INSERT INTO destino (des_id, des_des) VALUES (1, 'CARACAS')",
@@ -106,6 +106,7 @@ private slots:
         QTest::newRow("10 liquidado por número") << 10 << "2" << false << QStringList{};
         QTest::newRow("10 incluir liquidados") << 10 << "2" << true << QStringList{"2|xx|PEDRO LOPEZ"};
         QTest::newRow("10 texto") << 10 << "PE" << false << QStringList{"1|xx|JUAN PEREZ"};
+        QTest::newRow("10 sin condición laboral") << 10 << "ROSA" << false << QStringList{"13|xx|ROSA DIAZ"};
         QTest::newRow("17 deducciones") << 17 << "" << false << QStringList{"5|5|PEAJE", "6|6|COMIDA"};
         QTest::newRow("18 ruta") << 18 << "CAM" << false << QStringList{"7|7|30/12/2024 / JUAN PEREZ / CARACAS / CAMION"};
         QTest::newRow("8 contrato") << 8 << "ANA" << false << QStringList{"0001|CT|V 123 - ANA PEREZ"};
