@@ -173,7 +173,14 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
     avanzar(avance, "A", 0, pasos);
     QCoreApplication::processEvents();
     reloj.restart();
-    actualizar_estructura_empresa(c, [&](const QString&, bool) { avanzar(avance, "A", std::min(++hechos, pasos), pasos); });
+    const ResultadoLista r = actualizar_estructura_empresa(
+        c, [&](const QString&, bool) { avanzar(avance, "A", std::min(++hechos, pasos), pasos); });
+    // the list passes over failing steps but stops when the connection is lost: the company is
+    // then not finished, and the creation fails
+    if (r.conexion_perdida)
+        throw ErrorBD(r.error_conexion.isEmpty() ? QStringLiteral("Se perdió la conexión con la base de datos")
+                                                 : r.error_conexion,
+                      {}, true);
     completar_estructura_agregada(c);
     tiempos.actualizacion = reloj.elapsed();
     avanzar(avance, "A", pasos, pasos);
