@@ -84,7 +84,12 @@ QString monto_en_letras(double& monto)
     palabras.replace(QStringLiteral("UNO MIL"), QStringLiteral("UN MIL"));
     if (miles_millones > 0) {
         const QString alto = monto_en_letras_miles_millones(miles_millones);
-        palabras = alto + QStringLiteral(" MIL ") + palabras;
+        // With no millions in the last nine digits the thousands of millions carry the word
+        // MILLONES themselves: 2,000,500,000 is DOS MIL MILLONES QUINIENTOS MIL.
+        if (n < 1000000)
+            palabras = alto + QStringLiteral(" MIL MILLONES") + (palabras.isEmpty() ? QString() : u' ' + palabras);
+        else
+            palabras = alto + QStringLiteral(" MIL ") + palabras;
     }
     const QString r = palabras + QStringLiteral(" CON ") + QStringLiteral("%1").arg(centimos, 2, 10, QLatin1Char('0')) +
                       QStringLiteral("/100");

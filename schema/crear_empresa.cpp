@@ -10,6 +10,7 @@
 #include "schema/analisis_mysql.h"
 #include "schema/columnas_ampliadas.h"
 #include "schema/ejecucion.h"
+#include "schema/lista_pasos.h"
 #include "schema/listas.h"
 #include "schema/traduccion_sqlite.h"
 
@@ -18,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 
 namespace morvel {
@@ -165,29 +168,43 @@ TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avan
         tiempos.datos = reloj.restart();
         transaccion.confirmar();
     }
-    avanzar(avance, "A", 0, 1);
+    const int pasos = static_cast<int>(lista_actualizacion().pasos.size());
+    int hechos = 0;
+    avanzar(avance, "A", 0, pasos);
     QCoreApplication::processEvents();
     reloj.restart();
-    actualizar_estructura_empresa(c);
+    const ResultadoLista r = actualizar_estructura_empresa(
+        c, [&](const QString&, bool) { avanzar(avance, "A", std::min(++hechos, pasos), pasos); });
+    // the list passes over failing steps but stops when the connection is lost: the company is
+    // then not finished, and the creation fails
+    if (r.conexion_perdida)
+        throw ErrorBD(r.error_conexion.isEmpty() ? QStringLiteral("Se perdió la conexión con la base de datos")
+                                                 : r.error_conexion,
+                      {}, true);
     completar_estructura_agregada(c);
     tiempos.actualizacion = reloj.elapsed();
-    avanzar(avance, "A", 1, 1);
+    avanzar(avance, "A", pasos, pasos);
     return tiempos;
 }
 
 TiemposCreacion crear_base_datos_empresa(const QString& nombre_base, const AvanceCreacion& avance)
 {
+    return crear_base_datos_empresa(sesion().conexion, nombre_base, avance);
+}
+
+TiemposCreacion crear_base_datos_empresa(Conexion& servidor, const QString& nombre_base, const AvanceCreacion& avance)
+{
     QString mensaje;
     if (!nombre_empresa_valido(nombre_base, &mensaje))
         throw ErrorBD(mensaje);
     Sesion& s = sesion();
-    if (!s.conexion.abierta() || !s.conexion.es_mysql())
+    if (!servidor.abierta() || !servidor.es_mysql())
         throw ErrorBD(QStringLiteral("No hay conexión con el servidor de base de datos"));
     const QString nombre_sql = identificador(nombre_base, Backend::MySQL);
     // A database of that name makes the server refuse this, and nothing else happens.
-    s.conexion.ejecutar(QStringLiteral("CREATE DATABASE ") + nombre_sql);
+    servidor.ejecutar(QStringLiteral("CREATE DATABASE ") + nombre_sql);
     try {
-        ParametrosMysql p = s.conexion.parametros_mysql();
+        ParametrosMysql p = servidor.parametros_mysql();
         p.base_datos = nombre_base;
         s.conexion2.abrir_mysql(p);
         TiemposCreacion t = crear_estructura_empresa(s.conexion2, avance);
@@ -196,7 +213,7 @@ TiemposCreacion crear_base_datos_empresa(const QString& nombre_base, const Avanc
     } catch (const ErrorBD&) {
         s.conexion2.cerrar();
         // the database this call made goes away again, so that no half-built company is listed
-        s.conexion.intentar(QStringLiteral("DROP DATABASE ") + nombre_sql);
+        servidor.intentar(QStringLiteral("DROP DATABASE ") + nombre_sql);
         throw;
     }
 }

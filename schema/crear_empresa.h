@@ -12,8 +12,9 @@ namespace morvel {
 class Conexion;
 
 // Progress: the list that runs ("T" base tables, "K" foreign keys, "D" default rows, "A" the
-// structure update), the statements done and the list's size. Called before each statement; a
-// callback that throws ErrorBD stops the creation as a failing statement would.
+// structure update), the statements done and the list's size. Called before each statement (of
+// the structure update, before each step that shows its text); a callback that throws ErrorBD
+// stops the creation as a failing statement would.
 using AvanceCreacion = std::function<void(const QString& lista, int hecho, int total)>;
 
 // Milliseconds taken by each list, and the statements with no SQLite meaning that were skipped.
@@ -45,10 +46,13 @@ void ampliar_columnas(Conexion& c);
 // the default rows are made in one transaction.
 TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avance = {});
 
-// Creates the database `nombre_base` on the server that sesion().conexion is open on (with no
-// database selected), builds it through sesion().conexion2 and closes conexion2. On a failure
-// after the database was made, it is dropped again (only the one this call made, never one that
-// existed before); the ErrorBD carries the database's own message.
+// Creates the database `nombre_base` on the server that `servidor` is open on (with no database
+// selected), builds it through sesion().conexion2 and closes conexion2. On a failure after the
+// database was made, it is dropped again (only the one this call made, never one that existed
+// before); the ErrorBD carries the database's own message. `servidor` stays open.
+TiemposCreacion crear_base_datos_empresa(Conexion& servidor, const QString& nombre_base,
+                                         const AvanceCreacion& avance = {});
+// The same on the server that sesion().conexion is open on.
 TiemposCreacion crear_base_datos_empresa(const QString& nombre_base, const AvanceCreacion& avance = {});
 
 // Creates the SQLite company `nombre_carpeta` ("PVN ALFA"): the folder in the data folder and its

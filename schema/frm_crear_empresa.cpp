@@ -2,9 +2,12 @@
 
 #include "core/db/conexion.h"
 #include "core/sesion.h"
+#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "schema/crear_empresa.h"
 #include "schema/frm_db.h"
+#include "schema/lista_pasos.h"
+#include "schema/listas.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,22 +20,31 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
 
-// Statements of each list, for the progress bar: base tables, keys, default rows, update.
+// Place of each list on the progress bar: base tables, keys, default rows, structure update.
 int inicio_lista(const QString& lista)
 {
+    int inicio = 0;
+    if (lista == QLatin1String("T"))
+        return inicio;
+    inicio += static_cast<int>(lista_tablas_base().size());
     if (lista == QLatin1String("K"))
-        return 135;
+        return inicio;
+    inicio += static_cast<int>(lista_claves_foraneas().size());
     if (lista == QLatin1String("D"))
-        return 135 + 59;
-    if (lista == QLatin1String("A"))
-        return 135 + 59 + 26;
-    return 0;
+        return inicio;
+    return inicio + static_cast<int>(lista_datos_iniciales().size());
 }
-constexpr int kTotalAvance = 135 + 59 + 26 + 1;
+
+int total_avance()
+{
+    return inicio_lista(QStringLiteral("A")) + static_cast<int>(lista_actualizacion().pasos.size());
+}
 
 // The masked prompt for the server password, through the user-interface seam.
 QString pedir_clave(QWidget* padre)
@@ -77,7 +89,7 @@ FrmCrearEmpresa::FrmCrearEmpresa(FrmDb* origen, QWidget* padre) : QDialog(padre)
     lblproceso->setObjectName(QStringLiteral("lblproceso"));
     prgAvance = new QProgressBar(this);
     prgAvance->setObjectName(QStringLiteral("prgAvance"));
-    prgAvance->setRange(0, kTotalAvance);
+    prgAvance->setRange(0, total_avance());
 
     auto* nombre = new QHBoxLayout;
     nombre->addWidget(Label1);
@@ -96,8 +108,17 @@ FrmCrearEmpresa::FrmCrearEmpresa(FrmDb* origen, QWidget* padre) : QDialog(padre)
     connect(txtNombre, &QLineEdit::textEdited, this, &FrmCrearEmpresa::quitar_blancos);
     connect(cmdCrear, &QPushButton::clicked, this, &FrmCrearEmpresa::crear);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
     lblproceso->hide();
     prgAvance->hide();
+}
+
+void FrmCrearEmpresa::reject()
+{
+    // the window stays while a creation runs: it ends with its own message
+    if (ocupado_)
+        return;
+    QDialog::reject();
 }
 
 void FrmCrearEmpresa::quitar_blancos(const QString& texto)
@@ -124,6 +145,7 @@ void FrmCrearEmpresa::crear()
 
 void FrmCrearEmpresa::empezar()
 {
+    ocupado_ = true;
     cmdCrear->setEnabled(false);
     cmdSalir->setEnabled(false);
     prgAvance->setValue(0);
@@ -134,6 +156,7 @@ void FrmCrearEmpresa::empezar()
 
 void FrmCrearEmpresa::terminar()
 {
+    ocupado_ = false;
     lblproceso->hide();
     prgAvance->hide();
     cmdCrear->setEnabled(true);
@@ -141,9 +164,9 @@ void FrmCrearEmpresa::terminar()
     QCoreApplication::processEvents();
 }
 
-void FrmCrearEmpresa::avance(const QString& lista, int hecho, int)
+void FrmCrearEmpresa::avance(const QString& lista, int hecho, int total)
 {
-    prgAvance->setValue(inicio_lista(lista) + hecho);
+    prgAvance->setValue(inicio_lista(lista) + std::min(hecho, total));
     QCoreApplication::processEvents();
 }
 
@@ -164,21 +187,23 @@ void FrmCrearEmpresa::crear_empresa_mysql()
     s.usuario_mysql =
         ui().entrada(QStringLiteral("Mysql"), QStringLiteral("Introduzca el Usuario"), QStringLiteral("root")).value_or(QString());
     s.clave_mysql = pedir_clave(this);
+    // A connection of its own: the company the user may be working on stays open.
+    Conexion servidor;
     try {
         ParametrosMysql p;
         p.servidor = s.servidor_mysql;
         p.usuario = s.usuario_mysql;
         p.clave = s.clave_mysql;
-        s.conexion.abrir_mysql(p);
-        crear_base_datos_empresa(prefijo + nombre,
+        servidor.abrir_mysql(p);
+        crear_base_datos_empresa(servidor, prefijo + nombre,
                                  [this](const QString& l, int h, int t) { avance(l, h, t); });
         mensaje_fuente(crear_origen_datos_mysql(prefijo + u' ' + nombre));
-        s.conexion.cerrar();
+        servidor.cerrar();
         terminar();
         mostrar_informacion(QStringLiteral("Proceso completado con Éxito "));
         accept();
     } catch (const ErrorBD& e) {
-        s.conexion.cerrar();
+        servidor.cerrar();
         terminar();
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -32,6 +32,10 @@ public:
     bool crear_origen_datos_mysql(const QString& nombre_fuente);
     bool crear_origen_datos_sqlite(const QString& nombre_fuente, const QString& archivo);
 
+public slots:
+    // Refused while a creation runs.
+    void reject() override;
+
 private:
     void crear();
     void quitar_blancos(const QString& texto);
@@ -39,6 +43,7 @@ private:
     void terminar();
     void avance(const QString& lista, int hecho, int total);
     FrmDb* origen_;
+    bool ocupado_ = false;
 };
 
 }  // namespace morvel

@@ -45,6 +45,10 @@ private slots:
         fila(2500000000.0, "DOS MIL QUINIENTOS MILLONES CON 00/100");
         fila(1234567890.12, "UN MIL DOSCIENTOS TREINTA Y CUATRO MILLONES QUINIENTOS SESENTA Y SIETE MIL "
                             "OCHOCIENTOS NOVENTA CON 12/100");
+        // thousands of millions with no millions below them
+        fila(1000000000.0, "UN MIL MILLONES CON 00/100");
+        fila(2000500000.0, "DOS MIL MILLONES QUINIENTOS MIL CON 00/100");
+        fila(31000000021.5, "TREINTA Y UN MIL MILLONES VEINTIUN CON 50/100");
     }
     void montos()
     {

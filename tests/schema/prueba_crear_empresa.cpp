@@ -371,6 +371,19 @@ private slots:
         quitar(nombre);
     }
 
+    // A connection lost during the structure update fails the creation instead of reporting an
+    // unfinished company as made.
+    void conexion_perdida_en_la_actualizacion()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        auto perder = [&](const QString& l, int h, int) {
+            if (l == QLatin1String("A") && h == 5)
+                c.cerrar();
+        };
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, crear_estructura_empresa(c, perder));
+    }
+
     // A failure in the middle of the lists leaves no company behind.
     void falla_a_mitad()
     {

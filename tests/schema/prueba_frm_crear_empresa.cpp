@@ -6,6 +6,7 @@
 #include "core/sesion.h"
 #include "schema/frm_crear_empresa.h"
 #include "schema/frm_db.h"
+#include "schema/listas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,12 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+
+#include <algorithm>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -146,8 +151,22 @@ private slots:
             guion().esperar_mensaje(QStringLiteral("El DSN de usuario se ha creado correctamente."));
             if (es_mariadb())
                 guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito "));
+            // the window handles events while it works: closing it then is refused, and the
+            // progress bar moves through the structure update too, up to its end
+            QSignalSpy cerrada(&f, &QDialog::rejected);
+            QList<int> valores;
+            connect(f.prgAvance, &QProgressBar::valueChanged, &f, [&](int v) {
+                if (valores.size() == 3)
+                    f.reject();
+                valores.append(v);
+            });
             f.cmdCrear->click();
             QCOMPARE(f.result(), int(QDialog::Accepted));
+            QCOMPARE(cerrada.count(), 0);
+            QCOMPARE(valores.last(), f.prgAvance->maximum());
+            const int inicio_actualizacion =
+                lista_tablas_base().size() + lista_claves_foraneas().size() + lista_datos_iniciales().size();
+            QVERIFY(std::count_if(valores.begin(), valores.end(), [&](int v) { return v > inicio_actualizacion; }) > 100);
         }
         const auto atributos = atributos_fuente_odbc(fuente);
         QVERIFY(!atributos.isEmpty());
@@ -183,6 +202,34 @@ private slots:
             QVERIFY(existe_base(QStringLiteral("PVN") + nombre));
         else
             QVERIFY(QFileInfo::exists(QDir(ruta_en_datos(fuente)).filePath(QStringLiteral("dbempresa.db"))));
+    }
+
+    // Creating a company on a server from the login window of a working session leaves the
+    // session's connection open on the company it was working on.
+    void conexion_de_la_sesion_intacta()
+    {
+        if (!es_mariadb())
+            QSKIP("solo con un servidor");
+        EmpresaPrueba e;
+        FrmDb db;
+        db.Option2->setChecked(true);
+        FrmCrearEmpresa f(&db);
+        const QString nombre = nombre_unico("S");
+        f.txtNombre->setText(nombre);
+        responder_servidor();
+        guion().esperar_mensaje(QStringLiteral("El DSN de usuario se ha creado correctamente."));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito "));
+        f.cmdCrear->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(existe_base(QStringLiteral("PVN") + nombre));
+        QVERIFY(sesion().conexion.abierta());
+        Recordset rs;
+        rs.abrir(sesion().conexion, QStringLiteral("SELECT DATABASE() AS base"));
+        QCOMPARE(rs.texto(QStringLiteral("base")).toLower(), e.nombre().toLower());
+        rs.cerrar();
+        Conexion servidor;
+        servidor.abrir_mysql(servidor_prueba());
+        servidor.ejecutar(QStringLiteral("DROP DATABASE `PVN%1`").arg(nombre));
     }
 
     void servidor_que_no_responde_o_clave_mala_data()
