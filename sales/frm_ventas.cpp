@@ -536,6 +536,17 @@ void FrmVentas::construir()
             }
         });
     }
+    connect(cmdFDec, &QPushButton::clicked, this, [this] {
+        // The declaration date of the IVA withholding, stored by its dialog on the document shown.
+        if (fecha_declaracion_.isNull())
+            fecha_declaracion_ = DTPFechaIVA->date();
+        Traspaso& t = traspaso();
+        t.fecha_declaracion = fecha_declaracion_;
+        t.documento_tipo = cmbtipodoc->currentText();
+        t.documento_numero = txtNrofact->text();
+        if (mostrar_formulario_por_nombre(QStringLiteral("FrmFDec")))
+            fecha_declaracion_ = t.fecha_declaracion;
+    });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(-1); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(1); });
     connect(cmbInicial, &QComboBox::activated, this, [this] {

@@ -134,7 +134,7 @@ private slots:
     void teclas_del_cliente_y_de_las_lineas()
     {
         // The line dialogs of the masters, answering as a user who accepts them would.
-        for (const char* nombre : {"FrmArtDeta", "FrmPresen"})
+        for (const char* nombre : {"FrmArtDeta", "FrmPresen", "FrmFDec"})
             registrar_formulario(QString::fromLatin1(nombre), [nombre] {
                 auto* d = new QDialog;
                 d->setObjectName(QString::fromLatin1(nombre));
@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(m->renglon(0).presentacion.toInt(), 3);
         QCOMPARE(m->renglon(0).cajas, 2.0);
         QCOMPARE(m->renglon(0).requisicion, QStringLiteral("RQ-2"));
+
+        // the declaration date of the IVA withholding starts on the withholding's date
+        f.DTPFechaIVA->setDate(QDate(2025, 3, 5));
+        QVariant abierta;
+        guion().responder_modal(
+            [&abierta](QDialog&) {
+                abierta = traspaso().fecha_declaracion;
+                traspaso().fecha_declaracion = QDate(2025, 3, 20);
+                return int(QDialog::Accepted);
+            },
+            "FrmFDec");
+        f.cmdFDec->click();
+        QCOMPARE(abierta.toDate(), QDate(2025, 3, 5));
+        QCOMPARE(f.documento().encabezado.fecha_dec_iva.toDate(), QDate(2025, 3, 20));
 
         // the price query opens with the newest dollar rate; the direct payment needs a stored document
         guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmConsultaPrecio");
