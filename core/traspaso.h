@@ -145,6 +145,8 @@ struct Traspaso {
     int movimiento_es_entrada = 0;     // 0 sales documents, 1 purchase documents
     QString documento_tipo_pago;       // type letter of the client just registered
     QString documento_cliente;         // code of the client just registered
+    bool valida_abono = false;         // payment form: the document is due the day it was issued
+    QVariant fecha_declaracion;        // declaration date of a sale's IVA withholding (Null: none)
     // Collections, advances, bank commissions, stock and payroll lookups (core/negocio).
     // Article master: the prices handed to the label forms and the cost to the price update.
     double articulo_precio_etiqueta = 0;

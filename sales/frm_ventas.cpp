@@ -29,6 +29,9 @@
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
 #include "masters/clientes.h"
+#include "masters/frm_bus_asi.h"
+#include "sales/acciones_venta.h"
+#include "sales/consulta_precio.h"
 #include "sales/cargar_venta.h"
 #include "sales/entrada_venta.h"
 #include "sales/guardar_venta.h"
@@ -40,10 +43,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +62,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace morvel {
 
@@ -251,7 +257,7 @@ void FrmVentas::construir_toolbar()
     connect(boton(QStringLiteral("Imprimir")), &QAction::triggered, this,
             [this] { accion(acciones_ventas().imprimir, QStringLiteral("Imprimir")); });
     connect(boton(QStringLiteral("Cxc")), &QAction::triggered, this,
-            [this] { accion(acciones_ventas().registrar_pago, QStringLiteral("CxC")); });
+            [this] { accion([](FrmVentas& f) { f.registrar_pago(); }, QStringLiteral("CxC")); });
     connect(boton(QStringLiteral("Inventariar")), &QAction::triggered, this, [this] { cargar_inventario(); });
     connect(boton(QStringLiteral("Salir")), &QAction::triggered, this, [this] { close(); });
 }
@@ -512,6 +518,35 @@ void FrmVentas::construir()
     connect(txtporcIVA, &QLineEdit::editingFinished, this, [this] {
         txtporcIVA->setText(QString::number(a_numero(txtporcIVA->text())).replace(QLatin1Char('.'), QLatin1Char(',')));
     });
+    connect(txtporcISLR, &QLineEdit::editingFinished, this, [this] {
+        txtporcISLR->setText(QString::number(a_numero(txtporcISLR->text())).replace(QLatin1Char('.'), QLatin1Char(',')));
+    });
+    // The concept buttons: the withholding concepts (ISLR or IVA), then the row's lists again.
+    const std::tuple<QPushButton*, QComboBox*, QComboBox*, int> conceptos[] = {
+        {cmdIVA, cmbIVA, cmbIVAID, 0}, {cmdISLR, cmbISLR, cmbISLRID, 1}, {cmdISLR2, cmbISLR2, cmbISLRID2, 1}};
+    for (const auto& [boton_concepto, nombres, ids, tipo] : conceptos) {
+        connect(boton_concepto, &QPushButton::clicked, this, [nombres = nombres, ids = ids, tipo = tipo] {
+            contexto_menu().permiso_retenciones = tipo == 1 ? -1 : 0;
+            if (!mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones")))
+                return;
+            try {
+                cargar_conceptos_retencion(nombres, ids, tipo);
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
+            }
+        });
+    }
+    connect(cmdFDec, &QPushButton::clicked, this, [this] {
+        // The declaration date of the IVA withholding, stored by its dialog on the document shown.
+        if (fecha_declaracion_.isNull())
+            fecha_declaracion_ = DTPFechaIVA->date();
+        Traspaso& t = traspaso();
+        t.fecha_declaracion = fecha_declaracion_;
+        t.documento_tipo = cmbtipodoc->currentText();
+        t.documento_numero = txtNrofact->text();
+        if (mostrar_formulario_por_nombre(QStringLiteral("FrmFDec")))
+            fecha_declaracion_ = t.fecha_declaracion;
+    });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(-1); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(1); });
     connect(cmbInicial, &QComboBox::activated, this, [this] {
@@ -541,6 +576,18 @@ void FrmVentas::construir()
         recalcular_totales_venta();
     });
     connect(cmdAlmacen, &QPushButton::clicked, this, [this] { accion(acciones_ventas().pedido, QStringLiteral("Pedido")); });
+    connect(cmdArt, &QPushButton::clicked, this, [] { abrir_consulta_precio(); });
+    connect(cmdAE, &QPushButton::clicked, this, [this] { pago_directo(); });
+    connect(cmdVer, &QPushButton::clicked, this, [this] { ver_factura_corporativa(); });
+    connect(GridVentas->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int fila) { presentacion_renglon(fila); });
+    connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (i.column() + 1 == col_venta::Descripcion)
+            Barra->showMessage(QStringLiteral("Especifique la descripción del producto"));
+    });
+    txtcodcli->installEventFilter(this);
+    txtPac->installEventFilter(this);
+    txtMedId->installEventFilter(this);
+    connect(txtPac, &QLineEdit::editingFinished, this, [this] { buscar_paciente(); });
     connect(cmdLogistica, &QPushButton::clicked, this, [this] {
         if (!es_numerico(txtNrofact->text())) {
             mostrar_advertencia(QStringLiteral("No hay información que visualizar!!"));
@@ -1322,6 +1369,222 @@ void FrmVentas::buscar_cliente()
     }
 }
 
+void FrmVentas::tecla_cliente(int tecla)
+{
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    const QString texto = txtcodcli->text().trimmed();
+    try {
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            // The one client the text names (by code, name or part of them), else the search.
+            QString codigo = texto.isEmpty() ? QString()
+                                             : buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), texto, 0, 0);
+            if (codigo.isEmpty()) {
+                codigo = buscar_en_catalogo(2, texto);
+                if (codigo.isEmpty())
+                    return;
+                txtTipo->setText(t.busqueda_valor2);
+            } else {
+                // The type letter of the one client the text named (its code may be shared by
+                // clients of other types).
+                const QString contiene = QLatin1Char('%') + texto + QLatin1Char('%');
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ? AND inactivo = 0 AND "
+                                        "(codigo LIKE ? OR razonsocial LIKE ? OR codcli LIKE ?)"),
+                         {codigo, contiene, contiene, contiene}, true);
+                txtTipo->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("tipo")));
+            }
+            txtcodcli->setText(codigo);
+        } else {
+            if (tecla == Qt::Key_F4) {
+                buscar_en_catalogo(2, texto);
+            } else {
+                contexto_menu().refrescar_al_volver = false;
+                if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCli")))
+                    return;
+            }
+            if (t.busqueda_valor2.isEmpty() || t.busqueda_codigo.isEmpty())
+                return;
+            txtTipo->setText(t.busqueda_valor2);
+            txtcodcli->setText(t.busqueda_codigo);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    buscar_cliente();
+    txtComentarios->setFocus();
+}
+
+void FrmVentas::tecla_paciente(int tecla)
+{
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    const QString texto = txtPac->text().trimmed();
+    try {
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            QString codigo = texto.isEmpty() ? QString()
+                                             : buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), texto, 0, 0);
+            if (codigo.isEmpty())
+                codigo = buscar_en_catalogo(24, texto);
+            if (codigo.isEmpty())
+                return;
+            txtPac->setText(codigo);
+        } else {
+            if (tecla == Qt::Key_F4) {
+                buscar_en_catalogo(24, texto);
+            } else {
+                contexto_menu().refrescar_al_volver = false;
+                if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCli")))
+                    return;
+            }
+            if (t.busqueda_valor2.isEmpty() || t.busqueda_codigo.isEmpty())
+                return;
+            txtPac->setText(t.busqueda_codigo);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    buscar_paciente();
+    cmbVendedor->setFocus();
+}
+
+void FrmVentas::buscar_paciente()
+{
+    QString texto = txtPac->text().trimmed();
+    if (texto.isEmpty())
+        return;
+    // A patient already shown as "letter code" is looked up by its code.
+    if (texto.size() > 2 && texto.at(1) == QLatin1Char(' '))
+        texto = texto.mid(2).trimmed();
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT tipo, codigo, razonsocial, cod_med FROM clientes WHERE codigo = ?"), {texto}, true);
+        if (rs.eof())
+            return;
+        txtPac->setText(rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")));
+        txtdesPac->setText(rs.texto(QStringLiteral("razonsocial")));
+        const QVariant medico = rs.campo(QStringLiteral("cod_med"));
+        if (!medico.isNull()) {
+            txtMedId->setText(a_texto(medico));
+            txtMedDes->setText(buscar_descripcion_por_id(a_entero(medico), QStringLiteral("medico")));
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmVentas::tecla_medico()
+{
+    try {
+        const QString codigo = buscar_en_catalogo(23, txtMedId->text().trimmed());
+        if (codigo.isEmpty())
+            return;
+        txtMedId->setText(codigo);
+        txtMedDes->setText(buscar_descripcion_por_id(a_entero(codigo), QStringLiteral("medico")));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmVentas::detalle_avanzado_renglon(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    Traspaso& t = traspaso();
+    RenglonVenta& r = modelo_->renglon(fila);
+    const bool clinica = empresa().empresa_medico != 0 && empresa().empresa_clinica != 0;
+    if (clinica && !es_tipo_doc_fiscal(cmbtipodoc->currentText())) {
+        // The surgery detail of a clinic's budget.
+        t.documento_tipo = cmbtipodoc->currentText();
+        t.documento_numero = txtNrofact->text();
+        t.articulo_codigo = r.codigo;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCirDet"), QStringLiteral("Detalles de la Cirugia"));
+        return;
+    }
+    t.articulo_codigo = r.codigo;
+    t.lote_renglon = r.lote;
+    t.vencimiento_renglon = r.vencimiento.typeId() == QMetaType::QDate || r.vencimiento.typeId() == QMetaType::QDateTime
+                                ? a_fecha(r.vencimiento).toString(QStringLiteral("dd/MM/yyyy"))
+                                : a_texto(r.vencimiento);
+    t.recordatorio_renglon = r.alerta;
+    t.requisicion_renglon = r.requisicion;
+    t.comision_trabajador = r.prestador;
+    t.comision_porcentaje = r.comision;
+    t.comision_descontar = r.descontar;
+    t.dolar_referencia_renglon = QString::number(r.dolar, 'g', 15);
+    t.cuenta_renglon = r.cuenta_venta;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado")))
+        return;
+    RenglonVenta& l = modelo_->renglon(fila);  // the dialog may have run events: read the row again
+    l.lote = t.lote_renglon;
+    l.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+    l.alerta = t.recordatorio_renglon;
+    l.requisicion = t.requisicion_renglon;
+    l.prestador = a_entero(t.comision_trabajador);
+    l.comision = a_doble(t.comision_porcentaje);
+    l.descontar = a_doble(t.comision_descontar);
+    l.dolar = a_numero(t.dolar_referencia_renglon);
+    try {
+        if (l.id_renglon == 0 && !l.sin_codigo()) {
+            // A line not stored yet takes the price of its lot and warehouse.
+            const ContextoLinea c = contexto_linea();
+            l.precio = precio_venta_articulo_lista(l.codigo, a_entero(l.almacen), l.lote, a_texto(l.vencimiento), c.fecha,
+                                                   modo_cajas_ ? cmbInicial->currentIndex() + 1 : 1, c.cliente_tipo,
+                                                   c.cliente_codigo);
+            recalcular_renglon(l, c);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    modelo_->renglon_cambiado(fila);
+    recalcular_totales_venta();
+}
+
+void FrmVentas::presentacion_renglon(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount() || !Frame2->isEnabled())
+        return;
+    Traspaso& t = traspaso();
+    const RenglonVenta& r = modelo_->renglon(fila);
+    t.articulo_codigo = r.codigo;
+    t.presentacion_renglon = r.presentacion;
+    t.cantidad_presentacion_renglon = r.cajas;
+    t.requisicion_renglon = r.requisicion;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación")))
+        return;
+    RenglonVenta& l = modelo_->renglon(fila);
+    l.presentacion = t.presentacion_renglon;
+    l.cajas = t.cantidad_presentacion_renglon;
+    l.requisicion = t.requisicion_renglon;
+    modelo_->renglon_cambiado(fila);
+}
+
+void FrmVentas::pago_directo()
+{
+    Traspaso& t = traspaso();
+    t.documento_total = 0;
+    t.documento_tipo = cmbtipodoc->currentText();
+    t.documento_numero = txtNrofact->text();
+    if (!es_numerico(txtNrofact->text()))
+        return;
+    t.documento_total = numero_caja(txtTotal);
+    t.documento_tipo_pago = txtTipo->text();
+    t.documento_cliente = txtcodcli->text();
+    t.documento_cliente_nombre = txtNomcli->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmAbonarCajaV2"));
+}
+
+void FrmVentas::ver_factura_corporativa()
+{
+    traspaso().documento_tipo = cmbtipodoc->currentText();
+    traspaso().documento_numero = txtNrofact->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmFacturaCorporativo"));
+}
+
 void FrmVentas::llenar_cliente(const QVariantMap& c)
 {
     auto v = [&](const char* k) { return c.value(QString::fromLatin1(k)); };
@@ -1582,10 +1845,8 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
                                      sumar_notas_debito_venta(e.tipo_doc, e.numero) -
                                      total_cobrado_documento(e.tipo_doc, e.numero, QDate());
             if (pendiente > 0 &&
-                ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea agregarle pago al documento?"), false, false) == Respuesta::Si) {
-                t.fecha_reporte = e.fecha_emision;
-                mostrar_formulario_modal(formulario(QStringLiteral("FrmPagos")));
-            }
+                ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea agregarle pago al documento?"), false, false) == Respuesta::Si)
+                abrir_pagos(pendiente);
         }
         if (!especial) {
             DocumentoInventario d;
@@ -1610,6 +1871,58 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
     inicializar_grid();
     limpiar();
     recalcular_totales_venta();
+}
+
+bool FrmVentas::abrir_pagos(double saldo)
+{
+    Traspaso& t = traspaso();
+    t.valida_abono = chkVence->isChecked() && DTPVence->date() == DTPFecha->date();
+    t.fecha_reporte = DTPFecha->date();
+    QWidget* f = formulario_registrado(QStringLiteral("FrmPagos")) ? formulario(QStringLiteral("FrmPagos")) : nullptr;
+    if (!f) {
+        mostrar_advertencia(QStringLiteral("La opción no está disponible: FrmPagos"));
+        return false;
+    }
+    const QString texto_saldo = formatear_numero(saldo, empresa().formato_numero);
+    const std::pair<const char*, QString> cajas[] = {
+        {"txtBeneficiario", txtNomcli->text()}, {"txtSaldo", texto_saldo}, {"txtMonto", texto_saldo}};
+    for (const auto& [nombre, texto] : cajas)
+        if (auto* c = f->findChild<QLineEdit*>(QString::fromLatin1(nombre)))
+            c->setText(texto);
+    QApplication::processEvents();
+    mostrar_formulario_modal(f);
+    return true;
+}
+
+void FrmVentas::registrar_pago()
+{
+    Traspaso& t = traspaso();
+    const QString tipo = cmbtipodoc->currentText();
+    t.documento_tipo_pago = txtTipo->text();
+    t.documento_cliente = txtcodcli->text();
+    t.documento_tipo = tipo;
+    if (permite_pago_tipo_doc(tipo) == 0)
+        return;
+    t.documento_numero = txtNrofact->text();
+    const int numero = es_numerico(txtNrofact->text()) ? a_entero(txtNrofact->text().trimmed()) : 0;
+    const double pendiente = calcular_deuda_venta_actual() + sumar_notas_credito_venta(tipo, numero) +
+                             sumar_notas_debito_venta(tipo, numero) - total_cobrado_documento(tipo, numero, QDate());
+    const bool abono = leer_opcion_empresa(QStringLiteral("abono"));
+    if (!(pendiente > 0)) {
+        // Nothing owed: the client's receivables.
+        mostrar_formulario_por_nombre(abono ? QStringLiteral("FrmCxcAbono") : QStringLiteral("FrmCxC"));
+        return;
+    }
+    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea agregarle pago al documento?"), false, false) != Respuesta::Si)
+        return;
+    if (abono) {
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCxcAbono"));
+        return;
+    }
+    if (abrir_pagos(pendiente)) {
+        cargar_documento_venta(tipo, QString::number(numero));
+        recalcular_totales_venta();
+    }
 }
 
 void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
@@ -1685,6 +1998,17 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
         DTPFechaIVA->setDate(e.fecha_iva);
     chkPago->setChecked(e.contado);
     txtInformacion->setText(e.observacion);
+    try {
+        // A funeral service of the document: the deceased in place of the client's observation.
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT tipo_dif, cod_dif, nom_dif FROM serv_diarios WHERE tipo_doc = ? AND numero = ?"),
+                 {e.tipo_doc, e.numero});
+        if (!rs.eof())
+            txtInformacion->setText(QStringLiteral("Cédula: ") + rs.texto(QStringLiteral("tipo_dif")) + QLatin1Char(' ') +
+                                    rs.texto(QStringLiteral("cod_dif")) + QStringLiteral(" Nombre: ") +
+                                    rs.texto(QStringLiteral("nom_dif")));
+    } catch (const ErrorBD&) {
+    }
     txtSubtotalI->setText(QString::number(e.subtotal + e.texcenta).replace(QLatin1Char('.'), QLatin1Char(',')));
     QString comp;
     if (!e.nro_asi.isNull())
@@ -1842,7 +2166,7 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
         return;
     case Qt::Key_F7:
         if (activo("Cxc"))
-            accion(acciones_ventas().registrar_pago, QStringLiteral("CxC"));
+            accion([](FrmVentas& f) { f.registrar_pago(); }, QStringLiteral("CxC"));
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -1862,6 +2186,30 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == Label5 && evento->type() == QEvent::MouseButtonPress) {
         accion(acciones_ventas().informacion_adicional, QStringLiteral("Información"));
         return true;
+    }
+    if (objeto == txtcodcli) {
+        if (evento->type() == QEvent::FocusIn)
+            Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente"));
+        if (evento->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4 || k == Qt::Key_F5) {
+                tecla_cliente(k);
+                return true;
+            }
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
+    if ((objeto == txtPac || objeto == txtMedId) && evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (objeto == txtMedId && enter) {
+            tecla_medico();
+            return true;
+        }
+        if (objeto == txtPac && (enter || k == Qt::Key_F4 || k == Qt::Key_F5)) {
+            tecla_paciente(k);
+            return true;
+        }
     }
     if (objeto == GridVentas && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
@@ -1903,6 +2251,10 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
             contexto_menu().refrescar_al_volver = false;
             if (QWidget* f = formulario(QStringLiteral("FrmArt")))
                 mostrar_formulario_modal(f);
+            return true;
+        case Qt::Key_F1:
+            if (fila >= 0)
+                detalle_avanzado_renglon(fila);
             return true;
         case Qt::Key_F9:
             if (fila >= 0) {

@@ -39,7 +39,6 @@ struct ContextoLinea;
 struct AccionesVentas {
     std::function<void(FrmVentas&)> anular;
     std::function<void(FrmVentas&)> imprimir;
-    std::function<void(FrmVentas&)> registrar_pago;
     std::function<void(FrmVentas&)> pedido;
     std::function<void(FrmVentas&)> informacion_adicional;
     std::map<QString, std::function<void(FrmVentas&)>> avanzado;  // "mn_nen", "mn_enf", ...
@@ -174,6 +173,9 @@ public:
     void cargarTipoDocumento(const QString& familia);
     void cargar_prefactura();
     void cargar_inventario();
+    // "CxC (F7)": offers a payment for the document shown, or opens the client's receivables
+    // when nothing is owed.
+    void registrar_pago();
     void modificacionEspecial();
     // The save: the toolbar's button and F2 both run this (decree modality, cost rule, empty lines,
     // the question, the checks and the transaction).
@@ -190,6 +192,22 @@ public:
     bool productos_adicionales(const QString& codigo);
     // Client lookup of the header (type letter and code).
     void buscar_cliente();
+    // Keys of the client code box: Enter finds the one client the text names or opens the client
+    // search; F4 opens the search; F5 the client master to add one.
+    void tecla_cliente(int tecla);
+    // Clinics: the patient box (a client: Enter, F4, F5 as the client box; leaving it shows the
+    // patient and the treating doctor) and the doctor box (Enter opens the doctor search).
+    void tecla_paciente(int tecla);
+    void buscar_paciente();
+    void tecla_medico();
+    // F1 on a line: the line details (lot, expiry, reminder, requisition, provider, commission,
+    // cost to deduct, dollar reference); a line not stored yet is priced again.
+    void detalle_avanzado_renglon(int fila);
+    // A click on a row header: the line's presentation and number of boxes.
+    void presentacion_renglon(int fila);
+    // The buttons beside the grid: the direct payment of a stored document and the group invoice.
+    void pago_directo();
+    void ver_factura_corporativa();
     // Document discount typed.
     void aplicar_porcentaje_descuento();
     // The decree rate of every line (save button) and its totals.
@@ -229,6 +247,8 @@ private:
     void documento_anterior_siguiente(int paso);
     void accion(const std::function<void(FrmVentas&)>& f, const QString& titulo);
     void despues_de_guardar(const DocumentoVenta& doc, bool especial);
+    // The payment form on the document shown, with the client, the balance and the amount filled in.
+    bool abrir_pagos(double saldo);
     ContextoLinea contexto_linea();
     void llenar_encabezado(const EncabezadoVenta& e);
     double numero_caja(const QLineEdit* caja) const;

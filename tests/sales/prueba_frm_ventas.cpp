@@ -1,7 +1,9 @@
 // The sales form offscreen: an invoice entered through its controls (client by type and code,
 // an article typed in the grid, a quantity, the document discount), saved with F2 as with the
 // toolbar, loaded back; a stored line removed with the Delete key goes only with the save.
+#include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "sales/consulta_precio.h"
 #include "sales/frm_ventas.h"
 #include "sales/modelo_renglones_venta.h"
 #include "sales/registro_ventas.h"
@@ -13,8 +15,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace morvel;
@@ -123,6 +127,157 @@ private slots:
         }
         QCOMPARE(filas_ventas("SELECT codart FROM renventa"), QStringList{"A1"});
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 1);
+    }
+
+    // The keys of the client box (the one client a name names, the search, the search left) and of
+    // the lines (F1 line details, the row header's presentation), and the price query button.
+    void teclas_del_cliente_y_de_las_lineas()
+    {
+        // The line dialogs of the masters, answering as a user who accepts them would.
+        for (const char* nombre : {"FrmArtDeta", "FrmPresen", "FrmFDec"})
+            registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(QString::fromLatin1(nombre));
+                return d;
+            });
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtcodcli->setText("ACME");
+        QTest::keyClick(f.txtcodcli, Qt::Key_Return);
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("J"));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+        // a text naming no client opens the search; the chosen client comes back with its type
+        f.txtcodcli->setText("zzz");
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = "301234567";
+                traspaso().busqueda_valor2 = "V";
+                return int(QDialog::Accepted);
+            },
+            "FrmBusAsi");
+        QTest::keyClick(f.txtcodcli, Qt::Key_Return);
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Ana Pérez"));
+        // F4 with the search left changes nothing
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmBusAsi");
+        QTest::keyClick(f.txtcodcli, Qt::Key_F4);
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Ana Pérez"));
+
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Cantidad - 1));
+        guion().responder_modal(
+            [](QDialog&) {
+                Traspaso& t = traspaso();
+                if (t.articulo_codigo != QLatin1String("A1"))
+                    return int(QDialog::Rejected);
+                t.lote_renglon = "L-7";
+                t.vencimiento_renglon = "31/12/2026";
+                t.recordatorio_renglon = 15;
+                t.requisicion_renglon = "RQ-1";
+                t.comision_trabajador = 4;
+                t.comision_porcentaje = 2.5;
+                t.comision_descontar = 12;
+                t.dolar_referencia_renglon = "2,75";
+                return int(QDialog::Accepted);
+            },
+            "FrmArtDeta");
+        QTest::keyClick(f.GridVentas, Qt::Key_F1);
+        {
+            const RenglonVenta& r = m->renglon(0);
+            QCOMPARE(r.lote, QStringLiteral("L-7"));
+            QCOMPARE(r.vencimiento.toString(), QStringLiteral("31/12/2026"));
+            QCOMPARE(r.alerta, 15);
+            QCOMPARE(r.requisicion, QStringLiteral("RQ-1"));
+            QCOMPARE(r.prestador, 4);
+            QCOMPARE(r.comision, 2.5);
+            QCOMPARE(r.descontar, 12.0);
+            QCOMPARE(r.dolar, 2.75);
+            QCOMPARE(r.precio, 100.0);
+        }
+        guion().responder_modal(
+            [](QDialog&) {
+                Traspaso& t = traspaso();
+                t.presentacion_renglon = 3;
+                t.cantidad_presentacion_renglon = 2;
+                t.requisicion_renglon = "RQ-2";
+                return int(QDialog::Accepted);
+            },
+            "FrmPresen");
+        emit f.GridVentas->verticalHeader()->sectionClicked(0);
+        QCOMPARE(m->renglon(0).presentacion.toInt(), 3);
+        QCOMPARE(m->renglon(0).cajas, 2.0);
+        QCOMPARE(m->renglon(0).requisicion, QStringLiteral("RQ-2"));
+
+        // the declaration date of the IVA withholding starts on the withholding's date
+        f.DTPFechaIVA->setDate(QDate(2025, 3, 5));
+        QVariant abierta;
+        guion().responder_modal(
+            [&abierta](QDialog&) {
+                abierta = traspaso().fecha_declaracion;
+                traspaso().fecha_declaracion = QDate(2025, 3, 20);
+                return int(QDialog::Accepted);
+            },
+            "FrmFDec");
+        f.cmdFDec->click();
+        QCOMPARE(abierta.toDate(), QDate(2025, 3, 5));
+        QCOMPARE(f.documento().encabezado.fecha_dec_iva.toDate(), QDate(2025, 3, 20));
+
+        // the price query opens with the newest dollar rate; the direct payment needs a stored document
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmConsultaPrecio");
+        f.cmdArt->click();
+        QCOMPARE(precio_articulo_elegido(), 36.5);
+        traspaso().documento_total = 5;
+        f.cmdAE->click();
+        QCOMPARE(traspaso().documento_total, 0.0);
+    }
+
+    // The payment offer after the save and "CxC (F7)" on the stored invoice: the payment form gets
+    // the client, the balance and the amount. (Last: the payment form stays registered.)
+    void pago_de_la_factura()
+    {
+        registrar_formulario("FrmPagos", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmPagos");
+            for (const char* n : {"txtBeneficiario", "txtSaldo", "txtMonto"})
+                (new QLineEdit(d))->setObjectName(QString::fromLatin1(n));
+            return d;
+        });
+        {
+            FrmVentas f;
+            QTest::keyClick(&f, Qt::Key_F8);
+            f.txtTipo->setText("J");
+            f.txtcodcli->setText("301234567");
+            f.buscar_cliente();
+            ModeloRenglonesVenta* m = f.modelo();
+            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            guion().responder_pregunta(Respuesta::No, "¿Desea agregarle pago al documento?");
+            QTest::keyClick(&f, Qt::Key_F2);
+        }
+        QCOMPARE(filas_ventas("SELECT numero, total FROM encventa"), QStringList{"1|116"});
+        // a funeral service of the invoice shows its deceased in the information box
+        conexion().ejecutar("INSERT INTO serv_diarios (ser_id, tipo_dif, cod_dif, nom_dif, tipo_doc, numero, ser_obs) "
+                            "VALUES (1, 'V', '5123456', 'Juan Gil', 'FV', 1, '')");
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "1";
+        FrmVentas f;
+        QStringList vistos;
+        guion().responder_pregunta(Respuesta::Si, "¿Desea agregarle pago al documento?");
+        guion().responder_modal(
+            [&vistos](QDialog& d) {
+                for (const char* n : {"txtBeneficiario", "txtSaldo", "txtMonto"})
+                    vistos << d.findChild<QLineEdit*>(QString::fromLatin1(n))->text();
+                return int(QDialog::Accepted);
+            },
+            "FrmPagos");
+        QCOMPARE(f.txtInformacion->text(), QStringLiteral("Cédula: V 5123456 Nombre: Juan Gil"));
+        QTest::keyClick(&f, Qt::Key_F7);
+        QCOMPARE(vistos, (QStringList{"ACME C.A.", "116,00", "116,00"}));
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("301234567"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("1"));
     }
 };
 
