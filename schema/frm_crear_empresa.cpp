@@ -5,6 +5,7 @@
 #include "core/ui/interfaz.h"
 #include "schema/crear_empresa.h"
 #include "schema/frm_db.h"
+#include "core/ui/estilo.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -98,6 +99,7 @@ FrmCrearEmpresa::FrmCrearEmpresa(FrmDb* origen, QWidget* padre) : QDialog(padre)
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     lblproceso->hide();
     prgAvance->hide();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmCrearEmpresa::quitar_blancos(const QString& texto)

@@ -2,6 +2,7 @@
 
 #include "core/ui/interfaz.h"
 #include "schema/frm_crear_empresa.h"
+#include "core/ui/estilo.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ FrmDb::FrmDb(QWidget* padre) : QDialog(padre)
     lay->addLayout(botones);
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmDb::proceder);
     connect(cmdAalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
 }
 
 void FrmDb::proceder()
