@@ -7,6 +7,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -38,6 +39,7 @@ void terminar_programa() {
         sesion().conexion.cerrar();
     } catch (const std::exception&) {
     }
+    borrar_archivos_temporales();
     QCoreApplication::quit();
 }
 
