@@ -17,6 +17,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/consultas_costo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -217,6 +218,13 @@ bool MdiPrincipal::event(QEvent* e) {
 }
 
 void MdiPrincipal::al_activar() {
+    // A failing step stops the rest and is shown.
+    try {
+        cargar_fecha_primer_inventario();
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        return;
+    }
     const AjustesEmpresa& a = empresa();
     auto ocultar = [this](const char* o) {
         if (QAction* x = acciones_.value(QString::fromLatin1(o))) x->setVisible(false);

@@ -40,6 +40,7 @@ inline void crear_tablas_inicio(Conexion& c) {
         "CREATE TABLE enc_asiento (as_id INT, as_fecha DATETIME, as_cierre INT)",
         "CREATE TABLE cnotas (cno_id INT, cno_des VARCHAR(250), cno_usu VARCHAR(50), cno_fec DATETIME)",
         "CREATE TABLE ncomp (nco_id INT, nco_usu VARCHAR(50), nco_ver INT)",
+        "CREATE TABLE enc_mov_inv (mi_id INT, mi_fecha DATETIME, mi_status VARCHAR(20))",
     };
     for (const QString& s : sql) c.ejecutar(s);
 }
