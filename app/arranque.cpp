@@ -7,8 +7,10 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "schema/actualizacion.h"
 
@@ -37,6 +39,7 @@ void terminar_programa() {
         sesion().conexion.cerrar();
     } catch (const std::exception&) {
     }
+    borrar_archivos_temporales();
     QCoreApplication::quit();
 }
 
@@ -80,12 +83,25 @@ int agregar_codigos_menu(Conexion& c) {
 
 namespace morvel {
 
-void preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso) {
-    // Each step handles its own failures: a failing upgrade statement is passed over.
-    actualizar_esquema_inicio(c, aviso);
+QString texto_conexion_perdida(const QString& paso, const QString& error) {
+    return QStringLiteral("Se perdió la conexión con la base de datos mientras se actualizaba la empresa") +
+           (paso.isEmpty() ? QString() : QStringLiteral(" (paso %1)").arg(paso)) + QStringLiteral(": ") + error +
+           QStringLiteral("\rLa actualización no terminó. Entre de nuevo a la empresa.");
+}
+
+bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso) {
+    // Each step handles its own failures: a failing upgrade statement is passed over. A lost
+    // connection is not: nothing after it could work.
+    const ResultadoInicio r = actualizar_esquema_inicio(c, aviso);
+    if (r.conexion_perdida()) {
+        const ResultadoLista& l = r.actualizacion.conexion_perdida ? r.actualizacion : r.arranque;
+        mostrar_advertencia(texto_conexion_perdida(l.etiqueta_conexion, l.error_conexion));
+        return false;
+    }
     monedas::preparar_esquema_monedas(c);
     agregar_codigos_menu(c);
     cargar_ajustes_empresa(c);
+    return true;
 }
 
 }  // namespace morvel

@@ -23,7 +23,11 @@ int agregar_codigos_menu(Conexion& c);
 // What the splash does: brings the company database to the current schema (start-up
 // upgrade), gives the catalogue the menu codes of this program's own entries, and loads the
 // company settings. `aviso` is told of each upgrade statement (the splash repaints on it).
-void preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso = {});
+// A connection lost during the upgrade is reported and ends the preparation: false.
+bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso = {});
+
+// The warning shown when the connection is lost while the start-up upgrade runs.
+QString texto_conexion_perdida(const QString& paso, const QString& error);
 
 // The closing procedure's first step: a cashier (or any user when the company validates
 // cashiers) needs a supervisor key; the approval is audited on `pagina`. False when the

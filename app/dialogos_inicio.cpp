@@ -8,6 +8,7 @@
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -71,6 +72,8 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     lblProducto = etiqueta(this, "lblProducto");
     Image1 = etiqueta(this, "Image1");
     lblActualizando = etiqueta(this, "lblActualizando", QStringLiteral("Actualizando...."));
+    lblproceso = etiqueta(this, "lblproceso");
+    lblproceso->setWordWrap(true);
     auto* l = new QVBoxLayout(this);
     l->addWidget(lblfin);
     auto* medio = new QHBoxLayout;
@@ -79,10 +82,13 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     textos->addWidget(lblProducto);
     textos->addWidget(lblVersion);
     textos->addWidget(lblActualizando);
+    textos->addWidget(lblproceso);
     medio->addLayout(textos, 1);
     l->addLayout(medio);
     l->addWidget(lblNombre);
     resize(480, 260);
+    // The customs charges of a purchase being edited belong to the company left behind.
+    traspaso().gastos_importacion.assign(1, GastoImportacion{});
 }
 
 void frmSplash::showEvent(QShowEvent* e) {
@@ -92,7 +98,8 @@ void frmSplash::showEvent(QShowEvent* e) {
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {
     // A key press closes the splash; the work still runs to its end.
-    QDialog::keyPressEvent(e);
+    e->accept();
+    hide();
 }
 
 void frmSplash::ejecutar() {
@@ -107,7 +114,8 @@ void frmSplash::ejecutar() {
     const QPixmap logo = logo_empresa();
     if (!logo.isNull()) Image1->setPixmap(logo.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QApplication::processEvents();
-    preparar_empresa(conexion(), [](const QString&, bool pausa) {
+    preparada_ = preparar_empresa(conexion(), [this](const QString& texto, bool pausa) {
+        lblproceso->setText(texto);
         if (pausa) QApplication::processEvents();
     });
     lblNombre->setText(QStringLiteral("Autorizo a") + QLatin1Char(' ') + empresa().empresa_razon_social);

@@ -20,6 +20,8 @@ public:
     explicit frmSplash(QWidget* parent = nullptr);
     // Runs the work (what the window's activation does) and closes.
     void ejecutar();
+    // False when the company could not be prepared (the connection was lost; already said).
+    bool preparada() const { return preparada_; }
 
     QLabel* lblfin;
     QLabel* lblNombre;   // "Autorizo a" and the company's legal name
@@ -27,6 +29,7 @@ public:
     QLabel* lblProducto;
     QLabel* Image1;
     QLabel* lblActualizando;
+    QLabel* lblproceso;  // the first line of the upgrade statement under way
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -34,6 +37,7 @@ protected:
 
 private:
     bool hecho_ = false;
+    bool preparada_ = false;
 };
 
 // Shows a photo large.

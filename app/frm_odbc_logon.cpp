@@ -183,6 +183,13 @@ bool frmODBCLogon::cmdOK_Click() {
     ui().ejecutar_modal(splash);
     splash.ejecutar();  // when the dialog seam did not run it (scripted tests)
     QApplication::processEvents();
+    if (!splash.preparada()) {
+        // The connection was lost while the company was prepared (already said): the window
+        // closes without opening the main window, and the login may be tried again.
+        reintentar_ = true;
+        reject();
+        return false;
+    }
     if (FrmPrincipal* inicio = FrmPrincipal::instancia()) inicio->actualizar_lista();
     MdiPrincipal* m = MdiPrincipal::instancia();
     if (m && m->isVisible()) {

@@ -25,6 +25,9 @@ public:
     // Logs in; on success the splash runs, the main window opens (or is refreshed) with
     // the user's menus, and the window closes. False when the login stopped.
     bool cmdOK_Click();
+    // True when the window closed because the company could not be prepared after the user
+    // was accepted (the connection was lost): the start shows the login again.
+    bool reintentar() const { return reintentar_; }
 
     QLineEdit* cboDSNList;
     QListWidget* listDNS;
@@ -43,6 +46,7 @@ protected:
 private:
     void elegir_empresa(QListWidgetItem* item);
     LineaLogin linea_;
+    bool reintentar_ = false;
 };
 
 }  // namespace morvel

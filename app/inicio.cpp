@@ -30,9 +30,11 @@ int iniciar_programa(QApplication& app, const QString& palabra) {
     // key, with the limit on refused attempts.
     servicios_exportacion().nombre_por_clave = [](const QString& clave) { return nombre_supervisor_autorizado(clave); };
     servicios_exportacion().auditar = [](const QString& accion, const QObject* f) { registrar_auditoria(accion, f); };
-    frmODBCLogon login;
-    if (ui().ejecutar_modal(login) != QDialog::Accepted) return 0;
-    return app.exec();
+    for (;;) {
+        frmODBCLogon login;
+        if (ui().ejecutar_modal(login) == QDialog::Accepted) return app.exec();
+        if (!login.reintentar()) return 0;
+    }
 }
 
 }  // namespace morvel

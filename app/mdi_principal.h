@@ -47,6 +47,9 @@ public:
 
     // Runs the program's closing procedure; false when it was cancelled.
     bool cerrar_programa();
+    // What the window does each time it becomes active: reloads the date of the first stock
+    // movement and hides the clinic and policy entries the company does not use.
+    void al_activar();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -56,7 +59,6 @@ protected:
 private:
     void construir_menus();
     void construir_barra();
-    void al_activar();
     void agregar_entradas_dinamicas();
 
     QMdiArea* area_ = nullptr;

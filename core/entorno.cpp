@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QProcess>
@@ -114,6 +115,30 @@ QString direccion_estacion()
 void fijar_direccion_estacion(std::optional<QString> direccion)
 {
     direccion_fija = std::move(direccion);
+}
+
+namespace {
+QStringList& archivos_temporales()
+{
+    static QStringList lista;
+    return lista;
+}
+}  // namespace
+
+void registrar_archivo_temporal(const QString& ruta)
+{
+    if (!ruta.isEmpty() && !archivos_temporales().contains(ruta))
+        archivos_temporales().append(ruta);
+}
+
+int borrar_archivos_temporales()
+{
+    int borrados = 0;
+    for (const QString& ruta : std::as_const(archivos_temporales()))
+        if (QFile::exists(ruta) && QFile::remove(ruta))
+            ++borrados;
+    archivos_temporales().clear();
+    return borrados;
 }
 
 Lanzador::~Lanzador() = default;

@@ -34,6 +34,13 @@ QString ruta_en_datos(const QString& relativa);
 QString direccion_estacion();
 void fijar_direccion_estacion(std::optional<QString> direccion);
 
+// Temporary files the program writes and leaves for the user (a merged document opened in
+// the word processor): recorded here and deleted when the program closes. No other file is
+// ever deleted by borrar_archivos_temporales.
+void registrar_archivo_temporal(const QString& ruta);
+// Deletes the recorded files that still exist; returns how many were deleted.
+int borrar_archivos_temporales();
+
 // Outside programs.
 class Lanzador {
 public:

@@ -3,6 +3,7 @@
 #include "core/entorno.h"
 #include "core/fechas.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/estilo.h"
 
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -283,6 +284,7 @@ FrmCaptcha::FrmCaptcha(const QByteArray& imagen, QWidget* padre) : QDialog(padre
         if (!txtCodigo->text().isEmpty())
             accept();
     });
+    aplicar_estilo_formulario(this);
 }
 
 }  // namespace morvel

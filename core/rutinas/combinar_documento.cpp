@@ -266,6 +266,7 @@ void combinar_documento_word(const QString& plantilla, short dejar_abierto, shor
         return;
     }
     if (dejar_abierto != 0) {
+        registrar_archivo_temporal(combinado);  // deleted when the program closes
         const bool ok = programa.isEmpty() ? lanzador().abrir_documento(combinado)
                                            : lanzador().iniciar(programa, {QStringLiteral("--nologo"), combinado}, false);
         if (!ok) mostrar_advertencia(QString(), QStringLiteral("No se pudo abrir el documento %1").arg(combinado));

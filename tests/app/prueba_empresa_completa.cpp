@@ -1,4 +1,5 @@
 #include "app/arranque.h"
+#include "app/dialogos_inicio.h"
 #include "app/consulta_impresion.h"
 #include "app/login.h"
 #include "app/mdi_principal.h"
@@ -11,6 +12,8 @@
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
+#include "schema/lista_pasos.h"
 #include "schema/crear_empresa.h"
 #include "tests/support/morvel_test.h"
 #include "app/inicio.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -79,7 +83,20 @@ private slots:
         QCOMPARE(iniciar_sesion("", "PVNCOMPLETA", "CONTABLE", clave_inicial_empresa()), ResultadoLogin::Correcto);
         QCOMPARE(sesion().usuario_tipo_codigo, QStringLiteral("V;000000000"));
 
-        preparar_empresa(conexion());
+        // The splash prepares the company: it shows each upgrade statement as it runs and, at
+        // the end, the company it opened; charges of a purchase left behind are dropped.
+        traspaso().gastos_importacion.assign(3, GastoImportacion{});
+        {
+            frmSplash splash;
+            QCOMPARE(int(traspaso().gastos_importacion.size()), 1);
+            splash.ejecutar();
+            QStringList primeras;
+            for (const PasoLista& p : lista_arranque().pasos) primeras << p.primera_linea();
+            for (const PasoLista& p : lista_actualizacion().pasos) primeras << p.primera_linea();
+            QVERIFY(!splash.lblproceso->text().isEmpty());
+            QVERIFY2(primeras.contains(splash.lblproceso->text()), qPrintable(splash.lblproceso->text()));
+            QCOMPARE(splash.lblNombre->text(), QStringLiteral("Autorizo a ") + empresa().empresa_razon_social);
+        }
         // The codes given to entries that changed data without one are in the catalogue and,
         // with the single user holding every code, granted to that user.
         for (const CodigoMenuAgregado& k : codigos_agregados()) QVERIFY2(tiene_permiso(k.codigo), k.codigo);
@@ -98,6 +115,28 @@ private slots:
         rs.abrir("SELECT " + sesion().consulta_impresion_ventas + " WHERE encventa.numero = -1");
         QVERIFY(rs.eof());
         QVERIFY(rs.tiene_campo("total_igtf_dl"));
+    }
+
+    // A connection lost while the company is prepared is said and ends the preparation.
+    void conexion_perdida_al_preparar() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        if (c.es_sqlite()) {
+            c.cerrar();
+        } else {
+            Recordset rs;
+            rs.abrir(c, "SELECT CONNECTION_ID() AS id");
+            const qlonglong id = rs.campo("id").toLongLong();
+            rs.cerrar();
+            Conexion otra;
+            e.abrir_otra(otra);
+            otra.ejecutar(QStringLiteral("KILL %1").arg(id));
+        }
+        empresa().empresa_razon_social = "Anterior";
+        guion().esperar_mensaje("Se perdió la conexión con la base de datos mientras se actualizaba la empresa");
+        QVERIFY(!preparar_empresa(c));
+        guion().verificar();
+        QCOMPARE(empresa().empresa_razon_social, QStringLiteral("Anterior"));  // no settings load on a dead connection
     }
 
     // Opens the main window and every registered form once, on a complete company. Boxes the

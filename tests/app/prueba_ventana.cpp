@@ -14,6 +14,7 @@
 #include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
@@ -239,6 +240,38 @@ private slots:
         m->pulsar_boton("Salir");
         QCOMPARE(subventanas(*m, "FrmVentasDiarias"), 0);
         QVERIFY(FrmPrincipal::instancia());
+    }
+
+    // Each activation reloads the first stock movement's date and hides the entries of the
+    // clinic and policy switches the company has off.
+    void activacion_data() {
+        QTest::addColumn<int>("consulta");
+        QTest::addColumn<int>("clinica");
+        QTest::addColumn<QStringList>("ocultas");
+        QTest::addColumn<QStringList>("visibles");
+        const QStringList todas{"mn_pol", "mn_rop", "mn_med", "mn_rvpm", "mn_plg"};
+        QTest::newRow("consultas") << -1 << 0 << QStringList{} << todas;
+        QTest::newRow("clinica sin consultas") << 0 << -1 << QStringList{"mn_pol", "mn_rop"}
+                                               << QStringList{"mn_med", "mn_rvpm", "mn_plg"};
+        QTest::newRow("ninguna") << 0 << 0 << todas << QStringList{};
+    }
+    void activacion() {
+        QFETCH(int, consulta);
+        QFETCH(int, clinica);
+        QFETCH(QStringList, ocultas);
+        QFETCH(QStringList, visibles);
+        Entorno en({"04"});
+        conexion().ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_fecha, mi_status) VALUES (1, ?, 'ANULADO'), (2, ?, 'PROCESADO')",
+                            {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDateTime(QDate(2024, 4, 10), QTime(0, 0))});
+        empresa().empresa_consulta = short(consulta);
+        empresa().empresa_clinica = short(clinica);
+        empresa().empresa_medico = 0;
+        auto m = ventana();
+        traspaso().fecha_inicio_inventario = QDate(1990, 1, 1);
+        m->al_activar();
+        QCOMPARE(traspaso().fecha_inicio_inventario, QDate(2024, 4, 10));
+        for (const QString& o : ocultas) QVERIFY2(!m->accion(o)->isVisible(), qPrintable(o));
+        for (const QString& o : visibles) QVERIFY2(m->accion(o)->isVisible(), qPrintable(o));
     }
 
     void barra_de_herramientas() {

@@ -408,9 +408,15 @@ private slots:
         combinar_documento_word(plantilla, 0, 0, nullptr, -1);
         guion().verificar();
         QCOMPARE(lanzador_prueba().iniciados.size(), 1);
-        // left open for the user
+        // left open for the user; the copy goes when the program closes, and nothing else does
         combinar_documento_word(plantilla, -1, -1, nullptr, 0);
         QCOMPARE(lanzador_prueba().iniciados.size(), 2);
+        const QString abierta = lanzador_prueba().iniciados.last().section(QStringLiteral("--nologo "), 1);
+        QVERIFY2(QFile::exists(abierta), qPrintable(abierta));
+        QCOMPARE(borrar_archivos_temporales(), 1);
+        QVERIFY(!QFile::exists(abierta));
+        QVERIFY(QFile::exists(plantilla));
+        QCOMPARE(borrar_archivos_temporales(), 0);
         // a template that does not exist
         guion().esperar_mensaje(QStringLiteral("No se encontró el documento"));
         combinar_documento_word(dir.filePath(QStringLiteral("no.odt")), 0, 0, nullptr, 0);

@@ -197,8 +197,16 @@ ParametrosMysql servidor_prueba()
     return p;
 }
 
+bool& EmpresaPrueba::completa_como_iniciada()
+{
+    static bool si = false;
+    return si;
+}
+
 EmpresaPrueba::EmpresaPrueba(Esquema esquema) : backend_(prueba::backend())
 {
+    if (esquema == Esquema::Completa && completa_como_iniciada())
+        esquema = Esquema::Iniciada;
     const int n = contador.fetchAndAddRelaxed(1);
     Conexion& c = sesion().conexion;
     c.cerrar();

@@ -34,6 +34,10 @@ public:
     static std::function<void(Conexion&)>& constructor_completa();
     // How a started company is built (a complete one, then the start-up upgrade).
     static std::function<void(Conexion&)>& constructor_iniciada();
+    // When set, this process's tests that ask for a complete company get a started one. The
+    // started company has a template of its own, so the processes of one executable that do
+    // and do not set it never share a template built the other way.
+    static bool& completa_como_iniciada();
 
 private:
     Backend backend_;
