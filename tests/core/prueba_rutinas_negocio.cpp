@@ -297,6 +297,31 @@ private slots:
         QCOMPARE(f2, 0);
     }
 
+    // A request saved inside a transaction that had already read, while another workstation
+    // commits a request with the id this one proposes: the key refuses it and the save takes
+    // the next id.
+    void solicitud_tomada_por_otra_estacion()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("SQLite lets one writer at a time: the second save is refused as busy");
+        Conexion otra;
+        empresa_->abrir_otra(otra);
+        const int propuesto = siguiente_id_solicitud();
+        Transaccion t(conexion());
+        valor(QStringLiteral("SELECT COUNT(*) FROM enc_solicitud"));  // the save's first read
+        otra.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user) "
+                                     "VALUES (?, ?, 1, 1, 'Otra', 'OTRA')"),
+                      {propuesto, QDate(2024, 3, 6)});
+        const int id = guardar_encabezado_solicitud(0, QDate(2024, 3, 6), 3, 5, QStringLiteral("Esta"), {}, 0);
+        t.confirmar();
+        otra.cerrar();
+        QCOMPARE(id, propuesto + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT ens_user FROM enc_solicitud WHERE ens_id = ?"), {propuesto}).toString(),
+                 QStringLiteral("OTRA"));
+        QCOMPARE(valor(QStringLiteral("SELECT ens_comen FROM enc_solicitud WHERE ens_id = ?"), {id}).toString(),
+                 QStringLiteral("Esta"));
+    }
+
     void sucursales()
     {
         QComboBox lista;
