@@ -128,6 +128,24 @@ private slots:
         QCOMPARE(ultimo_numero_documento(QStringLiteral("FV"), 5), 0LL);
     }
 
+    // Inside a save's transaction that has already read, the highest number counts the one
+    // another workstation has just committed.
+    void numero_tomado_por_otra_estacion()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("SQLite lets one writer at a time: the second save is refused as busy");
+        Conexion otra;
+        empresa_->abrir_otra(otra);
+        Transaccion t(conexion());
+        valor(QStringLiteral("SELECT COUNT(*) FROM encventa"));  // the save's first read
+        otra.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, num_fact, fecha_emision, contado, "
+                                     "inicial, fecha_islr2, fecha_dec_iva) VALUES ('FV', 11, 'J', '111', '11', ?, 0, 0, ?, ?)"),
+                      {QDate(2024, 3, 2), QDate(2024, 3, 2), QDate(2024, 3, 2)});
+        QCOMPARE(ultimo_numero_documento(QStringLiteral("FV"), 1), 11LL);
+        t.confirmar();
+        otra.cerrar();
+    }
+
     void consultas_por_clave()
     {
         traspaso().campo_presupuesto = QStringLiteral("Z");
