@@ -10,10 +10,7 @@ namespace morvel::prueba {
 
 inline void usar_empresa_iniciada()
 {
-    EmpresaPrueba::constructor_completa() = [](Conexion& c) {
-        crear_estructura_empresa(c);
-        actualizar_esquema_inicio(c);
-    };
+    EmpresaPrueba::completa_es_iniciada() = true;
 }
 
 }  // namespace morvel::prueba

@@ -29,14 +29,19 @@ struct PlantillaMysql {
 };
 
 // One template per kind of company (Completa, Iniciada).
+bool iniciada(Esquema e)
+{
+    return e == Esquema::Iniciada || EmpresaPrueba::completa_es_iniciada();
+}
+
 int indice(Esquema e)
 {
-    return e == Esquema::Iniciada ? 1 : 0;
+    return iniciada(e) ? 1 : 0;
 }
 
 const std::function<void(Conexion&)>& constructor(Esquema e)
 {
-    return e == Esquema::Iniciada ? EmpresaPrueba::constructor_iniciada() : EmpresaPrueba::constructor_completa();
+    return iniciada(e) ? EmpresaPrueba::constructor_iniciada() : EmpresaPrueba::constructor_completa();
 }
 
 QString& plantilla_sqlite(Esquema e)
@@ -173,6 +178,12 @@ std::function<void(Conexion&)>& EmpresaPrueba::constructor_iniciada()
         actualizar_esquema_inicio(c);
     };
     return f;
+}
+
+bool& EmpresaPrueba::completa_es_iniciada()
+{
+    static bool si = false;
+    return si;
 }
 
 void limpiar_plantillas()

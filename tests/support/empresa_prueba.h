@@ -34,6 +34,10 @@ public:
     static std::function<void(Conexion&)>& constructor_completa();
     // How a started company is built (a complete one, then the start-up upgrade).
     static std::function<void(Conexion&)>& constructor_iniciada();
+    // When set, this process asks for a started company wherever it asks for a complete one. On
+    // MariaDB the templates are shared by the processes of an executable: a process that wants a
+    // started company under the name Completa must not take (or build) the plain one.
+    static bool& completa_es_iniciada();
 
 private:
     Backend backend_;
