@@ -316,6 +316,11 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     DtpFechaIGTF->setSpecialValueText(QStringLiteral(" "));
     DtpFechaIGTF->setCalendarPopup(true);
     formas[2]->addRow(QStringLiteral("Impuesto a las Grandes Transacciones Financieras"), DtpFechaIGTF);
+    DtpCorteAnticipos = new QDateEdit(pagina(2));
+    DtpCorteAnticipos->setObjectName(QStringLiteral("DtpCorteAnticipos"));
+    DtpCorteAnticipos->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtpCorteAnticipos->setCalendarPopup(true);
+    formas[2]->addRow(QStringLiteral("Corte de Anticipos"), DtpCorteAnticipos);
     // Tab "Impresora Fiscal".
     cmbImpresora = crear_combo(pagina(4), "cmbImpresora");
     cmbImpresora->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("1 ->HKA 112"), QStringLiteral("2 ->Bixolon SRP-350"),
@@ -395,6 +400,7 @@ void FrmEmp::cargar() {
     ruta_logo.clear();
     cerrar_recordsets_formulario();
     fijar_fecha_igtf(QVariant());
+    DtpCorteAnticipos->setDate(AjustesEmpresa{}.empresa_fecha_corte_anticipos);
     txtRuta->setText(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"), QStringLiteral("RutaFiscal")).toString());
     llenar_combo_monedas_empresa(cmbMoneda);
     cargar_cajas();
@@ -431,6 +437,8 @@ void FrmEmp::cargar() {
     const int mon = actualizarCombo(a_entero(valor("id_mon")));
     if (mon >= 0) cmbMoneda->setCurrentIndex(mon);
     fijar_fecha_igtf(valor("figtf"));
+    const QDate corte = a_fecha(valor("fecha_corte_ant"));
+    if (corte.isValid()) DtpCorteAnticipos->setDate(corte);
     traspaso().valor_seleccionado = valor("igtf_cc");
     const QVariant imp = valor("impresora");
     if (!imp.isNull() && a_entero(imp) >= 0 && a_entero(imp) <= 4) cmbImpresora->setCurrentIndex(a_entero(imp));
@@ -556,6 +564,7 @@ bool FrmEmp::guardar() {
     v.insert(QStringLiteral("caja_ot"), caja_texto(cmbCajaOT));
     // The IGTF start date is stored from its picker (no date: Null).
     v.insert(QStringLiteral("figtf"), DtpFechaIGTF->date() == kSinFecha ? QVariant() : QVariant(DtpFechaIGTF->date()));
+    v.insert(QStringLiteral("fecha_corte_ant"), DtpCorteAnticipos->date());
     for (const Casilla& k : kCasillas)
         v.insert(QString::fromLatin1(k.columna),
                  casilla(QString::fromLatin1(k.nombre))->checkState() == Qt::Checked ? int(sesion().dialecto_verdadero) : 0);

@@ -46,6 +46,7 @@ public:
     QComboBox* cmbAnt;
     QComboBox* cmbCajaOT;
     QDateEdit* DtpFechaIGTF;
+    QDateEdit* DtpCorteAnticipos;  // advances up to this day form one balance
     QCheckBox* chkCProd;
     QCheckBox* ChkFifo;
 

@@ -34,7 +34,9 @@ qlonglong ultimo_numero_documento(const QString& serie, int tipo)
     default:
         return 0;
     }
-    return a_entero_largo(valor_consulta(sql, valores));
+    // A save that retries a number another workstation took reads again inside its
+    // transaction: on MariaDB only a locking read sees the number just committed.
+    return a_entero_largo(valor_consulta(sql + bloqueo_lectura(), valores));
 }
 
 QString descripcion_articulo(const QString& codigo)

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/rutinas/correlativos.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -10,8 +11,11 @@ namespace morvel {
 
 int siguiente_id_solicitud()
 {
+    // Inside a save's transaction on MariaDB a plain read would keep seeing the ids of the
+    // transaction's first read, so a retry after another workstation took the id would
+    // propose the same one again: the locking read sees the committed ids.
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT MAX(ens_id) FROM enc_solicitud"));
+    rs.abrir(QStringLiteral("SELECT MAX(ens_id) FROM enc_solicitud") + bloqueo_lectura());
     return (rs.eof() ? 0 : a_entero(rs.campo(0))) + 1;
 }
 

@@ -7,10 +7,12 @@
 #include "core/entorno.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 #include "tests/config/apoyo_config.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -114,6 +116,9 @@ private:
             f.casilla("chkLote")->setChecked(true);
             f.chkCProd->setChecked(true);
             QVERIFY(!f.ChkFifo->isChecked());
+            // The advance cut-off date: none stored shows its default, and the one chosen is kept.
+            QCOMPARE(f.DtpCorteAnticipos->date(), QDate(2024, 11, 22));
+            f.DtpCorteAnticipos->setDate(QDate(2025, 1, 31));
             guion().esperar_mensaje("Proceso Completado");
             QVERIFY(f.guardar());
             guion().verificar();
@@ -130,12 +135,15 @@ private:
         QCOMPARE(empresa().empresa_razon_social, QStringLiteral("Inversiones Dos"));
         QCOMPARE(empresa().empresa_lotes, short(-1));
         QVERIFY(empresa().mm_activo != 0);
+        QCOMPARE(a_fecha(valor("SELECT fecha_corte_ant FROM empresa")), QDate(2025, 1, 31));
+        QCOMPARE(empresa().empresa_fecha_corte_anticipos, QDate(2025, 1, 31));
         {
             FrmEmp f;
             QCOMPARE(f.txtRazon->text(), QStringLiteral("Inversiones Dos"));
             QCOMPARE(f.txtDecimal->text(), QStringLiteral("3"));
             QVERIFY(f.casilla("chkMM")->isChecked());
             QVERIFY(f.chkCProd->isChecked());
+            QCOMPARE(f.DtpCorteAnticipos->date(), QDate(2025, 1, 31));
             // A read-only user is refused and nothing changes.
             c.ejecutar("UPDATE permisologia SET lectura = -1 WHERE codigo = '9001' AND men_id = '06.002'");
             f.txtRazon->setText("Otra");

@@ -128,6 +128,24 @@ private slots:
         QCOMPARE(ultimo_numero_documento(QStringLiteral("FV"), 5), 0LL);
     }
 
+    // Inside a save's transaction that has already read, the highest number counts the one
+    // another workstation has just committed.
+    void numero_tomado_por_otra_estacion()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("SQLite lets one writer at a time: the second save is refused as busy");
+        Conexion otra;
+        empresa_->abrir_otra(otra);
+        Transaccion t(conexion());
+        valor(QStringLiteral("SELECT COUNT(*) FROM encventa"));  // the save's first read
+        otra.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, num_fact, fecha_emision, contado, "
+                                     "inicial, fecha_islr2, fecha_dec_iva) VALUES ('FV', 11, 'J', '111', '11', ?, 0, 0, ?, ?)"),
+                      {QDate(2024, 3, 2), QDate(2024, 3, 2), QDate(2024, 3, 2)});
+        QCOMPARE(ultimo_numero_documento(QStringLiteral("FV"), 1), 11LL);
+        t.confirmar();
+        otra.cerrar();
+    }
+
     void consultas_por_clave()
     {
         traspaso().campo_presupuesto = QStringLiteral("Z");
@@ -295,6 +313,31 @@ private slots:
         c.ejecutar(QStringLiteral("ALTER TABLE enc_solicitud_aparte RENAME TO enc_solicitud"));
         QCOMPARE(f1, 0);
         QCOMPARE(f2, 0);
+    }
+
+    // A request saved inside a transaction that had already read, while another workstation
+    // commits a request with the id this one proposes: the key refuses it and the save takes
+    // the next id.
+    void solicitud_tomada_por_otra_estacion()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("SQLite lets one writer at a time: the second save is refused as busy");
+        Conexion otra;
+        empresa_->abrir_otra(otra);
+        const int propuesto = siguiente_id_solicitud();
+        Transaccion t(conexion());
+        valor(QStringLiteral("SELECT COUNT(*) FROM enc_solicitud"));  // the save's first read
+        otra.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user) "
+                                     "VALUES (?, ?, 1, 1, 'Otra', 'OTRA')"),
+                      {propuesto, QDate(2024, 3, 6)});
+        const int id = guardar_encabezado_solicitud(0, QDate(2024, 3, 6), 3, 5, QStringLiteral("Esta"), {}, 0);
+        t.confirmar();
+        otra.cerrar();
+        QCOMPARE(id, propuesto + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT ens_user FROM enc_solicitud WHERE ens_id = ?"), {propuesto}).toString(),
+                 QStringLiteral("OTRA"));
+        QCOMPARE(valor(QStringLiteral("SELECT ens_comen FROM enc_solicitud WHERE ens_id = ?"), {id}).toString(),
+                 QStringLiteral("Esta"));
     }
 
     void sucursales()
