@@ -97,11 +97,6 @@ bool procedimiento_hijo(const EntradaMenu& e) {
 
 }  // namespace
 
-QString mensaje_no_disponible(const QString& titulo) {
-    return QStringLiteral("La opción \"%1\" todavía no está disponible en esta versión del programa.")
-        .arg(titulo.trimmed());
-}
-
 QString pedir_clave_supervisor() { return autorizar_con_clave_supervisor(); }
 
 bool ejecutar_entrada_menu(const EntradaMenu& e) {

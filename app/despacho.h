@@ -2,6 +2,8 @@
 // What one click on a menu entry does: the rights test by menu code, the entry's own
 // tests, the hand-over values, the use count and the opening of its form.
 
+#include "core/ui/formularios.h"
+
 #include <QString>
 
 namespace morvel {
@@ -11,9 +13,6 @@ struct EntradaMenu;
 inline const QString kSinPermisos = QStringLiteral("Usted no tiene suficientes permisos para realizar esta operación!!");
 inline const QString kSinPermisoAccion = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 inline const QString kClaveNoValida = QStringLiteral("CLAVE NO VÁLIDA");
-
-// The message shown for a form that this version of the program does not have yet.
-QString mensaje_no_disponible(const QString& titulo);
 
 // Runs the entry. Returns true when its form was opened (or its action done).
 bool ejecutar_entrada_menu(const EntradaMenu& e);

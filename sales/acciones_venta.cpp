@@ -1,5 +1,6 @@
 #include "sales/acciones_venta.h"
 
+#include "app/despacho.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -34,7 +35,6 @@ namespace morvel {
 
 namespace {
 
-const QString kSinPermisos = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kExito = QStringLiteral("Proceso realizado con Éxito!!");
 
 void informar(const QString& texto) { ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, texto); }
@@ -97,7 +97,7 @@ void fijar_clave(const DocumentoMostrado& d) {
 bool mostrar_formulario_por_nombre(const QString& nombre, const QString& caption) {
     QWidget* f = formulario_registrado(nombre) ? formulario(nombre) : nullptr;
     if (!f) {
-        mostrar_advertencia(QStringLiteral("La opción no está disponible: ") + nombre);
+        mostrar_advertencia(mensaje_no_disponible(caption.isEmpty() ? nombre : caption));
         return false;
     }
     if (!caption.isEmpty()) f->setWindowTitle(caption);
@@ -205,7 +205,7 @@ ResultadoAccion activar_documento_anulado(const DocumentoMostrado& d) {
     rs.cerrar();
     // Activating undoes an annulment: it needs the annulment's right and an open period.
     if (permiso(0) != 0 || permiso(3) == 0) {
-        mostrar_advertencia(kSinPermisos);
+        mostrar_advertencia(kSinPermisoAccion);
         return ResultadoAccion::nada();
     }
     const QString cierre = validar_fecha_ultimo_cierre_adm(fecha);
@@ -441,7 +441,7 @@ QString validar_existencia_renglones(const std::vector<RenglonMostrado>& renglon
 
 ResultadoAccion pedido_almacen(const DocumentoMostrado& d, const std::vector<RenglonMostrado>& renglones) {
     if (permiso(8) == 0) {
-        mostrar_advertencia(kSinPermisos);
+        mostrar_advertencia(kSinPermisoAccion);
         return ResultadoAccion::nada();
     }
     Traspaso& t = traspaso();
@@ -553,7 +553,7 @@ ResultadoAccion registrar_reverso_banco(const DocumentoMostrado& d) {
     t.banco_desde_asiento = 0;
     QWidget* f = formulario_registrado(QStringLiteral("FrmIngEgr")) ? formulario(QStringLiteral("FrmIngEgr")) : nullptr;
     if (!f) {
-        mostrar_advertencia(QStringLiteral("La opción no está disponible: FrmIngEgr"));
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Ingreso/Egreso")));
         return ResultadoAccion::nada();
     }
     fijar_control(f, QStringLiteral("cmbFp"), QStringLiteral("CH"));

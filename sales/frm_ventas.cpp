@@ -1,5 +1,6 @@
 #include "sales/frm_ventas.h"
 
+#include "app/despacho.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -265,7 +266,7 @@ void FrmVentas::construir_toolbar()
 void FrmVentas::accion(const std::function<void(FrmVentas&)>& f, const QString& titulo)
 {
     if (!f) {
-        mostrar_advertencia(QStringLiteral("La opción \"") + titulo + QStringLiteral("\" no está disponible en esta versión del programa"));
+        mostrar_advertencia(mensaje_no_disponible(titulo));
         return;
     }
     try {
@@ -572,7 +573,7 @@ void FrmVentas::construir()
         if (QWidget* f = formulario(QStringLiteral("FrmVentasIGTF")))
             mostrar_formulario_modal(f);
         else
-            mostrar_advertencia(QStringLiteral("La opción \"IGTF\" no está disponible en esta versión del programa"));
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("IGTF")));
         recalcular_totales_venta();
     });
     connect(cmdAlmacen, &QPushButton::clicked, this, [this] { accion(acciones_ventas().pedido, QStringLiteral("Pedido")); });
@@ -1880,7 +1881,7 @@ bool FrmVentas::abrir_pagos(double saldo)
     t.fecha_reporte = DTPFecha->date();
     QWidget* f = formulario_registrado(QStringLiteral("FrmPagos")) ? formulario(QStringLiteral("FrmPagos")) : nullptr;
     if (!f) {
-        mostrar_advertencia(QStringLiteral("La opción no está disponible: FrmPagos"));
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos")));
         return false;
     }
     const QString texto_saldo = formatear_numero(saldo, empresa().formato_numero);

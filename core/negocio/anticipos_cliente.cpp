@@ -81,8 +81,10 @@ void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_n
     t.pago_desde_asiento = 0;
     c.banco_movimiento = 0;
     QWidget* f = formulario(QStringLiteral("FrmIngEgr"));
-    if (!f)
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Ingreso/Egreso")));
         return;
+    }
     poner_texto(f, "txtcodBenef", t.documento_proveedor);
     if (auto* clasificacion = f->findChild<QComboBox*>(QStringLiteral("cmbClasificacion")); clasificacion && clasificacion->count() > 0)
         clasificacion->setCurrentIndex(0);

@@ -145,4 +145,9 @@ void mostrar_formulario_modal(QWidget* f) {
     if (vivo && vivo->isVisible()) bucle.exec();
 }
 
+QString mensaje_no_disponible(const QString& titulo)
+{
+    return QStringLiteral("La opción \"%1\" todavía no está disponible en esta versión del programa.").arg(titulo.trimmed());
+}
+
 }  // namespace morvel

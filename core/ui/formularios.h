@@ -48,4 +48,7 @@ void exportar_reporte_formulario(QWidget* formulario);
 // Shows a form modally (through the user-interface seam for dialogs) and returns when it closes.
 void mostrar_formulario_modal(QWidget* formulario);
 
+// The message shown for a form that this version of the program does not have yet.
+QString mensaje_no_disponible(const QString& titulo);
+
 }  // namespace morvel

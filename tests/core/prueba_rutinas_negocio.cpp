@@ -616,6 +616,15 @@ private slots:
         guion().verificar();
         QCOMPARE(aperturas.size(), 2);
         QCOMPARE(contexto_menu().retenciones_documento[0].value(QStringLiteral("monto")).toDouble(), 20.0);
+
+        // Without the voucher form the user is told so instead of nothing happening.
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] { return static_cast<QWidget*>(nullptr); });
+        guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Ingreso/Egreso")));
+        generar_anticipo_nota_credito(QStringLiteral("Comercial Uno"), QStringLiteral("24"), QStringLiteral("ND"),
+                                      QStringLiteral("FV"), QStringLiteral("22"));
+        guion().verificar();
+        QCOMPARE(aperturas.size(), 2);
     }
 
     void recargo_otros_bancos()
