@@ -240,7 +240,10 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
         t.movimiento_inventario_id = 0;
         t.movimiento_signo = nota_credito ? 1 : -1;
         if (!fecha) fecha = rs.fecha(QStringLiteral("fecha"));
-        registrar_inventario_documento(tipo_doc, numero, clave, true, *fecha, false, false, t.almacen_actual);
+        // Lines without a warehouse (services) force none: each stock line then keeps its own
+        // warehouse, instead of the whole document being refused for a warehouse 0.
+        const QVariant forzado = t.almacen_actual > 0 ? QVariant(t.almacen_actual) : QVariant();
+        registrar_inventario_documento(tipo_doc, numero, clave, true, *fecha, false, false, forzado);
     }
 }
 

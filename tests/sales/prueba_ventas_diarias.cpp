@@ -112,6 +112,7 @@ private slots:
         const int alm = almacen("Central");
         articulo("A1", "Tornillo", "Inventario", 10);
         articulo("S1", "Instalación", "Servicio", 30);
+        renglon("FV", 1, "S1", "Instalación", 1, 30, 16, {}, 0, kDia);
         renglon("FV", 1, "A1", "Tornillo", 2, 10, 16, alm, 0, kDia);
         renglon("FV", 2, "A1", "Tornillo", 1, 10, 16, {}, 0, kDia);  // no warehouse: takes the chosen one
         renglon("FV", 2, "S1", "Instalación", 1, 30, 16, {}, 0, kDia);
@@ -147,8 +148,11 @@ private slots:
         procesar_documentos_lista(filas, alm, std::nullopt);
         QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv"), movimientos);
 
-        // A line changed after the registration: "Verificar" and the difference, until "Re-Calcular".
-        conexion().ejecutar("UPDATE renventa SET cantidad = 5 WHERE tipo_doc = 'FV' AND numero = 1");
+        // A line changed after the registration: "Verificar" and the difference, until "Re-Calcular"
+        // (which registers the stock line in its own warehouse though the service line, read
+        // first, has none).
+        conexion().ejecutar("UPDATE renventa SET cantidad = 5 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
+        conexion().ejecutar("UPDATE renventa SET id_cod_alm = NULL WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'S1'");
         filas = consultar_ventas_diarias(del_dia());
         QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 3"));
         QCOMPARE(recalcular_documentos_lista(filas), 1);
