@@ -8,6 +8,7 @@
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/contabilidad.h"
+#include "core/negocio/declaracion_iva.h"
 #include "core/negocio/existencias.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/nomina.h"
@@ -1316,7 +1317,7 @@ void FrmVentas::cambiar_retencion(int tipo)
             return;
         }
         const double p = porcentaje_retencion(id, 1);
-        const double sustraendo = monto_minimo_retencion(id, 1);
+        const double sustraendo = sustraendo_concepto_retencion(id, 1);
         const double bruto = numero_caja(txtSubtotalI);
         if (tipo == 1) {
             txtporcISLR->setText(formatear_numero(p, mascara));

@@ -129,6 +129,45 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 1);
     }
 
+    // The withholding concepts: the ISLR amount is the gross × the concept's rate less its
+    // subtrahend (not its minimum taxable amount); the IVA amount follows the IVA shown; the
+    // empty item clears its row.
+    void retenciones_por_concepto()
+    {
+        conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (91, 'Honorarios de prueba', 3, 500, 10)");
+        conexion().ejecutar("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (91, 'Retención de prueba', 75, 0, 0)");
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.txtTipo->setText("J");
+        f.txtcodcli->setText("301234567");
+        f.buscar_cliente();
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "10"));
+        QCOMPARE(f.txtSubtotalI->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(f.txtIva->text(), QStringLiteral("160,00"));
+
+        f.cmbISLR->setCurrentIndex(f.cmbISLR->findText("Honorarios de prueba"));
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral("3,00"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("20,00"));
+        QCOMPARE(f.txtIslrD1->text(), QStringLiteral(",60"));
+        f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findText("Honorarios de prueba"));
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("3"));
+        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("20"));
+        f.cmbIVA->setCurrentIndex(f.cmbIVA->findText("Retención de prueba"));
+        QCOMPARE(f.txtporcIVA->text(), QStringLiteral("75,00"));
+        QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("120,00"));
+
+        f.cmbISLR->setCurrentIndex(0);
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral(",00"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral(",00"));
+        f.cmbISLR2->setCurrentIndex(0);
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("0"));
+    }
+
     // The keys of the client box (the one client a name names, the search, the search left) and of
     // the lines (F1 line details, the row header's presentation), and the price query button.
     void teclas_del_cliente_y_de_las_lineas()
