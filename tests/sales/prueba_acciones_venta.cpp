@@ -188,6 +188,19 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
         QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
 
+        // An invoice with a credit note still applied to it; once the note is annulled it can go.
+        s.factura(3);
+        conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status, total, tipo_doca, numeroa) "
+                                           "VALUES ('NC', 9, 'V', '123', ?, 'PENDIENTE', -100, 'FV', 3)"),
+                            {kFecha});
+        guion().esperar_mensaje(QStringLiteral("nota(s) de crédito o débito aplicada(s)"));
+        anular_documento_venta(s.mostrado(3));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 3")), QStringLiteral("PENDIENTE"));
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'NC' AND numero = 9"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"));
+        anular_documento_venta(s.mostrado(3));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 3")), QStringLiteral("ANULADO"));
+
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '04.004'"));
         guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
         anular_documento_venta(s.mostrado(2));
@@ -199,7 +212,7 @@ private slots:
         anular_documento_venta(s.mostrado(2));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 2")), QStringLiteral("ANULADO"));
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 2")), 2);
-        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anul%'")), 1);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anul%'")), 2);
     }
 
     // "Activar" needs the annulment's right and an open month, writes an audit row and changes
