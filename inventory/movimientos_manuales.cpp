@@ -5,6 +5,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/contabilidad.h"
+#include "core/negocio/existencias.h"
 #include "core/rutinas/listas.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/terceros.h"
@@ -36,6 +37,14 @@ void auditar(const QString& accion) { registrar_auditoria(accion, nullptr); }
 QVariant nulo_si_vacio(const QVariant& v) {
     return (v.isNull() || a_texto(v).trimmed().isEmpty()) ? QVariant() : v;
 }
+
+// The articles touched by annulling or deleting movements: every one has its stored stock
+// recomputed; those of entry lines also their average cost, which an entry changed when it was
+// written and which must not keep the figure of goods that no longer count.
+struct Afectados {
+    std::set<QString> codigos;
+    std::set<QString> entradas;
+};
 
 // The articles a movement's lines carry (any direction when signo is 0).
 void articulos_de(int mi_id, int almacen, int signo, std::set<QString>& codigos) {
@@ -124,6 +133,24 @@ void eliminar_enlazado(int id, int almacen, int signo) {
 
 void actualizar_existencias(const std::set<QString>& codigos) {
     for (const QString& c : codigos) actualizar_existencia_articulo(c);
+}
+
+void recoger(Afectados& a, int mi_id, int almacen, int signo) {
+    articulos_de(mi_id, almacen, signo, a.codigos);
+    if (signo == 1) articulos_de(mi_id, almacen, signo, a.entradas);
+}
+
+// The average cost goes back to the one in force after the article's latest entry that still
+// counts (the one a new entry would start from); with none left it stays as it was.
+void restablecer_costo_promedio(const QString& codigo) {
+    const double actual = costo_promedio_articulo(codigo);
+    const double promedio = calcular_costo_promedio_anterior(codigo, hoy(), 0, actual, 0, false, 0);
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, codigo});
+}
+
+void actualizar_articulos(const Afectados& a) {
+    actualizar_existencias(a.codigos);
+    for (const QString& c : a.entradas) restablecer_costo_promedio(c);
 }
 
 }  // namespace
@@ -404,7 +431,7 @@ void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_
     const QDate fecha = hoy();
     Conexion& c = conexion();
     Transaccion t(c);
-    std::set<QString> codigos;
+    Afectados afectados;
     const Enlace propio = enlace_propio(mi_id, almacen);
     liberar_mano_obra(mi_id, almacen);
     c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
@@ -414,46 +441,46 @@ void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_
     auditar(QStringLiteral("Anuló ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
             texto_almacen);
     if (propio.valido()) {
-        articulos_de(propio.id, propio.almacen, -signo, codigos);
+        recoger(afectados, propio.id, propio.almacen, -signo);
         anular_enlazado(propio.id, propio.almacen, -signo, fecha, motivo);
     }
     reabrir_solicitudes(mi_id, almacen, 0);
-    articulos_de(mi_id, almacen, signo, codigos);
+    recoger(afectados, mi_id, almacen, signo);
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0, mid_precio_prom = 0 "
                               "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                {mi_id, almacen, signo});
     for (const Nombrado& n : movimientos_que_nombran(mi_id, almacen)) {
         if (n.id <= 0 || n.almacen <= 0) continue;
-        articulos_de(n.id, n.almacen, n.signo, codigos);
+        recoger(afectados, n.id, n.almacen, n.signo);
         anular_enlazado(n.id, n.almacen, n.signo, fecha, motivo);
     }
-    // The annulled quantities no longer count: the stored stock follows.
-    actualizar_existencias(codigos);
+    // The annulled quantities no longer count: the stored stock and average cost follow.
+    actualizar_articulos(afectados);
     t.confirmar();
 }
 
 void eliminar_movimiento(int mi_id, int almacen, int signo, const QString& texto_almacen) {
     Conexion& c = conexion();
     Transaccion t(c);
-    std::set<QString> codigos;
+    Afectados afectados;
     const Enlace propio = enlace_propio(mi_id, almacen);
     liberar_mano_obra(mi_id, almacen);
     reabrir_solicitudes(mi_id, almacen, signo);
-    articulos_de(mi_id, almacen, signo, codigos);
+    recoger(afectados, mi_id, almacen, signo);
     borrar_movimiento(mi_id, almacen, signo);
     traspaso().auditoria_accion = QStringLiteral("Eliminó");
     auditar(QStringLiteral("Eliminó ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
             texto_almacen);
     if (propio.valido()) {
-        articulos_de(propio.id, propio.almacen, -signo, codigos);
+        recoger(afectados, propio.id, propio.almacen, -signo);
         eliminar_enlazado(propio.id, propio.almacen, -signo);
     }
     for (const Nombrado& n : movimientos_que_nombran(mi_id, almacen)) {
         if (n.id <= 0 || n.almacen <= 0) continue;
-        articulos_de(n.id, n.almacen, n.signo, codigos);
+        recoger(afectados, n.id, n.almacen, n.signo);
         eliminar_enlazado(n.id, n.almacen, n.signo);
     }
-    actualizar_existencias(codigos);
+    actualizar_articulos(afectados);
     t.confirmar();
 }
 
@@ -507,7 +534,10 @@ void eliminar_linea_movimiento(int mid_id, int mi_id, int almacen, int signo) {
     conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ? AND mid_id_mov = ? AND mid_cod_alm = ? "
                                        "AND mid_tipo_mov = ?"),
                         {mid_id, mi_id, almacen, signo});
-    if (!codigo.isEmpty()) actualizar_existencia_articulo(codigo);
+    if (!codigo.isEmpty()) {
+        actualizar_existencia_articulo(codigo);
+        if (signo == 1) restablecer_costo_promedio(codigo);
+    }
     t.confirmar();
 }
 

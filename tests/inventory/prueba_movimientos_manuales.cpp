@@ -291,6 +291,41 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 5.0);
     }
 
+    // An entry entered at a wrong cost and then annulled, deleted or stripped of its line no
+    // longer drives the average cost: it goes back to the one of the entry still counting.
+    void entrada_quitada_restablece_costo_data() {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("anulada") << 0;
+        QTest::newRow("eliminada") << 1;
+        QTest::newRow("renglón eliminado") << 2;
+    }
+    void entrada_quitada_restablece_costo() {
+        QFETCH(int, forma);
+        EmpresaPrueba e(Esquema::Completa);
+        trabajador();
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 10, 5);
+        QCOMPARE(pro_costo(QStringLiteral("A")), 5.0);
+        MovimientoManual m = entrada_inicial(alm);
+        m.lineas = {linea(QStringLiteral("A"), 10, 95), linea(QStringLiteral("B"), 4, 2.5)};
+        const int mov = guardar_movimiento_manual(m);
+        QCOMPARE(pro_costo(QStringLiteral("A")), 50.0);
+        if (forma == 0) {
+            anular_movimiento(mov, alm, 1, QString(), QStringLiteral("Principal"));
+        } else if (forma == 1) {
+            eliminar_movimiento(mov, alm, 1, QStringLiteral("Principal"));
+        } else {
+            const int id = contar(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_art = 'A'"), {mov});
+            eliminar_linea_movimiento(id, mov, alm, 1);
+        }
+        QCOMPARE(pro_costo(QStringLiteral("A")), 5.0);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 10.0);
+        // An article with no entry left keeps its figure.
+        QCOMPARE(pro_costo(QStringLiteral("B")), 2.5);
+    }
+
     // The exclusion from accounting is refused on a posted movement; a date is changed only
     // within open months, with an audit row.
     void exclusion_y_cambio_de_fecha() {
