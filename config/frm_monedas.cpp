@@ -385,16 +385,11 @@ void FrmMM::cargar_grilla_monedas() {
 }
 
 void FrmMM::leer_tasas_grilla() {
+    // Row 2 onwards hold the currencies in the order of mm_tasas_movimiento: each row's rate
+    // goes to its own currency, also when two currencies share description and symbol.
     EstadoMonedas& s = estado_monedas();
-    for (int fila = 2; fila <= hoja_->filas(); ++fila) {
-        const QString des = hoja_->texto(1, fila);
-        const QString sim = hoja_->texto(2, fila);
-        for (ValorMonedaMovimiento& v : s.mm_tasas_movimiento)
-            if (v.mon_des == des && v.mon_sim == sim) {
-                v.mm_valor = hoja_->numero(3, fila);
-                break;
-            }
-    }
+    for (int fila = 2; fila <= hoja_->filas() && fila - 2 < s.mm_tasas_movimiento.size(); ++fila)
+        s.mm_tasas_movimiento[fila - 2].mm_valor = hoja_->numero(3, fila);
 }
 
 void FrmMM::guardar() {

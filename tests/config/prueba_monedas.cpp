@@ -1,6 +1,8 @@
 // The currency schema and the currency service: values at dates around changes, conversions
 // both ways, and documents whose currency values do not move afterwards.
 #include "config/esquema_monedas.h"
+#include "config/frm_monedas.h"
+#include "core/hoja/hoja.h"
 #include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
@@ -8,6 +10,8 @@
 #include "core/negocio/multimonedas.h"
 #include "tests/config/apoyo_config.h"
 
+#include <QMap>
+#include <QPushButton>
 #include <QUuid>
 
 using namespace morvel;
@@ -163,7 +167,49 @@ private:
         rs.cerrar();
         eliminar_multimonedas_documento(c, "Egresos", QString(), QString(), QString(), 0, 555);
         QCOMPARE(filas("SELECT COUNT(*) AS n FROM multimonedas WHERE modulo = 'Egresos' AND id_mov = 555"), 0);
+        rejilla_de_tasas();
         if (c.es_mysql()) c.ejecutar("DELETE FROM monedas.moneda_uso");
+    }
+
+    // The document's currency grid stores each row's rate for its own currency, also when two
+    // currencies in use share description and symbol.
+    void rejilla_de_tasas() {
+        Conexion& c = *c_;
+        const QString codigo = "D" + QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::actualizarMoneda(c, 0, codigo, "Dólar", "USD");
+        const int otro = id_moneda(c, codigo);
+        monedas::actualizarMultiMoneda(c, 0, otro, "Divide");
+        monedas::actualizarMMvalor(c, 0, otro, QDate(2024, 1, 1), 5);
+        EstadoMonedas& s = estado_monedas();
+        s.mm_modulo = "Ventas";
+        s.mm_tipo_doc = "FV";
+        s.mm_numero.clear();
+        s.mm_proveedor.clear();
+        s.mm_id_mov = 101;
+        s.mm_id_asiento = 0;
+        s.mm_monto = 390;
+        s.mm_id = 0;
+        s.mm_moneda = QDate(2024, 2, 10);
+        FrmMM f;
+        QCOMPARE(f.hoja().filas(), 4);  // caption row, then USD, EUR and the second "Dólar (USD)"
+        int fila_otro = 0;
+        for (int i = 0; i < s.mm_tasas_movimiento.size(); ++i)
+            if (s.mm_tasas_movimiento[i].mon_id == otro) fila_otro = i + 2;
+        QCOMPARE(fila_otro, 4);
+        f.hoja().escribir_numero(3, fila_otro, 7.5);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma actualizar la información?");
+        f.cmdGuardar->click();
+        guion().verificar();
+        Recordset rs;
+        rs.abrir(c, "SELECT mm_con, mm_valor FROM multimonedas WHERE modulo = 'Ventas' AND nro_fv = 101 ORDER BY mm_con");
+        QMap<int, double> tasas;
+        for (; !rs.eof(); rs.siguiente()) tasas[rs.entero("mm_con")] = rs.doble("mm_valor");
+        QCOMPARE(tasas.size(), 3);
+        QCOMPARE(tasas.value(usd_), 39.0);
+        QCOMPARE(tasas.value(otro), 7.5);
+        QCOMPARE(tasas.value(eur_), 0.9);
+        for (int i = 0; i < s.mm_tasas_movimiento.size(); ++i)
+            if (s.mm_tasas_movimiento[i].mon_id == otro) QCOMPARE(f.hoja().numero(4, i + 2), 52.0);  // 390 / 7.5
     }
 };
 
