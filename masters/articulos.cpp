@@ -19,6 +19,7 @@
 #include "core/valores.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -391,16 +392,23 @@ void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
     Transaccion t(c);
     if (c.ejecutar(QStringLiteral("UPDATE articulos SET codigo = ? WHERE codigo = ?"), {nuevo, anterior}) > 0) {
         // The tables whose keys cascade the change already carry it; the others (and a company whose
-        // database declares no cascading key) are changed here.
+        // database declares no cascading key, as SQLite for the keys added by upgrades) are changed
+        // here. The unit conversions name the article with no key at all.
         static const char* tablas[][2] = {{"enccomponente", "enc_art"}, {"rencomponente", "ren_art"},
                                           {"det_mov_inv", "mid_cod_art"}, {"ren_solicitud", "res_art"},
                                           {"sub_articulos", "cod_det"},   {"sub_articulos", "cod_art"},
                                           {"renventa", "codart"},         {"rencompra", "codart"},
                                           {"lista_precio", "codart"},     {"derivados", "der_cod"},
-                                          {"derivados", "der_art"}};
+                                          {"derivados", "der_art"},       {"conversion", "cod_art"},
+                                          {"orden_prod", "op_art"},       {"ren_op", "ren_art"},
+                                          {"mano_obra", "mo_art"},        {"ren_mod", "ren_art"},
+                                          {"poliza", "codart"},           {"rencontrato", "cod_art"}};
+        const QStringList existentes = c.db().tables();
         for (const auto& tc : tablas)
-            c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(tc[0]), QLatin1String(tc[1])),
-                       {nuevo, anterior});
+            if (existentes.contains(QLatin1String(tc[0]), Qt::CaseInsensitive))
+                c.ejecutar(
+                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(tc[0]), QLatin1String(tc[1])),
+                    {nuevo, anterior});
     }
     auditar(QStringLiteral("Cambió codigo de artículo ") + anterior + QStringLiteral(" por ") + nuevo);
     t.confirmar();

@@ -923,6 +923,7 @@ void FrmArt::limpiar_articulo()
         c->setChecked(false);
     cmbIVA->setCurrentText(QStringLiteral("A"));
     pFoto->clear();
+    ruta_foto_.clear();
     traspaso().valor_seleccionado = QVariant();
 }
 
@@ -1011,6 +1012,7 @@ void FrmArt::cargar_articulo()
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT * FROM articulos WHERE codigo = ?"), {txtCodigo->text()});
         if (!rs.eof()) {
+            ruta_foto_.clear();  // a picture chosen for the article shown before is not stored under this one
             bloquear_campos(false, 0);
             auto texto = [&](const char* c) { return rs.texto(QLatin1String(c)); };
             auto si_hay = [&](QLineEdit* caja_, const char* c) {
@@ -1284,7 +1286,6 @@ void FrmArt::limpiar_componente()
         cmbMedida->setCurrentIndex(0);
     txtunidad->setText(QStringLiteral("0"));
     txtId->setText(QStringLiteral("0"));
-    ruta_foto_.clear();
 }
 
 void FrmArt::cargar_componentes(const QString& codigo)

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -196,6 +197,10 @@ private slots:
         articulo("K", 3);
         conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (1, 'K', 'A', 1, 1)");
         conexion().ejecutar("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A', 1, 5, 3)");
+        // Rows that name the article with no key (unit conversions) or with a key SQLite does not carry.
+        conexion().ejecutar("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES ('A', 1, 2, 12, '*')");
+        conexion().ejecutar("INSERT INTO orden_prod (op_fecha, op_fin, op_hora, op_tipo, op_cant, op_batch, op_trab, op_alm, "
+                            "op_obser, op_art) VALUES ('2026-01-05', '2026-01-06', '08:00:00', 'OP', 3, 1, 1, 1, '', 'A')");
         QVERIFY_THROWS_EXCEPTION(ErrorBD, cambiar_codigo_articulo("A", "B"));  // B is taken
         QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_det = 'A'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió%'"), 0);
@@ -203,6 +208,8 @@ private slots:
         cambiar_codigo_articulo("A", "A2");
         QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_det = 'A2'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = 'A2'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM conversion WHERE cod_art = 'A2'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM orden_prod WHERE op_art = 'A2'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cambió codigo de artículo A por A2'"), 1);
 
         corregir_costo_promedio("B", 0, 7.25);
@@ -334,6 +341,13 @@ private slots:
         f.txtDes->setText(QStringLiteral("JUEGO"));
         f.txtPre->setText(QStringLiteral("12,5"));
         f.cmbGru->setCurrentIndex(1);
+        // A picture chosen before a component is added is still stored by the save.
+        const QString png = carpeta_temporal() + QStringLiteral("/foto.png");
+        QImage imagen(4, 4, QImage::Format_RGB32);
+        imagen.fill(Qt::red);
+        QVERIFY(imagen.save(png));
+        guion().responder_archivo(png);
+        f.elegir_foto();
         f.txtCodArt->setText(QStringLiteral("C1"));
         f.buscar_componente();
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("ART C1"));
@@ -352,6 +366,7 @@ private slots:
         f.guardar_articulo();
         QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = '0000002'"), 1);
         QCOMPARE(valor("SELECT precio FROM articulos WHERE codigo = '0000002'").toDouble(), 12.5);
+        QVERIFY(!valor("SELECT foto FROM articulos WHERE codigo = '0000002'").toByteArray().isEmpty());
 
         f.txtCodigo->setText(QStringLiteral("0000002"));
         f.cargar_articulo();
