@@ -30,6 +30,8 @@ struct ClaveCliente {
 const ClaveCliente kClavesCliente[] = {
     {"encventa", "tipo", "codcli"},  {"enccontrato", "tipo", "codcli"}, {"poliza", "tipo", "codcli"},
     {"cuotas", "cuo_tipo", "cuo_cod"}, {"autcliente", "tipo", "codcli"}, {"cirugia", "cir_tipo", "cir_cli"},
+    // the client's contacts and delivery addresses go with it (no key carries them)
+    {"contactos", "con_tipo", "con_codcli"}, {"ot_direccion", "otd_tipo", "otd_codcli"},
 };
 
 bool existe_tabla(const QStringList& tablas, const char* nombre)

@@ -56,6 +56,9 @@ private slots:
     // and the payments received, in one step with its audit rows.
     void identidad_en_dos_documentos()
     {
+        conexion().ejecutar("INSERT INTO contactos (con_nombre, con_cargo, con_tel1, con_tel2, con_correo, con_prov, con_tipo, con_codcli) "
+                            "VALUES ('Ana', '', '', '', '', '', 'J', '301234567')");
+        conexion().ejecutar("INSERT INTO ot_direccion (otd_direccion, otd_tipo, otd_codcli) VALUES ('Av. Principal', 'J', '301234567')");
         guion()
             .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio del RIF/Cédula J 301234567\npor el RIF/CédulaJ 309999999?")
             .responder_clave("1234")
@@ -66,6 +69,8 @@ private slots:
         QCOMPARE(filas("SELECT tipo_pac, cod_pac FROM encventa WHERE numero = 3"), QStringList{"J|309999999"});
         QCOMPARE(filas("SELECT tipo, codigo, codcli FROM clientes WHERE razonsocial = 'ACME'"), QStringList{"J|309999999|00000001"});
         QCOMPARE(filas("SELECT tipo, codcli FROM enc_cxc"), QStringList{"J|309999999"});
+        QCOMPARE(filas("SELECT con_tipo, con_codcli FROM contactos"), QStringList{"J|309999999"});
+        QCOMPARE(filas("SELECT otd_tipo, otd_codcli FROM ot_direccion"), QStringList{"J|309999999"});
         QCOMPARE(filas("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE '%Cambio de RIF%' "
                        "ORDER BY ta_id"),
                  (QStringList{"Autorizado por SUPERVISOR el cambio del RIF/Cédula del cliente ACME",
