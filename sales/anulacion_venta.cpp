@@ -15,6 +15,7 @@
 #include "group/pedidos_corporativos.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/movimientos_manuales.h"
 
 #include <QSet>
 
@@ -25,13 +26,6 @@ namespace {
 const QString kAnulado = QStringLiteral("ANULADO");
 
 }  // namespace
-
-void actualizar_existencia_guardada(const QString& articulo) {
-    QVariantList v;
-    const QString suma = consulta_existencia_total(articulo, hoy(), v);
-    v << articulo;
-    conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = ?").arg(suma), v);
-}
 
 void anular_movimientos_documento_venta(const QString& tipo, int numero, const QString& cliente_tipo,
                                         const QString& cliente_codigo, const QString& motivo) {
@@ -63,7 +57,7 @@ void anular_movimientos_documento_venta(const QString& tipo, int numero, const Q
                                   "AND mid_tipo_mov = ?"),
                    {m.id, m.alm, m.signo});
     }
-    for (const QString& a : articulos) actualizar_existencia_guardada(a);
+    for (const QString& a : articulos) actualizar_existencia_articulo(a);
 }
 
 ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {

@@ -24,7 +24,4 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d);
 void anular_movimientos_documento_venta(const QString& tipo, int numero, const QString& cliente_tipo,
                                         const QString& cliente_codigo, const QString& motivo);
 
-// Rewrites articulos.existencia of the article with its whole stock as of today.
-void actualizar_existencia_guardada(const QString& articulo);
-
 }  // namespace morvel

@@ -12,6 +12,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/movimientos_manuales.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
@@ -228,10 +229,7 @@ bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
         for (const QString& codigo : anteriores) {
             if (nuevos.contains(codigo))
                 continue;
-            QVariantList v;
-            const QString suma = consulta_existencia_total(codigo, hoy(), v);
-            v << codigo;
-            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = ?").arg(suma), v);
+            actualizar_existencia_articulo(codigo);
         }
         tr.confirmar();
         return true;
