@@ -5,7 +5,6 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
-#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/sql_comun.h"
@@ -425,17 +424,10 @@ void FrmMovInv::entrar_celda(int fila, int columna) {
         t.busqueda_codigo.clear();
         if (texto.trimmed().isEmpty()) return;
         try {
-            t.busqueda_texto = texto;
-            const QString unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, 0);
-            if (!unico.isEmpty()) {
-                t.busqueda_codigo = unico;
-            } else {
-                t.busqueda_tipo = 1;
-                abrir_formulario_registrado(QStringLiteral("frmbArt"), QStringLiteral("Consulta Artículos"));
-            }
-            if (!t.busqueda_codigo.isEmpty()) {
+            const QString codigo = articulo_de_celda(texto, 1);
+            if (!codigo.isEmpty()) {
                 LineaMovimiento l = modelo_->linea(fila);
-                if (linea_de_articulo(t.busqueda_codigo, DTPFecha->date(), t.almacen_actual, l)) {
+                if (linea_de_articulo(codigo, DTPFecha->date(), t.almacen_actual, l)) {
                     modelo_->set_linea(fila, l);
                     modelo_->set_centros(fila, centros_costo_de_cuenta(l.cuenta_compra));
                     GridInventario->setCurrentIndex(modelo_->index(fila, columna_mov::Descripcion));

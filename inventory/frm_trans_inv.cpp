@@ -4,7 +4,6 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/nomina.h"
-#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -168,18 +167,11 @@ void FrmTransInv::entrar_celda(int fila, int columna) {
         const QString texto = modelo_->linea(fila).codigo;
         if (texto.trimmed().isEmpty()) return;
         try {
-            t.busqueda_texto = texto;
-            const QString unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, 0);
-            if (!unico.isEmpty()) {
-                t.busqueda_codigo = unico;
-            } else {
-                t.busqueda_tipo = 0;
-                abrir_formulario_registrado(QStringLiteral("frmbArt"), QStringLiteral("Consulta Artículos"));
-            }
-            if (!t.busqueda_codigo.isEmpty()) {
+            const QString codigo = articulo_de_celda(texto, 0);
+            if (!codigo.isEmpty()) {
                 LineaTransferencia l;
                 t.almacen_actual = cmbAlmSal->currentIndex() >= 0 ? cmbAlmSal->currentData().toInt() : 0;
-                if (linea_transferencia_de_articulo(t.busqueda_codigo, DTPFecha->date(), t.almacen_actual, l)) {
+                if (linea_transferencia_de_articulo(codigo, DTPFecha->date(), t.almacen_actual, l)) {
                     modelo_->set_linea(fila, l);
                     modelo_->set_centros(fila, centros_costo_de_cuenta(l.cuenta_compra));
                     GridInventario->setCurrentIndex(modelo_->index(fila, columna_trans::Descripcion));

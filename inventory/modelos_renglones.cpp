@@ -2,8 +2,11 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
+#include "masters/frm_cli.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -12,6 +15,19 @@ namespace morvel {
 
 double existencia_mostrada(double existencia) {
     return redondear_lejos_de_cero(existencia, decimales_mascara(empresa().formato_numero));
+}
+
+QString articulo_de_celda(const QString& texto, int busqueda_tipo) {
+    Traspaso& t = traspaso();
+    t.busqueda_texto = texto;
+    const QString unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, 0);
+    if (!unico.isEmpty()) {
+        t.busqueda_codigo = unico;
+    } else {
+        t.busqueda_tipo = busqueda_tipo;
+        abrir_formulario_registrado(QStringLiteral("frmbArt"), QStringLiteral("Consulta Artículos"));
+    }
+    return t.busqueda_codigo;
 }
 
 namespace {

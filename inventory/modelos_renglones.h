@@ -105,4 +105,9 @@ public:
 // The stock as the company's number mask shows it (the value the stock cells hold).
 double existencia_mostrada(double existencia);
 
+// The article a code cell's text names: the one article that the text identifies, else the one
+// the user picks in the article search it opens (busqueda_tipo tells that search the caller);
+// empty when none is picked. Database errors reach the caller.
+QString articulo_de_celda(const QString& texto, int busqueda_tipo);
+
 }  // namespace morvel
