@@ -1,6 +1,5 @@
 #include "app/despacho.h"
 
-
 #include "app/mdi_principal.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"

@@ -5,6 +5,7 @@
 #include "core/contexto_menu.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
@@ -35,13 +36,6 @@ const BotonConfiguracion kCobranza{"Cobranza - Ventas", "06.013", "FrmComision",
 const BotonConfiguracion kProductos{"Comisión Productos", "06.020", "FrmComxProd", std::nullopt};
 const BotonConfiguracion kConsulta{"Comisión Consulta", "06.014", "FrmComCon", std::nullopt};
 
-QPushButton* crear_boton(const char* nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 bool ejecutar_boton_configuracion(const BotonConfiguracion& b) {
@@ -67,7 +61,7 @@ FrmConfRet::FrmConfRet(QWidget* padre) : QDialog(padre) {
         a->setToolTip(QString::fromUtf8(kAyudasRet[i - 1]));
         connect(a, &QAction::triggered, this, [this, i] { boton_pulsado(i); });
     }
-    cmdSalir = crear_boton("cmdSalir", QStringLiteral("&Salir"), this);
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(ToolRet);
     auto* abajo = new QHBoxLayout;
@@ -93,10 +87,10 @@ void FrmConfRet::boton_pulsado(int indice) {
 FrmConfComision::FrmConfComision(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmConfComision"));
     setWindowTitle(QStringLiteral("Configurar Comisiones"));
-    cmdretIva = crear_boton("cmdretIva", QString::fromUtf8(kCobranza.titulo), this);
-    cmdRetIslr = crear_boton("cmdRetIslr", QString::fromUtf8(kProductos.titulo), this);
-    cmdIVa = crear_boton("cmdIVa", QString::fromUtf8(kConsulta.titulo), this);
-    cmdSalir = crear_boton("cmdSalir", QStringLiteral("&Salir"), this);
+    cmdretIva = boton_nombre(this, QStringLiteral("cmdretIva"), QString::fromUtf8(kCobranza.titulo));
+    cmdRetIslr = boton_nombre(this, QStringLiteral("cmdRetIslr"), QString::fromUtf8(kProductos.titulo));
+    cmdIVa = boton_nombre(this, QStringLiteral("cmdIVa"), QString::fromUtf8(kConsulta.titulo));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));
     auto* capa = new QVBoxLayout(this);
     for (QPushButton* b : {cmdretIva, cmdRetIslr, cmdIVa, cmdSalir}) capa->addWidget(b);
     connect(cmdretIva, &QPushButton::clicked, this, [] { ejecutar_boton_configuracion(kCobranza); });

@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
@@ -27,13 +28,6 @@
 namespace morvel {
 
 namespace {
-
-QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
 
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 const QString kNadaQueProcesar = QStringLiteral("No hay información que procesar");
@@ -83,10 +77,10 @@ FrmIva::FrmIva(QWidget* padre) : QDialog(padre) {
     f->addRow(QStringLiteral("Fecha Hasta"), DtpHasta);
     f->addRow(QStringLiteral("Valor (%)"), txtValor);
 
-    cmdGuardar = boton("cmdGuardar", QStringLiteral("Guardar"), this);
-    cmdEli = boton("cmdEli", QStringLiteral("Eliminar"), this);
-    cmdImportar = boton("cmdImportar", QStringLiteral("Importar"), this);
-    cmdSalir = boton("cmdSalir", QStringLiteral("Salir"), this);
+    cmdGuardar = boton_nombre(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
+    cmdEli = boton_nombre(this, QStringLiteral("cmdEli"), QStringLiteral("Eliminar"));
+    cmdImportar = boton_nombre(this, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
 
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(fraSeleccione);

@@ -10,6 +10,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -44,13 +45,6 @@ QCheckBox* casilla(const char* nombre, const QString& texto, QWidget* padre) {
     auto* c = new QCheckBox(texto, padre);
     c->setObjectName(QString::fromLatin1(nombre));
     return c;
-}
-
-QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString bandera(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -119,12 +113,12 @@ FrmTipoDoc::FrmTipoDoc(QWidget* padre) : QDialog(padre) {
                             QStringLiteral("uci"), QStringLiteral("mask_factura"), QStringLiteral("mask_control"), QStringLiteral("di"),
                             QStringLiteral("com"), QStringLiteral("campus"), QStringLiteral("ML")});
 
-    cmdAdd = boton("cmdAdd", QStringLiteral("Guardar"), this);
-    cmdNroC = boton("cmdNroC", QStringLiteral("..."), this);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
+    cmdNroC = boton_nombre(this, QStringLiteral("cmdNroC"), QStringLiteral("..."));
     cmdNroC->setToolTip(QStringLiteral("Asigna número de controles a la serie seleccionada"));
-    cmdPer = boton("cmdPer", QStringLiteral("Personalizar"), this);
-    cmdCerrar = boton("cmdCerrar", QStringLiteral("Importar"), this);
-    cmdSalir = boton("cmdSalir", QStringLiteral("Salir"), this);
+    cmdPer = boton_nombre(this, QStringLiteral("cmdPer"), QStringLiteral("Personalizar"));
+    cmdCerrar = boton_nombre(this, QStringLiteral("cmdCerrar"), QStringLiteral("Importar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
 
     // Layout: the fields and both frames above the list, the buttons below.
     auto* campos = new QGridLayout;

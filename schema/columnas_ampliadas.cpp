@@ -55,11 +55,6 @@ const ColumnaAgregada agregadas[] = {
 
 }  // namespace
 
-std::span<const ColumnaAgregada> columnas_agregadas()
-{
-    return {std::begin(agregadas), std::end(agregadas)};
-}
-
 void completar_estructura_agregada(Conexion& c)
 {
     for (const auto& a : agregadas) {
@@ -78,11 +73,6 @@ void completar_estructura_agregada(Conexion& c)
                            .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
     }
     crear_indices_agregados(c);
-}
-
-std::span<const IndiceAgregado> indices_agregados()
-{
-    return {std::begin(indices), std::end(indices)};
 }
 
 void crear_indices_agregados(Conexion& c)

@@ -31,8 +31,6 @@ struct IndiceAgregado {
     bool unico = false;    // a unique key (empty values are stored as NULL, which it allows more than once)
 };
 
-std::span<const IndiceAgregado> indices_agregados();
-
 // Columns the lists never create that other modules read (a gap of the lists), added with
 // their definition on both back ends.
 struct ColumnaAgregada {
@@ -41,8 +39,6 @@ struct ColumnaAgregada {
     const char* definicion;  // MySQL column definition after the name
     const char* motivo;
 };
-
-std::span<const ColumnaAgregada> columnas_agregadas();
 
 class Conexion;
 // Adds the listed columns that are missing, then creates the listed indexes that are missing.
