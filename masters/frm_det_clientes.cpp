@@ -45,10 +45,7 @@ T* control(QWidget* padre, const char* nombre) {
 }  // namespace
 
 FrmDetClientes::FrmDetClientes(QWidget* padre)
-    : QWidget(padre),
-      lista_(std::make_unique<Hoja>()),
-      documentos_(std::make_unique<Hoja>()),
-      hoja_(std::make_unique<Hoja>()) {
+    : FrmDetSocio(padre) {
     setObjectName(QStringLiteral("FrmDetClientes"));
     setWindowTitle(QStringLiteral("Clientes"));
 
@@ -129,59 +126,8 @@ FrmDetClientes::FrmDetClientes(QWidget* padre)
     refrescar_vistas();
 }
 
-FrmDetClientes::~FrmDetClientes() {
-    // The views go before their sheets.
-    delete fpLista;
-    delete fpFactura;
-    delete fpReporte;
-}
-
-void FrmDetClientes::refrescar_vistas() {
-    for (VistaHoja* v : {fpLista, fpFactura, fpReporte}) v->aplicar_estructura();
-}
-
-int FrmDetClientes::fila_activa() const {
-    const QModelIndex i = fpLista->currentIndex();
-    return i.isValid() ? i.row() + 1 : 0;
-}
-
-void FrmDetClientes::seleccionar_fila(int fila) {
-    fpLista->modelo()->actualizar();
-    fpLista->setCurrentIndex(fpLista->model()->index(fila - 1, 0));
-}
-
-QString FrmDetClientes::celda_activa(int columna) const {
-    const int f = fila_activa();
-    if (f < kFilaNuevoLista || f > lista_->filas()) return columna == 1 ? kNuevoSocio : QString();
-    return lista_->texto(columna, f);
-}
-
-void FrmDetClientes::VerReporte() {
-    try {
-        limpiar_listas();
-        cargar_lista();
-    } catch (const ErrorBD& e) {
-        refrescar_vistas();
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
-
-void FrmDetClientes::limpiar_listas() {
-    limpiar_hoja_articulos_socio(*hoja_);
-    limpiar_documentos_socio(*documentos_);
-    limpiar_lista_socios(*lista_);
-    refrescar_vistas();
-}
-
-void FrmDetClientes::cargar_lista() {
-    const int clasificacion = cmbClas->currentIndex() > 0 ? valor_oculto_combo(cmbClas->currentText()).toInt() : 0;
-    try {
-        cargar_lista_clientes(*lista_, clasificacion, txtDescrip->text());
-    } catch (const ErrorBD&) {
-        fpLista->aplicar_estructura();
-        throw;
-    }
-    fpLista->aplicar_estructura();
+void FrmDetClientes::cargar_socios(Hoja& lista, int clasificacion, const QString& texto) {
+    cargar_lista_clientes(lista, clasificacion, texto);
 }
 
 void FrmDetClientes::vaciar_historiales() {
@@ -264,14 +210,5 @@ void FrmDetClientes::abrir_presupuesto_web() {
 }
 
 void FrmDetClientes::abrir_cxc_notas_entrega() { mostrar_formulario_por_nombre(QStringLiteral("FrmCxcNe")); }
-
-void FrmDetClientes::keyReleaseEvent(QKeyEvent* e) {
-    if (!tecla_reporte_lista(this, e->key(), [this] { VerReporte(); })) QWidget::keyReleaseEvent(e);
-}
-
-void FrmDetClientes::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    agregar_encabezado_empresa(this);
-}
 
 }  // namespace morvel

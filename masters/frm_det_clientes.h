@@ -3,13 +3,9 @@
 // the delivery-note receivable processes.
 #pragma once
 
-#include <QWidget>
-#include <memory>
+#include "masters/frm_det_socio.h"
 
-class QComboBox;
 class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace morvel {
@@ -17,36 +13,15 @@ namespace morvel {
 class Hoja;
 class VistaHoja;
 
-class FrmDetClientes : public QWidget {
+class FrmDetClientes : public FrmDetSocio {
     Q_OBJECT
 public:
     explicit FrmDetClientes(QWidget* padre = nullptr);
-    ~FrmDetClientes() override;
 
-    QLabel* Label6;
-    QComboBox* cmbClas;
-    QLabel* Label1;
-    QLineEdit* txtDescrip;
-    VistaHoja* fpLista;
-    QComboBox* cmbSerie;
-    QPushButton* cmdVer;
-    VistaHoja* fpFactura;
-    QPushButton* cmdArt;
-    VistaHoja* fpReporte;
     QPushButton* cmdCxc;
     QPushButton* cmbWeb;
     QCheckBox* ChkDes;
 
-    Hoja& lista() { return *lista_; }
-    Hoja& documentos() { return *documentos_; }
-    Hoja& hoja() { return *hoja_; }
-
-    // The list's active row (a sheet row), and a row made active.
-    int fila_activa() const;
-    void seleccionar_fila(int fila);
-
-    void limpiar_listas();
-    void cargar_lista();
     void cargar_documentos();
     void cargar_articulos();
     // "Presupuesto WEB": the web quote without a client; "CXC NE": the delivery-note receivables.
@@ -59,18 +34,8 @@ public:
     // A double-click on a documents row: that sales document.
     void abrir_documento(int fila);
 
-public slots:
-    void VerReporte();
-
 protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    // Column `columna` of the list's active row ("(Nuevo)" in column 1 when no client row is active).
-    QString celda_activa(int columna) const;
-    void refrescar_vistas();
-    std::unique_ptr<Hoja> lista_, documentos_, hoja_;
+    void cargar_socios(Hoja& lista, int clasificacion, const QString& texto) override;
 };
 
 }  // namespace morvel

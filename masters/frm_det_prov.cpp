@@ -41,11 +41,7 @@ T* control(QWidget* padre, const char* nombre) {
 }  // namespace
 
 FrmDetProv::FrmDetProv(QWidget* padre)
-    : QWidget(padre),
-      lista_(std::make_unique<Hoja>()),
-      documentos_(std::make_unique<Hoja>()),
-      pagos_(std::make_unique<Hoja>()),
-      hoja_(std::make_unique<Hoja>()) {
+    : FrmDetSocio(padre), pagos_(std::make_unique<Hoja>()) {
     setObjectName(QStringLiteral("FrmDetProv"));
     setWindowTitle(QStringLiteral("Proveedores"));
 
@@ -133,59 +129,16 @@ FrmDetProv::FrmDetProv(QWidget* padre)
 }
 
 FrmDetProv::~FrmDetProv() {
-    // The views go before their sheets.
-    delete fpLista;
-    delete fpFactura;
+    // The view goes before its sheet; the base deletes the other views.
     delete fpPagos;
-    delete fpReporte;
+}
+
+void FrmDetProv::cargar_socios(Hoja& lista, int clasificacion, const QString& texto) {
+    cargar_lista_proveedores(lista, clasificacion, texto);
 }
 
 void FrmDetProv::refrescar_vistas() {
     for (VistaHoja* v : {fpLista, fpFactura, fpPagos, fpReporte}) v->aplicar_estructura();
-}
-
-int FrmDetProv::fila_activa() const {
-    const QModelIndex i = fpLista->currentIndex();
-    return i.isValid() ? i.row() + 1 : 0;
-}
-
-void FrmDetProv::seleccionar_fila(int fila) {
-    fpLista->modelo()->actualizar();
-    fpLista->setCurrentIndex(fpLista->model()->index(fila - 1, 0));
-}
-
-QString FrmDetProv::celda_activa(int columna) const {
-    const int f = fila_activa();
-    if (f < kFilaNuevoLista || f > lista_->filas()) return columna == 1 ? kNuevoSocio : QString();
-    return lista_->texto(columna, f);
-}
-
-void FrmDetProv::VerReporte() {
-    try {
-        limpiar_listas();
-        cargar_lista();
-    } catch (const ErrorBD& e) {
-        refrescar_vistas();
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
-
-void FrmDetProv::limpiar_listas() {
-    limpiar_hoja_articulos_socio(*hoja_);
-    limpiar_documentos_socio(*documentos_);
-    limpiar_lista_socios(*lista_);
-    refrescar_vistas();
-}
-
-void FrmDetProv::cargar_lista() {
-    const int clasificacion = cmbClas->currentIndex() > 0 ? valor_oculto_combo(cmbClas->currentText()).toInt() : 0;
-    try {
-        cargar_lista_proveedores(*lista_, clasificacion, txtDescrip->text());
-    } catch (const ErrorBD&) {
-        fpLista->aplicar_estructura();
-        throw;
-    }
-    fpLista->aplicar_estructura();
 }
 
 void FrmDetProv::vaciar_historiales() {
@@ -266,15 +219,6 @@ void FrmDetProv::abrir_documento(int fila) {
     t.renglones_documento.assign(1, RenglonDocumento{});
     t.documento_mov = clase_tipo_documento(t.documento_tipo);
     mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
-}
-
-void FrmDetProv::keyReleaseEvent(QKeyEvent* e) {
-    if (!tecla_reporte_lista(this, e->key(), [this] { VerReporte(); })) QWidget::keyReleaseEvent(e);
-}
-
-void FrmDetProv::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    agregar_encabezado_empresa(this);
 }
 
 }  // namespace morvel
