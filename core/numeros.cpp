@@ -177,4 +177,18 @@ QString formatear_numero(double valor, const QString& mascara)
     return res;
 }
 
+bool leer_numero_regional(const QString& texto, double& valor)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool ok = false;
+    valor = t.toDouble(&ok);
+    return ok;
+}
+
 }  // namespace morvel

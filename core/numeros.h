@@ -23,4 +23,8 @@ QString formatear_numero(double valor, const QString& mascara);
 // Formats with a number of decimals and thousands separators ("1.234,56").
 QString formatear_decimales(double valor, int decimales = 2);
 
+// A text that reads as a number in the regional form (decimal comma, thousands point) or with a
+// decimal point; false for an empty text or one that is not a number.
+bool leer_numero_regional(const QString& texto, double& valor);
+
 }  // namespace morvel

@@ -15,23 +15,9 @@ namespace morvel {
 
 namespace {
 
-// A text that reads as a number in the regional form (decimal comma, thousands point) or
-// with a decimal point.
-bool leer_numero(const QString& texto, double& valor) {
-    QString s = texto.trimmed();
-    if (s.isEmpty()) return false;
-    if (s.contains(QLatin1Char(','))) {
-        s.remove(QLatin1Char('.'));
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    valor = s.toDouble(&ok);
-    return ok;
-}
-
 QString formatear_valor(const QString& v) {
     double x = 0;
-    return leer_numero(v, x) ? formatear_numero(x, empresa().formato_numero) : v;
+    return leer_numero_regional(v, x) ? formatear_numero(x, empresa().formato_numero) : v;
 }
 
 // The ticket's page: 7.2 units across the printable width, centimetres down.
@@ -135,7 +121,7 @@ void imprimir_ticket(QPainter& p, Clase clase, const ListaImpresion& encabezado,
                 k.escribir(0.5, d.etiqueta);
                 k.monto(formatear_valor(d.valor));
                 double x = 0;
-                if (clase == Clase::Pedido && leer_numero(d.valor, x)) total += x;
+                if (clase == Clase::Pedido && leer_numero_regional(d.valor, x)) total += x;
             } else {
                 if (d.valor.left(6).toUpper() != QLatin1String("CAMBIO")) {
                     k.y += 0.5;

@@ -18,18 +18,6 @@
 
 namespace morvel {
 
-bool leer_numero_regional(const QString& texto, double& valor) {
-    QString t = texto.trimmed();
-    if (t.isEmpty()) return false;
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    valor = t.toDouble(&ok);
-    return ok;
-}
-
 void guardar_descuento_comision(const QString& tipo, int numero, const QString& porcentaje, const QString& nota) {
     double valor = 0;
     if (!leer_numero_regional(porcentaje, valor)) throw ErrorBD(QStringLiteral("El porcentaje no es un número: ") + porcentaje);

@@ -11,10 +11,6 @@ class QPushButton;
 
 namespace morvel {
 
-// Reads a number typed in the regional form ("12,50", "1.234,5", or "12.5"); false when the text
-// is not a number (an empty text included).
-bool leer_numero_regional(const QString& texto, double& valor);
-
 // Writes com_dcto and com_nota of the sale. A percentage that is not a number is refused
 // (ErrorBD with the conversion message) and nothing is written.
 void guardar_descuento_comision(const QString& tipo, int numero, const QString& porcentaje, const QString& nota);
