@@ -19,6 +19,7 @@
 #include "core/valores.h"
 
 #include <QFile>
+#include <functional>
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -583,40 +584,35 @@ void bloquear_hoja(Hoja& h)
     h.set_protegida(true);
 }
 
-}  // namespace
-
-void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
+// The date window and document type of a history filter, added to its query.
+void filtrar_historial(QString& sql, QVariantList& v, const FiltroHistorial& f, const QString& columna_fecha)
 {
-    preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
-    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, p.codprov, p.nombre "
-                                 "FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
-                                 "INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                 "AND e.codprov = r.codprov WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
-    QVariantList v{f.codigo};
-    if (!f.socio.isEmpty()) {
-        sql += QStringLiteral(" AND p.codprov = ?");
-        v << f.socio;
-    }
     if (f.desde.isValid()) {
-        sql += QStringLiteral(" AND r.fecha >= ?");
+        sql += QStringLiteral(" AND %1 >= ?").arg(columna_fecha);
         v << f.desde;
     }
     if (f.hasta.isValid()) {
-        sql += QStringLiteral(" AND r.fecha < ?");
+        sql += QStringLiteral(" AND %1 < ?").arg(columna_fecha);
         v << f.hasta.addDays(1);
     }
-    if (!f.tipo_doc.isEmpty()) {
+    if (!f.tipo_doc.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND r.tipo_doc = ?");
-        v << f.tipo_doc;
+        v << f.tipo_doc.trimmed();
     }
-    sql += QStringLiteral(" ORDER BY p.codprov, r.fecha DESC");
+}
+
+// Writes the lines of a history query, one group per partner with its totals. The query gives the
+// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva and nombre; clave names the partner.
+void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
+                        const std::function<QString(const Recordset&)>& clave_de)
+{
     EscritorHistorial w{hoja};
     Recordset rs;
     rs.abrir(sql, v);
     QString anterior;
     bool primero = true;
     for (; !rs.eof(); rs.siguiente()) {
-        const QString clave = rs.texto(QStringLiteral("codprov"));
+        const QString clave = clave_de(rs);
         if (!primero && clave != anterior) {
             w.totales();
             w.agregar_fila();
@@ -635,11 +631,31 @@ void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
     bloquear_hoja(hoja);
 }
 
+}  // namespace
+
+void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
+{
+    preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
+    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, p.codprov, p.nombre "
+                                 "FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+                                 "INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                 "AND e.codprov = r.codprov WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
+    QVariantList v{f.codigo};
+    if (!f.socio.isEmpty()) {
+        sql += QStringLiteral(" AND p.codprov = ?");
+        v << f.socio;
+    }
+    filtrar_historial(sql, v, f, QStringLiteral("r.fecha"));
+    sql += QStringLiteral(" ORDER BY p.codprov, r.fecha DESC");
+    escribir_historial(hoja, sql, v, [](const Recordset& rs) { return rs.texto(QStringLiteral("codprov")); });
+}
+
 void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consultar Clientes"));
     QString sql = QStringLiteral(
-        "SELECT e.fecha_emision, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, c.tipo, c.codigo, c.razonsocial "
+        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, c.tipo, c.codigo, "
+        "c.razonsocial AS nombre "
         "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
         "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
         "WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
@@ -648,42 +664,11 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
         sql += QStringLiteral(" AND e.tipo = ? AND e.codcli = ?");
         v << f.socio.left(1) << f.socio.mid(2).trimmed();
     }
-    if (f.desde.isValid()) {
-        sql += QStringLiteral(" AND e.fecha_emision >= ?");
-        v << f.desde;
-    }
-    if (f.hasta.isValid()) {
-        sql += QStringLiteral(" AND e.fecha_emision < ?");
-        v << f.hasta.addDays(1);
-    }
-    if (!f.tipo_doc.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND r.tipo_doc = ?");
-        v << f.tipo_doc.trimmed();
-    }
+    filtrar_historial(sql, v, f, QStringLiteral("e.fecha_emision"));
     sql += QStringLiteral(" ORDER BY c.codigo, c.tipo, r.fecha DESC");
-    EscritorHistorial w{hoja};
-    Recordset rs;
-    rs.abrir(sql, v);
-    QString anterior;
-    bool primero = true;
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString clave = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
-        if (!primero && clave != anterior) {
-            w.totales();
-            w.agregar_fila();
-        }
-        if (primero || clave != anterior)
-            w.encabezado_grupo(rs.texto(QStringLiteral("razonsocial")));
-        w.renglon(a_fecha(rs.campo(QStringLiteral("fecha_emision"))),
-                  rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio")),
-                  rs.doble(QStringLiteral("porc_iva")), clave);
-        anterior = clave;
-        primero = false;
-    }
-    rs.cerrar();
-    w.totales();
-    bloquear_hoja(hoja);
+    escribir_historial(hoja, sql, v, [](const Recordset& rs) {
+        return rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
+    });
 }
 
 // ------------------------------------------------------------------ import

@@ -64,6 +64,18 @@ int llenar_lista(Hoja& lista, const QString& sql, const QVariantList& v) {
     return n;
 }
 
+// Opens a partner's documents (the query and its values), of one document type unless all of them
+// are asked for, newest first, and empties the documents sheet for them.
+void abrir_documentos_socio(Recordset& rs, Hoja& d, QString sql, QVariantList v, const QString& tipo_doc) {
+    if (!tipo_doc.isEmpty() && tipo_doc != kTodosSocios) {
+        sql += QStringLiteral(" AND tipo_doc = ?");
+        v << tipo_doc;
+    }
+    sql += QStringLiteral(" ORDER BY fecha_emision DESC");
+    rs.abrir(sql, v);
+    limpiar_documentos_socio(d);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ shared layout
@@ -174,21 +186,15 @@ int cargar_lista_proveedores(Hoja& lista, int clasificacion, const QString& text
 
 int cargar_documentos_proveedor(Hoja& d, const QString& codprov, const QString& tipo_doc) {
     // Withholding columns left empty count as 0 (a document without withholdings).
-    QString sql = QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT fecha_emision, tipo_doc, numero, status, COALESCE(total, 0) AS total, codprov, "
         "(COALESCE(porc_ret_islr, 0) / 100.0 * COALESCE(total_islr, 0)) + "
         "(COALESCE(porc_ret_islr2, 0) / 100.0 * COALESCE(total_islr2, 0)) + "
         "(COALESCE(porc_ret_iva, 0) / 100.0 * (COALESCE(tiva, 0) + COALESCE(tiva_adi, 0))) - "
         "(COALESCE(ret_stndo, 0) + COALESCE(ret_stndo2, 0)) AS ret FROM enccompra WHERE codprov = ?");
-    QVariantList v{codprov};
-    if (!tipo_doc.isEmpty() && tipo_doc != kTodosSocios) {
-        sql += QStringLiteral(" AND tipo_doc = ?");
-        v << tipo_doc;
-    }
-    sql += QStringLiteral(" ORDER BY fecha_emision DESC");
+    const QVariantList v{codprov};
     Recordset rs;
-    rs.abrir(sql, v);
-    limpiar_documentos_socio(d);
+    abrir_documentos_socio(rs, d, sql, v, tipo_doc);
     int n = 0;
     for (; !rs.eof(); rs.siguiente(), ++n) {
         const QString t = rs.texto(QStringLiteral("tipo_doc"));
@@ -287,20 +293,14 @@ int cargar_lista_clientes(Hoja& lista, int clasificacion, const QString& texto) 
 }
 
 int cargar_documentos_cliente(Hoja& d, const QString& tipo, const QString& codigo, const QString& tipo_doc) {
-    QString sql = QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT fecha_emision, tipo_doc, numero, status, COALESCE(total, 0) AS total, "
         "COALESCE(total_islr, 0) + COALESCE(total_islr2, 0) + "
         "(COALESCE(porc_ret_iva, 0) / 100.0 * (COALESCE(tiva, 0) + COALESCE(tiva_adi, 0))) - COALESCE(ret_stndo, 0) AS ret "
         "FROM encventa WHERE ((tipo = ? AND codcli = ?) OR (tipo_pac = ? AND cod_pac = ?))");
-    QVariantList v{tipo, codigo, tipo, codigo};
-    if (!tipo_doc.isEmpty() && tipo_doc != kTodosSocios) {
-        sql += QStringLiteral(" AND tipo_doc = ?");
-        v << tipo_doc;
-    }
-    sql += QStringLiteral(" ORDER BY fecha_emision DESC");
+    const QVariantList v{tipo, codigo, tipo, codigo};
     Recordset rs;
-    rs.abrir(sql, v);
-    limpiar_documentos_socio(d);
+    abrir_documentos_socio(rs, d, sql, v, tipo_doc);
     int n = 0;
     for (; !rs.eof(); rs.siguiente(), ++n) {
         const QString t = rs.texto(QStringLiteral("tipo_doc"));

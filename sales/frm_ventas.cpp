@@ -1371,46 +1371,56 @@ void FrmVentas::buscar_cliente()
     }
 }
 
-void FrmVentas::tecla_cliente(int tecla)
+QString FrmVentas::elegir_cliente(int tecla, int catalogo, const QString& texto, bool& unico)
 {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_valor2.clear();
+    unico = false;
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        // The one client the text names (by code, name or part of them), else the search.
+        if (!texto.isEmpty()) {
+            const QString codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), texto, 0, 0);
+            if (!codigo.isEmpty()) {
+                unico = true;
+                return codigo;
+            }
+        }
+        return buscar_en_catalogo(catalogo, texto);
+    }
+    if (tecla == Qt::Key_F4) {
+        buscar_en_catalogo(catalogo, texto);
+    } else {
+        contexto_menu().refrescar_al_volver = false;
+        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCli")))
+            return QString();
+    }
+    if (t.busqueda_valor2.isEmpty() || t.busqueda_codigo.isEmpty())
+        return QString();
+    return t.busqueda_codigo;
+}
+
+void FrmVentas::tecla_cliente(int tecla)
+{
     const QString texto = txtcodcli->text().trimmed();
     try {
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            // The one client the text names (by code, name or part of them), else the search.
-            QString codigo = texto.isEmpty() ? QString()
-                                             : buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), texto, 0, 0);
-            if (codigo.isEmpty()) {
-                codigo = buscar_en_catalogo(2, texto);
-                if (codigo.isEmpty())
-                    return;
-                txtTipo->setText(t.busqueda_valor2);
-            } else {
-                // The type letter of the one client the text named (its code may be shared by
-                // clients of other types).
-                const QString contiene = QLatin1Char('%') + texto + QLatin1Char('%');
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ? AND inactivo = 0 AND "
-                                        "(codigo LIKE ? OR razonsocial LIKE ? OR codcli LIKE ?)"),
-                         {codigo, contiene, contiene, contiene}, true);
-                txtTipo->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("tipo")));
-            }
-            txtcodcli->setText(codigo);
+        bool unico = false;
+        const QString codigo = elegir_cliente(tecla, 2, texto, unico);
+        if (codigo.isEmpty())
+            return;
+        if (unico) {
+            // The type letter of the one client the text named (its code may be shared by
+            // clients of other types).
+            const QString contiene = QLatin1Char('%') + texto + QLatin1Char('%');
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ? AND inactivo = 0 AND "
+                                    "(codigo LIKE ? OR razonsocial LIKE ? OR codcli LIKE ?)"),
+                     {codigo, contiene, contiene, contiene}, true);
+            txtTipo->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("tipo")));
         } else {
-            if (tecla == Qt::Key_F4) {
-                buscar_en_catalogo(2, texto);
-            } else {
-                contexto_menu().refrescar_al_volver = false;
-                if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCli")))
-                    return;
-            }
-            if (t.busqueda_valor2.isEmpty() || t.busqueda_codigo.isEmpty())
-                return;
-            txtTipo->setText(t.busqueda_valor2);
-            txtcodcli->setText(t.busqueda_codigo);
+            txtTipo->setText(traspaso().busqueda_valor2);
         }
+        txtcodcli->setText(codigo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -1421,31 +1431,13 @@ void FrmVentas::tecla_cliente(int tecla)
 
 void FrmVentas::tecla_paciente(int tecla)
 {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_valor2.clear();
     const QString texto = txtPac->text().trimmed();
     try {
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            QString codigo = texto.isEmpty() ? QString()
-                                             : buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), texto, 0, 0);
-            if (codigo.isEmpty())
-                codigo = buscar_en_catalogo(24, texto);
-            if (codigo.isEmpty())
-                return;
-            txtPac->setText(codigo);
-        } else {
-            if (tecla == Qt::Key_F4) {
-                buscar_en_catalogo(24, texto);
-            } else {
-                contexto_menu().refrescar_al_volver = false;
-                if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCli")))
-                    return;
-            }
-            if (t.busqueda_valor2.isEmpty() || t.busqueda_codigo.isEmpty())
-                return;
-            txtPac->setText(t.busqueda_codigo);
-        }
+        bool unico = false;
+        const QString codigo = elegir_cliente(tecla, 24, texto, unico);
+        if (codigo.isEmpty())
+            return;
+        txtPac->setText(codigo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

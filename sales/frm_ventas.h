@@ -192,6 +192,10 @@ public:
     bool productos_adicionales(const QString& codigo);
     // Client lookup of the header (type letter and code).
     void buscar_cliente();
+    // The client code a key in a client box picks: on Enter the one client the text names (`unico`
+    // set) or else the catalogue search `catalogo`; on F4 that search; on another key the clients'
+    // form, both leaving the client's type in busqueda_valor2. Empty: nothing picked.
+    QString elegir_cliente(int tecla, int catalogo, const QString& texto, bool& unico);
     // Keys of the client code box: Enter finds the one client the text names or opens the client
     // search; F4 opens the search; F5 the client master to add one.
     void tecla_cliente(int tecla);
