@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/fechas.h"
 #include "core/permisos.h"
@@ -131,10 +132,10 @@ int asignar_agenda(Conexion& c, int agenda_id, const QStringList& usuarios) {
 }
 
 void quitar_agenda(Conexion& c, int agenda_id, const QStringList& usuarios) {
-    Transaccion t(c);
-    for (const QString& u : usuarios)
-        c.ejecutar(QStringLiteral("DELETE FROM age_usuario WHERE au_id = ? AND au_us = ?"), {agenda_id, u.left(50)});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        for (const QString& u : usuarios)
+            c.ejecutar(QStringLiteral("DELETE FROM age_usuario WHERE au_id = ? AND au_us = ?"), {agenda_id, u.left(50)});
+    });
 }
 
 std::optional<Ocurrencia> leer_ocurrencia(Conexion& c, int agenda_id, const QString& usuario, const QDate& inicio) {
@@ -179,11 +180,11 @@ int generar_siguiente_agenda(Conexion& c, int agenda_id) {
 
 void finalizar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio, const QDate& realizado, const QString& observacion,
                           const QString& nota) {
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("UPDATE age_usuario SET au_fs = ?, au_fp = ?, au_nota = ?, au_pu = ? WHERE au_id = ? AND au_fi = ?"),
-               {hoy(), realizado, observacion.left(255), sesion().usuario_nombre.left(50), agenda_id, inicio});
-    generar_siguiente_agenda(c, agenda_id);
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("UPDATE age_usuario SET au_fs = ?, au_fp = ?, au_nota = ?, au_pu = ? WHERE au_id = ? AND au_fi = ?"),
+                   {hoy(), realizado, observacion.left(255), sesion().usuario_nombre.left(50), agenda_id, inicio});
+        generar_siguiente_agenda(c, agenda_id);
+    });
     registrar_auditoria(c, sesion().usuario_nombre,
                         QStringLiteral("Notificó cierre de agenda ") + nota + QStringLiteral(" con fecha ") +
                             QLocale().toString(realizado, QLocale::ShortFormat),

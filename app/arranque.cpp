@@ -7,6 +7,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -56,21 +57,21 @@ int agregar_codigos_menu(Conexion& c) {
             rs.abrir(c, QStringLiteral("SELECT codigo FROM menu WHERE codigo = ?"), {codigo});
             if (!rs.eof()) continue;
             rs.cerrar();
-            Transaccion t(c);
-            c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, 0)"),
-                       {codigo, QString::fromUtf8(k.descripcion)});
-            const QString origen = QString::fromUtf8(k.heredado_de);
-            if (origen.isEmpty()) {
-                c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, "
-                                          "eliminar) SELECT ?, tipo, codigo, 0, -1, -1, -1 FROM vendedores"),
-                           {codigo});
-            } else {
-                c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, "
-                                          "eliminar) SELECT ?, tipo, codigo, lectura, incluir, modificar, eliminar "
-                                          "FROM permisologia WHERE men_id = ?"),
-                           {codigo, origen});
-            }
-            t.confirmar();
+            unidad_de_trabajo(c, [&] {
+                c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, 0)"),
+                           {codigo, QString::fromUtf8(k.descripcion)});
+                const QString origen = QString::fromUtf8(k.heredado_de);
+                if (origen.isEmpty()) {
+                    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, "
+                                              "eliminar) SELECT ?, tipo, codigo, 0, -1, -1, -1 FROM vendedores"),
+                               {codigo});
+                } else {
+                    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, "
+                                              "eliminar) SELECT ?, tipo, codigo, lectura, incluir, modificar, eliminar "
+                                              "FROM permisologia WHERE men_id = ?"),
+                               {codigo, origen});
+                }
+            });
             ++agregados;
         } catch (const std::exception&) {
             // A catalogue that cannot take the code yet (no table, older shape) is left as it is.

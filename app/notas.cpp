@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -38,11 +39,11 @@ int guardar_nota(Conexion& c, int id, const QString& texto_nota, const QString& 
         const int nuevo = rs.entero(QStringLiteral("m")) + 1;
         rs.cerrar();
         try {
-            Transaccion t(c);
-            c.ejecutar(QStringLiteral("INSERT INTO cnotas (cno_id, cno_des, cno_usu, cno_fec) VALUES (?, ?, ?, ?)"),
-                       {nuevo, texto, autor, hoy()});
-            c.ejecutar(QStringLiteral("INSERT INTO ncomp (nco_id, nco_usu) VALUES (?, ?)"), {nuevo, autor});
-            t.confirmar();
+            unidad_de_trabajo(c, [&] {
+                c.ejecutar(QStringLiteral("INSERT INTO cnotas (cno_id, cno_des, cno_usu, cno_fec) VALUES (?, ?, ?, ?)"),
+                           {nuevo, texto, autor, hoy()});
+                c.ejecutar(QStringLiteral("INSERT INTO ncomp (nco_id, nco_usu) VALUES (?, ?)"), {nuevo, autor});
+            });
             return nuevo;
         } catch (const ErrorBD&) {
             // Another station drew the same id: draw again, a few times.
@@ -52,10 +53,10 @@ int guardar_nota(Conexion& c, int id, const QString& texto_nota, const QString& 
 }
 
 void eliminar_nota(Conexion& c, int id) {
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM ncomp WHERE nco_id = ?"), {id});
-    c.ejecutar(QStringLiteral("DELETE FROM cnotas WHERE cno_id = ?"), {id});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM ncomp WHERE nco_id = ?"), {id});
+        c.ejecutar(QStringLiteral("DELETE FROM cnotas WHERE cno_id = ?"), {id});
+    });
 }
 
 bool nota_compartida_con_usuario(Conexion& c, int id, const QString& login) {

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
@@ -60,43 +61,44 @@ ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStri
     const QString clave = hash_o_vacio(u.clave);
     const QString supervisor = hash_o_vacio(u.clave_supervisor.trimmed());
 
-    Transaccion t(c);
-    QString sql = QStringLiteral(
-        "UPDATE vendedores SET activo = ?, cajero = ?, id_login = ?, direccion = ?, tel1 = ?, edocivil = ?, sexo = ?, "
-        "nombre = ?, email = ?, alerta_inv = ?, lectura = ?, pedido = ?, incluir = ?, modificar = ?, eliminar = ?, "
-        "inventario = ?, pagos = ?, avanzado = ?, pre_vta = ?, dpto = ?, id_alm = ?, tipou = ?, campus = ?, mod_cv = ?");
-    QVariantList v{bandera(u.activo), bandera(u.cajero), u.id_login, u.direccion, u.tel1, u.edocivil, u.sexo, u.nombre,
-                   u.email, bandera(u.alerta_inv), bandera(u.lectura), bandera(u.pedido), bandera(u.incluir),
-                   bandera(u.modificar), bandera(u.eliminar), bandera(u.inventario), bandera(u.pagos),
-                   bandera(u.avanzado), bandera(u.pre_vta), u.dpto, u.id_alm, u.tipou, u.campus, bandera(u.mod_cv)};
-    if (!clave.isEmpty()) {
-        sql += QStringLiteral(", id_password = ?");
-        v << clave;
-    }
-    if (!supervisor.isEmpty()) {
-        sql += QStringLiteral(", id_clave = ?");
-        v << supervisor;
-    }
-    sql += QStringLiteral(" WHERE tipo = ? AND codigo = ?");
-    v << u.tipo << u.codigo;
-    const bool nuevo = c.ejecutar(sql, v) == 0;
-    if (nuevo)
-        c.ejecutar(QStringLiteral("INSERT INTO vendedores (%1) VALUES (%2)").arg(kColumnasInsercion, kMarcasInsercion),
-                   valores_insercion(u, clave, supervisor, u.dpto, u.id_alm));
-    guardar_documentos_usuario(c, u.tipo, u.codigo, documentos);
-    t.confirmar();
-    auditar(c, (nuevo ? QStringLiteral("Registró") : QStringLiteral("Modificó")) + QStringLiteral(" Usuario ") + u.nombre);
+    const bool nuevo = unidad_de_trabajo(c, [&] {
+        QString sql = QStringLiteral(
+            "UPDATE vendedores SET activo = ?, cajero = ?, id_login = ?, direccion = ?, tel1 = ?, edocivil = ?, sexo = ?, "
+            "nombre = ?, email = ?, alerta_inv = ?, lectura = ?, pedido = ?, incluir = ?, modificar = ?, eliminar = ?, "
+            "inventario = ?, pagos = ?, avanzado = ?, pre_vta = ?, dpto = ?, id_alm = ?, tipou = ?, campus = ?, mod_cv = ?");
+        QVariantList v{bandera(u.activo), bandera(u.cajero), u.id_login, u.direccion, u.tel1, u.edocivil, u.sexo, u.nombre,
+                       u.email, bandera(u.alerta_inv), bandera(u.lectura), bandera(u.pedido), bandera(u.incluir),
+                       bandera(u.modificar), bandera(u.eliminar), bandera(u.inventario), bandera(u.pagos),
+                       bandera(u.avanzado), bandera(u.pre_vta), u.dpto, u.id_alm, u.tipou, u.campus, bandera(u.mod_cv)};
+        if (!clave.isEmpty()) {
+            sql += QStringLiteral(", id_password = ?");
+            v << clave;
+        }
+        if (!supervisor.isEmpty()) {
+            sql += QStringLiteral(", id_clave = ?");
+            v << supervisor;
+        }
+        sql += QStringLiteral(" WHERE tipo = ? AND codigo = ?");
+        v << u.tipo << u.codigo;
+        const bool nuevo = c.ejecutar(sql, v) == 0;
+        if (nuevo)
+            c.ejecutar(QStringLiteral("INSERT INTO vendedores (%1) VALUES (%2)").arg(kColumnasInsercion, kMarcasInsercion),
+                       valores_insercion(u, clave, supervisor, u.dpto, u.id_alm));
+        guardar_documentos_usuario(c, u.tipo, u.codigo, documentos);
+        auditar(c, (nuevo ? QStringLiteral("Registró") : QStringLiteral("Modificó")) + QStringLiteral(" Usuario ") + u.nombre);
+        return nuevo;
+    });
     return nuevo ? ResultadoUsuario::Registrado : ResultadoUsuario::Modificado;
 }
 
 bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre) {
     if (!permiso_escritura(kMenuUsuarios, 3)) return false;
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM pro_usuario WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-    c.ejecutar(QStringLiteral("DELETE FROM td_vend WHERE tv_tipo = ? AND tv_codigo = ?"), {tipo, codigo});
-    c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM pro_usuario WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+        c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+        c.ejecutar(QStringLiteral("DELETE FROM td_vend WHERE tv_tipo = ? AND tv_codigo = ?"), {tipo, codigo});
+        c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+    });
     auditar(c, QStringLiteral("Eliminó Usuario ") + nombre);
     return true;
 }
@@ -158,30 +160,30 @@ QList<Modulo> modulos_usuario(Conexion& c, const QString& tipo, const QString& c
 int conceder_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos,
                      const Banderas& b) {
     if (!permiso_escritura(kMenuUsuarios, 2)) return -1;
-    int n = 0;
-    Transaccion t(c);
-    for (const QString& m : modulos) {
-        const int filas = c.ejecutar(
-            QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar, pedido) "
-                           "SELECT m.codigo, ?, ?, ?, ?, ?, ?, ? FROM menu m WHERE m.codigo LIKE ? AND NOT EXISTS "
-                           "(SELECT 1 FROM permisologia p WHERE p.men_id = m.codigo AND p.tipo = ? AND p.codigo = ?)"),
-            {tipo, codigo, bandera(b.lectura), bandera(b.incluir), bandera(b.modificar), bandera(b.eliminar),
-             bandera(b.pedido), m + QLatin1Char('%'), tipo, codigo});
-        n += filas;
-    }
-    t.confirmar();
-    return n;
+    return unidad_de_trabajo(c, [&] {
+        int n = 0;
+        for (const QString& m : modulos) {
+            const int filas = c.ejecutar(
+                QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar, pedido) "
+                               "SELECT m.codigo, ?, ?, ?, ?, ?, ?, ? FROM menu m WHERE m.codigo LIKE ? AND NOT EXISTS "
+                               "(SELECT 1 FROM permisologia p WHERE p.men_id = m.codigo AND p.tipo = ? AND p.codigo = ?)"),
+                {tipo, codigo, bandera(b.lectura), bandera(b.incluir), bandera(b.modificar), bandera(b.eliminar),
+                 bandera(b.pedido), m + QLatin1Char('%'), tipo, codigo});
+            n += filas;
+        }
+        return n;
+    });
 }
 
 int revocar_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos) {
     if (!permiso_escritura(kMenuUsuarios, 2)) return -1;
-    int n = 0;
-    Transaccion t(c);
-    for (const QString& m : modulos)
-        n += c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE tipo = ? AND codigo = ? AND men_id LIKE ?"),
-                        {tipo, codigo, m + QLatin1Char('%')});
-    t.confirmar();
-    return n;
+    return unidad_de_trabajo(c, [&] {
+        int n = 0;
+        for (const QString& m : modulos)
+            n += c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE tipo = ? AND codigo = ? AND men_id LIKE ?"),
+                            {tipo, codigo, m + QLatin1Char('%')});
+        return n;
+    });
 }
 
 bool validar_documento(Conexion& c, const QString& tipo, const QString& codigo, const QString& tipo_doc) {
@@ -192,11 +194,11 @@ bool validar_documento(Conexion& c, const QString& tipo, const QString& codigo, 
 }
 
 void guardar_documentos_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& documentos) {
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM td_vend WHERE tv_tipo = ? AND tv_codigo = ?"), {tipo, codigo});
-    for (const QString& d : documentos)
-        c.ejecutar(QStringLiteral("INSERT INTO td_vend (tv_tipo, tv_codigo, tv_td) VALUES (?, ?, ?)"), {tipo, codigo, d});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM td_vend WHERE tv_tipo = ? AND tv_codigo = ?"), {tipo, codigo});
+        for (const QString& d : documentos)
+            c.ejecutar(QStringLiteral("INSERT INTO td_vend (tv_tipo, tv_codigo, tv_td) VALUES (?, ?, ?)"), {tipo, codigo, d});
+    });
 }
 
 QList<EntradaPermiso> entradas_modulo(Conexion& c, const QString& modulo, const QString& tipo, const QString& codigo) {
@@ -268,24 +270,24 @@ bool copiar_usuario(Conexion& c, const QString& base, const DatosUsuario& u) {
     const QString supervisor = u.clave_supervisor.trimmed().isEmpty() ? guardados.supervisor
                                                                       : cifrar_secreto(u.clave_supervisor.trimmed());
     const QString d = identificador(base, c.backend()) + QLatin1Char('.');
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM %1pro_usuario WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
-    c.ejecutar(QStringLiteral("DELETE FROM %1td_vend WHERE tv_tipo = ? AND tv_codigo = ?").arg(d), {u.tipo, u.codigo});
-    c.ejecutar(QStringLiteral("DELETE FROM %1permisologia WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
-    c.ejecutar(QStringLiteral("DELETE FROM %1vendedores WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
-    c.ejecutar(QStringLiteral("INSERT INTO %1vendedores (%2) VALUES (%3)").arg(d, kColumnasInsercion, kMarcasInsercion),
-               valores_insercion(u, clave, supervisor, 0, 0));
-    c.ejecutar(QStringLiteral("INSERT INTO %1permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar, pedido) "
-                              "SELECT men_id, tipo, codigo, lectura, incluir, modificar, eliminar, pedido FROM permisologia "
-                              "WHERE tipo = ? AND codigo = ?")
-                   .arg(d),
-               {u.tipo, u.codigo});
-    c.ejecutar(QStringLiteral("INSERT INTO %1td_vend (tv_tipo, tv_codigo, tv_td) SELECT tv_tipo, tv_codigo, tv_td FROM td_vend "
-                              "WHERE tv_tipo = ? AND tv_codigo = ?")
-                   .arg(d),
-               {u.tipo, u.codigo});
-    t.confirmar();
-    return true;
+    return unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM %1pro_usuario WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
+        c.ejecutar(QStringLiteral("DELETE FROM %1td_vend WHERE tv_tipo = ? AND tv_codigo = ?").arg(d), {u.tipo, u.codigo});
+        c.ejecutar(QStringLiteral("DELETE FROM %1permisologia WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
+        c.ejecutar(QStringLiteral("DELETE FROM %1vendedores WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
+        c.ejecutar(QStringLiteral("INSERT INTO %1vendedores (%2) VALUES (%3)").arg(d, kColumnasInsercion, kMarcasInsercion),
+                   valores_insercion(u, clave, supervisor, 0, 0));
+        c.ejecutar(QStringLiteral("INSERT INTO %1permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar, pedido) "
+                                  "SELECT men_id, tipo, codigo, lectura, incluir, modificar, eliminar, pedido FROM permisologia "
+                                  "WHERE tipo = ? AND codigo = ?")
+                       .arg(d),
+                   {u.tipo, u.codigo});
+        c.ejecutar(QStringLiteral("INSERT INTO %1td_vend (tv_tipo, tv_codigo, tv_td) SELECT tv_tipo, tv_codigo, tv_td FROM td_vend "
+                                  "WHERE tv_tipo = ? AND tv_codigo = ?")
+                       .arg(d),
+                   {u.tipo, u.codigo});
+        return true;
+    });
 }
 
 }  // namespace morvel

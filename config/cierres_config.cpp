@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 
@@ -25,21 +26,21 @@ std::vector<CierreAdm> leer_cierres_adm() {
 void guardar_flags_cierres(const std::vector<CierreAdm>& cierres) {
     Conexion& c = conexion();
     const int abierto = sesion().dialecto_verdadero;
-    Transaccion tr(c);
-    for (const CierreAdm& k : cierres)
-        c.ejecutar(QStringLiteral("UPDATE cierre_adm SET ca_activo = ?, ca_contable = ? WHERE ca_id = ?"),
-                   {k.activo ? abierto : 0, k.contable ? abierto : 0, k.id});
-    tr.confirmar();
+    unidad_de_trabajo(c, [&] {
+        for (const CierreAdm& k : cierres)
+            c.ejecutar(QStringLiteral("UPDATE cierre_adm SET ca_activo = ?, ca_contable = ? WHERE ca_id = ?"),
+                       {k.activo ? abierto : 0, k.contable ? abierto : 0, k.id});
+    });
 }
 
 void crear_cierre_administrativo(const QDate& fecha) {
     Conexion& c = conexion();
-    Transaccion tr(c);
-    c.ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha) VALUES (?)"), {fecha});
-    registrar_auditoria(c, sesion().usuario_nombre,
-                        QStringLiteral("Registró el cierre administrativo con fecha ") + fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                        QString());
-    tr.confirmar();
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha) VALUES (?)"), {fecha});
+        registrar_auditoria(c, sesion().usuario_nombre,
+                            QStringLiteral("Registró el cierre administrativo con fecha ") + fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                            QString());
+    });
 }
 
 void eliminar_cierre_adm(int id) {

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/valores.h"
@@ -110,24 +111,26 @@ QString guardar_contadores(const Contadores& c) {
     asignaciones << QStringLiteral("art_aut = ?") << QStringLiteral("pro_aut = ?");
     valores << (c.art_aut ? 1 : 0) << (c.pro_aut ? 1 : 0);
 
-    Transaccion tr(cx);
-    // the counters as they are now, held until the save ends: another workstation may have
-    // issued numbers since the window read them
-    const Contadores actuales = leer(bloqueo_lectura());
-    const QString problema = validar_contadores(c, actuales);
+    const QString problema = unidad_de_trabajo(cx, [&] {
+        // the counters as they are now, held until the save ends: another workstation may have
+        // issued numbers since the window read them
+        const Contadores actuales = leer(bloqueo_lectura());
+        const QString rechazo = validar_contadores(c, actuales);
+        if (!rechazo.isEmpty()) return rechazo;  // nothing written yet
+        if (actuales.existe_fila) {
+            cx.ejecutar(QStringLiteral("UPDATE cy_correlativos SET ") + asignaciones.join(QStringLiteral(", ")), valores);
+        } else {
+            const QStringList todas = columnas + QStringList{QStringLiteral("codigo")};
+            const QVariantList con_codigo = valores + QVariantList{0};
+            QStringList marcas;
+            for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+            cx.ejecutar(QStringLiteral("INSERT INTO cy_correlativos (") + todas.join(QStringLiteral(", ")) +
+                            QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                        con_codigo);
+        }
+        return QString();
+    });
     if (!problema.isEmpty()) return problema;
-    if (actuales.existe_fila) {
-        cx.ejecutar(QStringLiteral("UPDATE cy_correlativos SET ") + asignaciones.join(QStringLiteral(", ")), valores);
-    } else {
-        columnas << QStringLiteral("codigo");
-        valores << 0;
-        QStringList marcas;
-        for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
-        cx.ejecutar(QStringLiteral("INSERT INTO cy_correlativos (") + columnas.join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                    valores);
-    }
-    tr.confirmar();
     empresa().empresa_codpro = c.valores[2];
     empresa().empresa_pro_aut = c.pro_aut ? QStringLiteral("1") : QStringLiteral("0");
     return {};

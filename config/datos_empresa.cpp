@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -19,23 +20,23 @@ void guardar_registro_empresa(Conexion& c, const QVariantMap& valores) {
         columnas << it.key();
         datos << it.value();
     }
-    Transaccion t(c);
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n FROM empresa"));
-    const bool hay = rs.entero(QStringLiteral("n")) > 0;
-    rs.cerrar();
-    if (hay) {
-        QStringList asignaciones;
-        for (const QString& k : columnas) asignaciones << k + QStringLiteral(" = ?");
-        c.ejecutar(QStringLiteral("UPDATE empresa SET ") + asignaciones.join(QStringLiteral(", ")), datos);
-    } else {
-        QStringList marcas;
-        for (qsizetype i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
-        c.ejecutar(QStringLiteral("INSERT INTO empresa (%1) VALUES (%2)")
-                       .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                   datos);
-    }
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n FROM empresa"));
+        const bool hay = rs.entero(QStringLiteral("n")) > 0;
+        rs.cerrar();
+        if (hay) {
+            QStringList asignaciones;
+            for (const QString& k : columnas) asignaciones << k + QStringLiteral(" = ?");
+            c.ejecutar(QStringLiteral("UPDATE empresa SET ") + asignaciones.join(QStringLiteral(", ")), datos);
+        } else {
+            QStringList marcas;
+            for (qsizetype i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+            c.ejecutar(QStringLiteral("INSERT INTO empresa (%1) VALUES (%2)")
+                           .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                       datos);
+        }
+    });
 }
 
 QVariant foto_logo(const QString& ruta_logo) {

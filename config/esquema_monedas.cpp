@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 
 #include <QStringList>
 
@@ -150,18 +151,18 @@ void actualizarMoneda(Conexion& c, int id, const QString& codigo, const QString&
         c.ejecutar(QStringLiteral("CALL monedas.actualizarMoneda(?, ?, ?, ?)"), {id, codigo, descripcion, simbolo});
         return;
     }
-    Transaccion t(c);
-    int n = id;
-    if (id == 0) {
-        c.ejecutar(QStringLiteral("INSERT INTO moneda (mon_des, mon_sim) VALUES (?, ?)"), {descripcion, simbolo});
-        n = static_cast<int>(c.ultimo_id());
-    } else {
-        c.ejecutar(QStringLiteral("UPDATE moneda SET mon_des = ?, mon_sim = ? WHERE mon_id = ?"), {descripcion, simbolo, id});
-    }
-    c.ejecutar(QStringLiteral("INSERT INTO moneda_codigo (mon_id, mon_cod) VALUES (?, ?) "
-                              "ON CONFLICT (mon_id) DO UPDATE SET mon_cod = excluded.mon_cod"),
-               {n, codigo});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        int n = id;
+        if (id == 0) {
+            c.ejecutar(QStringLiteral("INSERT INTO moneda (mon_des, mon_sim) VALUES (?, ?)"), {descripcion, simbolo});
+            n = static_cast<int>(c.ultimo_id());
+        } else {
+            c.ejecutar(QStringLiteral("UPDATE moneda SET mon_des = ?, mon_sim = ? WHERE mon_id = ?"), {descripcion, simbolo, id});
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO moneda_codigo (mon_id, mon_cod) VALUES (?, ?) "
+                                  "ON CONFLICT (mon_id) DO UPDATE SET mon_cod = excluded.mon_cod"),
+                   {n, codigo});
+    });
 }
 
 QString eliminarMoneda(Conexion& c, int id) {
@@ -174,11 +175,11 @@ QString eliminarMoneda(Conexion& c, int id) {
         return QStringLiteral("La moneda está asignada como moneda a utilizar y no puede eliminarse");
     if (consultar_existe(c, QStringLiteral("SELECT 1 FROM moneda_valor WHERE mmv_con = ?"), id))
         return QStringLiteral("La moneda tiene valores registrados y no puede eliminarse");
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM moneda WHERE mon_id = ?"), {id});
-    c.ejecutar(QStringLiteral("DELETE FROM moneda_codigo WHERE mon_id = ?"), {id});
-    t.confirmar();
-    return QStringLiteral("Moneda eliminada");
+    return unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM moneda WHERE mon_id = ?"), {id});
+        c.ejecutar(QStringLiteral("DELETE FROM moneda_codigo WHERE mon_id = ?"), {id});
+        return QStringLiteral("Moneda eliminada");
+    });
 }
 
 QList<MonedaUso> consultarMultiMonedas(Conexion& c, int id) {

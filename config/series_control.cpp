@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/sql_comun.h"
@@ -57,24 +58,26 @@ int numero_control_de_texto(const QString& texto) { return int(numero(texto).val
 ResultadoAsignacion asignar_numeros_control(const QString& serie, int desde, int hasta) {
     Conexion& c = conexion();
     try {
-        Transaccion tr(c);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_nro BETWEEN ? AND ?"), {desde, hasta});
-        const bool ocupados = !rs.eof() && a_entero(rs.campo(0)) > 0;
-        rs.cerrar();
-        if (ocupados) return ResultadoAsignacion::YaAsignados;
-        for (qint64 inicio = desde; inicio <= hasta; inicio += kFilasPorSentencia) {
-            const qint64 fin = std::min<qint64>(hasta, inicio + kFilasPorSentencia - 1);
-            QStringList filas;
-            QVariantList valores;
-            for (qint64 n = inicio; n <= fin; ++n) {
-                filas << QStringLiteral("(?, ?)");
-                valores << int(n) << serie;
+        const bool asignados = unidad_de_trabajo(c, [&] {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_nro BETWEEN ? AND ?"), {desde, hasta});
+            const bool ocupados = !rs.eof() && a_entero(rs.campo(0)) > 0;
+            rs.cerrar();
+            if (ocupados) return false;
+            for (qint64 inicio = desde; inicio <= hasta; inicio += kFilasPorSentencia) {
+                const qint64 fin = std::min<qint64>(hasta, inicio + kFilasPorSentencia - 1);
+                QStringList filas;
+                QVariantList valores;
+                for (qint64 n = inicio; n <= fin; ++n) {
+                    filas << QStringLiteral("(?, ?)");
+                    valores << int(n) << serie;
+                }
+                c.ejecutar(QStringLiteral("INSERT INTO tipo_doc_nro (td_nro, td_serie) VALUES ") + filas.join(QStringLiteral(", ")),
+                           valores);
             }
-            c.ejecutar(QStringLiteral("INSERT INTO tipo_doc_nro (td_nro, td_serie) VALUES ") + filas.join(QStringLiteral(", ")),
-                       valores);
-        }
-        tr.confirmar();
+            return true;
+        });
+        if (!asignados) return ResultadoAsignacion::YaAsignados;
     } catch (const ErrorBD& e) {
         // a number taken meanwhile by another workstation: the whole range is rolled back
         if (es_clave_duplicada(e)) return ResultadoAsignacion::YaAsignados;

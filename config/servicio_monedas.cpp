@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/multimonedas.h"
 #include "core/sesion.h"
@@ -43,12 +44,12 @@ QList<MonedaEnUso> monedas_a_fecha(Conexion& c, int filtro, const QDate& fecha) 
 void registrar_tasas(Conexion& c, const ClaveMultimoneda& k) {
     EstadoMonedas& s = estado_monedas();
     if (s.mm_tasas_fecha.isEmpty()) return;
-    Transaccion t(c);
-    for (const MonedaEnUso& m : s.mm_tasas_fecha) {
-        s.mm_moneda_actual = m;
-        registrar_multimonedas(c, k, hoy(), m.mm_con, m.mm_fac, m.valor);
-    }
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        for (const MonedaEnUso& m : s.mm_tasas_fecha) {
+            s.mm_moneda_actual = m;
+            registrar_multimonedas(c, k, hoy(), m.mm_con, m.mm_fac, m.valor);
+        }
+    });
 }
 
 }  // namespace

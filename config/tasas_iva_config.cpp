@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/sql_comun.h"
@@ -83,24 +84,24 @@ QString validar_tasa_iva(int id, const QString& letra, const QString& valor_text
 
 int guardar_tasa_iva(const TasaIva& t) {
     Conexion& c = conexion();
-    Transaccion tr(c);
-    int id = t.id;
-    const bool modificado = id != 0;
-    if (modificado) {
-        const std::optional<QString> guardada = letra_guardada(id);
-        if (guardada && *guardada == kDolar) throw ErrorBD(kTasaDolar);
-        c.ejecutar(QStringLiteral("UPDATE iva SET valor = ?, tipoiva = ?, fechad = ?, fechah = ? WHERE id = ?"),
-                   {t.valor, t.letra, t.desde, fecha_o_nulo(t.hasta), id});
-    } else {
-        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
-                   {t.letra, t.desde, fecha_o_nulo(t.hasta), t.valor});
-        id = int(c.ultimo_id());
-    }
-    TasaIva guardada = t;
-    guardada.id = id;
-    registrar(modificado ? QStringLiteral("Modificó") : QStringLiteral("Registró"), guardada);
-    tr.confirmar();
-    return id;
+    return unidad_de_trabajo(c, [&] {
+        int id = t.id;
+        const bool modificado = id != 0;
+        if (modificado) {
+            const std::optional<QString> guardada = letra_guardada(id);
+            if (guardada && *guardada == kDolar) throw ErrorBD(kTasaDolar);
+            c.ejecutar(QStringLiteral("UPDATE iva SET valor = ?, tipoiva = ?, fechad = ?, fechah = ? WHERE id = ?"),
+                       {t.valor, t.letra, t.desde, fecha_o_nulo(t.hasta), id});
+        } else {
+            c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
+                       {t.letra, t.desde, fecha_o_nulo(t.hasta), t.valor});
+            id = int(c.ultimo_id());
+        }
+        TasaIva guardada = t;
+        guardada.id = id;
+        registrar(modificado ? QStringLiteral("Modificó") : QStringLiteral("Registró"), guardada);
+        return id;
+    });
 }
 
 void eliminar_tasa_iva(int id) {
@@ -126,15 +127,15 @@ int reemplazar_tasas_iva(const std::vector<TasaIva>& origen) {
     for (const TasaIva& t : origen)
         if (t.letra != kDolar) tasas.push_back(t);
     Conexion& c = conexion();
-    Transaccion tr(c);
-    c.ejecutar(QStringLiteral("DELETE FROM iva WHERE tipoiva IS NULL OR tipoiva <> ?"), {kDolar});
-    for (const TasaIva& t : tasas)
-        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
-                   {t.letra, t.desde.isValid() ? QVariant(t.desde) : QVariant(QMetaType(QMetaType::QDate)),
-                    fecha_o_nulo(t.hasta), t.valor});
-    registrar_auditoria(c, sesion().usuario_nombre, QStringLiteral("Importó las tasas de IVA de otra empresa"), QString());
-    tr.confirmar();
-    return int(tasas.size());
+    return unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM iva WHERE tipoiva IS NULL OR tipoiva <> ?"), {kDolar});
+        for (const TasaIva& t : tasas)
+            c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
+                       {t.letra, t.desde.isValid() ? QVariant(t.desde) : QVariant(QMetaType(QMetaType::QDate)),
+                        fecha_o_nulo(t.hasta), t.valor});
+        registrar_auditoria(c, sesion().usuario_nombre, QStringLiteral("Importó las tasas de IVA de otra empresa"), QString());
+        return int(tasas.size());
+    });
 }
 
 }  // namespace morvel

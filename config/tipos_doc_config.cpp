@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -145,29 +146,29 @@ int importar_tipos_doc(Conexion& origen) {
 
 int reemplazar_tipos_doc(const std::vector<TipoDoc>& tipos) {
     Conexion& c = conexion();
-    QSet<QString> copiados;
-    Transaccion tr(c);
-    for (TipoDoc t : tipos) {
-        t.campus = 0;
-        t.ml = 0;
-        const std::optional<int> guardado = nro_control_guardado(c, t.tipo);
-        t.nro_control = guardado ? *guardado : 0;
-        guardar_tipo_doc(t);
-        copiados.insert(t.tipo.toUpper());
-    }
-    QStringList sobrantes;
-    {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc"));
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString tipo = rs.texto(QStringLiteral("td_tipo"));
-            if (!copiados.contains(tipo.toUpper())) sobrantes << tipo;
+    return unidad_de_trabajo(c, [&] {
+        QSet<QString> copiados;
+        for (TipoDoc t : tipos) {
+            t.campus = 0;
+            t.ml = 0;
+            const std::optional<int> guardado = nro_control_guardado(c, t.tipo);
+            t.nro_control = guardado ? *guardado : 0;
+            guardar_tipo_doc(t);
+            copiados.insert(t.tipo.toUpper());
         }
-    }
-    for (const QString& tipo : sobrantes)
-        if (!tipo_referenciado(c, tipo)) eliminar_tipo_doc(tipo);
-    tr.confirmar();
-    return int(tipos.size());
+        QStringList sobrantes;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc"));
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString tipo = rs.texto(QStringLiteral("td_tipo"));
+                if (!copiados.contains(tipo.toUpper())) sobrantes << tipo;
+            }
+        }
+        for (const QString& tipo : sobrantes)
+            if (!tipo_referenciado(c, tipo)) eliminar_tipo_doc(tipo);
+        return int(tipos.size());
+    });
 }
 
 }  // namespace morvel

@@ -1,6 +1,7 @@
 #include "integration/movimientos_lote.h"
 
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/multimonedas.h"
 #include "core/rutinas/correlativos.h"
 #include "core/sesion.h"
@@ -26,28 +27,28 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
     if (cliente.trimmed().isEmpty())
         throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
     Conexion& c = conexion();
-    Transaccion t(c);
-    const QVariant voucher = comprobante == QLatin1String("N/A") ? QVariant() : QVariant(comprobante);
-    const QString id = insertar_con_numero_libre([] { return QString::number(buscar_ultimo_id_mov_cxp() + 1); },
-                                                 [&](const QString& n) {
-                                                     c.ejecutar(QStringLiteral(
-                                                                    "INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, "
-                                                                    "banco_mov, banco_ing, concepto, beneficiario, tipo_benef, codprov, "
-                                                                    "id_trabajador, tipo, codcli, id_benef, status, usuario, comp_egr, "
-                                                                    "observacion, hr) VALUES (?, ?, ?, ?, ?, NULL, '', ?, ?, ?, ?, ?, ?, "
-                                                                    "?, ?, 'PENDIENTE', ?, ?, ?, NOW())"),
-                                                                {n.toInt(), banco, fecha, tipo_mov, numero_mov, concepto,
-                                                                 beneficiario, tipo_beneficiario, proveedor, trabajador,
-                                                                 cliente.left(1), cliente.mid(2), id_beneficiario,
-                                                                 sesion().usuario_nombre.isNull() ? QStringLiteral("")
-                                                                                                  : sesion().usuario_nombre,
-                                                                 voucher, concepto});
-                                                 });
-    const int id_mov = id.toInt();
-    registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id_mov, fecha);
-    c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, fecha, cc_mov) VALUES (?, ?, ?, ?, ?)"),
-               {id_mov, concepto, monto, fecha, cuenta});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        const QVariant voucher = comprobante == QLatin1String("N/A") ? QVariant() : QVariant(comprobante);
+        const QString id = insertar_con_numero_libre([] { return QString::number(buscar_ultimo_id_mov_cxp() + 1); },
+                                                     [&](const QString& n) {
+                                                         c.ejecutar(QStringLiteral(
+                                                                        "INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, "
+                                                                        "banco_mov, banco_ing, concepto, beneficiario, tipo_benef, codprov, "
+                                                                        "id_trabajador, tipo, codcli, id_benef, status, usuario, comp_egr, "
+                                                                        "observacion, hr) VALUES (?, ?, ?, ?, ?, NULL, '', ?, ?, ?, ?, ?, ?, "
+                                                                        "?, ?, 'PENDIENTE', ?, ?, ?, NOW())"),
+                                                                    {n.toInt(), banco, fecha, tipo_mov, numero_mov, concepto,
+                                                                     beneficiario, tipo_beneficiario, proveedor, trabajador,
+                                                                     cliente.left(1), cliente.mid(2), id_beneficiario,
+                                                                     sesion().usuario_nombre.isNull() ? QStringLiteral("")
+                                                                                                      : sesion().usuario_nombre,
+                                                                     voucher, concepto});
+                                                     });
+        const int id_mov = id.toInt();
+        registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id_mov, fecha);
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, fecha, cc_mov) VALUES (?, ?, ?, ?, ?)"),
+                   {id_mov, concepto, monto, fecha, cuenta});
+    });
     traspaso().texto_pasado = concepto;
     return id_mov;
 }

@@ -1,6 +1,7 @@
 #include "integration/reparaciones_consola.h"
 
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/totales.h"
 #include "core/sesion.h"
@@ -51,19 +52,19 @@ PrevisionPagos prever_pagos_ventas(const AvisoReparacion& aviso)
 int aplicar_pagos_ventas(const PrevisionPagos& p, const AvisoReparacion& aviso)
 {
     Conexion& c = conexion();
-    Transaccion t(c);
-    int marcadas = 0;
-    if (p.migradas > 0)
-        marcadas += c.ejecutar(
-            QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO' WHERE mig <> 0 AND sta_pago = 'PENDIENTE'"));
-    for (const VentaCubierta& v : p.cubiertas) {
-        avisar(aviso, QStringLiteral("Procesando ") + v.tipo_doc + u' ' + QString::number(v.numero));
-        marcadas += c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO' WHERE tipo_doc = ? AND numero = ? "
-                                              "AND sta_pago = 'PENDIENTE'"),
-                               {v.tipo_doc, v.numero});
-    }
-    t.confirmar();
-    return marcadas;
+    return unidad_de_trabajo(c, [&] {
+        int marcadas = 0;
+        if (p.migradas > 0)
+            marcadas += c.ejecutar(
+                QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO' WHERE mig <> 0 AND sta_pago = 'PENDIENTE'"));
+        for (const VentaCubierta& v : p.cubiertas) {
+            avisar(aviso, QStringLiteral("Procesando ") + v.tipo_doc + u' ' + QString::number(v.numero));
+            marcadas += c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO' WHERE tipo_doc = ? AND numero = ? "
+                                                  "AND sta_pago = 'PENDIENTE'"),
+                                   {v.tipo_doc, v.numero});
+        }
+        return marcadas;
+    });
 }
 
 QString pregunta_pagos_ventas(const PrevisionPagos& p)
@@ -96,12 +97,12 @@ QList<VencimientoRelacion> prever_vencimientos_relaciones()
 int aplicar_vencimientos_relaciones(const QList<VencimientoRelacion>& v)
 {
     Conexion& c = conexion();
-    Transaccion t(c);
-    int n = 0;
-    for (const VencimientoRelacion& x : v)
-        n += c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_vence = ? WHERE id_rel = ?"), {x.vence, x.id_rel});
-    t.confirmar();
-    return n;
+    return unidad_de_trabajo(c, [&] {
+        int n = 0;
+        for (const VencimientoRelacion& x : v)
+            n += c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_vence = ? WHERE id_rel = ?"), {x.vence, x.id_rel});
+        return n;
+    });
 }
 
 QString pregunta_vencimientos_relaciones(const QList<VencimientoRelacion>& v)
@@ -130,13 +131,13 @@ int recalcular_totales_compras(const AvisoReparacion& aviso)
         compras.append({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
                         rs.texto(QStringLiteral("codprov")), rs.fecha(QStringLiteral("fecha_emision"))});
     rs.cerrar();
-    Transaccion t(conexion());
-    for (const Compra& x : compras) {
-        avisar(aviso, x.tipo + QStringLiteral(" - ") + x.numero);
-        recalcular_totales_compra_alicuotas(x.tipo, x.numero, x.proveedor, x.fecha);
-    }
-    t.confirmar();
-    return compras.size();
+    return unidad_de_trabajo(conexion(), [&] {
+        for (const Compra& x : compras) {
+            avisar(aviso, x.tipo + QStringLiteral(" - ") + x.numero);
+            recalcular_totales_compra_alicuotas(x.tipo, x.numero, x.proveedor, x.fecha);
+        }
+        return compras.size();
+    });
 }
 
 ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso)
@@ -155,17 +156,17 @@ ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso)
         clientes.append({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")), a_entero(v)});
     }
     rs.cerrar();
-    ResultadoVendedores r;
     Conexion& c = conexion();
-    Transaccion t(c);
-    for (const Cliente& x : clientes) {
-        avisar(aviso, x.tipo + u' ' + x.codigo);
-        r.documentos += c.ejecutar(QStringLiteral("UPDATE encventa SET vendedor = ? WHERE tipo = ? AND codcli = ?"),
-                                   {x.vendedor, x.tipo, x.codigo});
-        ++r.clientes;
-    }
-    t.confirmar();
-    return r;
+    return unidad_de_trabajo(c, [&] {
+        ResultadoVendedores r;
+        for (const Cliente& x : clientes) {
+            avisar(aviso, x.tipo + u' ' + x.codigo);
+            r.documentos += c.ejecutar(QStringLiteral("UPDATE encventa SET vendedor = ? WHERE tipo = ? AND codcli = ?"),
+                                       {x.vendedor, x.tipo, x.codigo});
+            ++r.clientes;
+        }
+        return r;
+    });
 }
 
 QStringList corregir_status_movimientos(int* filas_actualizadas)
@@ -177,10 +178,11 @@ QStringList corregir_status_movimientos(int* filas_actualizadas)
     // The empty statuses first: a column made required while it holds Null would take the
     // empty text, not 'PENDIENTE'.
     try {
-        Transaccion t(c);
-        for (const QString& tabla : tablas)
-            filas += c.ejecutar(QStringLiteral("UPDATE %1 SET status = 'PENDIENTE' WHERE status IS NULL").arg(tabla));
-        t.confirmar();
+        unidad_de_trabajo(c, [&] {
+            filas = 0;
+            for (const QString& tabla : tablas)
+                filas += c.ejecutar(QStringLiteral("UPDATE %1 SET status = 'PENDIENTE' WHERE status IS NULL").arg(tabla));
+        });
     } catch (const ErrorBD& e) {
         filas = 0;
         fallos << e.mensaje();
@@ -202,13 +204,13 @@ QStringList corregir_status_movimientos(int* filas_actualizadas)
 int crear_reportes_z_por_dia()
 {
     Conexion& c = conexion();
-    Transaccion t(c);
-    // Emptied with a delete, not a truncation, so that a failure below gives the rows back.
-    c.ejecutar(QStringLiteral("DELETE FROM cy_dia"));
-    const int n = c.ejecutar(QStringLiteral("INSERT INTO cy_dia (codart, fecha) SELECT DISTINCT dirigido, fecha_emision "
-                                            "FROM encventa WHERE TRIM(dirigido) <> ''"));
-    t.confirmar();
-    return n;
+    return unidad_de_trabajo(c, [&] {
+        // Emptied with a delete, not a truncation, so that a failure below gives the rows back.
+        c.ejecutar(QStringLiteral("DELETE FROM cy_dia"));
+        const int n = c.ejecutar(QStringLiteral("INSERT INTO cy_dia (codart, fecha) SELECT DISTINCT dirigido, fecha_emision "
+                                                "FROM encventa WHERE TRIM(dirigido) <> ''"));
+        return n;
+    });
 }
 
 }  // namespace morvel

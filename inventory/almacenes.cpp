@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "inventory/existencia_fecha.h"
 #include "core/sesion.h"
@@ -216,15 +217,15 @@ int guardar_almacen(int id_alm, const QString& desc_alm, const QString& ubic_alm
                    {desc_alm, ubic_alm, tipo_alm, texto_sql(cc_alm), campus, id_alm});
         return id_alm;
     }
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, ubic_alm, tipo_alm, cc_alm, campus) VALUES (?, ?, ?, ?, ?)"),
-               {desc_alm, ubic_alm, tipo_alm, texto_sql(cc_alm), campus});
-    int nuevo = static_cast<int>(c.ultimo_id());
-    const short si = sesion().dialecto_verdadero;
-    guardar_ubicacion(0, QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("Ubicación Inicial"), si,
-                      si, 0, nuevo);
-    t.confirmar();
-    return nuevo;
+    return unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, ubic_alm, tipo_alm, cc_alm, campus) VALUES (?, ?, ?, ?, ?)"),
+                   {desc_alm, ubic_alm, tipo_alm, texto_sql(cc_alm), campus});
+        int nuevo = static_cast<int>(c.ultimo_id());
+        const short si = sesion().dialecto_verdadero;
+        guardar_ubicacion(0, QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("Ubicación Inicial"), si,
+                          si, 0, nuevo);
+        return nuevo;
+    });
 }
 
 bool almacen_tiene_movimientos(int id_alm) {
@@ -241,10 +242,10 @@ void eliminar_almacen(int id_alm) {
         throw RechazoInventario(QStringLiteral("El almacén %1 tiene movimientos de inventario y no puede ser eliminado")
                                     .arg(buscar_descripcion_almacen(id_alm)));
     Conexion& c = conexion();
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM ubicacion WHERE id_almacen = ?"), {id_alm});
-    c.ejecutar(QStringLiteral("DELETE FROM alm_art WHERE id_alm = ?"), {id_alm});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM ubicacion WHERE id_almacen = ?"), {id_alm});
+        c.ejecutar(QStringLiteral("DELETE FROM alm_art WHERE id_alm = ?"), {id_alm});
+    });
 }
 
 }  // namespace morvel

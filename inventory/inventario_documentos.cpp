@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/existencias.h"
 #include "core/rutinas/tipos_documento.h"
@@ -514,15 +515,13 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
     }
 }
 
-// Runs a posting in a transaction (the caller's when it holds one). With its own transaction a
+// Runs a posting as one unit of work (part of the caller's transaction when it holds one). With its own transaction a
 // failure is shown and answered false; otherwise it reaches the caller.
 template <class F>
 bool en_transaccion(bool con_transaccion, F f) {
     Conexion& c = conexion();
     try {
-        Transaccion t(c);
-        f();
-        t.confirmar();
+        unidad_de_trabajo(c, f);
         return true;
     } catch (const RechazoInventario& e) {
         if (!con_transaccion) throw;

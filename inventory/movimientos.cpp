@@ -1,6 +1,7 @@
 #include "inventory/movimientos.h"
 
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -82,10 +83,10 @@ void direccion_tercero(const EncabezadoMovimiento& e, QString& dir, QString& tel
 }
 
 // The next movement number, held against other workstations until the caller's transaction ends:
-// on MariaDB the read of the highest number locks it (FOR UPDATE); on SQLite the write lock is
-// taken before the number is read, so a second workstation waits for the first to commit.
-int reservar_numero_movimiento(Conexion& c) {
-    if (c.es_sqlite()) c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id = mi_id WHERE mi_id < 0"));
+// the movements' series lock is taken before the highest number is read, so a second
+// workstation waits for the first to commit (on SQLite the transaction holds the write lock).
+int reservar_numero_movimiento() {
+    bloquear_serie_movimientos();
     return buscar_ultimo_id_mov_inv() + 1;
 }
 
@@ -112,7 +113,6 @@ QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
 
 int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     Conexion& c = conexion();
-    Transaccion t(c);
     const Traspaso& tr = traspaso();
     const int mov = tr.movimiento_inventario_id;
     const int alm = tr.almacen_actual;
@@ -208,7 +208,6 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;
     c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = COALESCE((%2), 0) WHERE codigo = ?").arg(articulos, suma), v);
-    t.confirmar();
     return id;
 }
 
@@ -223,12 +222,20 @@ void guardar_encabezado_movimiento(const EncabezadoMovimiento& e) {
     const int id_antes = tr.movimiento_inventario_id;
     const int entrada_antes = tr.id_ultimo_movimiento_entrada;
     const int salida_antes = tr.id_ultimo_movimiento_salida;
-    try {
-        escribir_encabezado(e);
-    } catch (...) {
+    const QString accion_antes = tr.auditoria_accion;
+    auto restaurar = [&] {
         tr.movimiento_inventario_id = id_antes;
         tr.id_ultimo_movimiento_entrada = entrada_antes;
         tr.id_ultimo_movimiento_salida = salida_antes;
+        tr.auditoria_accion = accion_antes;
+    };
+    try {
+        unidad_de_trabajo(conexion(), [&] {
+            restaurar();
+            escribir_encabezado(e);
+        });
+    } catch (...) {
+        restaurar();
         throw;
     }
 }
@@ -237,7 +244,6 @@ namespace {
 
 void escribir_encabezado(const EncabezadoMovimiento& e) {
     Conexion& c = conexion();
-    Transaccion t(c);
     Traspaso& tr = traspaso();
     const int alm = tr.almacen_actual;
     QString dir, tel;
@@ -247,7 +253,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
     const QVariant nro_fc = opcional(e.mi_nro_fc);
 
     if (tr.movimiento_inventario_id == 0) {
-        const int n = reservar_numero_movimiento(c);
+        const int n = reservar_numero_movimiento();
         tr.movimiento_inventario_id = n;
         if (tr.movimiento_signo == 1)
             tr.id_ultimo_movimiento_entrada = n;
@@ -341,13 +347,16 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
     if (dado(e.mi_id_rel) && dado(e.mi_cod_alm_rel) && rel > 0 && alm_rel > 0)
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
                    {n, alm, rel, alm_rel});
-    t.confirmar();
 }
 
 }  // namespace
 
-int guardar_renglon_movimiento(const RenglonMovimiento& r) { return escribir_renglon({}, r); }
+int guardar_renglon_movimiento(const RenglonMovimiento& r) {
+    return unidad_de_trabajo(conexion(), [&] { return escribir_renglon({}, r); });
+}
 
-int guardar_renglon_movimiento_corporativo(const QString& base, const RenglonMovimiento& r) { return escribir_renglon(base, r); }
+int guardar_renglon_movimiento_corporativo(const QString& base, const RenglonMovimiento& r) {
+    return unidad_de_trabajo(conexion(), [&] { return escribir_renglon(base, r); });
+}
 
 }  // namespace morvel

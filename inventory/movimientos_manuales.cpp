@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/contabilidad.h"
@@ -344,64 +345,64 @@ QString movimiento_con_documento(const QString& tipo_doc, const QString& numero,
 
 int guardar_movimiento_manual(const MovimientoManual& m) {
     Traspaso& tr = traspaso();
-    Transaccion t(conexion());
-    tr.movimiento_inventario_id = m.mi_id;
-    tr.almacen_actual = m.almacen;
-    tr.movimiento_signo = m.signo;
+    return unidad_de_trabajo(conexion(), [&] {
+        tr.movimiento_inventario_id = m.mi_id;
+        tr.almacen_actual = m.almacen;
+        tr.movimiento_signo = m.signo;
 
-    EncabezadoMovimiento e;
-    e.mi_fecha = m.fecha;
-    const QString s = m.solicitante.trimmed();
-    switch (m.clasificacion) {
-    case 0:
-        e.mi_id_trab = s.isEmpty() ? QVariant() : QVariant(a_entero(s));
-        break;
-    case 1:
-        e.mi_id_tipo = s.left(1);
-        e.mi_cod_cliente = s.mid(2);
-        e.mi_tipo_doc = nulo_si_vacio(m.tipo_doc);
-        e.mi_nro_fv = nulo_si_vacio(m.numero_doc);
-        break;
-    case 2:
-        e.mi_cod_prov = s;
-        e.mi_tipo_doc = nulo_si_vacio(m.tipo_doc);
-        e.mi_nro_fc = nulo_si_vacio(m.numero_doc);
-        break;
-    default:
-        break;
-    }
-    e.mi_comentario = m.comentario;
-    e.mi_clas = short(m.clasificacion);
-    e.mi_mov = short(m.salida);
-    e.mi_dpto = nulo_si_vacio(m.dpto);
-    e.mi_id_chofer = nulo_si_vacio(m.chofer);
-    e.mi_veh = nulo_si_vacio(m.vehiculo);
-    guardar_encabezado_movimiento(e);
+        EncabezadoMovimiento e;
+        e.mi_fecha = m.fecha;
+        const QString s = m.solicitante.trimmed();
+        switch (m.clasificacion) {
+        case 0:
+            e.mi_id_trab = s.isEmpty() ? QVariant() : QVariant(a_entero(s));
+            break;
+        case 1:
+            e.mi_id_tipo = s.left(1);
+            e.mi_cod_cliente = s.mid(2);
+            e.mi_tipo_doc = nulo_si_vacio(m.tipo_doc);
+            e.mi_nro_fv = nulo_si_vacio(m.numero_doc);
+            break;
+        case 2:
+            e.mi_cod_prov = s;
+            e.mi_tipo_doc = nulo_si_vacio(m.tipo_doc);
+            e.mi_nro_fc = nulo_si_vacio(m.numero_doc);
+            break;
+        default:
+            break;
+        }
+        e.mi_comentario = m.comentario;
+        e.mi_clas = short(m.clasificacion);
+        e.mi_mov = short(m.salida);
+        e.mi_dpto = nulo_si_vacio(m.dpto);
+        e.mi_id_chofer = nulo_si_vacio(m.chofer);
+        e.mi_veh = nulo_si_vacio(m.vehiculo);
+        guardar_encabezado_movimiento(e);
 
-    for (const LineaMovimiento& l : m.lineas) {
-        RenglonMovimiento r;
-        r.mid_id = l.mid_id;
-        r.mid_cod_art = l.codigo;
-        r.mid_desc_art = l.descripcion;
-        r.descripcion_centro_costo = l.centro_costo;
-        r.cantidad = l.cantidad;
-        r.precio = l.costo;
-        r.descripcion_ubicacion = l.ubicacion;
-        r.mid_nro_lote = l.lote;
-        r.mid_fecha_vcto = l.vencimiento;
-        r.mid_alerta = l.alerta;
-        r.fecha = m.fecha;
-        r.mid_sol = l.solicitud;
-        r.mid_id_obr = l.obra;
-        r.mid_tipo_mov = m.signo;
-        // A line whose location is not one of the warehouse's would never count in stock.
-        r.exigir_ubicacion = true;
-        guardar_renglon_movimiento(r);
-    }
-    auditar(tr.auditoria_accion + QLatin1Char(' ') + titulo() + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
-            QString::number(tr.movimiento_inventario_id) + QLatin1Char(' ') + buscar_descripcion_almacen(m.almacen));
-    t.confirmar();
-    return tr.movimiento_inventario_id;
+        for (const LineaMovimiento& l : m.lineas) {
+            RenglonMovimiento r;
+            r.mid_id = l.mid_id;
+            r.mid_cod_art = l.codigo;
+            r.mid_desc_art = l.descripcion;
+            r.descripcion_centro_costo = l.centro_costo;
+            r.cantidad = l.cantidad;
+            r.precio = l.costo;
+            r.descripcion_ubicacion = l.ubicacion;
+            r.mid_nro_lote = l.lote;
+            r.mid_fecha_vcto = l.vencimiento;
+            r.mid_alerta = l.alerta;
+            r.fecha = m.fecha;
+            r.mid_sol = l.solicitud;
+            r.mid_id_obr = l.obra;
+            r.mid_tipo_mov = m.signo;
+            // A line whose location is not one of the warehouse's would never count in stock.
+            r.exigir_ubicacion = true;
+            guardar_renglon_movimiento(r);
+        }
+        auditar(tr.auditoria_accion + QLatin1Char(' ') + titulo() + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
+                QString::number(tr.movimiento_inventario_id) + QLatin1Char(' ') + buscar_descripcion_almacen(m.almacen));
+        return tr.movimiento_inventario_id;
+    });
 }
 
 bool movimiento_confirmado(int mi_id, int almacen, int signo) {
@@ -412,17 +413,17 @@ bool movimiento_confirmado(int mi_id, int almacen, int signo) {
 }
 
 void confirmar_movimiento(int mi_id, int almacen, int signo) {
-    Transaccion t(conexion());
-    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'PROCESADO', mi_confirmado = ? "
-                                       "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                        {sesion().dialecto_verdadero, mi_id, almacen, signo});
-    std::set<QString> codigos;
-    articulos_de(mi_id, almacen, signo, codigos);
-    actualizar_existencias(codigos);
-    traspaso().auditoria_accion = QStringLiteral("Confirmó");
-    auditar(QStringLiteral("Confirmó ") + titulo() + QStringLiteral("  Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
-            buscar_descripcion_almacen(almacen));
-    t.confirmar();
+    unidad_de_trabajo(conexion(), [&] {
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'PROCESADO', mi_confirmado = ? "
+                                           "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                            {sesion().dialecto_verdadero, mi_id, almacen, signo});
+        std::set<QString> codigos;
+        articulos_de(mi_id, almacen, signo, codigos);
+        actualizar_existencias(codigos);
+        traspaso().auditoria_accion = QStringLiteral("Confirmó");
+        auditar(QStringLiteral("Confirmó ") + titulo() + QStringLiteral("  Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
+                buscar_descripcion_almacen(almacen));
+    });
 }
 
 void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_dado, const QString& texto_almacen) {
@@ -430,58 +431,58 @@ void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_
         motivo_dado.trimmed().isEmpty() ? QStringLiteral("No especifico el motivo de la anulación") : motivo_dado;
     const QDate fecha = hoy();
     Conexion& c = conexion();
-    Transaccion t(c);
-    Afectados afectados;
-    const Enlace propio = enlace_propio(mi_id, almacen);
-    liberar_mano_obra(mi_id, almacen);
-    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                              "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-               {fecha, motivo, mi_id, almacen, signo});
-    traspaso().auditoria_accion = QStringLiteral("Anuló");
-    auditar(QStringLiteral("Anuló ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
-            texto_almacen);
-    if (propio.valido()) {
-        recoger(afectados, propio.id, propio.almacen, -signo);
-        anular_enlazado(propio.id, propio.almacen, -signo, fecha, motivo);
-    }
-    reabrir_solicitudes(mi_id, almacen, 0);
-    recoger(afectados, mi_id, almacen, signo);
-    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0, mid_precio_prom = 0 "
-                              "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-               {mi_id, almacen, signo});
-    for (const Nombrado& n : movimientos_que_nombran(mi_id, almacen)) {
-        if (n.id <= 0 || n.almacen <= 0) continue;
-        recoger(afectados, n.id, n.almacen, n.signo);
-        anular_enlazado(n.id, n.almacen, n.signo, fecha, motivo);
-    }
-    // The annulled quantities no longer count: the stored stock and average cost follow.
-    actualizar_articulos(afectados);
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        Afectados afectados;
+        const Enlace propio = enlace_propio(mi_id, almacen);
+        liberar_mano_obra(mi_id, almacen);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
+                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                   {fecha, motivo, mi_id, almacen, signo});
+        traspaso().auditoria_accion = QStringLiteral("Anuló");
+        auditar(QStringLiteral("Anuló ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
+                texto_almacen);
+        if (propio.valido()) {
+            recoger(afectados, propio.id, propio.almacen, -signo);
+            anular_enlazado(propio.id, propio.almacen, -signo, fecha, motivo);
+        }
+        reabrir_solicitudes(mi_id, almacen, 0);
+        recoger(afectados, mi_id, almacen, signo);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0, mid_precio_prom = 0 "
+                                  "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                   {mi_id, almacen, signo});
+        for (const Nombrado& n : movimientos_que_nombran(mi_id, almacen)) {
+            if (n.id <= 0 || n.almacen <= 0) continue;
+            recoger(afectados, n.id, n.almacen, n.signo);
+            anular_enlazado(n.id, n.almacen, n.signo, fecha, motivo);
+        }
+        // The annulled quantities no longer count: the stored stock and average cost follow.
+        actualizar_articulos(afectados);
+    });
 }
 
 void eliminar_movimiento(int mi_id, int almacen, int signo, const QString& texto_almacen) {
     Conexion& c = conexion();
-    Transaccion t(c);
-    Afectados afectados;
-    const Enlace propio = enlace_propio(mi_id, almacen);
-    liberar_mano_obra(mi_id, almacen);
-    reabrir_solicitudes(mi_id, almacen, signo);
-    recoger(afectados, mi_id, almacen, signo);
-    borrar_movimiento(mi_id, almacen, signo);
-    traspaso().auditoria_accion = QStringLiteral("Eliminó");
-    auditar(QStringLiteral("Eliminó ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
-            texto_almacen);
-    if (propio.valido()) {
-        recoger(afectados, propio.id, propio.almacen, -signo);
-        eliminar_enlazado(propio.id, propio.almacen, -signo);
-    }
-    for (const Nombrado& n : movimientos_que_nombran(mi_id, almacen)) {
-        if (n.id <= 0 || n.almacen <= 0) continue;
-        recoger(afectados, n.id, n.almacen, n.signo);
-        eliminar_enlazado(n.id, n.almacen, n.signo);
-    }
-    actualizar_articulos(afectados);
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        Afectados afectados;
+        const Enlace propio = enlace_propio(mi_id, almacen);
+        liberar_mano_obra(mi_id, almacen);
+        reabrir_solicitudes(mi_id, almacen, signo);
+        recoger(afectados, mi_id, almacen, signo);
+        borrar_movimiento(mi_id, almacen, signo);
+        traspaso().auditoria_accion = QStringLiteral("Eliminó");
+        auditar(QStringLiteral("Eliminó ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
+                texto_almacen);
+        if (propio.valido()) {
+            recoger(afectados, propio.id, propio.almacen, -signo);
+            eliminar_enlazado(propio.id, propio.almacen, -signo);
+        }
+        for (const Nombrado& n : movimientos_que_nombran(mi_id, almacen)) {
+            if (n.id <= 0 || n.almacen <= 0) continue;
+            recoger(afectados, n.id, n.almacen, n.signo);
+            eliminar_enlazado(n.id, n.almacen, n.signo);
+        }
+        actualizar_articulos(afectados);
+    });
 }
 
 void excluir_movimiento_contabilidad(int mi_id, int almacen, int signo, const QString& supervisor, const QDate& fecha) {
@@ -506,16 +507,16 @@ void cambiar_fecha_movimiento(int mi_id, int almacen, int signo, const QDate& nu
     rs.cerrar();
     // Moving a movement out of, or into, a closed month would change the figures of that month.
     if (!esta_abierto_mes_administrativo(anterior) || !esta_abierto_mes_administrativo(nueva)) throw RechazoInventario(kCierre);
-    Transaccion t(conexion());
-    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                        {nueva, mi_id, almacen, signo});
-    std::set<QString> codigos;
-    articulos_de(mi_id, almacen, signo, codigos);
-    actualizar_existencias(codigos);
-    auditar(QStringLiteral("Modificó fecha ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
-            buscar_descripcion_almacen(almacen) + QStringLiteral(" de ") + anterior.toString(QStringLiteral("dd/MM/yyyy")) +
-            QStringLiteral(" a ") + nueva.toString(QStringLiteral("dd/MM/yyyy")));
-    t.confirmar();
+    unidad_de_trabajo(conexion(), [&] {
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                            {nueva, mi_id, almacen, signo});
+        std::set<QString> codigos;
+        articulos_de(mi_id, almacen, signo, codigos);
+        actualizar_existencias(codigos);
+        auditar(QStringLiteral("Modificó fecha ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
+                buscar_descripcion_almacen(almacen) + QStringLiteral(" de ") + anterior.toString(QStringLiteral("dd/MM/yyyy")) +
+                QStringLiteral(" a ") + nueva.toString(QStringLiteral("dd/MM/yyyy")));
+    });
 }
 
 void cambiar_chofer_movimiento(int mi_id, int almacen, int signo, int id_chofer) {
@@ -530,15 +531,15 @@ void eliminar_linea_movimiento(int mid_id, int mi_id, int almacen, int signo) {
     rs.abrir(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id = ?"), {mid_id});
     const QString codigo = rs.eof() ? QString() : rs.texto(QStringLiteral("mid_cod_art"));
     rs.cerrar();
-    Transaccion t(conexion());
-    conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ? AND mid_id_mov = ? AND mid_cod_alm = ? "
-                                       "AND mid_tipo_mov = ?"),
-                        {mid_id, mi_id, almacen, signo});
-    if (!codigo.isEmpty()) {
-        actualizar_existencia_articulo(codigo);
-        if (signo == 1) restablecer_costo_promedio(codigo);
-    }
-    t.confirmar();
+    unidad_de_trabajo(conexion(), [&] {
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ? AND mid_id_mov = ? AND mid_cod_alm = ? "
+                                           "AND mid_tipo_mov = ?"),
+                            {mid_id, mi_id, almacen, signo});
+        if (!codigo.isEmpty()) {
+            actualizar_existencia_articulo(codigo);
+            if (signo == 1) restablecer_costo_promedio(codigo);
+        }
+    });
 }
 
 int validar_trabajador(const QString& texto) {

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -51,19 +52,19 @@ ResultadoTransferencia guardar_transferencia(const Transferencia& t) {
     if (t.ubicacion_entrada.trimmed().isEmpty())
         throw RechazoInventario(QStringLiteral("Debe seleccionar una ubicación de entrada"));
     Conexion& c = conexion();
-    Transaccion tx(c);
-    ResultadoTransferencia r;
-    r.salida = escribir_mitad(t, t.almacen_salida, -1, t.ubicacion_salida);
-    r.entrada = escribir_mitad(t, t.almacen_entrada, 1, t.ubicacion_entrada);
-    Traspaso& tr = traspaso();
-    tr.almacen_actual = t.almacen_salida;
-    tr.movimiento_signo = -1;
-    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
-               {r.entrada, t.almacen_entrada, r.salida, t.almacen_salida});
-    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
-               {r.salida, t.almacen_salida, r.entrada, t.almacen_entrada});
-    tx.confirmar();
-    return r;
+    return unidad_de_trabajo(c, [&] {
+        ResultadoTransferencia r;
+        r.salida = escribir_mitad(t, t.almacen_salida, -1, t.ubicacion_salida);
+        r.entrada = escribir_mitad(t, t.almacen_entrada, 1, t.ubicacion_entrada);
+        Traspaso& tr = traspaso();
+        tr.almacen_actual = t.almacen_salida;
+        tr.movimiento_signo = -1;
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                   {r.entrada, t.almacen_entrada, r.salida, t.almacen_salida});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                   {r.salida, t.almacen_salida, r.entrada, t.almacen_entrada});
+        return r;
+    });
 }
 
 namespace {

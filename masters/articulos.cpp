@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -353,12 +354,12 @@ bool eliminar_articulo(const QString& codigo, const QString& titulo, QString* me
         return false;
     }
     rs.cerrar();
-    Transaccion t(conexion());
-    if (conexion().ejecutar(QStringLiteral("DELETE FROM articulos WHERE codigo = ?"), {codigo}) == 0)
-        throw ErrorBD(QStringLiteral("No existe el artículo ") + codigo);
-    auditar(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' '));
-    t.confirmar();
-    return true;
+    return unidad_de_trabajo(conexion(), [&] {
+        if (conexion().ejecutar(QStringLiteral("DELETE FROM articulos WHERE codigo = ?"), {codigo}) == 0)
+            throw ErrorBD(QStringLiteral("No existe el artículo ") + codigo);
+        auditar(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' '));
+        return true;
+    });
 }
 
 // ------------------------------------------------------------------ corrections
@@ -369,50 +370,50 @@ void corregir_precio_articulo(int n, const QString& codigo, double valor, const 
     static const char* columnas[] = {"precio", "precio2", "precio3", "precio4"};
     if (n < 1 || n > 4)
         throw ErrorBD(QStringLiteral("Precio %1 no válido").arg(n));
-    Transaccion t(conexion());
-    conexion().ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(QLatin1String(columnas[n - 1])),
-                        {valor, codigo});
-    auditar(texto_auditoria);
-    t.confirmar();
+    unidad_de_trabajo(conexion(), [&] {
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(QLatin1String(columnas[n - 1])),
+                            {valor, codigo});
+        auditar(texto_auditoria);
+    });
 }
 
 void corregir_costo_promedio(const QString& codigo, double anterior, double valor)
 {
     exigir_permiso_modificar();
-    Transaccion t(conexion());
-    conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {valor, codigo});
-    auditar(QStringLiteral("Modificó el costo promedio del artículo ") + codigo + QStringLiteral(" de ") +
-            QString::number(anterior, 'g', 15) + QStringLiteral(" por ") + QString::number(valor, 'g', 15));
-    t.confirmar();
+    unidad_de_trabajo(conexion(), [&] {
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {valor, codigo});
+        auditar(QStringLiteral("Modificó el costo promedio del artículo ") + codigo + QStringLiteral(" de ") +
+                QString::number(anterior, 'g', 15) + QStringLiteral(" por ") + QString::number(valor, 'g', 15));
+    });
 }
 
 void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
 {
     exigir_permiso_modificar();
     Conexion& c = conexion();
-    Transaccion t(c);
-    if (c.ejecutar(QStringLiteral("UPDATE articulos SET codigo = ? WHERE codigo = ?"), {nuevo, anterior}) > 0) {
-        // The tables whose keys cascade the change already carry it; the others (and a company whose
-        // database declares no cascading key, as SQLite for the keys added by upgrades) are changed
-        // here. The unit conversions name the article with no key at all.
-        static const char* tablas[][2] = {{"enccomponente", "enc_art"}, {"rencomponente", "ren_art"},
-                                          {"det_mov_inv", "mid_cod_art"}, {"ren_solicitud", "res_art"},
-                                          {"sub_articulos", "cod_det"},   {"sub_articulos", "cod_art"},
-                                          {"renventa", "codart"},         {"rencompra", "codart"},
-                                          {"lista_precio", "codart"},     {"derivados", "der_cod"},
-                                          {"derivados", "der_art"},       {"conversion", "cod_art"},
-                                          {"orden_prod", "op_art"},       {"ren_op", "ren_art"},
-                                          {"mano_obra", "mo_art"},        {"ren_mod", "ren_art"},
-                                          {"poliza", "codart"},           {"rencontrato", "cod_art"}};
-        const QStringList existentes = c.db().tables();
-        for (const auto& tc : tablas)
-            if (existentes.contains(QLatin1String(tc[0]), Qt::CaseInsensitive))
-                c.ejecutar(
-                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(tc[0]), QLatin1String(tc[1])),
-                    {nuevo, anterior});
-    }
-    auditar(QStringLiteral("Cambió codigo de artículo ") + anterior + QStringLiteral(" por ") + nuevo);
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        if (c.ejecutar(QStringLiteral("UPDATE articulos SET codigo = ? WHERE codigo = ?"), {nuevo, anterior}) > 0) {
+            // The tables whose keys cascade the change already carry it; the others (and a company whose
+            // database declares no cascading key, as SQLite for the keys added by upgrades) are changed
+            // here. The unit conversions name the article with no key at all.
+            static const char* tablas[][2] = {{"enccomponente", "enc_art"}, {"rencomponente", "ren_art"},
+                                              {"det_mov_inv", "mid_cod_art"}, {"ren_solicitud", "res_art"},
+                                              {"sub_articulos", "cod_det"},   {"sub_articulos", "cod_art"},
+                                              {"renventa", "codart"},         {"rencompra", "codart"},
+                                              {"lista_precio", "codart"},     {"derivados", "der_cod"},
+                                              {"derivados", "der_art"},       {"conversion", "cod_art"},
+                                              {"orden_prod", "op_art"},       {"ren_op", "ren_art"},
+                                              {"mano_obra", "mo_art"},        {"ren_mod", "ren_art"},
+                                              {"poliza", "codart"},           {"rencontrato", "cod_art"}};
+            const QStringList existentes = c.db().tables();
+            for (const auto& tc : tablas)
+                if (existentes.contains(QLatin1String(tc[0]), Qt::CaseInsensitive))
+                    c.ejecutar(
+                        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(tc[0]), QLatin1String(tc[1])),
+                        {nuevo, anterior});
+        }
+        auditar(QStringLiteral("Cambió codigo de artículo ") + anterior + QStringLiteral(" por ") + nuevo);
+    });
 }
 
 bool documento_contabilizado(bool venta, const QString& tipo, const QString& numero, const QString& proveedor)
@@ -465,10 +466,10 @@ bool reclasificar_articulo_documento(bool venta, const QString& tipo, const QStr
 void borrar_foto_articulo(const QString& codigo, const QString& descripcion)
 {
     exigir_permiso_modificar();
-    Transaccion t(conexion());
-    conexion().ejecutar(QStringLiteral("UPDATE articulos SET foto = '' WHERE codigo = ?"), {codigo});
-    auditar(QStringLiteral("Eliminó Imagen del artículo ") + codigo + QLatin1Char(' ') + descripcion);
-    t.confirmar();
+    unidad_de_trabajo(conexion(), [&] {
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET foto = '' WHERE codigo = ?"), {codigo});
+        auditar(QStringLiteral("Eliminó Imagen del artículo ") + codigo + QLatin1Char(' ') + descripcion);
+    });
 }
 
 // ------------------------------------------------------------------ figures
@@ -733,48 +734,48 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
         if (!lineas.isEmpty() && lineas.last().isEmpty())
             lineas.removeLast();  // the CR LF that ends the last line
         const QStringList etiquetas = campos_importacion_articulos();
-        Transaccion t(c);
-        if (borrar)
-            c.ejecutar(QStringLiteral("DELETE FROM articulos"));
-        for (int n = 0; n < lineas.size(); ++n) {
-            if (n == 0 && con_titulo)
-                continue;
-            const QStringList campo = lineas[n].split(QLatin1Char(';'));
-            codigo = campo.value(0);
-            codigo.remove(QLatin1Char(' '));
-            if (campo.size() < 20)
-                throw ErrorBD(QStringLiteral("La línea %1 tiene %2 campos de 20").arg(n + 1).arg(campo.size()));
-            auto recortado = [&](int i) { return campo[i].trimmed(); };
-            const double venta = numero_importacion(campo[3], etiquetas[3]);
-            const double precio = recortado(8).isEmpty() ? 0 : numero_importacion(campo[8], etiquetas[8]);
-            const double inactivo = numero_importacion(campo[11], etiquetas[11]);
-            const double costo = numero_importacion(campo[14], etiquetas[14]);
-            const double precio2 = numero_importacion(campo[17], etiquetas[17]);
-            const double precio3 = numero_importacion(campo[18], etiquetas[18]);
-            const double precio4 = numero_importacion(campo[19], etiquetas[19]);
-            const int filas = c.ejecutar(
-                QStringLiteral("UPDATE articulos SET descripcion = ?, tipoart = ?, venta = ?, tipoiva = ?, gruart = ?, "
-                               "cod_pre = ?, cod_uni = ?, precio = ?, cc_venta = ?, cc_compra = ?, inactivo = ?, "
-                               "caracteristica = ?, marca = ?, ult_costo = ?, pro_costo = ?, cla_id = ?, cod_alm = ?, "
-                               "precio2 = ?, precio3 = ?, precio4 = ? WHERE codigo = ?"),
-                {campo[1], recortado(2), venta, recortado(4), recortado(5), id_o_nulo(campo[6]), id_o_nulo(campo[7]), precio,
-                 recortado(9), recortado(10), inactivo, recortado(12), recortado(13), costo, costo, id_o_nulo(campo[15]),
-                 id_o_nulo(campo[16]), precio2, precio3, precio4, codigo});
-            if (filas == 0) {
-                const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
-                // descuento and foto take no Null and have no default.
-                c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, venta, tipoiva, gruart, "
-                                          "cod_pre, cod_uni, precio, cc_venta, cc_compra, inactivo, caracteristica, marca, "
-                                          "ult_costo, pro_costo, cla_id, cod_alm, precio2, precio3, precio4, id, descuento, "
-                                          "foto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
-                           {codigo, campo[1], campo[2], venta, campo[4], campo[5], id_o_nulo(campo[6]), id_o_nulo(campo[7]),
-                            precio, campo[9], campo[10], inactivo, campo[12], campo[13], costo, costo,
-                            id_o_nulo(campo[15]), id_o_nulo(campo[16]), precio2, precio3, precio4, id});
+        unidad_de_trabajo(c, [&] {
+            if (borrar)
+                c.ejecutar(QStringLiteral("DELETE FROM articulos"));
+            for (int n = 0; n < lineas.size(); ++n) {
+                if (n == 0 && con_titulo)
+                    continue;
+                const QStringList campo = lineas[n].split(QLatin1Char(';'));
+                codigo = campo.value(0);
+                codigo.remove(QLatin1Char(' '));
+                if (campo.size() < 20)
+                    throw ErrorBD(QStringLiteral("La línea %1 tiene %2 campos de 20").arg(n + 1).arg(campo.size()));
+                auto recortado = [&](int i) { return campo[i].trimmed(); };
+                const double venta = numero_importacion(campo[3], etiquetas[3]);
+                const double precio = recortado(8).isEmpty() ? 0 : numero_importacion(campo[8], etiquetas[8]);
+                const double inactivo = numero_importacion(campo[11], etiquetas[11]);
+                const double costo = numero_importacion(campo[14], etiquetas[14]);
+                const double precio2 = numero_importacion(campo[17], etiquetas[17]);
+                const double precio3 = numero_importacion(campo[18], etiquetas[18]);
+                const double precio4 = numero_importacion(campo[19], etiquetas[19]);
+                const int filas = c.ejecutar(
+                    QStringLiteral("UPDATE articulos SET descripcion = ?, tipoart = ?, venta = ?, tipoiva = ?, gruart = ?, "
+                                   "cod_pre = ?, cod_uni = ?, precio = ?, cc_venta = ?, cc_compra = ?, inactivo = ?, "
+                                   "caracteristica = ?, marca = ?, ult_costo = ?, pro_costo = ?, cla_id = ?, cod_alm = ?, "
+                                   "precio2 = ?, precio3 = ?, precio4 = ? WHERE codigo = ?"),
+                    {campo[1], recortado(2), venta, recortado(4), recortado(5), id_o_nulo(campo[6]), id_o_nulo(campo[7]), precio,
+                     recortado(9), recortado(10), inactivo, recortado(12), recortado(13), costo, costo, id_o_nulo(campo[15]),
+                     id_o_nulo(campo[16]), precio2, precio3, precio4, codigo});
+                if (filas == 0) {
+                    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
+                    // descuento and foto take no Null and have no default.
+                    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, venta, tipoiva, gruart, "
+                                              "cod_pre, cod_uni, precio, cc_venta, cc_compra, inactivo, caracteristica, marca, "
+                                              "ult_costo, pro_costo, cla_id, cod_alm, precio2, precio3, precio4, id, descuento, "
+                                              "foto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
+                               {codigo, campo[1], campo[2], venta, campo[4], campo[5], id_o_nulo(campo[6]), id_o_nulo(campo[7]),
+                                precio, campo[9], campo[10], inactivo, campo[12], campo[13], costo, costo,
+                                id_o_nulo(campo[15]), id_o_nulo(campo[16]), precio2, precio3, precio4, id});
+                }
+                copiar_log_articulo(codigo);
+                ++r.lineas;
             }
-            copiar_log_articulo(codigo);
-            ++r.lineas;
-        }
-        t.confirmar();
+        });
         r.ok = true;
     } catch (const ErrorBD& e) {
         r.error = QStringLiteral("Error en el artículo (") + codigo + QStringLiteral(") ") + e.mensaje();

@@ -3,6 +3,7 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/sesion.h"
 
@@ -56,19 +57,19 @@ int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo,
     QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     while (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
     Conexion& c = conexion();
-    Transaccion t(c);
-    if (reemplazar) c.ejecutar(QStringLiteral("DELETE FROM clasificacion WHERE cla_cod = ?"), {clase});
-    int n = 0;
-    for (int i = con_titulo ? 1 : 0; i < lineas.size(); ++i) {
-        const QStringList campos = lineas[i].split(QLatin1Char(';'));
-        bool ok = false;
-        const int id = campos.value(0).trimmed().toInt(&ok);
-        if (campos.size() < 2 || !ok) throw ErrorBD(QStringLiteral("Línea %1 no válida: %2").arg(i + 1).arg(lineas[i]));
-        c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (?, ?, ?)"), {id, campos[1], clase});
-        ++n;
-    }
-    t.confirmar();
-    return n;
+    return unidad_de_trabajo(c, [&] {
+        if (reemplazar) c.ejecutar(QStringLiteral("DELETE FROM clasificacion WHERE cla_cod = ?"), {clase});
+        int n = 0;
+        for (int i = con_titulo ? 1 : 0; i < lineas.size(); ++i) {
+            const QStringList campos = lineas[i].split(QLatin1Char(';'));
+            bool ok = false;
+            const int id = campos.value(0).trimmed().toInt(&ok);
+            if (campos.size() < 2 || !ok) throw ErrorBD(QStringLiteral("Línea %1 no válida: %2").arg(i + 1).arg(lineas[i]));
+            c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (?, ?, ?)"), {id, campos[1], clase});
+            ++n;
+        }
+        return n;
+    });
 }
 
 std::vector<VendedorExterno> leer_vendedores_externos() {

@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
@@ -309,78 +310,79 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
 
     QString codcli = d.codcli.trimmed();
     try {
-        Transaccion t(conexion());
-        Conexion& c = conexion();
-        QString accion = QStringLiteral("Modificó");
-        int filas = 0;
-        if (!nuevo) {
-            QString sql = QStringLiteral(
-                "UPDATE clientes SET nombre = ?, razonsocial = ?, tel1 = ?, tel2 = ?, direccion = ?, email = ?, "
-                "nro_casa = ?, tipo_pro = ?, juridico = ?, cc_cxc = ?, id_iva = ?, cod_pro = ?, fec_ncto = ?, "
-                "cod_zona = ?, id_trab = ?, descuento = ?, cod_div = ?, inactivo = ?, licencia = ?, registro = ?, "
-                "sel_precio = ?, paciente = ?, edad = ?, cod_med = ?, cod_edo = ?, cod_ciu = ?, cla_id = ?, "
-                "credito = ?, dircobro = ?, notas = ?, observacion = ?, prospecto = ?");
-            QVariantList v{tx(d.nombre), tx(d.razonsocial), tx(d.tel1),  tx(d.tel2),   tx(direccion),
-                           tx(d.email),  nro_casa,          d.tipo_pro,   bandera(d.juridico), tx(d.cc_cxc),
-                           d.id_iva,     d.cod_pro,         d.fec_ncto,   d.cod_zona,   d.id_trab,
-                           d.descuento,  d.cod_div,         bandera(d.inactivo), tx(d.licencia), tx(d.registro),
-                           d.sel_precio, bandera(d.paciente), d.edad,     d.cod_med,    d.cod_edo,
-                           d.cod_ciu,    d.cla_id,          d.credito,    tx(dircobro), tx(d.notas),
-                           tx(d.observacion), bandera(d.prospecto)};
-            // An internal code box without a code keeps the stored code.
-            if (!es_codigo_nuevo(codcli)) {
-                const QString otro = codcli_de_otro(codcli, d.tipo, d.codigo);
+        unidad_de_trabajo(conexion(), [&] {
+            codcli = d.codcli.trimmed();  // a new attempt proposes the code again
+            Conexion& c = conexion();
+            QString accion = QStringLiteral("Modificó");
+            int filas = 0;
+            if (!nuevo) {
+                QString sql = QStringLiteral(
+                    "UPDATE clientes SET nombre = ?, razonsocial = ?, tel1 = ?, tel2 = ?, direccion = ?, email = ?, "
+                    "nro_casa = ?, tipo_pro = ?, juridico = ?, cc_cxc = ?, id_iva = ?, cod_pro = ?, fec_ncto = ?, "
+                    "cod_zona = ?, id_trab = ?, descuento = ?, cod_div = ?, inactivo = ?, licencia = ?, registro = ?, "
+                    "sel_precio = ?, paciente = ?, edad = ?, cod_med = ?, cod_edo = ?, cod_ciu = ?, cla_id = ?, "
+                    "credito = ?, dircobro = ?, notas = ?, observacion = ?, prospecto = ?");
+                QVariantList v{tx(d.nombre), tx(d.razonsocial), tx(d.tel1),  tx(d.tel2),   tx(direccion),
+                               tx(d.email),  nro_casa,          d.tipo_pro,   bandera(d.juridico), tx(d.cc_cxc),
+                               d.id_iva,     d.cod_pro,         d.fec_ncto,   d.cod_zona,   d.id_trab,
+                               d.descuento,  d.cod_div,         bandera(d.inactivo), tx(d.licencia), tx(d.registro),
+                               d.sel_precio, bandera(d.paciente), d.edad,     d.cod_med,    d.cod_edo,
+                               d.cod_ciu,    d.cla_id,          d.credito,    tx(dircobro), tx(d.notas),
+                               tx(d.observacion), bandera(d.prospecto)};
+                // An internal code box without a code keeps the stored code.
+                if (!es_codigo_nuevo(codcli)) {
+                    const QString otro = codcli_de_otro(codcli, d.tipo, d.codigo);
+                    if (!otro.isEmpty())
+                        throw Rechazo{kCodigoClienteExiste + otro};
+                    sql += QStringLiteral(", codcli = ?");
+                    v << codcli;
+                }
+                sql += QStringLiteral(" WHERE tipo = ? AND codigo = ?");
+                v << d.tipo << d.codigo;
+                filas = c.ejecutar(sql, v);
+            } else {
+                // A new client may not take the identity of a stored one.
+                const QString existente = describir_cliente(d.tipo, d.codigo);
+                if (!existente.isEmpty())
+                    throw Rechazo{kCodigoClienteExiste + existente};
+            }
+            if (filas == 0) {
+                const QString otro = validar_cod_cliente(d.codigo);
                 if (!otro.isEmpty())
                     throw Rechazo{kCodigoClienteExiste + otro};
-                sql += QStringLiteral(", codcli = ?");
-                v << codcli;
+                accion = QStringLiteral("Registró");
+                const QString insertar = QStringLiteral("INSERT INTO clientes (") + QLatin1String(kColumnasInsercion) +
+                                         QStringLiteral(") VALUES (") + marcas(34) + QStringLiteral(")");
+                if (es_codigo_nuevo(codcli)) {
+                    qlonglong ultimo = 0;
+                    codcli = insertar_con_numero_libre(
+                        [&] { return formatear_codcli(siguiente_codigo_cliente(), ultimo); },
+                        [&](const QString& n) {
+                            try {
+                                c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, n));
+                            } catch (const ErrorBD& e) {
+                                // another workstation stored this identity meanwhile: no new code helps
+                                if (es_clave_duplicada(e) && !describir_cliente(d.tipo, d.codigo).isEmpty())
+                                    throw Rechazo{kCodigoClienteExiste + describir_cliente(d.tipo, d.codigo)};
+                                throw;
+                            }
+                        });
+                } else {
+                    const QString otro_codigo = validar_cod_cliente(codcli);
+                    if (!otro_codigo.isEmpty())
+                        throw Rechazo{kCodigoClienteExiste + otro_codigo};
+                    c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, codcli));
+                }
+                copiar_a_replica(d, nro_casa);
             }
-            sql += QStringLiteral(" WHERE tipo = ? AND codigo = ?");
-            v << d.tipo << d.codigo;
-            filas = c.ejecutar(sql, v);
-        } else {
-            // A new client may not take the identity of a stored one.
-            const QString existente = describir_cliente(d.tipo, d.codigo);
-            if (!existente.isEmpty())
-                throw Rechazo{kCodigoClienteExiste + existente};
-        }
-        if (filas == 0) {
-            const QString otro = validar_cod_cliente(d.codigo);
-            if (!otro.isEmpty())
-                throw Rechazo{kCodigoClienteExiste + otro};
-            accion = QStringLiteral("Registró");
-            const QString insertar = QStringLiteral("INSERT INTO clientes (") + QLatin1String(kColumnasInsercion) +
-                                     QStringLiteral(") VALUES (") + marcas(34) + QStringLiteral(")");
-            if (es_codigo_nuevo(codcli)) {
-                qlonglong ultimo = 0;
-                codcli = insertar_con_numero_libre(
-                    [&] { return formatear_codcli(siguiente_codigo_cliente(), ultimo); },
-                    [&](const QString& n) {
-                        try {
-                            c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, n));
-                        } catch (const ErrorBD& e) {
-                            // another workstation stored this identity meanwhile: no new code helps
-                            if (es_clave_duplicada(e) && !describir_cliente(d.tipo, d.codigo).isEmpty())
-                                throw Rechazo{kCodigoClienteExiste + describir_cliente(d.tipo, d.codigo)};
-                            throw;
-                        }
-                    });
-            } else {
-                const QString otro_codigo = validar_cod_cliente(codcli);
-                if (!otro_codigo.isEmpty())
-                    throw Rechazo{kCodigoClienteExiste + otro_codigo};
-                c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, codcli));
-            }
-            copiar_a_replica(d, nro_casa);
-        }
-        copiar_a_log(QStringLiteral("clientes"), QStringLiteral("log_clientes"),
-                     QStringLiteral("tipo = ? AND codigo = ?"), {d.tipo, d.codigo});
-        traspaso().auditoria_accion = accion;
-        registrar_auditoria(accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + d.codigo + QLatin1Char(' '),
-                            formulario);
-        guardar_contactos(QString(), d.tipo, d.codigo, det.contactos, det.contactos_eliminados);
-        guardar_direcciones(d.tipo, d.codigo, det);
-        t.confirmar();
+            copiar_a_log(QStringLiteral("clientes"), QStringLiteral("log_clientes"),
+                         QStringLiteral("tipo = ? AND codigo = ?"), {d.tipo, d.codigo});
+            traspaso().auditoria_accion = accion;
+            registrar_auditoria(accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + d.codigo + QLatin1Char(' '),
+                                formulario);
+            guardar_contactos(QString(), d.tipo, d.codigo, det.contactos, det.contactos_eliminados);
+            guardar_direcciones(d.tipo, d.codigo, det);
+        });
     } catch (const Rechazo& r) {
         if (!r.mensaje.isEmpty())
             mostrar_advertencia(r.mensaje);
@@ -398,11 +400,11 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
 bool eliminar_cliente(const QString& tipo, const QString& codigo, const QString& titulo, const QObject* formulario)
 {
     try {
-        Transaccion t(conexion());
-        conexion().ejecutar(QStringLiteral("DELETE FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-        traspaso().auditoria_accion = QStringLiteral("Eliminó");
-        registrar_auditoria(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' '), formulario);
-        t.confirmar();
+        unidad_de_trabajo(conexion(), [&] {
+            conexion().ejecutar(QStringLiteral("DELETE FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+            traspaso().auditoria_accion = QStringLiteral("Eliminó");
+            registrar_auditoria(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + codigo + QLatin1Char(' '), formulario);
+        });
         return true;
     } catch (const std::exception& e) {
         avisar_error(e);

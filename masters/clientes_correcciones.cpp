@@ -3,6 +3,7 @@
 #include "app/despacho.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -43,9 +44,9 @@ bool existe_tabla(const QStringList& tablas, const char* nombre)
 template <class F> bool en_transaccion(F&& trabajo)
 {
     try {
-        Transaccion t(conexion());
-        trabajo();
-        t.confirmar();
+        unidad_de_trabajo(conexion(), [&] {
+            trabajo();
+        });
         return true;
     } catch (const std::exception& e) {
         avisar_error(e);

@@ -3,6 +3,7 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/terceros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -101,16 +102,16 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
     }
     const Linea* actual = nullptr;
     try {
-        Transaccion t(conexion());
-        if (borrar)
-            conexion().ejecutar(borrar_todo);
-        for (const auto& [l, reg] : registros) {
-            actual = l;
-            aplicar(reg);
-            ++r.filas;
-        }
-        actual = nullptr;
-        t.confirmar();
+        unidad_de_trabajo(conexion(), [&] {
+            if (borrar)
+                conexion().ejecutar(borrar_todo);
+            for (const auto& [l, reg] : registros) {
+                actual = l;
+                aplicar(reg);
+                ++r.filas;
+            }
+            actual = nullptr;
+        });
         r.ok = true;
     } catch (const ErrorBD& e) {
         r.filas = 0;

@@ -1,6 +1,7 @@
 #include "masters/detalle_renglon.h"
 
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
 #include "core/negocio/nomina.h"
 #include "core/numeros.h"
@@ -403,18 +404,18 @@ void FrmPresen::actualizar()
 int guardar_conversiones(const QString& articulo, int unidad, const std::vector<ConversionUnidad>& filas)
 {
     Conexion& c = conexion();
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM conversion WHERE cod_art = ?"), {articulo});
-    int n = 0;
-    for (const ConversionUnidad& f : filas) {
-        if (f.monto == 0 || f.operacion.isEmpty())
-            continue;
-        c.ejecutar(QStringLiteral("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES (?, ?, ?, ?, ?)"),
-                   {articulo, unidad, f.cod_adi, f.monto, f.operacion});
-        ++n;
-    }
-    t.confirmar();
-    return n;
+    return unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM conversion WHERE cod_art = ?"), {articulo});
+        int n = 0;
+        for (const ConversionUnidad& f : filas) {
+            if (f.monto == 0 || f.operacion.isEmpty())
+                continue;
+            c.ejecutar(QStringLiteral("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES (?, ?, ?, ?, ?)"),
+                       {articulo, unidad, f.cod_adi, f.monto, f.operacion});
+            ++n;
+        }
+        return n;
+    });
 }
 
 FrmConversion::FrmConversion(QWidget* padre) : QDialog(padre)

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
 #include "core/permisos.h"
@@ -109,48 +110,49 @@ bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const std::vec
     const QString direccion = una_linea(d.direccion);
     QString codprov = d.codprov.trimmed();
     try {
-        Transaccion t(conexion());
-        Conexion& c = conexion();
-        QString accion = QStringLiteral("Modificó");
-        int filas = 0;
-        if (!es_codigo_nuevo(codprov))
-            filas = c.ejecutar(QStringLiteral("UPDATE proveedor SET id_iva = ?, id_islr = ?, cc_cxp = ?, email = ?, "
-                                              "direccion = ?, tel2 = ?, tel1 = ?, nombre = ?, tipo = ?, codigo = ?, "
-                                              "notas = ?, cla_id = ?, dpro = ?, ncre = ?, extranjero = ?, transporte = ?, "
-                                              "credito = ?, cta_ban = ? WHERE codprov = ?"),
-                               {d.id_iva, d.id_islr, tx(d.cc_cxp), tx(d.email), tx(direccion), tx(d.tel2), tx(d.tel1),
-                                tx(d.nombre), tx(d.tipo), tx(d.codigo), tx(d.notas), d.cla_id, bandera(d.dpro),
-                                bandera(d.ncre), bandera(d.extranjero), bandera(d.transporte), credito, tx(d.cta_ban),
-                                codprov});
-        if (filas == 0) {
-            if (tiene_permiso_accion(c, sesion().usuario_tipo_codigo, kMenuProveedores, 1) == 0)
-                throw Rechazo{QStringLiteral("No posee los suficientes permisos para realizar esta operación")};
-            accion = QStringLiteral("Registró");
-            QSet<QString> probados;
-            codprov = insertar_con_numero_libre([&] { return proponer_codprov(probados); },
-                                                [&](const QString& n) {
-                                                    c.ejecutar(QStringLiteral(
-                                                                   "INSERT INTO proveedor (codprov, tipo, codigo, nombre, "
-                                                                   "tel1, tel2, direccion, email, cc_cxp, id_iva, notas, "
-                                                                   "cla_id, credito, id_islr, dpro, ncre, cta_ban, "
-                                                                   "extranjero, transporte) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                                                                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                                               {n, tx(d.tipo), tx(d.codigo), tx(d.nombre), tx(d.tel1),
-                                                                tx(d.tel2), tx(direccion), tx(d.email), tx(d.cc_cxp),
-                                                                d.id_iva, tx(d.notas), d.cla_id, credito, d.id_islr,
-                                                                bandera(d.dpro), bandera(d.ncre), tx(d.cta_ban),
-                                                                bandera(d.extranjero), bandera(d.transporte)});
-                                                });
-        }
-        copiar_a_log(QStringLiteral("proveedor"), QStringLiteral("log_proveedor"), QStringLiteral("codprov = ?"), {codprov});
-        traspaso().auditoria_accion = accion;
-        registrar_auditoria(accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + d.codigo, formulario);
-        for (int id : contactos_eliminados)
-            if (id > 0)
-                c.ejecutar(QStringLiteral("DELETE FROM contactos WHERE con_id = ? AND con_prov = ?"), {id, codprov});
-        if (contactos && !guardar_contactos_lista(codprov, QString(), QString(), contactos))
-            throw Rechazo{};
-        t.confirmar();
+        unidad_de_trabajo(conexion(), [&] {
+            codprov = d.codprov.trimmed();  // a new attempt proposes the code again
+            Conexion& c = conexion();
+            QString accion = QStringLiteral("Modificó");
+            int filas = 0;
+            if (!es_codigo_nuevo(codprov))
+                filas = c.ejecutar(QStringLiteral("UPDATE proveedor SET id_iva = ?, id_islr = ?, cc_cxp = ?, email = ?, "
+                                                  "direccion = ?, tel2 = ?, tel1 = ?, nombre = ?, tipo = ?, codigo = ?, "
+                                                  "notas = ?, cla_id = ?, dpro = ?, ncre = ?, extranjero = ?, transporte = ?, "
+                                                  "credito = ?, cta_ban = ? WHERE codprov = ?"),
+                                   {d.id_iva, d.id_islr, tx(d.cc_cxp), tx(d.email), tx(direccion), tx(d.tel2), tx(d.tel1),
+                                    tx(d.nombre), tx(d.tipo), tx(d.codigo), tx(d.notas), d.cla_id, bandera(d.dpro),
+                                    bandera(d.ncre), bandera(d.extranjero), bandera(d.transporte), credito, tx(d.cta_ban),
+                                    codprov});
+            if (filas == 0) {
+                if (tiene_permiso_accion(c, sesion().usuario_tipo_codigo, kMenuProveedores, 1) == 0)
+                    throw Rechazo{QStringLiteral("No posee los suficientes permisos para realizar esta operación")};
+                accion = QStringLiteral("Registró");
+                QSet<QString> probados;
+                codprov = insertar_con_numero_libre([&] { return proponer_codprov(probados); },
+                                                    [&](const QString& n) {
+                                                        c.ejecutar(QStringLiteral(
+                                                                       "INSERT INTO proveedor (codprov, tipo, codigo, nombre, "
+                                                                       "tel1, tel2, direccion, email, cc_cxp, id_iva, notas, "
+                                                                       "cla_id, credito, id_islr, dpro, ncre, cta_ban, "
+                                                                       "extranjero, transporte) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                                                   {n, tx(d.tipo), tx(d.codigo), tx(d.nombre), tx(d.tel1),
+                                                                    tx(d.tel2), tx(direccion), tx(d.email), tx(d.cc_cxp),
+                                                                    d.id_iva, tx(d.notas), d.cla_id, credito, d.id_islr,
+                                                                    bandera(d.dpro), bandera(d.ncre), tx(d.cta_ban),
+                                                                    bandera(d.extranjero), bandera(d.transporte)});
+                                                    });
+            }
+            copiar_a_log(QStringLiteral("proveedor"), QStringLiteral("log_proveedor"), QStringLiteral("codprov = ?"), {codprov});
+            traspaso().auditoria_accion = accion;
+            registrar_auditoria(accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + d.codigo, formulario);
+            for (int id : contactos_eliminados)
+                if (id > 0)
+                    c.ejecutar(QStringLiteral("DELETE FROM contactos WHERE con_id = ? AND con_prov = ?"), {id, codprov});
+            if (contactos && !guardar_contactos_lista(codprov, QString(), QString(), contactos))
+                throw Rechazo{};
+        });
     } catch (const Rechazo& r) {
         if (!r.mensaje.isEmpty())
             mostrar_advertencia(r.mensaje);
@@ -168,13 +170,13 @@ bool eliminar_proveedor(const QString& codprov, const QString& tipo, const QStri
                         const QString& titulo, const QObject* formulario)
 {
     try {
-        Transaccion t(conexion());
-        conexion().ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = ?"), {codprov});
-        traspaso().auditoria_accion = QStringLiteral("Eliminó");
-        registrar_auditoria(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + tipo + QLatin1Char(' ') + codigo +
-                                QLatin1Char(' ') + nombre,
-                            formulario);
-        t.confirmar();
+        unidad_de_trabajo(conexion(), [&] {
+            conexion().ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = ?"), {codprov});
+            traspaso().auditoria_accion = QStringLiteral("Eliminó");
+            registrar_auditoria(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + tipo + QLatin1Char(' ') + codigo +
+                                    QLatin1Char(' ') + nombre,
+                                formulario);
+        });
         return true;
     } catch (const std::exception& e) {
         avisar_error(e);

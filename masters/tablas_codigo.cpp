@@ -2,6 +2,7 @@
 
 #include "core/archivos_texto.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -67,9 +68,9 @@ ResultadoImportacion en_transaccion(const std::function<int()>& trabajo)
 {
     ResultadoImportacion r;
     try {
-        Transaccion t(conexion());
-        r.filas = trabajo();
-        t.confirmar();
+        unidad_de_trabajo(conexion(), [&] {
+            r.filas = trabajo();
+        });
         r.ok = true;
     } catch (const ErrorLinea& e) {
         r.error = e.mensaje;
@@ -129,15 +130,15 @@ int guardar_fila_codigo(const TablaCodigo& t, int id, const QString& descripcion
         return id;
     }
     if (!t.generado) {
-        Transaccion tr(c);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.id(), t.nombre()));
-        const int nuevo = (rs.eof() ? 0 : a_entero(rs.campo(0))) + 1;
-        rs.cerrar();
-        c.ejecutar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.nombre(), t.id(), t.des()),
-                   {nuevo, descripcion});
-        tr.confirmar();
-        return nuevo;
+        return unidad_de_trabajo(c, [&] {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.id(), t.nombre()));
+            const int nuevo = (rs.eof() ? 0 : a_entero(rs.campo(0))) + 1;
+            rs.cerrar();
+            c.ejecutar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.nombre(), t.id(), t.des()),
+                       {nuevo, descripcion});
+            return nuevo;
+        });
     }
     if (t.cantidad)
         c.ejecutar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.nombre(), t.des(), t.can()),

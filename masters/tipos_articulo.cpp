@@ -3,6 +3,7 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -50,28 +51,28 @@ QString guardar_tipo_articulo(const TipoArticulo& t, const QString& titulo, cons
     // The questions come before anything is written, so that no transaction waits on the user.
     const bool poner_venta = existe && !t.cc_venta.trimmed().isEmpty() && preguntar && preguntar(true);
     const bool poner_compra = existe && !t.cc_compra.trimmed().isEmpty() && preguntar && preguntar(false);
-    Transaccion tr(c);
-    QString accion;
-    if (existe) {
-        accion = QStringLiteral("Modificó");
-        c.ejecutar(QStringLiteral("UPDATE tipoart SET descripcion = ?, cc_venta = ?, cc_compra = ?, alias = ?, id_lae = ? "
-                                  "WHERE codigo = ?"),
-                   {t.descripcion, t.cc_venta.trimmed(), t.cc_compra.trimmed(), t.alias.trimmed(), t.id_lae, t.codigo});
-        if (poner_venta)
-            c.ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = ? WHERE gruart = ?"), {t.cc_venta, t.codigo});
-        if (poner_compra)
-            c.ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = ? WHERE gruart = ?"), {t.cc_compra, t.codigo});
-    } else {
-        accion = QStringLiteral("Registró");
-        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion, cc_venta, cc_compra, alias, id_lae) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)"),
-                   {t.codigo, t.descripcion, t.cc_venta.trimmed(), t.cc_compra.trimmed(), t.alias, t.id_lae});
-        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET tipoart = ?"), {t.codigo});
-    }
-    registrar_auditoria(c, sesion().usuario_nombre, accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + t.descripcion,
-                        QStringLiteral("Maestros"));
-    tr.confirmar();
-    return accion;
+    return unidad_de_trabajo(c, [&] {
+        QString accion;
+        if (existe) {
+            accion = QStringLiteral("Modificó");
+            c.ejecutar(QStringLiteral("UPDATE tipoart SET descripcion = ?, cc_venta = ?, cc_compra = ?, alias = ?, id_lae = ? "
+                                      "WHERE codigo = ?"),
+                       {t.descripcion, t.cc_venta.trimmed(), t.cc_compra.trimmed(), t.alias.trimmed(), t.id_lae, t.codigo});
+            if (poner_venta)
+                c.ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = ? WHERE gruart = ?"), {t.cc_venta, t.codigo});
+            if (poner_compra)
+                c.ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = ? WHERE gruart = ?"), {t.cc_compra, t.codigo});
+        } else {
+            accion = QStringLiteral("Registró");
+            c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion, cc_venta, cc_compra, alias, id_lae) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {t.codigo, t.descripcion, t.cc_venta.trimmed(), t.cc_compra.trimmed(), t.alias, t.id_lae});
+            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET tipoart = ?"), {t.codigo});
+        }
+        registrar_auditoria(c, sesion().usuario_nombre, accion + QLatin1Char(' ') + titulo + QLatin1Char(' ') + t.descripcion,
+                            QStringLiteral("Maestros"));
+        return accion;
+    });
 }
 
 void eliminar_tipo_articulo(const QString& codigo, const QString& descripcion, const QString& titulo)
@@ -83,12 +84,12 @@ void eliminar_tipo_articulo(const QString& codigo, const QString& descripcion, c
         throw ErrorBD(QStringLiteral("El tipo de artículo ") + codigo +
                       QStringLiteral(" tiene artículos asignados, no se puede eliminar"));
     rs.cerrar();
-    Transaccion tr(c);
-    if (c.ejecutar(QStringLiteral("DELETE FROM tipoart WHERE codigo = ?"), {codigo}) == 0)
-        throw ErrorBD(QStringLiteral("No existe el tipo de artículo \"%1\"").arg(codigo));
-    registrar_auditoria(c, sesion().usuario_nombre, QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + descripcion,
-                        QStringLiteral("Maestros"));
-    tr.confirmar();
+    unidad_de_trabajo(c, [&] {
+        if (c.ejecutar(QStringLiteral("DELETE FROM tipoart WHERE codigo = ?"), {codigo}) == 0)
+            throw ErrorBD(QStringLiteral("No existe el tipo de artículo \"%1\"").arg(codigo));
+        registrar_auditoria(c, sesion().usuario_nombre, QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + descripcion,
+                            QStringLiteral("Maestros"));
+    });
 }
 
 ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_titulo, bool borrar)
@@ -104,28 +105,28 @@ ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_
         archivo.close();
         texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QStringList lineas = texto.split(QLatin1Char('\n'));
-        Transaccion tr(c);
-        if (borrar)
-            c.ejecutar(QStringLiteral("DELETE FROM tipoart"));
-        for (linea = 0; linea < lineas.size(); ++linea) {
-            if (linea == 0 && con_titulo)
-                continue;
-            const QStringList f = lineas[linea].split(QLatin1Char(';'));
-            if (f.value(0).trimmed().isEmpty())
-                continue;
-            if (f.size() < 5)
-                throw ErrorBD(QStringLiteral("La línea tiene %1 campos de 5").arg(f.size()));
-            if (c.ejecutar(QStringLiteral("UPDATE tipoart SET descripcion = ?, alias = ?, cc_venta = ?, cc_compra = ? "
-                                          "WHERE codigo = ?"),
-                           {f[1], f[2], f[3], f[4], f[0]}) == 0) {
-                c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion, alias, cc_venta, cc_compra) "
-                                          "VALUES (?, ?, ?, ?, ?)"),
-                           {f[0], f[1], f[2], f[3], f[4]});
-                c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET tipoart = ?"), {f[0]});
+        unidad_de_trabajo(c, [&] {
+            if (borrar)
+                c.ejecutar(QStringLiteral("DELETE FROM tipoart"));
+            for (linea = 0; linea < lineas.size(); ++linea) {
+                if (linea == 0 && con_titulo)
+                    continue;
+                const QStringList f = lineas[linea].split(QLatin1Char(';'));
+                if (f.value(0).trimmed().isEmpty())
+                    continue;
+                if (f.size() < 5)
+                    throw ErrorBD(QStringLiteral("La línea tiene %1 campos de 5").arg(f.size()));
+                if (c.ejecutar(QStringLiteral("UPDATE tipoart SET descripcion = ?, alias = ?, cc_venta = ?, cc_compra = ? "
+                                              "WHERE codigo = ?"),
+                               {f[1], f[2], f[3], f[4], f[0]}) == 0) {
+                    c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion, alias, cc_venta, cc_compra) "
+                                              "VALUES (?, ?, ?, ?, ?)"),
+                               {f[0], f[1], f[2], f[3], f[4]});
+                    c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET tipoart = ?"), {f[0]});
+                }
+                ++r.lineas;
             }
-            ++r.lineas;
-        }
-        tr.confirmar();
+        });
         r.ok = true;
     } catch (const ErrorBD& e) {
         r.error = QStringLiteral("Línea %1: ").arg(linea + 1) + e.mensaje();

@@ -5,6 +5,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/precios.h"
@@ -219,14 +220,14 @@ ResultadoAccion activar_documento_anulado(const DocumentoMostrado& d) {
     }
     if (!decidir(QStringLiteral("¿Confirma activar la factura ") + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral("?")))
         return ResultadoAccion::nada();
-    Transaccion t(c);
-    const int filas = c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND status = 'ANULADO'"),
-                                 {d.tipo, d.numero_entero()});
-    if (filas > 0)
-        registrar_auditoria(c, s.usuario_nombre, QStringLiteral("Modificó el estado ANULADO a PENDIENTE del documento ") + d.tipo +
-                                                     QLatin1Char(' ') + d.numero,
-                            modulo_auditoria(QStringLiteral("0")));
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        const int filas = c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND status = 'ANULADO'"),
+                                     {d.tipo, d.numero_entero()});
+        if (filas > 0)
+            registrar_auditoria(c, s.usuario_nombre, QStringLiteral("Modificó el estado ANULADO a PENDIENTE del documento ") + d.tipo +
+                                                         QLatin1Char(' ') + d.numero,
+                                modulo_auditoria(QStringLiteral("0")));
+    });
     if (filas > 0)
         informar(kExito);
     else
@@ -461,10 +462,10 @@ ResultadoAccion pedido_almacen(const DocumentoMostrado& d, const std::vector<Ren
     }
     Conexion& c = conexion();
     try {
-        Transaccion tr(c);
-        c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO', fecha_aprobado = ?, nro_orden = ? WHERE tipo_doc = ? AND numero = ?"),
-                   {hoy(), d.orden_compra, d.tipo, d.numero_entero()});
-        tr.confirmar();
+        unidad_de_trabajo(c, [&] {
+            c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO', fecha_aprobado = ?, nro_orden = ? WHERE tipo_doc = ? AND numero = ?"),
+                       {hoy(), d.orden_compra, d.tipo, d.numero_entero()});
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return ResultadoAccion::nada();

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
@@ -136,67 +137,67 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
         }
 
         const QString modulo = modulo_auditoria(QStringLiteral("0"));
-        Transaccion tr(c);
-        if (revertir) {
-            anular_movimientos_documento_venta(tipo, numero, d.cliente_tipo, d.cliente_codigo,
-                                               QStringLiteral("Se anuló el documento ") + tipo + QLatin1Char(' ') + num);
-            registrar_auditoria(c, s.usuario_nombre,
-                                QStringLiteral("Anuló movimiento de inventario por anulación de documento ") + tipo + QLatin1Char(' ') + num,
-                                modulo);
-        }
-        // 11. The header: annulled, also when it was numbered by hand (it is never deleted).
-        c.ejecutar(QStringLiteral("UPDATE encventa SET status = ?, texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
-                                  "WHERE tipo_doc = ? AND numero = ?"),
-                   {kAnulado, tipo, numero});
-        // 12. Weighbridge tickets.
-        c.ejecutar(QStringLiteral("UPDATE movimiento_romana SET procesado = 0, tipodoc = NULL, nroventa = NULL, tipocli = NULL, "
-                                  "codcli = NULL WHERE tipodoc = ? AND nroventa = ?"),
-                   {tipo, numero});
-        // 13. IGTF rows.
-        borrar_igtf_documento(tipo, numero, QString(), QString());
-        // 14. Audit row.
-        registrar_auditoria(c, s.usuario_nombre, QStringLiteral("Anuló Documento") + QLatin1Char(' ') + tipo + QLatin1Char(' ') + num, modulo);
-        // 15. Lines.
-        c.ejecutar(QStringLiteral("UPDATE renventa SET precio = 0 WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-        // 16. The production order it came from.
-        if (d.tipo_doca != tipo && es_tipo_doc_orden_produccion(d.tipo_doca))
-            c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero, status = 'APROBADO' "
-                                      "WHERE tipo_doc = ? AND numero = ? AND status <> ?"),
-                       {d.tipo_doca, a_entero(d.numeroa), kAnulado});
-        // 17. Funeral-service records.
-        c.ejecutar(QStringLiteral("UPDATE serv_diarios SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND status <> ?"),
-                   {tipo, numero, kAnulado});
-        c.ejecutar(QStringLiteral("UPDATE serv_diarios SET tipo_doc = NULL, numero = NULL WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-        // 18. Source documents, which point to the annulled one.
-        {
-            struct Origen {
-                QString tipo;
-                QVariant numero;
-            };
-            QList<Origen> origenes;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM encventa WHERE tipo_doca = ? AND numeroa = ? AND tipo_doc <> tipo_doca"),
-                     {tipo, numero});
-            for (; !rs.eof(); rs.siguiente()) origenes.append({rs.texto(QStringLiteral("tipo_doc")), rs.campo(QStringLiteral("numero"))});
-            rs.cerrar();
-            for (const Origen& o : origenes) {
-                if (es_tipo_doc_orden_produccion(o.tipo))
-                    c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero, status = 'APROBADO' "
-                                              "WHERE tipo_doca = ? AND numeroa = ? AND status <> ?"),
-                               {tipo, numero, kAnulado});
-                else
-                    c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero, status = 'PENDIENTE' "
-                                              "WHERE tipo_doc = ? AND numero = ? AND status <> ?"),
-                               {o.tipo, o.numero, kAnulado});
-                c.ejecutar(QStringLiteral("UPDATE rencontrato SET status = 'EMITIDA' WHERE tipo = ? AND nro_fact = ?"), {o.tipo, o.numero});
+        unidad_de_trabajo(c, [&] {
+            if (revertir) {
+                anular_movimientos_documento_venta(tipo, numero, d.cliente_tipo, d.cliente_codigo,
+                                                   QStringLiteral("Se anuló el documento ") + tipo + QLatin1Char(' ') + num);
+                registrar_auditoria(c, s.usuario_nombre,
+                                    QStringLiteral("Anuló movimiento de inventario por anulación de documento ") + tipo + QLatin1Char(' ') + num,
+                                    modulo);
             }
-        }
-        // 19, 20. Contract instalments and contracts.
-        c.ejecutar(QStringLiteral("UPDATE rencontrato SET adicional = 0, status = 'PENDIENTE', tipo = NULL, nro_fact = NULL "
-                                  "WHERE tipo = ? AND nro_fact = ?"),
-                   {tipo, numero});
-        c.ejecutar(QStringLiteral("UPDATE enccontrato SET tipo_fac = NULL, nro_fac = NULL WHERE tipo_fac = ? AND nro_fac = ?"), {tipo, numero});
-        tr.confirmar();
+            // 11. The header: annulled, also when it was numbered by hand (it is never deleted).
+            c.ejecutar(QStringLiteral("UPDATE encventa SET status = ?, texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
+                                      "WHERE tipo_doc = ? AND numero = ?"),
+                       {kAnulado, tipo, numero});
+            // 12. Weighbridge tickets.
+            c.ejecutar(QStringLiteral("UPDATE movimiento_romana SET procesado = 0, tipodoc = NULL, nroventa = NULL, tipocli = NULL, "
+                                      "codcli = NULL WHERE tipodoc = ? AND nroventa = ?"),
+                       {tipo, numero});
+            // 13. IGTF rows.
+            borrar_igtf_documento(tipo, numero, QString(), QString());
+            // 14. Audit row.
+            registrar_auditoria(c, s.usuario_nombre, QStringLiteral("Anuló Documento") + QLatin1Char(' ') + tipo + QLatin1Char(' ') + num, modulo);
+            // 15. Lines.
+            c.ejecutar(QStringLiteral("UPDATE renventa SET precio = 0 WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+            // 16. The production order it came from.
+            if (d.tipo_doca != tipo && es_tipo_doc_orden_produccion(d.tipo_doca))
+                c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero, status = 'APROBADO' "
+                                          "WHERE tipo_doc = ? AND numero = ? AND status <> ?"),
+                           {d.tipo_doca, a_entero(d.numeroa), kAnulado});
+            // 17. Funeral-service records.
+            c.ejecutar(QStringLiteral("UPDATE serv_diarios SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND status <> ?"),
+                       {tipo, numero, kAnulado});
+            c.ejecutar(QStringLiteral("UPDATE serv_diarios SET tipo_doc = NULL, numero = NULL WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+            // 18. Source documents, which point to the annulled one.
+            {
+                struct Origen {
+                    QString tipo;
+                    QVariant numero;
+                };
+                QList<Origen> origenes;
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM encventa WHERE tipo_doca = ? AND numeroa = ? AND tipo_doc <> tipo_doca"),
+                         {tipo, numero});
+                for (; !rs.eof(); rs.siguiente()) origenes.append({rs.texto(QStringLiteral("tipo_doc")), rs.campo(QStringLiteral("numero"))});
+                rs.cerrar();
+                for (const Origen& o : origenes) {
+                    if (es_tipo_doc_orden_produccion(o.tipo))
+                        c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero, status = 'APROBADO' "
+                                                  "WHERE tipo_doca = ? AND numeroa = ? AND status <> ?"),
+                                   {tipo, numero, kAnulado});
+                    else
+                        c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero, status = 'PENDIENTE' "
+                                                  "WHERE tipo_doc = ? AND numero = ? AND status <> ?"),
+                                   {o.tipo, o.numero, kAnulado});
+                    c.ejecutar(QStringLiteral("UPDATE rencontrato SET status = 'EMITIDA' WHERE tipo = ? AND nro_fact = ?"), {o.tipo, o.numero});
+                }
+            }
+            // 19, 20. Contract instalments and contracts.
+            c.ejecutar(QStringLiteral("UPDATE rencontrato SET adicional = 0, status = 'PENDIENTE', tipo = NULL, nro_fact = NULL "
+                                      "WHERE tipo = ? AND nro_fact = ?"),
+                       {tipo, numero});
+            c.ejecutar(QStringLiteral("UPDATE enccontrato SET tipo_fac = NULL, nro_fac = NULL WHERE tipo_fac = ? AND nro_fac = ?"), {tipo, numero});
+        });
         // 21. The order of a company of the group (its own database).
         revertir_pedido_factura_corporativa(tipo, numero);
     } catch (const ErrorBD& e) {

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/numeracion.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/numeros_control.h"
@@ -20,6 +21,9 @@ namespace morvel {
 namespace {
 const QString kSinNrosControl = QStringLiteral("Ya no existen números de controles para esta serie") + QStringLiteral("\r\n") +
                                 QStringLiteral("Vaya al menú configuraciones => tipo de documentos y asignelos");
+// The copy stops, and its transaction is undone, when the series has no control number left;
+// the message is shown once the transaction has ended.
+struct SinNumerosControl {};
 }  // namespace
 
 int nro_control_copia_venta(const QString& tipo) {
@@ -71,103 +75,105 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
         // applies to.
         QString serie = d.tipo;
         if (reemitir && (es_tipo_doc_nota_credito(d.tipo) || es_tipo_doc_nota_debito(d.tipo))) serie = d.tipo_doca;
-        Transaccion tr(c);
-        const QDate emision = ultima_fecha_venta_fiscal(d.fecha, d.tipo);
-        const qint64 dias = std::abs(d.fecha.daysTo(d.vence));
-        nuevo = static_cast<int>(ultimo_numero_documento(d.tipo, 1)) + 1;
-        const int control = nro_control_copia_venta(serie);
-        if (control == 0) {
-            mostrar_advertencia(kSinNrosControl);
-            return ResultadoAccion::nada();
-        }
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
-        if (rs.eof()) throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral(" no existe"));
-        EncabezadoVenta e;
-        e.tipo_doc = d.tipo;
-        e.numero = nuevo;
-        e.numcontrol = control;
-        e.fecha_emision = emision;
-        e.fecha_vence = emision.addDays(dias);
-        const QString tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
-        e.tipo_doca = tipo_doca.isEmpty() ? d.tipo : tipo_doca;
-        e.numeroa = (tipo_doca.isEmpty() || tipo_doca == d.tipo) ? nuevo : a_entero(exigir(rs, "numeroa"));
-        e.tipo = a_texto(exigir(rs, "tipo"));
-        e.codcli = a_texto(exigir(rs, "codcli"));
-        e.direccion = a_texto(rs.campo(QStringLiteral("direccion")));
-        e.comentarios = a_texto(rs.campo(QStringLiteral("comentarios")));
-        e.contado = a_bandera(exigir(rs, "contado"));
-        e.subtotal = a_doble(exigir(rs, "subtotal"));
-        e.total = a_doble(exigir(rs, "total"));
-        e.tiva = a_doble(exigir(rs, "tiva"));
-        e.texcenta = a_doble(exigir(rs, "texcenta"));
-        e.piva = a_doble(exigir(rs, "piva"));
-        e.descuento = a_doble(exigir(rs, "descuento"));
-        e.ret_iva = a_entero(rs.campo(QStringLiteral("ret_iva")));
-        e.ret_islr = a_entero(rs.campo(QStringLiteral("ret_islr")));
-        e.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
-        e.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-        e.porc_ret_iva = a_doble(rs.campo(QStringLiteral("porc_ret_iva")));
-        e.porc_ret_islr = a_doble(rs.campo(QStringLiteral("porc_ret_islr")));
-        auto persona = [&](const char* col) {
-            const QVariant v = rs.campo(QString::fromLatin1(col));
-            return a_texto(v).isEmpty() ? -1 : a_entero(v);
-        };
-        e.vendedor = persona("vendedor");
-        e.instalador = persona("instalador");
-        e.cobrador = persona("cobrador");
-        e.medico = a_entero(rs.campo(QStringLiteral("medico")));
-        const QString paciente = a_texto(rs.campo(QStringLiteral("tipo_pac"))) + QLatin1Char(' ') + a_texto(rs.campo(QStringLiteral("cod_pac")));
-        e.paciente = paciente;
-        e.nro_fact_z = a_texto(rs.campo(QStringLiteral("nro_fact_z")));
-        e.nro_maquina = a_texto(rs.campo(QStringLiteral("nro_maquina")));
-        e.tipo_ctto = a_texto(rs.campo(QStringLiteral("tipo_ctto")));
-        e.nro_ctto = a_texto(rs.campo(QStringLiteral("nro_ctto")));
-        e.modo_contador = 1;
-        e.fecha_islr2 = QDate(1899, 12, 30);
-        e.sel_precio = 1;
-        rs.cerrar();
-        guardar_encabezado_venta(e, true);
-        c.ejecutar(QStringLiteral("UPDATE encventa SET direnvio = ? WHERE tipo_doc = ? AND numero = ?"), {t.info_adicional5.isNull() ? QStringLiteral("") : t.info_adicional5, d.tipo, nuevo});
+        unidad_de_trabajo(c, [&] {
+            const QDate emision = ultima_fecha_venta_fiscal(d.fecha, d.tipo);
+            const qint64 dias = std::abs(d.fecha.daysTo(d.vence));
+            nuevo = static_cast<int>(ultimo_numero_documento(d.tipo, 1)) + 1;
+            const int control = nro_control_copia_venta(serie);
+            if (control == 0) {
+                throw SinNumerosControl{};
+            }
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
+            if (rs.eof()) throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral(" no existe"));
+            EncabezadoVenta e;
+            e.tipo_doc = d.tipo;
+            e.numero = nuevo;
+            e.numcontrol = control;
+            e.fecha_emision = emision;
+            e.fecha_vence = emision.addDays(dias);
+            const QString tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
+            e.tipo_doca = tipo_doca.isEmpty() ? d.tipo : tipo_doca;
+            e.numeroa = (tipo_doca.isEmpty() || tipo_doca == d.tipo) ? nuevo : a_entero(exigir(rs, "numeroa"));
+            e.tipo = a_texto(exigir(rs, "tipo"));
+            e.codcli = a_texto(exigir(rs, "codcli"));
+            e.direccion = a_texto(rs.campo(QStringLiteral("direccion")));
+            e.comentarios = a_texto(rs.campo(QStringLiteral("comentarios")));
+            e.contado = a_bandera(exigir(rs, "contado"));
+            e.subtotal = a_doble(exigir(rs, "subtotal"));
+            e.total = a_doble(exigir(rs, "total"));
+            e.tiva = a_doble(exigir(rs, "tiva"));
+            e.texcenta = a_doble(exigir(rs, "texcenta"));
+            e.piva = a_doble(exigir(rs, "piva"));
+            e.descuento = a_doble(exigir(rs, "descuento"));
+            e.ret_iva = a_entero(rs.campo(QStringLiteral("ret_iva")));
+            e.ret_islr = a_entero(rs.campo(QStringLiteral("ret_islr")));
+            e.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+            e.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+            e.porc_ret_iva = a_doble(rs.campo(QStringLiteral("porc_ret_iva")));
+            e.porc_ret_islr = a_doble(rs.campo(QStringLiteral("porc_ret_islr")));
+            auto persona = [&](const char* col) {
+                const QVariant v = rs.campo(QString::fromLatin1(col));
+                return a_texto(v).isEmpty() ? -1 : a_entero(v);
+            };
+            e.vendedor = persona("vendedor");
+            e.instalador = persona("instalador");
+            e.cobrador = persona("cobrador");
+            e.medico = a_entero(rs.campo(QStringLiteral("medico")));
+            const QString paciente = a_texto(rs.campo(QStringLiteral("tipo_pac"))) + QLatin1Char(' ') + a_texto(rs.campo(QStringLiteral("cod_pac")));
+            e.paciente = paciente;
+            e.nro_fact_z = a_texto(rs.campo(QStringLiteral("nro_fact_z")));
+            e.nro_maquina = a_texto(rs.campo(QStringLiteral("nro_maquina")));
+            e.tipo_ctto = a_texto(rs.campo(QStringLiteral("tipo_ctto")));
+            e.nro_ctto = a_texto(rs.campo(QStringLiteral("nro_ctto")));
+            e.modo_contador = 1;
+            e.fecha_islr2 = QDate(1899, 12, 30);
+            e.sel_precio = 1;
+            rs.cerrar();
+            guardar_encabezado_venta(e, true);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET direnvio = ? WHERE tipo_doc = ? AND numero = ?"), {t.info_adicional5.isNull() ? QStringLiteral("") : t.info_adicional5, d.tipo, nuevo});
 
-        rs.abrir(QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"), {d.tipo, numero});
-        for (; !rs.eof(); rs.siguiente()) {
-            FilaRenventa f;
-            f.tipo_doc = d.tipo;
-            f.numero = nuevo;
-            f.fecha = emision;
-            f.es_nuevo = true;
-            f.codart = a_texto(exigir(rs, "codart"));
-            f.desc_art = a_texto(exigir(rs, "desc_art"));
-            f.tipo_iva = a_texto(exigir(rs, "tipo_iva"));
-            f.cantidad = a_doble(exigir(rs, "cantidad"));
-            f.precio = a_doble(exigir(rs, "precio"));
-            f.porc_iva = a_doble(exigir(rs, "porc_iva"));
-            f.dcto = a_doble(exigir(rs, "dcto"));
-            f.cant_alm = a_doble(exigir(rs, "cant_alm"));
-            f.alerta = a_entero(exigir(rs, "alerta"));
-            f.id_cod_alm = rs.campo(QStringLiteral("id_cod_alm"));
-            f.id_ubicacion = rs.campo(QStringLiteral("id_ubicacion"));
-            f.id_cc = rs.campo(QStringLiteral("id_cc"));
-            f.cod_aux = rs.campo(QStringLiteral("cod_aux"));
-            f.fecha_vcto = nulo_si_vacio(rs.campo(QStringLiteral("fecha_vcto")));
-            f.nota = a_texto(rs.campo(QStringLiteral("nota")));
-            f.nro_lote = a_texto(rs.campo(QStringLiteral("nro_lote")));
-            f.dolar_ref = reemitir ? a_doble(exigir(rs, "dolar_ref")) : 0.0;
-            guardar_renglon_venta(f);
-        }
-        rs.cerrar();
-        if (reemitir) {
-            c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO', texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
-                                      "WHERE tipo_doc = ? AND numero = ?"),
-                       {d.tipo, numero});
-            c.ejecutar(QStringLiteral("UPDATE renventa SET precio = 0 WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
-            c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ? WHERE tipo_doca = ? AND numeroa = ? "
-                                      "AND tipo_doc <> tipo_doca AND numero <> numeroa"),
-                       {d.tipo, nuevo, d.tipo, numero});
-            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_fv = ? WHERE mi_tipo_doc = ? AND mi_nro_fv = ?"), {nuevo, d.tipo, numero});
-        }
-        tr.confirmar();
+            rs.abrir(QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"), {d.tipo, numero});
+            for (; !rs.eof(); rs.siguiente()) {
+                FilaRenventa f;
+                f.tipo_doc = d.tipo;
+                f.numero = nuevo;
+                f.fecha = emision;
+                f.es_nuevo = true;
+                f.codart = a_texto(exigir(rs, "codart"));
+                f.desc_art = a_texto(exigir(rs, "desc_art"));
+                f.tipo_iva = a_texto(exigir(rs, "tipo_iva"));
+                f.cantidad = a_doble(exigir(rs, "cantidad"));
+                f.precio = a_doble(exigir(rs, "precio"));
+                f.porc_iva = a_doble(exigir(rs, "porc_iva"));
+                f.dcto = a_doble(exigir(rs, "dcto"));
+                f.cant_alm = a_doble(exigir(rs, "cant_alm"));
+                f.alerta = a_entero(exigir(rs, "alerta"));
+                f.id_cod_alm = rs.campo(QStringLiteral("id_cod_alm"));
+                f.id_ubicacion = rs.campo(QStringLiteral("id_ubicacion"));
+                f.id_cc = rs.campo(QStringLiteral("id_cc"));
+                f.cod_aux = rs.campo(QStringLiteral("cod_aux"));
+                f.fecha_vcto = nulo_si_vacio(rs.campo(QStringLiteral("fecha_vcto")));
+                f.nota = a_texto(rs.campo(QStringLiteral("nota")));
+                f.nro_lote = a_texto(rs.campo(QStringLiteral("nro_lote")));
+                f.dolar_ref = reemitir ? a_doble(exigir(rs, "dolar_ref")) : 0.0;
+                guardar_renglon_venta(f);
+            }
+            rs.cerrar();
+            if (reemitir) {
+                c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO', texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
+                                          "WHERE tipo_doc = ? AND numero = ?"),
+                           {d.tipo, numero});
+                c.ejecutar(QStringLiteral("UPDATE renventa SET precio = 0 WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
+                c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ? WHERE tipo_doca = ? AND numeroa = ? "
+                                          "AND tipo_doc <> tipo_doca AND numero <> numeroa"),
+                           {d.tipo, nuevo, d.tipo, numero});
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_fv = ? WHERE mi_tipo_doc = ? AND mi_nro_fv = ?"), {nuevo, d.tipo, numero});
+            }
+        });
+    } catch (const SinNumerosControl&) {
+        mostrar_advertencia(kSinNrosControl);
+        return ResultadoAccion::nada();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return ResultadoAccion::nada();

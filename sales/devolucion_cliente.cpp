@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/numeracion.h"
@@ -132,124 +133,124 @@ ResultadoDevolucion registrar_devolucion_cliente(const DevolucionCliente& d, Opc
     if (nc.isEmpty()) throw ErrorBD(QStringLiteral("No existe un tipo de documento de nota de crédito para registrar la devolución"));
     Conexion& c = conexion();
     Traspaso& t = traspaso();
-    Transaccion tr(c);
-    const int numero = static_cast<int>(ultimo_numero_documento(nc, 1)) + 1;
-    // The note's control number: its own series or the pool of the document's series, else the
-    // counter of the document's series plus one.
-    int control = 0;
-    {
-        const QString antes = t.documento_tipo;
-        t.documento_tipo = d.tipo;
-        if (es_tipo_doc_control_independiente(nc) || existe_serie_nro_control_actual()) {
-            QString serie = nc;
-            control = buscar_nro_control_libre_serie(serie);
-        } else {
-            QString serie = d.tipo;
-            control = nro_control_actual_tipo_doc(serie) + 1;
-        }
-        t.documento_tipo = antes;
-    }
-    if (control == 0)
-        throw ErrorBD(QStringLiteral("Ya no existen números de controles para esta serie") + QStringLiteral("\r\n") +
-                      QStringLiteral("Vaya al menú configuraciones => tipo de documentos y asignelos"));
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, d.numero});
-    if (rs.eof()) throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + QString::number(d.numero) + QStringLiteral(" no existe"));
-    const QDate fecha = hoy();
-    EncabezadoVenta e;
-    e.tipo_doc = nc;
-    e.numero = numero;
-    e.tipo = rs.texto(QStringLiteral("tipo"));
-    e.codcli = rs.texto(QStringLiteral("codcli"));
-    e.numcontrol = control;
-    e.fecha_emision = fecha;
-    e.fecha_vence = fecha;
-    // A credit note stores its amounts negative.
-    e.subtotal = -redondear(tot.base, 2);
-    e.total = -redondear(tot.total, 2);
-    e.tiva = -redondear(tot.iva, 2);
-    e.texcenta = -redondear(tot.exento, 2);
-    e.descuento = -redondear(tot.descuento, 2);
-    e.porc_dcto = pdcto;
-    e.direccion = rs.texto(QStringLiteral("direccion"));
-    e.comentarios = QStringLiteral("Devolución de cliente del documento ") + d.tipo + QLatin1Char(' ') + QString::number(d.numero);
-    e.contado = a_bandera(rs.campo(QStringLiteral("contado")));
-    e.piva = rs.doble(QStringLiteral("piva"));
-    e.piva_red = rs.doble(QStringLiteral("piva_red"));
-    e.tipo_doca = d.tipo;
-    e.numeroa = d.numero;
-    e.td_pre = d.tipo;
-    e.nro_pre = QString::number(d.numero);
-    auto persona = [&](const char* col) {
-        const QVariant v = rs.campo(QString::fromLatin1(col));
-        return a_texto(v).isEmpty() ? -1 : a_entero(v);
-    };
-    e.vendedor = persona("vendedor");
-    e.instalador = persona("instalador");
-    e.cobrador = persona("cobrador");
-    e.medico = a_entero(rs.campo(QStringLiteral("medico")));
-    e.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
-    e.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
-    e.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
-    e.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
-    e.fecha_iva = fecha;
-    e.fecha_islr = fecha;
-    e.fecha_islr2 = fecha;
-    e.modo_contador = 0;
-    e.sel_precio = 1;
-    rs.cerrar();
-    guardar_encabezado_venta(e, true);
-    // A price adjustment brings no goods back: its quantities are not taken from the document.
-    if (opcion == OpcionDevolucion::AjustePrecios)
-        c.ejecutar(QStringLiteral("UPDATE encventa SET dnc = 0 WHERE tipo_doc = ? AND numero = ?"), {nc, numero});
-    for (const RenglonDevolucion& r : d.renglones) {
-        if (r.devolver <= 0) continue;
-        FilaRenventa f;
-        f.tipo_doc = nc;
-        f.numero = numero;
-        f.codart = r.articulo;
-        f.desc_art = r.descripcion;
-        f.tipo_iva = r.tipo_iva;
-        f.cantidad = -r.devolver;
-        f.precio = r.precio;
-        f.porc_iva = r.porc_iva;
-        f.fecha = fecha;
-        f.id_cod_alm = r.almacen;
-        f.es_nuevo = true;
-        f.dcto = r.descuento;
-        f.id_cc = r.id_cc;
-        f.cod_uni = r.cod_uni;
-        f.cod_aux = r.cod_aux;
-        f.cant_alm = -r.devolver;
-        f.nro_lote = r.nro_lote;
-        f.fecha_vcto = r.fecha_vcto;
-        guardar_renglon_venta(f);
-    }
-    // The document points to its note, with the status of its new balance.
-    const double saldo = (calcular_deuda_venta(d.tipo, d.numero) + sumar_notas_debito_venta(d.tipo, d.numero)) -
-                         (total_cobrado_documento(d.tipo, d.numero) - sumar_notas_credito_venta(d.tipo, d.numero));
-    c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ?"),
-               {nc, numero, saldo <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"), d.tipo, d.numero});
-    resultado.tipo_nota = nc;
-    resultado.numero_nota = numero;
-    // The goods enter the warehouse of the first line that has one.
-    if (opcion == OpcionDevolucion::Productos || opcion == OpcionDevolucion::ProductosYAjuste) {
-        int almacen = 0;
-        for (const RenglonDevolucion& r : d.renglones)
-            if (a_entero(r.almacen) > 0) {
-                almacen = a_entero(r.almacen);
-                break;
+    return unidad_de_trabajo(c, [&] {
+        const int numero = static_cast<int>(ultimo_numero_documento(nc, 1)) + 1;
+        // The note's control number: its own series or the pool of the document's series, else the
+        // counter of the document's series plus one.
+        int control = 0;
+        {
+            const QString antes = t.documento_tipo;
+            t.documento_tipo = d.tipo;
+            if (es_tipo_doc_control_independiente(nc) || existe_serie_nro_control_actual()) {
+                QString serie = nc;
+                control = buscar_nro_control_libre_serie(serie);
+            } else {
+                QString serie = d.tipo;
+                control = nro_control_actual_tipo_doc(serie) + 1;
             }
-        if (almacen > 0) {
-            t.movimiento_inventario_id = 0;
-            registrar_inventario_documento(nc, QString::number(numero), e.tipo + QLatin1Char(' ') + e.codcli, true, fecha, false, false, almacen);
-            resultado.movimiento = t.movimiento_inventario_id;
+            t.documento_tipo = antes;
         }
-    } else {
-        t.movimiento_inventario_id = 0;
-    }
-    tr.confirmar();
-    return resultado;
+        if (control == 0)
+            throw ErrorBD(QStringLiteral("Ya no existen números de controles para esta serie") + QStringLiteral("\r\n") +
+                          QStringLiteral("Vaya al menú configuraciones => tipo de documentos y asignelos"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, d.numero});
+        if (rs.eof()) throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + QString::number(d.numero) + QStringLiteral(" no existe"));
+        const QDate fecha = hoy();
+        EncabezadoVenta e;
+        e.tipo_doc = nc;
+        e.numero = numero;
+        e.tipo = rs.texto(QStringLiteral("tipo"));
+        e.codcli = rs.texto(QStringLiteral("codcli"));
+        e.numcontrol = control;
+        e.fecha_emision = fecha;
+        e.fecha_vence = fecha;
+        // A credit note stores its amounts negative.
+        e.subtotal = -redondear(tot.base, 2);
+        e.total = -redondear(tot.total, 2);
+        e.tiva = -redondear(tot.iva, 2);
+        e.texcenta = -redondear(tot.exento, 2);
+        e.descuento = -redondear(tot.descuento, 2);
+        e.porc_dcto = pdcto;
+        e.direccion = rs.texto(QStringLiteral("direccion"));
+        e.comentarios = QStringLiteral("Devolución de cliente del documento ") + d.tipo + QLatin1Char(' ') + QString::number(d.numero);
+        e.contado = a_bandera(rs.campo(QStringLiteral("contado")));
+        e.piva = rs.doble(QStringLiteral("piva"));
+        e.piva_red = rs.doble(QStringLiteral("piva_red"));
+        e.tipo_doca = d.tipo;
+        e.numeroa = d.numero;
+        e.td_pre = d.tipo;
+        e.nro_pre = QString::number(d.numero);
+        auto persona = [&](const char* col) {
+            const QVariant v = rs.campo(QString::fromLatin1(col));
+            return a_texto(v).isEmpty() ? -1 : a_entero(v);
+        };
+        e.vendedor = persona("vendedor");
+        e.instalador = persona("instalador");
+        e.cobrador = persona("cobrador");
+        e.medico = a_entero(rs.campo(QStringLiteral("medico")));
+        e.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
+        e.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
+        e.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
+        e.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
+        e.fecha_iva = fecha;
+        e.fecha_islr = fecha;
+        e.fecha_islr2 = fecha;
+        e.modo_contador = 0;
+        e.sel_precio = 1;
+        rs.cerrar();
+        guardar_encabezado_venta(e, true);
+        // A price adjustment brings no goods back: its quantities are not taken from the document.
+        if (opcion == OpcionDevolucion::AjustePrecios)
+            c.ejecutar(QStringLiteral("UPDATE encventa SET dnc = 0 WHERE tipo_doc = ? AND numero = ?"), {nc, numero});
+        for (const RenglonDevolucion& r : d.renglones) {
+            if (r.devolver <= 0) continue;
+            FilaRenventa f;
+            f.tipo_doc = nc;
+            f.numero = numero;
+            f.codart = r.articulo;
+            f.desc_art = r.descripcion;
+            f.tipo_iva = r.tipo_iva;
+            f.cantidad = -r.devolver;
+            f.precio = r.precio;
+            f.porc_iva = r.porc_iva;
+            f.fecha = fecha;
+            f.id_cod_alm = r.almacen;
+            f.es_nuevo = true;
+            f.dcto = r.descuento;
+            f.id_cc = r.id_cc;
+            f.cod_uni = r.cod_uni;
+            f.cod_aux = r.cod_aux;
+            f.cant_alm = -r.devolver;
+            f.nro_lote = r.nro_lote;
+            f.fecha_vcto = r.fecha_vcto;
+            guardar_renglon_venta(f);
+        }
+        // The document points to its note, with the status of its new balance.
+        const double saldo = (calcular_deuda_venta(d.tipo, d.numero) + sumar_notas_debito_venta(d.tipo, d.numero)) -
+                             (total_cobrado_documento(d.tipo, d.numero) - sumar_notas_credito_venta(d.tipo, d.numero));
+        c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ?"),
+                   {nc, numero, saldo <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"), d.tipo, d.numero});
+        resultado.tipo_nota = nc;
+        resultado.numero_nota = numero;
+        // The goods enter the warehouse of the first line that has one.
+        if (opcion == OpcionDevolucion::Productos || opcion == OpcionDevolucion::ProductosYAjuste) {
+            int almacen = 0;
+            for (const RenglonDevolucion& r : d.renglones)
+                if (a_entero(r.almacen) > 0) {
+                    almacen = a_entero(r.almacen);
+                    break;
+                }
+            if (almacen > 0) {
+                t.movimiento_inventario_id = 0;
+                registrar_inventario_documento(nc, QString::number(numero), e.tipo + QLatin1Char(' ') + e.codcli, true, fecha, false, false, almacen);
+                resultado.movimiento = t.movimiento_inventario_id;
+            }
+        } else {
+            t.movimiento_inventario_id = 0;
+        }
+        return resultado;
+    });
 }
 
 }  // namespace morvel

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
@@ -39,10 +40,10 @@ std::vector<DocumentoAsignacion> listar_documentos_asignacion(const QString& tip
 
 void asignar_vendedor_documentos(int id_trabajador, const std::vector<std::pair<QString, int>>& documentos) {
     Conexion& c = conexion();
-    Transaccion t(c);
-    for (const auto& [tipo, numero] : documentos)
-        c.ejecutar(QStringLiteral("UPDATE encventa SET vendedor = ? WHERE tipo_doc = ? AND numero = ?"), {id_trabajador, tipo, numero});
-    t.confirmar();
+    unidad_de_trabajo(c, [&] {
+        for (const auto& [tipo, numero] : documentos)
+            c.ejecutar(QStringLiteral("UPDATE encventa SET vendedor = ? WHERE tipo_doc = ? AND numero = ?"), {id_trabajador, tipo, numero});
+    });
 }
 
 FrmAsigVen::FrmAsigVen(QWidget* padre) : QDialog(padre) {

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/anticipos_cliente.h"
@@ -663,105 +664,122 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
     const EncabezadoVenta original = e;
     Conexion& c = conexion();
     const bool centro_costo = empresa().empresa_unidad != 0;
+    std::vector<int> ids_renglones;
+    for (const auto& r : doc.renglones)
+        ids_renglones.push_back(r.id_renglon);
+    const QString accion_antes = traspaso().auditoria_accion;
+    QString accion;
     try {
-        Transaccion t(c);
-        if (op.nuevo) {
-            // The number: the highest stored + 1, inserted at once; a number another workstation
-            // took in between is refused by the key and the next one is tried.
-            insertar_con_numero_libre(
-                [&] { return QString::number(ultimo_numero_documento(e.tipo_doc, 1) + 1); },
-                [&](const QString& n) {
-                    e.numero = n.toInt();
-                    if (e.numeroa == 0)
-                        e.numeroa = e.numero;
-                    e.numcontrol = 0;
-                    insertar_encabezado(e);
-                });
-            traspaso().auditoria_accion = QStringLiteral("Registró");
-            res.registrado = true;
-            // The control number: the lowest free one of the type's pool, or the next of its
-            // counter, marked used in this transaction.
-            traspaso().documento_tipo = e.tipo_doc;
-            if (existe_serie_nro_control_actual()) {
-                QString serie = e.tipo_doc;
-                buscar_nro_control_libre_serie(serie);
-                e.numcontrol = tomar_nro_control_serie(serie, QString::number(e.numero));
+        unidad_de_trabajo(c, [&] {
+            // A new attempt starts from the document as the form handed it over.
+            e = original;
+            for (size_t i = 0; i < doc.renglones.size() && i < ids_renglones.size(); ++i)
+                doc.renglones[i].id_renglon = ids_renglones[i];
+            traspaso().auditoria_accion = accion_antes;
+            res.registrado = false;
+            if (op.nuevo) {
+                // The number: the highest stored + 1, inserted at once; a number another workstation
+                // took in between is refused by the key and the next one is tried.
+                insertar_con_numero_libre(
+                    [&] { return QString::number(ultimo_numero_documento(e.tipo_doc, 1) + 1); },
+                    [&](const QString& n) {
+                        e.numero = n.toInt();
+                        if (original.numeroa == 0)
+                            e.numeroa = e.numero;
+                        e.numcontrol = 0;
+                        insertar_encabezado(e);
+                    });
+                traspaso().auditoria_accion = QStringLiteral("Registró");
+                res.registrado = true;
+                // The control number: the lowest free one of the type's pool, or the next of its
+                // counter, marked used in this transaction.
+                traspaso().documento_tipo = e.tipo_doc;
+                if (existe_serie_nro_control_actual()) {
+                    QString serie = e.tipo_doc;
+                    buscar_nro_control_libre_serie(serie);
+                    e.numcontrol = tomar_nro_control_serie(serie, QString::number(e.numero));
+                } else {
+                    QString aplica = e.tipo_doca;
+                    e.numcontrol = tomar_nro_control_tipo_doc(aplica);
+                }
+                if (e.numcontrol == 0)
+                    throw RechazoGuardado(QStringLiteral("Ya no existen números de controles para esta serie\n"
+                                                         "Vaya al menú configuraciones => tipo de documentos y asignelos"));
+                c.ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = ? WHERE tipo_doc = ? AND numero = ?"),
+                           {e.numcontrol, e.tipo_doc, e.numero});
+                completar_registro(e);
+                marcar_nro_control_venta(e);
             } else {
-                QString aplica = e.tipo_doca;
-                e.numcontrol = tomar_nro_control_tipo_doc(aplica);
+                res.registrado = guardar_encabezado_venta(e);
+                if (res.registrado && e.numcontrol == 0)
+                    throw RechazoGuardado(QStringLiteral("Debe Especificar el número de control"));
             }
-            if (e.numcontrol == 0)
-                throw RechazoGuardado(QStringLiteral("Ya no existen números de controles para esta serie\n"
-                                                     "Vaya al menú configuraciones => tipo de documentos y asignelos"));
-            c.ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = ? WHERE tipo_doc = ? AND numero = ?"),
-                       {e.numcontrol, e.tipo_doc, e.numero});
-            completar_registro(e);
-            marcar_nro_control_venta(e);
-        } else {
-            res.registrado = guardar_encabezado_venta(e);
-            if (res.registrado && e.numcontrol == 0)
-                throw RechazoGuardado(QStringLiteral("Debe Especificar el número de control"));
-        }
-        const QString accion = traspaso().auditoria_accion;
-        if (e.cod_obra > 0)
-            c.ejecutar(QStringLiteral("UPDATE encventa SET cod_obra = ? WHERE tipo_doc = ? AND numero = ?"),
-                       {e.cod_obra, e.tipo_doc, e.numero});
-        if (op.nuevo && op.abono)
-            aplicar_anticipos_documento(e, op.nombre_cliente, op.titulo_formulario);
-        c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, direnvio = ?, precinto = ?, factor = ?, codven = ?, cho_id = ?, "
-                                  "consignacion = ? WHERE tipo_doc = ? AND numero = ?"),
-                   {e.var_iva, texto(e.direnvio), texto(e.precinto), e.factor, e.codven, e.cho_id,
-                    e.consignacion ? int(sesion().dialecto_verdadero) : 0, e.tipo_doc, e.numero});
-        guardar_igtf_venta(e.tipo_doc, e.numero, QString(), QString());
-        for (int id : op.renglones_eliminados)
-            if (id > 0)
-                c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?"),
-                           {e.tipo_doc, e.numero, id});
-        for (size_t i = 0; i < doc.renglones.size(); ++i) {
-            if (op.antes_de_renglon)
-                op.antes_de_renglon(int(i));
-            const FilaRenventa f = fila_renventa(e.tipo_doc, e.numero, doc.renglones[i], e.fecha_emision, centro_costo);
-            doc.renglones[i].id_renglon = guardar_renglon_venta(f);
-        }
-        for (size_t i = 0; i + 1 < op.renglones_cirugia.size(); ++i) {
-            const RenglonDocumento& r = op.renglones_cirugia[i];
-            if (r.id_renglon != 0)
-                continue;
-            FilaRenventa f;
-            f.tipo_doc = e.tipo_doc;
-            f.numero = e.numero;
-            f.codart = a_texto(r.articulo);
-            f.desc_art = a_texto(r.descripcion);
-            f.tipo_iva = a_texto(r.tipo_iva);
-            f.cantidad = r.cantidad;
-            f.precio = r.precio;
-            f.porc_iva = r.porc_iva;
-            f.fecha = hoy();
-            f.id_cod_alm = a_entero(r.almacen) == 0 ? QVariant() : r.almacen;
-            f.id_ubicacion = r.ubicacion;
-            f.dcto = r.descuento;
-            f.id_cc = r.centro_costo;
-            f.nro_lote = r.lote;
-            f.fecha_vcto = r.vencimiento;
-            f.alerta = r.alerta;
-            f.codpri = r.articulo_principal;
-            guardar_renglon_cirugia(f);
-        }
-        for (const auto& [tipo, numero] : op.documentos_cerrados) {
-            if (tipo.trimmed().isEmpty() || !es_numerico(numero))
-                continue;
-            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO', tipo_doca = ?, numeroa = ? "
-                                      "WHERE tipo_doc = ? AND numero = ?"),
-                       {e.tipo_doc, e.numero, tipo, a_entero(numero)});
-        }
-        t.confirmar();
+            accion = traspaso().auditoria_accion;
+            if (e.cod_obra > 0)
+                c.ejecutar(QStringLiteral("UPDATE encventa SET cod_obra = ? WHERE tipo_doc = ? AND numero = ?"),
+                           {e.cod_obra, e.tipo_doc, e.numero});
+            if (op.nuevo && op.abono)
+                aplicar_anticipos_documento(e, op.nombre_cliente, op.titulo_formulario);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, direnvio = ?, precinto = ?, factor = ?, codven = ?, cho_id = ?, "
+                                      "consignacion = ? WHERE tipo_doc = ? AND numero = ?"),
+                       {e.var_iva, texto(e.direnvio), texto(e.precinto), e.factor, e.codven, e.cho_id,
+                        e.consignacion ? int(sesion().dialecto_verdadero) : 0, e.tipo_doc, e.numero});
+            guardar_igtf_venta(e.tipo_doc, e.numero, QString(), QString());
+            for (int id : op.renglones_eliminados)
+                if (id > 0)
+                    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?"),
+                               {e.tipo_doc, e.numero, id});
+            for (size_t i = 0; i < doc.renglones.size(); ++i) {
+                if (op.antes_de_renglon)
+                    op.antes_de_renglon(int(i));
+                const FilaRenventa f = fila_renventa(e.tipo_doc, e.numero, doc.renglones[i], e.fecha_emision, centro_costo);
+                doc.renglones[i].id_renglon = guardar_renglon_venta(f);
+            }
+            for (size_t i = 0; i + 1 < op.renglones_cirugia.size(); ++i) {
+                const RenglonDocumento& r = op.renglones_cirugia[i];
+                if (r.id_renglon != 0)
+                    continue;
+                FilaRenventa f;
+                f.tipo_doc = e.tipo_doc;
+                f.numero = e.numero;
+                f.codart = a_texto(r.articulo);
+                f.desc_art = a_texto(r.descripcion);
+                f.tipo_iva = a_texto(r.tipo_iva);
+                f.cantidad = r.cantidad;
+                f.precio = r.precio;
+                f.porc_iva = r.porc_iva;
+                f.fecha = hoy();
+                f.id_cod_alm = a_entero(r.almacen) == 0 ? QVariant() : r.almacen;
+                f.id_ubicacion = r.ubicacion;
+                f.dcto = r.descuento;
+                f.id_cc = r.centro_costo;
+                f.nro_lote = r.lote;
+                f.fecha_vcto = r.vencimiento;
+                f.alerta = r.alerta;
+                f.codpri = r.articulo_principal;
+                guardar_renglon_cirugia(f);
+            }
+            for (const auto& [tipo, numero] : op.documentos_cerrados) {
+                if (tipo.trimmed().isEmpty() || !es_numerico(numero))
+                    continue;
+                c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO', tipo_doca = ?, numeroa = ? "
+                                          "WHERE tipo_doc = ? AND numero = ?"),
+                           {e.tipo_doc, e.numero, tipo, a_entero(numero)});
+            }
+            // The audit row goes with the document: both are stored or neither.
+            registrar_auditoria(c, sesion().usuario_nombre,
+                                accion + QStringLiteral(" ") + op.titulo_formulario + QStringLiteral(" ") + e.tipo_doc +
+                                    QStringLiteral(" ") + QString::number(e.numero),
+                                QStringLiteral("Movimientos"));
+        });
         traspaso().auditoria_accion = accion;
     } catch (const ErrorBD& err) {
-        if (c.en_transaccion())
-            c.deshacer();
         // the form keeps the document as it was: a new one is still unnumbered
         const int control = e.numcontrol;
         e = original;
+        // lines written in the rolled-back transaction are not stored: they keep their old ids
+        for (size_t i = 0; i < doc.renglones.size() && i < ids_renglones.size(); ++i)
+            doc.renglones[i].id_renglon = ids_renglones[i];
         if (op.nuevo)
             e.numcontrol = control;
         res.mensaje = err.mensaje();
@@ -774,10 +792,6 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
     res.guardado = true;
     res.numero = e.numero;
     res.numcontrol = e.numcontrol;
-    registrar_auditoria(c, sesion().usuario_nombre,
-                        traspaso().auditoria_accion + QStringLiteral(" ") + op.titulo_formulario + QStringLiteral(" ") + e.tipo_doc +
-                            QStringLiteral(" ") + QString::number(e.numero),
-                        QStringLiteral("Movimientos"));
     const QString clave = op.documento_mov == QLatin1String("PS")   ? QStringLiteral("NroP")
                           : op.documento_mov == QLatin1String("NE") ? QStringLiteral("NroN")
                           : op.documento_mov == QLatin1String("FI") ? QStringLiteral("NroF")

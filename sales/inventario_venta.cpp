@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
@@ -155,87 +156,85 @@ bool rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
     Conexion& c = conexion();
     Traspaso& t = traspaso();
     try {
-        Transaccion tr(c);
-        struct Mov {
-            int id, almacen, signo;
-        };
-        std::vector<Mov> movimientos;
-        {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                    "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_cod_alm, mi_id"),
-                     {tipo_doc, numero});
-            for (; !rs.eof(); rs.siguiente())
-                movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
-                                       rs.entero(QStringLiteral("mi_tipo_mov"))});
-        }
-        const bool nota_credito = es_tipo_doc_nota_credito(tipo_doc);
-        QSet<QString> anteriores, nuevos;
-        for (const Mov& m : movimientos) {
-            if (m.id <= 0 || m.almacen <= 0)
-                continue;
+        unidad_de_trabajo(c, [&] {
+            struct Mov {
+                int id, almacen, signo;
+            };
+            std::vector<Mov> movimientos;
             {
                 Recordset rs;
-                rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? "
-                                        "AND mid_tipo_mov = ?"),
-                         {m.id, m.almacen, m.signo});
+                rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
+                                        "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_cod_alm, mi_id"),
+                         {tipo_doc, numero});
                 for (; !rs.eof(); rs.siguiente())
-                    anteriores.insert(rs.texto(QStringLiteral("mid_cod_art")));
+                    movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
+                                           rs.entero(QStringLiteral("mi_tipo_mov"))});
             }
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-                       {m.id, m.almacen, m.signo});
-            t.movimiento_inventario_id = m.id;
-            t.almacen_actual = m.almacen;
-            t.movimiento_signo = m.signo;
-            std::vector<RenglonMovimiento> lineas;
-            {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT renventa.* FROM renventa INNER JOIN articulos ON renventa.codart = articulos.codigo "
-                                        "WHERE renventa.tipo_doc = ? AND renventa.numero = ? AND renventa.id_cod_alm = ? "
-                                        "AND articulos.tipoart = 'Inventario' ORDER BY renventa.id_renglon"),
-                         {tipo_doc, numero, m.almacen});
-                for (; !rs.eof(); rs.siguiente()) {
-                    RenglonMovimiento r;
-                    r.mid_cod_art = rs.texto(QStringLiteral("codart"));
-                    r.mid_desc_art = rs.texto(QStringLiteral("desc_art"));
-                    r.descripcion_centro_costo = rs.nulo(QStringLiteral("id_cc")) ? QString()
-                                                                                  : buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
-                    r.cantidad = rs.doble(QStringLiteral("cantidad"));
-                    r.precio = rs.doble(QStringLiteral("precio"));
-                    // a line without location goes to the warehouse's sale location, as the posting put it
-                    r.id_ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
-                    if (r.id_ubicacion <= 0)
-                        r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::Venta);
-                    if (r.id_ubicacion > 0)
-                        r.descripcion_ubicacion = descripcion_de_ubicacion(r.id_ubicacion);
-                    r.mid_nro_lote = rs.texto(QStringLiteral("nro_lote"));
-                    r.mid_fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
-                    r.mid_alerta = rs.entero(QStringLiteral("alerta"));
-                    r.fecha = fecha;
-                    r.mid_cod_pre = rs.campo(QStringLiteral("cod_pre"));
-                    r.mid_cant_pre = rs.doble(QStringLiteral("cant_pre"));
-                    r.usar_costo_anterior = nota_credito;
-                    r.tipo_doc = tipo_doc;
-                    r.mid_tipo_mov = m.signo;
-                    lineas.push_back(r);
+            const bool nota_credito = es_tipo_doc_nota_credito(tipo_doc);
+            QSet<QString> anteriores, nuevos;
+            for (const Mov& m : movimientos) {
+                if (m.id <= 0 || m.almacen <= 0)
+                    continue;
+                {
+                    Recordset rs;
+                    rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? "
+                                            "AND mid_tipo_mov = ?"),
+                             {m.id, m.almacen, m.signo});
+                    for (; !rs.eof(); rs.siguiente())
+                        anteriores.insert(rs.texto(QStringLiteral("mid_cod_art")));
+                }
+                c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                           {m.id, m.almacen, m.signo});
+                t.movimiento_inventario_id = m.id;
+                t.almacen_actual = m.almacen;
+                t.movimiento_signo = m.signo;
+                std::vector<RenglonMovimiento> lineas;
+                {
+                    Recordset rs;
+                    rs.abrir(QStringLiteral("SELECT renventa.* FROM renventa INNER JOIN articulos ON renventa.codart = articulos.codigo "
+                                            "WHERE renventa.tipo_doc = ? AND renventa.numero = ? AND renventa.id_cod_alm = ? "
+                                            "AND articulos.tipoart = 'Inventario' ORDER BY renventa.id_renglon"),
+                             {tipo_doc, numero, m.almacen});
+                    for (; !rs.eof(); rs.siguiente()) {
+                        RenglonMovimiento r;
+                        r.mid_cod_art = rs.texto(QStringLiteral("codart"));
+                        r.mid_desc_art = rs.texto(QStringLiteral("desc_art"));
+                        r.descripcion_centro_costo = rs.nulo(QStringLiteral("id_cc")) ? QString()
+                                                                                      : buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
+                        r.cantidad = rs.doble(QStringLiteral("cantidad"));
+                        r.precio = rs.doble(QStringLiteral("precio"));
+                        // a line without location goes to the warehouse's sale location, as the posting put it
+                        r.id_ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
+                        if (r.id_ubicacion <= 0)
+                            r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::Venta);
+                        if (r.id_ubicacion > 0)
+                            r.descripcion_ubicacion = descripcion_de_ubicacion(r.id_ubicacion);
+                        r.mid_nro_lote = rs.texto(QStringLiteral("nro_lote"));
+                        r.mid_fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
+                        r.mid_alerta = rs.entero(QStringLiteral("alerta"));
+                        r.fecha = fecha;
+                        r.mid_cod_pre = rs.campo(QStringLiteral("cod_pre"));
+                        r.mid_cant_pre = rs.doble(QStringLiteral("cant_pre"));
+                        r.usar_costo_anterior = nota_credito;
+                        r.tipo_doc = tipo_doc;
+                        r.mid_tipo_mov = m.signo;
+                        lineas.push_back(r);
+                    }
+                }
+                for (const RenglonMovimiento& r : lineas) {
+                    guardar_renglon_movimiento(r);
+                    nuevos.insert(r.mid_cod_art);
                 }
             }
-            for (const RenglonMovimiento& r : lineas) {
-                guardar_renglon_movimiento(r);
-                nuevos.insert(r.mid_cod_art);
+            // Articles that left the movements: their stored stock follows.
+            for (const QString& codigo : anteriores) {
+                if (nuevos.contains(codigo))
+                    continue;
+                actualizar_existencia_articulo(codigo);
             }
-        }
-        // Articles that left the movements: their stored stock follows.
-        for (const QString& codigo : anteriores) {
-            if (nuevos.contains(codigo))
-                continue;
-            actualizar_existencia_articulo(codigo);
-        }
-        tr.confirmar();
+        });
         return true;
     } catch (const ErrorBD& e) {
-        if (c.en_transaccion())
-            c.deshacer();
         mostrar_advertencia(QString(), e.mensaje());
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
@@ -257,12 +258,12 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
         t.documento_numero = QString::number(f.numero);
         t.documento_proveedor = f.cliente();
         try {
-            Transaccion tr(c);
-            c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
-                                      "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
-                       {almacen, f.tipo_doc, f.numero});
-            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(f.emision));
-            tr.confirmar();
+            unidad_de_trabajo(c, [&] {
+                c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
+                                          "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
+                           {almacen, f.tipo_doc, f.numero});
+                registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(f.emision));
+            });
             ++hechos;
         } catch (const ErrorBD& e) {
             cerrar_recordset(sesion().rs_formulario);
@@ -282,24 +283,24 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
         t.documento_numero = QString::number(f.numero);
         t.documento_proveedor = f.cliente();
         try {
-            Transaccion tr(c);
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                    "AND COALESCE(mi_status, '') <> 'ANULADO'"),
-                     {f.tipo_doc, f.numero}, true);
-            for (; !rs.eof(); rs.siguiente()) {
-                const QVariant id = rs.campo(QStringLiteral("mi_id")), alm = rs.campo(QStringLiteral("mi_cod_alm")),
-                               mov = rs.campo(QStringLiteral("mi_tipo_mov"));
-                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                                          "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                           {hoy(), QStringLiteral("Descuadre al momento de registrar en el inventario"), id, alm, mov});
-                c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
-                                          "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-                           {id, alm, mov});
-            }
-            rs.cerrar();
-            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt);
-            tr.confirmar();
+            unidad_de_trabajo(c, [&] {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
+                                        "AND COALESCE(mi_status, '') <> 'ANULADO'"),
+                         {f.tipo_doc, f.numero}, true);
+                for (; !rs.eof(); rs.siguiente()) {
+                    const QVariant id = rs.campo(QStringLiteral("mi_id")), alm = rs.campo(QStringLiteral("mi_cod_alm")),
+                                   mov = rs.campo(QStringLiteral("mi_tipo_mov"));
+                    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
+                                              "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                               {hoy(), QStringLiteral("Descuadre al momento de registrar en el inventario"), id, alm, mov});
+                    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
+                                              "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                               {id, alm, mov});
+                }
+                rs.cerrar();
+                registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt);
+            });
             ++hechos;
         } catch (const ErrorBD& e) {
             cerrar_recordset(sesion().rs_formulario);

@@ -7,15 +7,25 @@ cmd=${1:?start|stop}
 dir=${2:?folder}
 user=$(id -un)
 
+# Stops the server by the process id recorded when it was started (DIR/servidor.pid, written by
+# this script; DIR/mysqld.pid, written by the server, when the first is missing). A recorded id
+# is only signalled while it still names this folder's server, never any other process.
+es_nuestro() {
+  [ -r "/proc/$1/cmdline" ] && tr '\0' '\n' < "/proc/$1/cmdline" | grep -qxF -- "--socket=$dir/mysqld.sock"
+}
+
 parar() {
-  if [ -f "$dir/mysqld.pid" ]; then
-    pid=$(cat "$dir/mysqld.pid")
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 1 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
-    kill -9 "$pid" 2>/dev/null
-    rm -f "$dir/mysqld.pid"
-  fi
-  pkill -f -- "--socket=$dir/mysqld.sock" 2>/dev/null
+  local f pid
+  for f in "$dir/servidor.pid" "$dir/mysqld.pid"; do
+    [ -f "$f" ] || continue
+    pid=$(cat "$f")
+    if [[ "$pid" =~ ^[0-9]+$ ]] && es_nuestro "$pid"; then
+      kill "$pid" 2>/dev/null
+      for _ in $(seq 1 60); do es_nuestro "$pid" || break; sleep 0.5; done
+      es_nuestro "$pid" && kill -9 "$pid" 2>/dev/null
+    fi
+    rm -f "$f"
+  done
 }
 
 stop() {
@@ -49,6 +59,7 @@ start)
       --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-buffer-pool-size=256M \
       --innodb-log-file-size=64M --sync-binlog=0 --sql-mode=NO_ENGINE_SUBSTITUTION \
       --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
+    echo $! > "$dir/servidor.pid"
     for _ in $(seq 1 240); do
       if "$admin" --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
         echo "127.0.0.1:$port" > "$dir/conexion"

@@ -29,6 +29,24 @@ bool es_error_de_conexion(const QSqlError& e)
            codigo == QLatin1String("2055");
 }
 
+// A lock conflict with another connection, which a new run of the whole transaction may get past.
+bool es_conflicto(const QSqlError& e, Backend b)
+{
+    const QString codigo = e.nativeErrorCode();
+    if (b == Backend::MySQL)
+        return codigo == QLatin1String("1213") || codigo == QLatin1String("1205");
+    if (b == Backend::SQLite) {
+        bool ok = false;
+        const int n = codigo.toInt(&ok);
+        // SQLITE_BUSY (5) and SQLITE_LOCKED (6), with their extended codes
+        if (ok && ((n & 0xff) == 5 || (n & 0xff) == 6))
+            return true;
+        const QString t = e.databaseText();
+        return t.contains(QLatin1String("database is locked")) || t.contains(QLatin1String("database table is locked"));
+    }
+    return false;
+}
+
 QString texto_error(const QSqlError& e)
 {
     QString t = e.databaseText().trimmed();
@@ -40,9 +58,9 @@ QString texto_error(const QSqlError& e)
 }
 }  // namespace
 
-ErrorBD::ErrorBD(const QString& mensaje, const QString& sql, bool conexion_perdida)
+ErrorBD::ErrorBD(const QString& mensaje, const QString& sql, bool conexion_perdida, bool conflicto)
     : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje), sql_(sql),
-      conexion_perdida_(conexion_perdida)
+      conexion_perdida_(conexion_perdida), conflicto_(conflicto)
 {
 }
 
@@ -150,6 +168,7 @@ void Conexion::cerrar()
     backend_ = Backend::Ninguno;
     profundidad_ = 0;
     deshecha_ = false;
+    conflicto_.clear();
 }
 
 bool Conexion::abierta() const
@@ -288,13 +307,23 @@ void Conexion::lanzar(const QSqlError& e, const QString& sql)
 {
     ultimo_error_ = texto_error(e);
     bool perdida = backend_ == Backend::MySQL && es_error_de_conexion(e);
-    throw ErrorBD(ultimo_error_, sql, perdida);
+    const bool conflicto = es_conflicto(e, backend_);
+    if (conflicto && profundidad_ > 0 && conflicto_.isEmpty())
+        conflicto_ = ultimo_error_;
+    throw ErrorBD(ultimo_error_, sql, perdida, conflicto);
+}
+
+void Conexion::comprobar_conflicto(const QString& sql) const
+{
+    if (!conflicto_.isEmpty())
+        throw ErrorBD(conflicto_, sql, false, true);
 }
 
 int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 {
     if (!abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
+    comprobar_conflicto(sql);
     QSqlQuery q(db_);
     bool ok;
     if (valores.isEmpty()) {
@@ -331,8 +360,16 @@ bool Conexion::intentar(const QString& sql, const QVariantList& valores, int* fi
 void Conexion::iniciar_transaccion()
 {
     if (profundidad_ == 0) {
-        if (!db_.transaction())
+        conflicto_.clear();
+        if (backend_ == Backend::SQLite) {
+            // A deferred transaction that reads and then writes fails at once with "database is
+            // locked" when another connection writes; an immediate one waits its turn.
+            QSqlQuery q(db_);
+            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                lanzar(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
+        } else if (!db_.transaction()) {
             lanzar(db_.lastError(), QStringLiteral("BEGIN"));
+        }
         deshecha_ = false;
     }
     ++profundidad_;
@@ -344,6 +381,13 @@ void Conexion::confirmar()
         return;
     if (--profundidad_ > 0)
         return;
+    if (!conflicto_.isEmpty()) {
+        const QString mensaje = conflicto_;
+        conflicto_.clear();
+        deshecha_ = false;
+        db_.rollback();
+        throw ErrorBD(mensaje, QStringLiteral("COMMIT"), false, true);
+    }
     if (deshecha_) {
         deshecha_ = false;
         db_.rollback();
@@ -368,6 +412,15 @@ void Conexion::deshacer()
     if (db_.isOpen())
         db_.rollback();
     deshecha_ = false;
+    conflicto_.clear();
+}
+
+void Conexion::deshacer_todo()
+{
+    if (profundidad_ == 0)
+        return;
+    profundidad_ = 1;
+    deshacer();
 }
 
 qlonglong Conexion::ultimo_id()

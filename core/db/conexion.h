@@ -15,16 +15,21 @@ enum class Backend { Ninguno, SQLite, MySQL };
 // routines that trap it show it with mostrar_advertencia or return their neutral value.
 class ErrorBD : public std::runtime_error {
 public:
-    explicit ErrorBD(const QString& mensaje, const QString& sql = {}, bool conexion_perdida = false);
+    explicit ErrorBD(const QString& mensaje, const QString& sql = {}, bool conexion_perdida = false,
+                     bool conflicto = false);
     QString mensaje() const { return mensaje_; }
     QString sql() const { return sql_; }
     // True when the server went away (the connection must be reopened).
     bool conexion_perdida() const { return conexion_perdida_; }
+    // True for a lock conflict with another workstation (MariaDB deadlock 1213 or lock wait
+    // time-out 1205, SQLite busy or locked): the whole transaction may succeed when run again.
+    bool conflicto() const { return conflicto_; }
 
 private:
     QString mensaje_;
     QString sql_;
     bool conexion_perdida_;
+    bool conflicto_;
 };
 
 // Where a MariaDB/MySQL server is reached. `servidor` may be "host", "host:port" or a unix
@@ -67,9 +72,14 @@ public:
 
     // Transactions. Nested calls join the outermost transaction: only the outermost
     // confirmar() commits; a deshacer() at any depth rolls the whole transaction back.
+    // On SQLite the transaction begins with BEGIN IMMEDIATE (it takes the write lock at once,
+    // waiting the busy timeout for another workstation's). A save of several rows does not
+    // call these: it runs through unidad_de_trabajo (core/db/unidad_trabajo.h).
     void iniciar_transaccion();
     void confirmar();
     void deshacer();
+    // Rolls back the transaction whatever its depth.
+    void deshacer_todo();
     bool en_transaccion() const { return profundidad_ > 0; }
 
     // The statement as this back end must receive it. On SQLite, Left( and Right( (keywords
@@ -90,6 +100,10 @@ private:
     friend class Recordset;
     void comprobar_mysql();
     [[noreturn]] void lanzar(const QSqlError& e, const QString& sql);
+    // After a lock conflict inside a transaction (which the server may have rolled back
+    // already) every further statement fails with the same conflict until the transaction
+    // ends, so nothing runs outside it and the unit of work starts again.
+    void comprobar_conflicto(const QString& sql) const;
 
     QSqlDatabase db_;
     QString nombre_;
@@ -99,6 +113,7 @@ private:
     QString ultimo_error_;
     int profundidad_ = 0;
     bool deshecha_ = false;
+    QString conflicto_;  // message of a lock conflict in the current transaction
 };
 
 // Commits on confirmar(); rolls back when it goes out of scope without it.

@@ -26,6 +26,7 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
         throw ErrorBD(QStringLiteral("La operación no está permitida si el objeto está abierto."), sql);
     if (!c.abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
+    c.comprobar_conflicto(sql);
     q_ = std::make_unique<QSqlQuery>(c.db());
     q_->setForwardOnly(true);
     bool ok;

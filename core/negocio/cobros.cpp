@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
@@ -120,30 +121,30 @@ bool marcar_ventas_pagadas(const QString& tipo, int numero) {
 
 bool reabrir_ventas_de_cobro(int id_mov) {
     try {
-        Transaccion t(conexion());
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT DISTINCT tipo_doc, numero FROM ren_cxc WHERE id_mov = ? "
-                                "AND tipo_doc IS NOT NULL AND numero IS NOT NULL"),
-                 {id_mov}, true);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
-            const int numero = rs.entero(QStringLiteral("numero"));
-            bool pagado = false;
-            try {
-                pagado = redondear(saldo_documento_venta(tipo, numero, id_mov), 2) <= 0;
-            } catch (const ErrorBD& e) {
-                // A document whose amounts cannot be computed (a Null amount) is reopened.
-                if (e.mensaje() != kUsoNoValidoNull) throw;
+        unidad_de_trabajo(conexion(), [&] {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT DISTINCT tipo_doc, numero FROM ren_cxc WHERE id_mov = ? "
+                                    "AND tipo_doc IS NOT NULL AND numero IS NOT NULL"),
+                     {id_mov}, true);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const int numero = rs.entero(QStringLiteral("numero"));
+                bool pagado = false;
+                try {
+                    pagado = redondear(saldo_documento_venta(tipo, numero, id_mov), 2) <= 0;
+                } catch (const ErrorBD& e) {
+                    // A document whose amounts cannot be computed (a Null amount) is reopened.
+                    if (e.mensaje() != kUsoNoValidoNull) throw;
+                }
+                if (pagado) continue;
+                if (es_tipo_doc_fiscal(tipo))
+                    conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ?"),
+                                        {tipo, numero});
+                else
+                    conexion().ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ?"),
+                                        {tipo, numero});
             }
-            if (pagado) continue;
-            if (es_tipo_doc_fiscal(tipo))
-                conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ?"),
-                                    {tipo, numero});
-            else
-                conexion().ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ?"),
-                                    {tipo, numero});
-        }
-        t.confirmar();
+        });
         return true;
     } catch (const ErrorBD&) {
         return false;

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/multimonedas.h"
@@ -89,46 +90,45 @@ bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripci
                                  const QString& numero, double monto, int id_pago, const QString& clave_tercero,
                                  const QString& nombre_tercero, short tipo_benef, const QString& diferido) {
     try {
-        Transaccion t(conexion());
-        // Cost centre of the line: the company setting igtf_cc (its own failures show their box).
-        const QString cc = leer_texto_empresa(QStringLiteral("igtf_cc")).trimmed();
-        QVariant centro;
-        if (!cc.isEmpty()) {
-            bool ok = false;
-            const int n = cc.toInt(&ok);
-            centro = ok ? QVariant(n) : QVariant(cc);
-        }
-        const QString cuenta_contable = buscar_cuenta_contrapartida(7, QString());
-
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
-        if (!rs.eof()) {
-            const QVariant caja = rs.campo(QStringLiteral("caja"));
-            if (exigir_numero(caja) == sesion().dialecto_verdadero) {
-                t.confirmar();
-                return true;  // a cash box pays no IGTF
+        return unidad_de_trabajo(conexion(), [&] {
+            // Cost centre of the line: the company setting igtf_cc (its own failures show their box).
+            const QString cc = leer_texto_empresa(QStringLiteral("igtf_cc")).trimmed();
+            QVariant centro;
+            if (!cc.isEmpty()) {
+                bool ok = false;
+                const int n = cc.toInt(&ok);
+                centro = ok ? QVariant(n) : QVariant(cc);
             }
-        }
-        rs.cerrar();
+            const QString cuenta_contable = buscar_cuenta_contrapartida(7, QString());
 
-        const QVariant existente =
-            valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE id_igtf = ?"), {id_pago});
-        int id;
-        if (!existente.isNull()) {
-            id = a_entero(existente);
-        } else {
-            const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
-            id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("TF"), numero, descripcion,
-                                            tipo_benef, tercero, QStringLiteral("id_igtf"), id_pago,
-                                            QStringLiteral("diferido"), entero_estricto(diferido));
-            registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
-        }
-        conexion().ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = ?"), {id});
-        conexion().ejecutar(
-            QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha, id_cc) VALUES (?, ?, ?, ?, ?, ?)"),
-            {id, descripcion, empresa().empresa_porc_igtf * monto / 100.0, cuenta_contable, fecha, centro});
-        t.confirmar();
-        return true;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
+            if (!rs.eof()) {
+                const QVariant caja = rs.campo(QStringLiteral("caja"));
+                if (exigir_numero(caja) == sesion().dialecto_verdadero) {
+                    return true;  // a cash box pays no IGTF
+                }
+            }
+            rs.cerrar();
+
+            const QVariant existente =
+                valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE id_igtf = ?"), {id_pago});
+            int id;
+            if (!existente.isNull()) {
+                id = a_entero(existente);
+            } else {
+                const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
+                id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("TF"), numero, descripcion,
+                                                tipo_benef, tercero, QStringLiteral("id_igtf"), id_pago,
+                                                QStringLiteral("diferido"), entero_estricto(diferido));
+                registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
+            }
+            conexion().ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = ?"), {id});
+            conexion().ejecutar(
+                QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha, id_cc) VALUES (?, ?, ?, ?, ?, ?)"),
+                {id, descripcion, empresa().empresa_porc_igtf * monto / 100.0, cuenta_contable, fecha, centro});
+            return true;
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return false;
@@ -140,41 +140,38 @@ bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_ban
                                  const QString& nombre_tercero, short tipo_benef, double monto) {
     Traspaso& tr = traspaso();
     try {
-        Transaccion t(conexion());
-        if (monto != 0)
-            tr.comision_monto_tr = monto;
-        else
-            cargar_comisiones_cuenta_bancaria(cuenta);
-        const double comision = tr.comision_monto_tr;
-        const QString cuenta_contable = buscar_cuenta_contrapartida(6, QString());
+        return unidad_de_trabajo(conexion(), [&] {
+            if (monto != 0)
+                tr.comision_monto_tr = monto;
+            else
+                cargar_comisiones_cuenta_bancaria(cuenta);
+            const double comision = tr.comision_monto_tr;
+            const QString cuenta_contable = buscar_cuenta_contrapartida(6, QString());
 
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
-        const int id_banco = rs.eof() ? 0 : static_cast<int>(exigir_numero(rs.campo(QStringLiteral("id_banco"))));
-        rs.cerrar();
-        const QString otro = otro_banco.isNull() ? QString() : a_texto(otro_banco).trimmed();
-        if (!otro.isEmpty() && entero_estricto(otro) == id_banco) {
-            t.confirmar();
-            return true;  // the payment stays within one bank
-        }
-        if (!(comision > 0)) {
-            t.confirmar();
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
+            const int id_banco = rs.eof() ? 0 : static_cast<int>(exigir_numero(rs.campo(QStringLiteral("id_banco"))));
+            rs.cerrar();
+            const QString otro = otro_banco.isNull() ? QString() : a_texto(otro_banco).trimmed();
+            if (!otro.isEmpty() && entero_estricto(otro) == id_banco) {
+                return true;  // the payment stays within one bank
+            }
+            if (!(comision > 0)) {
+                return true;
+            }
+            if (!valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE concepto = ?"), {concepto}).isNull()) {
+                return true;  // already charged
+            }
+            const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
+            const int id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("ND"), numero, concepto,
+                                                      tipo_benef, tercero, QStringLiteral("banco_mov"),
+                                                      otro.isEmpty() ? QVariant() : QVariant(entero_estricto(otro)));
+            registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
+            conexion().ejecutar(
+                QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha) VALUES (?, ?, ?, ?, ?)"),
+                {id, concepto, comision, cuenta_contable, fecha});
             return true;
-        }
-        if (!valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE concepto = ?"), {concepto}).isNull()) {
-            t.confirmar();
-            return true;  // already charged
-        }
-        const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
-        const int id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("ND"), numero, concepto,
-                                                  tipo_benef, tercero, QStringLiteral("banco_mov"),
-                                                  otro.isEmpty() ? QVariant() : QVariant(entero_estricto(otro)));
-        registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
-        conexion().ejecutar(
-            QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha) VALUES (?, ?, ?, ?, ?)"),
-            {id, concepto, comision, cuenta_contable, fecha});
-        t.confirmar();
-        return true;
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/rutinas/correlativos.h"
 #include "core/numeros.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -17,6 +18,10 @@ qlonglong ultimo_numero_documento(const QString& serie, int tipo)
     // both back ends), so 9 does not rank above 12.
     QString sql;
     QVariantList valores{serie};
+    // The series' row first: a second save of the same series waits here for the first to
+    // commit, before either takes the locks of the highest number.
+    if (tipo >= 1 && tipo <= 3)
+        bloquear_serie_documento(serie);
     switch (tipo) {
     case 1:
         sql = QStringLiteral("SELECT MAX(numero) FROM encventa WHERE tipo_doc = ?");

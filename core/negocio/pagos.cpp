@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
@@ -66,32 +67,32 @@ double notas_credito_compra_disponibles(const QString& tipo, const QString& nume
 
 bool reabrir_compras_de_pago(int id_mov) {
     try {
-        Transaccion t(conexion());
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT DISTINCT tipo_doc, numero, codprov FROM ren_cxp WHERE id_mov = ? "
-                                "AND tipo_doc IS NOT NULL AND numero IS NOT NULL"),
-                 {id_mov}, true);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
-            const QString numero = rs.texto(QStringLiteral("numero"));
-            const QVariant proveedor = rs.campo(QStringLiteral("codprov"));
-            bool pagado = false;
-            try {
-                const QString prov = a_texto(proveedor);
-                const double deuda = redondear(calcular_deuda_compra(tipo, numero, prov) +
-                                                   calcular_nota_credito_compra(tipo, numero, prov),
-                                               2);
-                const double pagos = redondear(total_pagado_proveedor(tipo, numero, prov, {}, QStringLiteral("(Todos)"), id_mov), 2);
-                pagado = deuda <= pagos;
-            } catch (const ErrorBD& e) {
-                if (e.mensaje() != kUsoNoValidoNull) throw;
+        unidad_de_trabajo(conexion(), [&] {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT DISTINCT tipo_doc, numero, codprov FROM ren_cxp WHERE id_mov = ? "
+                                    "AND tipo_doc IS NOT NULL AND numero IS NOT NULL"),
+                     {id_mov}, true);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const QString numero = rs.texto(QStringLiteral("numero"));
+                const QVariant proveedor = rs.campo(QStringLiteral("codprov"));
+                bool pagado = false;
+                try {
+                    const QString prov = a_texto(proveedor);
+                    const double deuda = redondear(calcular_deuda_compra(tipo, numero, prov) +
+                                                       calcular_nota_credito_compra(tipo, numero, prov),
+                                                   2);
+                    const double pagos = redondear(total_pagado_proveedor(tipo, numero, prov, {}, QStringLiteral("(Todos)"), id_mov), 2);
+                    pagado = deuda <= pagos;
+                } catch (const ErrorBD& e) {
+                    if (e.mensaje() != kUsoNoValidoNull) throw;
+                }
+                if (pagado) continue;
+                conexion().ejecutar(
+                    QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                    {tipo, numero, proveedor});
             }
-            if (pagado) continue;
-            conexion().ejecutar(
-                QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                {tipo, numero, proveedor});
-        }
-        t.confirmar();
+        });
         return true;
     } catch (const ErrorBD&) {
         return false;

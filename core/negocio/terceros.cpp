@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -151,27 +152,27 @@ void cargar_contactos_lista(const QString& codprov, const QString& tipo_cliente,
 bool guardar_contactos_lista(const QString& codprov, const QString& tipo_cliente, const QString& codigo_cliente,
                              QTreeWidget* lista) {
     try {
-        Transaccion t(conexion());
-        const int filas = lista->topLevelItemCount();
-        for (int i = 2; i <= filas; ++i) {
-            const QTreeWidgetItem* item = lista->topLevelItem(i - 1);
-            QVariantList datos;
-            for (int c = 0; c < 5; ++c) datos << texto_columna(item->text(c));
-            datos << texto_columna(codprov) << texto_columna(tipo_cliente) << texto_columna(codigo_cliente);
-            QVariantList valores = datos;
-            valores << a_entero(item->text(kColumnaId));
-            const int cambiadas =
-                conexion().ejecutar(QStringLiteral("UPDATE contactos SET con_nombre = ?, con_cargo = ?, con_tel1 = ?, "
-                                                   "con_tel2 = ?, con_correo = ?, con_prov = ?, con_tipo = ?, "
-                                                   "con_codcli = ? WHERE con_id = ?"),
-                                    valores);
-            if (cambiadas > 0) continue;
-            conexion().ejecutar(QStringLiteral("INSERT INTO contactos (con_nombre, con_cargo, con_tel1, con_tel2, con_correo, "
-                                               "con_prov, con_tipo, con_codcli) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                                datos);
-            registrar_auditoria(QStringLiteral("Actualizó el contacto ") + item->text(0), nullptr);
-        }
-        t.confirmar();
+        unidad_de_trabajo(conexion(), [&] {
+            const int filas = lista->topLevelItemCount();
+            for (int i = 2; i <= filas; ++i) {
+                const QTreeWidgetItem* item = lista->topLevelItem(i - 1);
+                QVariantList datos;
+                for (int c = 0; c < 5; ++c) datos << texto_columna(item->text(c));
+                datos << texto_columna(codprov) << texto_columna(tipo_cliente) << texto_columna(codigo_cliente);
+                QVariantList valores = datos;
+                valores << a_entero(item->text(kColumnaId));
+                const int cambiadas =
+                    conexion().ejecutar(QStringLiteral("UPDATE contactos SET con_nombre = ?, con_cargo = ?, con_tel1 = ?, "
+                                                       "con_tel2 = ?, con_correo = ?, con_prov = ?, con_tipo = ?, "
+                                                       "con_codcli = ? WHERE con_id = ?"),
+                                        valores);
+                if (cambiadas > 0) continue;
+                conexion().ejecutar(QStringLiteral("INSERT INTO contactos (con_nombre, con_cargo, con_tel1, con_tel2, con_correo, "
+                                                   "con_prov, con_tipo, con_codcli) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    datos);
+                registrar_auditoria(QStringLiteral("Actualizó el contacto ") + item->text(0), nullptr);
+            }
+        });
         return true;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

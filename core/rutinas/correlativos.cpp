@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -287,6 +288,16 @@ QString insertar_con_numero_libre(const std::function<QString()>& siguiente, con
             if (!es_clave_duplicada(e) || i >= intentos) throw;
         }
     }
+}
+
+void bloquear_serie_documento(const QString& tipo_doc) {
+    Conexion& c = conexion();
+    if (c.en_transaccion()) bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), tipo_doc);
+}
+
+void bloquear_serie_movimientos() {
+    Conexion& c = conexion();
+    if (c.en_transaccion()) bloquear_fila(c, QStringLiteral("cy_correlativos"));
 }
 
 }  // namespace morvel

@@ -66,4 +66,13 @@ bool es_clave_duplicada(const ErrorBD& e);
 QString insertar_con_numero_libre(const std::function<QString()>& siguiente,
                                   const std::function<void(const QString&)>& insertar, int intentos = 10);
 
+// ---- series locks: a numbered save takes its series' lock first, before it reads the highest
+// number, so that two workstations saving at once queue instead of deadlocking. Order when one
+// save takes both: the document type first, then the movements. Each holds until the
+// transaction ends (and does nothing outside one).
+// The row of the document type in `tipo_doc`.
+void bloquear_serie_documento(const QString& tipo_doc);
+// The company's counters row (`cy_correlativos`), which serialises the stock movement numbers.
+void bloquear_serie_movimientos();
+
 }  // namespace morvel

@@ -1,4 +1,5 @@
 // The movement writers: headers, lines, the moving average cost and the stored stock.
+#include "core/db/unidad_trabajo.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -267,7 +268,10 @@ private slots:
         t.almacen_actual = a2;
         t.movimiento_signo = 1;
         t.movimiento_inventario_id = 0;
+        const ReintentosUnidad reintentos = reintentos_unidad();
+        reintentos_unidad() = ReintentosUnidad{2, 5};
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_encabezado_movimiento(h));
+        reintentos_unidad() = reintentos;
         QCOMPARE(t.movimiento_inventario_id, 0);
         otra.confirmar();
         guardar_encabezado_movimiento(h);
@@ -279,11 +283,18 @@ private slots:
             t.movimiento_inventario_id = 0;
             guardar_encabezado_movimiento(h);
             QCOMPARE(t.movimiento_inventario_id, 3);
-            otra.iniciar_transaccion();
-            const QString toma = otra.es_mysql() ? QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv FOR UPDATE")
-                                                 : QStringLiteral("UPDATE enc_mov_inv SET mi_id = mi_id WHERE mi_id < 0");
-            QVERIFY(!otra.intentar(toma));
-            otra.deshacer();
+            // MariaDB: the movements' series row is held; SQLite: the write lock, so another
+            // transaction cannot even begin.
+            bool tomada = true;
+            try {
+                otra.iniciar_transaccion();
+                tomada = otra.intentar(QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv FOR UPDATE"));
+            } catch (const ErrorBD& err) {
+                QVERIFY(err.conflicto());
+                tomada = false;
+            }
+            otra.deshacer_todo();
+            QVERIFY(!tomada);
             tr.confirmar();
         }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(DISTINCT mi_id) FROM enc_mov_inv")), 3);

@@ -4,6 +4,7 @@
 // control-number pool; the line writer keyed by type, number and line id; the client found by
 // type and code; the checks before a save; the stock posting once, the rewrite of every
 // movement of a document, and the stock check and discount ceiling of line entry.
+#include "core/db/unidad_trabajo.h"
 #include "core/rutinas/numeros_control.h"
 #include "inventory/inventario_documentos.h"
 #include "sales/cargar_venta.h"
@@ -153,6 +154,55 @@ private slots:
         guion().esperar_mensaje();
         QVERIFY(!guardar_documento_venta(doc, op).guardado);
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
+    }
+
+    // A save that meets another workstation's lock runs again whole: one document, one number,
+    // one audit row. When the lock stays, the failure is shown once, after the last run.
+    void un_conflicto_repite_el_guardado_entero()
+    {
+        const QString interbloqueo = QStringLiteral("Deadlock found when trying to get lock; try restarting transaction");
+        DocumentoVenta doc = factura(d_);
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        op.titulo_formulario = "Ventas";
+        int corridas = 0;
+        op.antes_de_renglon = [&](int i) {
+            if (i == 1 && ++corridas == 1)
+                throw ErrorBD(interbloqueo, {}, false, true);
+        };
+        const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+        QVERIFY(r.guardado);
+        QCOMPARE(corridas, 2);
+        QCOMPARE(r.numero, 1);
+        QCOMPARE(r.numcontrol, 1);
+        QCOMPARE(filas_ventas("SELECT numero, numeroa, numcontrol FROM encventa"), QStringList{"1|1|1"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 2);
+        QVERIFY(doc.renglones[0].id_renglon > 0);
+        QCOMPARE(contar_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%Ventas FV%'"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Ventas FV 1'"), 1);
+
+        const ReintentosUnidad antes = reintentos_unidad();
+        reintentos_unidad() = ReintentosUnidad{3, 1};
+        DocumentoVenta otro = factura(d_);
+        corridas = 0;
+        op.antes_de_renglon = [&](int i) {
+            if (i == 1) {
+                ++corridas;
+                throw ErrorBD(interbloqueo, {}, false, true);
+            }
+        };
+        guion().esperar_mensaje(interbloqueo);
+        const bool guardado = guardar_documento_venta(otro, op).guardado;
+        reintentos_unidad() = antes;
+        QVERIFY(!guardado);
+        QCOMPARE(corridas, 3);
+        QCOMPARE(otro.encabezado.numero, 0);
+        QCOMPARE(otro.renglones[0].id_renglon, 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 2);
+        QCOMPARE(contar_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%Ventas FV%'"), 1);
     }
 
     void numeros_de_control_del_lote()
