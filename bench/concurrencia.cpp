@@ -24,6 +24,7 @@
 #include "sales/guardar_venta.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
+#include "tests/sales/apoyo_ventas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -89,48 +90,21 @@ void preparar_sesion(Conexion& c)
 }
 
 // A started company with one warehouse (and its sale location), a client, the IVA rates and
-// kArticulos articles with stock entered through the engine.
+// kArticulos articles with stock entered through the engine (the sales tests' fixture).
 void preparar_empresa(Conexion& c)
 {
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
     preparar_sesion(c);
-    {
-        Transaccion t(c);
-        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
-        const int almacen = int(c.ultimo_id());
-        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, "
-                                  "id_almacen) VALUES ('01', '01', '01', 'Principal', -1, -1, 0, ?)"),
-                   {almacen});
-        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) VALUES ('J', '1', 'Cliente', 'Caracas')"));
-        c.ejecutar(QStringLiteral("DELETE FROM iva"));
-        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', ?, 16), ('$', ?, 36.5)"),
-                   {QDate(2020, 1, 1), QDate(2020, 1, 1)});
-        for (int i = 0; i < kArticulos; ++i)
-            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, cod_alm, id, inactivo) "
-                                      "VALUES (?, ?, 'Inventario', 10, 'A', ?, ?, 0)"),
-                       {codigo(i), QStringLiteral("Artículo %1").arg(i), almacen, i + 1});
-        t.confirmar();
-        Traspaso& tr = traspaso();
-        tr.almacen_actual = almacen;
-        tr.movimiento_signo = 1;
-        tr.movimiento_inventario_id = 0;
-        EncabezadoMovimiento e;
-        e.mi_fecha = QDate(2025, 1, 2);
-        e.mi_comentario = QStringLiteral("inicial");
-        e.mi_confirmado = -1;
-        e.mi_mov = 1;
-        guardar_encabezado_movimiento(e);
-        for (int i = 0; i < kArticulos; ++i) {
-            RenglonMovimiento r;
-            r.mid_cod_art = r.mid_desc_art = codigo(i);
-            r.cantidad = 1000000;
-            r.precio = 5;
-            r.descripcion_ubicacion = QStringLiteral("Principal");
-            r.fecha = e.mi_fecha;
-            r.mid_tipo_mov = 1;
-            guardar_renglon_movimiento(r);
-        }
+    int ubicacion = 0;
+    const int almacen = prueba::almacen_ventas(QStringLiteral("Principal"), &ubicacion);
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) VALUES ('J', '1', 'Cliente', 'Caracas')"));
+    c.ejecutar(QStringLiteral("DELETE FROM iva"));
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', ?, 16), ('$', ?, 36.5)"),
+               {QDate(2020, 1, 1), QDate(2020, 1, 1)});
+    for (int i = 0; i < kArticulos; ++i) {
+        prueba::articulo_ventas(codigo(i), QStringLiteral("Inventario"), 10, QStringLiteral("A"), almacen);
+        prueba::entrada_ventas(almacen, codigo(i), 1000000, 5);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -26,20 +27,20 @@ QList<TasaDolar> listar_tasas_dolar(Conexion& c) {
 
 bool guardar_tasa_dolar(Conexion& c, int id, const QDate& fecha, double valor, double valor2, const QString& texto_tasa1) {
     const QDateTime dia(fecha, QTime(0, 0));
-    Transaccion t(c);
-    const int filas = c.ejecutar(QStringLiteral("UPDATE iva SET valor = ?, valor2 = ?, fechad = ? WHERE Id = ? AND Tipoiva = '$'"),
-                                 {valor, valor2, dia, id});
-    if (filas > 0) {
-        t.confirmar();
-        auditar(c, QStringLiteral("Modificó el dólar con valor ") + texto_tasa1);
-        return true;
-    }
-    c.ejecutar(QStringLiteral("UPDATE iva SET fechah = ? WHERE Tipoiva = '$' AND fechah IS NULL"), {ahora()});
-    c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, fechah, valor, valor2) VALUES ('$', ?, NULL, ?, ?)"),
-               {dia, valor, valor2});
-    t.confirmar();
-    auditar(c, QStringLiteral("Registró el dólar con valor ") + texto_tasa1);
-    return false;
+    // The audit row goes with the rate: both are stored or neither.
+    return unidad_de_trabajo(c, [&] {
+        const int filas = c.ejecutar(QStringLiteral("UPDATE iva SET valor = ?, valor2 = ?, fechad = ? WHERE Id = ? AND Tipoiva = '$'"),
+                                     {valor, valor2, dia, id});
+        if (filas > 0) {
+            auditar(c, QStringLiteral("Modificó el dólar con valor ") + texto_tasa1);
+            return true;
+        }
+        c.ejecutar(QStringLiteral("UPDATE iva SET fechah = ? WHERE Tipoiva = '$' AND fechah IS NULL"), {ahora()});
+        c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, fechah, valor, valor2) VALUES ('$', ?, NULL, ?, ?)"),
+                   {dia, valor, valor2});
+        auditar(c, QStringLiteral("Registró el dólar con valor ") + texto_tasa1);
+        return false;
+    });
 }
 
 void eliminar_tasa_dolar(Conexion& c, int id, const QString& texto_tasa1, const QDate& fecha) {

@@ -106,12 +106,12 @@ int guardar_tasa_iva(const TasaIva& t) {
 
 void eliminar_tasa_iva(int id) {
     Conexion& c = conexion();
-    Transaccion tr(c);
-    const std::optional<TasaIva> t = leer_tasa(id);
-    if (!t) return;
-    c.ejecutar(QStringLiteral("DELETE FROM iva WHERE id = ?"), {id});
-    registrar(QStringLiteral("Eliminó"), *t);
-    tr.confirmar();
+    unidad_de_trabajo(c, [&] {
+        const std::optional<TasaIva> t = leer_tasa(id);
+        if (!t) return;
+        c.ejecutar(QStringLiteral("DELETE FROM iva WHERE id = ?"), {id});
+        registrar(QStringLiteral("Eliminó"), *t);
+    });
 }
 
 QString texto_auditoria_iva(const QString& accion, const TasaIva& t) {

@@ -27,7 +27,7 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
     if (cliente.trimmed().isEmpty())
         throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
     Conexion& c = conexion();
-    unidad_de_trabajo(c, [&] {
+    const int id_mov = unidad_de_trabajo(c, [&] {
         const QVariant voucher = comprobante == QLatin1String("N/A") ? QVariant() : QVariant(comprobante);
         const QString id = insertar_con_numero_libre([] { return QString::number(buscar_ultimo_id_mov_cxp() + 1); },
                                                      [&](const QString& n) {
@@ -48,6 +48,7 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
         registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id_mov, fecha);
         c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, fecha, cc_mov) VALUES (?, ?, ?, ?, ?)"),
                    {id_mov, concepto, monto, fecha, cuenta});
+        return id_mov;
     });
     traspaso().texto_pasado = concepto;
     return id_mov;

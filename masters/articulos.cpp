@@ -309,37 +309,37 @@ void guardar_listas(const DatosArticulo& d, const QString& codigo)
 ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const QString& titulo)
 {
     Conexion& c = conexion();
-    ResultadoGuardarArticulo r;
-    Transaccion t(c);
-    QVariantList v = valores_actualizacion(d);
-    v << d.codigo;
-    QString codigo = d.codigo;
-    if (c.ejecutar(kActualizar, v) == 0) {
-        r.nuevo = true;
-        const QString alias = buscar_alias(d.gruart);
-        codigo = insertar_con_numero_libre(
-            [&] {
-                QString cod = d.codigo == QLatin1String("(Nuevo)") ? proponer_codigo_articulo(d.gruart, alias) : d.codigo;
-                for (int vueltas = 0; existe_codigo(cod) != QLatin1String("No existe") && vueltas < 100000; ++vueltas)
-                    cod = alias.isEmpty() ? incrementar_codigo_alfanumerico(cod) : incrementar_codigo_con_prefijo(cod, alias);
-                return cod;
-            },
-            [&](const QString& cod) {
-                // The article number is read under the transaction's lock; the unique key on `id`
-                // sends a number another workstation took back for the next one.
-                insertar_articulo(d, cod, siguiente_codigo_articulo(QString(), QString()).toInt());
-            });
-        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET codart = ?"), {codigo});
-    }
-    r.codigo = codigo;
-    if (!d.ruta_foto.isEmpty())
-        r.foto_guardada = guardar_foto_registro(d.ruta_foto, QStringLiteral("articulos"), QStringLiteral("codigo = ?"), {codigo});
-    copiar_log_articulo(codigo);
-    auditar((r.nuevo ? QStringLiteral("Registró ") : QStringLiteral("Modificó ")) + titulo + QLatin1Char(' ') + codigo +
-            QLatin1Char(' '));
-    guardar_listas(d, codigo);
-    t.confirmar();
-    return r;
+    return unidad_de_trabajo(c, [&] {
+        ResultadoGuardarArticulo r;
+        QVariantList v = valores_actualizacion(d);
+        v << d.codigo;
+        QString codigo = d.codigo;
+        if (c.ejecutar(kActualizar, v) == 0) {
+            r.nuevo = true;
+            const QString alias = buscar_alias(d.gruart);
+            codigo = insertar_con_numero_libre(
+                [&] {
+                    QString cod = d.codigo == QLatin1String("(Nuevo)") ? proponer_codigo_articulo(d.gruart, alias) : d.codigo;
+                    for (int vueltas = 0; existe_codigo(cod) != QLatin1String("No existe") && vueltas < 100000; ++vueltas)
+                        cod = alias.isEmpty() ? incrementar_codigo_alfanumerico(cod) : incrementar_codigo_con_prefijo(cod, alias);
+                    return cod;
+                },
+                [&](const QString& cod) {
+                    // The article number is read under the transaction's lock; the unique key on `id`
+                    // sends a number another workstation took back for the next one.
+                    insertar_articulo(d, cod, siguiente_codigo_articulo(QString(), QString()).toInt());
+                });
+            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET codart = ?"), {codigo});
+        }
+        r.codigo = codigo;
+        if (!d.ruta_foto.isEmpty())
+            r.foto_guardada = guardar_foto_registro(d.ruta_foto, QStringLiteral("articulos"), QStringLiteral("codigo = ?"), {codigo});
+        copiar_log_articulo(codigo);
+        auditar((r.nuevo ? QStringLiteral("Registró ") : QStringLiteral("Modificó ")) + titulo + QLatin1Char(' ') + codigo +
+                QLatin1Char(' '));
+        guardar_listas(d, codigo);
+        return r;
+    });
 }
 
 // ------------------------------------------------------------------ deletion
@@ -442,25 +442,25 @@ bool reclasificar_articulo_documento(bool venta, const QString& tipo, const QStr
                                      const QString& anterior, const QString& nuevo, QString* mensaje)
 {
     exigir_permiso_modificar();
-    Transaccion t(conexion());
-    if (documento_contabilizado(venta, tipo, numero, proveedor)) {
-        if (mensaje)
-            *mensaje = QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero +
-                       QStringLiteral(" ya fue registrado en inventario o en contabilidad, no se puede re-clasificar");
-        return false;
-    }
-    if (venta)
-        conexion().ejecutar(QStringLiteral("UPDATE renventa SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ?"),
-                            {nuevo, anterior, tipo, numero});
-    else
-        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ? "
-                                           "AND codprov = ?"),
-                            {nuevo, anterior, tipo, numero, proveedor});
-    auditar(QStringLiteral("Re-clasificó el artículo ") + anterior + QStringLiteral(" por ") + nuevo +
-            (venta ? QStringLiteral(" en el documento de venta ") : QStringLiteral(" en el documento de compra ")) + tipo +
-            QLatin1Char(' ') + numero + (venta ? QString() : QLatin1Char(' ') + proveedor));
-    t.confirmar();
-    return true;
+    return unidad_de_trabajo(conexion(), [&] {
+        if (documento_contabilizado(venta, tipo, numero, proveedor)) {
+            if (mensaje)
+                *mensaje = QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero +
+                           QStringLiteral(" ya fue registrado en inventario o en contabilidad, no se puede re-clasificar");
+            return false;
+        }
+        if (venta)
+            conexion().ejecutar(QStringLiteral("UPDATE renventa SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ?"),
+                                {nuevo, anterior, tipo, numero});
+        else
+            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ? "
+                                               "AND codprov = ?"),
+                                {nuevo, anterior, tipo, numero, proveedor});
+        auditar(QStringLiteral("Re-clasificó el artículo ") + anterior + QStringLiteral(" por ") + nuevo +
+                (venta ? QStringLiteral(" en el documento de venta ") : QStringLiteral(" en el documento de compra ")) + tipo +
+                QLatin1Char(' ') + numero + (venta ? QString() : QLatin1Char(' ') + proveedor));
+        return true;
+    });
 }
 
 void borrar_foto_articulo(const QString& codigo, const QString& descripcion)

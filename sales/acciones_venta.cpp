@@ -220,13 +220,14 @@ ResultadoAccion activar_documento_anulado(const DocumentoMostrado& d) {
     }
     if (!decidir(QStringLiteral("¿Confirma activar la factura ") + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral("?")))
         return ResultadoAccion::nada();
-    unidad_de_trabajo(c, [&] {
-        const int filas = c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND status = 'ANULADO'"),
-                                     {d.tipo, d.numero_entero()});
-        if (filas > 0)
+    const int filas = unidad_de_trabajo(c, [&] {
+        const int n = c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND status = 'ANULADO'"),
+                                 {d.tipo, d.numero_entero()});
+        if (n > 0)
             registrar_auditoria(c, s.usuario_nombre, QStringLiteral("Modificó el estado ANULADO a PENDIENTE del documento ") + d.tipo +
                                                          QLatin1Char(' ') + d.numero,
                                 modulo_auditoria(QStringLiteral("0")));
+        return n;
     });
     if (filas > 0)
         informar(kExito);

@@ -39,13 +39,19 @@ void espera_corta(Conexion& c)
                             : QStringLiteral("PRAGMA busy_timeout = 100"));
 }
 
-// Runs f on a thread of its own with a second connection on the company (another workstation).
-std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, std::function<void(Conexion&)> f)
+// Runs f on a thread of its own with a second connection on the company (another workstation);
+// a database error there is kept in *error.
+std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, std::function<void(Conexion&)> f, QString* error = nullptr)
 {
-    std::unique_ptr<QThread> t(QThread::create([&e, f] {
-        Conexion otra;
-        e.abrir_otra(otra);
-        f(otra);
+    std::unique_ptr<QThread> t(QThread::create([&e, f, error] {
+        try {
+            Conexion otra;
+            e.abrir_otra(otra);
+            f(otra);
+        } catch (const ErrorBD& err) {
+            if (error)
+                *error = err.mensaje();
+        }
     }));
     t->start();
     return t;
@@ -77,6 +83,7 @@ private slots:
         crear_tablas(c);
         QSemaphore otra_lista, fila_tomada, otra_hecha;
         int corridas = 0;
+        QString error_otra;
         std::unique_ptr<QThread> hilo;
         if (c.es_mysql()) {
             hilo = otra_estacion(e, [&](Conexion& otra) {
@@ -85,11 +92,11 @@ private slots:
                     otra.ejecutar(QStringLiteral("INSERT INTO ut_relleno (id) VALUES (?)"), {i});
                 otra.ejecutar(QStringLiteral("UPDATE ut_filas SET v = v + 1 WHERE id = 2"));
                 otra_lista.release();
-                fila_tomada.acquire();
+                fila_tomada.tryAcquire(1, 10000);
                 otra.ejecutar(QStringLiteral("UPDATE ut_filas SET v = v + 1 WHERE id = 1"));
                 otra.confirmar();
-            });
-            otra_lista.acquire();
+            }, &error_otra);
+            QVERIFY(otra_lista.tryAcquire(1, 30000));
             unidad_de_trabajo(c, [&] {
                 ++corridas;
                 c.ejecutar(QStringLiteral("INSERT INTO ut_hechos (n) VALUES (1)"));
@@ -111,8 +118,8 @@ private slots:
                 otra_lista.release();
                 QThread::msleep(400);
                 otra.confirmar();
-            });
-            otra_lista.acquire();
+            }, &error_otra);
+            QVERIFY(otra_lista.tryAcquire(1, 30000));
             unidad_de_trabajo(c, [&] {
                 ++corridas;
                 c.ejecutar(QStringLiteral("INSERT INTO ut_hechos (n) VALUES (1)"));
@@ -122,6 +129,7 @@ private slots:
             hilo->wait();
             QCOMPARE(corridas, 1);  // the unit ran once it held the write lock
         }
+        QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
         QVERIFY(!c.en_transaccion());
         QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM ut_hechos")), 1);
         QCOMPARE(contar(c, QStringLiteral("SELECT SUM(v) FROM ut_filas")), 22);
