@@ -273,7 +273,9 @@ void correr(const char* nombre, const Destino& d, int procesos, int cantidad, in
 
     std::printf("%-8s %d procesos x %d facturas%s\n", nombre, procesos, cantidad,
                 pausa_ms > 0 ? qPrintable(QStringLiteral(" (pausa de %1 ms)").arg(pausa_ms)) : "");
-    auto fila = [&](const char* que, long long n) { std::printf("%-8s   %-52s %8lld\n", nombre, que, n); };
+    auto fila = [&](const char* que, long long n) {
+        std::printf("%-8s   %s %8lld\n", nombre, qPrintable(QString::fromUtf8(que).leftJustified(52)), n);
+    };
     fila("guardados iniciados", procesos * cantidad);
     fila("guardados confirmados", guardadas);
     fila("guardados fallidos", fallidas);
