@@ -2,6 +2,7 @@
 
 #include "core/archivos_texto.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
@@ -250,65 +251,74 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         }
         previa.cerrar();
 
-        Transaccion t(c);
-        if (borrar_antes) {
-            if (tipo == CargaConsola::Menu) {
-                r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM menu"));
-            } else if (tipo == CargaConsola::ActivoFijo) {
-                // The instalments go with their assets (the schema's key cascades the same way).
-                c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep"));
-                r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM activo_fijo"));
-            }
-        }
-        for (const LineaArchivo& la : archivo.lineas) {
-            if (con_titulo && la.numero == 1) {
-                ++r.lineas_pasadas;
-                continue;
-            }
-            const Linea l{la.numero, la.texto.split(QLatin1Char(';'))};
-            try {
-                if (l.campos.size() < def.campos_minimos)
-                    throw ErrorCampo{la.texto.isEmpty()
-                                         ? QStringLiteral("línea vacía")
-                                         : QStringLiteral("tiene %1 campos y se esperaban %2")
-                                               .arg(l.campos.size())
-                                               .arg(def.campos_minimos)};
-                Efecto e = Efecto::Pasada;
-                switch (tipo) {
-                case CargaConsola::CostoArticulo: e = costo_articulo(c, l, r, aviso); break;
-                case CargaConsola::Menu: e = menu(c, l, r, aviso); break;
-                case CargaConsola::AnticipoLotes: e = anticipo(c, l, r, aviso); break;
-                case CargaConsola::ActivoFijo: e = activo_fijo(c, l, r, aviso); break;
-                }
-                if (e == Efecto::Aplicada)
-                    ++r.lineas_aplicadas;
-                else
-                    ++r.lineas_pasadas;
-            } catch (const ErrorCampo& e) {
-                r.rechazadas.append({la.numero, e.mensaje});
-            } catch (const ErrorBD& e) {
-                if (e.conexion_perdida())
-                    throw;
-                r.rechazadas.append({la.numero, e.mensaje()});
-            }
-        }
-        if (!r.rechazadas.isEmpty()) {
-            r.estado = ResultadoCarga::Estado::Rechazada;
-            return r;  // the transaction is rolled back
-        }
+        // A load that ends refused leaves nothing: its transaction is undone.
+        struct SinConfirmar {};
+        const ResultadoCarga inicial = r;
         try {
-            c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {def.nombre, huella, QFileInfo(ruta).fileName().left(255), r.lineas_aplicadas,
-                        usuario_no_nulo(), ahora()});
-        } catch (const ErrorBD& e) {
-            if (!es_clave_duplicada(e))
-                throw;
-            // Another workstation applied the same file meanwhile.
-            r.estado = ResultadoCarga::Estado::YaCargada;
+            unidad_de_trabajo(c, [&] {
+                r = inicial;
+                if (borrar_antes) {
+                    if (tipo == CargaConsola::Menu) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM menu"));
+                    } else if (tipo == CargaConsola::ActivoFijo) {
+                        // The instalments go with their assets (the schema's key cascades the same way).
+                        c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep"));
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM activo_fijo"));
+                    }
+                }
+                for (const LineaArchivo& la : archivo.lineas) {
+                    if (con_titulo && la.numero == 1) {
+                        ++r.lineas_pasadas;
+                        continue;
+                    }
+                    const Linea l{la.numero, la.texto.split(QLatin1Char(';'))};
+                    try {
+                        if (l.campos.size() < def.campos_minimos)
+                            throw ErrorCampo{la.texto.isEmpty()
+                                                 ? QStringLiteral("línea vacía")
+                                                 : QStringLiteral("tiene %1 campos y se esperaban %2")
+                                                       .arg(l.campos.size())
+                                                       .arg(def.campos_minimos)};
+                        Efecto e = Efecto::Pasada;
+                        switch (tipo) {
+                        case CargaConsola::CostoArticulo: e = costo_articulo(c, l, r, aviso); break;
+                        case CargaConsola::Menu: e = menu(c, l, r, aviso); break;
+                        case CargaConsola::AnticipoLotes: e = anticipo(c, l, r, aviso); break;
+                        case CargaConsola::ActivoFijo: e = activo_fijo(c, l, r, aviso); break;
+                        }
+                        if (e == Efecto::Aplicada)
+                            ++r.lineas_aplicadas;
+                        else
+                            ++r.lineas_pasadas;
+                    } catch (const ErrorCampo& e) {
+                        r.rechazadas.append({la.numero, e.mensaje});
+                    } catch (const ErrorBD& e) {
+                        // a lost connection ends the load; a lock conflict runs it again from the start
+                        if (e.conexion_perdida() || e.conflicto())
+                            throw;
+                        r.rechazadas.append({la.numero, e.mensaje()});
+                    }
+                }
+                if (!r.rechazadas.isEmpty()) {
+                    r.estado = ResultadoCarga::Estado::Rechazada;
+                    throw SinConfirmar{};
+                }
+                try {
+                    c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
+                                              "VALUES (?, ?, ?, ?, ?, ?)"),
+                               {def.nombre, huella, QFileInfo(ruta).fileName().left(255), r.lineas_aplicadas,
+                                usuario_no_nulo(), ahora()});
+                } catch (const ErrorBD& e) {
+                    if (!es_clave_duplicada(e))
+                        throw;
+                    // Another workstation applied the same file meanwhile.
+                    r.estado = ResultadoCarga::Estado::YaCargada;
+                    throw SinConfirmar{};
+                }
+            });
+        } catch (const SinConfirmar&) {
             return r;
         }
-        t.confirmar();
         r.estado = ResultadoCarga::Estado::Aplicada;
     } catch (const ErrorBD& e) {
         r.estado = ResultadoCarga::Estado::Fallida;
