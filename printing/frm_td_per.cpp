@@ -9,7 +9,6 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
-#include "masters/frm_art.h"
 #include "printing/formato_usuario.h"
 
 #include <QCheckBox>
