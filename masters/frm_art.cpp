@@ -56,18 +56,6 @@
 
 namespace morvel {
 
-EtiquetaAccion::EtiquetaAccion(const QString& nombre, const QString& texto, QWidget* padre) : QLabel(texto, padre)
-{
-    setObjectName(nombre);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void EtiquetaAccion::mousePressEvent(QMouseEvent* e)
-{
-    QLabel::mousePressEvent(e);
-    emit clicked();
-}
-
 namespace {
 
 QLineEdit* caja(QWidget* padre, const QString& nombre) { return control<QLineEdit>(padre, nombre); }

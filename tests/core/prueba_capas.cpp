@@ -35,7 +35,7 @@ TablaCapas leer_tabla(const QString& ruta)
 // One text per include that breaks the layers: "file:line: ..." with the file relative to `raiz`.
 QStringList faltas_de_capas(const QString& raiz, const TablaCapas& capas)
 {
-    static const QRegularExpression inclusion(QStringLiteral(R"re(^\s*#\s*include\s*"([A-Za-z0-9_]+)/([^"]*)")re"));
+    static const QRegularExpression inclusion(QStringLiteral("^\\s*#\\s*include\\s*\"([A-Za-z0-9_]+)/([^\"]*)\""));
     QStringList faltas;
     const QDir base(raiz);
     for (auto it = capas.cbegin(); it != capas.cend(); ++it) {
@@ -110,7 +110,7 @@ private slots:
     // form, folders that are no library, commented-out lines).
     void deteccion_en_un_arbol()
     {
-        const QString raiz = QDir(prueba::carpeta_temporal()).filePath(QStringLiteral("capas"));
+        const QString raiz = QDir(morvel::prueba::carpeta_temporal()).filePath(QStringLiteral("capas"));
         escribir(raiz + "/core/ui/a.cpp", "#include \"core/b.h\"\n\n#include \"sales/venta.h\"\n");
         escribir(raiz + "/inventory/m.cpp",
                  "#include \"core/b.h\"\n#include \"inventory/x.h\"\n// #include \"sales/venta.h\"\n"
