@@ -71,5 +71,4 @@ ResultadoAccion generar_nota_venta(const DocumentoMostrado& d, Nota clase);  // 
 // ---- bank reversal
 ResultadoAccion registrar_reverso_banco(const DocumentoMostrado& d);
 
-
 }  // namespace morvel
