@@ -59,6 +59,7 @@ public:
     }
 
     void correr(Modo modo);
+    void correr_pasos(Modo modo);
 
     // Sends the statement of step p with its values; false when it failed.
     bool enviar(const PasoLista& p, const QVariantList& valores = {});
@@ -365,6 +366,20 @@ void Ejecucion::correr(Modo modo)
     QElapsedTimer reloj;
     reloj.start();
     r.ejecutada = modo == Modo::Completa;
+    try {
+        ModoListas modo_listas(c_);
+        correr_pasos(modo);
+    } catch (const ErrorBD& e) {
+        // only the switch of the session's mode throws here
+        r.conexion_perdida = true;
+        r.error_conexion = e.mensaje();
+    }
+    r.completa = !detenida();
+    r.milisegundos = reloj.elapsed();
+}
+
+void Ejecucion::correr_pasos(Modo modo)
+{
     QHash<QString, bool> limpio_tras;  // the error flag was clear right after the step
     const int n = int(lista_.pasos.size());
     for (int i = 0; i < n && !detenida(); ++i) {
@@ -390,8 +405,6 @@ void Ejecucion::correr(Modo modo)
         limpio_tras.insert(lista_.pasos[fin].etiqueta, !bandera);
         i = fin;
     }
-    r.completa = !detenida();
-    r.milisegundos = reloj.elapsed();
 }
 
 // ---- versions and failures kept in the database ----------------------------------------------

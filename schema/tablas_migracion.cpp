@@ -182,6 +182,7 @@ const QList<SentenciaLista>& lista_tablas_migracion()
 ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
 {
     ResultadoTablasMigracion r;
+    ModoListas modo_listas(c);
     QSet<QString> existentes;
     for (const QString& t : c.db().tables())
         existentes.insert(t.toLower());

@@ -1,5 +1,6 @@
 #include "core/db/conexion.h"
 
+#include "core/db/columnas.h"
 #include "core/db/funciones_sqlite.h"
 
 #include <QAtomicInt>
@@ -19,6 +20,10 @@ namespace morvel {
 
 namespace {
 QAtomicInt contador_conexiones;
+
+constexpr const char* kModoEstricto = "SET SESSION sql_mode='STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'";
+// The mode the statement lists of the schema were written for.
+constexpr const char* kModoListas = "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'";
 
 bool es_error_de_conexion(const QSqlError& e)
 {
@@ -132,8 +137,8 @@ void Conexion::comprobar_mysql()
             "El servidor de base de datos debe funcionar con lower_case_table_names=1 "
             "(los nombres de tablas se comparan sin distinguir mayúsculas). "
             "Configure el servidor y vuelva a intentarlo."));
-    // Statements of the company lists rely on a non-strict mode.
-    if (!q.exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'")))
+    // Strict: a value the column cannot hold whole is refused, never cut or replaced.
+    if (!q.exec(QString::fromLatin1(kModoEstricto)))
         lanzar(q.lastError(), q.lastQuery());
     q.exec(QStringLiteral("SET NAMES utf8mb4"));
 }
@@ -150,6 +155,25 @@ void Conexion::cerrar()
     backend_ = Backend::Ninguno;
     profundidad_ = 0;
     deshecha_ = false;
+    modo_listas_ = 0;
+}
+
+void Conexion::entrar_modo_listas()
+{
+    if (modo_listas_ == 0 && es_mysql() && abierta())
+        ejecutar(QString::fromLatin1(kModoListas));
+    ++modo_listas_;
+}
+
+void Conexion::salir_modo_listas()
+{
+    if (modo_listas_ == 0 || --modo_listas_ > 0)
+        return;
+    olvidar_columnas();  // the lists may have changed the tables
+    if (!es_mysql() || !abierta())
+        return;
+    // Called from destructors: a failure here is left for the next statement to meet.
+    intentar(QString::fromLatin1(kModoEstricto));
 }
 
 bool Conexion::abierta() const
