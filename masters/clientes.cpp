@@ -311,7 +311,6 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
     const QString largo = revisar_textos(
         conexion(), QStringLiteral("clientes"),
         {{QStringLiteral("codigo"), d.codigo, QStringLiteral("Código")},
-         {QStringLiteral("codcli"), d.codcli.trimmed(), QStringLiteral("ID")},
          {QStringLiteral("nombre"), d.nombre, QStringLiteral("Contacto")},
          {QStringLiteral("razonsocial"), d.razonsocial, QStringLiteral("Razón Social")},
          {QStringLiteral("tel1"), d.tel1, QStringLiteral("Teléfono 1")},

@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace morvel {
 
 namespace {
@@ -319,6 +321,10 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 {
     if (!abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
+    // Infinity and NaN have no stored form on the server and none the same on SQLite.
+    for (const QVariant& v : valores)
+        if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
+            throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), sql);
     QSqlQuery q(db_);
     bool ok;
     if (valores.isEmpty()) {
