@@ -99,7 +99,7 @@ Efecto costo_articulo(Conexion& c, const Linea& l, ResultadoCarga& r, const Avis
                {costo, costo, codigo});
     const int articulos = c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {costo, codigo});
     if (articulos == 0)
-        r.avisos << QStringLiteral("Línea %1: no existe el artículo %2").arg(l.numero).arg(codigo);
+        r.avisos << QStringLiteral("Línea %1: no existe el artículo %2").arg(l.numero()).arg(codigo);
     return Efecto::Aplicada;
 }
 

@@ -748,9 +748,9 @@ QStringList letras_iva_importacion()
 {
     QStringList r{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT DISTINCT Tipoiva FROM iva WHERE Tipoiva IS NOT NULL AND Tipoiva <> '$'"));
+    rs.abrir(QStringLiteral("SELECT DISTINCT Tipoiva AS letra FROM iva WHERE Tipoiva IS NOT NULL AND Tipoiva <> '$'"));
     for (; !rs.eof(); rs.siguiente()) {
-        const QString letra = rs.texto(0).trimmed().toUpper();
+        const QString letra = rs.texto(QStringLiteral("letra")).trimmed().toUpper();
         if (!letra.isEmpty() && !r.contains(letra))
             r << letra;
     }

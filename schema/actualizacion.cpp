@@ -418,8 +418,9 @@ const char* const kCrearFallos =
 
 void crear_tablas_registro(Conexion& c)
 {
-    c.ejecutar(QString::fromLatin1(kCrearVersiones));
-    c.ejecutar(QString::fromLatin1(kCrearFallos));
+    // Through the lists' runner: SQLite then declares the same implicit defaults as the server.
+    ejecutar_sentencia_esquema(c, QString::fromLatin1(kCrearVersiones));
+    ejecutar_sentencia_esquema(c, QString::fromLatin1(kCrearFallos));
 }
 
 // The versions the database has passed; throws ErrorBD only for a lost connection.
@@ -530,6 +531,15 @@ ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoP
 {
     Ejecucion e(c, lista, aviso);
     e.correr(Modo::Completa);
+    // a list may have changed a column's definition and dropped the default declared for it
+    if (!e.r.conexion_perdida) {
+        try {
+            declarar_defectos_implicitos(c);
+        } catch (const ErrorBD& x) {
+            e.r.conexion_perdida = true;
+            e.r.error_conexion = x.mensaje();
+        }
+    }
     return e.r;
 }
 

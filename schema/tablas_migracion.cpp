@@ -1,4 +1,5 @@
 #include "schema/tablas_migracion.h"
+#include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
 #include "schema/ejecucion.h"
@@ -204,6 +205,8 @@ ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
             }
         }
     }
+    if (!r.conexion_perdida && !r.creadas.isEmpty())
+        declarar_defectos_implicitos(c);
     return r;
 }
 

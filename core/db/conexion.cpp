@@ -36,6 +36,13 @@ bool es_error_de_conexion(const QSqlError& e)
            codigo == QLatin1String("2055");
 }
 
+// A date or moment that is not valid: bound as Null (no date), never as an empty text.
+bool sin_fecha(const QVariant& v)
+{
+    return (v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
+           (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid());
+}
+
 QString texto_error(const QSqlError& e)
 {
     QString t = e.databaseText().trimmed();
@@ -192,6 +199,8 @@ QVariant Conexion::valor_para_enlazar(const QVariant& v) const
 {
     if (v.isNull())
         return v;
+    if (sin_fecha(v))
+        return QVariant(QMetaType(QMetaType::QString));  // an invalid date is no date
     // SQLite keeps dates as text; store them in the form MariaDB prints them, so that
     // text comparisons with date literals give the same answers on both back ends.
     switch (v.typeId()) {
@@ -282,7 +291,7 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             if (siguiente >= valores.size())
                 throw ErrorBD(QStringLiteral("Faltan valores para los parámetros de la sentencia"), sql);
             const QVariant& v = valores.at(siguiente++);
-            if (v.isNull()) {
+            if (v.isNull() || sin_fecha(v)) {
                 r += QStringLiteral("NULL");
             } else if (v.typeId() == QMetaType::QDate) {
                 r += QLatin1Char('\'') + v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');

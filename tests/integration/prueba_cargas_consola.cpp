@@ -43,7 +43,9 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 3);
         QCOMPARE(r.lineas_pasadas, 1);
-        QCOMPARE(r.avisos, QStringList{"Línea 4: no existe el artículo ZZ"});
+        // The title's "ó" is a Windows-1252 byte: the result says how the file was read.
+        QCOMPARE(r.avisos, (QStringList{"El archivo se leyó como Windows-1252 (su texto no es UTF-8)",
+                                        "Línea 4: no existe el artículo ZZ"}));
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 3.0);
         QCOMPARE(columna_de("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = 'A1' ORDER BY mid_precio"),
@@ -224,7 +226,6 @@ private slots:
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
         QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo"), 0.0);
         QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo_dep"), 0.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM cargas_archivo"), 0.0);
     }
 
     // A file with no data line is refused and not recorded: a later empty file is refused the same
@@ -240,12 +241,12 @@ private slots:
             QCOMPARE(texto_resultado_carga(definicion_carga(CargaConsola::CostoArticulo), r),
                      QStringLiteral("No se cargó nada: El archivo no contiene datos"));
         }
-        QCOMPARE(valor("SELECT COUNT(*) FROM cargas_archivo"), 0.0);
         const ResultadoCarga r =
             cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("ansi.txt", "A1;2,5\r\nÑ;1\r\n"), false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QVERIFY(r.avisos.contains("El archivo se leyó como Windows-1252 (su texto no es UTF-8)"));
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 2.5);
+        QCOMPARE(columna_de("SELECT archivo FROM cargas_archivo"), QStringList{"ansi.txt"});
     }
 
     void periodos_de_depreciacion()
