@@ -1,6 +1,7 @@
 #include "masters/articulos.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/formularios.h"
 #include "core/archivos_texto.h"
 #include "core/db/columnas.h"
 #include "core/lectura_importacion.h"
