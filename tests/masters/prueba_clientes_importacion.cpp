@@ -12,15 +12,6 @@ using namespace morvel::prueba;
 
 namespace {
 
-QString archivo(const QString& nombre, const QByteArray& contenido)
-{
-    const QString ruta = QDir(carpeta_temporal()).filePath(nombre);
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(contenido);
-    return ruta;
-}
-
 const QByteArray kTitulo = "ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n";
 
 }  // namespace

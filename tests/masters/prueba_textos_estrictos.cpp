@@ -13,15 +13,6 @@ using namespace morvel::prueba;
 
 namespace {
 
-QString archivo(const QString& nombre, const QByteArray& contenido)
-{
-    const QString ruta = QDir(carpeta_temporal()).filePath(nombre);
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(contenido);
-    return ruta;
-}
-
 // A good client line with field `i` (from 0) holding `valor`.
 QByteArray linea_cliente(int i, const QByteArray& valor)
 {
