@@ -40,8 +40,16 @@ struct ColumnaAgregada {
     const char* motivo;
 };
 
+// Tables the lists never create that a form of the program keeps (a gap of the lists), created
+// with their MySQL statement (translated on SQLite) when missing.
+struct TablaAgregada {
+    const char* tabla;
+    const char* creacion;  // CREATE TABLE IF NOT EXISTS ..., as MySQL text
+    const char* motivo;
+};
+
 class Conexion;
-// Adds the listed columns that are missing, then creates the listed indexes that are missing.
+// Creates the listed tables that are missing, adds the listed columns that are missing, then creates the listed indexes that are missing.
 // Run at the end of company creation and of every start-up upgrade.
 void completar_estructura_agregada(Conexion& c);
 // Creates the listed indexes that are missing (both back ends). A table or column that does not

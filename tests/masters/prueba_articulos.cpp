@@ -8,9 +8,11 @@
 #include "masters/articulos.h"
 #include "masters/frm_art.h"
 #include "masters/tipos_articulo.h"
+#include "printing/registro_impresion.h"
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -381,6 +383,19 @@ private slots:
         f.guardar_articulo();
         QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = '0000002'"), 1);
+
+        // The label buttons open the label forms with the article's code and price.
+        registrar_formularios_impresion();
+        QString codigo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                codigo = d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmCb2"));
+        f.CB2->click();
+        QCOMPARE(codigo, QStringLiteral("0000002"));
+        QCOMPARE(traspaso().articulo_precio_etiqueta, 12.5);
     }
 };
 
