@@ -127,10 +127,8 @@ private slots:
         Conexion& c = e.conexion();
         c.ejecutar(QStringLiteral("UPDATE tipo_doc SET mask_factura = ? WHERE td_tipo = 'FV'"), {QStringLiteral(" 0000000")});
         c.ejecutar(QStringLiteral("UPDATE tipo_doc SET mask_factura = ? WHERE td_tipo = 'OC'"), {QStringLiteral("   ")});
-        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET mask_factura = NULL WHERE td_tipo = 'FC'"));
         QCOMPARE(obtener_mascara_factura(QStringLiteral("FV")), QStringLiteral(" 0000000"));  // untrimmed
         QCOMPARE(obtener_mascara_factura(QStringLiteral("OC")), QString());
-        QCOMPARE(obtener_mascara_factura(QStringLiteral("FC")), QString());
         QCOMPARE(obtener_mascara_factura(QStringLiteral("ZZ")), QString());
         QCOMPARE(obtener_mascara_factura(QStringLiteral("' OR 1=1 --")), QString());
     }

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTreeWidget>
 
@@ -137,12 +138,13 @@ private slots:
         QCOMPARE(patron_codigo39(2), QStringLiteral("1 1221"));
         for (int c : {int('*'), int('#'), int('@'), int('a'), 0xC9})
             QCOMPARE(patron_codigo39(c), QString());
-        // every drawable character is 13 modules: five bars, four spaces, three of them wide
+        // every drawable character is 13 modules: a gap, five bars and four spaces, three of the nine wide
         const QString drawable = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%");
         for (QChar c : drawable) {
             const QString m = modulos_codigo39(QString(c));
             QCOMPARE(m.size(), 13 * 3 + 1);
-            QCOMPARE(m.mid(13, 13).count(QLatin1Char('1')), 7);
+            // three wide bars, or (for $ / + %) three wide spaces
+            QCOMPARE(m.mid(13, 13).count(QLatin1Char('1')), QStringLiteral("$/+%").contains(c) ? 5 : 7);
         }
         const QString inicio = QStringLiteral("0100101101101");
         QCOMPARE(modulos_codigo39(QString()), inicio + inicio + "0");
