@@ -288,8 +288,9 @@ FrmCb3::FrmCb3(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>())
     h.set_alto_fila(1, 45);
     {
         BarCode128 g;
-        const int modulos = g.Barras(t.articulo_codigo, BarCode128::B).size() * 4 + 20;  // generous width
-        QImage simbolo(std::max(1, modulos) * 2, 60, QImage::Format_RGB32);
+        int modulos = 20;  // the quiet zones, ten modules on each side
+        for (QChar d : g.Barras(t.articulo_codigo, BarCode128::B)) modulos += d.digitValue();
+        QImage simbolo(modulos * 2, 60, QImage::Format_RGB32);
         simbolo.fill(Qt::white);
         QPainter p(&simbolo);
         g.GenerarBarras(t.articulo_codigo, p, BarCode128::B, 0, 0, 2, 60, false, QString(), 0, 0, 0, QDate());
