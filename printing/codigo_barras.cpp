@@ -196,8 +196,10 @@ QString BarCode128::texto(const QString& texto, int juego) const {
     return r;
 }
 
-void BarCode128::dibujar(const QString& texto, QPainter& p, int juego, double x, double y, double paso, double alto,
+void BarCode128::dibujar(const QString& texto, QPainter& p, int juego, double& x, double& y, double paso, double alto,
                          bool quieta_final, double grosor) const {
+    if (x == -1) x = 0;  // the current position of a cleared surface
+    if (y == -1) y = 0;
     QPen negro(Qt::black), blanco(Qt::white);
     for (QPen* pen : {&negro, &blanco}) {
         pen->setCosmetic(true);
@@ -215,18 +217,21 @@ void BarCode128::dibujar(const QString& texto, QPainter& p, int juego, double x,
     }
 }
 
+double BarCode128::izquierda_texto(const QString& texto, QPainter& p, int juego, double x, double paso, const QString& fuente,
+                                   int tamano) const {
+    p.setFont(fuente_twips(fuente, tamano));
+    p.setPen(Qt::black);
+    const double ancho_simbolo = paso * modulos(Barras(texto, juego));
+    return x + 10 * paso + (ancho_simbolo - QFontMetricsF(p.font()).horizontalAdvance(texto)) / 2;
+}
+
 int BarCode128::GenerarBarras(const QString& texto, QPainter& p, int juego, double x, double y, double paso, double alto,
                               bool imprimir_texto, const QString& fuente, int tamano, double precio, double iva,
                               const QDate& fecha) {
-    if (x == -1) x = 0;
-    if (y == -1) y = 0;
     dibujar(texto, p, juego, x, y, paso, alto, true, 1);
     if (!imprimir_texto) return 0;
-    p.setFont(fuente_twips(fuente, tamano));
-    p.setPen(Qt::black);
+    texto_arriba(p, izquierda_texto(texto, p, juego, x, paso, fuente, tamano), y + alto, texto);
     const QFontMetricsF m(p.font());
-    const double ancho_simbolo = paso * modulos(Barras(texto, juego));
-    texto_arriba(p, x + 10 * paso + (ancho_simbolo - m.horizontalAdvance(texto)) / 2, y + alto, texto);
     const QString etiquetas[] = {QStringLiteral("PV Justo:"), QStringLiteral("IVA(12%)"), QStringLiteral("PV Justo+IVA")};
     const double montos[] = {precio, iva, precio + iva};
     for (int i = 0; i < 3; ++i) {
@@ -242,15 +247,9 @@ int BarCode128::GenerarBarras(const QString& texto, QPainter& p, int juego, doub
 int BarCode128::GenerarBarrasImpresora(const QString& texto, QPainter& p, int juego, double x, double y, double paso,
                                        double alto, bool imprimir_texto, const QString& fuente, int tamano, double precio,
                                        double iva) {
-    if (x == -1) x = 0;
-    if (y == -1) y = 0;
     dibujar(texto, p, juego, x, y, paso, alto, false, 5);
     if (!imprimir_texto) return 0;
-    p.setFont(fuente_twips(fuente, tamano));
-    p.setPen(Qt::black);
-    const QFontMetricsF m(p.font());
-    const double ancho_simbolo = paso * modulos(Barras(texto, juego));
-    const double izquierda = x + 10 * paso + (ancho_simbolo - m.horizontalAdvance(texto)) / 2;
+    const double izquierda = izquierda_texto(texto, p, juego, x, paso, fuente, tamano);
     texto_arriba(p, izquierda, y + alto, texto);
     texto_arriba(p, izquierda, y + alto + 120, QStringLiteral("PV Justo     ") + monto(precio));
     texto_arriba(p, izquierda, y + alto + 240, QStringLiteral("IVA(12%)     ") + monto(iva));
@@ -258,26 +257,29 @@ int BarCode128::GenerarBarrasImpresora(const QString& texto, QPainter& p, int ju
     return 0;
 }
 
-bool BarCode128::AsignarFuente(const QString& nombre) {
+namespace {
+// The installed font family of that name (blanks and letter case aside); "" when none.
+QString familia_instalada(const QString& nombre) {
     const QString buscado = nombre.trimmed().toUpper();
     for (const QString& f : QFontDatabase::families())
-        if (f.trimmed().toUpper() == buscado) {
-            fuente_ = nombre;
-            return true;
-        }
-    return false;
+        if (f.trimmed().toUpper() == buscado) return f;
+    return QString();
+}
+}  // namespace
+
+bool BarCode128::AsignarFuente(const QString& nombre) {
+    if (familia_instalada(nombre).isEmpty()) return false;
+    fuente_ = nombre;
+    return true;
 }
 
 bool BarCode128::PonerFuente(QPainter& p) const {
-    const QString buscado = fuente_.trimmed().toUpper();
-    for (const QString& f : QFontDatabase::families())
-        if (f.trimmed().toUpper() == buscado) {
-            QFont fuente = p.font();
-            fuente.setFamily(f);
-            p.setFont(fuente);
-            return true;
-        }
-    return false;
+    const QString familia = familia_instalada(fuente_);
+    if (familia.isEmpty()) return false;
+    QFont fuente = p.font();
+    fuente.setFamily(familia);
+    p.setFont(fuente);
+    return true;
 }
 
 // ---------------------------------------------------------------- Code 39

@@ -83,8 +83,11 @@ public:
     void set_tabla(const colC128& t) { tabla_ = t; }
 
 private:
-    void dibujar(const QString& texto, QPainter& p, int juego, double x, double y, double paso, double alto,
+    void dibujar(const QString& texto, QPainter& p, int juego, double& x, double& y, double paso, double alto,
                  bool quieta_final, double grosor) const;
+    // Gives the painter the text font and returns the left edge of the code centred on the symbol.
+    double izquierda_texto(const QString& texto, QPainter& p, int juego, double x, double paso, const QString& fuente,
+                           int tamano) const;
     int valor_por_codigo(QChar c) const;
 
     QString fuente_;

@@ -93,8 +93,7 @@ void FrmFuentes::guardar() {
         return;
     }
     try {
-        traspaso().auditoria_accion = guardar_fuente(seleccionada_, nombre);
-        registrar_auditoria(traspaso().auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + nombre, this);
+        auditar(guardar_fuente(seleccionada_, nombre), nombre);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -103,13 +102,17 @@ void FrmFuentes::guardar() {
     cargar_fuentes();
 }
 
+void FrmFuentes::auditar(const QString& accion, const QString& nombre) {
+    traspaso().auditoria_accion = accion;
+    registrar_auditoria(accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + nombre, this);
+}
+
 void FrmFuentes::eliminar() {
     if (!preguntar(QStringLiteral("¿Confirma eliminar el registro?"))) return;
     const QString nombre = txtDescripcion->text();
     try {
         eliminar_fuente(seleccionada_);
-        traspaso().auditoria_accion = QStringLiteral("Eliminó");
-        registrar_auditoria(traspaso().auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + nombre, this);
+        auditar(QStringLiteral("Eliminó"), nombre);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -32,6 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void auditar(const QString& accion, const QString& nombre);
     int seleccionada_ = 0;
 };
 
