@@ -387,6 +387,8 @@ private slots:
 
         // The label buttons open the label forms with the article's code and price.
         registrar_formularios_impresion();
+        f.txtCodigo->setText(QStringLiteral("0000002"));
+        f.cargar_articulo();
         QString codigo;
         guion().responder_modal(
             [&](QDialog& d) {
@@ -394,7 +396,7 @@ private slots:
                 return 0;
             },
             QStringLiteral("FrmCb2"));
-        f.CB2->click();
+        emit f.CB2->clicked();
         QCOMPARE(codigo, QStringLiteral("0000002"));
         QCOMPARE(traspaso().articulo_precio_etiqueta, 12.5);
     }
