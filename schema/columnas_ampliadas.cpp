@@ -56,6 +56,18 @@ const ColumnaAgregada agregadas[] = {
      "the advance cut-off date, a company setting (empty: 22/11/2024)"},
 };
 
+const TablaAgregada tablas[] = {
+    {"formato_zebra",
+     "CREATE TABLE IF NOT EXISTS `formato_zebra` (\n"
+     "  `idz` int(11) NOT NULL AUTO_INCREMENT,\n"
+     "  `configz` text,\n"
+     "  `formatz` text,\n"
+     "  `activoz` tinyint(1) NOT NULL DEFAULT 0,\n"
+     "  PRIMARY KEY (`idz`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the label-printer formats form keeps its formats in this table, which no list creates"},
+};
+
 }  // namespace
 
 namespace {
@@ -120,6 +132,14 @@ void declarar_defectos_implicitos(Conexion& c)
 
 void completar_estructura_agregada(Conexion& c)
 {
+    for (const auto& t : tablas) {
+        const QString sql = QString::fromUtf8(t.creacion);
+        if (!c.es_sqlite()) {
+            c.intentar(sql);
+            continue;
+        }
+        for (const QString& s : traducir_mysql_a_sqlite(sql).sentencias) c.intentar(s);
+    }
     for (const auto& a : agregadas) {
         Recordset rs;
         const bool existe = [&] {

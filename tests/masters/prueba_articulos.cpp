@@ -8,12 +8,15 @@
 #include "masters/articulos.h"
 #include "masters/frm_art.h"
 #include "masters/tipos_articulo.h"
+#include "printing/registro_impresion.h"
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -417,6 +420,21 @@ private slots:
         f.guardar_articulo();
         QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = '0000002'"), 1);
+
+        // The label buttons open the label forms with the article's code and price.
+        registrar_formularios_impresion();
+        f.txtCodigo->setText(QStringLiteral("0000002"));
+        f.cargar_articulo();
+        QString codigo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                codigo = d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmCb2"));
+        emit f.CB2->clicked();
+        QCOMPARE(codigo, QStringLiteral("0000002"));
+        QCOMPARE(traspaso().articulo_precio_etiqueta, 12.5);
     }
 };
 
