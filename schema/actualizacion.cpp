@@ -553,8 +553,10 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
         if (destino->conexion_perdida)
             break;
     }
-    if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida)
+    if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida) {
         completar_estructura_agregada(c);
+        optimizar_sqlite(c, true);
+    }
     return res;
 }
 

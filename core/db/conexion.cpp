@@ -1,6 +1,7 @@
 #include "core/db/conexion.h"
 
 #include "core/db/funciones_sqlite.h"
+#include "core/db/mantenimiento.h"
 
 #include <QAtomicInt>
 #include <QDate>
@@ -77,6 +78,7 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    ajustar_memoria_sqlite(*this);
 }
 
 void Conexion::abrir_mysql(const ParametrosMysql& p)
@@ -142,6 +144,7 @@ void Conexion::cerrar()
 {
     if (nombre_.isEmpty())
         return;
+    optimizar_sqlite(*this, false);
     if (db_.isOpen())
         db_.close();
     db_ = QSqlDatabase();
