@@ -3,8 +3,8 @@
 // article at a time and for all articles at once, and the lists that show it. Each figure of the
 // program is printed beside a bare SELECT of the same rows, so the ratio shows what it adds.
 //   bench_inventario [headers [lines per header [articles [catalogue [invoices]]]]]
-//     (default 100000 10 1000 100000 2000: a million movement lines over 1,000 articles of a
-//      catalogue of 100,000; the first 2,000 invoices are posted through the engine and timed,
+//     (default 100000 10 1000 100000 1000: a million movement lines over 1,000 articles of a
+//      catalogue of 100,000; the first 1,000 invoices are posted through the engine and timed,
 //      the other headers are written directly)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ struct Medida {
     int renglones = 10;
     int articulos = 1000;
     int catalogo = 100000;
-    int facturas = 2000;
+    int facturas = 1000;
 };
 
 constexpr int kAlmacenes = 4;
@@ -58,7 +59,7 @@ public:
     ~Lote() { vaciar(); }
     void agregar(const QVariantList& fila) {
         valores_ << fila;
-        if (++n_ == 200) vaciar();
+        if (++n_ == 50) vaciar();
     }
     void vaciar() {
         if (n_ == 0) return;
@@ -101,8 +102,8 @@ void preparar(Conexion& c, const Medida& m, Empresa& em) {
                                  "venta, inactivo, descuento, foto, id) VALUES "),
                12);
         for (int i = 0; i < m.catalogo; ++i)
-            l.agregar({codigo(i), QStringLiteral("PRODUCTO %1 MODELO %2").arg(i).arg(i % 977), QString(), QString(),
-                       QStringLiteral("759%1").arg(i), QStringLiteral("Inventario"), 10, -1, 0, 0, QString(), i + 1});
+            l.agregar({codigo(i), QStringLiteral("PRODUCTO %1 MODELO %2").arg(i).arg(i % 977), QStringLiteral(""), QStringLiteral(""),
+                       QStringLiteral("759%1").arg(i), QStringLiteral("Inventario"), 10, -1, 0, 0, QStringLiteral(""), i + 1});
     }
     // Opening stock of every moving article, through the engine.
     Traspaso& tr = traspaso();
@@ -171,6 +172,11 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
             const double precio = 5 + art % 7 + (h % 5) * 0.25;
             det.agregar({id, em.almacenes[a], signo, codigo(art), QStringLiteral("x"), anulado ? 0 : (compra ? 20 : 1 + l % 3),
                          anulado ? 0 : precio, anulado ? 0 : precio, em.ubicaciones[a]});
+        }
+        // The headers first: the lines' key refers to them.
+        if (h % std::max(1, 40 / m.renglones) == 0) {
+            enc.vaciar();
+            det.vaciar();
         }
     }
     enc.vaciar();
@@ -285,15 +291,18 @@ int main(int argc, char** argv) {
     instalar_motor_inventario();
     Medida m;
     if (argc > 1) m.encabezados = std::max(1, std::atoi(argv[1]));
-    if (argc > 2) m.renglones = std::max(1, std::atoi(argv[2]));
+    if (argc > 2) m.renglones = std::clamp(std::atoi(argv[2]), 1, 40);
     if (argc > 3) m.articulos = std::max(1, std::atoi(argv[3]));
     if (argc > 4) m.catalogo = std::max(m.articulos, std::atoi(argv[4]));
     if (argc > 5) m.facturas = std::atoi(argv[5]);
     m.facturas = std::clamp(m.facturas, 0, m.encabezados);
     QTemporaryDir dir;
+    // MORVEL_BENCH_CARPETA keeps the SQLite file there, to look at its plans afterwards.
+    const QString carpeta = qEnvironmentVariable("MORVEL_BENCH_CARPETA", dir.path());
     {
         Conexion& c = sesion().conexion;
-        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+        QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
+        c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
         medir(c, "sqlite", m);
         c.cerrar();
     }

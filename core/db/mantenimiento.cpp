@@ -15,9 +15,6 @@ int ajuste_mb(const char* clave, int por_defecto)
     return ok && mb >= 0 ? mb : por_defecto;
 }
 
-// The rows sampled from each index by an analysis.
-constexpr int kMuestraAnalisis = 1000;
-
 }  // namespace
 
 int cache_sqlite_mb()
@@ -43,7 +40,6 @@ void optimizar_sqlite(Conexion& c, bool inicio)
 {
     if (!c.es_sqlite() || !c.abierta())
         return;
-    c.intentar(QStringLiteral("PRAGMA analysis_limit = %1").arg(kMuestraAnalisis));
     bool analizada = true;
     if (inicio) {
         try {

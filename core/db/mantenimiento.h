@@ -17,8 +17,9 @@ void ajustar_memoria_sqlite(Conexion& c);
 // Keeps the planner's statistics current on SQLite (nothing on MariaDB, whose InnoDB keeps its
 // own). At start-up (`inicio`), after the upgrade, a file that has never been analysed is
 // analysed; otherwise, and at close, `PRAGMA optimize` analyses the tables whose size changed
-// much since. Each analysis reads a bounded sample of every index, so it takes little time on a
-// large file. Failures are passed over: statistics only make queries faster.
+// much since. An analysis reads every index whole (a few seconds for a million movement lines):
+// statistics from a sample misjudge the size of the movement indexes and lead the stock queries
+// away from their covering index. Failures are passed over: statistics only make queries faster.
 void optimizar_sqlite(Conexion& c, bool inicio);
 
 }  // namespace morvel
