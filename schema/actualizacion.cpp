@@ -2,6 +2,7 @@
 #include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "schema/alteraciones_sqlite.h"
