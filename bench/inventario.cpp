@@ -1,8 +1,14 @@
 // Stock engine: posting invoices to stock (movement headers and lines with the average cost and
-// the stored stock) and asking the stock of many articles at a date.
-//   bench_inventario [invoices [lines per invoice [articles]]]   (default 10000 10 1000)
+// the stored stock), then the stock at a date of a company with years of movements, asked one
+// article at a time and for all articles at once, and the lists that show it. Each figure of the
+// program is printed beside a bare SELECT of the same rows, so the ratio shows what it adds.
+//   bench_inventario [headers [lines per header [articles [catalogue [invoices]]]]]
+//     (default 100000 10 1000 100000 1000: a million movement lines over 1,000 articles of a
+//      catalogue of 100,000; the first 1,000 invoices are posted through the engine and timed,
+//      the other headers are written directly)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -12,21 +18,31 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
+#include "masters/busqueda_articulos.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
 
 using namespace morvel;
 
 namespace {
 
 struct Medida {
-    int facturas = 10000;
+    int encabezados = 100000;
     int renglones = 10;
     int articulos = 1000;
+    int catalogo = 100000;
+    int facturas = 1000;
 };
+
+constexpr int kAlmacenes = 4;
+const QDate kInicio(2023, 1, 1);
+const QDate kFecha(2025, 7, 1);  // the date asked: most of the movements lie before it
 
 // Warning boxes of a benchmark go to the terminal.
 class InterfazBanco : public InterfazQt {
@@ -34,32 +50,69 @@ public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
 
-QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
+// Rows written many at a time: one INSERT of `filas` rows of bound values.
+class Lote {
+public:
+    Lote(Conexion& c, const QString& cabeza, int columnas) : c_(c), cabeza_(cabeza), columnas_(columnas) {}
+    ~Lote() { vaciar(); }
+    void agregar(const QVariantList& fila) {
+        valores_ << fila;
+        if (++n_ == 50) vaciar();
+    }
+    void vaciar() {
+        if (n_ == 0) return;
+        QStringList marcas(columnas_, QStringLiteral("?"));
+        const QString una = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        c_.ejecutar(cabeza_ + QStringList(n_, una).join(QStringLiteral(", ")), valores_);
+        valores_.clear();
+        n_ = 0;
+    }
+
+private:
+    Conexion& c_;
+    QString cabeza_;
+    int columnas_;
+    QVariantList valores_;
+    int n_ = 0;
+};
+
+struct Empresa {
+    int almacenes[kAlmacenes] = {};
+    int ubicaciones[kAlmacenes] = {};
+};
+
+void preparar(Conexion& c, const Medida& m, Empresa& em) {
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
     Transaccion t(c);
-    for (int a = 0; a < 2; ++a) {
-        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES (?)"), {QStringLiteral("Almacén %1").arg(a + 1)});
-        almacenes[a] = static_cast<int>(c.ultimo_id());
+    for (int a = 0; a < kAlmacenes; ++a) {
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES (?, ?)"), {QStringLiteral("Almacén %1").arg(a + 1), a == 3 ? 2 : 1});
+        em.almacenes[a] = static_cast<int>(c.ultimo_id());
         c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
                                   "VALUES ('1', '1', '1', 'Principal', -1, -1, 0, ?)"),
-                   {almacenes[a]});
+                   {em.almacenes[a]});
+        em.ubicaciones[a] = static_cast<int>(c.ultimo_id());
     }
     c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '1', 'Cliente')"));
-    for (int i = 0; i < m.articulos; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id) VALUES (?, ?, 'Inventario', 10, ?)"),
-                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
-    // Opening stock of every article, through the engine.
+    {
+        Lote l(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, caracteristica, referencias, codigo_barra, tipoart, precio, "
+                                 "venta, inactivo, descuento, foto, id) VALUES "),
+               12);
+        for (int i = 0; i < m.catalogo; ++i)
+            l.agregar({codigo(i), QStringLiteral("PRODUCTO %1 MODELO %2").arg(i).arg(i % 977), QStringLiteral(""), QStringLiteral(""),
+                       QStringLiteral("759%1").arg(i), QStringLiteral("Inventario"), 10, -1, 0, 0, QStringLiteral(""), i + 1});
+    }
+    // Opening stock of every moving article, through the engine.
     Traspaso& tr = traspaso();
-    for (int a = 0; a < 2; ++a) {
-        tr.almacen_actual = almacenes[a];
+    for (int a = 0; a < kAlmacenes; ++a) {
+        tr.almacen_actual = em.almacenes[a];
         tr.movimiento_signo = 1;
         tr.movimiento_inventario_id = 0;
         EncabezadoMovimiento e;
-        e.mi_fecha = QDate(2025, 1, 1);
+        e.mi_fecha = kInicio;
         e.mi_confirmado = -1;
         e.mi_comentario = QStringLiteral("Inventario inicial");
         guardar_encabezado_movimiento(e);
@@ -74,9 +127,9 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
             guardar_renglon_movimiento(r);
         }
     }
-    // The invoices: lines of consecutive articles in the two warehouses, dated through the year.
+    // The invoices posted through the engine: lines of consecutive articles in two warehouses.
     for (int f = 1; f <= m.facturas; ++f) {
-        const QDate fecha = QDate(2025, 1, 2).addDays((f - 1) * 360 / m.facturas);
+        const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
                                   "('FV', ?, 'V', '1', ?, 'PENDIENTE')"),
                    {f, fecha});
@@ -84,78 +137,148 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
             const int art = (f * m.renglones + l * 37) % m.articulos;
             c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, fecha, id_cod_alm) "
                                       "VALUES ('FV', ?, ?, 'x', ?, 20, ?, ?)"),
-                       {f, codigo(art), 1 + l % 3, fecha, almacenes[l % 2]});
+                       {f, codigo(art), 1 + l % 3, fecha, em.almacenes[l % 2]});
         }
     }
     t.confirmar();
 }
 
-void plan(Conexion& c, const char* nombre, const char* que, const QString& sql) {
+// The other headers, written directly over three years: sales (exits), purchases (entries with
+// their price and average), one in twenty unconfirmed, one in fifty annulled.
+void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
+    Transaccion t(c);
     Recordset rs;
-    rs.abrir(c, (c.es_sqlite() ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
-    std::printf("%-8s plan of %s:\n", nombre, que);
-    for (; !rs.eof(); rs.siguiente()) {
-        QStringList partes;
-        for (int i = 0; i < rs.cantidad_campos(); ++i) partes << rs.campo(i).toString();
-        std::printf("         %s\n", qPrintable(partes.join(QStringLiteral(" | "))));
+    rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+    const int base = a_entero(rs.campo(0));
+    rs.cerrar();
+    Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_status, mi_mov, "
+                               "mi_comentario) VALUES "),
+             8);
+    Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                               "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES "),
+             9);
+    const int resto = m.encabezados - m.facturas;
+    for (int h = 1; h <= resto; ++h) {
+        const int id = base + h;
+        const int a = h % kAlmacenes;
+        const bool compra = h % 7 == 0;
+        const int signo = compra ? 1 : -1;
+        const QDate fecha = kInicio.addDays(1 + (m.facturas + h) * 1000LL / m.encabezados);
+        const bool anulado = h % 50 == 1;
+        enc.agregar({id, em.almacenes[a], signo, fecha, h % 20 == 3 ? 0 : -1, anulado ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO"),
+                     compra ? 4 : 1, QStringLiteral("x")});
+        for (int l = 0; l < m.renglones; ++l) {
+            const int art = (h * m.renglones + l * 37) % m.articulos;
+            const double precio = 5 + art % 7 + (h % 5) * 0.25;
+            det.agregar({id, em.almacenes[a], signo, codigo(art), QStringLiteral("x"), anulado ? 0 : (compra ? 20 : 1 + l % 3),
+                         anulado ? 0 : precio, anulado ? 0 : precio, em.ubicaciones[a]});
+        }
+        // The headers first: the lines' key refers to them.
+        if (h % std::max(1, 40 / m.renglones) == 0) {
+            enc.vaciar();
+            det.vaciar();
+        }
     }
+    enc.vaciar();
+    det.vaciar();
+    t.confirmar();
 }
 
-void planes(Conexion& c, const char* nombre) {
-    const QString union_ = QStringLiteral(
-        "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-        "AND e.mi_tipo_mov = d.mid_tipo_mov ");
-    plan(c, nombre, "the stock at a date",
-         QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) ") + union_ +
-             QStringLiteral("INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                            "WHERE d.mid_cod_art = 'ART00001' AND e.mi_fecha < '2025-07-01' AND e.mi_confirmado = -1"));
-    plan(c, nombre, "the latest entry (cost before a date)",
-         QStringLiteral("SELECT d.mid_precio, d.mid_precio_prom, e.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 ") +
-             QStringLiteral("WHERE d.mid_cod_art = 'ART00001' AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 "
-                            "AND e.mi_fecha < '2025-07-01' ORDER BY e.mi_fecha DESC, d.mid_id DESC LIMIT 1"));
-    QVariantList v;
-    QString suma = consulta_existencia_total(QStringLiteral("ART00001"), QDate(2025, 7, 1), v);
-    for (const QVariant& x : v)
-        suma.replace(suma.indexOf(QLatin1Char('?')), 1,
-                     x.typeId() == QMetaType::QDate ? QStringLiteral("'%1'").arg(x.toDate().toString(Qt::ISODate))
-                                                    : QStringLiteral("'%1'").arg(x.toString()));
-    plan(c, nombre, "the stored stock",
-         QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = 'ART00001'").arg(suma));
+int contar_filas(Conexion& c, const QString& sql, const QVariantList& v = {}) {
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    int n = 0;
+    for (; !rs.eof(); rs.siguiente()) ++n;
+    return n;
 }
 
 void medir(Conexion& c, const char* nombre, const Medida& m) {
-    int almacenes[2] = {0, 0};
-    banco::imprimir(nombre, "empresa, artículos y facturas", banco::medir_ms([&] { preparar(c, m, almacenes); }));
+    Empresa em;
+    banco::imprimir(nombre, "empresa, artículos y facturas", banco::medir_ms([&] { preparar(c, m, em); }));
     fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
     int fallos = 0;
     const QString que = QStringLiteral("inventariar %1 facturas de %2 renglones").arg(m.facturas).arg(m.renglones);
     banco::imprimir(nombre, qPrintable(que), banco::medir_ms([&] {
                         for (int f = 1; f <= m.facturas; ++f) {
-                            const QDate fecha = QDate(2025, 1, 2).addDays((f - 1) * 360 / m.facturas);
+                            const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
                             if (!registrar_inventario_documento(QStringLiteral("FV"), QString::number(f), QStringLiteral("V 1"), true,
                                                                 fecha, false, true))
                                 ++fallos;
                         }
                     }));
     if (fallos) std::printf("%-8s %d facturas no se inventariaron\n", nombre, fallos);
-    std::printf("%-8s líneas de movimiento: %d\n", nombre,
-                [&] { Recordset rs; rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")); return a_entero(rs.campo(0)); }());
+    banco::imprimir(nombre, "escribir los demás movimientos", banco::medir_ms([&] { completar_movimientos(c, m, em); }));
+    // What a start-up does on an existing company, and the first use filling the caches.
+    banco::imprimir(nombre, "mantenimiento de arranque", banco::medir_ms([&] { optimizar_sqlite(c, true); }));
+    banco::imprimir(nombre, "primera lectura de los movimientos",
+                    banco::medir_ms([&] { contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv")); }));
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM det_mov_inv"));
+        std::printf("%-8s líneas de movimiento: %d, encabezados: %d\n", nombre, a_entero(rs.campo(0)), m.encabezados);
+    }
+
     double total = 0;
-    const QString q2 = QStringLiteral("existencia a una fecha de %1 artículos").arg(m.articulos);
-    banco::imprimir(nombre, qPrintable(q2), banco::medir_ms([&] {
-                        for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), QDate(2025, 7, 1));
+    const QString q1 = QStringLiteral("existencia a una fecha, %1 artículos uno a uno").arg(m.articulos);
+    banco::imprimir(nombre, qPrintable(q1), banco::medir_ms([&] {
+                        for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), kFecha);
                     }));
-    const QString q3 = QStringLiteral("existencia por almacén de %1 artículos").arg(m.articulos);
-    banco::imprimir(nombre, qPrintable(q3), banco::medir_ms([&] {
-                        for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), QDate(2025, 7, 1), almacenes[1]);
-                    }));
-    const QString q4 = QStringLiteral("costo promedio anterior de %1 artículos").arg(m.articulos);
-    banco::imprimir(nombre, qPrintable(q4), banco::medir_ms([&] {
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i)
-                            total += calcular_costo_promedio_anterior(codigo(i), QDate(2025, 7, 1), 0, 1, 0, false, 0);
+                            contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ?"), {codigo(i)});
                     }));
-    planes(c, nombre);
+    FiltroExistencias todos;
+    todos.fecha = kFecha;
+    size_t filas = 0;
+    banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
+                    banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
+    todos.valor = todos.costo = true;
+    banco::imprimir(nombre, "existencia, valor y costo, todos (agrupada)",
+                    banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
+                    }));
+    FiltroExistencias almacen;
+    almacen.fecha = kFecha;
+    almacen.almacen = em.almacenes[1];
+    banco::imprimir(nombre, "existencias de un almacén (agrupada)",
+                    banco::medir_ms([&] { filas = existencias_a_fecha(almacen).filas().size(); }));
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_alm = ? "
+                                                       "GROUP BY mid_cod_art"),
+                                     {em.almacenes[1]});
+                    }));
+    FiltroExistencias por_almacen;
+    por_almacen.fecha = kFecha;
+    por_almacen.por_almacen = true;
+    banco::imprimir(nombre, "existencias por almacén, todos (agrupada)",
+                    banco::medir_ms([&] { filas = existencias_a_fecha(por_almacen).filas().size(); }));
+    const QString q4 = QStringLiteral("costo promedio anterior, %1 artículos uno a uno").arg(m.articulos);
+    banco::imprimir(nombre, qPrintable(q4), banco::medir_ms([&] {
+                        for (int i = 0; i < m.articulos; ++i) total += calcular_costo_promedio_anterior(codigo(i), kFecha, 0, 1, 0, false, 0);
+                    }));
+
+    // The article search over the catalogue.
+    OpcionesListado o;
+    o.fecha = kFecha;
+    o.ventas = true;
+    o.texto = QStringLiteral("MODELO 976");
+    const QString patron = QStringLiteral("%MODELO 976%");
+    const QString simple = QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE (a.codigo LIKE ? OR a.descripcion LIKE ? OR "
+                                          "a.caracteristica LIKE ? OR a.referencias LIKE ? OR a.codigo_barra = ?)");
+    const QVariantList vs{patron, patron, patron, patron, o.texto};
+    banco::imprimir(nombre, "búsqueda: listado de existencias, por descripción",
+                    banco::medir_ms([&] { filas = listar_existencias(o).size(); }));
+    banco::imprimir(nombre, "búsqueda: listado rápido con existencia, por descripción",
+                    banco::medir_ms([&] { filas = listar_articulos(o).size(); }));
+    banco::imprimir(nombre, "  SELECT simple de los mismos artículos", banco::medir_ms([&] { contar_filas(c, simple, vs); }));
+    o.texto = codigo(54321 % m.catalogo);
+    const QString patron2 = QLatin1Char('%') + o.texto + QLatin1Char('%');
+    banco::imprimir(nombre, "búsqueda: listado rápido con existencia, por código",
+                    banco::medir_ms([&] { filas = listar_articulos(o).size(); }));
+    banco::imprimir(nombre, "  SELECT simple de los mismos artículos",
+                    banco::medir_ms([&] { contar_filas(c, simple, {patron2, patron2, patron2, patron2, o.texto}); }));
+    std::printf("%-8s (%zu filas, total %.0f)\n", nombre, filas, total);
     fijar_reloj(std::nullopt);
 }
 
@@ -167,13 +290,19 @@ int main(int argc, char** argv) {
     instalar_interfaz(&interfaz);
     instalar_motor_inventario();
     Medida m;
-    if (argc > 1) m.facturas = std::atoi(argv[1]);
-    if (argc > 2) m.renglones = std::atoi(argv[2]);
-    if (argc > 3) m.articulos = std::atoi(argv[3]);
+    if (argc > 1) m.encabezados = std::max(1, std::atoi(argv[1]));
+    if (argc > 2) m.renglones = std::clamp(std::atoi(argv[2]), 1, 40);
+    if (argc > 3) m.articulos = std::max(1, std::atoi(argv[3]));
+    if (argc > 4) m.catalogo = std::max(m.articulos, std::atoi(argv[4]));
+    if (argc > 5) m.facturas = std::atoi(argv[5]);
+    m.facturas = std::clamp(m.facturas, 0, m.encabezados);
     QTemporaryDir dir;
+    // MORVEL_BENCH_CARPETA keeps the SQLite file there, to look at its plans afterwards.
+    const QString carpeta = qEnvironmentVariable("MORVEL_BENCH_CARPETA", dir.path());
     {
         Conexion& c = sesion().conexion;
-        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+        QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
+        c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
         medir(c, "sqlite", m);
         c.cerrar();
     }

@@ -9,7 +9,11 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+
+#include <QSet>
 
 namespace morvel {
 
@@ -291,6 +295,196 @@ double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate
                  .arg(col),
              {mid_cod_art, inicio, inicio.addMonths(1)});
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+namespace {
+
+// The key under which a code is found: the database compares codes without letter case (SQLite
+// folds ASCII letters only), and MariaDB also ignores trailing spaces.
+QString clave_codigo(const QString& codigo, bool mysql) {
+    QString k = codigo;
+    if (mysql) {
+        k = k.toUpper();
+        while (k.endsWith(QLatin1Char(' '))) k.chop(1);
+    } else {
+        for (QChar& c : k)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+    }
+    return k;
+}
+
+QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool mysql) {
+    const QString k = clave_codigo(codigo, mysql);
+    return por_almacen ? k + QChar(0) + QString::number(almacen) : k;
+}
+
+// The condition on the articles of the line `d` (appends its values).
+QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v) {
+    QString c;
+    if (!articulos.isEmpty()) {
+        QStringList marcas;
+        for (const QString& a : articulos) {
+            marcas << QStringLiteral("?");
+            v << texto_sql(a);
+        }
+        c += QStringLiteral(" AND d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    if (!grupo.isEmpty()) {
+        c += QStringLiteral(" AND d.mid_cod_art IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)");
+        v << grupo;
+    }
+    return c;
+}
+
+// One pass of the grouped queries over some articles (all when `articulos` is empty).
+void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos,
+                 const std::function<ExistenciaFecha&(const QString&, int)>& fila) {
+    const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
+    const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
+    const auto almacen_de = [&](const Recordset& rs) { return f.por_almacen ? rs.entero(QStringLiteral("almacen")) : f.almacen; };
+
+    // The stock: the rules of existencia_articulo_a_fecha.
+    {
+        QVariantList v;
+        QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q FROM ")
+                          .arg(almacen_col) +
+                      movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
+                      QStringLiteral(" WHERE ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v) +
+                      QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+        if (f.almacen > 0) {
+            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+            v << f.almacen;
+        }
+        if (sesion().usuario_sede > 0) {
+            sql += QStringLiteral(" AND c.campus = ?");
+            v << sesion().usuario_sede;
+        }
+        if (f.ubicacion > 0) {
+            sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
+            v << f.ubicacion;
+        }
+        QString lote = f.lote;
+        if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
+        if (!lote.isEmpty()) {
+            sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+            v << lote;
+        }
+        sql += condicion_articulos(articulos, f.grupo, v) + grupo_por;
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente())
+            if (!rs.nulo(QStringLiteral("codigo")))
+                fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).existencia = rs.doble(QStringLiteral("q"));
+    }
+
+    // Lines reaching their header as the value and cost routines join them.
+    const QString join = QStringLiteral("det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                        "AND e.mi_tipo_mov = d.mid_tipo_mov + 0");
+
+    // The value: the rules of valor_inventario_articulo_a_fecha (entries at their price, those of
+    // paired movements only when no other entry has a value, exits at their average).
+    if (f.valor) {
+        const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
+        const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
+        QVariantList v;
+        QString sql =
+            QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
+                           "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS sueltas, "
+                           "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %3 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS pareadas, "
+                           "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas FROM ")
+                .arg(almacen_col, sueltas, pareadas) +
+            join + QStringLiteral(" WHERE ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v) +
+            QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1) OR "
+                           "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov + 0 = -1))");
+        if (f.almacen > 0) {
+            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+            v << f.almacen;
+        }
+        sql += condicion_articulos(articulos, f.grupo, v) + grupo_por;
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            if (rs.nulo(QStringLiteral("codigo"))) continue;
+            double entradas = rs.doble(QStringLiteral("sueltas"));
+            if (entradas == 0) entradas = rs.doble(QStringLiteral("pareadas"));
+            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).valor = entradas + rs.doble(QStringLiteral("salidas"));
+        }
+    }
+
+    // The cost: the stored average of each article's latest priced entry on or before the date.
+    if (f.costo) {
+        QVariantList v;
+        QString sql =
+            QStringLiteral("SELECT x.codigo, x.almacen, x.mid_precio_prom FROM (SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
+                           "d.mid_precio_prom, ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art%2 ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n FROM ")
+                .arg(almacen_col, f.por_almacen ? QStringLiteral(", e.mi_cod_alm") : QString()) +
+            join +
+            QStringLiteral(" WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ") +
+            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
+        if (f.almacen > 0) {
+            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+            v << f.almacen;
+        }
+        sql += condicion_articulos(articulos, f.grupo, v) + QStringLiteral(") x WHERE x.n = 1");
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente())
+            if (!rs.nulo(QStringLiteral("codigo")))
+                fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+    }
+}
+
+}  // namespace
+
+const ExistenciaFecha* ExistenciasFecha::buscar(const QString& codigo, int almacen) const {
+    const auto i = indice_.constFind(clave_fila(codigo, almacen, por_almacen_, mysql_));
+    return i == indice_.cend() ? nullptr : &filas_[static_cast<size_t>(*i)];
+}
+
+double ExistenciasFecha::existencia(const QString& codigo, int almacen) const {
+    const ExistenciaFecha* e = buscar(codigo, almacen);
+    return e ? e->existencia : 0.0;
+}
+
+ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
+    ExistenciasFecha r;
+    r.mysql_ = !conexion().es_sqlite();
+    r.por_almacen_ = f.por_almacen;
+    auto fila = [&](const QString& codigo, int almacen) -> ExistenciaFecha& {
+        const QString k = clave_fila(codigo, almacen, f.por_almacen, r.mysql_);
+        auto i = r.indice_.constFind(k);
+        if (i != r.indice_.cend()) return r.filas_[static_cast<size_t>(*i)];
+        r.indice_.insert(k, static_cast<qsizetype>(r.filas_.size()));
+        r.filas_.push_back(ExistenciaFecha{codigo, almacen});
+        return r.filas_.back();
+    };
+    // A few articles are reached through the articles' index, a bounded number in each statement;
+    // for many it is quicker to read every line once and keep theirs.
+    constexpr qsizetype kTramo = 500;
+    constexpr qsizetype kMuchos = 2 * kTramo;
+    if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
+        sumar_grupo(f, {}, fila);
+        if (!f.articulos.isEmpty()) {
+            QSet<QString> pedidos;
+            for (const QString& a : f.articulos) pedidos.insert(clave_codigo(a, r.mysql_));
+            std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo(e.codigo, r.mysql_)); });
+        }
+    } else {
+        for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), fila);
+    }
+    // An article whose latest entry carries no average: its cost is rebuilt as the per-article
+    // routine does.
+    if (f.costo)
+        for (ExistenciaFecha& e : r.filas_)
+            if (e.costo_promedio == 0) e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
+    std::sort(r.filas_.begin(), r.filas_.end(), [&](const ExistenciaFecha& a, const ExistenciaFecha& b) {
+        const QString ka = clave_codigo(a.codigo, r.mysql_), kb = clave_codigo(b.codigo, r.mysql_);
+        return ka != kb ? ka < kb : a.almacen < b.almacen;
+    });
+    r.indice_.clear();
+    for (size_t i = 0; i < r.filas_.size(); ++i)
+        r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
+    return r;
 }
 
 double existencia_articulo_a_fecha_corporativo(const QString& base, const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm,

@@ -11,8 +11,12 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+#include <vector>
 
 namespace morvel {
 
@@ -81,6 +85,54 @@ double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_
 // mid_sajuste) of the article: the value of one non-zero line of that month; 0 when none.
 // Errors reach the caller.
 double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate& fecha, const QString& columna_ajuste);
+
+// ---- many articles at once
+// The set of articles and the figures that existencias_a_fecha gives.
+struct FiltroExistencias {
+    QDate fecha;
+    QStringList articulos;     // these articles only (empty: every article)
+    QString grupo;             // the articles of this group (articulos.gruart) only; empty for all
+    int almacen = 0;           // one warehouse (0: all)
+    int ubicacion = 0;         // one location (0: all); the stock only
+    QString lote;              // one lot (empty, or "NULL" in any letter case: all); the stock only
+    bool por_almacen = false;  // one figure per article and warehouse
+    bool valor = false;        // also the value (as valor_inventario_articulo_a_fecha)
+    bool costo = false;        // also the average cost at the date (as calcular_costo_promedio_anterior, price 0)
+};
+
+struct ExistenciaFecha {
+    QString codigo;
+    int almacen = 0;  // the warehouse with por_almacen, else the filter's (0: all)
+    double existencia = 0;
+    double valor = 0;
+    double costo_promedio = 0;
+};
+
+// The figures of existencias_a_fecha, in article (and warehouse) order. Codes are found as the
+// database compares them (without letter case; MariaDB also ignores trailing spaces).
+class ExistenciasFecha {
+public:
+    const std::vector<ExistenciaFecha>& filas() const { return filas_; }
+    // The row of the article (and warehouse, with por_almacen); nullptr when it has no movement.
+    const ExistenciaFecha* buscar(const QString& codigo, int almacen = 0) const;
+    double existencia(const QString& codigo, int almacen = 0) const;
+
+private:
+    friend ExistenciasFecha existencias_a_fecha(const FiltroExistencias&);
+    std::vector<ExistenciaFecha> filas_;
+    QHash<QString, qsizetype> indice_;
+    bool mysql_ = false;
+    bool por_almacen_ = false;
+};
+
+// Stock, value and average cost at a date of a set of articles, each figure in one grouped
+// query, following exactly the rules of the per-article routines: the stock those of
+// existencia_articulo_a_fecha (confirmed headers dated on or before the date, an existing
+// warehouse and location, the user's branch), the value those of valor_inventario_articulo_a_fecha,
+// the cost those of calcular_costo_promedio_anterior (an article whose latest entry carries no
+// average is asked of that routine). Articles without any movement have no row. Errors reach the
+// caller (ErrorBD).
+ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 
 // ---- in another company database of the group
 // Stock there: no branch filter and no warehouse table. A lot "NULL" empties the caller's lot.

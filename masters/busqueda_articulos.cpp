@@ -21,12 +21,13 @@ QString v_()
 
 // The search condition on the article `a`: code, description, characteristic or references
 // contain the text, or the barcode equals it.
-QString condicion_articulo(const QString& texto, QVariantList& valores)
+QString condicion_articulo(const QString& texto, QVariantList& valores, const QString& alias = QStringLiteral("a"))
 {
     const QString patron = QStringLiteral("%") + texto + QStringLiteral("%");
     valores << patron << patron << patron << patron << texto;
-    return QStringLiteral("(a.codigo LIKE ? OR a.descripcion LIKE ? OR a.caracteristica LIKE ? OR a.referencias LIKE ? "
-                          "OR a.codigo_barra = ?)");
+    return QStringLiteral("(%1.codigo LIKE ? OR %1.descripcion LIKE ? OR %1.caracteristica LIKE ? OR %1.referencias LIKE ? "
+                          "OR %1.codigo_barra = ?)")
+        .arg(alias);
 }
 
 // Movement lines joined to their header (number, warehouse, direction), to their location and to
@@ -136,13 +137,17 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
     const QString total = QStringLiteral("SUM(mi.mi_tipo_mov * dmi.mid_cantidad)");
     QVariantList v;
     const QString articulo1 = condicion_articulo(o.texto, v);
+    // The matching articles are found first and their lines read through the articles' index:
+    // a planner left to itself reads every movement line of the company.
+    const QString articulos_buscados = QStringLiteral(" AND dmi.mid_cod_art IN (SELECT a2.codigo FROM articulos a2 WHERE ") +
+                                       condicion_articulo(o.texto, v, QStringLiteral("a2")) + QLatin1Char(')');
     QString sql = QStringLiteral("SELECT ") + total +
                   QStringLiteral(" AS total, dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, "
                                  "u.descripcion AS ubicacion, u.id_ubicacion, ") +
                   (o.lotes ? QStringLiteral("dmi.mid_nro_lote, dmi.mid_fecha_vcto, ")
                            : QStringLiteral("NULL AS mid_nro_lote, NULL AS mid_fecha_vcto, ")) +
                   QStringLiteral("MAX(a.referencias) AS referencias FROM ") + kLineas +
-                  QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art WHERE ") + articulo1 +
+                  QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art WHERE ") + articulo1 + articulos_buscados +
                   QStringLiteral(" AND al.tipo_alm <> 2");
     if (!o.negativa)
         sql += QStringLiteral(" AND mi.mi_confirmado = ") + v_();

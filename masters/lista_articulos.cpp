@@ -10,6 +10,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 
 #include <QDir>
@@ -146,12 +147,23 @@ int llenar_lista_articulos(Hoja& h, const FiltroListaArticulos& f) {
     const int n = columnas_lista(f);
     int listados = 0;
     Recordset rs;
-    rs.abrir(sql, v);
+    rs.abrir(sql, v, true);
+    // The stock of the listed articles, asked at once.
+    FiltroExistencias fe;
+    fe.fecha = dia;
+    fe.almacen = f.almacen;
+    for (; !rs.eof(); rs.siguiente()) fe.articulos << rs.texto(QStringLiteral("codigo"));
+    ExistenciasFecha existencias;
+    try {
+        existencias = existencias_a_fecha(fe);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());  // listed with no stock, as one article at a time did
+    }
+    rs.primero();
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = rs.texto(QStringLiteral("codigo"));
         // The stock as the company's number mask shows it.
-        const double existencia =
-            redondear_lejos_de_cero(existencia_articulo_a_fecha(codigo, dia, f.almacen), decimales);
+        const double existencia = redondear_lejos_de_cero(existencias.existencia(codigo), decimales);
         if ((f.existencia == 1 && existencia <= 0) || (f.existencia == 2 && existencia > 0)) continue;
         // A Null amount counts as 0, so that one article without a factor or cost does not end the list.
         const double precio = precio_regla_factor(rs.campo(QStringLiteral("precio")), rs.campo(QStringLiteral("factor")),

@@ -2,6 +2,7 @@
 #include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "schema/alteraciones_sqlite.h"
@@ -576,8 +577,10 @@ ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
         if (destino->conexion_perdida)
             break;
     }
-    if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida)
+    if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida) {
         completar_estructura_agregada(c);
+        optimizar_sqlite(c, true);
+    }
     return res;
 }
 

@@ -43,6 +43,10 @@ const IndiceAgregado indices[] = {
      "mid_cod_art, mid_tipo_mov, mid_id_mov, mid_cod_alm, mid_id_ubicacion, mid_cantidad, mid_precio, mid_precio_prom",
      "the stock of an article at a date is summed from this index alone, each line reaching its header by the header's key, "
      "without reading the movement lines themselves; the article's cost before a date reads only its entries"},
+    {"enc_mov_inv", "ix_enc_mov_inv_existencia", "mi_id, mi_cod_alm, mi_tipo_mov, mi_confirmado, mi_fecha, mi_id_rel, mi_prod",
+     "the stock and the stock value at a date reach the header of every movement line they sum (a million for a whole "
+     "company) and read only its direction, confirmation, date and pairing: this narrow index answers that without "
+     "reading the header rows"},
     {"enc_mov_inv", "ix_enc_mov_inv_venta", "mi_tipo_doc, mi_nro_fv",
      "posting a sales document to stock first looks for a movement of that document"},
     {"enc_mov_inv", "ix_enc_mov_inv_compra", "mi_tipo_doc, mi_nro_fc",

@@ -2,6 +2,7 @@
 
 #include "core/db/columnas.h"
 #include "core/db/funciones_sqlite.h"
+#include "core/db/mantenimiento.h"
 
 #include <QAtomicInt>
 #include <QDate>
@@ -109,6 +110,7 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    ajustar_memoria_sqlite(*this);
 }
 
 void Conexion::abrir_mysql(const ParametrosMysql& p)
@@ -174,6 +176,7 @@ void Conexion::cerrar()
 {
     if (nombre_.isEmpty())
         return;
+    optimizar_sqlite(*this, false);
     if (db_.isOpen())
         db_.close();
     db_ = QSqlDatabase();

@@ -1,0 +1,190 @@
+// Stock, value and average cost of many articles at once: the grouped figures are those of the
+// per-article routines, whatever the set of articles, warehouse, location, lot, date or branch.
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/entorno.h"
+#include "core/valores.h"
+#include "inventory/existencia_fecha.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <cmath>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate d1(2025, 3, 1), d2(2025, 3, 2), d3(2025, 3, 3), d4(2025, 3, 4), d5(2025, 3, 5);
+const QStringList kArticulos{"A", "B", "C", "D", "E", "F"};
+
+bool igual(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+struct Esperado {
+    double existencia, valor, costo;
+};
+
+Esperado de(const ExistenciasFecha& r, const QString& codigo, int almacen) {
+    const ExistenciaFecha* e = r.buscar(codigo, almacen);
+    return e ? Esperado{e->existencia, e->valor, e->costo_promedio} : Esperado{0, 0, 0};
+}
+
+// Compares the grouped figures of `f` with the per-article routines, for every article of the
+// fixture (and every warehouse with por_almacen); `en_grupo` tells which articles the set holds.
+void comparar(const FiltroExistencias& f, const QList<int>& almacenes, const std::function<bool(const QString&)>& en_grupo) {
+    const ExistenciasFecha r = existencias_a_fecha(f);
+    const QList<int> alms = f.por_almacen ? almacenes : QList<int>{f.almacen};
+    for (const QString& a : kArticulos) {
+        for (int alm : alms) {
+            Esperado esperado{0, 0, 0};
+            if (en_grupo(a)) {
+                esperado.existencia = existencia_articulo_a_fecha(a, f.fecha, alm, f.ubicacion, f.lote);
+                esperado.valor = valor_inventario_articulo_a_fecha(a, alm, f.fecha);
+                esperado.costo = calcular_costo_promedio_anterior(a, f.fecha, 0, 0, 0, false, alm);
+            }
+            const Esperado obtenido = de(r, a, alm);
+            const QString que = QStringLiteral("%1 almacén %2 fecha %3 ubicación %4 lote '%5' sede %6")
+                                    .arg(a)
+                                    .arg(alm)
+                                    .arg(f.fecha.toString(Qt::ISODate))
+                                    .arg(f.ubicacion)
+                                    .arg(f.lote)
+                                    .arg(sesion().usuario_sede);
+            QVERIFY2(igual(obtenido.existencia, esperado.existencia),
+                     qPrintable(que + QStringLiteral(": existencia %1, por artículo %2").arg(obtenido.existencia).arg(esperado.existencia)));
+            if (f.valor)
+                QVERIFY2(igual(obtenido.valor, esperado.valor),
+                         qPrintable(que + QStringLiteral(": valor %1, por artículo %2").arg(obtenido.valor).arg(esperado.valor)));
+            // The cost is told for the articles (and warehouses) that have movements.
+            if (f.costo && r.buscar(a, alm))
+                QVERIFY2(igual(obtenido.costo, esperado.costo),
+                         qPrintable(que + QStringLiteral(": costo %1, por artículo %2").arg(obtenido.costo).arg(esperado.costo)));
+        }
+    }
+}
+
+}  // namespace
+
+class PruebaExistenciasGrupo : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
+    }
+    void cleanup() {
+        sesion().usuario_sede = 0;
+        fijar_reloj(std::nullopt);
+    }
+
+    void igual_que_por_articulo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"), 3);
+        const int w2 = almacen(QStringLiteral("Dos"), 5);
+        int principal3 = 0;
+        const int w3 = almacen(QStringLiteral("Tres"), 3, true, &principal3);
+        const int segunda3 = ubicacion(w3, QStringLiteral("Segunda"), -1, -1, 0);
+        const int w4 = almacen(QStringLiteral("Cuatro"));
+        for (const QString& a : kArticulos) articulo(a);
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Grupo uno')"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET gruart = 'G1' WHERE codigo IN ('A', 'B', 'E')"));
+
+        // Entries and exits in several warehouses; an unconfirmed entry.
+        movimiento(w1, 1, d1, "A", 10, 4);
+        movimiento(w2, 1, d2, "A", 5, 6);
+        movimiento(w1, -1, d3, "A", 4, 9);
+        movimiento(w1, 1, d4, "A", 7, 5, false);
+        // Lots; the latest entry carries no average (the cost is rebuilt).
+        const int l1 = movimiento(w1, 1, d1, "B", 8, 3);
+        const int l2 = movimiento(w1, 1, d2, "B", 2, 5);
+        movimiento(w1, -1, d4, "B", 1, 9);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L1' WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {l1, w1});
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L2', mid_precio_prom = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                            {l2, w1});
+        // A line whose location does not exist.
+        movimiento(w2, 1, d1, "C", 3, 2, true, QStringLiteral("Ninguna"));
+        movimiento(w2, 1, d2, "C", 1, 2);
+        // A transfer: out of Uno, into Dos, the entry paired with the exit.
+        movimiento(w1, 1, d1, "D", 6, 5);
+        const int salida = movimiento(w1, -1, d2, "D", 3, 5);
+        const int entrada = movimiento(w2, 1, d2, "D", 3, 5);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {salida, w1, entrada, w2});
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {entrada, w2, salida, w1});
+        // An annulled entry (its lines emptied), and stock in two locations of one warehouse.
+        const int anulada = movimiento(w3, 1, d1, "E", 9, 7);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ? AND mi_cod_alm = ?"), {anulada, w3});
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0, mid_precio_prom = 0 "
+                                           "WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                            {anulada, w3});
+        movimiento(w3, 1, d2, "E", 4, 7);
+        movimiento(w3, 1, d3, "E", 2, 8, true, QStringLiteral("Segunda"));
+        // Stock in a warehouse that no longer exists (older data: the keys did not guard it).
+        movimiento(w4, 1, d1, "F", 5, 1);
+        movimiento(w1, 1, d1, "F", 1, 1);
+        const bool sqlite = conexion().es_sqlite();
+        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM alm_art WHERE id_alm = ?"), {w4});
+        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+
+        // A few figures stated outright, so that a fault shared with the per-article routines shows too.
+        FiltroExistencias todos;
+        todos.fecha = d5;
+        todos.valor = todos.costo = true;
+        const ExistenciasFecha r = existencias_a_fecha(todos);
+        QCOMPARE(r.existencia("A"), 11.0);
+        QCOMPARE(r.existencia("a"), 11.0);
+        QCOMPARE(r.existencia("C"), 1.0);
+        QCOMPARE(r.existencia("E"), 6.0);
+        QCOMPARE(r.existencia("F"), 1.0);
+        QCOMPARE(r.buscar("Z"), nullptr);
+        QCOMPARE(r.filas().front().codigo, QStringLiteral("A"));
+
+        const QList<int> almacenes{w1, w2, w3, w4};
+        const auto todos_ = [](const QString&) { return true; };
+        for (int sede : {0, 3}) {
+            sesion().usuario_sede = sede;
+            for (const QDate& fecha : {d1.addDays(-1), d1, d2, d3, d5}) {
+                for (int alm : {0, w1, w2, w3}) {
+                    FiltroExistencias f = todos;
+                    f.fecha = fecha;
+                    f.almacen = alm;
+                    comparar(f, almacenes, todos_);
+                }
+                FiltroExistencias f = todos;
+                f.fecha = fecha;
+                f.por_almacen = true;
+                comparar(f, almacenes, todos_);
+            }
+        }
+        sesion().usuario_sede = 0;
+
+        // Locations, lots, a list of articles and a group of articles.
+        for (const auto& [alm, ubic] : {std::pair{w3, principal3}, std::pair{w3, segunda3}, std::pair{0, segunda3}}) {
+            FiltroExistencias f;
+            f.fecha = d5;
+            f.almacen = alm;
+            f.ubicacion = ubic;
+            comparar(f, almacenes, todos_);
+        }
+        for (const QString& lote : {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("null")}) {
+            FiltroExistencias f;
+            f.fecha = d5;
+            f.lote = lote;
+            comparar(f, almacenes, todos_);
+        }
+        FiltroExistencias lista = todos;
+        lista.articulos = QStringList{"b", "D", "Z"};
+        comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
+        for (int i = 0; i < 1200; ++i) lista.articulos << QStringLiteral("X%1").arg(i);  // many: read at once, then kept
+        comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
+        FiltroExistencias grupo = todos;
+        grupo.grupo = QStringLiteral("G1");
+        grupo.por_almacen = true;
+        comparar(grupo, almacenes, [](const QString& a) { return a == "A" || a == "B" || a == "E"; });
+    }
+};
+
+MORVEL_TEST_DB(PruebaExistenciasGrupo)
+#include "prueba_existencias_grupo.moc"
