@@ -67,6 +67,12 @@ void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool ne
 
 // ---------------------------------------------------------------- report grids
 
+void dimensionar_hoja_reporte(Hoja& g, int filas, int columnas) {
+    if (filas <= 0 && columnas <= 0) g.limpiar();
+    g.set_filas(std::max(0, filas));
+    g.set_columnas(std::max(0, columnas));
+}
+
 void agregar_fila_hoja(Hoja& g) {
     g.set_filas(g.filas() + 1);
     g.set_celda_actual(std::max(1, g.columna_actual()), g.filas());
@@ -119,6 +125,17 @@ void escribir_numero_mascara(Hoja& g, int columna, int fila, double valor, const
     const double escala = std::pow(10.0, d);
     g.escribir_numero(columna, fila, std::round(valor * escala) / escala);
     g.set_formato(columna, fila, formato_hoja_mascara(mascara));
+}
+
+// ---------------------------------------------------------------- report figures
+
+double cifra_documento_reporte(double monto, const QString& estado, bool reduce) {
+    if (estado.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) return 0;
+    return reduce ? -std::fabs(monto) : std::fabs(monto);
+}
+
+QString condicion_sin_anulados(const QString& columna) {
+    return QStringLiteral(" AND COALESCE(%1, '') <> 'ANULADO'").arg(columna);
 }
 
 // ---------------------------------------------------------------- export

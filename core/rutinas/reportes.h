@@ -22,6 +22,9 @@ void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bo
                            bool centrada);
 
 // ---- report grids
+// Sets the sheet's row and column counts (rows and columns beyond them are dropped); 0 rows
+// and 0 columns empty the sheet of everything, spans and widths included.
+void dimensionar_hoja_reporte(Hoja& grilla, int filas, int columnas);
 // Appends one row at the end of the sheet and makes it the current row.
 void agregar_fila_hoja(Hoja& grilla);
 // Locks every cell from row 1, column 1 to the last row and column.
@@ -39,6 +42,26 @@ QString formato_hoja_mascara(const QString& mascara);
 int decimales_mascara(const QString& mascara);
 // A number cell holding the value as the mask shows it (rounded to its decimals).
 void escribir_numero_mascara(Hoja& grilla, int columna, int fila, double valor, const QString& mascara);
+
+// ---- report figures
+// The figure a document adds to a report's sums: 0 when the document is annulled (status
+// "ANULADO"), minus its size when the document reduces the sum (a credit note), plus its size
+// otherwise, whatever sign the amount was stored with.
+double cifra_documento_reporte(double monto, const QString& estado, bool reduce);
+// The SQL condition " AND COALESCE(<columna>, '') <> 'ANULADO'" that leaves annulled documents
+// out of a report query; `columna` is the status column as the query names it ("e.status").
+QString condicion_sin_anulados(const QString& columna);
+
+// The currency a report shows its money figures in (the currency box of the report forms):
+// id 0 is the company's own currency, whose figures are not converted.
+struct MonedaReporte {
+    int id = 0;
+    QString descripcion;
+    QString simbolo;     // printed with the amounts
+    double tasa = 0;     // the rate in force
+    QString operacion;   // "Multiplica" or "Divide"
+    bool convierte() const { return id != 0; }
+};
 
 // ---- export
 // The supervisor-key lookup and the audit row that the exports use; when a member is not set
