@@ -12,6 +12,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 

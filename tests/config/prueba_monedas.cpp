@@ -225,9 +225,10 @@ private:
         v.nombre = "FrmRepPrueba";
         v.moneda = true;
         QList<double> cifras;
+        QStringList simbolos;
         MarcoReporte f(v, [&](MarcoReporte& m, Hoja&) {
             cifras << convertir_cifra_reporte(780, m.moneda());
-            QCOMPARE(m.moneda().simbolo, m.moneda().convierte() ? QStringLiteral("USD") : QStringLiteral("Bs."));
+            simbolos << m.moneda().simbolo;
         });
         f.terminar_carga();
         QCOMPARE(f.cmbMoneda->itemText(0), QStringLiteral("(Selecccione Moneda)"));
@@ -240,6 +241,7 @@ private:
         f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findData(eur_));
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
         QCOMPARE(cifras, (QList<double>{780, 19.5, 702}));  // 780 / 40 and 780 x 0.9
+        QCOMPARE(simbolos, (QStringList{"Bs.", "USD", "EUR"}));
 
         // A figure by itself: a rate not above 0 leaves it as it is.
         MonedaReporte sin_tasa = moneda_reporte(f.cmbMoneda->findData(usd_));

@@ -54,8 +54,8 @@ struct Informe {
 void articulos(Conexion& c) {
     c.ejecutar(QStringLiteral("DELETE FROM tipoart"));
     c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('002', 'Alimentos'), ('001', 'Ferretería')"));
-    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion) VALUES ('A1', 'Tornillo'), ('A2', 'Tuerca'), "
-                              "('A3', 'Arandela')"));
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'Tornillo', 1), ('A2', 'Tuerca', 2), "
+                              "('A3', 'Arandela', 3)"));
 }
 
 int auditorias(const QString& accion) {
@@ -309,16 +309,20 @@ private slots:
         QVERIFY(f.txtCodigo && f.lblNombre && !f.txtTipo);
 
         f.txtcodart->setText(QStringLiteral("torn"));
+        QString buscado;
+        int tipo = 0;
         guion().responder_modal(
-            [](QDialog&) {
-                QCOMPARE(traspaso().busqueda_texto, QStringLiteral("torn"));
-                QCOMPARE(traspaso().busqueda_tipo, 1);
+            [&](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                tipo = traspaso().busqueda_tipo;
                 traspaso().busqueda_codigo = QStringLiteral("A1");
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmBusAsi"));
         QTest::keyClick(f.txtcodart, Qt::Key_Return);
         guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("torn"));
+        QCOMPARE(tipo, 1);
         QCOMPARE(f.txtcodart->text(), QStringLiteral("A1"));
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("Tornillo"));
 
