@@ -7,6 +7,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_xlsx.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "schema/crear_empresa.h"
@@ -85,6 +86,7 @@ void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
         }
     });
     banco::imprimir(nombre, "hoja sola: llenar", t_llenar);
+    banco::imprimir(nombre, "hoja sola: bloquear", banco::medir_ms([&] { bloquear_hoja_reporte(sola); }));
     QString error;
     const QString xlsx_sola = QDir(carpeta).filePath(QStringLiteral("hoja_sola.xlsx"));
     const double t_xlsx_sola = banco::medir_ms([&] { exportar_hoja_xlsx(sola, xlsx_sola, {}, &error); });
