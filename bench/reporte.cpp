@@ -9,6 +9,7 @@
 #include "core/hoja/hoja_xlsx.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/ui/marco_reporte.h"
 #include "core/ui/interfaz.h"
 #include "schema/crear_empresa.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
 #include <vector>
 
 using namespace morvel;
@@ -49,6 +51,24 @@ struct Fila {
     QDate fecha;
 };
 
+// The cells of the audit report from rows read before; `avanzar` is told of each row.
+void llenar(Hoja& h, const std::vector<Fila>& datos, const std::function<bool()>& avanzar) {
+    h.set_columnas(6);
+    h.set_filas(6);
+    int f = 6;
+    for (const Fila& d : datos) {
+        h.set_filas(++f);
+        h.escribir_texto(1, f, d.usuario);
+        h.escribir_texto(2, f, d.maquina);
+        h.escribir_texto(3, f, d.accion);
+        h.escribir_texto(4, f, d.modulo);
+        h.escribir_fecha(5, f, d.fecha);
+        h.set_formato(5, f, QStringLiteral("dd/mm/yyyy"));
+        h.escribir_texto(6, f, d.hora);
+        if (avanzar && !avanzar()) return;
+    }
+}
+
 void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
     banco::imprimir(nombre, "empresa y filas de auditoría", banco::medir_ms([&] { preparar(c, filas); }));
     const FiltroAuditoria filtro{QString(), QString(), QString(), kInicio, kInicio.addDays(400)};
@@ -70,21 +90,7 @@ void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
 
     // The sheet alone: the same cells from memory.
     Hoja sola;
-    const double t_llenar = banco::medir_ms([&] {
-        sola.set_columnas(6);
-        sola.set_filas(6);
-        int f = 6;
-        for (const Fila& d : datos) {
-            sola.set_filas(++f);
-            sola.escribir_texto(1, f, d.usuario);
-            sola.escribir_texto(2, f, d.maquina);
-            sola.escribir_texto(3, f, d.accion);
-            sola.escribir_texto(4, f, d.modulo);
-            sola.escribir_fecha(5, f, d.fecha);
-            sola.set_formato(5, f, QStringLiteral("dd/mm/yyyy"));
-            sola.escribir_texto(6, f, d.hora);
-        }
-    });
+    const double t_llenar = banco::medir_ms([&] { llenar(sola, datos, {}); });
     banco::imprimir(nombre, "hoja sola: llenar", t_llenar);
     banco::imprimir(nombre, "hoja sola: bloquear", banco::medir_ms([&] { bloquear_hoja_reporte(sola); }));
     QString error;
@@ -95,6 +101,14 @@ void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
     en_memoria.filas_memoria_constante = 1 << 30;
     const double t_xlsx_memoria = banco::medir_ms([&] { exportar_hoja_xlsx(sola, xlsx_sola, en_memoria, &error); });
     banco::imprimir(nombre, "hoja sola: exportar .xlsx sin memoria constante", t_xlsx_memoria);
+
+    // The same cells through the frame, with its progress, view and lock, without the query.
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepBanco");
+    MarcoReporte marco(v, [&](MarcoReporte& m, Hoja& h) { llenar(h, datos, [&] { return m.avanzar(); }); });
+    marco.terminar_carga();
+    const double t_marco_hoja = banco::medir_ms([&] { marco.construir(); });
+    banco::imprimir(nombre, "marco sin consulta: llenar, avance, vista y bloqueo", t_marco_hoja);
 
     // Through the frame: the audit report's F5 (query, sheet, progress, lock) and its export.
     FrmRepAuditoria f;
@@ -107,8 +121,8 @@ void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
     bool ok = false;
     const double t_xlsx_marco = banco::medir_ms([&] { ok = exportar_hoja_xlsx(f.hoja(), xlsx_marco, {}, &error); });
     banco::imprimir(nombre, "marco: exportar .xlsx", t_xlsx_marco);
-    banco::imprimir(nombre, "marco: llenar y exportar (sin la consulta)", t_marco - t_consulta + t_xlsx_marco);
-    banco::imprimir(nombre, "marco: lo que añade a consulta + hoja sola", t_marco - t_consulta - t_llenar);
+    banco::imprimir(nombre, "marco sin consulta: llenar y exportar", t_marco_hoja + t_xlsx_marco);
+    banco::imprimir(nombre, "lo que añade el marco a la hoja sola (llenar)", t_marco_hoja - t_llenar);
     if (r != ResultadoReporte::Hecho || !ok)
         std::printf("%-8s el reporte o su exportación falló %s\n", nombre, qPrintable(error));
     std::printf("%-8s archivo: %lld bytes\n", nombre, static_cast<long long>(QFileInfo(xlsx_marco).size()));

@@ -79,8 +79,20 @@ void agregar_fila_hoja(Hoja& g) {
 }
 
 void bloquear_hoja_reporte(Hoja& g) {
-    for (int f = 1; f <= g.filas(); ++f)
-        for (int c = 1; c <= g.columnas(); ++c) g.set_bloqueada(c, f, true);
+    // Each run of cells of a row that share a style gets the locked style at once.
+    for (int f = 1; f <= g.filas(); ++f) {
+        for (int c = 1; c <= g.columnas();) {
+            const int indice = g.indice_estilo(c, f);
+            int fin = c;
+            while (fin < g.columnas() && g.indice_estilo(fin + 1, f) == indice) ++fin;
+            if (!g.estilo_por_indice(indice).bloqueada) {
+                EstiloCelda e = g.estilo_por_indice(indice);
+                e.bloqueada = true;
+                g.set_estilo(Rango{c, f, fin, f}, e);
+            }
+            c = fin + 1;
+        }
+    }
     g.set_protegida(true);
 }
 

@@ -1,5 +1,5 @@
 // The report frame: the one window every report form of the program stands on. A report form
-// declares which pieces of the frame it has (VarianteReporte) and supplies the routine that
+// declares which elements of the frame it has (VarianteReporte) and supplies the routine that
 // fills its sheet; the frame gives it the filter band (period pickers and their "<", ">" and
 // "H" buttons, the article, worker, client and supplier code boxes with the search dialog
 // FrmBusAsi, the article group pair, the currency box), the sheet fpReporte, the keys F5 (build),
@@ -35,7 +35,7 @@ class VistaHoja;
 // Where a date picker stands when the form loads.
 enum class FechaInicial { Hoy, Vacia, PrimeroDelMes, UltimoDelMes };
 
-// The pieces of the frame that one report form has.
+// The elements of the frame that one report form has.
 struct VarianteReporte {
     QString nombre;  // the form's name (its objectName, and the name of its exported files)
     QString titulo;  // caption
@@ -128,7 +128,7 @@ public:
     // Builds the report. Refused while a build runs.
     ResultadoReporte construir();
 
-    // Controls of the frame (nullptr when the form does not have the piece).
+    // Controls of the frame (nullptr when the form does not have the element).
     QGroupBox* fraSeleccion = nullptr;
     QDateEdit* DTPDesde = nullptr;
     QDateEdit* DTPHasta = nullptr;
