@@ -2,11 +2,11 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/procedimientos.h"
 #include "core/entorno.h"
 #include "core/negocio/multimonedas.h"
 #include "core/sesion.h"
 #include "core/ui/marco_reporte.h"
-#include "schema/procedimientos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -173,10 +173,6 @@ MonedaReporte moneda_reporte(int indice) {
     r.tasa = m.valor;
     r.operacion = m.mm_fac;
     return r;
-}
-
-double convertir_cifra_reporte(double monto, const MonedaReporte& moneda) {
-    return moneda.convierte() ? convertir_monto_moneda(moneda.tasa, moneda.operacion, monto) : monto;
 }
 
 void instalar_servicio_monedas() {

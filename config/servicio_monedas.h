@@ -90,9 +90,7 @@ void llenar_combo_monedas_empresa(QComboBox* combo);
 // 0 (the first item) or an index past the list gives the company's own currency (id 0,
 // symbol empresa_id_mon); else the currency of mm_monedas at indice - 1, with its rate and word.
 MonedaReporte moneda_reporte(int indice);
-// A report figure in the report currency: unchanged for the company's own currency, else
-// converted with the currency's rate and word (convertir_monto_moneda).
-double convertir_cifra_reporte(double monto, const MonedaReporte& moneda);
+// (convertir_cifra_reporte, core/rutinas/reportes.h, converts a figure to it.)
 
 // Installs registrar_valores_documento as the writer of core's registrar_multimonedas_documento.
 // and the currency box of the report forms (filled by llenar_combo_monedas, read by moneda_reporte).

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/procedimientos.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -148,6 +149,10 @@ double cifra_documento_reporte(double monto, const QString& estado, bool reduce)
 
 QString condicion_sin_anulados(const QString& columna) {
     return QStringLiteral(" AND COALESCE(%1, '') <> 'ANULADO'").arg(columna);
+}
+
+double convertir_cifra_reporte(double monto, const MonedaReporte& moneda) {
+    return moneda.convierte() ? convertir_multimoneda(moneda.tasa, moneda.operacion, monto) : monto;
 }
 
 // ---------------------------------------------------------------- export

@@ -62,6 +62,10 @@ struct MonedaReporte {
     QString operacion;   // "Multiplica" or "Divide"
     bool convierte() const { return id != 0; }
 };
+// A report figure in the report currency: unchanged for the company's own currency, else
+// amount x rate for "Multiplica" and amount / rate otherwise (unchanged when the rate is not
+// above 0), the rule of the currency service.
+double convertir_cifra_reporte(double monto, const MonedaReporte& moneda);
 
 // ---- export
 // The supervisor-key lookup and the audit row that the exports use; when a member is not set
