@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QDate;
 class QLabel;
 class QObject;
 class QPrinter;
@@ -22,9 +24,10 @@ void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bo
                            bool centrada);
 
 // ---- report grids
-// Sets the sheet's row and column counts (rows and columns beyond them are dropped); 0 rows
-// and 0 columns empty the sheet of everything, spans and widths included.
-void dimensionar_hoja_reporte(Hoja& grilla, int filas, int columnas);
+// Sizes a report sheet before it is filled: `columnas` columns, `filas` rows (the heading's),
+// no outer border. The report then grows it row by row with agregar_fila_hoja. 0 rows and 0
+// columns empty the sheet of everything, spans and widths included.
+void dimensionar_hoja_reporte(Hoja& grilla, long filas, long columnas);
 // Appends one row at the end of the sheet and makes it the current row.
 void agregar_fila_hoja(Hoja& grilla);
 // Locks every cell from row 1, column 1 to the last row and column.
@@ -36,6 +39,15 @@ void bloquear_hoja_reporte(Hoja& grilla);
 // The sheet takes the decimal point "." and the thousands separator ",".
 void preparar_encabezado_reporte(Hoja& grilla, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales);
+// The per-worker reports (sales per seller, per installer, per collector) share an eight-column
+// row: date, document, two texts and four amounts in the company's amount mask. Both routines
+// end the sheet at `fila` (rows below it are dropped).
+void escribir_encabezado_reporte_trabajador(Hoja& grilla, const QStringList& textos, int fila);
+// A detail row (the date shown only when `mostrar_fecha` is -1) or, with `total`, the row
+// "TOTAL GENERAL <texto2>" over columns 3 and 4 with the amounts bold under a top rule.
+void escribir_fila_reporte_trabajador(Hoja& grilla, const QDate& fecha, const QString& documento, const QString& texto1,
+                                      const QString& texto2, double monto1, double monto2, double monto3, double monto4,
+                                      bool total, int mostrar_fecha, int fila);
 // The sheet number format of a display mask ("###,###.00" gives "#,##0.00").
 QString formato_hoja_mascara(const QString& mascara);
 // Decimals shown by a display mask.
@@ -66,6 +78,17 @@ struct MonedaReporte {
 // amount x rate for "Multiplica" and amount / rate otherwise (unchanged when the rate is not
 // above 0), the rule of the currency service.
 double convertir_cifra_reporte(double monto, const MonedaReporte& moneda);
+
+// ---- texts of the document printers
+// Position (from 1) of the last occurrence of `buscado` in `texto` at or after `inicio`; 0 when
+// none. Letter case counts. The second value (the caller's line length) is not used.
+int buscar_ultima_posicion(int inicio, int longitud, const QString& texto, const QString& buscado);
+// Where a long text is cut: the first occurrence of `buscado` at or after `inicio` that lies
+// beyond `limite`; when none lies beyond it, the last occurrence; 0 when there is none.
+int buscar_posicion_corte(int inicio, int limite, const QString& texto, const QString& buscado);
+// The number display mask (`mask_factura`) of a document type, as stored; "" when the type has
+// none, its mask is blank or the look-up fails.
+QString obtener_mascara_factura(const QString& tipo_documento);
 
 // ---- export
 // The supervisor-key lookup and the audit row that the exports use; when a member is not set
