@@ -3,24 +3,14 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/entorno.h"
 #include "core/hoja/hoja.h"
-#include "core/hoja/hoja_impresion.h"
-#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
-#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace morvel {
 
@@ -53,7 +43,7 @@ QStringList valores_auditoria(Conexion& c, const QString& columna) {
     return r;
 }
 
-int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f) {
+int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, const std::function<bool()>& avanzar) {
     encabezado(h);
     QString sql = QStringLiteral("SELECT * FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ?");
     QVariantList v{f.desde, f.hasta.addDays(1)};
@@ -82,59 +72,47 @@ int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f) {
         h.escribir_fecha(5, fila, rs.fecha(QStringLiteral("ta_fecha")));
         h.set_formato(5, fila, QStringLiteral("dd/mm/yyyy"));
         h.escribir_texto(6, fila, rs.fecha_hora(QStringLiteral("ta_hora")).toString(QStringLiteral("HH:mm")));
+        if (avanzar && !avanzar()) break;
     }
-    for (int r = 1; r <= h.filas(); ++r)
-        for (int col = 1; col <= 6; ++col) h.set_bloqueada(col, r, true);
     return fila - 6;
 }
 
-FrmRepAuditoria::FrmRepAuditoria(QWidget* padre) : QWidget(padre), hoja_(new Hoja) {
-    setObjectName(QStringLiteral("FrmRepAuditoria"));
-    setWindowTitle(QStringLiteral("Reporte de Auditoría"));
-    setProperty("Tag", QStringLiteral("Reportes"));
-    auto* seleccion = new QGroupBox(QStringLiteral("Seleccione"), this);
-    cmbTrabajador = new QComboBox(seleccion);
-    cmbTrabajador->setObjectName(QStringLiteral("cmbTrabajador"));
-    cmbProcesos = new QComboBox(seleccion);
-    cmbProcesos->setObjectName(QStringLiteral("cmbProcesos"));
-    txtBuscar = new QLineEdit(seleccion);
-    txtBuscar->setObjectName(QStringLiteral("txtBuscar"));
-    auto* fs = new QFormLayout(seleccion);
-    fs->addRow(QStringLiteral("Usuario:"), cmbTrabajador);
-    fs->addRow(QStringLiteral("Módulos:"), cmbProcesos);
-    fs->addRow(QStringLiteral("Buscar:"), txtBuscar);
-    auto* fechas = new QGroupBox(QStringLiteral("Fechas"), this);
-    DTPDesde = new QDateEdit(fechas);
-    DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new QDateEdit(fechas);
-    DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
-    for (QDateEdit* d : {DTPDesde, DTPHasta}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    auto* ff = new QFormLayout(fechas);
-    ff->addRow(QStringLiteral("Desde:"), DTPDesde);
-    ff->addRow(QStringLiteral("Hasta:"), DTPHasta);
-    fpReporte = new VistaHoja(*hoja_, this);
-    fpReporte->setObjectName(QStringLiteral("fpReporte"));
-    auto* capa = new QVBoxLayout(this);
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(seleccion);
-    arriba->addWidget(fechas);
-    capa->addLayout(arriba);
-    capa->addWidget(fpReporte, 1);
+namespace {
 
-    aplicar_estilo_formulario(this);
-    DTPDesde->setDate(hoy());
-    DTPHasta->setDate(hoy());
-    cargar_combo(cmbProcesos, QStringLiteral("ta_modulo"));
-    cargar_combo(cmbTrabajador, QStringLiteral("ta_usuario"));
-    encabezado(*hoja_);
+VarianteReporte variante_auditoria() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepAuditoria");
+    v.titulo = QStringLiteral("Reporte de Auditoría");
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    return v;
 }
 
-FrmRepAuditoria::~FrmRepAuditoria() {
-    delete fpReporte;
-    delete hoja_;
+}  // namespace
+
+FrmRepAuditoria::FrmRepAuditoria(QWidget* padre)
+    : MarcoReporte(variante_auditoria(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       llenar_reporte_auditoria(conexion(), h,
+                                                {cmbTrabajador->currentText(), cmbProcesos->currentText(), txtBuscar->text(),
+                                                 DTPDesde->date(), DTPHasta->date()},
+                                                [this] { return avanzar(); });
+                   },
+                   padre) {
+    cmbTrabajador = new QComboBox;
+    cmbTrabajador->setObjectName(QStringLiteral("cmbTrabajador"));
+    cmbProcesos = new QComboBox;
+    cmbProcesos->setObjectName(QStringLiteral("cmbProcesos"));
+    txtBuscar = new QLineEdit;
+    txtBuscar->setObjectName(QStringLiteral("txtBuscar"));
+    agregar_filtro(QStringLiteral("Usuario:"), cmbTrabajador);
+    agregar_filtro(QStringLiteral("Módulos:"), cmbProcesos);
+    agregar_filtro(QStringLiteral("Buscar:"), txtBuscar);
+    cargar_combo(cmbProcesos, QStringLiteral("ta_modulo"));
+    cargar_combo(cmbTrabajador, QStringLiteral("ta_usuario"));
+    encabezado(hoja());
+    terminar_carga();
 }
 
 void FrmRepAuditoria::cargar_combo(QComboBox* combo, const QString& columna) {
@@ -146,47 +124,6 @@ void FrmRepAuditoria::cargar_combo(QComboBox* combo, const QString& columna) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     combo->setCurrentIndex(0);
-}
-
-void FrmRepAuditoria::VerReporte() {
-    fpReporte->setFocus();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        llenar_reporte_auditoria(conexion(), *hoja_,
-                                 {cmbTrabajador->currentText(), cmbProcesos->currentText(), txtBuscar->text(), DTPDesde->date(),
-                                  DTPHasta->date()});
-    } catch (const ErrorBD& e) {
-        QApplication::restoreOverrideCursor();
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-}
-
-void FrmRepAuditoria::imprimir() {
-    ConfigImpresion& p = hoja_->impresion();
-    // The report's margins: 100 twips left, right and top, 1000 at the bottom (in millimetres).
-    constexpr double kMmPorTwip = 25.4 / 1440.0;
-    p.margen_izquierdo = 100 * kMmPorTwip;
-    p.margen_derecho = 100 * kMmPorTwip;
-    p.margen_superior = 100 * kMmPorTwip;
-    p.margen_inferior = 1000 * kMmPorTwip;
-    mostrar_vista_previa_hoja(*hoja_, this, windowTitle());
-}
-
-void FrmRepAuditoria::keyReleaseEvent(QKeyEvent* e) {
-    try {
-        if (e->key() == Qt::Key_F5) VerReporte();
-        else if (e->key() == Qt::Key_F6) imprimir();
-        else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
-        else QWidget::keyReleaseEvent(e);
-    } catch (const std::exception&) {
-    }
-}
-
-void FrmRepAuditoria::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    agregar_encabezado_empresa(this);
 }
 
 }  // namespace morvel

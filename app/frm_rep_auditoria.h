@@ -3,19 +3,20 @@
 // previewed, printed and exported.
 #pragma once
 
+#include "core/ui/marco_reporte.h"
+
 #include <QDate>
 #include <QStringList>
-#include <QWidget>
+
+#include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 
 namespace morvel {
 
 class Conexion;
 class Hoja;
-class VistaHoja;
 
 struct FiltroAuditoria {
     QString usuario;  // "" or "(Todos)": every user
@@ -26,36 +27,23 @@ struct FiltroAuditoria {
 };
 
 // Writes the heading (company, address, title, column titles) into rows 1 to 6 of a sheet of
-// six columns, then one row per audit row from row 7, newest first. Returns the number of
-// audit rows. Database errors reach the caller.
-int llenar_reporte_auditoria(Conexion& c, Hoja& hoja, const FiltroAuditoria& f);
+// six columns, then one row per audit row from row 7, newest first; `avanzar` is told of each
+// row and stops the report when it returns false. Returns the number of audit rows. Database
+// errors reach the caller (the rows written stay).
+int llenar_reporte_auditoria(Conexion& c, Hoja& hoja, const FiltroAuditoria& f, const std::function<bool()>& avanzar = {});
 // The distinct values of a column of the log (ta_usuario, ta_modulo), as the database gives them.
 QStringList valores_auditoria(Conexion& c, const QString& columna);
 
-class FrmRepAuditoria : public QWidget {
+class FrmRepAuditoria : public MarcoReporte {
     Q_OBJECT
 public:
     explicit FrmRepAuditoria(QWidget* padre = nullptr);
-    ~FrmRepAuditoria() override;
     QComboBox* cmbTrabajador;
     QComboBox* cmbProcesos;
     QLineEdit* txtBuscar;
-    QDateEdit* DTPDesde;
-    QDateEdit* DTPHasta;
-    VistaHoja* fpReporte;
-    Hoja& hoja() { return *hoja_; }
-
-public slots:
-    void VerReporte();
-    void imprimir();
-
-protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void cargar_combo(QComboBox* combo, const QString& columna);
-    Hoja* hoja_;
 };
 
 }  // namespace morvel

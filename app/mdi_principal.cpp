@@ -16,6 +16,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/marco_reporte.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 
@@ -254,11 +255,13 @@ void MdiPrincipal::pulsar_boton(const QString& clave) {
                 break;
             }
     } else if (clave == QLatin1String("Ver")) {
-        llamar_si_existe(hijo, "VerReporte");
+        if (MarcoReporte* m = marco_reporte_de(hijo)) m->VerReporte();
+        else llamar_si_existe(hijo, "VerReporte");
     } else if (clave == QLatin1String("Imprimir")) {
         imprimir();
     } else if (clave == QLatin1String("Exportar")) {
-        exportar_reporte_formulario(hijo);
+        if (MarcoReporte* m = marco_reporte_de(hijo)) m->exportar();
+        else exportar_reporte_formulario(hijo);
     } else if (clave == QLatin1String("Guardar")) {
         llamar_si_existe(hijo, "Guardar");
     } else if (clave == QLatin1String("Eliminar")) {
@@ -281,6 +284,10 @@ void MdiPrincipal::pulsar_boton(const QString& clave) {
 void MdiPrincipal::imprimir() {
     QWidget* hijo = hijo_activo(area_);
     if (!hijo) return;
+    if (MarcoReporte* m = marco_reporte_de(hijo)) {
+        m->imprimir();
+        return;
+    }
     if (formulario_tiene_control(hijo, QStringLiteral("fpReporte"))) {
         imprimir_reporte_formulario(hijo);
         return;

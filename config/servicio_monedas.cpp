@@ -3,10 +3,11 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/db/procedimientos.h"
 #include "core/entorno.h"
 #include "core/negocio/multimonedas.h"
 #include "core/sesion.h"
-#include "core/db/procedimientos.h"
+#include "core/ui/marco_reporte.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -161,7 +162,24 @@ void llenar_combo_monedas_empresa(QComboBox* combo) {
     combo->setCurrentIndex(0);
 }
 
+MonedaReporte moneda_reporte(int indice) {
+    MonedaReporte r;
+    r.simbolo = empresa().empresa_id_mon;
+    const QList<MonedaEnUso>& lista = estado_monedas().mm_monedas;
+    if (indice <= 0 || indice > lista.size()) return r;
+    const MonedaEnUso& m = lista.at(indice - 1);
+    r.id = m.mm_con;
+    r.descripcion = m.mon_des;
+    r.simbolo = m.sim_mm;
+    r.tasa = m.valor;
+    r.operacion = m.mm_fac;
+    return r;
+}
+
 void instalar_servicio_monedas() {
+    ServiciosMarcoReporte& marco = servicios_marco_reporte();
+    marco.llenar_monedas = [](QComboBox* combo) { llenar_combo_monedas(combo); };
+    marco.moneda = [](int indice) { return moneda_reporte(indice); };
     instalar_registro_multimonedas([](const QString& modulo, const QString& tipo_doc, const QString& numero,
                                       const QString& tercero, int numero_entero, int id_mov, const QDate& fecha) {
         registrar_valores_documento(conexion(), modulo, tipo_doc, numero, tercero, numero_entero, id_mov, fecha);

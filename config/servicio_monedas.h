@@ -5,6 +5,7 @@
 #pragma once
 
 #include "config/esquema_monedas.h"
+#include "core/rutinas/reportes.h"
 
 #include <QDate>
 #include <QList>
@@ -85,7 +86,14 @@ void llenar_combo_monedas(QComboBox* combo, bool forzar = false);
 // "(Selecccione Moneda)" then every currency of the schema, whatever the switch.
 void llenar_combo_monedas_empresa(QComboBox* combo);
 
+// The report currency of the item `indice` of a currency box filled by llenar_combo_monedas:
+// 0 (the first item) or an index past the list gives the company's own currency (id 0,
+// symbol empresa_id_mon); else the currency of mm_monedas at indice - 1, with its rate and word.
+MonedaReporte moneda_reporte(int indice);
+// (convertir_cifra_reporte, core/rutinas/reportes.h, converts a figure to it.)
+
 // Installs registrar_valores_documento as the writer of core's registrar_multimonedas_documento.
+// and the currency box of the report forms (filled by llenar_combo_monedas, read by moneda_reporte).
 void instalar_servicio_monedas();
 
 }  // namespace morvel

@@ -1,6 +1,7 @@
 #include "core/valores.h"
 
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -65,6 +66,43 @@ bool a_bandera(const QVariant& v)
     return a_doble(v) != 0.0;
 }
 
+namespace {
+
+// The number written with the n digits of s from position i; -1 when they are not all digits.
+int digitos(const QString& s, int i, int n)
+{
+    int r = 0;
+    for (int k = i; k < i + n; ++k) {
+        const char16_t c = s.at(k).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        r = r * 10 + (c - u'0');
+    }
+    return r;
+}
+
+// The usual texts of the databases, "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" (a "T" allowed
+// between them), read without the general parser (reports read many of them).
+std::optional<QDateTime> fecha_hora_iso(const QString& s)
+{
+    if (s.size() < 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
+        return std::nullopt;
+    const QDate d(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2));
+    if (!d.isValid() || digitos(s, 0, 4) < 0)
+        return std::nullopt;
+    if (s.size() < 19)
+        return QDateTime(d, QTime(0, 0));
+    const QChar sep = s.at(10);
+    if ((sep != QLatin1Char(' ') && sep != QLatin1Char('T')) || s.at(13) != QLatin1Char(':') || s.at(16) != QLatin1Char(':'))
+        return std::nullopt;
+    const QTime t(digitos(s, 11, 2), digitos(s, 14, 2), digitos(s, 17, 2));
+    if (!t.isValid())
+        return std::nullopt;
+    return QDateTime(d, t);
+}
+
+}  // namespace
+
 QDateTime a_fecha_hora(const QVariant& v)
 {
     if (v.isNull())
@@ -74,6 +112,8 @@ QDateTime a_fecha_hora(const QVariant& v)
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString s = v.toString().trimmed();
+    if (const std::optional<QDateTime> rapida = fecha_hora_iso(s))
+        return *rapida;
     if (s.size() >= 19) {
         QString t = s.left(19);
         t[10] = QLatin1Char(' ');
@@ -87,6 +127,12 @@ QDateTime a_fecha_hora(const QVariant& v)
 
 QDate a_fecha(const QVariant& v)
 {
+    if (v.typeId() == QMetaType::QString) {
+        // the date a text begins with, read without building a date-time of the local zone
+        const QString s = v.toString().trimmed();
+        if (const std::optional<QDateTime> rapida = fecha_hora_iso(s.left(10)))
+            return rapida->date();
+    }
     return a_fecha_hora(v).date();
 }
 

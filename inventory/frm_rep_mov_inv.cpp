@@ -4,19 +4,15 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
-#include "core/hoja/hoja_impresion.h"
-#include "core/hoja/hoja_vista.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/terceros.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
-#include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 
-#include <QKeyEvent>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace morvel {
 
@@ -150,51 +146,29 @@ int llenar_reporte_movimiento(Hoja& h, int mi_id, int almacen) {
     return lineas;
 }
 
-FrmRepMovInv::FrmRepMovInv(QWidget* padre)
-    : QWidget(padre), hoja_(new Hoja), mi_id_(traspaso().movimiento_inventario_id), almacen_(traspaso().almacen_actual) {
-    setObjectName(QStringLiteral("FrmRepMovInv"));
-    setWindowTitle(QStringLiteral("Reporte Movimiento de Inventarios"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    fpReporte = new VistaHoja(*hoja_, this);
-    fpReporte->setObjectName(QStringLiteral("fpReporte"));
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(fpReporte);
-    aplicar_estilo_formulario(this);
-    cargar_datos();
-}
+namespace {
 
-FrmRepMovInv::~FrmRepMovInv() {
-    delete fpReporte;
-    delete hoja_;
-}
-
-void FrmRepMovInv::cargar_datos() {
-    try {
-        llenar_reporte_movimiento(*hoja_, mi_id_, almacen_);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+VarianteReporte variante_movimiento() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepMovInv");
+    v.titulo = QStringLiteral("Reporte Movimiento de Inventarios");
     // The margins the printout is laid out with: 100 twips left and right, 50 at the top, 1000 at the bottom.
-    ConfigImpresion& p = hoja_->impresion();
-    constexpr double kMmPorTwip = 25.4 / 1440.0;
-    p.margen_izquierdo = 100 * kMmPorTwip;
-    p.margen_derecho = 100 * kMmPorTwip;
-    p.margen_superior = 50 * kMmPorTwip;
-    p.margen_inferior = 1000 * kMmPorTwip;
-    fpReporte->aplicar_estructura();
+    v.margenes = MargenesImpresion{100, 100, 50, 1000};
+    v.etiqueta_empresa = false;
+    v.construir_al_cargar = true;
+    return v;
 }
 
-void FrmRepMovInv::imprimir() { mostrar_vista_previa_hoja(*hoja_, this, windowTitle()); }
+}  // namespace
 
-void FrmRepMovInv::keyReleaseEvent(QKeyEvent* e) {
-    try {
-        if (e->key() == Qt::Key_F5) cargar_datos();
-        else if (e->key() == Qt::Key_F6) imprimir();
-        else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
-        else QWidget::keyReleaseEvent(e);
-    } catch (const std::exception&) {
-    }
+FrmRepMovInv::FrmRepMovInv(QWidget* padre)
+    : MarcoReporte(variante_movimiento(),
+                   [this](MarcoReporte&, Hoja& h) { llenar_reporte_movimiento(h, mi_id_, almacen_); }, padre),
+      mi_id_(traspaso().movimiento_inventario_id),
+      almacen_(traspaso().almacen_actual) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    terminar_carga();
 }
 
 }  // namespace morvel

@@ -3,12 +3,11 @@
 // It shows traspaso().movimiento_inventario_id of traspaso().almacen_actual.
 #pragma once
 
-#include <QWidget>
+#include "core/ui/marco_reporte.h"
 
 namespace morvel {
 
 class Hoja;
-class VistaHoja;
 
 // Builds the sheet of movement `mi_id` of warehouse `almacen`: fixed labels in rows 6 to 9 and
 // 11, the heading in rows 2 to 4, one row per line from row 12 and the totals row below them.
@@ -16,25 +15,13 @@ class VistaHoja;
 // far stays).
 int llenar_reporte_movimiento(Hoja& hoja, int mi_id, int almacen);
 
-class FrmRepMovInv : public QWidget {
+// A printout on the report frame, built as it opens; F5 builds it again.
+class FrmRepMovInv : public MarcoReporte {
     Q_OBJECT
 public:
     explicit FrmRepMovInv(QWidget* padre = nullptr);
-    ~FrmRepMovInv() override;
-
-    VistaHoja* fpReporte;
-    Hoja& hoja() { return *hoja_; }
-
-public slots:
-    void cargar_datos();
-    void imprimir();
-    void VerReporte() { cargar_datos(); }
-
-protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    Hoja* hoja_;
     int mi_id_;
     int almacen_;
 };

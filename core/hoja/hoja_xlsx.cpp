@@ -10,6 +10,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -95,7 +96,14 @@ public:
         return f;
     }
 
-    bool escribir(lxw_worksheet* ws, QString& error) {
+    bool unir(lxw_worksheet* ws, const Rango& u, QString& error) {
+        lxw_error r = worksheet_merge_range(ws, lxw_row_t(u.fila1 - 1), lxw_col_t(u.columna1 - 1), lxw_row_t(u.fila2 - 1),
+                                            lxw_col_t(u.columna2 - 1), "", formato(h_.indice_estilo(u.columna1, u.fila1)));
+        if (r != LXW_NO_ERROR) { error = QString::fromUtf8(lxw_strerror(r)); return false; }
+        return true;
+    }
+
+    bool escribir(lxw_worksheet* ws, QString& error, bool por_filas) {
         const int filas = h_.filas(), columnas = h_.columnas();
         // columns
         for (int c = 1; c <= columnas; ++c) {
@@ -106,12 +114,16 @@ public:
             o.hidden = oculta ? 1 : 0;
             worksheet_set_column_opt(ws, lxw_col_t(c - 1), lxw_col_t(c - 1), ancho, nullptr, &o);
         }
-        // spans first; their top-left value is written over them below
-        for (const Rango& u : h_.uniones()) {
-            lxw_error r = worksheet_merge_range(ws, lxw_row_t(u.fila1 - 1), lxw_col_t(u.columna1 - 1), lxw_row_t(u.fila2 - 1),
-                                                lxw_col_t(u.columna2 - 1), "", formato(h_.indice_estilo(u.columna1, u.fila1)));
-            if (r != LXW_NO_ERROR) { error = QString::fromUtf8(lxw_strerror(r)); return false; }
-        }
+        // Spans first, their top-left value written over them below. A workbook written row by
+        // row merges each span when its last row is written: the earlier rows are out of reach
+        // by then, and their cells were written as they came.
+        std::vector<Rango> uniones = h_.uniones();
+        size_t siguiente_union = 0;
+        if (por_filas)
+            std::stable_sort(uniones.begin(), uniones.end(), [](const Rango& a, const Rango& b) { return a.fila2 < b.fila2; });
+        else
+            for (const Rango& u : uniones)
+                if (!unir(ws, u, error)) return false;
         for (int f = 1; f <= filas; ++f) {
             bool oculta = h_.fila_oculta(f);
             if (oculta || h_.alto_fila_fijado(f)) {
@@ -119,6 +131,8 @@ public:
                 o.hidden = oculta ? 1 : 0;
                 worksheet_set_row_opt(ws, lxw_row_t(f - 1), h_.alto_fila(f), nullptr, &o);
             }
+            for (; por_filas && siguiente_union < uniones.size() && uniones[siguiente_union].fila2 <= f; ++siguiente_union)
+                if (!unir(ws, uniones[siguiente_union], error)) return false;
             for (int c = 1; c <= columnas; ++c) {
                 if (!escribir_celda(ws, c, f, error)) return false;
             }
@@ -243,7 +257,10 @@ bool exportar_hoja_xlsx(const Hoja& hoja, const QString& ruta, const OpcionesXls
     const QString temporal = destino.absolutePath() + QStringLiteral("/.") + destino.fileName() + QStringLiteral(".parcial");
     QFile::remove(temporal);
     QByteArray ruta_tmp = QFile::encodeName(temporal);
-    lxw_workbook* wb = workbook_new(ruta_tmp.constData());
+    const bool por_filas = hoja.filas() >= opciones.filas_memoria_constante;
+    lxw_workbook_options opciones_libro{};
+    opciones_libro.constant_memory = por_filas ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* wb = workbook_new_opt(ruta_tmp.constData(), &opciones_libro);
     if (!wb) {
         if (error) *error = QStringLiteral("No se pudo crear el archivo %1").arg(ruta);
         return false;
@@ -257,7 +274,7 @@ bool exportar_hoja_xlsx(const Hoja& hoja, const QString& ruta, const OpcionesXls
     bool ok = ws != nullptr;
     Exportador x(hoja, wb);
     if (ok) {
-        ok = x.escribir(ws, err);
+        ok = x.escribir(ws, err, por_filas);
         x.pagina(ws, opciones);
     } else {
         err = QStringLiteral("Nombre de hoja no válido");

@@ -13,6 +13,9 @@ class Hoja;
 struct OpcionesXlsx {
     QString nombre_hoja = QStringLiteral("Hoja1");  // at most 31 characters are kept
     bool proteger = false;  // carry the locked cells and protect the sheet
+    // From this many rows on the workbook is written row by row in constant memory (texts
+    // inline in their cells rather than in the shared table); 0: always.
+    int filas_memoria_constante = 10000;
 };
 
 // Writes the workbook to `ruta` (written to a temporary file and renamed when complete).

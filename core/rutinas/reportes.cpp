@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/procedimientos.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -70,6 +71,7 @@ void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool ne
 // ---------------------------------------------------------------- report grids
 
 void dimensionar_hoja_reporte(Hoja& g, long filas, long columnas) {
+    if (filas <= 0 && columnas <= 0) g.limpiar();  // an empty sheet: no spans, widths or heights left
     g.set_columnas(int(qBound(0L, columnas, long(std::numeric_limits<int>::max()))));
     g.set_filas(int(qBound(0L, filas, long(std::numeric_limits<int>::max()))));
     g.impresion().imprimir_borde = false;
@@ -81,8 +83,20 @@ void agregar_fila_hoja(Hoja& g) {
 }
 
 void bloquear_hoja_reporte(Hoja& g) {
-    for (int f = 1; f <= g.filas(); ++f)
-        for (int c = 1; c <= g.columnas(); ++c) g.set_bloqueada(c, f, true);
+    // Each run of cells of a row that share a style gets the locked style at once.
+    for (int f = 1; f <= g.filas(); ++f) {
+        for (int c = 1; c <= g.columnas();) {
+            const int indice = g.indice_estilo(c, f);
+            int fin = c;
+            while (fin < g.columnas() && g.indice_estilo(fin + 1, f) == indice) ++fin;
+            if (!g.estilo_por_indice(indice).bloqueada) {
+                EstiloCelda e = g.estilo_por_indice(indice);
+                e.bloqueada = true;
+                g.set_estilo(Rango{c, f, fin, f}, e);
+            }
+            c = fin + 1;
+        }
+    }
     g.set_protegida(true);
 }
 
@@ -214,6 +228,21 @@ void escribir_numero_mascara(Hoja& g, int columna, int fila, double valor, const
     const double escala = std::pow(10.0, d);
     g.escribir_numero(columna, fila, std::round(valor * escala) / escala);
     g.set_formato(columna, fila, formato_hoja_mascara(mascara));
+}
+
+// ---------------------------------------------------------------- report figures
+
+double cifra_documento_reporte(double monto, const QString& estado, bool reduce) {
+    if (estado.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) return 0;
+    return reduce ? -std::fabs(monto) : std::fabs(monto);
+}
+
+QString condicion_sin_anulados(const QString& columna) {
+    return QStringLiteral(" AND COALESCE(%1, '') <> 'ANULADO'").arg(columna);
+}
+
+double convertir_cifra_reporte(double monto, const MonedaReporte& moneda) {
+    return moneda.convierte() ? convertir_multimoneda(moneda.tasa, moneda.operacion, monto) : monto;
 }
 
 // ---------------------------------------------------------------- export

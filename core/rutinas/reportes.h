@@ -25,7 +25,8 @@ void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bo
 
 // ---- report grids
 // Sizes a report sheet before it is filled: `columnas` columns, `filas` rows (the heading's),
-// no outer border. The report then grows it row by row with agregar_fila_hoja.
+// no outer border. The report then grows it row by row with agregar_fila_hoja. 0 rows and 0
+// columns empty the sheet of everything, spans and widths included.
 void dimensionar_hoja_reporte(Hoja& grilla, long filas, long columnas);
 // Appends one row at the end of the sheet and makes it the current row.
 void agregar_fila_hoja(Hoja& grilla);
@@ -38,7 +39,6 @@ void bloquear_hoja_reporte(Hoja& grilla);
 // The sheet takes the decimal point "." and the thousands separator ",".
 void preparar_encabezado_reporte(Hoja& grilla, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales);
-// The sheet number format of a display mask ("###,###.00" gives "#,##0.00").
 // The per-worker reports (sales per seller, per installer, per collector) share an eight-column
 // row: date, document, two texts and four amounts in the company's amount mask. Both routines
 // end the sheet at `fila` (rows below it are dropped).
@@ -48,11 +48,36 @@ void escribir_encabezado_reporte_trabajador(Hoja& grilla, const QStringList& tex
 void escribir_fila_reporte_trabajador(Hoja& grilla, const QDate& fecha, const QString& documento, const QString& texto1,
                                       const QString& texto2, double monto1, double monto2, double monto3, double monto4,
                                       bool total, int mostrar_fecha, int fila);
+// The sheet number format of a display mask ("###,###.00" gives "#,##0.00").
 QString formato_hoja_mascara(const QString& mascara);
 // Decimals shown by a display mask.
 int decimales_mascara(const QString& mascara);
 // A number cell holding the value as the mask shows it (rounded to its decimals).
 void escribir_numero_mascara(Hoja& grilla, int columna, int fila, double valor, const QString& mascara);
+
+// ---- report figures
+// The figure a document adds to a report's sums: 0 when the document is annulled (status
+// "ANULADO"), minus its size when the document reduces the sum (a credit note), plus its size
+// otherwise, whatever sign the amount was stored with.
+double cifra_documento_reporte(double monto, const QString& estado, bool reduce);
+// The SQL condition " AND COALESCE(<columna>, '') <> 'ANULADO'" that leaves annulled documents
+// out of a report query; `columna` is the status column as the query names it ("e.status").
+QString condicion_sin_anulados(const QString& columna);
+
+// The currency a report shows its money figures in (the currency box of the report forms):
+// id 0 is the company's own currency, whose figures are not converted.
+struct MonedaReporte {
+    int id = 0;
+    QString descripcion;
+    QString simbolo;     // printed with the amounts
+    double tasa = 0;     // the rate in force
+    QString operacion;   // "Multiplica" or "Divide"
+    bool convierte() const { return id != 0; }
+};
+// A report figure in the report currency: unchanged for the company's own currency, else
+// amount x rate for "Multiplica" and amount / rate otherwise (unchanged when the rate is not
+// above 0), the rule of the currency service.
+double convertir_cifra_reporte(double monto, const MonedaReporte& moneda);
 
 // ---- texts of the document printers
 // Position (from 1) of the last occurrence of `buscado` in `texto` at or after `inicio`; 0 when

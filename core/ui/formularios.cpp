@@ -114,7 +114,7 @@ void imprimir_reporte_formulario(QWidget* f) {
     // The report grid "fpReporte" (letter case ignored) goes through the print preview.
     for (VistaHoja* v : f->findChildren<VistaHoja*>()) {
         if (v->objectName().compare(QStringLiteral("fpReporte"), Qt::CaseInsensitive) != 0) continue;
-        hoja_impresion() = &v->hoja();
+        preparar_impresion_hoja(v->hoja());  // the shared print margins and the report page settings
         mostrar_vista_previa_hoja(v->hoja(), f);
         return;
     }

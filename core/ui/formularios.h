@@ -37,9 +37,10 @@ QMdiArea* area_mdi();
 // Shows a form as a child window of the main window and gives it the focus; when
 // `contar`, first counts one use under its name and caption (modal 0, sistema_uso()).
 void abrir_formulario_hijo(QWidget* formulario, bool contar);
-// Printing (through the print preview) and spreadsheet export of a form's report grid
-// "fpReporte" (letter case ignored). Tests may install other actions; empty ones restore
-// the preview and the export of the report sheets.
+// Printing (through the print preview, with the shared print margins of
+// margenes_impresion()) and spreadsheet export of a form's report grid "fpReporte" (letter
+// case ignored). Tests may install other actions; empty ones restore the preview and the
+// export of the report sheets.
 using AccionReporte = std::function<void(QWidget* formulario)>;
 void fijar_acciones_reporte(AccionReporte imprimir, AccionReporte exportar);
 void imprimir_reporte_formulario(QWidget* formulario);

@@ -8,7 +8,9 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -17,7 +19,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -360,6 +367,33 @@ private:
         QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "50%", QDate(2024, 6, 3), QDate(2024, 6, 3)}), 1);
         QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2024, 6, 4), QDate(2024, 6, 3)}), 0);
         QCOMPARE(valores_auditoria(c(), "ta_usuario").size(), 2);
+
+        // The form on the report frame: F5 builds from the filters, F6 previews this sheet with
+        // the form's margins, F7 exports it; the keys act whichever control has the focus.
+        FrmRepAuditoria f;
+        QCOMPARE(f.DTPDesde->date(), QDate(2024, 6, 3));
+        f.DTPDesde->setDate(QDate(2024, 6, 1));
+        f.cmbTrabajador->setCurrentIndex(f.cmbTrabajador->findText("Ana"));
+        QTest::keyRelease(f.txtBuscar, Qt::Key_F5);
+        QCOMPARE(f.hoja().filas(), 8);
+        QCOMPARE(f.hoja().texto(3, 7), QStringLiteral("Eliminó Usuario Luis"));
+        QCOMPARE(f.hoja().texto(3, 8), QStringLiteral("Entró Usuario"));
+        QVERIFY(f.hoja().bloqueada(3, 8));
+        int previas = 0;
+        guion().responder_modal([&](QDialog&) { ++previas; return 0; });
+        QTest::keyRelease(f.cmbProcesos, Qt::Key_F6, Qt::ShiftModifier);
+        guion().verificar();
+        QCOMPARE(previas, 1);
+        QCOMPARE(hoja_impresion(), &f.hoja());
+        QCOMPARE(f.hoja().impresion().margen_inferior, 1000 * 25.4 / 1440);
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje("Documento generado");
+        QTest::keyRelease(f.fpReporte, Qt::Key_F7);
+        guion().verificar();
+        const QStringList archivos = QDir(dir.path()).entryList({"ReporteRepAuditoria*.xlsx"});
+        QCOMPARE(archivos.size(), 1);
+        QVERIFY(QFileInfo(QDir(dir.path()).filePath(archivos.first())).size() > 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Exportó archivo de excel en Reporte de Auditoría'"), 1);
     }
 };
 

@@ -8,8 +8,12 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/multimonedas.h"
+#include "core/numeros.h"
+#include "core/ui/marco_reporte.h"
 #include "tests/config/apoyo_config.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QUuid>
@@ -168,6 +172,7 @@ private:
         eliminar_multimonedas_documento(c, "Egresos", QString(), QString(), QString(), 0, 555);
         QCOMPARE(filas("SELECT COUNT(*) AS n FROM multimonedas WHERE modulo = 'Egresos' AND id_mov = 555"), 0);
         rejilla_de_tasas();
+        moneda_de_reporte();
         if (c.es_mysql()) c.ejecutar("DELETE FROM monedas.moneda_uso");
     }
 
@@ -210,6 +215,41 @@ private:
         QCOMPARE(tasas.value(eur_), 0.9);
         for (int i = 0; i < s.mm_tasas_movimiento.size(); ++i)
             if (s.mm_tasas_movimiento[i].mon_id == otro) QCOMPARE(f.hoja().numero(4, i + 2), 52.0);  // 390 / 7.5
+    }
+
+    // The currency box of the report forms: the currencies in use, the rate of the chosen one,
+    // and the figures of a report converted with it (the company's own currency unchanged).
+    void moneda_de_reporte() {
+        empresa().empresa_id_mon = "Bs.";
+        VarianteReporte v;
+        v.nombre = "FrmRepPrueba";
+        v.moneda = true;
+        QList<double> cifras;
+        QStringList simbolos;
+        MarcoReporte f(v, [&](MarcoReporte& m, Hoja&) {
+            cifras << convertir_cifra_reporte(780, m.moneda());
+            simbolos << m.moneda().simbolo;
+        });
+        f.terminar_carga();
+        QCOMPARE(f.cmbMoneda->itemText(0), QStringLiteral("(Selecccione Moneda)"));
+        QCOMPARE(f.txtValor->text(), QStringLiteral("0"));
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findData(usd_));
+        QVERIFY(f.cmbMoneda->currentIndex() > 0);
+        QCOMPARE(a_numero(f.txtValor->text()), 40.0);  // the rate of 1 March, in force on 5 March
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findData(eur_));
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(cifras, (QList<double>{780, 19.5, 702}));  // 780 / 40 and 780 x 0.9
+        QCOMPARE(simbolos, (QStringList{"Bs.", "USD", "EUR"}));
+
+        // A figure by itself: a rate not above 0 leaves it as it is.
+        MonedaReporte sin_tasa = moneda_reporte(f.cmbMoneda->findData(usd_));
+        QCOMPARE(sin_tasa.operacion, QStringLiteral("Divide"));
+        sin_tasa.tasa = 0;
+        QCOMPARE(convertir_cifra_reporte(-55.5, sin_tasa), -55.5);
+        QCOMPARE(convertir_cifra_reporte(-55.5, moneda_reporte(0)), -55.5);
+        QCOMPARE(moneda_reporte(99).id, 0);
     }
 };
 

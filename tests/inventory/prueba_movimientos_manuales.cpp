@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -427,6 +428,24 @@ private slots:
         QCOMPARE(h.numero(6, 14), 17.0);
         QVERIFY(h.estilo(2, 14).negrita);
         QVERIFY(h.bloqueada(1, 12));
+
+        // The printout on the report frame: built as it opens; F5 builds it again and F6 previews
+        // it with its own margins (50 twips at the top).
+        traspaso().movimiento_inventario_id = r.salida;
+        traspaso().almacen_actual = origen;
+        auto* f = new FrmRepMovInv;
+        QCOMPARE(f->hoja().texto(2, 12), QStringLiteral("Tornillo"));
+        f->hoja().borrar(2, 12);
+        QTest::keyRelease(f->fpReporte, Qt::Key_F5);
+        QCOMPARE(f->hoja().texto(2, 12), QStringLiteral("Tornillo"));
+        QCOMPARE(f->hoja().texto(2, 14), QStringLiteral("Totales"));
+        int previas = 0;
+        guion().responder_modal([&](QDialog&) { ++previas; return 0; });
+        QTest::keyRelease(f->fpReporte, Qt::Key_F6);
+        guion().verificar();
+        QCOMPARE(previas, 1);
+        QCOMPARE(f->hoja().impresion().margen_superior, 50 * 25.4 / 1440);
+        delete f;
 
         // The entry half names no transfer partner in its heading when it has none; a missing
         // movement leaves a zero totals row in row 12.

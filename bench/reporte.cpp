@@ -1,0 +1,163 @@
+// Report frame: a report of many rows built through the frame (the audit report, F5) against
+// its query alone and the report sheet alone, then exported to .xlsx from both.
+//   bench_reporte [rows]   (default 100000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "app/frm_rep_auditoria.h"
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_xlsx.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+#include "core/ui/marco_reporte.h"
+#include "core/ui/interfaz.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+#include <vector>
+
+using namespace morvel;
+
+namespace {
+
+// Warning boxes of a benchmark go to the terminal.
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+const QDate kInicio(2025, 1, 1);
+
+void preparar(Conexion& c, int filas) {
+    crear_estructura_empresa(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    for (int i = 0; i < filas; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)"),
+                   {QStringLiteral("Usuario %1").arg(i % 17), QStringLiteral("10.0.0.%1").arg(i % 250),
+                    QStringLiteral("Guardó el documento FV %1 del cliente %2").arg(100000 + i).arg(i % 977),
+                    QStringLiteral("Ventas"), kInicio.addDays(i % 365), QDateTime(kInicio.addDays(i % 365), QTime(8, 0).addSecs(i % 36000))});
+    t.confirmar();
+}
+
+struct Fila {
+    QString usuario, maquina, accion, modulo, hora;
+    QDate fecha;
+};
+
+// The cells of the audit report from rows read before; `avanzar` is told of each row.
+void llenar(Hoja& h, const std::vector<Fila>& datos, const std::function<bool()>& avanzar) {
+    h.set_columnas(6);
+    h.set_filas(6);
+    int f = 6;
+    for (const Fila& d : datos) {
+        h.set_filas(++f);
+        h.escribir_texto(1, f, d.usuario);
+        h.escribir_texto(2, f, d.maquina);
+        h.escribir_texto(3, f, d.accion);
+        h.escribir_texto(4, f, d.modulo);
+        h.escribir_fecha(5, f, d.fecha);
+        h.set_formato(5, f, QStringLiteral("dd/mm/yyyy"));
+        h.escribir_texto(6, f, d.hora);
+        if (avanzar && !avanzar()) return;
+    }
+}
+
+void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
+    banco::imprimir(nombre, "empresa y filas de auditoría", banco::medir_ms([&] { preparar(c, filas); }));
+    const FiltroAuditoria filtro{QString(), QString(), QString(), kInicio, kInicio.addDays(400)};
+
+    // The query alone: every row read, nothing written.
+    std::vector<Fila> datos;
+    datos.reserve(size_t(filas));
+    const double t_consulta = banco::medir_ms([&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT * FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ? ORDER BY ta_id DESC"),
+                 {filtro.desde, filtro.hasta.addDays(1)});
+        for (; !rs.eof(); rs.siguiente())
+            datos.push_back({rs.texto(QStringLiteral("ta_usuario")), rs.texto(QStringLiteral("ta_maquina")),
+                             rs.texto(QStringLiteral("ta_accion")), rs.texto(QStringLiteral("ta_modulo")),
+                             rs.fecha_hora(QStringLiteral("ta_hora")).toString(QStringLiteral("HH:mm")),
+                             rs.fecha(QStringLiteral("ta_fecha"))});
+    });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("consulta sola (%1 filas)").arg(datos.size())), t_consulta);
+
+    // The sheet alone: the same cells from memory.
+    Hoja sola;
+    const double t_llenar = banco::medir_ms([&] { llenar(sola, datos, {}); });
+    banco::imprimir(nombre, "hoja sola: llenar", t_llenar);
+    banco::imprimir(nombre, "hoja sola: bloquear", banco::medir_ms([&] { bloquear_hoja_reporte(sola); }));
+    QString error;
+    const QString xlsx_sola = QDir(carpeta).filePath(QStringLiteral("hoja_sola.xlsx"));
+    const double t_xlsx_sola = banco::medir_ms([&] { exportar_hoja_xlsx(sola, xlsx_sola, {}, &error); });
+    banco::imprimir(nombre, "hoja sola: exportar .xlsx", t_xlsx_sola);
+    OpcionesXlsx en_memoria;
+    en_memoria.filas_memoria_constante = 1 << 30;
+    const double t_xlsx_memoria = banco::medir_ms([&] { exportar_hoja_xlsx(sola, xlsx_sola, en_memoria, &error); });
+    banco::imprimir(nombre, "hoja sola: exportar .xlsx sin memoria constante", t_xlsx_memoria);
+
+    // The same cells through the frame, with its progress, view and lock, without the query.
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepBanco");
+    MarcoReporte marco(v, [&](MarcoReporte& m, Hoja& h) { llenar(h, datos, [&] { return m.avanzar(); }); });
+    marco.terminar_carga();
+    const double t_marco_hoja = banco::medir_ms([&] { marco.construir(); });
+    banco::imprimir(nombre, "marco sin consulta: llenar, avance, vista y bloqueo", t_marco_hoja);
+
+    // Through the frame: the audit report's F5 (query, sheet, progress, lock) and its export.
+    FrmRepAuditoria f;
+    f.DTPDesde->setDate(filtro.desde);
+    f.DTPHasta->setDate(filtro.hasta);
+    ResultadoReporte r = ResultadoReporte::Fallido;
+    const double t_marco = banco::medir_ms([&] { r = f.construir(); });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("marco: F5, consulta y hoja (%1 filas)").arg(f.filas_construidas())), t_marco);
+    const QString xlsx_marco = QDir(carpeta).filePath(QStringLiteral("marco.xlsx"));
+    bool ok = false;
+    const double t_xlsx_marco = banco::medir_ms([&] { ok = exportar_hoja_xlsx(f.hoja(), xlsx_marco, {}, &error); });
+    banco::imprimir(nombre, "marco: exportar .xlsx", t_xlsx_marco);
+    banco::imprimir(nombre, "marco sin consulta: llenar y exportar", t_marco_hoja + t_xlsx_marco);
+    banco::imprimir(nombre, "lo que añade el marco a la hoja sola (llenar)", t_marco_hoja - t_llenar);
+    if (r != ResultadoReporte::Hecho || !ok)
+        std::printf("%-8s el reporte o su exportación falló %s\n", nombre, qPrintable(error));
+    std::printf("%-8s archivo: %lld bytes\n", nombre, static_cast<long long>(QFileInfo(xlsx_marco).size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    const int filas = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir dir;
+    {
+        Conexion& c = sesion().conexion;
+        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+        medir(c, "sqlite", filas, dir.path());
+        c.cerrar();
+    }
+    ParametrosMysql p;
+    if (banco::servidor_mariadb(p)) {
+        Conexion s;
+        s.abrir_mysql(p);
+        s.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS pvnbench_reporte"));
+        s.ejecutar(QStringLiteral("CREATE DATABASE pvnbench_reporte"));
+        p.base_datos = QStringLiteral("pvnbench_reporte");
+        {
+            Conexion& c = sesion().conexion;
+            c.abrir_mysql(p);
+            medir(c, "mariadb", filas, dir.path());
+            c.cerrar();
+        }
+        s.ejecutar(QStringLiteral("DROP DATABASE pvnbench_reporte"));
+    }
+    instalar_interfaz(nullptr);
+    return 0;
+}

@@ -1,0 +1,605 @@
+#include "core/ui/marco_reporte.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/fechas.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+const QDate kSinFecha(1900, 1, 1);  // a picker at this date holds no date
+
+bool es_tecla_reporte(int k) { return k == Qt::Key_F5 || k == Qt::Key_F6 || k == Qt::Key_F7; }
+
+}  // namespace
+
+// The keys F5, F6 and F7 reach the report frame before any of its controls (and before the
+// main window's shortcuts), whichever control has the focus and whatever modifier is held.
+class FiltroTeclasReporte : public QObject {
+public:
+    static void instalar() {
+        static FiltroTeclasReporte* filtro = nullptr;
+        if (filtro || !qApp) return;
+        filtro = new FiltroTeclasReporte(qApp);
+        qApp->installEventFilter(filtro);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) return false;
+        if (!o->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!es_tecla_reporte(k->key())) return false;
+        MarcoReporte* m = marco_reporte_de(static_cast<QWidget*>(o));
+        if (!m) return false;
+        e->accept();
+        if (t == QEvent::KeyRelease && !k->isAutoRepeat()) m->tecla(k->key());
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+ServiciosMarcoReporte& servicios_marco_reporte() {
+    static ServiciosMarcoReporte s;
+    return s;
+}
+
+MarcoReporte* marco_reporte_de(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (auto* m = qobject_cast<MarcoReporte*>(w)) return m;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina, QWidget* padre)
+    : QWidget(padre), variante_(variante), rutina_(std::move(rutina)), hoja_(new Hoja) {
+    setObjectName(variante_.nombre);
+    setWindowTitle(variante_.titulo);
+    setProperty("Tag", variante_.modulo);
+    moneda_.simbolo = empresa().empresa_id_mon;
+    FiltroTeclasReporte::instalar();
+
+    auto* capa = new QVBoxLayout(this);
+    if (!variante_.dialogo) {
+        auto* arriba = new QHBoxLayout;
+        fraSeleccion = new QGroupBox(QStringLiteral("Seleccione"), this);
+        fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
+        capa_filtros_ = new QGridLayout(fraSeleccion);
+        arriba->addWidget(fraSeleccion);
+        construir_filtros();
+        arriba->addStretch(1);
+        capa->addLayout(arriba);
+    }
+    lblProcesar = new QLabel(QStringLiteral("Espere Procesando..."), this);
+    lblProcesar->setObjectName(QStringLiteral("lblProcesar"));
+    lblProcesar->hide();
+    capa->addWidget(lblProcesar);
+    fpReporte = new VistaHoja(*hoja_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    capa->addWidget(fpReporte, 1);
+    if (variante_.dialogo) {
+        auto* botones = new QHBoxLayout;
+        cmdImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+        cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+        cmbExcel = new QPushButton(QStringLiteral("Exportar"), this);
+        cmbExcel->setObjectName(QStringLiteral("cmbExcel"));
+        cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+        cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+        botones->addStretch(1);
+        for (QPushButton* b : {cmdImprimir, cmbExcel, cmdSalir}) {
+            b->setAutoDefault(false);
+            botones->addWidget(b);
+        }
+        capa->addLayout(botones);
+        connect(cmdImprimir, &QPushButton::clicked, this, [this] {
+            try {
+                imprimir();
+            } catch (const std::exception& e) {
+                ui().mensaje(TipoMensaje::Informacion, QApplication::applicationName(), QString::fromUtf8(e.what()));
+            }
+        });
+        connect(cmbExcel, &QPushButton::clicked, this, &MarcoReporte::exportar);
+        connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    }
+}
+
+MarcoReporte::~MarcoReporte() {
+    delete fpReporte;
+    delete hoja_;
+}
+
+// ---------------------------------------------------------------- filters
+
+int MarcoReporte::filas_filtro() const { return capa_filtros_ ? filas_propias_ : 0; }
+
+void MarcoReporte::agregar_filtro(const QString& etiqueta, QWidget* control) {
+    if (!capa_filtros_) return;
+    const int fila = filas_propias_++;
+    if (!etiqueta.isEmpty()) capa_filtros_->addWidget(new QLabel(etiqueta, fraSeleccion), fila, 0);
+    capa_filtros_->addWidget(control, fila, 1);
+}
+
+namespace {
+
+// One row of the filter band made of several controls.
+QWidget* fila_controles(QWidget* padre, std::initializer_list<QWidget*> controles) {
+    auto* w = new QWidget(padre);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* c : controles) {
+        c->setParent(w);
+        h->addWidget(c);
+    }
+    h->addStretch(1);
+    return w;
+}
+
+QLineEdit* caja(const char* nombre, int ancho = 0) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(nombre));
+    if (ancho > 0) e->setMaximumWidth(ancho);
+    return e;
+}
+
+QPushButton* boton_fecha(const char* nombre, const QString& texto) {
+    auto* b = new QPushButton(texto);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoDefault(false);
+    b->setMaximumWidth(70);
+    return b;
+}
+
+// The date a picker starts on; "no date" only for pickers that can hold none.
+QDate fecha_inicial(FechaInicial f, bool vacia_posible) {
+    const QDate h = hoy();
+    switch (f) {
+    case FechaInicial::Vacia: return vacia_posible ? kSinFecha : h;
+    case FechaInicial::PrimeroDelMes: return QDate(h.year(), h.month(), 1);
+    case FechaInicial::UltimoDelMes: return QDate(h.year(), h.month(), h.daysInMonth());
+    default: return h;
+    }
+}
+
+}  // namespace
+
+void MarcoReporte::construir_filtros() {
+    if (variante_.fechas) agregar_fechas();
+    agregar_cajas();
+    if (variante_.grupos_articulo) {
+        cmbTipoArt = new QComboBox;
+        cmbTipoArt->setObjectName(QStringLiteral("cmbTipoArt"));
+        cmbTipoArtID = new QComboBox(this);
+        cmbTipoArtID->setObjectName(QStringLiteral("cmbTipoArtID"));
+        cmbTipoArtID->hide();
+        agregar_filtro(QStringLiteral("Grupo:"), fila_controles(fraSeleccion, {cmbTipoArt}));
+        connect(cmbTipoArt, &QComboBox::currentIndexChanged, this, [this](int i) { cmbTipoArtID->setCurrentIndex(i); });
+    }
+    if (variante_.moneda) {
+        cmbMoneda = new QComboBox;
+        cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+        txtValor = caja("txtValor", 120);
+        txtValor->setReadOnly(true);
+        txtValor->setAlignment(Qt::AlignRight);
+        auto* valor = new QLabel(QStringLiteral("Valor"));
+        agregar_filtro(QStringLiteral("Moneda:"), fila_controles(fraSeleccion, {cmbMoneda, valor, txtValor}));
+        connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this] { mostrar_tasa(); });
+    }
+}
+
+void MarcoReporte::agregar_fechas() {
+    auto selector = [this](const char* nombre) {
+        auto* d = new QDateEdit;
+        d->setObjectName(QString::fromLatin1(nombre));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        if (variante_.fechas_vacias) {
+            d->setMinimumDate(kSinFecha);
+            d->setSpecialValueText(QStringLiteral(" "));
+        }
+        return d;
+    };
+    DTPDesde = selector("DTPDesde");
+    if (variante_.botones_mes) {
+        cmdMA = boton_fecha("cmdMA", QStringLiteral("<"));
+        cmdMS = boton_fecha("cmdMS", QStringLiteral(">"));
+        connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_fechas(2); });
+        connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_fechas(3); });
+    }
+    if (variante_.boton_hoy) {
+        cmdDA = boton_fecha("cmdDA", QStringLiteral("H"));
+        connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_fechas(1); });
+    }
+    auto* w = new QWidget(fraSeleccion);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(variante_.etiqueta_desde, w));
+    DTPDesde->setParent(w);
+    h->addWidget(DTPDesde);
+    if (cmdMA) {
+        cmdMA->setParent(w);
+        h->addWidget(cmdMA);
+    }
+    if (!variante_.una_fecha) {
+        DTPHasta = selector("DTPHasta");
+        h->addWidget(new QLabel(variante_.etiqueta_hasta, w));
+        DTPHasta->setParent(w);
+        h->addWidget(DTPHasta);
+    }
+    for (QPushButton* b : {cmdMS, cmdDA})
+        if (b) {
+            b->setParent(w);
+            h->addWidget(b);
+        }
+    h->addStretch(1);
+    const int fila = filas_propias_++;
+    capa_filtros_->addWidget(w, fila, 0, 1, 2);
+}
+
+void MarcoReporte::agregar_cajas() {
+    auto vigilar = [this](QLineEdit* e) { e->installEventFilter(this); };
+    if (variante_.caja_articulo) {
+        txtcodart = caja("txtcodart", 160);
+        txtdescArt = caja("txtdescArt");
+        txtdescArt->setMinimumWidth(260);
+        vigilar(txtcodart);
+        agregar_filtro(QStringLiteral("Código:"), fila_controles(fraSeleccion, {txtcodart, txtdescArt}));
+    }
+    if (variante_.caja_trabajador) {
+        txtCodVen = caja("txtCodVen", 100);
+        txtNomVen = caja("txtNomVen");
+        txtNomVen->setMinimumWidth(260);
+        vigilar(txtCodVen);
+        agregar_filtro(variante_.etiqueta_trabajador, fila_controles(fraSeleccion, {txtCodVen, txtNomVen}));
+    }
+    if (variante_.caja_cliente || variante_.caja_proveedor) {
+        txtCodigo = caja("txtCodigo", 160);
+        lblNombre = new QLabel;
+        lblNombre->setObjectName(QStringLiteral("lblNombre"));
+        QFont f = lblNombre->font();
+        f.setBold(true);
+        lblNombre->setFont(f);
+        vigilar(txtCodigo);
+        if (variante_.caja_cliente) {
+            txtTipo = caja("txtTipo", 30);
+            agregar_filtro(QStringLiteral("Cliente:"), fila_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
+        } else {
+            agregar_filtro(QStringLiteral("Proveedor:"), fila_controles(fraSeleccion, {txtCodigo, lblNombre}));
+        }
+    }
+}
+
+void MarcoReporte::cargar_grupos() {
+    if (!cmbTipoArt) return;
+    cmbTipoArt->clear();
+    cmbTipoArtID->clear();
+    cmbTipoArt->addItem(QStringLiteral("(Todos)"));
+    cmbTipoArtID->addItem(QStringLiteral("000"));
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY %1").arg(variante_.orden_grupos));
+        for (; !rs.eof(); rs.siguiente()) {
+            cmbTipoArt->addItem(rs.texto(QStringLiteral("descripcion")));
+            cmbTipoArtID->addItem(rs.texto(QStringLiteral("codigo")));
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    cmbTipoArt->setCurrentIndex(0);
+    cmbTipoArtID->setCurrentIndex(0);
+}
+
+void MarcoReporte::cargar_monedas() {
+    if (!cmbMoneda) return;
+    const ServiciosMarcoReporte& s = servicios_marco_reporte();
+    if (s.llenar_monedas) {
+        s.llenar_monedas(cmbMoneda);
+    } else {
+        cmbMoneda->clear();
+        cmbMoneda->addItem(QStringLiteral("(Selecccione Moneda)"), 0);
+    }
+    cmbMoneda->setCurrentIndex(0);
+    mostrar_tasa();
+}
+
+void MarcoReporte::mostrar_tasa() {
+    if (!txtValor) return;
+    const ServiciosMarcoReporte& s = servicios_marco_reporte();
+    const int i = cmbMoneda->currentIndex();
+    const double tasa = i > 0 && s.moneda ? s.moneda(i).tasa : 0;
+    txtValor->setText(i > 0 ? formatear_numero(tasa, empresa().formato_numero) : QStringLiteral("0"));
+}
+
+std::optional<QDate> MarcoReporte::desde() const {
+    if (!DTPDesde || (variante_.fechas_vacias && DTPDesde->date() == DTPDesde->minimumDate())) return std::nullopt;
+    return DTPDesde->date();
+}
+
+std::optional<QDate> MarcoReporte::hasta() const {
+    if (!DTPHasta || (variante_.fechas_vacias && DTPHasta->date() == DTPHasta->minimumDate())) return std::nullopt;
+    return DTPHasta->date();
+}
+
+QString MarcoReporte::grupo_articulo() const {
+    if (!cmbTipoArt || cmbTipoArt->currentIndex() <= 0) return QString();
+    return cmbTipoArtID->itemText(cmbTipoArt->currentIndex());
+}
+
+void MarcoReporte::ajustar_fechas(int modo) {
+    if (DTPDesde) ajustar_rango_fechas(DTPDesde, DTPHasta, modo);
+}
+
+// ---------------------------------------------------------------- code boxes
+
+void MarcoReporte::buscar_codigo(QLineEdit* c) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = c->text();
+    if (c == txtcodart) t.busqueda_tipo = 1;
+    else if (c == txtCodVen) t.busqueda_tipo = 10;
+    else if (variante_.caja_cliente) t.busqueda_tipo = 2;
+    else t.busqueda_tipo = 3;
+    bool elegido = false;
+    if (variante_.caja_proveedor && c == txtCodigo) {
+        // a text naming exactly one supplier needs no search dialog
+        try {
+            const QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), c->text(), 1, 0);
+            if (!codigo.isEmpty()) {
+                t.busqueda_codigo = codigo;
+                elegido = true;
+            }
+        } catch (const ErrorBD&) {
+        }
+    }
+    if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
+    if (c == txtCodigo && txtTipo) txtTipo->setText(t.busqueda_valor2);
+    c->setText(t.busqueda_codigo);
+    // The description follows the code chosen (a client's name waits until the box is left).
+    if (c != txtCodigo || !txtTipo) describir_codigo(c);
+    c->setFocus();
+}
+
+void MarcoReporte::describir_codigo(QLineEdit* c) {
+    const QString texto = c->text();
+    if (c == txtcodart) {
+        if (texto.trimmed().isEmpty()) return;
+        try {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {texto});
+            if (!rs.eof()) txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
+            else if (!variante_.articulo_conserva) txtdescArt->clear();
+        } catch (const ErrorBD& e) {
+            if (!variante_.articulo_conserva) mostrar_advertencia(QString(), e.mensaje());
+        }
+        return;
+    }
+    try {
+        if (c == txtCodVen) {
+            bool numero = false;
+            const int id = texto.trimmed().toInt(&numero);
+            if (!numero) return;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT Nombre, Apellido FROM trabajador WHERE Id_trabajador = ?"), {id});
+            if (!rs.eof())
+                txtNomVen->setText(rs.texto(QStringLiteral("Nombre")).trimmed() + QLatin1Char(' ') +
+                                   rs.texto(QStringLiteral("Apellido")).trimmed());
+        } else if (c == txtCodigo && !texto.isEmpty()) {
+            Recordset rs;
+            if (txtTipo) {
+                rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? AND tipo = ?"), {texto, txtTipo->text()});
+                if (rs.eof()) return;
+                txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+                lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
+            } else {
+                rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {texto});
+                if (!rs.eof()) lblNombre->setText(rs.texto(QStringLiteral("nombre")));
+            }
+        }
+    } catch (const ErrorBD&) {
+        // the boxes keep what they held
+    }
+}
+
+// ---------------------------------------------------------------- loading, keys, window
+
+void MarcoReporte::terminar_carga() {
+    if (cargado_) return;
+    cargado_ = true;
+    if (fraSeleccion && filas_propias_ == 0 && capa_filtros_->count() == 0) fraSeleccion->hide();
+    aplicar_estilo_formulario(this);
+    if (variante_.auditoria_entrada) {
+        try {
+            registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    if (DTPDesde) DTPDesde->setDate(fecha_inicial(variante_.desde_inicial, variante_.fechas_vacias));
+    if (DTPHasta) DTPHasta->setDate(fecha_inicial(variante_.hasta_inicial, variante_.fechas_vacias));
+    cargar_grupos();
+    cargar_monedas();
+    if (variante_.filas_iniciales >= 0 || variante_.columnas_iniciales >= 0)
+        dimensionar_hoja_reporte(*hoja_, std::max(0, variante_.filas_iniciales), std::max(0, variante_.columnas_iniciales));
+    if (!variante_.titulo_inicial.isEmpty())
+        preparar_encabezado_reporte(*hoja_, variante_.titulo_inicial, variante_.columnas_direccion, false, 1, 1, 2, 3, false, 2);
+    fpReporte->aplicar_estructura();
+    if (variante_.construir_al_cargar) construir();
+}
+
+void MarcoReporte::aplicar_margenes() {
+    if (variante_.margenes) margenes_impresion() = *variante_.margenes;
+}
+
+bool MarcoReporte::tecla(int k) {
+    if (!variante_.teclas) return true;
+    try {
+        if (k == Qt::Key_F5) VerReporte();
+        else if (k == Qt::Key_F6) imprimir();
+        else if (k == Qt::Key_F7) exportar();
+    } catch (const std::exception&) {
+        // each action reports its own failures; the form stays open
+    }
+    return true;
+}
+
+bool MarcoReporte::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) aplicar_margenes();
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
+    return QWidget::event(e);
+}
+
+bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
+    if (qobject_cast<QMdiSubWindow*>(o)) {
+        if (e->type() == QEvent::WindowActivate) aplicar_margenes();
+        return false;
+    }
+    auto* c = qobject_cast<QLineEdit*>(o);
+    if (!c) return false;
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            buscar_codigo(c);
+            return true;
+        }
+    } else if (e->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+            buscar_codigo(c);
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusOut) {
+        describir_codigo(c);
+    }
+    return false;
+}
+
+void MarcoReporte::showEvent(QShowEvent* e) {
+    terminar_carga();
+    QWidget::showEvent(e);
+}
+
+void MarcoReporte::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (variante_.etiqueta_empresa && width() > 0) agregar_encabezado_empresa(this);
+}
+
+void MarcoReporte::closeEvent(QCloseEvent* e) {
+    if (construyendo_) {
+        // the build stops at its next row and the window closes then
+        cancelar_ = true;
+        cerrar_al_terminar_ = true;
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------- build, print, export
+
+bool MarcoReporte::avanzar(int filas) {
+    filas_construidas_ += filas;
+    if (reloj_.elapsed() >= 100) {
+        lblProcesar->setText(QStringLiteral("Espere Procesando... %1").arg(filas_construidas_));
+        QCoreApplication::processEvents();
+        reloj_.restart();
+    }
+    return !cancelar_;
+}
+
+ResultadoReporte MarcoReporte::construir() {
+    if (construyendo_) return ResultadoReporte::Rechazado;
+    if (!rutina_) return ResultadoReporte::Hecho;
+    construyendo_ = true;
+    cancelar_ = false;
+    filas_construidas_ = 0;
+    moneda_ = MonedaReporte{};
+    moneda_.simbolo = empresa().empresa_id_mon;
+    const ServiciosMarcoReporte& s = servicios_marco_reporte();
+    if (cmbMoneda && cmbMoneda->currentIndex() > 0 && s.moneda) moneda_ = s.moneda(cmbMoneda->currentIndex());
+    lblProcesar->setText(QStringLiteral("Espere Procesando..."));
+    lblProcesar->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    reloj_.start();
+    ResultadoReporte r = ResultadoReporte::Hecho;
+    QString error;
+    try {
+        rutina_(*this, *hoja_);
+        if (cancelar_) r = ResultadoReporte::Cancelado;
+    } catch (const ErrorBD& e) {
+        error = e.mensaje();
+        r = ResultadoReporte::Fallido;
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+        r = ResultadoReporte::Fallido;
+    }
+    QApplication::restoreOverrideCursor();
+    lblProcesar->hide();
+    if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
+    fpReporte->aplicar_estructura();
+    construyendo_ = false;
+    if (r == ResultadoReporte::Fallido) {
+        // The rows written so far stay in the sheet; the box says what failed.
+        mostrar_advertencia(QString(), error);
+    } else if (r == ResultadoReporte::Hecho && variante_.auditoria_reporte) {
+        try {
+            registrar_auditoria(variante_.auditoria_reporte(*this), this);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    if (cerrar_al_terminar_) {
+        cerrar_al_terminar_ = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+    return r;
+}
+
+void MarcoReporte::VerReporte() {
+    if (construyendo_) return;  // one build at a time
+    if (fpReporte->isVisible()) fpReporte->setFocus();
+    construir();
+}
+
+void MarcoReporte::imprimir() {
+    if (construyendo_) return;
+    aplicar_margenes();
+    imprimir_reporte_formulario(this);
+}
+
+void MarcoReporte::exportar() {
+    if (construyendo_) return;
+    exportar_reporte_formulario(this);
+}
+
+}  // namespace morvel

@@ -1,0 +1,203 @@
+// The report frame: the one window every report form of the program stands on. A report form
+// declares which elements of the frame it has (VarianteReporte) and supplies the routine that
+// fills its sheet; the frame gives it the filter band (period pickers and their "<", ">" and
+// "H" buttons, the article, worker, client and supplier code boxes with the search dialog
+// FrmBusAsi, the article group pair, the currency box), the sheet fpReporte, the keys F5 (build),
+// F6 (print preview) and F7 (spreadsheet export), the print margins set when the form becomes
+// active, the company label, the printout buttons, and the build itself: progress while the
+// window stays responsive, one build at a time, the error path that keeps the rows written so
+// far and says what failed, the lock of the finished sheet and the audit rows.
+#pragma once
+
+#include "core/rutinas/reportes.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace morvel {
+
+class Hoja;
+class MarcoReporte;
+class VistaHoja;
+
+// Where a date picker stands when the form loads.
+enum class FechaInicial { Hoy, Vacia, PrimeroDelMes, UltimoDelMes };
+
+// The elements of the frame that one report form has.
+struct VarianteReporte {
+    QString nombre;  // the form's name (its objectName, and the name of its exported files)
+    QString titulo;  // caption
+    QString modulo;  // module of its audit rows (the form's Tag)
+
+    bool teclas = true;   // F5, F6 and F7 act whichever control has the focus; false: they do nothing
+    bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
+
+    // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
+    bool fechas = false;
+    bool una_fecha = false;
+    QString etiqueta_desde = QStringLiteral("Desde:");
+    QString etiqueta_hasta = QStringLiteral("Hasta:");
+    bool fechas_vacias = false;  // a picker may hold no date (an open end of the period)
+    FechaInicial desde_inicial = FechaInicial::Hoy;
+    FechaInicial hasta_inicial = FechaInicial::Hoy;
+    bool botones_mes = false;  // "<" (cmdMA) and ">" (cmdMS): the month before / after
+    bool boton_hoy = false;    // "H" (cmdDA): both pickers today
+
+    // Code boxes; Enter or F4 in the box opens the search dialog, leaving it shows the name.
+    bool caja_articulo = false;    // txtcodart, txtdescArt
+    bool articulo_conserva = false;  // a code not found keeps the description shown before
+    bool caja_trabajador = false;  // txtCodVen, txtNomVen
+    QString etiqueta_trabajador = QStringLiteral("Vendedor:");
+    bool caja_cliente = false;     // txtTipo, txtCodigo, lblNombre
+    bool caja_proveedor = false;   // txtCodigo, lblNombre
+    bool grupos_articulo = false;  // cmbTipoArt ("Grupo:") and the hidden codes cmbTipoArtID
+    QString orden_grupos = QStringLiteral("descripcion");  // column of tipoart the groups are listed by
+    bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")
+
+    bool etiqueta_empresa = true;  // lblDinamic: the company's RIF and name above the sheet
+    std::optional<MargenesImpresion> margenes;  // set each time the form becomes active
+    bool auditoria_entrada = false;  // "Entró " and the caption when the form loads
+    // The audit row of a build that ended well (none when empty).
+    std::function<QString(const MarcoReporte&)> auditoria_reporte;
+    bool bloquear = true;  // the finished sheet is locked
+    bool construir_al_cargar = false;  // printouts: built as the form loads
+    int filas_iniciales = -1, columnas_iniciales = -1;  // sheet size at load (-1: as it is)
+    QString titulo_inicial;  // heading written at load (none when empty)
+    int columnas_direccion = 1;  // columns the address row of that heading spans
+};
+
+// What became of a build.
+enum class ResultadoReporte { Hecho, Fallido, Rechazado, Cancelado };
+
+// Fills the sheet of a report; the frame has emptied nothing: the routine sizes the sheet and
+// writes its heading. Calling marco.avanzar() for each row written shows progress and keeps the
+// window responsive; when it returns false the user closed the window and the routine stops.
+// A failure is thrown (ErrorBD or another std::exception).
+using RutinaReporte = std::function<void(MarcoReporte& marco, Hoja& hoja)>;
+
+// What the currency box needs of the currency service (installed by it).
+struct ServiciosMarcoReporte {
+    std::function<void(QComboBox* combo)> llenar_monedas;
+    std::function<MonedaReporte(int indice)> moneda;
+};
+ServiciosMarcoReporte& servicios_marco_reporte();
+
+class MarcoReporte : public QWidget {
+    Q_OBJECT
+public:
+    MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina, QWidget* padre = nullptr);
+    ~MarcoReporte() override;
+
+    // The last steps of loading, once the form has added its own filters: house style, entry
+    // audit row, default dates, lists, the sheet at load, and the build of a printout. A form
+    // calls it at the end of its constructor; showing the form calls it when it was not.
+    void terminar_carga();
+
+    const VarianteReporte& variante() const { return variante_; }
+    Hoja& hoja() { return *hoja_; }
+    // The band of filters: the frame's own controls fill its first rows; a form adds its
+    // filters with agregar_filtro (or to the layout itself, below filas_filtro()).
+    QGridLayout* capa_filtros() { return capa_filtros_; }
+    int filas_filtro() const;
+    void agregar_filtro(const QString& etiqueta, QWidget* control);
+
+    // The filters as values.
+    std::optional<QDate> desde() const;
+    std::optional<QDate> hasta() const;
+    QString grupo_articulo() const;  // the chosen group's code; "" for "(Todos)"
+    // The currency of the report being built (chosen in cmbMoneda when the build began).
+    const MonedaReporte& moneda() const { return moneda_; }
+
+    // Progress of a build: `filas` more rows written. False when the build must stop.
+    bool avanzar(int filas = 1);
+    bool construyendo() const { return construyendo_; }
+    int filas_construidas() const { return filas_construidas_; }
+
+    // Builds the report. Refused while a build runs.
+    ResultadoReporte construir();
+
+    // Controls of the frame (nullptr when the form does not have the element).
+    QGroupBox* fraSeleccion = nullptr;
+    QDateEdit* DTPDesde = nullptr;
+    QDateEdit* DTPHasta = nullptr;
+    QPushButton* cmdMA = nullptr;
+    QPushButton* cmdMS = nullptr;
+    QPushButton* cmdDA = nullptr;
+    QLineEdit* txtcodart = nullptr;
+    QLineEdit* txtdescArt = nullptr;
+    QLineEdit* txtCodVen = nullptr;
+    QLineEdit* txtNomVen = nullptr;
+    QLineEdit* txtTipo = nullptr;
+    QLineEdit* txtCodigo = nullptr;
+    QLabel* lblNombre = nullptr;
+    QComboBox* cmbTipoArt = nullptr;
+    QComboBox* cmbTipoArtID = nullptr;
+    QComboBox* cmbMoneda = nullptr;
+    QLineEdit* txtValor = nullptr;
+    QLabel* lblProcesar = nullptr;
+    QPushButton* cmdImprimir = nullptr;
+    QPushButton* cmbExcel = nullptr;
+    QPushButton* cmdSalir = nullptr;
+    VistaHoja* fpReporte = nullptr;
+
+public slots:
+    // F5 and the main window's "Ver".
+    void VerReporte();
+    // F6 and the main window's "Imprimir": the print preview of the sheet with the margins.
+    void imprimir();
+    // F7 and the main window's "Exportar": the sheet to a spreadsheet file.
+    void exportar();
+    // The "<", ">" and "H" buttons (modes 2, 3 and 1).
+    void ajustar_fechas(int modo);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class FiltroTeclasReporte;
+    void construir_filtros();
+    void agregar_fechas();
+    void agregar_cajas();
+    void cargar_grupos();
+    void cargar_monedas();
+    void mostrar_tasa();
+    void aplicar_margenes();
+    bool tecla(int tecla);
+    void buscar_codigo(QLineEdit* caja);
+    void describir_codigo(QLineEdit* caja);
+
+    VarianteReporte variante_;
+    RutinaReporte rutina_;
+    Hoja* hoja_;
+    QGridLayout* capa_filtros_ = nullptr;
+    int filas_propias_ = 0;
+    MonedaReporte moneda_;
+    QElapsedTimer reloj_;
+    bool cargado_ = false;
+    bool construyendo_ = false;
+    bool cancelar_ = false;
+    bool cerrar_al_terminar_ = false;
+    int filas_construidas_ = 0;
+};
+
+// The report frame a widget belongs to (the widget itself, or the frame holding it within the
+// same window), or nullptr.
+MarcoReporte* marco_reporte_de(QWidget* w);
+
+}  // namespace morvel
