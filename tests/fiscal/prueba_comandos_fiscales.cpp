@@ -34,7 +34,7 @@ QStringList lineas_de(const QString& tipo, int numero) {
 
 }  // namespace
 
-// The pieces of a command line that need no document.
+// What a command line is built from, with no document needed.
 class PruebaTextosFiscales : public QObject {
     Q_OBJECT
 private slots:
