@@ -1,6 +1,6 @@
 #include "core/ui/interfaz.h"
 
-#include "app/frm_clave.h"
+#include "core/ui/frm_clave.h"
 
 #include "core/sesion.h"
 
