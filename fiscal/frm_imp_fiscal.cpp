@@ -35,7 +35,8 @@ FrmImpFiscal::~FrmImpFiscal() { fijar_aviso_espera_fiscal({}); }
 
 void FrmImpFiscal::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!hecho_) QTimer::singleShot(0, this, &FrmImpFiscal::ejecutar);
+    // The action runs when the window is shown modally by its opener, as the protocol has it.
+    if (!hecho_ && isModal()) QTimer::singleShot(0, this, &FrmImpFiscal::ejecutar);
 }
 
 void FrmImpFiscal::ejecutar() {
