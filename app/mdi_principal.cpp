@@ -18,6 +18,7 @@
 #include "core/ui/interfaz.h"
 #include "core/ui/marco_reporte.h"
 #include "core/valores.h"
+#include "fiscal/puerto_fiscal.h"
 #include "inventory/consultas_costo.h"
 
 #include <QAction>
@@ -299,6 +300,7 @@ bool MdiPrincipal::cerrar_programa() {
     if (cerrando_) return true;
     if (!autorizar_salida(FrmPrincipal::instancia())) return false;
     cerrando_ = true;
+    if (empresa().empresa_impresora_fiscal > 0) cerrar_puerto_fiscal();
     terminar_programa();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/inicio.h"
 #include "app/registro_usuarios.h"
 #include "config/registro_configuracion.h"
+#include "fiscal/registro_fiscal.h"
 #include "integration/registro_integracion.h"
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
@@ -24,6 +25,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_acciones_venta();
     registrar_formularios_ventas_diarias();
     registrar_formularios_impresion();
+    registrar_formularios_fiscal();
     registrar_formularios_esquema();
     registrar_formularios_integracion();
 }

@@ -182,6 +182,14 @@ struct Traspaso {
     QString documento_certificado;         // id of the vehicle certificate row
     double subtotal_documento = 0;         // subtotal before the discount (municipal taxes)
     QString info_adicional5;               // shipping address of the sale shown
+    // Fiscal printer: what the opener of the fiscal print forms sets and reads back.
+    int fiscal_accion = 0;                 // 1 print, 2 X report, 3 Z report, 4 reprint
+    QString fiscal_accion_texto;           // "Anular" when the document is being annulled
+    int fiscal_estado = 0;                 // outcome for the document at hand: 1 printed, -1 not
+    int fiscal_estado_impresora = 0;       // status and error words of the last port command
+    int fiscal_error_impresora = 0;
+    int empresa_inv_iva = 0;               // company setting inv_iva: swaps the 7 % and 9 % slots
+    QString tipo_doc_seleccionado;         // document type handed to the stock posting of a day
 };
 
 Traspaso& traspaso();

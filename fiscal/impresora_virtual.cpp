@@ -1,0 +1,341 @@
+#include "fiscal/impresora_virtual.h"
+
+#include "core/archivos_texto.h"
+#include "core/entorno.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace morvel {
+
+namespace {
+
+bool coincide(const QString& patron, const QString& texto) {
+    const QRegularExpression re(QRegularExpression::anchoredPattern(patron));
+    return re.match(texto).hasMatch();
+}
+
+const QString kTasa = QStringLiteral("(d[0-3]| |!|\"|#)?");
+
+void poner(QString& r, int posicion, const QString& texto) {
+    for (int i = 0; i < texto.size() && posicion - 1 + i < r.size(); ++i) r[posicion - 1 + i] = texto[i];
+}
+
+}  // namespace
+
+ImpresoraVirtual::ImpresoraVirtual() = default;
+
+QStringList ImpresoraVirtual::revisar_gramatica(const QStringList& lineas, int modelo) {
+    QStringList faltas;
+    if (lineas.isEmpty()) return {QStringLiteral("Archivo sin comandos")};
+    bool cierre = false;
+    bool pagos = false;
+    for (int i = 0; i < lineas.size(); ++i) {
+        const QString& l = lineas[i];
+        bool bien = false;
+        if (l == QLatin1String("3") || l == QLatin1String("7")) {
+            if (cierre) faltas << QStringLiteral("Línea %1: documento cerrado dos veces").arg(i + 1);
+            cierre = true;
+            bien = true;
+        } else if (l == QLatin1String("101") || coincide(QStringLiteral("2[0-9A-Za-z]{1,3}[0-9]{17,}"), l)) {
+            bien = cierre;
+            pagos = true;
+        } else if (coincide(QStringLiteral("p-[0-9]{4,}"), l)) {
+            bien = true;
+        } else if (cierre) {
+            bien = false;
+        } else if (modelo == 2) {
+            bien = coincide(QStringLiteral("i0[1-8].{0,60}"), l) || coincide(QStringLiteral("@.{0,60}"), l) ||
+                   coincide(kTasa + QStringLiteral("[0-9 -]{10}([0-9 -]{4})?[0-9]{8}.{0,20}"), l);
+        } else {
+            bien = coincide(QStringLiteral("iS\\*.{0,40}"), l) || coincide(QStringLiteral("i0[0-9].{0,80}"), l) ||
+                   coincide(QStringLiteral("i[RFID]\\*.{0,40}"), l) ||
+                   coincide(kTasa + QStringLiteral("[0-9 -]{16}[0-9]{17}\\|[^|]{0,10}\\|.{0,20}"), l);
+        }
+        if (!bien) faltas << QStringLiteral("Línea %1: comando no reconocido \"%2\"").arg(i + 1).arg(l);
+    }
+    if (!cierre) faltas << QStringLiteral("Falta el cierre del documento");
+    if (!pagos) faltas << QStringLiteral("Falta la forma de pago");
+    return faltas;
+}
+
+bool ImpresoraVirtual::fallar() {
+    if (fallos_pendientes > 0) {
+        --fallos_pendientes;
+        return true;
+    }
+    return false;
+}
+
+QString ImpresoraVirtual::responder_documento(const QString& nombre, const QStringList& lineas) {
+    if (fallar()) {
+        bitacora << QStringLiteral("Error ") + nombre;
+        return QStringLiteral("ERROR\r\n") + texto_fallo;
+    }
+    const QStringList faltas = revisar_gramatica(lineas, modelo);
+    if (!faltas.isEmpty()) {
+        bitacora << QStringLiteral("Error ") + nombre;
+        return QStringLiteral("ERROR\r\n") + faltas.join(QStringLiteral("\r\n"));
+    }
+    bool nota = false;
+    for (const QString& l : lineas)
+        if (coincide(QStringLiteral("d[0-3][0-9 -]{8,}.*"), l)) nota = true;
+    const int numero = nota ? ++ultima_nota_credito : ++ultima_factura;
+    ++documentos_dia;
+    const QDateTime momento = ahora();
+    QString r(122, QLatin1Char(' '));
+    poner(r, 1, QStringLiteral("OK"));
+    poner(r, 10, nota ? QStringLiteral("NOTA CRED") : QStringLiteral("FACTURA"));
+    poner(r, 24, QString::number(numero).rightJustified(8, QLatin1Char('0')));
+    poner(r, 33, QStringLiteral("FECHA:") + momento.toString(QStringLiteral("ddMMyyyy")));
+    poner(r, 48, QStringLiteral("DOCS:") + QString::number(documentos_dia).rightJustified(4, QLatin1Char('0')));
+    poner(r, 80, QStringLiteral("ULT.Z:"));
+    poner(r, 89, QString::number(ultimo_z).rightJustified(4, QLatin1Char('0')));
+    poner(r, 96, QStringLiteral("SERIAL:"));
+    poner(r, 106, serie.left(10).leftJustified(10));
+    // The time field: the hours first and the minutes last (the system keeps those four).
+    poner(r, 117, momento.toString(QStringLiteral("HH")) + QStringLiteral("h ") + momento.toString(QStringLiteral("mm")));
+    bitacora << QStringLiteral("Documento ") + nombre + QLatin1Char(' ') + QString::number(numero);
+    return respuesta_corta ? r.left(60) : r;
+}
+
+void ImpresoraVirtual::reporte_diario(bool cierre) {
+    if (cierre) {
+        ++ultimo_z;
+        bitacora << QStringLiteral("Reporte Z ") + QString::number(ultimo_z) + QStringLiteral(" documentos ") +
+                        QString::number(documentos_dia);
+        documentos_dia = 0;
+    } else {
+        bitacora << QStringLiteral("Reporte X documentos ") + QString::number(documentos_dia);
+    }
+}
+
+int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
+    QDir dir(carpeta);
+    int tomados = 0;
+    const QStringList archivos = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QRegularExpression documento(QStringLiteral("^(.+)_(-?[0-9]+)\\.txt$"));
+    for (const QString& nombre : archivos) {
+        const QString ruta = dir.filePath(nombre);
+        if (nombre.compare(QStringLiteral("ReporteX.txt"), Qt::CaseInsensitive) == 0 ||
+            nombre.compare(QStringLiteral("ReporteZ.txt"), Qt::CaseInsensitive) == 0) {
+            const TextoLeido t = leer_archivo_texto(ruta);
+            const QString comando = t.lineas.isEmpty() ? QString() : t.lineas.first().texto.trimmed();
+            if (comando == QLatin1String("I0X") || comando == QLatin1String("I0Z"))
+                reporte_diario(comando == QLatin1String("I0Z"));
+            else
+                bitacora << QStringLiteral("Comando rechazado ") + nombre;
+            QFile::remove(ruta);
+            ++tomados;
+            continue;
+        }
+        if (nombre.startsWith(QStringLiteral("Reimprimir"), Qt::CaseInsensitive)) {
+            const TextoLeido t = leer_archivo_texto(ruta);
+            bitacora << QStringLiteral("Reimprimir ") + (t.lineas.isEmpty() ? QString() : t.lineas.first().texto.trimmed());
+            QFile::remove(ruta);
+            ++tomados;
+            continue;
+        }
+        const auto m = documento.match(nombre);
+        if (!m.hasMatch() || QFile::exists(ruta + QStringLiteral(".dat")) || silencio) continue;
+        if (demora_ms > 0) {
+            const QDateTime ahora_real = QDateTime::currentDateTimeUtc();
+            if (!vistos_.contains(ruta)) vistos_.insert(ruta, ahora_real);
+            if (vistos_.value(ruta).msecsTo(ahora_real) < demora_ms) continue;
+        }
+        vistos_.remove(ruta);
+        const TextoLeido t = leer_archivo_texto(ruta);
+        QStringList lineas;
+        for (const LineaArchivo& l : t.lineas) lineas << l.texto;
+        const QString r = responder_documento(m.captured(1) + QLatin1Char('_') + m.captured(2), lineas);
+        escribir_archivo_texto(ruta + QStringLiteral(".dat"), r.split(QStringLiteral("\r\n")));
+        ++tomados;
+    }
+    return tomados;
+}
+
+void ImpresoraVirtual::cargar_estado(const QString& archivo) {
+    if (!QFile::exists(archivo)) return;
+    QSettings s(archivo, QSettings::IniFormat);
+    serie = s.value(QStringLiteral("serie"), serie).toString();
+    ultima_factura = s.value(QStringLiteral("ultima_factura"), ultima_factura).toInt();
+    ultima_nota_credito = s.value(QStringLiteral("ultima_nota_credito"), ultima_nota_credito).toInt();
+    ultimo_z = s.value(QStringLiteral("ultimo_z"), ultimo_z).toInt();
+    documentos_dia = s.value(QStringLiteral("documentos_dia"), documentos_dia).toInt();
+}
+
+void ImpresoraVirtual::guardar_estado(const QString& archivo) const {
+    QSettings s(archivo, QSettings::IniFormat);
+    s.setValue(QStringLiteral("serie"), serie);
+    s.setValue(QStringLiteral("ultima_factura"), ultima_factura);
+    s.setValue(QStringLiteral("ultima_nota_credito"), ultima_nota_credito);
+    s.setValue(QStringLiteral("ultimo_z"), ultimo_z);
+    s.setValue(QStringLiteral("documentos_dia"), documentos_dia);
+    s.sync();
+}
+
+// ---- port calls
+
+int ImpresoraVirtual::OpenFpctrl(QString& puerto) {
+    bitacora << QStringLiteral("OpenFpctrl ") + puerto;
+    if (fallar()) return 0;
+    puerto_abierto = true;
+    return 1;
+}
+
+int ImpresoraVirtual::CloseFpctrl() {
+    bitacora << QStringLiteral("CloseFpctrl");
+    puerto_abierto = false;
+    return 1;
+}
+
+int ImpresoraVirtual::CheckFprinter() {
+    bitacora << QStringLiteral("CheckFprinter");
+    return fallos_pendientes > 0 ? 0 : 1;
+}
+
+int ImpresoraVirtual::SendCmd(int& estado, int& error, const QString& comando) {
+    bitacora << QStringLiteral("SendCmd ") + comando;
+    if (fallar()) {
+        estado = 0;
+        error = 5;
+        return 0;
+    }
+    const bool valido = comando == QLatin1String("I0X") || comando == QLatin1String("I0Z") || comando == QLatin1String("E") ||
+                        comando == QLatin1String("7") || coincide(QStringLiteral("I[23]A[0-9]{12}"), comando) ||
+                        coincide(QStringLiteral("R[Ff][0-9]{14}"), comando);
+    if (!valido) {
+        estado = 0;
+        error = 1;
+        return 0;
+    }
+    if (comando == QLatin1String("I0X") || comando == QLatin1String("I0Z")) reporte_diario(comando == QLatin1String("I0Z"));
+    if (comando == QLatin1String("7")) documento_abierto = false;
+    estado = 4;
+    error = 0;
+    return 1;
+}
+
+int ImpresoraVirtual::UploadReportCmd(int& estado, int& error, const QString& comando, const QString& archivo) {
+    bitacora << QStringLiteral("UploadReportCmd ") + comando + QLatin1Char(' ') + archivo;
+    if (fallar() || !(coincide(QStringLiteral("U[23]A[0-9]{12}"), comando) || coincide(QStringLiteral("U4F[0-9]+"), comando))) {
+        estado = 0;
+        error = 1;
+        return 0;
+    }
+    QStringList lineas;
+    if (comando.startsWith(QStringLiteral("U3A"))) {
+        const int desde = comando.mid(3, 6).toInt(), hasta = comando.mid(9, 6).toInt();
+        lineas << QStringLiteral("REPORTE DE MEMORIA FISCAL POR NUMERO DE Z") << QStringLiteral("SERIAL ") + serie;
+        for (int z = desde; z <= hasta && z <= ultimo_z; ++z) lineas << QStringLiteral("Z %1").arg(z, 6, 10, QLatin1Char('0'));
+    } else if (comando.startsWith(QStringLiteral("U2A"))) {
+        lineas << QStringLiteral("REPORTE DE MEMORIA FISCAL POR FECHA") << QStringLiteral("SERIAL ") + serie
+               << QStringLiteral("DESDE ") + comando.mid(3, 6) + QStringLiteral(" HASTA ") + comando.mid(9, 6)
+               << QStringLiteral("ULTIMO Z %1").arg(ultimo_z, 6, 10, QLatin1Char('0'));
+    } else {
+        lineas << QStringLiteral("FACTURAS DE LA MEMORIA DE AUDITORIA") << QStringLiteral("SERIAL ") + serie
+               << QStringLiteral("RANGO ") + comando.mid(3);
+    }
+    const QString carpeta = carpeta_reportes.isEmpty() ? carpeta_datos() : carpeta_reportes;
+    if (!escribir_archivo_texto(QDir(carpeta).filePath(archivo), lineas)) {
+        estado = 0;
+        error = 2;
+        return 0;
+    }
+    estado = 4;
+    error = 0;
+    return -1;
+}
+
+// ---- control operations
+
+bool ImpresoraVirtual::iniciar_documento() {
+    bitacora << QStringLiteral("0x60030051");
+    documento_abierto = false;
+    renglones_abiertos_ = 0;
+    numero_impreso_.clear();
+    return true;
+}
+
+QString ImpresoraVirtual::numero_serie() {
+    bitacora << QStringLiteral("0x68030034");
+    return serie;
+}
+
+bool ImpresoraVirtual::abrir_factura(const QString& nombre, const QString& rif) {
+    bitacora << QStringLiteral("0x6003003D|") + nombre + QLatin1Char('|') + rif;
+    if (fallar()) return false;
+    documento_abierto = true;
+    nota_abierta_ = false;
+    return true;
+}
+
+bool ImpresoraVirtual::abrir_nota_credito(const QString& nombre, const QString& rif, const QString& tipo, const QString& factura,
+                                          const QString& serie_origen, const QString& fecha, const QString& hora) {
+    bitacora << QStringList{QStringLiteral("0x6003003D"), nombre, rif, tipo, factura, serie_origen, fecha, hora}.join(QLatin1Char('|'));
+    if (fallar()) return false;
+    documento_abierto = true;
+    nota_abierta_ = true;
+    return true;
+}
+
+bool ImpresoraVirtual::imprimir_texto(const QString& texto, int atributo) {
+    bitacora << QStringLiteral("0x60030041|") + texto + QLatin1Char('|') + QString::number(atributo);
+    return documento_abierto;
+}
+
+bool ImpresoraVirtual::vender(const QString& descripcion, int atributo, const QString& cantidad, const QString& precio,
+                              const QString& porcentaje_iva) {
+    bitacora << QStringList{QStringLiteral("0x60030040"), descripcion, QString::number(atributo), cantidad, precio, porcentaje_iva}
+                    .join(QLatin1Char('|'));
+    if (!documento_abierto) return false;
+    ++renglones_abiertos_;
+    return true;
+}
+
+bool ImpresoraVirtual::aplicar_descuento(const QString& porcentaje) {
+    bitacora << QStringLiteral("0x60030044|") + porcentaje;
+    return documento_abierto;
+}
+
+bool ImpresoraVirtual::subtotal() {
+    bitacora << QStringLiteral("0x6003003F");
+    return documento_abierto;
+}
+
+bool ImpresoraVirtual::cerrar_documento() {
+    bitacora << QStringLiteral("0x6003003E");
+    if (!documento_abierto) return false;
+    const int numero = nota_abierta_ ? ++ultima_nota_credito : ++ultima_factura;
+    numero_impreso_ = QString::number(numero).rightJustified(8, QLatin1Char('0'));
+    documento_abierto = false;
+    ++documentos_dia;
+    return true;
+}
+
+bool ImpresoraVirtual::terminar(const QString& opcion) {
+    bitacora << QStringLiteral("0x60030052|") + opcion;
+    return !numero_impreso_.isEmpty();
+}
+
+QString ImpresoraVirtual::numero_fiscal() {
+    bitacora << QStringLiteral("0x6803002D");
+    return numero_impreso_;
+}
+
+bool ImpresoraVirtual::reporte(const QString& clase) {
+    bitacora << QStringLiteral("0x60030048|") + clase;
+    if (clase != QLatin1String("X") && clase != QLatin1String("Z")) return false;
+    reporte_diario(clase == QLatin1String("Z"));
+    return true;
+}
+
+ImpresoraVirtual& impresora_virtual() {
+    static ImpresoraVirtual i;
+    return i;
+}
+
+}  // namespace morvel

@@ -1,0 +1,298 @@
+#include "fiscal/relacion_ventas.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/terceros.h"
+#include "core/negocio/totales.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tasas.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "sales/guardar_venta.h"
+
+#include <QPair>
+#include <QSet>
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+const QString kCierreAdm = QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
+
+// A whole number from a list text; anything else stops the save.
+qlonglong entero_relacion(const QString& texto, const QString& que) {
+    bool ok = false;
+    const qlonglong n = texto.trimmed().toLongLong(&ok);
+    if (!ok) throw ErrorBD(QStringLiteral("El ") + que + QStringLiteral(" \"") + texto + QStringLiteral("\" no es un número entero"));
+    return n;
+}
+
+QString texto_fecha(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+QStringList LineaRelacion::columnas() const {
+    return {tipo_doc, numero, numcontrol, codcli, codart, desc_art, cantidad, precio, tipo_iva, porc_iva, subtotal, total,
+            texto_fecha(fecha_vence), piva, exento, tipo, nombre, direccion, nro_fact_z, nro_maquina, QString::number(id_renglon)};
+}
+
+LineaRelacion LineaRelacion::de_columnas(const QStringList& c) {
+    LineaRelacion l;
+    auto col = [&](int i) { return i - 1 < c.size() ? c[i - 1] : QString(); };
+    l.tipo_doc = col(1), l.numero = col(2), l.numcontrol = col(3), l.codcli = col(4), l.codart = col(5), l.desc_art = col(6);
+    l.cantidad = col(7), l.precio = col(8), l.tipo_iva = col(9), l.porc_iva = col(10), l.subtotal = col(11), l.total = col(12);
+    l.fecha_vence = QDate::fromString(col(13), QStringLiteral("dd/MM/yyyy"));
+    l.piva = col(14), l.exento = col(15), l.tipo = col(16), l.nombre = col(17), l.direccion = col(18);
+    l.nro_fact_z = col(19), l.nro_maquina = col(20), l.id_renglon = col(21).trimmed().toInt();
+    return l;
+}
+
+double subtotal_linea_relacion(double cantidad, double precio) { return redondear(cantidad * precio, 2); }
+double total_linea_relacion(double cantidad, double precio, double porcentaje) {
+    return redondear((porcentaje / 100 + 1) * precio * cantidad, 2);
+}
+
+std::vector<LineaRelacion> cargar_relacion_ventas(const QString& tipo, const QDate& dia) {
+    std::vector<LineaRelacion> lineas;
+    const QString& m = empresa().formato_numero;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT r.*, e.numcontrol, e.codcli, e.tipo, e.fecha_vence, e.piva, e.direccion, e.nro_fact_z, e.nro_maquina, "
+                            "c.razonsocial FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                            "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli WHERE e.tipo_doc = ? AND "
+                            "e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.tipo_doc, e.numero, e.fecha_emision, r.id_renglon"),
+             {tipo, dia, dia.addDays(1)});
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaRelacion l;
+        const double cantidad = rs.doble(QStringLiteral("cantidad"));
+        const double precio = rs.doble(QStringLiteral("precio"));
+        const double porc = rs.doble(QStringLiteral("porc_iva"));
+        l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        l.numero = rs.texto(QStringLiteral("numero"));
+        l.numcontrol = rs.texto(QStringLiteral("numcontrol"));
+        l.codcli = rs.texto(QStringLiteral("codcli"));
+        l.codart = rs.texto(QStringLiteral("codart"));
+        l.desc_art = rs.texto(QStringLiteral("desc_art"));
+        l.cantidad = QString::number(cantidad);
+        l.precio = formatear_numero(precio, m);
+        l.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
+        l.porc_iva = QString::number(porc);
+        l.subtotal = formatear_numero(subtotal_linea_relacion(cantidad, precio), m);
+        l.total = formatear_numero(total_linea_relacion(cantidad, precio, porc), m);
+        l.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
+        l.piva = QString::number(rs.doble(QStringLiteral("piva")));
+        l.tipo = rs.texto(QStringLiteral("tipo"));
+        l.nombre = rs.texto(QStringLiteral("razonsocial"));
+        l.direccion = rs.texto(QStringLiteral("direccion"));
+        l.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
+        l.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
+        l.id_renglon = rs.entero(QStringLiteral("id_renglon"));
+        lineas.push_back(l);
+    }
+    return lineas;
+}
+
+QString verificar_relacion_ventas(const QDate& dia, bool lista_vacia) {
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) return kSinPermiso;
+    if (!validar_fecha_ultimo_cierre_adm(dia).isEmpty()) return traspaso().mensaje_error;
+    if (!esta_abierto_mes_administrativo(dia)) return kCierreAdm;
+    if (!es_fecha_posterior_cierre_contable(dia))
+        return QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
+               texto_fecha(empresa().fecha_ultimo_cierre_contable);
+    if (lista_vacia) return QStringLiteral("La relación no puede ser guardada ya que no tiene facturas asociadas");
+    return QString();
+}
+
+void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDate& dia, const QString& nro_z, const QString& titulo) {
+    Conexion& c = conexion();
+    Transaccion tr(c);
+    QList<QPair<QString, qlonglong>> documentos;  // to recalculate, in the order first written
+    auto tocar = [&](const QString& tipo, qlonglong numero) {
+        const QPair<QString, qlonglong> d(tipo, numero);
+        if (!documentos.contains(d)) documentos << d;
+    };
+    QSet<QString> tipos_bloqueados;
+    for (const LineaRelacion& l : lineas) {
+        const QString tipo = l.tipo_doc.trimmed();
+        const qlonglong numero = entero_relacion(l.numero, QStringLiteral("número"));
+        const qlonglong numcontrol = entero_relacion(l.numcontrol, QStringLiteral("número de control"));
+        if (!tipos_bloqueados.contains(tipo)) {
+            // The series' row first: numbered saves of other workstations wait for this one.
+            c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {tipo});
+            tipos_bloqueados.insert(tipo);
+        }
+        const int existe = [&] {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+            return rs.eof() ? 0 : a_entero(rs.campo(0));
+        }();
+        if (existe > 0) {
+            // A stored document keeps what the relation does not hold (withholdings, seller,
+            // discount, comments, its date...) and its Z number when the box is empty.
+            QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, "
+                                         "nro_maquina = ?");
+            QVariantList v{l.tipo, l.codcli, numcontrol, l.direccion, l.nro_fact_z, l.nro_maquina};
+            if (!nro_z.trimmed().isEmpty()) {
+                sql += QStringLiteral(", dirigido = ?");
+                v << nro_z;
+            }
+            c.ejecutar(sql + QStringLiteral(" WHERE tipo_doc = ? AND numero = ?"), v << tipo << numero);
+        } else {
+            EncabezadoVenta e;
+            e.tipo_doc = tipo;
+            e.numero = int(numero);
+            e.tipo = l.tipo;
+            e.codcli = l.codcli;
+            e.numcontrol = int(numcontrol);
+            e.fecha_emision = dia;
+            e.fecha_vence = dia.addDays(1);
+            e.direccion = l.direccion;
+            e.contado = true;
+            e.piva = a_numero(l.piva);
+            e.tipo_doca = tipo;
+            e.numeroa = int(numero);
+            e.fecha_islr = dia;
+            e.fecha_iva = dia;
+            e.fecha_islr2 = QDate(1899, 12, 30);
+            e.nro_fact_z = l.nro_fact_z;
+            e.nro_maquina = l.nro_maquina;
+            e.sel_precio = 1;
+            e.dirigido = nro_z;
+            guardar_encabezado_venta(e, true);
+        }
+        tocar(tipo, numero);
+        const double cantidad = a_numero(l.cantidad);
+        const double precio = a_numero(l.precio);
+        const double porc = a_numero(l.porc_iva);
+        if (l.id_renglon > 0) {
+            // A stored line: the relation's columns only; a line whose number changed moves to
+            // the document it now names.
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM renventa WHERE id_renglon = ?"), {l.id_renglon});
+            if (!rs.eof()) {
+                tocar(rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")));
+                rs.cerrar();
+                c.ejecutar(QStringLiteral("UPDATE renventa SET tipo_doc = ?, numero = ?, codart = ?, desc_art = ?, tipo_iva = ?, "
+                                          "cantidad = ?, precio = ?, porc_iva = ? WHERE id_renglon = ?"),
+                           {tipo, numero, l.codart, l.desc_art, l.tipo_iva, cantidad, precio, porc, l.id_renglon});
+                continue;
+            }
+        }
+        FilaRenventa f;
+        f.tipo_doc = tipo;
+        f.numero = int(numero);
+        f.codart = l.codart;
+        f.desc_art = l.desc_art;
+        f.tipo_iva = l.tipo_iva;
+        f.cantidad = cantidad;
+        f.precio = precio;
+        f.porc_iva = porc;
+        f.fecha = dia;
+        f.es_nuevo = true;
+        guardar_renglon_venta(f);
+    }
+    for (const auto& d : documentos) recalcular_totales_venta_guardada(d.first, QString::number(d.second), dia, 0);
+    traspaso().auditoria_accion = QStringLiteral("Registró");
+    registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Registró ") + titulo, QStringLiteral("Relación Ventas"));
+    tr.confirmar();
+}
+
+QString eliminar_documento_relacion(const QString& tipo, const QString& numero_texto, const QString& titulo, bool& borrado) {
+    borrado = false;
+    bool ok = false;
+    const qlonglong numero = numero_texto.trimmed().toLongLong(&ok);
+    if (!ok) return QString();
+    QDate emision;
+    {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT fecha_emision FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+        if (rs.eof()) return QString();
+        emision = rs.fecha(QStringLiteral("fecha_emision"));
+    }
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0) return kSinPermiso;
+    if (!validar_fecha_ultimo_cierre_adm(emision).isEmpty()) return traspaso().mensaje_error;
+    if (!esta_abierto_mes_administrativo(emision)) return kCierreAdm;
+    const QString doc = tipo + QLatin1Char(' ') + QString::number(numero);
+    auto contar = [&](const QString& sql) {
+        Recordset rs;
+        rs.abrir(sql, {tipo, numero});
+        return rs.eof() ? 0 : a_entero(rs.campo(0));
+    };
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = ? AND numero = ?")) > 0)
+        return QStringLiteral("El documento ") + doc + QStringLiteral(" tiene cobros registrados y no puede ser eliminado");
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")) > 0)
+        return QStringLiteral("El documento ") + doc + QStringLiteral(" tiene movimientos de inventario y no puede ser eliminado");
+    QString n = QString::number(numero);
+    if (tiene_asiento_contable_documento(tipo, n, 1, QString(), false, emision))
+        return QStringLiteral("El documento ") + doc + QStringLiteral(" está contabilizado y no puede ser eliminado");
+    Conexion& c = conexion();
+    Transaccion tr(c);
+    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+    borrado = c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero}) > 0;
+    borrar_igtf_documento(tipo, int(numero), QString(), QString());
+    registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Eliminó ") + doc + QLatin1Char(' ') + titulo,
+                        QStringLiteral("Relación Ventas"));
+    tr.confirmar();
+    return QString();
+}
+
+double llenar_ventas_diarias(Hoja& h, const QString& tipo, const QDate& dia) {
+    QString sql = QStringLiteral("SELECT e.*, cl.razonsocial FROM encventa e INNER JOIN clientes cl ON e.tipo = cl.tipo AND "
+                                 "e.codcli = cl.codigo INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE t.td_op = 0 AND "
+                                 "e.fecha_emision >= ? AND e.fecha_emision < ?");
+    QVariantList v{dia, dia.addDays(1)};
+    if (!tipo.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND e.tipo_doc = ?");
+        v << tipo.trimmed();
+    }
+    h.set_columnas(6);
+    h.set_filas(6);
+    preparar_encabezado_reporte(h, QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el ") + texto_fecha(dia) + QStringLiteral(" Al ") +
+                                       texto_fecha(dia),
+                                7, false, 1, 1, 2, 3, false, 2);
+    const QString& m = empresa().formato_numero;
+    double total = 0;
+    Recordset& rs = sesion().rs_reporte;
+    cerrar_recordset(rs);
+    rs.abrir(sql + QStringLiteral(" ORDER BY e.tipo_doc, e.numero"), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const double t = rs.doble(QStringLiteral("total"));
+        total += t;
+        agregar_fila_hoja(h);
+        const int f = h.filas();
+        h.escribir_texto(1, f, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+        h.escribir_texto(2, f, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
+        h.escribir_texto(3, f, rs.texto(QStringLiteral("razonsocial")));
+        const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
+        h.escribir_texto(4, f, vence == rs.fecha(QStringLiteral("fecha_emision")) ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
+        h.escribir_texto(5, f, texto_fecha(vence));
+        h.escribir_texto(6, f, formatear_numero(t, m));
+        h.modificar_estilo(6, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    }
+    rs.cerrar();
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    h.escribir_texto(4, f, QStringLiteral("Total General"));
+    h.unir(4, f, 2, 1);
+    h.modificar_estilo(4, f, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    h.escribir_texto(6, f, formatear_numero(total, m));
+    h.modificar_estilo(6, f, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    bloquear_hoja_reporte(h);
+    return total;
+}
+
+}  // namespace morvel

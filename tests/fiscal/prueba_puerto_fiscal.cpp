@@ -1,0 +1,198 @@
+#include "core/archivos_texto.h"
+#include "fiscal/frm_imp_fiscal.h"
+#include "fiscal/frm_rep_xz.h"
+#include "fiscal/impresion_fiscal.h"
+#include "tests/fiscal/datos_fiscales.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::fiscal;
+
+namespace {
+
+const QDate kDia(2030, 5, 14);
+
+// FrmImpFiscal shown modally by a form: the scripted dialog carries out its action.
+void ejecutar_impresion_modal() {
+    guion().responder_modal(
+        [](QDialog& d) {
+            auto* f = qobject_cast<FrmImpFiscal*>(&d);
+            if (f) f->ejecutar();
+            return int(QDialog::Accepted);
+        },
+        QStringLiteral("FrmImpFiscal"));
+}
+
+}  // namespace
+
+// The command files of the X and Z reports and of a reprint, the port commands and the model-4
+// printer control.
+class PruebaPuertoFiscal : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() {
+        guion().verificar();
+        fijar_reloj(std::nullopt);
+    }
+
+    void archivos_de_reportes_y_reimpresion() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_fiscal(0);  // without a printer model the menu still reaches FrmRepXZ
+        const QString x = carpeta_fiscal() + QStringLiteral("/ReporteX.txt");
+        const QString z = carpeta_fiscal() + QStringLiteral("/ReporteZ.txt");
+        FrmRepXZ f;
+        traspaso().fiscal_estado = 7;
+        ejecutar_impresion_modal();
+        f.cmdx->click();
+        ejecutar_impresion_modal();
+        f.cmdx->click();
+        QCOMPARE(leer(x), QStringLiteral("I0X\r\n"));
+        QCOMPARE(traspaso().fiscal_estado, 7);  // no reply is awaited
+        // Z: No to the confirmation writes nothing and keeps the action.
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("Se generará el reporte de cierre diario (Z), ¿Esta seguro que desea continuar?"));
+        f.cmdZ->click();
+        QVERIFY(!QFile::exists(z));
+        QCOMPARE(traspaso().fiscal_accion, 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("cierre diario (Z)"));
+        ejecutar_impresion_modal();
+        f.cmdZ->click();
+        QCOMPARE(leer(z), QStringLiteral("I0Z\r\n"));
+        // Reprint by fiscal number, by port.
+        QCOMPARE(linea_reimpresion_fiscal(QStringLiteral("120"), QStringLiteral("COM99")), QStringLiteral("RF00001200000120"));
+        QCOMPARE(linea_reimpresion_fiscal(QStringLiteral(" 120 "), QStringLiteral("COM1")), QStringLiteral("120"));
+        traspaso().fiscal_accion = 4;
+        traspaso().documento_numero = QStringLiteral("120");
+        empresa().empresa_port_com = QStringLiteral("COM99");
+        FrmImpFiscal imp;
+        imp.ejecutar();
+        QCOMPARE(leer(carpeta_fiscal() + QStringLiteral("/Reimprimir120.txt")), QStringLiteral("RF00001200000120\r\n"));
+        // The software printer takes the three files and counts the Z.
+        ImpresoraVirtual& v = impresora_virtual();
+        QCOMPARE(v.atender_carpeta(carpeta_fiscal()), 3);
+        QCOMPARE(v.ultimo_z, 1);
+        QVERIFY(!QFile::exists(x) && !QFile::exists(z));
+    }
+
+    // Models up to 3 send the report command through the port; a refusal is shown and closes it.
+    void reportes_por_el_puerto() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        ImpresoraVirtual& v = preparar_fiscal(3);
+        FrmRepXZLX f;
+        f.cmdx->click();
+        QCOMPARE(traspaso().fiscal_estado, 1);
+        v.fallos_pendientes = 1;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("cierre diario (Z)"));
+        guion().esperar_mensaje(QStringLiteral("Ha sucedido un error inesperado!!"));
+        f.cmdZ->click();
+        QCOMPARE(traspaso().fiscal_estado, 0);
+        QCOMPARE(v.bitacora, (QStringList{"SendCmd I0X", "Reporte X documentos 0", "SendCmd I0Z", "CloseFpctrl"}));
+        // Model 4 asks the printer control.
+        empresa().empresa_impresora_fiscal = 4;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("cierre diario (Z)"));
+        f.cmdZ->click();
+        QCOMPARE(v.bitacora.mid(4), (QStringList{"0x60030048|Z", "Reporte Z 1 documentos 0"}));
+        // Command texts the printer accepts, and the port.
+        int estado = 0, error = 0;
+        QCOMPARE(v.SendCmd(estado, error, QStringLiteral("I3A000001000025")), 1);
+        QCOMPARE(v.SendCmd(estado, error, QStringLiteral("I3A1-25")), 0);
+        QCOMPARE(v.UploadReportCmd(estado, error, QStringLiteral("U3A000001000001"), QStringLiteral("Reporte.txt")), -1);
+        QVERIFY(leer(carpeta_temporal() + QStringLiteral("/Reporte.txt")).contains(QStringLiteral("Z 000001")));
+        QVERIFY(abrir_puerto_fiscal());
+        v.fallos_pendientes = 1;  // the port refuses, the printer still answers
+        QVERIFY(abrir_puerto_fiscal());
+        v.fallos_pendientes = 2;  // neither
+        QVERIFY(!abrir_puerto_fiscal());
+        QVERIFY(cerrar_puerto_fiscal());
+    }
+
+    void tipos_por_el_puerto() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_com = 0 WHERE td_tipo = 'PS'"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_com = 1 WHERE td_tipo = 'NE'"));
+        QVERIFY(!tipo_doc_usa_puerto_fiscal(QStringLiteral("PS")));
+        QVERIFY(tipo_doc_usa_puerto_fiscal(QStringLiteral("NE")));
+        QVERIFY(tipo_doc_usa_puerto_fiscal(QStringLiteral("ZZ")));
+    }
+
+    // Model 4: the control's calls in order; the fiscal data is stored once the printer took
+    // the document.
+    void modelo_4_por_el_control() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        ImpresoraVirtual& v = preparar_fiscal(4);
+        fijar_reloj(QDateTime(kDia, QTime(9, 5)));
+        const QString nombre = QStringLiteral("Distribuidora de Tornillos del Centro CA");  // 40 characters
+        cliente(QStringLiteral("J"), QStringLiteral("40000001"), nombre, QStringLiteral("C1"));
+        Venta vta;
+        vta.cliente_tipo = QStringLiteral("J");
+        vta.cliente = QStringLiteral("40000001");
+        vta.emision = kDia;
+        venta(vta);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET porc_dcto = -5 WHERE tipo_doc = 'FV' AND numero = 1"));
+        linea(QStringLiteral("FV"), 1, QStringLiteral("A1"), QStringLiteral("TORNILLO DE ACERO INOXIDABLE 3/8 X 2 PUL"), QStringLiteral("A"), 16,
+              -2, 1.255);
+        v.ultima_factura = 9;
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmImpFiscalLX f;
+        f.ejecutar();
+        QCOMPARE(traspaso().fiscal_estado, 1);
+        QCOMPARE(v.bitacora,
+                 (QStringList{"0x60030051", "0x68030034", "0x6003003D| |J40000001",
+                              "0x60030041|A1 TORNILLO DE ACERO INOXIDABLE 3 8 X 2 |0", "0x60030040|PUL" + QString(37, ' ') + "|0|-2.00|1.26|16.00",
+                              "0x60030044|5.00", "0x6003003F", "0x60030041|Razon Social: DISTRIBUIDORA DE TORNILLOS|0",
+                              "0x60030041| DEL CENTRO CA|0", "0x60030041|Dir: Calle 1|0", "0x60030041|Forma de Pago : CONTADO|0",
+                              "0x6003003E", "0x60030052|N", "0x6803002D"}));
+        QCOMPARE(valor(QStringLiteral("SELECT nro_fact_z FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(), QStringLiteral("00000010"));
+        QCOMPARE(valor(QStringLiteral("SELECT hora FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(), QStringLiteral("09:05"));
+        // A document the control could not open stores nothing and is not taken as printed.
+        traspaso().documento_numero = QStringLiteral("2");
+        guion().esperar_mensaje(QStringLiteral("La impresora fiscal no aceptó el documento FV 2"));
+        FrmImpFiscalLX g;
+        g.ejecutar();
+        QCOMPARE(traspaso().fiscal_estado, -1);
+        QCOMPARE(v.ultima_factura, 10);
+        // A model above 4 prints nothing, and says so.
+        empresa().empresa_impresora_fiscal = 5;
+        traspaso().fiscal_estado = 1;
+        FrmImpFiscalLX h;
+        h.ejecutar();
+        QCOMPARE(traspaso().fiscal_estado, 0);
+    }
+
+    // The program answers the folder once: a document, a malformed one and a Z report.
+    void programa_una_vez() {
+        const QString raiz = carpeta_temporal() + QStringLiteral("/programa");
+        QDir(raiz).removeRecursively();
+        QDir().mkpath(raiz + QStringLiteral("/fiscal"));
+        QVERIFY(escribir_archivo_texto(raiz + QStringLiteral("/fiscal/FV_3.txt"),
+                                       {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
+                                        QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"),
+                                        QStringLiteral("3"), QStringLiteral("101")}));
+        QVERIFY(escribir_archivo_texto(raiz + QStringLiteral("/fiscal/FV_4.txt"), {QStringLiteral("iS*CLIENTE"), QStringLiteral("X99")}));
+        QVERIFY(escribir_archivo_texto(raiz + QStringLiteral("/fiscal/ReporteZ.txt"), {QStringLiteral("I0Z")}));
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/../main/morvel-impresora-fiscal");
+        QProcess p;
+        p.start(programa, {raiz, QStringLiteral("--una-vez"), QStringLiteral("--serie"), QStringLiteral("ZPV0000777")});
+        QVERIFY2(p.waitForFinished(60000), qPrintable(programa));
+        QCOMPARE(p.exitCode(), 0);
+        const QString r3 = leer(raiz + QStringLiteral("/fiscal/FV_3.txt.dat"));
+        QVERIFY(r3.startsWith(QStringLiteral("OK")));
+        QCOMPARE(r3.mid(23, 8), QStringLiteral("00000001"));
+        QCOMPARE(r3.mid(105, 10), QStringLiteral("ZPV0000777"));
+        QVERIFY(leer(raiz + QStringLiteral("/fiscal/FV_4.txt.dat")).startsWith(QStringLiteral("ERROR\r\n")));
+        QVERIFY(!QFile::exists(raiz + QStringLiteral("/fiscal/ReporteZ.txt")));
+        QSettings estado(raiz + QStringLiteral("/impresora_virtual.ini"), QSettings::IniFormat);
+        QCOMPARE(estado.value(QStringLiteral("ultimo_z")).toInt(), 1);
+        QCOMPARE(estado.value(QStringLiteral("ultima_factura")).toInt(), 1);
+    }
+};
+MORVEL_TEST_DB(PruebaPuertoFiscal)
+
+#include "prueba_puerto_fiscal.moc"

@@ -1,0 +1,322 @@
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/tasas.h"
+#include "fiscal/frm_mfr.h"
+#include "fiscal/frm_rel_vta.h"
+#include "fiscal/relacion_ventas.h"
+#include "fiscal/resumen_maquina_fiscal.h"
+#include "tests/fiscal/datos_fiscales.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::fiscal;
+
+namespace {
+
+const QDate kDia(2030, 5, 14);
+
+void datos_basicos() {
+    preparar_fiscal(0);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    empresa().empresa_nro_maquina = QStringLiteral("ZPV0000009");
+    sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+    cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("María Gómez"), QStringLiteral("C001"));
+    articulo(QStringLiteral("M1"), QStringLiteral("VENTA MAQUINA FISCAL"), QStringLiteral("Servicio"), 0);
+    articulo(QStringLiteral("X9"), QStringLiteral("ARTICULO X9"), QStringLiteral("Servicio"), 0);
+    conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                       "VALUES ('04.007', 'V', 'T1', 0, -1, -1, -1)"));
+    menu_codigo_actual() = QStringLiteral("04.007");
+    // The administrative period of the day is open.
+    conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, -1, -1)"), {QDate(2030, 5, 31)});
+}
+
+ResumenMaquinaFiscal resumen(qlonglong inicial, qlonglong final_, bool secuencia) {
+    ResumenMaquinaFiscal r;
+    r.serie = QStringLiteral("FV");
+    r.dia = kDia;
+    r.cliente_tipo = QStringLiteral("V");
+    r.cliente_codigo = QStringLiteral("12345678");
+    r.articulo_codigo = QStringLiteral("M1");
+    r.articulo_descripcion = QStringLiteral("VENTA MAQUINA FISCAL");
+    r.inicial = inicial;
+    r.final_ = final_;
+    r.base = 100;
+    r.iva = 16;
+    r.total = 116;
+    r.nro_z = QStringLiteral("0045");
+    r.secuencia = secuencia;
+    return r;
+}
+
+int del_dia(const QString& condicion = QStringLiteral("1 = 1")) {
+    return contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV' AND fecha_emision >= ? AND fecha_emision < ? AND ") +
+                      condicion,
+                  {kDia, kDia.addDays(1)});
+}
+
+LineaRelacion linea_rel(const QString& numero, const QString& control, const QString& art, const QString& letra, double porc,
+                        double cantidad, const QString& precio, int id = 0) {
+    LineaRelacion l;
+    l.tipo_doc = QStringLiteral("FV");
+    l.numero = numero;
+    l.numcontrol = control;
+    l.codcli = QStringLiteral("12345678");
+    l.tipo = QStringLiteral("V");
+    l.codart = art;
+    l.desc_art = QStringLiteral("Artículo ") + art;
+    l.cantidad = QString::number(cantidad);
+    l.precio = precio;
+    l.tipo_iva = letra;
+    l.porc_iva = QString::number(porc);
+    l.piva = QStringLiteral("16");
+    l.direccion = QStringLiteral("Calle 1");
+    l.nro_fact_z = QStringLiteral("00000100");
+    l.nro_maquina = QStringLiteral("ZPV0000009");
+    l.id_renglon = id;
+    return l;
+}
+
+}  // namespace
+
+// The day summary of a stand-alone fiscal machine loaded as documents of a series.
+class PruebaResumenMaquinaFiscal : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() {
+        guion().verificar();
+        fijar_reloj(std::nullopt);
+    }
+
+    void secuencia_y_reemplazo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        QCOMPARE(generar_documentos_resumen(resumen(101, 103, true)), 3);
+        QCOMPARE(del_dia(QStringLiteral("subtotal = 33.33 AND tiva = 5.33 AND total = 38.67 AND nro_fact_z = '0045' AND "
+                                        "nro_maquina = 'ZPV0000009' AND tipo_doca = 'FV' AND numeroa = numcontrol")),
+                 3);
+        QCOMPARE(contar(QStringLiteral("SELECT SUM(numcontrol) FROM encventa WHERE tipo_doc = 'FV'")), 101 + 102 + 103);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND tipo_iva = 'A' AND precio = 33.33")), 3);
+        const CargaMaquinaFiscal c = buscar_carga_maquina_fiscal(QStringLiteral("FV"), kDia);
+        QVERIFY(c.hallada);
+        QCOMPARE(c.inicial, 101);
+        QCOMPARE(c.final_, 103);
+        QCOMPARE(c.documentos, 3);
+        QCOMPARE(c.rango_numeros, 3);
+        QCOMPARE(c.nro_z, QStringLiteral("0045"));
+        QCOMPARE(c.articulo_codigo, QStringLiteral("M1"));
+        QVERIFY(documentos_ajenos_resumen(QStringLiteral("FV"), kDia).isEmpty());
+
+        // Saving the day again replaces the load: first and last only, halves, an exempt line.
+        ResumenMaquinaFiscal r = resumen(101, 150, false);
+        r.exento = 10;
+        QCOMPARE(generar_documentos_resumen(r), 2);
+        QCOMPARE(del_dia(), 2);
+        QCOMPARE(del_dia(QStringLiteral("subtotal = 50 AND texcenta = 5 AND numcontrol IN (101, 150)")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV'")), 4);
+        // One number: one document with the whole amounts.
+        const RepartoResumen p = repartir_resumen(resumen(7, 7, false));
+        QCOMPARE(int(p.numeros.size()), 1);
+        QCOMPARE(p.base, 100.0);
+        QVERIFY(repartir_resumen(resumen(9, 7, true)).numeros.empty());
+    }
+
+    // The form: the range is checked, a day holding documents written elsewhere is not
+    // replaced, and a load is saved after the two questions.
+    void formulario() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        Venta v;
+        v.emision = kDia;
+        v.numero = 50;
+        v.numcontrol = 7;
+        venta(v);  // entered through the sales form
+        FrmMFR f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FV")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FV"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FV"));
+        f.DTPFecha->setDate(kDia);
+        f.cmbCte->setCurrentIndex(0);
+        f.cmbProducto->setCurrentIndex(0);
+        f.txtNroZ->setText(QStringLiteral("0046"));
+        f.txtnroini->setText(QStringLiteral("20"));
+        f.txtnrofin->setText(QStringLiteral("19"));
+        f.txtSubtotal->setText(QStringLiteral("100,00"));
+        f.calcular_totales();
+        const double porc = porcentaje_iva_vigente(QStringLiteral("A"), kDia);
+        QCOMPARE(a_numero(f.txtTotal->text()), redondear(100 * (1 + porc / 100), 2));
+        guion().esperar_mensaje(QStringLiteral("El número final no puede ser menor que el número inicial"));
+        f.cmdGuardar->click();
+        f.txtnrofin->setText(QStringLiteral("20"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar la transacción de fecha 14/05/2030"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se generará solo los documentos 20 y 20,¿Desea Continuar?"));
+        guion().esperar_mensaje(QStringLiteral("El documento FV 50 no fue cargado desde el resumen de la máquina fiscal"));
+        f.cmdGuardar->click();
+        QCOMPARE(del_dia(), 1);
+        conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 50"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se generará solo los documentos"));
+        guion().esperar_mensaje(QStringLiteral("Se generó Éxitosamente los documentos 20 y 20"));
+        f.cmdGuardar->click();
+        QCOMPARE(del_dia(QStringLiteral("numcontrol = 20 AND numero = 1 AND nro_fact_z = '0046'")), 1);
+        // Showing the day reads the load back.
+        f.txtnroini->clear();
+        f.buscar_facturas();
+        QCOMPARE(f.txtnroini->text(), QStringLiteral("20"));
+        QCOMPARE(f.txtNroZ->text(), QStringLiteral("0046"));
+        QVERIFY(!f.chkSec->isEnabled());
+    }
+};
+MORVEL_TEST_DB(PruebaResumenMaquinaFiscal)
+
+// The daily sales relation: saving, its failure, deleting and the listing.
+class PruebaRelacionVentas : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() {
+        guion().verificar();
+        fijar_reloj(std::nullopt);
+    }
+
+    void guardar_y_recargar() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        std::vector<LineaRelacion> l{linea_rel("42", "42", "M1", "A", 16, 2, "10,00"), linea_rel("43", "43", "M1", "E", 0, 1, "5,00"),
+                                     linea_rel("42", "42", "X9", "E", 0, 1, "3,50")};
+        guardar_relacion_ventas(l, kDia, QStringLiteral("0007"), QStringLiteral("Relación Ventas"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT total, tiva, texcenta, dirigido, fecha_vence, status FROM encventa WHERE tipo_doc = 'FV' AND numero = 42"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble(QStringLiteral("total")), 26.7);
+        QCOMPARE(rs.doble(QStringLiteral("tiva")), 3.2);
+        QCOMPARE(rs.doble(QStringLiteral("texcenta")), 3.5);
+        QCOMPARE(rs.texto(QStringLiteral("dirigido")), QStringLiteral("0007"));
+        QCOMPARE(rs.fecha(QStringLiteral("fecha_vence")), kDia.addDays(1));
+        rs.cerrar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV'")), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Relación Ventas'")), 1);
+
+        // The day read back; a stored document keeps what the relation does not hold, and its Z
+        // number when the box is empty; a line whose number changed moves to that document.
+        std::vector<LineaRelacion> dia = cargar_relacion_ventas(QStringLiteral("FV"), kDia);
+        QCOMPARE(int(dia.size()), 3);
+        QVERIFY(dia[0].id_renglon > 0 && dia[0].exento.isEmpty());
+        QCOMPARE(dia[2].numero, QStringLiteral("43"));
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET ret_iva = 5, comentarios = 'Retención' WHERE tipo_doc = 'FV' AND numero = 42"));
+        dia[2].numero = QStringLiteral("42");
+        for (LineaRelacion& x : dia) x.nro_fact_z = QStringLiteral("00000101");
+        guardar_relacion_ventas(dia, kDia, QString(), QStringLiteral("Relación Ventas"));
+        QCOMPARE(valor(QStringLiteral("SELECT comentarios FROM encventa WHERE tipo_doc = 'FV' AND numero = 42")).toString(), QStringLiteral("Retención"));
+        QCOMPARE(contar(QStringLiteral("SELECT ret_iva FROM encventa WHERE tipo_doc = 'FV' AND numero = 42")), 5);
+        QCOMPARE(valor(QStringLiteral("SELECT dirigido FROM encventa WHERE tipo_doc = 'FV' AND numero = 42")).toString(), QStringLiteral("0007"));
+        QCOMPARE(valor(QStringLiteral("SELECT nro_fact_z FROM encventa WHERE tipo_doc = 'FV' AND numero = 42")).toString(), QStringLiteral("00000101"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 42")), 3);
+        QCOMPARE(a_doble(valor(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 43"))), 0.0);
+        QCOMPARE(a_doble(valor(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 42"))), 31.7);
+    }
+
+    // A number that is not whole stops the save after lines were written: nothing stays.
+    void fallo_revierte_todo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        std::vector<LineaRelacion> l{linea_rel("42", "42", "M1", "A", 16, 2, "10,00"), linea_rel("4x", "43", "M1", "E", 0, 1, "5,00")};
+        bool fallo = false;
+        try {
+            guardar_relacion_ventas(l, kDia, QStringLiteral("0007"), QStringLiteral("Relación Ventas"));
+        } catch (const ErrorBD& err) {
+            fallo = err.mensaje().contains(QStringLiteral("4x"));
+        }
+        QVERIFY(fallo);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV'")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró%'")), 0);
+    }
+
+    void rechazos_y_eliminacion() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        QCOMPARE(verificar_relacion_ventas(kDia, true), QStringLiteral("La relación no puede ser guardada ya que no tiene facturas asociadas"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, 0, -1)"), {kDia});
+        QVERIFY(verificar_relacion_ventas(kDia, false).startsWith(QStringLiteral("Ya existe un cierre administrativo")));
+        conexion().ejecutar(QStringLiteral("DELETE FROM cierre_adm"));
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET modificar = 0"));
+        QCOMPARE(verificar_relacion_ventas(kDia, false), QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET modificar = -1"));
+
+        guardar_relacion_ventas({linea_rel("42", "42", "M1", "A", 16, 1, "10,00"), linea_rel("43", "43", "M1", "A", 16, 1, "10,00")}, kDia,
+                                QString(), QStringLiteral("Relación Ventas"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo) VALUES (5, 'V', '12345678', ?, 0)"), {kDia});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (5, 'FV', 43, 11.6, ?, 'Cobro')"),
+                            {kDia});
+        bool borrado = true;
+        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("43"), QStringLiteral("Relación Ventas"), borrado)
+                    .contains(QStringLiteral("tiene cobros")));
+        QVERIFY(!borrado);
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0"));
+        QCOMPARE(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), QStringLiteral("Relación Ventas"), borrado),
+                 QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1"));
+        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), QStringLiteral("Relación Ventas"), borrado).isEmpty());
+        QVERIFY(borrado);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 42")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó FV 42 Relación Ventas'")), 1);
+
+        // The listing of the day: the saved document is due the next day, so it is on credit.
+        Hoja h;
+        QCOMPARE(llenar_ventas_diarias(h, QStringLiteral("FV"), kDia), 11.6);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el 14/05/2030 Al 14/05/2030"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("FV 43"));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("V-12345678"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Crédito"));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("15/05/2030"));
+        QCOMPARE(h.texto(4, 8), QStringLiteral("Total General"));
+        QCOMPARE(h.texto(6, 8), QStringLiteral("11,60"));
+    }
+
+    // The form: lines added with the next numbers, saved after the question, the day reloaded.
+    void formulario() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        Venta v;
+        v.numero = 41;
+        v.emision = kDia.addDays(-3);
+        venta(v);
+        FrmRelVta f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FV")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FV"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FV"));
+        f.cambiar_dia(kDia);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("42"));
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("42"));
+        for (int i = 0; i < 2; ++i) {
+            f.txtcodcli->setText(QStringLiteral("12345678"));
+            f.buscar_cliente();
+            f.txtcodart->setText(QStringLiteral("M1"));
+            f.buscar_articulo();
+            f.txtPrecio->setText(QStringLiteral("10"));
+            f.calcular_renglon();
+            f.cmdAgregar->click();
+        }
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("43"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("44"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(16), QStringLiteral("María Gómez"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado"));
+        f.Guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV' AND numero IN (42, 43)")), 2);
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QVERIFY(f.Lista->topLevelItem(0)->text(20).toInt() > 0);
+    }
+};
+MORVEL_TEST_DB(PruebaRelacionVentas)
+
+#include "prueba_ventas_maquina_fiscal.moc"
