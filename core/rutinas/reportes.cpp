@@ -82,6 +82,8 @@ void preparar_encabezado_reporte(Hoja& g, const QString& titulo, int columnas_di
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales) {
     Q_UNUSED(decimales);  // number cells carry their own format
     g.set_separadores(QLatin1Char('.'), QLatin1Char(','));
+    // the report writes its own titles: no letters or row numbers around it
+    g.set_encabezados_visibles(false);
     int columna = 1;
     if (logo) {
         colocar_logo_empresa_en_grilla(g, QStringLiteral("Logo"), logo_columna, logo_fila,
