@@ -1,5 +1,7 @@
 #include "core/ui/interfaz.h"
 
+#include "core/ui/formularios.h"
+
 #include "app/frm_clave.h"
 
 #include "core/sesion.h"
@@ -129,6 +131,7 @@ bool InterfazQt::elegir_impresora(QPrinter& impresora)
 
 int InterfazQt::ejecutar_modal(QDialog& dialogo)
 {
+    if (!dialogo.isVisible()) ajustar_tamano_formulario(&dialogo);
     return dialogo.exec();
 }
 
