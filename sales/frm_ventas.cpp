@@ -78,6 +78,10 @@ const QString kNuevoDoc = QStringLiteral("(Nuevo)");
 const QString kMenuVentas = QStringLiteral("04.004");
 const QString kTitulo = QStringLiteral("Ventas");
 
+// True while a cell's editor hands its value over to the lines (the form then must not move
+// the current cell: that would close the editor under the view's feet).
+bool editor_confirmando = false;
+
 // Drop-down cells of the warehouse, unit and letter columns; text cells elsewhere.
 class DelegadoVentas : public QStyledItemDelegate {
 public:
@@ -105,6 +109,12 @@ public:
     }
     void setModelData(QWidget* ed, QAbstractItemModel* modelo, const QModelIndex& i) const override
     {
+        const bool antes = editor_confirmando;
+        editor_confirmando = true;
+        struct Fin {
+            bool antes;
+            ~Fin() { editor_confirmando = antes; }
+        } fin{antes};
         if (auto* cb = qobject_cast<QComboBox*>(ed)) {
             modelo->setData(i, cb->currentText());
             return;
@@ -1208,8 +1218,7 @@ void FrmVentas::ir_a_celda(int fila, int columna)
 {
     // While a cell's editor hands its value over, moving now would close that editor under the
     // view's feet: the move waits for the editor to close.
-    const QWidget* foco = QApplication::focusWidget();
-    if (foco && foco != GridVentas && GridVentas->isAncestorOf(foco)) {
+    if (editor_confirmando) {
         QTimer::singleShot(0, this, [this, fila, columna] { GridVentas->setCurrentIndex(modelo_->index(fila, columna)); });
         return;
     }
