@@ -96,8 +96,6 @@ bool procedimiento_hijo(const EntradaMenu& e) {
 
 }  // namespace
 
-QString pedir_clave_supervisor() { return autorizar_con_clave_supervisor(); }
-
 bool ejecutar_entrada_menu(const EntradaMenu& e) {
     const QString titulo = QString::fromUtf8(e.titulo);
     if (e.apertura == Apertura::Submenu || e.apertura == Apertura::Separador) return false;

@@ -3,7 +3,7 @@
 // line, type the login and password, and enter. Shown at start and again from the main
 // window's toolbar to change user or company.
 
-#include "app/empresas.h"
+#include "core/db/empresas.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // The login as plain routines: open the chosen company, check the user, set the dialect
 // pieces and the login values, remember the company and the login, build the print query.
 
-#include "app/empresas.h"
+#include "core/db/empresas.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "config/derechos_config.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/formularios.h"

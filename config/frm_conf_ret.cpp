@@ -1,6 +1,7 @@
 #include "config/frm_conf_ret.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/formularios.h"
 #include "config/derechos_config.h"
 #include "core/contexto_menu.h"
 #include "core/permisos.h"

@@ -21,8 +21,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
-#include "masters/frm_bus_asi.h"
-#include "masters/frm_v_maq.h"
+#include "masters/busqueda_catalogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -640,8 +639,8 @@ void FrmEmp::Label16_Click() {
     try {
         const QString antes = a_texto(traspaso().valor_seleccionado);
         traspaso().lista_seleccion_modo = 0;
-        FrmvMaq lista(this);
-        ui().ejecutar_modal(lista);
+        // The pick list of the masters, opened by its registered name.
+        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"))) return;
         const QVariant ahora_v = traspaso().valor_seleccionado;
         if (ahora_v.isNull() || a_texto(ahora_v) != antes) {
             if (preguntar(QStringLiteral("¿Confirma actualizar el centro de costo?")))

@@ -14,7 +14,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "masters/frm_bus_asi.h"
+#include "masters/busqueda_catalogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

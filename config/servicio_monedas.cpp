@@ -5,7 +5,7 @@
 #include "core/entorno.h"
 #include "core/negocio/multimonedas.h"
 #include "core/sesion.h"
-#include "schema/procedimientos.h"
+#include "core/db/procedimientos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "integration/frm_vent_ayuda.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"

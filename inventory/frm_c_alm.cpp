@@ -1,6 +1,6 @@
 #include "inventory/frm_c_alm.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"

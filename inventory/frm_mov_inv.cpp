@@ -21,7 +21,6 @@
 #include "inventory/frm_rep_mov_inv.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
-#include "masters/frm_cli.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -18,7 +18,6 @@
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
-#include "masters/frm_cli.h"
 
 #include <QCheckBox>
 #include <QComboBox>

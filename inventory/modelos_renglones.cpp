@@ -6,7 +6,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
-#include "masters/frm_cli.h"
+#include "core/ui/formularios.h"
 
 #include <QComboBox>
 #include <QDate>

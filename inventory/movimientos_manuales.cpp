@@ -19,7 +19,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
-#include "logistics/logistica_movimientos.h"
+#include "inventory/logistica_movimientos.h"
 
 #include <set>
 

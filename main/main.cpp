@@ -1,5 +1,5 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
-// "MySql", "PVNA" or "PVNM", which chooses where the companies are (see app/empresas.h).
+// "MySql", "PVNA" or "PVNM", which chooses where the companies are (see core/db/empresas.h).
 #include "app/inicio.h"
 #include "app/registro_formularios.h"
 

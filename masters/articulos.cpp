@@ -1,6 +1,7 @@
 #include "masters/articulos.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/formularios.h"
 #include "core/archivos_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"

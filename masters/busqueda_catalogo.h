@@ -44,4 +44,9 @@ struct FilaProduccion {
 class Recordset;
 FilaProduccion fila_produccion(const Recordset& rs);
 
+// Opens the catalogue search for a kind and a text as the openers do: empties busqueda_codigo,
+// sets busqueda_tipo and busqueda_texto, shows the search window (FrmBusAsi) modally and gives
+// busqueda_codigo (empty: nothing chosen).
+QString buscar_en_catalogo(int tipo, const QString& texto);
+
 }  // namespace morvel

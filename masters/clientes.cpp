@@ -1,6 +1,7 @@
 #include "masters/clientes.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/formularios.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"

@@ -1,6 +1,7 @@
 #include "masters/clientes_correcciones.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/formularios.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"

@@ -1,6 +1,6 @@
 #include "masters/frm_art.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -29,7 +29,7 @@
 #include "inventory/existencia_fecha.h"
 #include "masters/busqueda_articulos.h"
 #include "masters/frm_bus_asi.h"
-#include "schema/procedimientos.h"
+#include "core/db/procedimientos.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,18 +55,6 @@
 #include <QVBoxLayout>
 
 namespace morvel {
-
-EtiquetaAccion::EtiquetaAccion(const QString& nombre, const QString& texto, QWidget* padre) : QLabel(texto, padre)
-{
-    setObjectName(nombre);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void EtiquetaAccion::mousePressEvent(QMouseEvent* e)
-{
-    QLabel::mousePressEvent(e);
-    emit clicked();
-}
 
 namespace {
 

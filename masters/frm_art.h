@@ -3,6 +3,7 @@
 // corrections and the import of articles. The rules live in masters/articulos.h.
 #pragma once
 
+#include "core/ui/etiqueta_accion.h"
 #include "masters/articulos.h"
 
 #include <QDialog>
@@ -29,18 +30,6 @@ namespace morvel {
 
 class Hoja;
 class VistaHoja;
-
-// A caption that is also a command (the price, cost and code captions, the history filters).
-class EtiquetaAccion : public QLabel {
-    Q_OBJECT
-public:
-    EtiquetaAccion(const QString& nombre, const QString& texto, QWidget* padre);
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-};
 
 class FrmArt : public QDialog {
     Q_OBJECT

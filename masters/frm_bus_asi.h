@@ -3,6 +3,8 @@
 // busqueda_valor2 (only when the user accepts).
 #pragma once
 
+#include "masters/busqueda_catalogo.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -41,9 +43,5 @@ private:
     bool llenando_ = false;
 };
 
-// Opens the catalogue search for a kind and a text as the openers do: empties busqueda_codigo,
-// sets busqueda_tipo and busqueda_texto, shows the window modally and gives busqueda_codigo
-// (empty: nothing chosen).
-QString buscar_en_catalogo(int tipo, const QString& texto);
 
 }  // namespace morvel

@@ -1,6 +1,6 @@
 #include "masters/frm_cli.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -104,14 +104,6 @@ int fila_seleccionada(QTreeWidget* l)
 }
 
 }  // namespace
-
-void abrir_formulario_registrado(const QString& nombre, const QString& titulo)
-{
-    if (QWidget* f = formulario(nombre))
-        mostrar_formulario_modal(f);
-    else
-        mostrar_advertencia(mensaje_no_disponible(titulo));
-}
 
 void marcar_obligatorio(QWidget* caja)
 {

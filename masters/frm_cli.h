@@ -2,6 +2,8 @@
 // contacts, documents, quotes, invoicing tools, change log, corrections and taxpayer lookup.
 #pragma once
 
+#include "core/ui/formularios.h"
+
 #include <QDialog>
 #include <memory>
 #include <vector>
@@ -39,9 +41,6 @@ bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, std::vector<int>& e
 void cargar_ciudades(QComboBox* combo, int estado);
 void cargar_zonas(QComboBox* combo, int ciudad);
 
-// Opens a form of another part of the program by its registered name, modally; a form that this
-// version of the program does not have is reported.
-void abrir_formulario_registrado(const QString& nombre, const QString& titulo);
 // Paints a box in the colour of the required fields.
 void marcar_obligatorio(QWidget* caja);
 

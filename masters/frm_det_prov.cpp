@@ -12,7 +12,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_listas_comun.h"
-#include "sales/acciones_venta.h"
+#include "core/ui/formularios.h"
 #include "masters/historial_socios.h"
 
 #include <QCheckBox>

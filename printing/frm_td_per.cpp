@@ -7,9 +7,9 @@
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
-#include "masters/frm_art.h"
 #include "printing/formato_usuario.h"
 
 #include <QCheckBox>

@@ -15,8 +15,8 @@
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
+#include "printing/envio_documento.h"
 #include "printing/formato_usuario.h"
-#include "sales/documento_json.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

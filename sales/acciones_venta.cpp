@@ -1,6 +1,6 @@
 #include "sales/acciones_venta.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -93,17 +93,6 @@ void fijar_clave(const DocumentoMostrado& d) {
 }
 
 }  // namespace
-
-bool mostrar_formulario_por_nombre(const QString& nombre, const QString& caption) {
-    QWidget* f = formulario_registrado(nombre) ? formulario(nombre) : nullptr;
-    if (!f) {
-        mostrar_advertencia(mensaje_no_disponible(caption.isEmpty() ? nombre : caption));
-        return false;
-    }
-    if (!caption.isEmpty()) f->setWindowTitle(caption);
-    mostrar_formulario_modal(f);
-    return true;
-}
 
 const QList<EntradaMenuVenta>& entradas_menu_acciones_venta() {
     static const QList<EntradaMenuVenta> entradas{

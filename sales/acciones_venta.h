@@ -5,6 +5,7 @@
 // a plain function of the document shown; the form applies the outcome.
 #pragma once
 
+#include "core/ui/formularios.h"
 #include "sales/documento_mostrado.h"
 
 #include <QList>
@@ -69,8 +70,5 @@ ResultadoAccion generar_nota_venta(const DocumentoMostrado& d, Nota clase);  // 
 
 // ---- bank reversal
 ResultadoAccion registrar_reverso_banco(const DocumentoMostrado& d);
-
-// Shows a registered form modally; false (after a warning) when no form of that name exists.
-bool mostrar_formulario_por_nombre(const QString& nombre, const QString& caption = {});
 
 }  // namespace morvel

@@ -12,7 +12,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
-#include "masters/frm_bus_asi.h"
+#include "masters/busqueda_catalogo.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -191,17 +191,4 @@ CamposDocumentoVenta campos_documento_venta(const QString& tipo_doc, const QStri
     return c;
 }
 
-std::function<void()>& servicio_envio_documento() {
-    static std::function<void()> f;
-    return f;
-}
-
-void enviar_documento_web() {
-    if (servicio_envio_documento()) {
-        servicio_envio_documento()();
-        return;
-    }
-    mostrar_informacion(QStringLiteral("El envío de documentos al servicio web no está configurado en esta instalación."));
-}
-
 }  // namespace morvel

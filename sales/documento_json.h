@@ -49,9 +49,4 @@ CamposDocumentoVenta campos_documento_venta(const QString& tipo_doc, const QStri
 // An amount as the JSON sends it: the masked text, ",00" sent as "0,00".
 QString monto_json(const QString& mostrado);
 
-// "Enviar" of the printouts: posts the current JSON document to the web service. The sender
-// is installed by the web-service module; until then the user is told it is not configured.
-std::function<void()>& servicio_envio_documento();
-void enviar_documento_web();
-
 }  // namespace morvel

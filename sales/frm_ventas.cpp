@@ -1,6 +1,6 @@
 #include "sales/frm_ventas.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -32,7 +32,7 @@
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
 #include "masters/clientes.h"
-#include "masters/frm_bus_asi.h"
+#include "masters/busqueda_catalogo.h"
 #include "sales/acciones_venta.h"
 #include "sales/consulta_precio.h"
 #include "sales/cargar_venta.h"

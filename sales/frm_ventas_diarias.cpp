@@ -1,6 +1,6 @@
 #include "sales/frm_ventas_diarias.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -23,7 +23,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
-#include "masters/frm_bus_asi.h"
+#include "masters/busqueda_catalogo.h"
 #include "sales/consulta_precio.h"
 
 #include <QComboBox>

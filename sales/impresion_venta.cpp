@@ -1,6 +1,6 @@
 #include "sales/impresion_venta.h"
 
-#include "app/despacho.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"

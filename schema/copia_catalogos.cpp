@@ -1,6 +1,6 @@
 #include "schema/copia_catalogos.h"
 
-#include "app/empresas.h"
+#include "core/db/empresas.h"
 #include "config/tasas_iva_config.h"
 #include "config/tipos_doc_config.h"
 #include "core/db/conexion.h"

@@ -1,6 +1,6 @@
 #include "schema/frm_migrar_pc.h"
 
-#include "app/empresas.h"
+#include "core/db/empresas.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"

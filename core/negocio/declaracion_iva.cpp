@@ -6,7 +6,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
-#include "schema/procedimientos.h"
+#include "core/db/procedimientos.h"
 
 namespace morvel {
 

@@ -28,7 +28,7 @@ QString verificar_comprobante_retencion_repetido(const QString& codprov, const Q
 double sustraendo_concepto_retencion(int concepto, int tipo);
 
 // How many of the client's sales documents carry an IVA withholding percentage (the stored
-// procedure sp_esConsolidado, schema/procedimientos.h).
+// procedure sp_esConsolidado, core/db/procedimientos.h).
 int contar_ventas_retencion_cliente(const QString& tipo, const QString& codigo);
 
 // The IVA modality `var_iva` of the sales document traspaso().documento_tipo /

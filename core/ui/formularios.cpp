@@ -200,6 +200,25 @@ void mostrar_formulario_modal(QWidget* f) {
     if (vivo && vivo->isVisible()) bucle.exec();
 }
 
+bool mostrar_formulario_por_nombre(const QString& nombre, const QString& caption) {
+    QWidget* f = formulario_registrado(nombre) ? formulario(nombre) : nullptr;
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(caption.isEmpty() ? nombre : caption));
+        return false;
+    }
+    if (!caption.isEmpty()) f->setWindowTitle(caption);
+    mostrar_formulario_modal(f);
+    return true;
+}
+
+void abrir_formulario_registrado(const QString& nombre, const QString& titulo)
+{
+    if (QWidget* f = formulario(nombre))
+        mostrar_formulario_modal(f);
+    else
+        mostrar_advertencia(mensaje_no_disponible(titulo));
+}
+
 QString mensaje_no_disponible(const QString& titulo)
 {
     return QStringLiteral("La opción \"%1\" todavía no está disponible en esta versión del programa.").arg(titulo.trimmed());

@@ -56,6 +56,14 @@ void mostrar_formulario_modal(QWidget* formulario);
 void ajustar_tamano_formulario(QWidget* formulario, const QSize& espacio = {});
 // The visible text of a list item: the item's text up to the blanks before its hidden code.
 QString texto_visible_item(const QString& texto);
+// Opening a form of another part of the program by its registered name, modally. A library
+// that must open a form of a library above it does it this way (or through a hook that the
+// higher library installs), never by including the form's header.
+// Shows the form (its caption set to `caption` when one is given); false, after the warning
+// "no está disponible" with the caption or the name, when no form of that name is registered.
+bool mostrar_formulario_por_nombre(const QString& nombre, const QString& caption = {});
+// The same opening; a missing form is reported with `titulo`.
+void abrir_formulario_registrado(const QString& nombre, const QString& titulo);
 
 // The message shown for a form that this version of the program does not have yet.
 QString mensaje_no_disponible(const QString& titulo);

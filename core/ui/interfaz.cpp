@@ -1,8 +1,7 @@
 #include "core/ui/interfaz.h"
 
 #include "core/ui/formularios.h"
-
-#include "app/frm_clave.h"
+#include "core/ui/frm_clave.h"
 
 #include "core/sesion.h"
 

@@ -8,6 +8,7 @@
 #include "sales/registro_ventas_diarias.h"
 #include "sales/ventas_diarias.h"
 #include "tests/sales/datos_ventas.h"
+#include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "tests/support/lector_xlsx.h"
@@ -230,6 +231,16 @@ private slots:
         QVERIFY(f.fpReporte->horizontalHeader()->isHidden());
         QCOMPARE(textos_cortados(*f.fpLista), QStringList());
         QCOMPARE(textos_cortados(*f.fpReporte), QStringList());
+        // Printed, no heading, date or tax number of the summary is cut.
+        {
+            QTemporaryDir pdf;
+            const QString ruta = pdf.filePath(QStringLiteral("resumen.pdf"));
+            QVERIFY(ImpresionHoja(f.reporte()).exportar_pdf(ruta));
+            const QString texto = texto_pdf(ruta);
+            if (!texto.isEmpty())
+                for (const char* t : {"Condición", "J-40000001", "13/06/2030", "Ferretería Uno", "232,50"})
+                    QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+        }
         // Exported, the summary's amounts are numbers a spreadsheet can sum; the list leaves out
         // its "(Nuevo)" row.
         QTemporaryDir dir;

@@ -1,6 +1,6 @@
 // Company creation on both back ends: the structure and default rows of a new company, the
 // default user's password, and what a failed creation leaves behind.
-#include "app/empresas.h"
+#include "core/db/empresas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"

@@ -3,7 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "schema/actualizacion.h"
-#include "schema/procedimientos.h"
+#include "core/db/procedimientos.h"
 #include "tests/schema/apoyo_estructura.h"
 #include "tests/support/morvel_test.h"
 

@@ -1,4 +1,4 @@
-#include "logistics/logistica_movimientos.h"
+#include "inventory/logistica_movimientos.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"

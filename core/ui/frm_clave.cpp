@@ -1,4 +1,4 @@
-#include "app/frm_clave.h"
+#include "core/ui/frm_clave.h"
 
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"

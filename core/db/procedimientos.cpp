@@ -1,4 +1,4 @@
-#include "schema/procedimientos.h"
+#include "core/db/procedimientos.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"

@@ -1,4 +1,4 @@
-#include "app/empresas.h"
+#include "core/db/empresas.h"
 
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
