@@ -1,11 +1,13 @@
 // Report sheet benchmark: fills a sheet of 100,000 rows the way report forms do
 // (texts, numbers with formats, dates, a running-balance formula, borders), then
 // evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF.
-// Usage: bench_hoja [rows] [output folder]
+// Then builds a per-worker report of 50,000 rows through the report helpers.
+// Usage: bench_hoja [rows] [output folder] [report rows]
 
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_xlsx.h"
+#include "core/rutinas/reportes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +18,55 @@
 #include <cstdio>
 
 using namespace morvel;
+
+namespace {
+
+// A per-worker report of `filas` rows built through the report helpers as the report forms do:
+// sized, headed, grown one row at a time, a total row, locked. Then the same number of rows is
+// appended to the finished sheet (which holds formulas) to show that an append costs the same
+// however long the sheet is.
+bool informe_por_trabajador(int filas) {
+    QElapsedTimer t;
+    t.start();
+    Hoja h;
+    dimensionar_hoja_reporte(h, 5, 8);
+    preparar_encabezado_reporte(h, QStringLiteral("Ingresos por Vendedor"), 8, false, 1, 1, 2, 3, false, 2);
+    escribir_encabezado_reporte_trabajador(h, {QString(), QString(), QString(), QStringLiteral("Nombre"),
+                                               QStringLiteral("Cantidad"), QStringLiteral("Precio"),
+                                               QStringLiteral("Subtotal"), QStringLiteral("Total")},
+                                           6);
+    const QDate inicio(2025, 1, 1);
+    qint64 t_agregar = 0;
+    QElapsedTimer a;
+    for (int i = 0; i < filas; ++i) {
+        a.start();
+        agregar_fila_hoja(h);
+        t_agregar += a.nsecsElapsed();
+        escribir_fila_reporte_trabajador(h, inicio.addDays(i % 365), QStringLiteral("FV %1").arg(100000 + i),
+                                         QStringLiteral("Cliente número %1").arg(i % 977), QStringLiteral("Vendedor %1").arg(i % 12),
+                                         i % 9 + 1, (i % 13) * 101.25, (i % 9 + 1) * (i % 13) * 101.25,
+                                         (i % 9 + 1) * (i % 13) * 101.25 * 1.16, false, -1, h.filas());
+        if (i % 10 == 0) h.escribir_formula(9, h.filas(), QStringLiteral("=E%1*F%1").arg(h.filas()));
+    }
+    agregar_fila_hoja(h);
+    escribir_fila_reporte_trabajador(h, QDate(), QString(), QString(), QString(), filas, 0, 0, 0, true, 0, h.filas());
+    bloquear_hoja_reporte(h);
+    const qint64 t_total = t.restart();
+
+    QElapsedTimer b;
+    b.start();
+    for (int i = 0; i < filas; ++i) agregar_fila_hoja(h);
+    const qint64 t_largo = b.nsecsElapsed();
+
+    std::printf("informe por trabajador: %d filas\n", filas);
+    std::printf("  armar y bloquear:   %8lld ms\n", static_cast<long long>(t_total));
+    std::printf("  agregar_fila_hoja:  %8.3f µs por fila (hoja creciendo)\n", t_agregar / 1000.0 / filas);
+    std::printf("  agregar_fila_hoja:  %8.3f µs por fila (tras %d filas con %d fórmulas)\n", t_largo / 1000.0 / filas, filas,
+                (filas + 9) / 10);
+    return h.filas() == 7 + 2 * filas && h.texto(2, 7) == QStringLiteral("FV 100000");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -89,5 +140,6 @@ int main(int argc, char** argv) {
     std::printf("exportar .xlsx:     %8lld ms (%s, %lld bytes)%s\n", static_cast<long long>(t_xlsx), ok ? "ok" : "FALLÓ",
                 static_cast<long long>(QFileInfo(xlsx).size()), ok ? "" : qPrintable(QStringLiteral(": ") + error));
     std::printf("PDF de 20 páginas:  %8lld ms (%s)\n", static_cast<long long>(t_pdf), ok_pdf ? "ok" : "FALLÓ");
-    return ok && ok_pdf ? 0 : 1;
+    const bool ok_informe = informe_por_trabajador(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 50000);
+    return ok && ok_pdf && ok_informe ? 0 : 1;
 }

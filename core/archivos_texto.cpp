@@ -49,6 +49,14 @@ bool es_utf8_sin_marca(const QByteArray& bytes)
 
 }  // namespace
 
+bool cabe_en_1252(char32_t caracter)
+{
+    if (caracter > 0xFFFF)
+        return false;
+    const auto c = static_cast<char16_t>(caracter);
+    return c == u'?' || byte_1252(c) != '?';
+}
+
 QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina)
 {
     if (pagina == CodigoPagina::Utf8) {
@@ -104,6 +112,25 @@ TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina)
         return r;
     }
     r.marca_utf8 = r.contenido.startsWith(kMarcaUtf8);
+    if (r.marca_utf8) {
+        r.codificacion = CodificacionLeida::Utf8ConMarca;
+        QStringDecoder d(QStringDecoder::Utf8);
+        const QString t = d.decode(QByteArrayView(r.contenido).sliced(kMarcaUtf8.size()));
+        if (d.hasError()) {
+            const qsizetype malo = t.indexOf(QChar::ReplacementCharacter);
+            r.error = QStringLiteral("Línea %1: el archivo comienza con la marca UTF-8 pero su texto no es UTF-8 válido")
+                          .arg(t.left(malo < 0 ? t.size() : malo).count(QLatin1Char('\n')) + 1);
+            return r;
+        }
+    } else if (es_utf8_sin_marca(r.contenido) && pagina == CodigoPagina::Windows1252) {
+        r.codificacion = CodificacionLeida::Utf8;
+    } else {
+        for (const char b : std::as_const(r.contenido))
+            if (static_cast<unsigned char>(b) >= 0x80) {
+                r.codificacion = pagina == CodigoPagina::Utf8 ? CodificacionLeida::Utf8 : CodificacionLeida::Pagina;
+                break;
+            }
+    }
     const QString texto = decodificar_archivo(r.contenido, pagina);
     int numero = 0;
     qsizetype inicio = 0;

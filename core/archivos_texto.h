@@ -20,13 +20,25 @@ struct LineaArchivo {
     QString texto;
 };
 
+// How the bytes of a file were read.
+enum class CodificacionLeida {
+    Ascii,        // no byte above 0x7F: the same text in every code page
+    Utf8ConMarca,
+    Utf8,
+    Pagina,       // the code page asked for (Windows-1252 unless said): the bytes are not UTF-8
+};
+
 struct TextoLeido {
     bool correcto = false;
     QString error;          // why the file could not be read
     bool marca_utf8 = false;  // the file began with the UTF-8 byte-order mark (read as UTF-8)
+    CodificacionLeida codificacion = CodificacionLeida::Ascii;
     QByteArray contenido;   // the bytes as read (for a fingerprint of the file)
     QList<LineaArchivo> lineas;
 };
+
+// True when Windows-1252 has the character (what the server's latin1 columns hold).
+bool cabe_en_1252(char32_t caracter);
 
 // Text in a code page, and back. Characters that the code page lacks are written as "?".
 QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina);
@@ -39,7 +51,8 @@ QByteArray codificar_texto(const QString& texto, CodigoPagina pagina);
 QString decodificar_archivo(const QByteArray& bytes, CodigoPagina pagina = CodigoPagina::Windows1252);
 
 // Reads a text file, its text by decodificar_archivo. Lines end with CR LF, LF or CR; the line
-// break after the last line does not make an empty line.
+// break after the last line does not make an empty line. A file that begins with the UTF-8 mark
+// but holds bytes that are not UTF-8 is refused, naming the line (its text would be replaced).
 TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina = CodigoPagina::Windows1252);
 
 // Writes the lines with CR LF after each one, in `pagina`, to a temporary file beside `ruta`

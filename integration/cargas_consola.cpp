@@ -1,6 +1,8 @@
 #include "integration/cargas_consola.h"
 
 #include "core/archivos_texto.h"
+#include "core/db/columnas.h"
+#include "core/lectura_importacion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
@@ -57,10 +59,20 @@ const DefinicionCarga kCargas[] = {
 // What one line did.
 enum class Efecto { Aplicada, Pasada };
 
-struct Linea {
-    int numero;
-    QStringList campos;
-};
+using Linea = LineaImportacion;
+
+// The most instalments a fixed asset of the file may have: a hundred years of months.
+constexpr int kMaximoCuotas = 1200;
+
+const QString& campo(CargaConsola tipo, int i)
+{
+    return definicion_carga(tipo).campos.at(i);
+}
+
+LimiteTexto limite(const char* tabla, const char* columna)
+{
+    return limite_columna(conexion(), QLatin1String(tabla), QLatin1String(columna));
+}
 
 // The internal client code of the advance file: a number written with at least four digits.
 QString codigo_interno_archivo(const QString& texto)
@@ -75,72 +87,83 @@ QString codigo_interno_archivo(const QString& texto)
 
 Efecto costo_articulo(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso)
 {
-    const QString codigo = l.campos[0];
+    const QString codigo = l.campo(0);
     if (aviso)
         aviso(codigo);
     if (codigo.isEmpty())
         return Efecto::Pasada;
-    const double costo = leer_numero_campo(l.campos[1], QStringLiteral("(1) Costo Promedio"));
+    l.revisar(codigo, campo(CargaConsola::CostoArticulo, 0), limite("articulos", "codigo"));
+    const double costo = l.numero(1, campo(CargaConsola::CostoArticulo, 1), FormatoNumero::Regional);
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_precio = 0 THEN ? ELSE mid_precio END, "
                               "mid_precio_prom = ? WHERE mid_cod_art = ?"),
                {costo, costo, codigo});
     const int articulos = c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {costo, codigo});
     if (articulos == 0)
-        r.avisos << QStringLiteral("Línea %1: no existe el artículo %2").arg(l.numero).arg(codigo);
+        r.avisos << QStringLiteral("Línea %1: no existe el artículo %2").arg(l.numero()).arg(codigo);
     return Efecto::Aplicada;
 }
 
 Efecto menu(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
 {
+    constexpr auto k = CargaConsola::Menu;
     if (aviso)
-        aviso(l.campos[0]);
-    const int principal = leer_entero_campo(l.campos[2], QStringLiteral("(2) Principal (-1)"));
+        aviso(l.campo(0));
+    const QString codigo = l.codigo(0, campo(k, 0), limite("menu", "codigo"), false);
+    const QString descripcion = l.texto(1, campo(k, 1), limite("menu", "descripcion"));
+    const int principal = int(l.entero(2, campo(k, 2), -1, 1));
     c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, ?)"),
-               {l.campos[0], l.campos[1], principal});
+               {codigo, descripcion, principal});
     return Efecto::Aplicada;
 }
 
 Efecto anticipo(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
 {
-    const double monto = leer_numero_campo(l.campos[5], QStringLiteral("(5) monto"));
+    constexpr auto k = CargaConsola::AnticipoLotes;
+    const double monto = l.numero(5, campo(k, 5), FormatoNumero::Regional);
     // Lines of zero and above are payments, loaded by "Pagos en Lotes" from files of this layout.
     if (monto >= 0)
         return Efecto::Pasada;
-    const QDate fecha = leer_fecha_campo(l.campos[4], QStringLiteral("(4) fecha"));
-    const QString interno = codigo_interno_archivo(l.campos[2]);
+    const QDate fecha = l.fecha(4, campo(k, 4));
+    const QString interno = codigo_interno_archivo(l.codigo(2, campo(k, 2), limite("clientes", "codcli")));
+    const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxp", "beneficiario"));
+    const QString banco = l.texto(6, campo(k, 6), limite("enc_cxp", "banco"));
+    const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxp", "cc_mov"));
     const QString cliente = buscar_rif(interno).trimmed();
     if (cliente.isEmpty())
-        throw ErrorCampo{QStringLiteral("ningún cliente tiene el código interno %1").arg(interno)};
+        l.rechazar(QStringLiteral("ningún cliente tiene el código interno %1").arg(interno));
     if (aviso)
         aviso(cliente);
-    insertar_movimiento_anticipo_lote(l.campos[6], fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
-                                      QStringLiteral("ABONOS A FACTURAS ANTERIORES"), l.campos[3], 0, QVariant(), QVariant(),
-                                      cliente, QVariant(), QStringLiteral("N/A"), monto, l.campos[7]);
+    insertar_movimiento_anticipo_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
+                                      QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(),
+                                      cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta);
     return Efecto::Aplicada;
 }
 
 Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
 {
-    const QStringList& f = l.campos;
+    constexpr auto k = CargaConsola::ActivoFijo;
     if (aviso)
-        aviso(f[1]);
-    const int grupo = leer_entero_campo(f[0], QStringLiteral("(0) GRUPO ACTIVO (ID)"));
-    const double monto = leer_numero_campo(f[3], QStringLiteral("(3) MONTO"));
-    const QDate adquirido = leer_fecha_campo(f[5], QStringLiteral("(5) FECHA ADQUIRIDO"));
-    const QDate inicio = leer_fecha_campo(f[6], QStringLiteral("(6) FECHA DEPRECIACION"));
-    const int meses = leer_entero_campo(f[7], QStringLiteral("(7) MESES A DEPRECIAR"));
-    if (meses <= 0 || meses > std::numeric_limits<qint16>::max())
-        throw ErrorCampo{QStringLiteral("(7) MESES A DEPRECIAR debe estar entre 1 y %1 (\"%2\")")
-                             .arg(std::numeric_limits<qint16>::max())
-                             .arg(f[7])};
-    const QList<QDate> fechas = fechas_cuotas_depreciacion(inicio, meses, f[4]);
+        aviso(l.campo(1));
+    const int grupo = int(l.entero(0, campo(k, 0), 0, std::numeric_limits<int>::max()));
+    const QString codigo = l.codigo(1, campo(k, 1), limite("activo_fijo", "af_art"), false);
+    const QString descripcion = l.texto(2, campo(k, 2), limite("activo_fijo", "af_des"));
+    const double monto = l.numero(3, campo(k, 3), FormatoNumero::Regional);
+    const QString periodo = l.uno_de(4, campo(k, 4), {QStringLiteral("m"), QStringLiteral("w"), QStringLiteral("ww"),
+                                                     QStringLiteral("y")});
+    const QDate adquirido = l.fecha(5, campo(k, 5));
+    const QDate inicio = l.fecha(6, campo(k, 6));
+    const int meses = int(l.entero(7, campo(k, 7), 1, kMaximoCuotas));
+    const QString debe = l.texto(8, campo(k, 8), limite("activo_fijo", "af_debe"));
+    const QString haber = l.texto(9, campo(k, 9), limite("activo_fijo", "af_haber"));
+    const QList<QDate> fechas = fechas_cuotas_depreciacion(inicio, meses, periodo);
     c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_monto, af_fecha, af_cantidad, af_periodo, "
                               "af_debe, af_haber, af_adqui) VALUES (?, ?, ?, ?, ?, ?, 'Mensual', ?, ?, ?)"),
-               {grupo, f[1], f[2], monto, QDateTime(inicio, QTime(0, 0)), meses, f[8], f[9], QDateTime(adquirido, QTime(0, 0))});
+               {grupo, codigo, descripcion, monto, QDateTime(inicio, QTime(0, 0)), meses, debe, haber,
+                QDateTime(adquirido, QTime(0, 0))});
     const double cuota = monto / meses;
     for (const QDate& d : fechas)
         c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto) VALUES (?, ?, ?, ?)"),
-                   {grupo, f[1], QDateTime(d, QTime(0, 0)), cuota});
+                   {grupo, codigo, QDateTime(d, QTime(0, 0)), cuota});
     return Efecto::Aplicada;
 }
 
@@ -174,33 +197,6 @@ QString texto_campos_carga(const DefinicionCarga& d)
     return t;
 }
 
-double leer_numero_campo(const QString& texto, const QString& campo)
-{
-    if (!es_numerico(texto))
-        throw ErrorCampo{QStringLiteral("%1 no es un número (\"%2\")").arg(campo, texto)};
-    return a_numero(texto);
-}
-
-int leer_entero_campo(const QString& texto, const QString& campo)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw ErrorCampo{QStringLiteral("%1 no es un número entero (\"%2\")").arg(campo, texto)};
-    return n;
-}
-
-QDate leer_fecha_campo(const QString& texto, const QString& campo)
-{
-    const QString t = texto.trimmed();
-    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
-        if (d.isValid())
-            return d;
-    }
-    throw ErrorCampo{QStringLiteral("%1 no es una fecha día/mes/año (\"%2\")").arg(campo, texto)};
-}
-
 QList<QDate> fechas_cuotas_depreciacion(const QDate& inicio, int cuotas, const QString& periodo)
 {
     const QString p = periodo.trimmed().toLower();
@@ -230,11 +226,14 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
     const DefinicionCarga& def = definicion_carga(tipo);
     Conexion& c = conexion();
     ResultadoCarga r;
-    const TextoLeido archivo = leer_archivo_texto(ruta);
+    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
     if (!archivo.correcto) {
         r.mensaje = archivo.error;
         return r;
     }
+    r.lineas_pasadas = archivo.lineas_titulo;
+    if (!archivo.aviso_codificacion().isEmpty())
+        r.avisos << archivo.aviso_codificacion();
     const QString huella = huella_contenido(archivo.contenido);
     try {
         asegurar_registro_cargas(c);
@@ -260,19 +259,9 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                 r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM activo_fijo"));
             }
         }
-        for (const LineaArchivo& la : archivo.lineas) {
-            if (con_titulo && la.numero == 1) {
-                ++r.lineas_pasadas;
-                continue;
-            }
-            const Linea l{la.numero, la.texto.split(QLatin1Char(';'))};
+        for (const LineaImportacion& l : archivo.lineas) {
             try {
-                if (l.campos.size() < def.campos_minimos)
-                    throw ErrorCampo{la.texto.isEmpty()
-                                         ? QStringLiteral("línea vacía")
-                                         : QStringLiteral("tiene %1 campos y se esperaban %2")
-                                               .arg(l.campos.size())
-                                               .arg(def.campos_minimos)};
+                l.exigir_campos(def.campos_minimos);
                 Efecto e = Efecto::Pasada;
                 switch (tipo) {
                 case CargaConsola::CostoArticulo: e = costo_articulo(c, l, r, aviso); break;
@@ -284,12 +273,14 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     ++r.lineas_aplicadas;
                 else
                     ++r.lineas_pasadas;
+            } catch (const ErrorLinea& e) {
+                r.rechazadas.append({e.linea, e.mensaje});
             } catch (const ErrorCampo& e) {
-                r.rechazadas.append({la.numero, e.mensaje});
+                r.rechazadas.append({l.numero(), e.mensaje});
             } catch (const ErrorBD& e) {
                 if (e.conexion_perdida())
                     throw;
-                r.rechazadas.append({la.numero, e.mensaje()});
+                r.rechazadas.append({l.numero(), e.mensaje()});
             }
         }
         if (!r.rechazadas.isEmpty()) {

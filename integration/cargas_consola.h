@@ -1,7 +1,8 @@
 // The support console's loads from text files: article costs, the menu catalogue, client
-// advances and fixed assets. A load file is text in the workstation's code page (Windows-1252,
-// or UTF-8 when it begins with the UTF-8 mark), one record per line, fields separated by ";"
-// without quoting, with an optional title line.
+// advances and fixed assets. A load file is read by leer_archivo_importacion (UTF-8, or
+// Windows-1252 when its bytes are not UTF-8, which the result then says), one record per line,
+// fields separated by ";" without quoting, with an optional title line. A file with no data line
+// is refused and not recorded.
 //
 // A load applies the whole file or nothing: every line is checked and applied inside one
 // transaction, and when any line is rejected nothing stays and every rejected line is reported
@@ -71,14 +72,10 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
 // The text the console shows for a load's outcome.
 QString texto_resultado_carga(const DefinicionCarga& d, const ResultadoCarga& r);
 
-// Reading of the fields of a line. Each throws ErrorCampo naming the field when the text does
-// not read as what the field holds.
+// A field that does not read as what it holds.
 struct ErrorCampo {
     QString mensaje;
 };
-double leer_numero_campo(const QString& texto, const QString& campo);
-int leer_entero_campo(const QString& texto, const QString& campo);
-QDate leer_fecha_campo(const QString& texto, const QString& campo);
 
 // The date of instalment `n` (from 1) of a depreciation that begins on `inicio` with the period
 // code of the fixed-asset file ("m" month, "w" week, "ww" two weeks, "y" year): each instalment

@@ -3,6 +3,8 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
 #include "core/archivos_texto.h"
+#include "core/db/columnas.h"
+#include "core/lectura_importacion.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -20,7 +22,9 @@
 #include "core/valores.h"
 
 #include <QFile>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -310,6 +314,25 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
 {
     Conexion& c = conexion();
     ResultadoGuardarArticulo r;
+    // What was typed is stored whole or refused, on both back ends alike.
+    const QString largo = revisar_textos(
+        c, QStringLiteral("articulos"),
+        {{QStringLiteral("codigo"), d.codigo, QStringLiteral("Código")},
+         {QStringLiteral("descripcion"), d.descripcion, QStringLiteral("Descripción")},
+         {QStringLiteral("marca"), d.marca, QStringLiteral("Marca")},
+         {QStringLiteral("caracteristica"), d.caracteristica, QStringLiteral("Característica")},
+         {QStringLiteral("cc_compra"), d.cc_compra, QStringLiteral("Cuenta Contable Compra")},
+         {QStringLiteral("cc_venta"), d.cc_venta, QStringLiteral("Cuenta Contable Venta")},
+         {QStringLiteral("cc_dif"), d.cc_dif, QStringLiteral("Cuenta Contable Diferencia")},
+         {QStringLiteral("cc_costo"), d.cc_costo, QStringLiteral("Cuenta Contable Costo de Venta")},
+         {QStringLiteral("cc_dev"), d.cc_dev, QStringLiteral("Cuenta Contable Devolución")},
+         {QStringLiteral("cavidad"), d.cavidad, QStringLiteral("Cavidad")},
+         {QStringLiteral("archivo"), d.archivo, QStringLiteral("Plano")},
+         {QStringLiteral("especificacion"), d.especificacion, QStringLiteral("Especificación")},
+         {QStringLiteral("referencias"), d.referencias, QStringLiteral("Referencias")},
+         {QStringLiteral("codigo_barra"), d.codigo_barra, QStringLiteral("Código de Barra")}});
+    if (!largo.isEmpty())
+        throw ErrorBD(largo);
     Transaccion t(c);
     QVariantList v = valores_actualizacion(d);
     v << d.codigo;
@@ -700,21 +723,39 @@ QStringList campos_importacion_articulos()
 
 namespace {
 
-// A number field of the import file (point decimals); a text that is no number fails the line.
-double numero_importacion(const QString& texto, const QString& campo)
+// An id field of the import file: Null when it holds no number (the file's rule), else a whole
+// number that fits the column.
+QVariant id_o_nulo(const LineaImportacion& l, int i, const QString& campo)
 {
-    bool ok = false;
-    const double n = texto.trimmed().toDouble(&ok);
-    if (!ok)
-        throw ErrorBD(QStringLiteral("El campo \"%1\" no es un número: \"%2\"").arg(campo, texto));
+    double n = 0;
+    if (!leer_numero_archivo(l.campo(i), FormatoNumero::Punto, n))
+        return QVariant(QMetaType(QMetaType::Int));
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max() || n != std::trunc(n))
+        l.rechazar(QStringLiteral("El campo %1 no es un número entero válido (\"%2\")").arg(campo, l.campo(i)));
+    return QVariant(qlonglong(n));
+}
+
+// A flag of the import file: -1 yes, 0 no.
+double bandera_importacion(const LineaImportacion& l, int i, const QString& campo)
+{
+    const double n = l.numero(i, campo, FormatoNumero::Punto);
+    if (n != -1 && n != 0)
+        l.rechazar(QStringLiteral("El campo %1 debe ser -1 o 0 (\"%2\")").arg(campo, l.campo(i)));
     return n;
 }
 
-QVariant id_o_nulo(const QString& texto)
+// The tax letters an article may take: those of the article form's list and those the rates table holds.
+QStringList letras_iva_importacion()
 {
-    bool ok = false;
-    const double n = texto.trimmed().toDouble(&ok);
-    return ok ? QVariant(qlonglong(n)) : QVariant(QMetaType(QMetaType::Int));
+    QStringList r{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT DISTINCT Tipoiva AS letra FROM iva WHERE Tipoiva IS NOT NULL AND Tipoiva <> '$'"));
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString letra = rs.texto(QStringLiteral("letra")).trimmed().toUpper();
+        if (!letra.isEmpty() && !r.contains(letra))
+            r << letra;
+    }
+    return r;
 }
 
 }  // namespace
@@ -725,59 +766,83 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
     QString codigo;
     Conexion& c = conexion();
     try {
-        QFile archivo(ruta);
-        if (!archivo.open(QIODevice::ReadOnly))
-            throw ErrorBD(archivo.errorString());
-        const QString texto = decodificar_archivo(archivo.readAll());
-        archivo.close();
-        QStringList lineas = texto.split(QStringLiteral("\r\n"));
-        if (!lineas.isEmpty() && lineas.last().isEmpty())
-            lineas.removeLast();  // the CR LF that ends the last line
+        const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
+        if (!archivo.correcto)
+            throw ErrorBD(archivo.error);
         const QStringList etiquetas = campos_importacion_articulos();
+        const auto limite = [&](const char* columna) {
+            return limite_columna(c, QStringLiteral("articulos"), QLatin1String(columna));
+        };
+        const QStringList letras_iva = letras_iva_importacion();
         Transaccion t(c);
         if (borrar)
             c.ejecutar(QStringLiteral("DELETE FROM articulos"));
-        for (int n = 0; n < lineas.size(); ++n) {
-            if (n == 0 && con_titulo)
-                continue;
-            const QStringList campo = lineas[n].split(QLatin1Char(';'));
-            codigo = campo.value(0);
+        for (const LineaImportacion& l : archivo.lineas) {
+            codigo = l.campo(0);
             codigo.remove(QLatin1Char(' '));
-            if (campo.size() < 20)
-                throw ErrorBD(QStringLiteral("La línea %1 tiene %2 campos de 20").arg(n + 1).arg(campo.size()));
-            auto recortado = [&](int i) { return campo[i].trimmed(); };
-            const double venta = numero_importacion(campo[3], etiquetas[3]);
-            const double precio = recortado(8).isEmpty() ? 0 : numero_importacion(campo[8], etiquetas[8]);
-            const double inactivo = numero_importacion(campo[11], etiquetas[11]);
-            const double costo = numero_importacion(campo[14], etiquetas[14]);
-            const double precio2 = numero_importacion(campo[17], etiquetas[17]);
-            const double precio3 = numero_importacion(campo[18], etiquetas[18]);
-            const double precio4 = numero_importacion(campo[19], etiquetas[19]);
-            const int filas = c.ejecutar(
-                QStringLiteral("UPDATE articulos SET descripcion = ?, tipoart = ?, venta = ?, tipoiva = ?, gruart = ?, "
-                               "cod_pre = ?, cod_uni = ?, precio = ?, cc_venta = ?, cc_compra = ?, inactivo = ?, "
-                               "caracteristica = ?, marca = ?, ult_costo = ?, pro_costo = ?, cla_id = ?, cod_alm = ?, "
-                               "precio2 = ?, precio3 = ?, precio4 = ? WHERE codigo = ?"),
-                {campo[1], recortado(2), venta, recortado(4), recortado(5), id_o_nulo(campo[6]), id_o_nulo(campo[7]), precio,
-                 recortado(9), recortado(10), inactivo, recortado(12), recortado(13), costo, costo, id_o_nulo(campo[15]),
-                 id_o_nulo(campo[16]), precio2, precio3, precio4, codigo});
-            if (filas == 0) {
-                const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
-                // descuento and foto take no Null and have no default.
-                c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, venta, tipoiva, gruart, "
-                                          "cod_pre, cod_uni, precio, cc_venta, cc_compra, inactivo, caracteristica, marca, "
-                                          "ult_costo, pro_costo, cla_id, cod_alm, precio2, precio3, precio4, id, descuento, "
-                                          "foto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
-                           {codigo, campo[1], campo[2], venta, campo[4], campo[5], id_o_nulo(campo[6]), id_o_nulo(campo[7]),
-                            precio, campo[9], campo[10], inactivo, campo[12], campo[13], costo, costo,
-                            id_o_nulo(campo[15]), id_o_nulo(campo[16]), precio2, precio3, precio4, id});
+            try {
+                l.exigir_campos(20);
+                if (codigo.trimmed().isEmpty())
+                    l.rechazar(QStringLiteral("El campo %1 está vacío").arg(etiquetas[0]));
+                l.revisar(codigo, etiquetas[0], limite("codigo"));
+                // Texts: the update takes most of them trimmed and the insert as read; both must fit.
+                const auto texto = [&](int i, const char* columna) {
+                    return l.texto(i, etiquetas[i], limite(columna));
+                };
+                const QString descripcion = texto(1, "descripcion");
+                l.uno_de(2, etiquetas[2], {QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+                texto(2, "tipoart");
+                l.uno_de(4, etiquetas[4], letras_iva);
+                texto(4, "tipoiva");
+                for (const auto& [i, columna] : std::initializer_list<std::pair<int, const char*>>{
+                         {5, "gruart"}, {9, "cc_venta"}, {10, "cc_compra"}, {12, "caracteristica"}, {13, "marca"}})
+                    texto(i, columna);
+                auto recortado = [&](int i) { return l.campo(i).trimmed(); };
+                const double venta = bandera_importacion(l, 3, etiquetas[3]);
+                const double precio = l.numero_o(8, etiquetas[8], FormatoNumero::Punto, 0);
+                const double inactivo = bandera_importacion(l, 11, etiquetas[11]);
+                const double costo = l.numero(14, etiquetas[14], FormatoNumero::Punto);
+                const double precio2 = l.numero(17, etiquetas[17], FormatoNumero::Punto);
+                const double precio3 = l.numero(18, etiquetas[18], FormatoNumero::Punto);
+                const double precio4 = l.numero(19, etiquetas[19], FormatoNumero::Punto);
+                const QVariant presentacion = id_o_nulo(l, 6, etiquetas[6]);
+                const QVariant unidad = id_o_nulo(l, 7, etiquetas[7]);
+                const QVariant clasificacion = id_o_nulo(l, 15, etiquetas[15]);
+                const QVariant almacen = id_o_nulo(l, 16, etiquetas[16]);
+                const int filas = c.ejecutar(
+                    QStringLiteral("UPDATE articulos SET descripcion = ?, tipoart = ?, venta = ?, tipoiva = ?, gruart = ?, "
+                                   "cod_pre = ?, cod_uni = ?, precio = ?, cc_venta = ?, cc_compra = ?, inactivo = ?, "
+                                   "caracteristica = ?, marca = ?, ult_costo = ?, pro_costo = ?, cla_id = ?, cod_alm = ?, "
+                                   "precio2 = ?, precio3 = ?, precio4 = ? WHERE codigo = ?"),
+                    {descripcion, recortado(2), venta, recortado(4), recortado(5), presentacion, unidad, precio,
+                     recortado(9), recortado(10), inactivo, recortado(12), recortado(13), costo, costo, clasificacion,
+                     almacen, precio2, precio3, precio4, codigo});
+                if (filas == 0) {
+                    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
+                    // descuento and foto take no Null and have no default.
+                    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, venta, tipoiva, gruart, "
+                                              "cod_pre, cod_uni, precio, cc_venta, cc_compra, inactivo, caracteristica, marca, "
+                                              "ult_costo, pro_costo, cla_id, cod_alm, precio2, precio3, precio4, id, descuento, "
+                                              "foto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
+                               {codigo, descripcion, l.campo(2), venta, l.campo(4), l.campo(5), presentacion, unidad,
+                                precio, l.campo(9), l.campo(10), inactivo, l.campo(12), l.campo(13), costo, costo,
+                                clasificacion, almacen, precio2, precio3, precio4, id});
+                }
+                copiar_log_articulo(codigo);
+            } catch (const ErrorLinea& e) {
+                throw ErrorBD(e.texto());
+            } catch (const ErrorBD& e) {
+                if (e.conexion_perdida())
+                    throw;
+                throw ErrorBD(ErrorLinea{l.numero(), e.mensaje()}.texto());
             }
-            copiar_log_articulo(codigo);
             ++r.lineas;
         }
         t.confirmar();
         r.ok = true;
+        r.aviso = archivo.aviso_codificacion();
     } catch (const ErrorBD& e) {
+        r.lineas = 0;
         r.error = QStringLiteral("Error en el artículo (") + codigo + QStringLiteral(") ") + e.mensaje();
     }
     return r;

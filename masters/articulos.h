@@ -169,7 +169,8 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f);
 struct ResultadoImportacionArticulos {
     bool ok = false;
     int lineas = 0;
-    QString error;  // "Error en el artículo (<code>) <description>"
+    QString error;  // "Error en el artículo (<code>) Línea <n>: <description>"
+    QString aviso;  // how the file was read, when it matters ("se leyó como Windows-1252")
 };
 // The labels of the import file's twenty fields, in order.
 QStringList campos_importacion_articulos();

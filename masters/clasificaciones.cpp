@@ -1,6 +1,7 @@
 #include "masters/clasificaciones.h"
 
-#include "core/archivos_texto.h"
+#include "core/db/columnas.h"
+#include "core/lectura_importacion.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <limits>
 
 namespace morvel {
 
@@ -50,21 +52,25 @@ void eliminar_clasificacion(int id) {
 }
 
 int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar) {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) throw ErrorBD(f.errorString());
-    const QString texto = decodificar_archivo(f.readAll());
-    QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    while (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+    const ArchivoImportacion lectura = leer_archivo_importacion(archivo, con_titulo);
+    if (!lectura.correcto) throw ErrorBD(lectura.error);
     Conexion& c = conexion();
+    const LimiteTexto ancho = limite_columna(c, QStringLiteral("clasificacion"), QStringLiteral("cla_des"));
     Transaccion t(c);
     if (reemplazar) c.ejecutar(QStringLiteral("DELETE FROM clasificacion WHERE cla_cod = ?"), {clase});
     int n = 0;
-    for (int i = con_titulo ? 1 : 0; i < lineas.size(); ++i) {
-        const QStringList campos = lineas[i].split(QLatin1Char(';'));
-        bool ok = false;
-        const int id = campos.value(0).trimmed().toInt(&ok);
-        if (campos.size() < 2 || !ok) throw ErrorBD(QStringLiteral("Línea %1 no válida: %2").arg(i + 1).arg(lineas[i]));
-        c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (?, ?, ?)"), {id, campos[1], clase});
+    for (const LineaImportacion& l : lectura.lineas) {
+        try {
+            l.exigir_campos(2);
+            const int id = int(l.entero(0, QStringLiteral("Código"), 0, std::numeric_limits<int>::max()));
+            const QString descripcion = l.texto(1, QStringLiteral("Descripción"), ancho);
+            c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (?, ?, ?)"), {id, descripcion, clase});
+        } catch (const ErrorLinea& e) {
+            throw ErrorBD(e.texto());
+        } catch (const ErrorBD& e) {
+            if (e.conexion_perdida()) throw;
+            throw ErrorBD(ErrorLinea{l.numero(), e.mensaje()}.texto());
+        }
         ++n;
     }
     t.confirmar();

@@ -3,6 +3,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
 #include "core/ajustes_empresa.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -336,6 +337,26 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
     }
     const QString direccion = una_linea(d.direccion);
     const QString dircobro = una_linea(d.dircobro);
+    // What was typed is stored whole or refused, on both back ends alike.
+    const QString largo = revisar_textos(
+        conexion(), QStringLiteral("clientes"),
+        {{QStringLiteral("codigo"), d.codigo, QStringLiteral("Código")},
+         {QStringLiteral("nombre"), d.nombre, QStringLiteral("Contacto")},
+         {QStringLiteral("razonsocial"), d.razonsocial, QStringLiteral("Razón Social")},
+         {QStringLiteral("tel1"), d.tel1, QStringLiteral("Teléfono 1")},
+         {QStringLiteral("tel2"), d.tel2, QStringLiteral("Teléfono 2")},
+         {QStringLiteral("direccion"), direccion, QStringLiteral("Dirección")},
+         {QStringLiteral("email"), d.email, QStringLiteral("E-Mail")},
+         {QStringLiteral("cc_cxc"), d.cc_cxc, QStringLiteral("Cuenta Contable")},
+         {QStringLiteral("licencia"), d.licencia, QStringLiteral("Licencia")},
+         {QStringLiteral("registro"), d.registro, QStringLiteral("Registro")},
+         {QStringLiteral("dircobro"), dircobro, QStringLiteral("Dirección de Cobro")},
+         {QStringLiteral("notas"), d.notas, QStringLiteral("Notas")},
+         {QStringLiteral("observacion"), d.observacion, QStringLiteral("Observación")}});
+    if (!largo.isEmpty()) {
+        mostrar_advertencia(QString(), largo);
+        return false;
+    }
 
     QString codcli = d.codcli.trimmed();
     try {

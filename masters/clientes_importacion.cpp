@@ -1,6 +1,7 @@
 #include "masters/clientes_importacion.h"
 
-#include "core/archivos_texto.h"
+#include "core/db/columnas.h"
+#include "core/lectura_importacion.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/terceros.h"
@@ -10,18 +11,22 @@
 #include "masters/clientes.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace morvel {
 
 namespace {
 
-struct Linea {
-    int numero = 0;
-    QString texto;
-};
+// The client and supplier types a file may give (those of the forms' lists).
+QStringList tipos_cliente_importacion()
+{
+    return {QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("G"), QStringLiteral("C")};
+}
 
 using Registro = QVariantList;
+
+constexpr qlonglong kMaxEntero = std::numeric_limits<int>::max();
 
 QString sin_caracteres(QString s, const QString& quitar)
 {
@@ -37,69 +42,49 @@ QString sin_apostrofes(const QString& s)
     return r.trimmed();
 }
 
-struct ErrorCampo {
-    QString motivo;
-};
-
-int numero_requerido(const QString& valor, const QString& campo)
+QVariant entero_o_nulo(const LineaImportacion& l, int i, const QString& campo)
 {
-    bool ok = false;
-    const int n = valor.trimmed().toInt(&ok);
-    if (!ok)
-        throw ErrorCampo{campo + QStringLiteral(" no es un número (\"") + valor + QStringLiteral("\")")};
-    return n;
-}
-
-QVariant numero_o_nulo(const QString& valor, const QString& campo)
-{
-    if (valor.trimmed().isEmpty())
+    if (l.campo(i).trimmed().isEmpty())
         return QVariant(QMetaType(QMetaType::Int));
-    return numero_requerido(valor, campo);
+    return int(l.entero(i, campo, std::numeric_limits<int>::min(), kMaxEntero));
 }
 
-QString linea_mala(const Linea& l, const QString& motivo)
-{
-    return QStringLiteral("Línea %1: %2: %3").arg(l.numero).arg(motivo, l.texto);
-}
+// The limits of the columns of `tabla`, read once per import.
+struct Limites {
+    QString tabla;
+    LimiteTexto operator()(const char* columna) const
+    {
+        return limite_columna(conexion(), tabla, QLatin1String(columna));
+    }
+};
 
 // Reads the file, checks and converts every line with `convertir`; then, when no line is bad,
 // runs `aplicar` for each record in one transaction (after `borrar_todo` when asked).
 ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
-                              const std::function<Registro(const QStringList&)>& convertir, const QString& borrar_todo,
-                              bool borrar, const std::function<void(const Registro&)>& aplicar)
+                              const std::function<Registro(const LineaImportacion&)>& convertir,
+                              const QString& borrar_todo, bool borrar, const std::function<void(const Registro&)>& aplicar)
 {
     ResultadoImportacion r;
-    const TextoLeido archivo = leer_archivo_texto(ruta);
+    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
     if (!archivo.correcto) {
         r.error = archivo.error;
         return r;
     }
-    std::vector<Linea> lineas;
-    for (const LineaArchivo& l : archivo.lineas)
-        if (!con_titulo || l.numero > 1)
-            lineas.push_back({l.numero, l.texto});
     QStringList errores;
-    std::vector<std::pair<const Linea*, Registro>> registros;
-    for (const Linea& l : lineas) {
-        QStringList c = l.texto.split(QLatin1Char(';'));
-        for (QString& x : c)
-            if (x.isNull())
-                x = QStringLiteral("");  // an empty field is an empty text, not Null
-        if (c.size() < campos) {
-            errores << linea_mala(l, QStringLiteral("se esperaban %1 campos separados por \";\"").arg(campos));
-            continue;
-        }
+    std::vector<std::pair<const LineaImportacion*, Registro>> registros;
+    for (const LineaImportacion& l : archivo.lineas) {
         try {
-            registros.emplace_back(&l, convertir(c));
-        } catch (const ErrorCampo& e) {
-            errores << linea_mala(l, e.motivo);
+            l.exigir_campos(campos);
+            registros.emplace_back(&l, convertir(l));
+        } catch (const ErrorLinea& e) {
+            errores << e.texto();
         }
     }
     if (!errores.isEmpty()) {
         r.error = errores.join(QLatin1Char('\n'));
         return r;
     }
-    const Linea* actual = nullptr;
+    const LineaImportacion* actual = nullptr;
     try {
         Transaccion t(conexion());
         if (borrar)
@@ -112,9 +97,10 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
         actual = nullptr;
         t.confirmar();
         r.ok = true;
+        r.aviso = archivo.aviso_codificacion();
     } catch (const ErrorBD& e) {
         r.filas = 0;
-        r.error = actual ? linea_mala(*actual, e.mensaje()) : e.mensaje();
+        r.error = actual ? ErrorLinea{actual->numero(), e.mensaje()}.texto() : e.mensaje();
     }
     return r;
 }
@@ -143,7 +129,8 @@ bool dialogo(const QStringList& campos, bool ultimo_con_salto, const QString& pr
         mostrar_advertencia(r.error);
         return false;
     }
-    mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
+    mostrar_informacion(r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado Con Éxito!!")
+                                          : QStringLiteral("Proceso Realizado Con Éxito!!\n") + r.aviso);
     return true;
 }
 
@@ -151,27 +138,50 @@ bool dialogo(const QStringList& campos, bool ultimo_con_salto, const QString& pr
 
 ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar)
 {
-    const auto convertir = [](const QStringList& c) -> Registro {
-        QString codcli = c[0];
+    const auto convertir = [lim = Limites{QStringLiteral("clientes")}](const LineaImportacion& l) -> Registro {
+        QString codcli = l.campo(0);
         codcli.remove(QStringLiteral("ï»¿"));
         codcli.remove(QChar(0xFEFF));
         if (codcli.trimmed().isEmpty())
             codcli = QString();  // no internal code: stored as none (the code is unique)
-        const QString codigo = sin_caracteres(c[2], QStringLiteral("-VJ")).right(9).trimmed();
-        const int profesion = numero_requerido(c[10], QStringLiteral("la profesión"));
-        const QVariant estado = numero_o_nulo(c[11], QStringLiteral("el estado"));
-        const QVariant ciudad = numero_o_nulo(c[12], QStringLiteral("la ciudad"));
+        else
+            l.revisar(codcli, QStringLiteral("ID"), lim("codcli"));
+        const QString tipo = l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
+        // The code keeps its last nine characters; a longer one may only lose leading zeros.
+        const QString sin_letras = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
+        const QString perdido = sin_letras.left(std::max<qsizetype>(0, sin_letras.size() - 9));
+        if (!perdido.isEmpty() && perdido.count(QLatin1Char('0')) != perdido.size())
+            l.rechazar(QStringLiteral("El campo Código admite 9 dígitos (\"%1\")").arg(l.campo(2)));
+        const QString codigo = sin_letras.right(9).trimmed();
+        if (codigo.isEmpty())
+            l.rechazar(QStringLiteral("El campo Código está vacío"));
+        l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
+        const QString nombre = sin_apostrofes(l.campo(3));
+        l.revisar(nombre, QStringLiteral("Contacto"), lim("nombre"));
+        const QString razon = sin_apostrofes(l.campo(4));
+        l.revisar(razon, QStringLiteral("Razón Social"), lim("razonsocial"));
+        const QString tel1 = l.texto(5, QStringLiteral("Tel1"), lim("tel1"));
+        const QString tel2 = l.texto(6, QStringLiteral("Tel2"), lim("tel2"));
+        const QString email = l.texto(7, QStringLiteral("E-Mail"), lim("email"));
+        const QString direccion = l.texto(8, QStringLiteral("Dirección"), lim("direccion"));
+        const QString cuenta = l.texto(9, QStringLiteral("Cuenta Contable"), lim("cc_cxc"));
+        const int profesion = int(l.entero(10, QStringLiteral("Profesión"), std::numeric_limits<int>::min(), kMaxEntero));
+        const QVariant estado = entero_o_nulo(l, 11, QStringLiteral("Código del Estado"));
+        const QVariant ciudad = entero_o_nulo(l, 12, QStringLiteral("Código Ciudad"));
         QVariant zona(QMetaType(QMetaType::Int));
         bool numerico = false;
-        const int cod_zona = c[13].trimmed().toInt(&numerico);
+        const int cod_zona = l.campo(13).trimmed().toInt(&numerico);
         if (numerico) {
-            const QString id = id_zona_por_codigo(c[13].trimmed());
+            const QString id = id_zona_por_codigo(l.campo(13).trimmed());
             zona = id.isEmpty() ? cod_zona : id.toInt();
         }
-        const int credito = c[14].trimmed().isEmpty() ? 1 : numero_requerido(c[14], QStringLiteral("los días de crédito"));
+        const int credito = l.campo(14).trimmed().isEmpty()
+                                ? 1
+                                : int(l.entero(14, QStringLiteral("Días de Crédito"), 0, kMaxEntero));
+        const QString observacion = l.texto(15, QStringLiteral("Observación"), lim("observacion"));
         return {codcli.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(codcli),
-                c[1], codigo, sin_apostrofes(c[3]), sin_apostrofes(c[4]), c[5], c[6], c[7], c[8], c[9],
-                profesion, estado, ciudad, zona, credito, c[15]};
+                tipo, codigo, nombre, razon, tel1, tel2, email, direccion, cuenta,
+                profesion, estado, ciudad, zona, credito, observacion};
     };
     const auto aplicar = [](const Registro& v) {
         Conexion& cx = conexion();
@@ -195,22 +205,30 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
 
 ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, bool borrar)
 {
-    const auto convertir = [](const QStringList& c) -> Registro {
-        QString codprov = c[0];
+    const auto convertir = [lim = Limites{QStringLiteral("proveedor")}](const LineaImportacion& l) -> Registro {
+        QString codprov = l.campo(0);
         codprov.remove(QStringLiteral("ï»¿"));
         codprov.remove(QChar(0xFEFF));
         if (codprov.trimmed().isEmpty())
-            throw ErrorCampo{QStringLiteral("falta el código del proveedor")};
-        const int clasificacion = numero_requerido(c[9], QStringLiteral("la clasificación"));
+            l.rechazar(QStringLiteral("falta el código del proveedor"));
+        l.revisar(codprov, QStringLiteral("ID"), lim("codprov"));
+        // a supplier may have no type
+        const QString tipo = l.campo(1).trimmed().isEmpty() ? QStringLiteral("")
+                                                            : l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
+        const QString codigo = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
+        l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
+        const QString nombre = sin_apostrofes(l.campo(3));
+        l.revisar(nombre, QStringLiteral("Razón Social"), lim("nombre"));
+        const int clasificacion = int(l.entero(9, QStringLiteral("Clasificación"), std::numeric_limits<int>::min(), kMaxEntero));
         return {codprov,
-                c[1],
-                sin_caracteres(c[2], QStringLiteral("-VJ")).trimmed(),
-                sin_apostrofes(c[3]),
-                c[4],
-                c[5],
-                c[6],
-                c[7],
-                c[8],
+                tipo,
+                codigo,
+                nombre,
+                l.texto(4, QStringLiteral("Tel1"), lim("tel1")),
+                l.texto(5, QStringLiteral("Tel2"), lim("tel2")),
+                l.texto(6, QStringLiteral("E-Mail"), lim("email")),
+                l.texto(7, QStringLiteral("Dirección"), lim("direccion")),
+                l.texto(8, QStringLiteral("Cuenta Contable"), lim("cc_cxp")),
                 clasificacion == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(clasificacion)};
     };
     const auto aplicar = [](const Registro& v) {

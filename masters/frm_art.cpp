@@ -1889,7 +1889,9 @@ void FrmArt::importar()
     }
     if (borrar)
         registrar_auditoria(QStringLiteral("Eliminó todos los artículos al importar ") + ruta, this);
-    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Realizado con Éxito!!"));
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                 r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado con Éxito!!")
+                                   : QStringLiteral("Proceso Realizado con Éxito!!\n") + r.aviso);
 }
 
 void FrmArt::copiar_cuentas_tipo_articulo()

@@ -1,6 +1,7 @@
 #include "masters/tablas_codigo.h"
 
-#include "core/archivos_texto.h"
+#include "core/db/columnas.h"
+#include "core/lectura_importacion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <limits>
 
 namespace morvel {
 
@@ -22,57 +24,42 @@ const TablaCodigo kTablas[] = {
     {"presentacion", "pre", true, true},
 };
 
-// A failure of one line of an import file.
-struct ErrorLinea {
+// A file that cannot be imported at all (unreadable, or with no data line).
+struct ErrorArchivo {
     QString mensaje;
 };
 
-// The lines of the file after the optional title line, each with its number in the file.
-std::vector<std::pair<int, QString>> leer_lineas(const QString& ruta, bool con_titulo)
+// The data lines of the file, after the optional title line.
+QList<LineaImportacion> leer_lineas(const QString& ruta, bool con_titulo, QString* aviso)
 {
-    const TextoLeido archivo = leer_archivo_texto(ruta);
+    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
     if (!archivo.correcto)
-        throw ErrorLinea{archivo.error};
-    std::vector<std::pair<int, QString>> r;
-    for (const LineaArchivo& l : archivo.lineas)
-        if (!con_titulo || l.numero > 1)
-            r.emplace_back(l.numero, l.texto);
-    return r;
+        throw ErrorArchivo{archivo.error};
+    *aviso = archivo.aviso_codificacion();
+    return archivo.lineas;
 }
 
-QStringList campos(const std::pair<int, QString>& linea, int minimo)
-{
-    const QStringList c = linea.second.split(QLatin1Char(';'));
-    if (c.size() < minimo)
-        throw ErrorLinea{QStringLiteral("Línea %1: se esperaban %2 campos separados por \";\": %3")
-                             .arg(linea.first)
-                             .arg(minimo)
-                             .arg(linea.second)};
-    return c;
-}
+constexpr qlonglong kMinEntero = std::numeric_limits<int>::min();
+constexpr qlonglong kMaxEntero = std::numeric_limits<int>::max();
 
-int entero(const std::pair<int, QString>& linea, const QString& valor, const QString& campo)
+LimiteTexto limite(const QString& tabla, const QString& columna)
 {
-    bool ok = false;
-    const int n = valor.trimmed().toInt(&ok);
-    if (!ok)
-        throw ErrorLinea{QStringLiteral("Línea %1: %2 no es un número entero (\"%3\"): %4")
-                             .arg(linea.first)
-                             .arg(campo, valor, linea.second)};
-    return n;
+    return limite_columna(conexion(), tabla, columna);
 }
 
 // Runs an import in one transaction; any failure undoes it and names the line.
-ResultadoImportacion en_transaccion(const std::function<int()>& trabajo)
+ResultadoImportacion en_transaccion(const std::function<int(QString* aviso)>& trabajo)
 {
     ResultadoImportacion r;
     try {
         Transaccion t(conexion());
-        r.filas = trabajo();
+        r.filas = trabajo(&r.aviso);
         t.confirmar();
         r.ok = true;
-    } catch (const ErrorLinea& e) {
+    } catch (const ErrorArchivo& e) {
         r.error = e.mensaje;
+    } catch (const ErrorLinea& e) {
+        r.error = e.texto();
     } catch (const ErrorBD& e) {
         r.error = e.mensaje();
     }
@@ -80,12 +67,12 @@ ResultadoImportacion en_transaccion(const std::function<int()>& trabajo)
 }
 
 // Runs the statement of one line, naming the line when the database refuses it.
-void ejecutar_linea(const std::pair<int, QString>& linea, const QString& sql, const QVariantList& valores)
+void ejecutar_linea(const LineaImportacion& linea, const QString& sql, const QVariantList& valores)
 {
     try {
         conexion().ejecutar(sql, valores);
     } catch (const ErrorBD& e) {
-        throw ErrorLinea{QStringLiteral("Línea %1: %2: %3").arg(linea.first).arg(linea.second, e.mensaje())};
+        linea.rechazar(e.mensaje() + QStringLiteral(": ") + linea.texto());
     }
 }
 
@@ -168,8 +155,8 @@ int id_codigo(const TablaCodigo& t, const QString& descripcion)
 
 ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& ruta, bool con_titulo, bool borrar)
 {
-    return en_transaccion([&] {
-        const auto lineas = leer_lineas(ruta, con_titulo);
+    return en_transaccion([&](QString* aviso) {
+        const auto lineas = leer_lineas(ruta, con_titulo, aviso);
         Conexion& c = conexion();
         const bool estados = QLatin1String(t.tabla) == QLatin1String("estado");
         if (borrar) {
@@ -181,15 +168,17 @@ ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& 
         const QString insertar =
             QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.nombre(), t.id(), t.des());
         int n = 0;
+        const LimiteTexto ancho = limite(t.nombre(), t.des());
         for (const auto& l : lineas) {
-            const QStringList f = campos(l, 2);
-            const int id = entero(l, f[0], QStringLiteral("el código"));
+            l.exigir_campos(2);
+            const int id = int(l.entero(0, QStringLiteral("Código"), kMinEntero, kMaxEntero));
+            const QString descripcion = l.texto(1, QStringLiteral("Descripción"), ancho);
             if (estados && borrar &&
-                c.ejecutar(QStringLiteral("UPDATE estado SET est_des = ? WHERE est_id = ?"), {f[1], id}) > 0) {
+                c.ejecutar(QStringLiteral("UPDATE estado SET est_des = ? WHERE est_id = ?"), {descripcion, id}) > 0) {
                 ++n;
                 continue;
             }
-            ejecutar_linea(l, insertar, {id, f[1]});
+            ejecutar_linea(l, insertar, {id, descripcion});
             ++n;
         }
         return n;
@@ -198,20 +187,22 @@ ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& 
 
 ResultadoImportacion importar_ciudades(const QString& ruta, bool con_titulo)
 {
-    return en_transaccion([&] {
-        const auto lineas = leer_lineas(ruta, con_titulo);
+    return en_transaccion([&](QString* aviso) {
+        const auto lineas = leer_lineas(ruta, con_titulo, aviso);
         conexion().ejecutar(QStringLiteral("DELETE FROM ciudad"));
         int n = 0;
+        const LimiteTexto ancho = limite(QStringLiteral("ciudad"), QStringLiteral("ciu_des"));
         for (const auto& l : lineas) {
-            const QStringList f = campos(l, 3);
-            const int id = entero(l, f[0], QStringLiteral("el código"));
-            const int estado = entero(l, f[2], QStringLiteral("el estado"));
+            l.exigir_campos(3);
+            const int id = int(l.entero(0, QStringLiteral("Código"), kMinEntero, kMaxEntero));
+            const QString nombre = l.texto(1, QStringLiteral("Nombre"), ancho);
+            const int estado = int(l.entero(2, QStringLiteral("Estado"), kMinEntero, kMaxEntero));
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT est_id FROM estado WHERE est_id = ?"), {estado});
             if (rs.eof())
-                throw ErrorLinea{QStringLiteral("Línea %1: el estado %2 no existe: %3").arg(l.first).arg(estado).arg(l.second)};
+                l.rechazar(QStringLiteral("el estado %1 no existe: %2").arg(estado).arg(l.texto()));
             ejecutar_linea(l, QStringLiteral("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES (?, ?, ?)"),
-                           {id, f[1], estado});
+                           {id, nombre, estado});
             ++n;
         }
         return n;
@@ -220,18 +211,22 @@ ResultadoImportacion importar_ciudades(const QString& ruta, bool con_titulo)
 
 ResultadoImportacion importar_zonas(const QString& ruta, bool con_titulo, int ciudad)
 {
-    return en_transaccion([&] {
-        const auto lineas = leer_lineas(ruta, con_titulo);
+    return en_transaccion([&](QString* aviso) {
+        const auto lineas = leer_lineas(ruta, con_titulo, aviso);
         const QVariant ciu = ciudad > 0 ? QVariant(ciudad) : QVariant(QMetaType(QMetaType::Int));
         if (ciudad > 0)
             conexion().ejecutar(QStringLiteral("DELETE FROM zonas WHERE zon_ciu = ?"), {ciudad});
         else
             conexion().ejecutar(QStringLiteral("DELETE FROM zonas WHERE zon_ciu IS NULL"));
         int n = 0;
+        const LimiteTexto ancho_codigo = limite(QStringLiteral("zonas"), QStringLiteral("zon_cod"));
+        const LimiteTexto ancho = limite(QStringLiteral("zonas"), QStringLiteral("zon_des"));
         for (const auto& l : lineas) {
-            const QStringList f = campos(l, 2);
+            l.exigir_campos(2);
+            const QString codigo = l.codigo(0, QStringLiteral("Código"), ancho_codigo, false);
+            const QString nombre = l.texto(1, QStringLiteral("Nombre"), ancho);
             ejecutar_linea(l, QStringLiteral("INSERT INTO zonas (zon_cod, zon_des, zon_ciu) VALUES (?, ?, ?)"),
-                           {f[0], f[1], ciu});
+                           {codigo, nombre, ciu});
             ++n;
         }
         return n;
@@ -261,7 +256,8 @@ bool dialogo_importacion(const QStringList& campos_archivo, const QString& etiqu
         mostrar_advertencia(QString(), r.error);
         return false;
     }
-    mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
+    mostrar_informacion(r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado Con Éxito!!")
+                                          : QStringLiteral("Proceso Realizado Con Éxito!!\n") + r.aviso);
     return true;
 }
 

@@ -48,6 +48,7 @@ struct ResultadoImportacion {
     bool ok = false;
     int filas = 0;
     QString error;
+    QString aviso;  // how the file was read, when it matters ("se leyó como Windows-1252")
 };
 
 // Lines "key;description". With `borrar` the table's rows go first; for the states, the

@@ -1,6 +1,7 @@
 #include "masters/tipos_articulo.h"
 
-#include "core/archivos_texto.h"
+#include "core/db/columnas.h"
+#include "core/lectura_importacion.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"
@@ -95,40 +96,47 @@ ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_
 {
     ResultadoImportacionTipos r;
     Conexion& c = conexion();
+    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
+    if (!archivo.correcto) {
+        r.error = archivo.error;
+        return r;
+    }
     int linea = 0;
     try {
-        QFile archivo(ruta);
-        if (!archivo.open(QIODevice::ReadOnly))
-            throw ErrorBD(archivo.errorString());
-        QString texto = decodificar_archivo(archivo.readAll());
-        archivo.close();
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const QStringList lineas = texto.split(QLatin1Char('\n'));
+        const auto limite = [&](const char* columna) {
+            return limite_columna(c, QStringLiteral("tipoart"), QLatin1String(columna));
+        };
         Transaccion tr(c);
         if (borrar)
             c.ejecutar(QStringLiteral("DELETE FROM tipoart"));
-        for (linea = 0; linea < lineas.size(); ++linea) {
-            if (linea == 0 && con_titulo)
+        for (const LineaImportacion& l : archivo.lineas) {
+            linea = l.numero();
+            if (l.campo(0).trimmed().isEmpty())
                 continue;
-            const QStringList f = lineas[linea].split(QLatin1Char(';'));
-            if (f.value(0).trimmed().isEmpty())
-                continue;
-            if (f.size() < 5)
-                throw ErrorBD(QStringLiteral("La línea tiene %1 campos de 5").arg(f.size()));
+            l.exigir_campos(5);
+            const QVariantList f{l.texto(0, QStringLiteral("Código"), limite("codigo")),
+                                 l.texto(1, QStringLiteral("Descripción"), limite("descripcion")),
+                                 l.texto(2, QStringLiteral("Alias"), limite("alias")),
+                                 l.texto(3, QStringLiteral("CC Venta"), limite("cc_venta")),
+                                 l.texto(4, QStringLiteral("CC Compra"), limite("cc_compra"))};
             if (c.ejecutar(QStringLiteral("UPDATE tipoart SET descripcion = ?, alias = ?, cc_venta = ?, cc_compra = ? "
                                           "WHERE codigo = ?"),
                            {f[1], f[2], f[3], f[4], f[0]}) == 0) {
                 c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion, alias, cc_venta, cc_compra) "
                                           "VALUES (?, ?, ?, ?, ?)"),
-                           {f[0], f[1], f[2], f[3], f[4]});
+                           f);
                 c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET tipoart = ?"), {f[0]});
             }
             ++r.lineas;
         }
         tr.confirmar();
         r.ok = true;
+    } catch (const ErrorLinea& e) {
+        r.lineas = 0;
+        r.error = e.texto();
     } catch (const ErrorBD& e) {
-        r.error = QStringLiteral("Línea %1: ").arg(linea + 1) + e.mensaje();
+        r.lineas = 0;
+        r.error = ErrorLinea{linea, e.mensaje()}.texto();
     }
     return r;
 }

@@ -50,9 +50,6 @@ QString texto_valor(const QVariant& v) {
 
 QString rellenar(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' ')); }
 
-// Position (from 1) of the last blank of a text; 0 when none.
-int ultimo_blanco(const QString& s) { return int(s.lastIndexOf(QLatin1Char(' '))) + 1; }
-
 QString sin_blancos_izquierda(const QString& s) {
     int i = 0;
     while (i < s.size() && s.at(i) == QLatin1Char(' ')) ++i;
@@ -220,7 +217,7 @@ public:
                     ultima_y_renglones() = y;
                     QString t = bloque.at(k).trimmed();
                     if (k != n - 1 && t.size() < it.longitud) {
-                        const int j = ultimo_blanco(t);
+                        const int j = buscar_ultima_posicion(1, it.longitud, t, QStringLiteral(" "));
                         t = t.left(j) + QString(it.longitud - t.size(), QLatin1Char(' ')) + t.mid(j);
                     }
                     colocar(it, t, false, y);
@@ -418,7 +415,7 @@ QStringList partir_en_blancos(const QString& v, int w) {
     int inicio = 1, fin = w;
     for (int k = 0; k <= n; ++k) {
         const QString ventana = sin_blancos_izquierda(v.mid(inicio - 1, w));
-        const int p = ultimo_blanco(ventana);
+        const int p = buscar_ultima_posicion(1, w, ventana, QStringLiteral(" "));
         if (inicio != fin) {
             if (fin < L && p > 0)
                 partes[k] = sin_blancos_izquierda(v.mid(inicio - 1, p));

@@ -1,6 +1,9 @@
 #include "printing/registro_impresion.h"
 
 #include "core/ui/formularios.h"
+#include "printing/frm_cb.h"
+#include "printing/frm_formato_zebra.h"
+#include "printing/frm_fuentes.h"
 #include "printing/frm_td_per.h"
 #include "printing/frm_vista_previa.h"
 #include "printing/recibo.h"
@@ -11,6 +14,11 @@ void registrar_formularios_impresion() {
     registrar_formulario(QStringLiteral("FrmVistaPrevia"), [] { return new FrmVistaPrevia; });
     registrar_formulario(QStringLiteral("FrmRecibo"), [] { return new FrmRecibo; });
     registrar_formulario(QStringLiteral("FrmtdPer"), [] { return new FrmtdPer; });
+    registrar_formulario(QStringLiteral("FrmCb"), [] { return new FrmCb; });
+    registrar_formulario(QStringLiteral("FrmCb2"), [] { return new FrmCb2; });
+    registrar_formulario(QStringLiteral("FrmCb3"), [] { return new FrmCb3; });
+    registrar_formulario(QStringLiteral("FrmFormatoZebra"), [] { return new FrmFormatoZebra; });
+    registrar_formulario(QStringLiteral("FrmFuentes"), [] { return new FrmFuentes; });
 }
 
 }  // namespace morvel

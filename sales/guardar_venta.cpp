@@ -15,6 +15,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/numeros_control.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
@@ -175,9 +176,7 @@ void completar_registro(const EncabezadoVenta& e)
 
 QString numero_impreso_venta(const QString& tipo_doc, int numero)
 {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT mask_factura FROM tipo_doc WHERE td_tipo = ?"), {tipo_doc});
-    QString mascara = rs.eof() ? QString() : rs.texto(QStringLiteral("mask_factura")).trimmed();
+    QString mascara = obtener_mascara_factura(tipo_doc).trimmed();
     if (mascara.isEmpty())
         mascara = empresa().empresa_mask_factura.trimmed();
     if (mascara.isEmpty())

@@ -59,6 +59,7 @@ public:
     }
 
     void correr(Modo modo);
+    void correr_pasos(Modo modo);
 
     // Sends the statement of step p with its values; false when it failed.
     bool enviar(const PasoLista& p, const QVariantList& valores = {});
@@ -365,6 +366,20 @@ void Ejecucion::correr(Modo modo)
     QElapsedTimer reloj;
     reloj.start();
     r.ejecutada = modo == Modo::Completa;
+    try {
+        ModoListas modo_listas(c_);
+        correr_pasos(modo);
+    } catch (const ErrorBD& e) {
+        // only the switch of the session's mode throws here
+        r.conexion_perdida = true;
+        r.error_conexion = e.mensaje();
+    }
+    r.completa = !detenida();
+    r.milisegundos = reloj.elapsed();
+}
+
+void Ejecucion::correr_pasos(Modo modo)
+{
     QHash<QString, bool> limpio_tras;  // the error flag was clear right after the step
     const int n = int(lista_.pasos.size());
     for (int i = 0; i < n && !detenida(); ++i) {
@@ -390,8 +405,6 @@ void Ejecucion::correr(Modo modo)
         limpio_tras.insert(lista_.pasos[fin].etiqueta, !bandera);
         i = fin;
     }
-    r.completa = !detenida();
-    r.milisegundos = reloj.elapsed();
 }
 
 // ---- versions and failures kept in the database ----------------------------------------------
@@ -405,8 +418,9 @@ const char* const kCrearFallos =
 
 void crear_tablas_registro(Conexion& c)
 {
-    c.ejecutar(QString::fromLatin1(kCrearVersiones));
-    c.ejecutar(QString::fromLatin1(kCrearFallos));
+    // Through the lists' runner: SQLite then declares the same implicit defaults as the server.
+    ejecutar_sentencia_esquema(c, QString::fromLatin1(kCrearVersiones));
+    ejecutar_sentencia_esquema(c, QString::fromLatin1(kCrearFallos));
 }
 
 // The versions the database has passed; throws ErrorBD only for a lost connection.
@@ -517,6 +531,15 @@ ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoP
 {
     Ejecucion e(c, lista, aviso);
     e.correr(Modo::Completa);
+    // a list may have changed a column's definition and dropped the default declared for it
+    if (!e.r.conexion_perdida) {
+        try {
+            declarar_defectos_implicitos(c);
+        } catch (const ErrorBD& x) {
+            e.r.conexion_perdida = true;
+            e.r.error_conexion = x.mensaje();
+        }
+    }
     return e.r;
 }
 

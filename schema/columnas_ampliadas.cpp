@@ -4,6 +4,9 @@
 #include "core/db/recordset.h"
 #include "schema/traduccion_sqlite.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <iterator>
 
 namespace morvel {
@@ -53,10 +56,90 @@ const ColumnaAgregada agregadas[] = {
      "the advance cut-off date, a company setting (empty: 22/11/2024)"},
 };
 
+const TablaAgregada tablas[] = {
+    {"formato_zebra",
+     "CREATE TABLE IF NOT EXISTS `formato_zebra` (\n"
+     "  `idz` int(11) NOT NULL AUTO_INCREMENT,\n"
+     "  `configz` text,\n"
+     "  `formatz` text,\n"
+     "  `activoz` tinyint(1) NOT NULL DEFAULT 0,\n"
+     "  PRIMARY KEY (`idz`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the label-printer formats form keeps its formats in this table, which no list creates"},
+};
+
 }  // namespace
+
+namespace {
+
+// The value a MySQL server without strict checking gives an omitted NOT NULL column that declares
+// no default, by the column's type; empty when it gives none.
+QString defecto_implicito_mysql(const QString& tipo_dato, const QString& tipo_columna)
+{
+    const QString t = tipo_dato.toLower();
+    static const QStringList numericos{"tinyint", "smallint", "mediumint", "int", "integer", "bigint", "decimal",
+                                       "numeric", "float", "double", "real", "bit", "year"};
+    if (numericos.contains(t))
+        return QStringLiteral("0");
+    if (t == QLatin1String("date"))
+        return QStringLiteral("'0000-00-00'");
+    if (t == QLatin1String("datetime"))
+        return QStringLiteral("'0000-00-00 00:00:00'");
+    if (t == QLatin1String("time"))
+        return QStringLiteral("'00:00:00'");
+    if (t == QLatin1String("enum")) {
+        const qsizetype a = tipo_columna.indexOf(QLatin1Char('\''));
+        const qsizetype b = a < 0 ? -1 : tipo_columna.indexOf(QLatin1Char('\''), a + 1);
+        return b > a ? tipo_columna.mid(a, b - a + 1) : QString();
+    }
+    if (t.endsWith(QLatin1String("char")) || t.endsWith(QLatin1String("text")) || t.endsWith(QLatin1String("blob")) ||
+        t.endsWith(QLatin1String("binary")) || t == QLatin1String("set"))
+        return QStringLiteral("''");
+    return {};
+}
+
+}  // namespace
+
+void declarar_defectos_implicitos(Conexion& c)
+{
+    if (!c.es_mysql())
+        return;
+    QHash<QString, QStringList> cambios;  // table -> "ALTER COLUMN ... SET DEFAULT ..."
+    QStringList orden;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS "
+                                   "WHERE TABLE_SCHEMA = DATABASE() AND IS_NULLABLE = 'NO' AND COLUMN_DEFAULT IS NULL "
+                                   "AND EXTRA NOT LIKE '%auto_increment%' AND EXTRA NOT LIKE '%GENERATED%' "
+                                   "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString defecto = defecto_implicito_mysql(rs.texto(QStringLiteral("DATA_TYPE")),
+                                                            rs.texto(QStringLiteral("COLUMN_TYPE")));
+            if (defecto.isEmpty())
+                continue;
+            const QString tabla = rs.texto(QStringLiteral("TABLE_NAME"));
+            if (!cambios.contains(tabla))
+                orden << tabla;
+            cambios[tabla] << QStringLiteral("ALTER COLUMN %1 SET DEFAULT %2")
+                                  .arg(identificador(rs.texto(QStringLiteral("COLUMN_NAME")), Backend::MySQL), defecto);
+        }
+    }
+    ModoListas modo_listas(c);
+    for (const QString& tabla : orden)
+        c.intentar(QStringLiteral("ALTER TABLE ") + identificador(tabla, Backend::MySQL) + u' ' +
+                   cambios.value(tabla).join(QStringLiteral(", ")));
+}
 
 void completar_estructura_agregada(Conexion& c)
 {
+    for (const auto& t : tablas) {
+        const QString sql = QString::fromUtf8(t.creacion);
+        if (!c.es_sqlite()) {
+            c.intentar(sql);
+            continue;
+        }
+        for (const QString& s : traducir_mysql_a_sqlite(sql).sentencias) c.intentar(s);
+    }
     for (const auto& a : agregadas) {
         Recordset rs;
         const bool existe = [&] {
@@ -73,6 +156,7 @@ void completar_estructura_agregada(Conexion& c)
                            .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
     }
     crear_indices_agregados(c);
+    declarar_defectos_implicitos(c);
 }
 
 void crear_indices_agregados(Conexion& c)

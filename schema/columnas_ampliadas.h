@@ -40,8 +40,23 @@ struct ColumnaAgregada {
     const char* motivo;
 };
 
+// Tables the lists never create that a form of the program keeps (a gap of the lists), created
+// with their MySQL statement (translated on SQLite) when missing.
+struct TablaAgregada {
+    const char* tabla;
+    const char* creacion;  // CREATE TABLE IF NOT EXISTS ..., as MySQL text
+    const char* motivo;
+};
+
 class Conexion;
-// Adds the listed columns that are missing, then creates the listed indexes that are missing.
+// MariaDB: a NOT NULL column that declares no default gets, as its declared default, the value the
+// server's lenient mode gave an omitted column (0, '', the zero date, the first value of an enum).
+// The statements of the program and of the lists leave such columns out of their INSERTs; SQLite
+// declares the same defaults when it translates the lists, and the server's strict mode would
+// otherwise refuse the row. A change of declared default only (no table rebuild).
+void declarar_defectos_implicitos(Conexion& c);
+// Creates the listed tables that are missing, adds the listed columns that are missing, creates the
+// listed indexes that are missing, then declares the implicit defaults.
 // Run at the end of company creation and of every start-up upgrade.
 void completar_estructura_agregada(Conexion& c);
 // Creates the listed indexes that are missing (both back ends). A table or column that does not

@@ -116,6 +116,7 @@ void ampliar_columnas(Conexion& c)
 TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avance)
 {
     comprobar_listas();
+    ModoListas modo_listas(c);
     TiemposCreacion tiempos;
     QElapsedTimer reloj;
     const auto& tablas = lista_tablas_base();

@@ -37,6 +37,7 @@ void ejecutar_en_conjunto(Conexion& c, const QStringList& sentencias, const QVar
 ResultadoSentencia ejecutar_sentencia_esquema(Conexion& c, const QString& sql_mysql, const QVariantList& valores)
 {
     if (!c.es_sqlite()) {
+        ModoListas modo_listas(c);
         c.ejecutar(sql_mysql, valores);
         return ResultadoSentencia::Hecha;
     }

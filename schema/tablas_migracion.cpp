@@ -1,4 +1,5 @@
 #include "schema/tablas_migracion.h"
+#include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
 #include "schema/ejecucion.h"
@@ -182,6 +183,7 @@ const QList<SentenciaLista>& lista_tablas_migracion()
 ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
 {
     ResultadoTablasMigracion r;
+    ModoListas modo_listas(c);
     QSet<QString> existentes;
     for (const QString& t : c.db().tables())
         existentes.insert(t.toLower());
@@ -203,6 +205,8 @@ ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
             }
         }
     }
+    if (!r.conexion_perdida && !r.creadas.isEmpty())
+        declarar_defectos_implicitos(c);
     return r;
 }
 

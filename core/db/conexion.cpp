@@ -1,5 +1,6 @@
 #include "core/db/conexion.h"
 
+#include "core/db/columnas.h"
 #include "core/db/funciones_sqlite.h"
 
 #include <QAtomicInt>
@@ -15,10 +16,16 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace morvel {
 
 namespace {
 QAtomicInt contador_conexiones;
+
+constexpr const char* kModoEstricto = "SET SESSION sql_mode='STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'";
+// The mode the statement lists of the schema were written for.
+constexpr const char* kModoListas = "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'";
 
 bool es_error_de_conexion(const QSqlError& e)
 {
@@ -27,6 +34,13 @@ bool es_error_de_conexion(const QSqlError& e)
     return codigo == QLatin1String("2006") || codigo == QLatin1String("2013") ||
            codigo == QLatin1String("2002") || codigo == QLatin1String("2003") ||
            codigo == QLatin1String("2055");
+}
+
+// A date or moment that is not valid: bound as Null (no date), never as an empty text.
+bool sin_fecha(const QVariant& v)
+{
+    return (v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
+           (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid());
 }
 
 QString texto_error(const QSqlError& e)
@@ -132,8 +146,8 @@ void Conexion::comprobar_mysql()
             "El servidor de base de datos debe funcionar con lower_case_table_names=1 "
             "(los nombres de tablas se comparan sin distinguir mayúsculas). "
             "Configure el servidor y vuelva a intentarlo."));
-    // Statements of the company lists rely on a non-strict mode.
-    if (!q.exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'")))
+    // Strict: a value the column cannot hold whole is refused, never cut or replaced.
+    if (!q.exec(QString::fromLatin1(kModoEstricto)))
         lanzar(q.lastError(), q.lastQuery());
     q.exec(QStringLiteral("SET NAMES utf8mb4"));
 }
@@ -150,6 +164,25 @@ void Conexion::cerrar()
     backend_ = Backend::Ninguno;
     profundidad_ = 0;
     deshecha_ = false;
+    modo_listas_ = 0;
+}
+
+void Conexion::entrar_modo_listas()
+{
+    if (modo_listas_ == 0 && es_mysql() && abierta())
+        ejecutar(QString::fromLatin1(kModoListas));
+    ++modo_listas_;
+}
+
+void Conexion::salir_modo_listas()
+{
+    if (modo_listas_ == 0 || --modo_listas_ > 0)
+        return;
+    olvidar_columnas();  // the lists may have changed the tables
+    if (!es_mysql() || !abierta())
+        return;
+    // Called from destructors: a failure here is left for the next statement to meet.
+    intentar(QString::fromLatin1(kModoEstricto));
 }
 
 bool Conexion::abierta() const
@@ -166,6 +199,8 @@ QVariant Conexion::valor_para_enlazar(const QVariant& v) const
 {
     if (v.isNull())
         return v;
+    if (sin_fecha(v))
+        return QVariant(QMetaType(QMetaType::QString));  // an invalid date is no date
     // SQLite keeps dates as text; store them in the form MariaDB prints them, so that
     // text comparisons with date literals give the same answers on both back ends.
     switch (v.typeId()) {
@@ -256,7 +291,7 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             if (siguiente >= valores.size())
                 throw ErrorBD(QStringLiteral("Faltan valores para los parámetros de la sentencia"), sql);
             const QVariant& v = valores.at(siguiente++);
-            if (v.isNull()) {
+            if (v.isNull() || sin_fecha(v)) {
                 r += QStringLiteral("NULL");
             } else if (v.typeId() == QMetaType::QDate) {
                 r += QLatin1Char('\'') + v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
@@ -295,6 +330,10 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 {
     if (!abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
+    // Infinity and NaN have no stored form on the server and none the same on SQLite.
+    for (const QVariant& v : valores)
+        if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
+            throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), sql);
     QSqlQuery q(db_);
     bool ok;
     if (valores.isEmpty()) {

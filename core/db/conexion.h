@@ -72,6 +72,14 @@ public:
     void deshacer();
     bool en_transaccion() const { return profundidad_ > 0; }
 
+    // MariaDB runs every statement in strict mode (STRICT_TRANS_TABLES): the server refuses a
+    // value it would otherwise cut to the column or replace by "?". The statement lists of the
+    // schema rely on the lenient mode; they run between entrar_modo_listas() and
+    // salir_modo_listas() (see ModoListas). Nested calls switch once. Nothing on SQLite.
+    void entrar_modo_listas();
+    void salir_modo_listas();
+    bool en_modo_listas() const { return modo_listas_ > 0; }
+
     // The statement as this back end must receive it. On SQLite, Left( and Right( (keywords
     // there) become the registered functions Izquierda( and Derecha(.
     QString adaptar(const QString& sql) const;
@@ -99,6 +107,19 @@ private:
     QString ultimo_error_;
     int profundidad_ = 0;
     bool deshecha_ = false;
+    int modo_listas_ = 0;
+};
+
+// The lenient mode of the statement lists for as long as it lives.
+class ModoListas {
+public:
+    explicit ModoListas(Conexion& c) : c_(c) { c_.entrar_modo_listas(); }
+    ~ModoListas() { c_.salir_modo_listas(); }
+    ModoListas(const ModoListas&) = delete;
+    ModoListas& operator=(const ModoListas&) = delete;
+
+private:
+    Conexion& c_;
 };
 
 // Commits on confirmar(); rolls back when it goes out of scope without it.

@@ -105,10 +105,8 @@ const Hoja::Celda* Hoja::celda(int columna, int fila) const {
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
     if (size_t(n) < datos_.size()) datos_.resize(size_t(n));
-    for (auto it = formulas_.begin(); it != formulas_.end();) {
-        if (int(*it >> 32) > n) it = formulas_.erase(it);
-        else ++it;
-    }
+    // the formulas are kept in row order: only those below the new end go (growing drops none)
+    formulas_.erase(formulas_.lower_bound(clave(0, n + 1)), formulas_.end());
     filas_ = n;
     estructura_cambiada();
 }

@@ -8,6 +8,7 @@
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/hoja/hoja_xlsx.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
@@ -25,6 +26,7 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <limits>
 
 namespace morvel {
 
@@ -67,6 +69,12 @@ void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool ne
 
 // ---------------------------------------------------------------- report grids
 
+void dimensionar_hoja_reporte(Hoja& g, long filas, long columnas) {
+    g.set_columnas(int(qBound(0L, columnas, long(std::numeric_limits<int>::max()))));
+    g.set_filas(int(qBound(0L, filas, long(std::numeric_limits<int>::max()))));
+    g.impresion().imprimir_borde = false;
+}
+
 void agregar_fila_hoja(Hoja& g) {
     g.set_filas(g.filas() + 1);
     g.set_celda_actual(std::max(1, g.columna_actual()), g.filas());
@@ -81,28 +89,115 @@ void bloquear_hoja_reporte(Hoja& g) {
 void preparar_encabezado_reporte(Hoja& g, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales) {
     Q_UNUSED(decimales);  // number cells carry their own format
+    g.impresion().imprimir_borde = false;
     g.set_separadores(QLatin1Char('.'), QLatin1Char(','));
     // the report writes its own titles: no letters or row numbers around it
     g.set_encabezados_visibles(false);
     int columna = 1;
     if (logo) {
-        colocar_logo_empresa_en_grilla(g, QStringLiteral("Logo"), logo_columna, logo_fila,
-                                       std::max(1, logo_columnas - logo_columna + 1), std::max(1, logo_filas - logo_fila + 1));
-        columna = logo_columnas + 1;
+        colocar_logo_empresa_en_grilla(g, QStringLiteral("logoempresa"), logo_columna, logo_fila, logo_columnas, logo_filas);
+        columna = logo_columnas + 1;  // also when the company has no logo
     }
     const AjustesEmpresa& e = empresa();
-    const QString textos[] = {e.empresa_rif + QLatin1Char(' ') + e.empresa_razon_social, e.empresa_dir_fiscal, titulo};
+    const QString textos[] = {e.empresa_rif.trimmed() + QLatin1Char(' ') + e.empresa_razon_social.trimmed(),
+                              e.empresa_dir_fiscal.trimmed(), titulo};
     for (int i = 0; i < 3; ++i) {
         const int fila = 2 + i;
-        g.escribir_texto(columna, fila, textos[i]);
+        if (fila == 3 && unir_direccion) {
+            if (columnas_direccion > 1) g.unir(columna, fila, columnas_direccion, 1);
+            g.modificar_estilo(columna, fila, [](EstiloCelda& s) { s.ajustar = true; });
+            g.escribir_texto(columna, fila, textos[i].left(2000));
+        } else {
+            g.escribir_texto(columna, fila, textos[i]);
+        }
         g.modificar_estilo(columna, fila, [](EstiloCelda& s) {
             s.negrita = true;
             s.bloqueada = true;
+            s.alineacion_h = AlineacionH::Izquierda;
+        });
+        if (fila == 3 && unir_direccion) g.set_alto_fila(fila, g.alto_necesario_fila(fila));
+    }
+}
+
+namespace {
+const QColor luz_3d(227, 227, 227);  // the system colour "3-D light" of header cells
+}
+
+void escribir_encabezado_reporte_trabajador(Hoja& g, const QStringList& textos, int fila) {
+    g.set_filas(fila);
+    g.set_celda_actual(std::max(1, g.columna_actual()), fila);
+    for (int c = 1; c <= 8; ++c) {
+        g.escribir_texto(c, fila, textos.value(c - 1));
+        g.modificar_estilo(c, fila, [c](EstiloCelda& s) {
+            s.negrita = true;
+            s.color_fondo = luz_3d;
+            if (c >= 5) s.alineacion_h = AlineacionH::Derecha;
         });
     }
-    if (unir_direccion && columnas_direccion > 1) {
-        g.unir(columna, 3, columnas_direccion, 1);
-        g.modificar_estilo(columna, 3, [](EstiloCelda& s) { s.ajustar = true; });
+}
+
+void escribir_fila_reporte_trabajador(Hoja& g, const QDate& fecha, const QString& documento, const QString& texto1,
+                                      const QString& texto2, double monto1, double monto2, double monto3, double monto4,
+                                      bool total, int mostrar_fecha, int fila) {
+    g.set_filas(fila);
+    g.set_celda_actual(std::max(1, g.columna_actual()), fila);
+    if (!total) {
+        if (mostrar_fecha == -1 && fecha.isValid())
+            g.escribir_fecha(1, fila, fecha);
+        else
+            g.escribir_texto(1, fila, QString());
+        g.escribir_texto(2, fila, documento);
+        g.escribir_texto(3, fila, texto1);
+        g.escribir_texto(4, fila, texto2);
+    } else {
+        g.escribir_texto(3, fila, (QStringLiteral("Total General ") + texto2).toUpper());
+        g.unir(3, fila, 2, 1);
+        g.modificar_estilo(3, fila, [](EstiloCelda& s) {
+            s.negrita = true;
+            s.alineacion_h = AlineacionH::Derecha;
+        });
+    }
+    const QString& mascara = empresa().formato_numero;
+    const double montos[] = {monto1, monto2, monto3, monto4};
+    for (int i = 0; i < 4; ++i) {
+        const int c = 5 + i;
+        g.escribir_texto(c, fila, formatear_numero(montos[i], mascara));
+        g.modificar_estilo(c, fila, [total](EstiloCelda& s) {
+            s.alineacion_h = AlineacionH::Derecha;
+            if (total) {
+                s.negrita = true;
+                s.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
+            }
+        });
+    }
+}
+
+// ---------------------------------------------------------------- texts of the document printers
+
+int buscar_ultima_posicion(int inicio, int longitud, const QString& texto, const QString& buscado) {
+    Q_UNUSED(longitud);
+    if (buscado.isEmpty()) return 0;
+    const qsizetype i = texto.lastIndexOf(buscado, -1, Qt::CaseSensitive);
+    return i >= 0 && i + 1 >= std::max(1, inicio) ? int(i + 1) : 0;
+}
+
+int buscar_posicion_corte(int inicio, int limite, const QString& texto, const QString& buscado) {
+    if (buscado.isEmpty()) return 0;
+    const int desde = std::max(std::max(1, inicio) - 1, std::max(0, limite));
+    const qsizetype mas_alla = texto.indexOf(buscado, desde, Qt::CaseSensitive);
+    if (mas_alla >= 0) return int(mas_alla + 1);
+    return buscar_ultima_posicion(inicio, 0, texto, buscado);
+}
+
+QString obtener_mascara_factura(const QString& tipo_documento) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT mask_factura FROM tipo_doc WHERE td_tipo = ?"), {tipo_documento});
+        if (rs.eof()) return QString();
+        const QString mascara = rs.texto(QStringLiteral("mask_factura"));
+        return mascara.trimmed().isEmpty() ? QString() : mascara;
+    } catch (const ErrorBD&) {
+        return QString();
     }
 }
 

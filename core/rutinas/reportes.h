@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QDate;
 class QLabel;
 class QObject;
 class QPrinter;
@@ -22,6 +24,9 @@ void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bo
                            bool centrada);
 
 // ---- report grids
+// Sizes a report sheet before it is filled: `columnas` columns, `filas` rows (the heading's),
+// no outer border. The report then grows it row by row with agregar_fila_hoja.
+void dimensionar_hoja_reporte(Hoja& grilla, long filas, long columnas);
 // Appends one row at the end of the sheet and makes it the current row.
 void agregar_fila_hoja(Hoja& grilla);
 // Locks every cell from row 1, column 1 to the last row and column.
@@ -34,11 +39,31 @@ void bloquear_hoja_reporte(Hoja& grilla);
 void preparar_encabezado_reporte(Hoja& grilla, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales);
 // The sheet number format of a display mask ("###,###.00" gives "#,##0.00").
+// The per-worker reports (sales per seller, per installer, per collector) share an eight-column
+// row: date, document, two texts and four amounts in the company's amount mask. Both routines
+// end the sheet at `fila` (rows below it are dropped).
+void escribir_encabezado_reporte_trabajador(Hoja& grilla, const QStringList& textos, int fila);
+// A detail row (the date shown only when `mostrar_fecha` is -1) or, with `total`, the row
+// "TOTAL GENERAL <texto2>" over columns 3 and 4 with the amounts bold under a top rule.
+void escribir_fila_reporte_trabajador(Hoja& grilla, const QDate& fecha, const QString& documento, const QString& texto1,
+                                      const QString& texto2, double monto1, double monto2, double monto3, double monto4,
+                                      bool total, int mostrar_fecha, int fila);
 QString formato_hoja_mascara(const QString& mascara);
 // Decimals shown by a display mask.
 int decimales_mascara(const QString& mascara);
 // A number cell holding the value as the mask shows it (rounded to its decimals).
 void escribir_numero_mascara(Hoja& grilla, int columna, int fila, double valor, const QString& mascara);
+
+// ---- texts of the document printers
+// Position (from 1) of the last occurrence of `buscado` in `texto` at or after `inicio`; 0 when
+// none. Letter case counts. The second value (the caller's line length) is not used.
+int buscar_ultima_posicion(int inicio, int longitud, const QString& texto, const QString& buscado);
+// Where a long text is cut: the first occurrence of `buscado` at or after `inicio` that lies
+// beyond `limite`; when none lies beyond it, the last occurrence; 0 when there is none.
+int buscar_posicion_corte(int inicio, int limite, const QString& texto, const QString& buscado);
+// The number display mask (`mask_factura`) of a document type, as stored; "" when the type has
+// none, its mask is blank or the look-up fails.
+QString obtener_mascara_factura(const QString& tipo_documento);
 
 // ---- export
 // The supervisor-key lookup and the audit row that the exports use; when a member is not set

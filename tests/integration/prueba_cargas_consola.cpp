@@ -43,7 +43,9 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 3);
         QCOMPARE(r.lineas_pasadas, 1);
-        QCOMPARE(r.avisos, QStringList{"Línea 4: no existe el artículo ZZ"});
+        // The title's "ó" is a Windows-1252 byte: the result says how the file was read.
+        QCOMPARE(r.avisos, (QStringList{"El archivo se leyó como Windows-1252 (su texto no es UTF-8)",
+                                        "Línea 4: no existe el artículo ZZ"}));
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 3.0);
         QCOMPARE(columna_de("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = 'A1' ORDER BY mid_precio"),
@@ -168,6 +170,83 @@ private slots:
         }
         QCOMPARE(fechas, (QStringList{"31/01", "29/02", "29/03", "29/04", "29/05", "29/06", "29/07", "29/08", "29/09",
                                       "29/10", "29/11", "29/12"}));
+    }
+
+    void lineas_malas_data()
+    {
+        QTest::addColumn<int>("carga");
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("motivo");  // of the file's last line, which is the bad one
+        const auto costo = int(CargaConsola::CostoArticulo), menu = int(CargaConsola::Menu),
+                   activo = int(CargaConsola::ActivoFijo);
+        const QByteArray activo_bueno = "1;AF1;Silla;100;m;01/01/2024;31/01/2024;2;6.1;6.2\n";
+        QTest::newRow("menú: código largo") << menu << "99.001;Uno;0\n" + QByteArray(300, '9') + ";Dos;0\n"
+                                            << QStringLiteral("El campo (0) Código admite 20 caracteres");
+        QTest::newRow("menú: código vacío") << menu << QByteArray("99.001;Uno;0\n;Dos;0\n")
+                                            << QStringLiteral("El campo (0) Código está vacío");
+        QTest::newRow("menú: griego") << menu << "99.001;Uno;0\n99.002;" + QStringLiteral("Μενού").toUtf8() + ";0\n"
+                                      << QStringLiteral("El campo (1) Descripción no admite el carácter \"Μ\"");
+        QTest::newRow("menú: principal") << menu << QByteArray("99.001;Uno;0\n99.002;Dos;7\n")
+                                         << QStringLiteral("El campo (2) Principal (-1) debe estar entre -1 y 1 \"7\"");
+        for (const char* n : {"inf", "nan", "1e999"})
+            QTest::addRow("costo: %s", n) << costo << "A1;1\r\nA1;" + QByteArray(n) + "\r\n"
+                                          << QStringLiteral("El campo (1) Costo Promedio no es un número \"%1\"").arg(n);
+        QTest::newRow("costo: código largo") << costo << "A1;1\r\n" + QByteArray(31, 'A') + ";2\r\n"
+                                             << QStringLiteral("El campo (0) Código Artículo admite 30 caracteres");
+        QTest::newRow("activo: 30000 meses") << activo << activo_bueno + "1;AF2;Mesa;100;m;01/01/2024;31/01/2024;30000;6.1;6.2\n"
+                                             << QStringLiteral("El campo (7) MESES A DEPRECIAR debe estar entre 1 y 1200 \"30000\"");
+        QTest::newRow("activo: periodo") << activo << activo_bueno + "1;AF2;Mesa;100;q;01/01/2024;31/01/2024;2;6.1;6.2\n"
+                                         << QStringLiteral("El campo (4) DEPRECIACION (m-Mensual w-semanal y-anual ww-quincenal "
+                                                           "debe ser m, w, ww o y \"q\"");
+        QTest::newRow("activo: descripción larga")
+            << activo << activo_bueno + "1;AF2;" + QByteArray(256, 'd') + ";100;m;01/01/2024;31/01/2024;2;6.1;6.2\n"
+            << QStringLiteral("El campo (2) DESCRIPCION admite 255 caracteres");
+    }
+    // The last line of each file is bad: it is named with its field and nothing is applied.
+    void lineas_malas()
+    {
+        QFETCH(int, carga);
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, motivo);
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'UNO', 1)");
+        c.ejecutar("INSERT INTO grupo_activo_fijo (act_id, act_Des) VALUES (1, 'EQUIPOS')");
+        const int menu = int(valor("SELECT COUNT(*) FROM menu"));
+        const QString ruta = QDir(carpeta_temporal()).filePath("mala.txt");
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+        f.close();
+        const ResultadoCarga r = cargar_archivo_consola(CargaConsola(carga), ruta, false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(r.rechazadas[0].motivo, motivo);
+        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), menu);
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo_dep"), 0.0);
+    }
+
+    // A file with no data line is refused and not recorded: a later empty file is refused the same
+    // way, not as already loaded. A Windows-1252 file is loaded and said to be one.
+    void archivo_vacio_y_codificacion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        e.conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'UNO', 1)");
+        for (int vez = 0; vez < 2; ++vez) {
+            const ResultadoCarga r =
+                cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("vacio.txt", "Código;Costo\r\n"), true, false);
+            QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Fallida));
+            QCOMPARE(texto_resultado_carga(definicion_carga(CargaConsola::CostoArticulo), r),
+                     QStringLiteral("No se cargó nada: El archivo no contiene datos"));
+        }
+        const ResultadoCarga r =
+            cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("ansi.txt", "A1;2,5\r\nÑ;1\r\n"), false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QVERIFY(r.avisos.contains("El archivo se leyó como Windows-1252 (su texto no es UTF-8)"));
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 2.5);
+        QCOMPARE(columna_de("SELECT archivo FROM cargas_archivo"), QStringList{"ansi.txt"});
     }
 
     void periodos_de_depreciacion()

@@ -8,12 +8,15 @@
 #include "masters/articulos.h"
 #include "masters/frm_art.h"
 #include "masters/tipos_articulo.h"
+#include "printing/registro_impresion.h"
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -53,13 +56,18 @@ DatosArticulo nuevo(const QString& codigo = QStringLiteral("(Nuevo)"), const QSt
     return d;
 }
 
-QString escribir_archivo(const QString& nombre, const QString& texto)
+QString escribir_archivo(const QString& nombre, const QByteArray& bytes)
 {
     const QString ruta = carpeta_temporal() + QLatin1Char('/') + nombre;
     QFile f(ruta);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(texto.toLatin1());
+    f.write(bytes);
     return ruta;
+}
+
+QString escribir_archivo(const QString& nombre, const QString& texto)
+{
+    return escribir_archivo(nombre, texto.toLatin1());
 }
 
 }  // namespace
@@ -224,21 +232,52 @@ private slots:
 
     void importacion_data()
     {
-        QTest::addColumn<QString>("contenido");
+        QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<bool>("borrar");
         QTest::addColumn<QString>("error");
-        const QString buena = QStringLiteral("Código;Desc;Tipo;Venta;IVA;Grupo;Pres;Uni;Precio;CCV;CCC;Inac;Car;Marca;Costo;Cla;Alm;P2;P3;P4\r\n"
-                                             "N 1; Tornillo ;Inventario;-1;A;001;;7;12.5;; ;0;x;ACME;3.5;;;1;2;3\r\n"
-                                             "EX;Cambiado;Servicio;0;E;001;x;;;;;0;;;1;;;0;0;0\r\n");
+        const QByteArray buena = "Codigo;Desc;Tipo;Venta;IVA;Grupo;Pres;Uni;Precio;CCV;CCC;Inac;Car;Marca;Costo;Cla;Alm;P2;P3;P4\r\n"
+                                 "N 1; Tornillo ;Inventario;-1;A;001;;7;12.5;; ;0;x;ACME;3.5;;;1;2;3\r\n"
+                                 "EX;Cambiado;Servicio;0;E;001;x;;;;;0;;;1;;;0;0;0\r\n";
+        // A line whose field `i` (from 0) holds `valor`, the others good.
+        const auto linea = [](int i, const QByteArray& valor) {
+            QList<QByteArray> f = QByteArray("M2;D;Inventario;0;A;001;;;1;;;0;;;1;;;0;0;0").split(';');
+            f[i] = valor;
+            return f.join(';') + "\r\n";
+        };
         QTest::newRow("buena") << buena << false << QString();
-        QTest::newRow("ultima linea mala") << buena + QStringLiteral("MALO;Sin campos\r\n") << true
-                                           << QStringLiteral("Error en el artículo (MALO) ");
-        QTest::newRow("numero malo") << buena + QStringLiteral("M2;D;Inventario;si;A;001;;;1;;;0;;;1;;;0;0;0\r\n") << false
-                                     << QStringLiteral("Error en el artículo (M2) ");
+        QByteArray lf = buena;
+        QTest::newRow("buena con LF") << lf.replace("\r\n", "\n") << false << QString();
+        QTest::newRow("ultima linea mala") << buena + "MALO;Sin campos\r\n" << true
+                                           << QStringLiteral("Error en el artículo (MALO) Línea 4: tiene 2 campos y se esperaban 20");
+        QTest::newRow("numero malo") << buena + linea(3, "si") << false
+                                     << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Venta(Si=-1 No=0) no es un número");
+        QTest::newRow("vacio") << QByteArray("Titulo\r\n") << true << QStringLiteral("Error en el artículo () El archivo no contiene datos");
+        for (const char* n : {"inf", "nan", "1e999", "-inf", "1,5"})
+            QTest::addRow("precio %s", n) << buena + linea(17, n) << false
+                                          << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Precio2 (0.00) no es un número");
+        QTest::newRow("codigo vacio") << buena + linea(0, " ") << false
+                                      << QStringLiteral("Error en el artículo () Línea 4: El campo Código Artículo está vacío");
+        QTest::newRow("codigo largo") << buena + linea(0, QByteArray(31, 'C')) << false
+                                      << QStringLiteral("Error en el artículo (%1) Línea 4: El campo Código Artículo admite 30 caracteres")
+                                             .arg(QString(31, u'C'));
+        QTest::newRow("descripcion larga") << buena + linea(1, QByteArray(151, 'd')) << false
+                                           << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Descripción admite 150 caracteres");
+        QTest::newRow("griego") << buena + linea(1, QStringLiteral("Καλημέρα").toUtf8()) << false
+                                << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Descripción no admite el carácter \"Κ\"");
+        QTest::newRow("emoji") << buena + linea(13, QStringLiteral("Marca 😀").toUtf8()) << false
+                               << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Marca no admite el carácter \"😀\"");
+        QTest::newRow("letra de IVA") << buena + linea(4, "Z") << false
+                                      << QStringLiteral("Error en el artículo (M2) Línea 4: El campo IVA(E,A,B,C) debe ser E, A, B, C");
+        QTest::newRow("tipo") << buena + linea(2, "Otro") << false
+                              << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Artículo(Inventario ó Servicio) debe ser Inventario o Servicio");
+        QTest::newRow("bandera") << buena + linea(11, "5") << false
+                                 << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Inactivo (SI=-1,No=0) debe ser -1 o 0");
+        QTest::newRow("marca UTF-8 con bytes malos") << "\xEF\xBB\xBF" + buena + linea(1, "Se\xF1or") << false
+                                                     << QStringLiteral("Error en el artículo () Línea 4: el archivo comienza con la marca UTF-8");
     }
     void importacion()
     {
-        QFETCH(QString, contenido);
+        QFETCH(QByteArray, contenido);
         QFETCH(bool, borrar);
         QFETCH(QString, error);
         articulo("EX", 4);
@@ -381,6 +420,21 @@ private slots:
         f.guardar_articulo();
         QCOMPARE(contar("SELECT COUNT(*) FROM sub_articulos WHERE cod_art = '0000002'"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = '0000002'"), 1);
+
+        // The label buttons open the label forms with the article's code and price.
+        registrar_formularios_impresion();
+        f.txtCodigo->setText(QStringLiteral("0000002"));
+        f.cargar_articulo();
+        QString codigo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                codigo = d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmCb2"));
+        emit f.CB2->clicked();
+        QCOMPARE(codigo, QStringLiteral("0000002"));
+        QCOMPARE(traspaso().articulo_precio_etiqueta, 12.5);
     }
 };
 

@@ -12,15 +12,6 @@ using namespace morvel::prueba;
 
 namespace {
 
-QString archivo(const QString& nombre, const QByteArray& contenido)
-{
-    const QString ruta = QDir(carpeta_temporal()).filePath(nombre);
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(contenido);
-    return ruta;
-}
-
 const QByteArray kTitulo = "ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n";
 
 }  // namespace
@@ -59,9 +50,9 @@ private slots:
             .responder_archivo(ruta)
             .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
             .responder_pregunta(Respuesta::Si, "¿Confirma eliminar los clientes?")
-            .esperar_mensaje("Línea 3: se esperaban 16 campos");
+            .esperar_mensaje("Línea 3: tiene 5 campos y se esperaban 16");
         QVERIFY(!dialogo_importar_clientes());
-        QVERIFY(guion().textos().last().contains("Línea 4: la profesión no es un número"));
+        QVERIFY(guion().textos().last().contains("Línea 4: El campo Profesión no es un número entero"));
         QCOMPARE(filas("SELECT codigo FROM clientes"), QStringList{"301234567"});
         QCOMPARE(contar("SELECT COUNT(*) FROM log_clientes"), 1);
     }
@@ -98,7 +89,7 @@ private slots:
         const QString malo = archivo("prov_malo.txt", "P1;J;J-1;UNO;1;2;e;Dir;Cta;\r\n");
         const ResultadoImportacion r = importar_proveedores(malo, false, false);
         QVERIFY(!r.ok);
-        QVERIFY(r.error.startsWith("Línea 1: la clasificación no es un número"));
+        QVERIFY(r.error.startsWith("Línea 1: El campo Clasificación no es un número entero"));
         const QString ruta = archivo("prov.txt", "\xEF\xBB\xBF" "P1;J;J-40123456-7;UNO 'A';1;2;e;Dir;Cta;0\r\n"
                                                  "P2;G;G-200;DOS;1;2;e;Dir;Cta;5\r\n");
         QVERIFY(importar_proveedores(ruta, false, false).ok);

@@ -20,15 +20,6 @@ using namespace morvel::prueba;
 
 namespace {
 
-QString archivo(const QString& nombre, const QByteArray& contenido)
-{
-    const QString ruta = QDir(carpeta_temporal()).filePath(nombre);
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(contenido);
-    return ruta;
-}
-
 QStringList filas(const QString& sql)
 {
     QStringList r;

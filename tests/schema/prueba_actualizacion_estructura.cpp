@@ -283,10 +283,15 @@ private slots:
         prueba::crear_empresa_antigua(c);
         c.ejecutar(QStringLiteral("ALTER TABLE articulos DROP COLUMN id"));
         c.ejecutar(QStringLiteral("ALTER TABLE clientes DROP COLUMN codcli"));
-        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('001', 'GENERAL')"));
-        for (const char* a : {"A-1", "A-2", "A-3"})
-            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, gruart) VALUES (?, 'x', '001')"), {QString::fromLatin1(a)});
-        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre) VALUES ('V', '1', 'A'), ('J', '2', 'B')"));
+        {
+            // rows as the old program wrote them, in the lenient mode of its time (columns left out)
+            ModoListas antiguo(c);
+            c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('001', 'GENERAL')"));
+            for (const char* a : {"A-1", "A-2", "A-3"})
+                c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, gruart) VALUES (?, 'x', '001')"),
+                           {QString::fromLatin1(a)});
+            c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre) VALUES ('V', '1', 'A'), ('J', '2', 'B')"));
+        }
         QVERIFY(actualizar_estructura_empresa(c).completa);
         QCOMPARE(entero(c, QStringLiteral("SELECT SUM(id) FROM articulos")), 6);
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(DISTINCT id) FROM articulos")), 3);
@@ -319,8 +324,11 @@ private slots:
         EmpresaPrueba e;
         Conexion& c = e.conexion();
         prueba::crear_empresa_antigua(c);
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion) VALUES ('K1', 'kit'), ('P1', 'a'), ('P2', 'b')"));
-        c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det) VALUES ('K1', 'P1'), ('K1', 'P2')"));
+        {
+            ModoListas antiguo(c);  // rows as the old program wrote them (columns left out)
+            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion) VALUES ('K1', 'kit'), ('P1', 'a'), ('P2', 'b')"));
+            c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det) VALUES ('K1', 'P1'), ('K1', 'P2')"));
+        }
         QVERIFY(!c.intentar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det) VALUES ('K1', 'P1')")));
         QVERIFY(actualizar_estructura_empresa(c).completa);
 

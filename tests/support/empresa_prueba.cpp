@@ -147,6 +147,8 @@ void copiar_plantilla_mysql(Conexion& c, Esquema e)
 {
     const PlantillaMysql& p = crear_plantilla_mysql(e);
     const QString origen = identificador(p.base, Backend::MySQL);
+    // The copy stands for what the statement lists made: it runs in their mode (the routines keep it).
+    ModoListas modo_listas(c);
     c.ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
     for (const QString& t : p.tablas)
         c.ejecutar(t);

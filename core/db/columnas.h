@@ -1,0 +1,48 @@
+// What a text column of the company database can hold: its width in characters and the
+// characters of its character set, read from the database's own description of the table.
+// Values a user typed or a file brought are checked against it before they are written, so that
+// both back ends refuse the same values with the same message.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace morvel {
+
+class Conexion;
+
+enum class JuegoCaracteres {
+    Latin1,   // the tables of the program (Windows-1252 on the server)
+    Utf8,     // three-byte UTF-8 of the server: no character outside the basic plane
+    Utf8mb4,  // any character
+};
+
+struct LimiteTexto {
+    int ancho = -1;  // characters; -1 when the column sets none
+    JuegoCaracteres juego = JuegoCaracteres::Latin1;
+};
+
+// The limit of `tabla`.`columna`. A column that is not text, or that the table lacks, has no
+// width. On MariaDB from the server's catalogue; on SQLite from the declared type, with the
+// character set that every table of the program declares on the server (latin1). The tables'
+// descriptions are read once and kept until olvidar_columnas() (the schema lists call it).
+LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna);
+void olvidar_columnas();
+
+// Empty when `valor` fits the limit; else the message naming the field as the user knows it:
+// "El campo <etiqueta> admite <N> caracteres", or
+// "El campo <etiqueta> no admite el carácter "<c>"" for a character outside the set.
+QString revisar_texto(const QString& valor, const QString& etiqueta, const LimiteTexto& limite);
+
+// One value to be written to a column, with the field's name for messages.
+struct TextoColumna {
+    QString columna;
+    QVariant valor;  // non-text values and Null pass
+    QString etiqueta;
+};
+
+// The first message of revisar_texto over the values bound for `tabla`; empty when all fit.
+QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColumna>& valores);
+
+}  // namespace morvel

@@ -1,0 +1,181 @@
+#include "core/lectura_importacion.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+QString citado(const QString& t)
+{
+    constexpr int kMaximo = 40;
+    return QLatin1Char('"') + (t.size() > kMaximo ? t.left(kMaximo) + QStringLiteral("...") : t) + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString ErrorLinea::texto() const
+{
+    return QStringLiteral("Línea %1: %2").arg(linea).arg(mensaje);
+}
+
+bool leer_numero_archivo(const QString& texto, FormatoNumero formato, double& valor)
+{
+    static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    static const QRegularExpression regional(
+        QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)?(,\\d*)?$"));
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (formato == FormatoNumero::Regional && t.contains(QLatin1Char(','))) {
+        if (!regional.match(t).hasMatch() || t == QLatin1String(","))
+            return false;
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (!punto.match(t).hasMatch()) {
+        return false;
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    valor = v;
+    return true;
+}
+
+LineaImportacion::LineaImportacion(int numero, const QString& texto, QChar separador)
+    : numero_(numero), texto_(texto), campos_(texto.split(separador))
+{
+    for (QString& c : campos_)
+        if (c.isNull())
+            c = QStringLiteral("");  // an empty field is an empty text, not Null
+}
+
+void LineaImportacion::rechazar(const QString& mensaje) const
+{
+    throw ErrorLinea{numero_, mensaje};
+}
+
+void LineaImportacion::exigir_campos(int n) const
+{
+    if (cantidad() >= n)
+        return;
+    if (texto_.trimmed().isEmpty())
+        rechazar(QStringLiteral("línea vacía"));
+    rechazar(QStringLiteral("tiene %1 campos y se esperaban %2").arg(cantidad()).arg(n));
+}
+
+QString LineaImportacion::campo(int i) const
+{
+    return i >= 0 && i < campos_.size() ? campos_.at(i) : QStringLiteral("");
+}
+
+void LineaImportacion::revisar(const QString& valor, const QString& nombre, const LimiteTexto& limite) const
+{
+    const QString m = revisar_texto(valor, nombre, limite);
+    if (!m.isEmpty())
+        rechazar(m);
+}
+
+QString LineaImportacion::texto(int i, const QString& nombre, const LimiteTexto& limite) const
+{
+    const QString t = campo(i);
+    revisar(t, nombre, limite);
+    return t;
+}
+
+QString LineaImportacion::codigo(int i, const QString& nombre, const LimiteTexto& limite, bool recortar) const
+{
+    const QString t = recortar ? campo(i).trimmed() : campo(i);
+    if (t.trimmed().isEmpty())
+        rechazar(QStringLiteral("El campo %1 está vacío").arg(nombre));
+    revisar(t, nombre, limite);
+    return t;
+}
+
+double LineaImportacion::numero(int i, const QString& nombre, FormatoNumero formato) const
+{
+    double v = 0;
+    if (!leer_numero_archivo(campo(i), formato, v))
+        rechazar(QStringLiteral("El campo %1 no es un número %2").arg(nombre, citado(campo(i))));
+    return v;
+}
+
+double LineaImportacion::numero_o(int i, const QString& nombre, FormatoNumero formato, double vacio) const
+{
+    return campo(i).trimmed().isEmpty() ? vacio : numero(i, nombre, formato);
+}
+
+qlonglong LineaImportacion::entero(int i, const QString& nombre, qlonglong minimo, qlonglong maximo) const
+{
+    bool ok = false;
+    const qlonglong n = campo(i).trimmed().toLongLong(&ok);
+    if (!ok)
+        rechazar(QStringLiteral("El campo %1 no es un número entero %2").arg(nombre, citado(campo(i))));
+    if (n < minimo || n > maximo)
+        rechazar(QStringLiteral("El campo %1 debe estar entre %2 y %3 %4").arg(nombre).arg(minimo).arg(maximo).arg(citado(campo(i))));
+    return n;
+}
+
+QDate LineaImportacion::fecha(int i, const QString& nombre) const
+{
+    const QString t = campo(i).trimmed();
+    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
+        if (d.isValid())
+            return d;
+    }
+    rechazar(QStringLiteral("El campo %1 no es una fecha día/mes/año %2").arg(nombre, citado(campo(i))));
+}
+
+QString LineaImportacion::uno_de(int i, const QString& nombre, const QStringList& valores) const
+{
+    const QString t = campo(i).trimmed();
+    for (const QString& v : valores)
+        if (t.compare(v, Qt::CaseInsensitive) == 0)
+            return v;
+    rechazar(QStringLiteral("El campo %1 debe ser %2 %3")
+                 .arg(nombre, valores.size() > 1 ? valores.mid(0, valores.size() - 1).join(QStringLiteral(", ")) +
+                                                       QStringLiteral(" o ") + valores.last()
+                                                 : valores.value(0),
+                      citado(campo(i))));
+}
+
+QString ArchivoImportacion::aviso_codificacion() const
+{
+    return codificacion == CodificacionLeida::Pagina
+               ? QStringLiteral("El archivo se leyó como Windows-1252 (su texto no es UTF-8)")
+               : QString();
+}
+
+ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador)
+{
+    ArchivoImportacion r;
+    TextoLeido t = leer_archivo_texto(ruta);
+    if (!t.correcto) {
+        r.error = t.error;
+        return r;
+    }
+    r.codificacion = t.codificacion;
+    r.contenido = std::move(t.contenido);
+    qsizetype fin = t.lineas.size();
+    while (fin > 0 && t.lineas.at(fin - 1).texto.trimmed().isEmpty())
+        --fin;
+    for (qsizetype i = 0; i < fin; ++i) {
+        const LineaArchivo& l = t.lineas.at(i);
+        if (con_titulo && i == 0) {
+            r.lineas_titulo = 1;
+            continue;
+        }
+        r.lineas.append(LineaImportacion(l.numero, l.texto, separador));
+    }
+    if (r.lineas.isEmpty()) {
+        r.error = QStringLiteral("El archivo no contiene datos");
+        return r;
+    }
+    r.correcto = true;
+    return r;
+}
+
+}  // namespace morvel

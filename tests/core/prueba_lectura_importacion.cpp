@@ -1,0 +1,163 @@
+// The reader of import files: code pages said in the result, line ends, files with no data, and
+// each kind of field refused with its line and name.
+#include "core/db/recordset.h"
+#include "core/lectura_importacion.h"
+#include "tests/support/empresa_prueba.h"
+#include "tests/support/morvel_test.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace morvel;
+
+namespace {
+QString archivo(const QString& nombre, const QByteArray& bytes)
+{
+    const QString r = QDir(prueba::carpeta_temporal()).filePath(nombre);
+    QFile f(r);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("no se pudo escribir %s", qPrintable(r));
+    f.write(bytes);
+    return r;
+}
+
+// The message a field reader throws, or "" when it reads.
+template <typename F>
+QString fallo(F&& leer)
+{
+    try {
+        leer();
+    } catch (const ErrorLinea& e) {
+        return e.texto();
+    }
+    return {};
+}
+}  // namespace
+
+class PruebaLecturaImportacion : public QObject {
+    Q_OBJECT
+private slots:
+    void codificacion_y_lineas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("titulo");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("lineas");  // "number:text" of the data lines
+        QTest::addColumn<bool>("aviso");          // said to be read as Windows-1252
+        QTest::newRow("LF") << QByteArray("a;1\nb;2\n") << false << QString() << QStringList{"1:a;1", "2:b;2"} << false;
+        QTest::newRow("CR LF y título") << QByteArray("T\r\na;1\r\nb;2\r\n") << true << QString()
+                                        << QStringList{"2:a;1", "3:b;2"} << false;
+        QTest::newRow("líneas vacías al final") << QByteArray("a\r\n\r\n \r\n") << false << QString() << QStringList{"1:a"}
+                                                << false;
+        QTest::newRow("línea vacía en medio") << QByteArray("a\n\nb") << false << QString()
+                                              << QStringList{"1:a", "2:", "3:b"} << false;
+        QTest::newRow("UTF-8 sin marca") << QByteArray("Se\xC3\xB1or") << false << QString() << QStringList{"1:Señor"}
+                                         << false;
+        QTest::newRow("Windows-1252") << QByteArray("Se\xF1or") << false << QString() << QStringList{"1:Señor"} << true;
+        QTest::newRow("marca UTF-8 y bytes que no lo son")
+            << QByteArray("\xEF\xBB\xBF" "a\r\nSe\xF1or\r\n") << false
+            << QStringLiteral("Línea 2: el archivo comienza con la marca UTF-8 pero su texto no es UTF-8 válido")
+            << QStringList{} << false;
+        QTest::newRow("vacío") << QByteArray() << false << QStringLiteral("El archivo no contiene datos") << QStringList{}
+                               << false;
+        QTest::newRow("solo líneas vacías") << QByteArray("\r\n\r\n") << false << QStringLiteral("El archivo no contiene datos")
+                                            << QStringList{} << false;
+        QTest::newRow("solo el título") << QByteArray("Código;Costo\r\n") << true
+                                        << QStringLiteral("El archivo no contiene datos") << QStringList{} << false;
+    }
+    void codificacion_y_lineas()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, titulo);
+        QFETCH(QString, error);
+        QFETCH(QStringList, lineas);
+        QFETCH(bool, aviso);
+        const ArchivoImportacion a = leer_archivo_importacion(archivo("lectura.txt", bytes), titulo);
+        QCOMPARE(a.error, error);
+        QCOMPARE(a.correcto, error.isEmpty());
+        QStringList leidas;
+        for (const LineaImportacion& l : a.lineas)
+            leidas << QStringLiteral("%1:%2").arg(l.numero()).arg(l.texto());
+        QCOMPARE(leidas, lineas);
+        QCOMPARE(!a.aviso_codificacion().isEmpty(), aviso);
+    }
+
+    void campos()
+    {
+        const LineaImportacion l(7, QStringLiteral(" 12,5 ;1e999;inf;nan;;x1;  ;30/02/2024; m ;αβ;abcdef;2.5;-3"), u';');
+        const LimiteTexto cinco{5, JuegoCaracteres::Latin1};
+        QCOMPARE(l.numero(0, "Costo", FormatoNumero::Regional), 12.5);
+        QCOMPARE(fallo([&] { l.numero(0, "Costo", FormatoNumero::Punto); }),
+                 QStringLiteral("Línea 7: El campo Costo no es un número \" 12,5 \""));
+        for (int i : {1, 2, 3, 5})
+            QVERIFY(fallo([&] { l.numero(i, "Monto", FormatoNumero::Regional); }).startsWith("Línea 7: El campo Monto no es un número"));
+        QCOMPARE(l.numero(11, "Precio", FormatoNumero::Punto), 2.5);
+        QCOMPARE(l.numero_o(4, "Precio", FormatoNumero::Punto, 0), 0.0);
+        QCOMPARE(fallo([&] { l.codigo(6, "Código", cinco); }), QStringLiteral("Línea 7: El campo Código está vacío"));
+        QCOMPARE(fallo([&] { l.texto(10, "Nombre", cinco); }), QStringLiteral("Línea 7: El campo Nombre admite 5 caracteres"));
+        QCOMPARE(fallo([&] { l.texto(9, "Nombre", cinco); }), QStringLiteral("Línea 7: El campo Nombre no admite el carácter \"α\""));
+        QCOMPARE(l.texto(9, "Nombre", LimiteTexto{5, JuegoCaracteres::Utf8}), QStringLiteral("αβ"));
+        QCOMPARE(fallo([&] { l.fecha(7, "Fecha"); }),
+                 QStringLiteral("Línea 7: El campo Fecha no es una fecha día/mes/año \"30/02/2024\""));
+        QCOMPARE(l.uno_de(8, "Periodo", {"m", "w"}), QStringLiteral("m"));
+        QCOMPARE(fallo([&] { l.uno_de(5, "Periodo", {"m", "w", "y"}); }),
+                 QStringLiteral("Línea 7: El campo Periodo debe ser m, w o y \"x1\""));
+        QCOMPARE(l.entero(12, "Meses", -5, 5), qlonglong(-3));
+        QCOMPARE(fallo([&] { l.entero(12, "Meses", 1, 1200); }),
+                 QStringLiteral("Línea 7: El campo Meses debe estar entre 1 y 1200 \"-3\""));
+        QCOMPARE(fallo([&] { l.exigir_campos(14); }), QStringLiteral("Línea 7: tiene 13 campos y se esperaban 14"));
+    }
+
+    // The width counts characters, also those outside the basic plane; the latin1 set is that of
+    // Windows-1252 (the euro sign is in it, an emoji is not).
+    void limites_de_texto()
+    {
+        QCOMPARE(revisar_texto(QStringLiteral("€ Señor"), "Nombre", {7, JuegoCaracteres::Latin1}), QString());
+        QCOMPARE(revisar_texto(QStringLiteral("ok 😀"), "Nombre", {10, JuegoCaracteres::Latin1}),
+                 QStringLiteral("El campo Nombre no admite el carácter \"😀\""));
+        QCOMPARE(revisar_texto(QStringLiteral("😀😀"), "Nombre", {2, JuegoCaracteres::Utf8mb4}), QString());
+        QCOMPARE(revisar_texto(QStringLiteral("😀"), "Nombre", {2, JuegoCaracteres::Utf8}),
+                 QStringLiteral("El campo Nombre no admite el carácter \"😀\""));
+        QCOMPARE(revisar_texto(QStringLiteral("abc"), "Código", {2, JuegoCaracteres::Utf8mb4}),
+                 QStringLiteral("El campo Código admite 2 caracteres"));
+    }
+};
+
+MORVEL_TEST(PruebaLecturaImportacion)
+
+// MariaDB runs the program's statements in strict mode: a value the column cannot hold whole is
+// refused, not cut or replaced; the statement lists run in the lenient mode they were written for.
+class PruebaModoEstricto : public QObject {
+    Q_OBJECT
+    static QString modo(Conexion& c)
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT @@SESSION.sql_mode AS modo"));
+        return rs.texto(QStringLiteral("modo"));
+    }
+private slots:
+    void estricto_salvo_en_las_listas()
+    {
+        prueba::EmpresaPrueba e(prueba::Esquema::Vacia);
+        Conexion& c = e.conexion();
+        c.ejecutar("CREATE TABLE corta (a varchar(3) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=latin1");
+        QVERIFY(modo(c).contains("STRICT_TRANS_TABLES"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, c.ejecutar("INSERT INTO corta (a) VALUES (?)", {QStringLiteral("abcd")}));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, c.ejecutar("INSERT INTO corta (a) VALUES (?)", {QStringLiteral("α")}));
+        QCOMPARE(limite_columna(c, "corta", "a").ancho, 3);
+        {
+            ModoListas listas(c);
+            ModoListas anidado(c);
+            QVERIFY(!modo(c).contains("STRICT"));
+            c.ejecutar("INSERT INTO corta (a) VALUES ('abcd')");
+        }
+        QVERIFY(modo(c).contains("STRICT_TRANS_TABLES"));
+        Recordset rs;
+        rs.abrir(c, "SELECT a FROM corta");
+        QCOMPARE(rs.texto("a"), QStringLiteral("abc"));
+    }
+};
+
+MORVEL_TEST_MARIADB(PruebaModoEstricto)
+
+#include "prueba_lectura_importacion.moc"

@@ -1,0 +1,138 @@
+// Texts typed in the client and article forms, and lines of the client and supplier files: stored
+// whole or refused with the field's name (and the line's number), the same on both back ends.
+#include "core/sesion.h"
+#include "masters/articulos.h"
+#include "masters/clientes_importacion.h"
+#include "tests/masters/apoyo_clientes.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// A good client line with field `i` (from 0) holding `valor`.
+QByteArray linea_cliente(int i, const QByteArray& valor)
+{
+    QList<QByteArray> f = QByteArray("C9;V;V-12345678;Ana;ANA C.A.;1;2;a@b;Dir;;3;;;;;Obs").split(';');
+    f[i] = valor;
+    return f.join(';') + "\r\n";
+}
+
+}  // namespace
+
+class PruebaTextosEstrictos : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        preparar_usuario();
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    // A name longer than its column, or with a letter the column's character set lacks: the save
+    // shows the field's limit and writes nothing; a name of the full width is stored whole.
+    void cliente_tecleado()
+    {
+        DetallesCliente det;
+        DatosCliente a = cliente("J", "301234567", QString(151, u'R'));
+        a.nombre = QStringLiteral("Ana");
+        guion().esperar_mensaje("El campo Razón Social admite 150 caracteres");
+        QVERIFY(!guardar_cliente(a, det, true, "Clientes", nullptr));
+        a.razonsocial = QStringLiteral("ΑΘΗΝΑ S.A.");
+        guion().esperar_mensaje("El campo Razón Social no admite el carácter \"Α\"");
+        QVERIFY(!guardar_cliente(a, det, true, "Clientes", nullptr));
+        QCOMPARE(contar("SELECT COUNT(*) FROM clientes WHERE codigo = '301234567'"), 0);
+
+        a.razonsocial = QString(150, u'Ñ');
+        QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
+        QCOMPARE(filas("SELECT razonsocial FROM clientes WHERE codigo = '301234567'"), QStringList{QString(150, u'Ñ')});
+    }
+
+    void articulo_tecleado()
+    {
+        DatosArticulo d;
+        d.codigo = QStringLiteral("LARGO");
+        d.descripcion = QString(151, u'd');
+        d.tipoart = QStringLiteral("Inventario");
+        d.tipoiva = QStringLiteral("A");
+        QString mensaje;
+        try {
+            guardar_registro_articulo(d, QStringLiteral("Artículos"));
+        } catch (const ErrorBD& e) {
+            mensaje = e.mensaje();
+        }
+        QCOMPARE(mensaje, QStringLiteral("El campo Descripción admite 150 caracteres"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'LARGO'"), 0);
+    }
+
+    void lineas_de_clientes_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("error");
+        const QByteArray buena = linea_cliente(0, "C1");
+        QTest::newRow("vacío") << QByteArray() << QStringLiteral("El archivo no contiene datos");
+        QTest::newRow("nombre largo") << buena + linea_cliente(4, QByteArray(151, 'r'))
+                                      << QStringLiteral("Línea 2: El campo Razón Social admite 150 caracteres");
+        QTest::newRow("griego") << buena + linea_cliente(3, QStringLiteral("Νίκος").toUtf8())
+                                << QStringLiteral("Línea 2: El campo Contacto no admite el carácter \"Ν\"");
+        QTest::newRow("código vacío") << buena + linea_cliente(2, "V-") << QStringLiteral("Línea 2: El campo Código está vacío");
+        QTest::newRow("código que pierde dígitos") << buena + linea_cliente(2, "V-1234567890")
+                                                   << QStringLiteral("Línea 2: El campo Código admite 9 dígitos");
+        QTest::newRow("tipo desconocido") << buena + linea_cliente(1, "X")
+                                          << QStringLiteral("Línea 2: El campo Tipo debe ser V, E, J, G o C \"X\"");
+        QTest::newRow("días de crédito") << buena + linea_cliente(14, "1e999")
+                                         << QStringLiteral("Línea 2: El campo Días de Crédito no es un número entero");
+        QTest::newRow("teléfono largo") << buena + linea_cliente(5, "0241-555-00001")
+                                        << QStringLiteral("Línea 2: El campo Tel1 admite 12 caracteres");
+    }
+    // Each bad line named with its field, and nothing of the file applied.
+    void lineas_de_clientes()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, error);
+        const ResultadoImportacion r = importar_clientes(archivo("clientes.txt", contenido), false, false);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.startsWith(error), qPrintable(r.error));
+        QCOMPARE(contar("SELECT COUNT(*) FROM clientes WHERE codcli IN ('C1', 'C9')"), 0);
+    }
+
+    // Leading zeros beyond the nine digits go, as the file's rule says; a file with LF ends, and a
+    // Windows-1252 one, said so in the result.
+    void codigo_con_ceros_y_lf()
+    {
+        const ResultadoImportacion r =
+            importar_clientes(archivo("clientes.txt", "C1;V;V-0012345678;Ana;PE\xD1" "A;1;2;a@b;Dir;;3;;;;;Obs\n"
+                                                      "C2;J;J-301234567;Luis;LUIS;1;2;;Dir;;3;;;;;\n"),
+                              false, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.aviso, QStringLiteral("El archivo se leyó como Windows-1252 (su texto no es UTF-8)"));
+        QCOMPARE(filas("SELECT codcli, tipo, codigo, razonsocial FROM clientes WHERE codcli IN ('C1', 'C2') ORDER BY codcli"),
+                 (QStringList{"C1|V|012345678|PEÑA", "C2|J|301234567|LUIS"}));
+    }
+
+    void proveedor_con_tipo_desconocido()
+    {
+        const ResultadoImportacion r =
+            importar_proveedores(archivo("prov.txt", "P1;J;J-1;UNO;1;2;e;Dir;Cta;0\r\nP2;Q;J-2;DOS;1;2;e;Dir;Cta;0\r\n"), false,
+                                 false);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.startsWith("Línea 2: El campo Tipo debe ser"), qPrintable(r.error));
+        QCOMPARE(contar("SELECT COUNT(*) FROM proveedor WHERE codprov IN ('P1', 'P2')"), 0);
+    }
+
+private:
+    std::unique_ptr<EmpresaPrueba> empresa_;
+};
+
+MORVEL_TEST_DB(PruebaTextosEstrictos)
+
+#include "prueba_textos_estrictos.moc"
