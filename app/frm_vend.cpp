@@ -197,9 +197,14 @@ FrmVend::FrmVend(QWidget* padre) : QDialog(padre) {
     gm->addWidget(chktcd, 1, 0);
     gm->addWidget(chktca, 1, 2);
     gm->addWidget(ListaCd, 2, 0, 2, 1);
-    gm->addWidget(cmdAgr, 2, 1);
-    gm->addWidget(cmdEli, 3, 1);
+    gm->addWidget(cmdAgr, 2, 1, Qt::AlignBottom);
+    gm->addWidget(cmdEli, 3, 1, Qt::AlignTop);
     gm->addWidget(ListaCa, 2, 2, 2, 1);
+    // the two lists take the tab's height; the titles and check boxes keep theirs
+    gm->setRowStretch(2, 1);
+    gm->setRowStretch(3, 1);
+    gm->setColumnStretch(0, 1);
+    gm->setColumnStretch(2, 1);
     SSTab1->addTab(menu, QStringLiteral("Menú"));
 
     // "Ventas"

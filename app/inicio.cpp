@@ -3,6 +3,7 @@
 #include "app/dialogos_inicio.h"
 #include "app/frm_mas_usados.h"
 #include "app/frm_odbc_logon.h"
+#include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
@@ -10,6 +11,9 @@
 #include "core/ui/interfaz.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace morvel {
 
@@ -19,10 +23,27 @@ void registrar_formularios_app() {
     registrar_formulario(QStringLiteral("FrmMasUsados"), [] { return new FrmMasUsados; });
 }
 
+bool instalar_traducciones_qt() {
+    // Qt's own texts (file, folder and print dialogs, standard buttons) in Spanish, from the
+    // translations installed with Qt (Debian: qt6-translations-l10n).
+    static QTranslator* traductor = nullptr;
+    if (traductor) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    const QLocale espanol(QLocale::Spanish, QLocale::Venezuela);
+    if (!t->load(espanol, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traductor = t;
+    return true;
+}
+
 int iniciar_programa(QApplication& app, const QString& palabra) {
+    instalar_traducciones_qt();
     // The program's title: message boxes without a title of their own carry it, and the
     // use counts of the most-used list are kept under "Administrativo" with it.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelvora"));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTituloPrograma));
     if (QCoreApplication::applicationVersion().isEmpty())
         QCoreApplication::setApplicationVersion(QStringLiteral(MORVEL_VERSION));
     sesion().palabra_linea_comandos = palabra;

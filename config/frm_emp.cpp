@@ -141,7 +141,7 @@ const Casilla kCasillas[] = {
     {"chkCla", "Usar la clasificación del cliente para el precio de venta", "pre_cla", 'N', 3},
     {"chkvRet", "Validar Actualizar Retenciones en Compras y Ventas", "val_ret", 'N', 3},
     {"chkADV", "Activar decimales en Ventas", "adv", 'T', 3},
-    {"chkTf", "", "fg_emp", 'T', 3},
+    {"chkTf", "Montos con los decimales de la empresa", "fg_emp", 'T', 3},
     {"chkAbono", "Cierre de Caja con Abono Especial", "abono", 'T', 3},
     {"chkMM", "Multimoneda", "multimoneda", 'T', 3},
     {"chkBloquear", "Bloquear Precios de Ventas", "bloquear", 'T', 3},

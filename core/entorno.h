@@ -17,6 +17,9 @@ QDateTime ahora();
 QDate hoy();
 void fijar_reloj(std::optional<QDateTime> momento);
 
+// The program's title: window titles and message boxes without a title of their own carry it.
+inline constexpr const char* kTituloPrograma = "Morvel";
+
 // Settings store: QSettings of the application `aplicacion` ("Corvina", "Pavlond",
 // "Melquin", "Tornesk"), with its sections and keys.
 QVariant leer_ajuste(const QString& aplicacion, const QString& seccion, const QString& clave,

@@ -108,7 +108,7 @@ void contar_uso_formulario(const QString& formulario, const QString& nombre, sho
 }
 
 QString sistema_uso() {
-    return QGuiApplication::applicationDisplayName() == QLatin1String("Quelvora") ? QStringLiteral("Administrativo")
+    return QGuiApplication::applicationDisplayName() == QLatin1String(kTituloPrograma) ? QStringLiteral("Administrativo")
                                                                            : QStringLiteral("Personal");
 }
 

@@ -42,8 +42,8 @@ void contar_uso_formulario(Conexion& c, const QString& login, const QString& for
 // The same for the login saved at the last successful login (Corvina/RegDsn/Usr).
 void contar_uso_formulario(const QString& formulario, const QString& nombre, short modal, const QString& sistema);
 
-// The system name of the use counts: "Administrativo" when the program's title is
-// "Quelvora", else "Personal".
+// The system name of the use counts: "Administrativo" when the application carries the
+// program's own title (kTituloPrograma), else "Personal".
 QString sistema_uso();
 
 // The module of an audit row for a form whose Tag is `tag`: "Movimientos" when it holds

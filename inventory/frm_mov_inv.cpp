@@ -10,6 +10,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -148,6 +149,7 @@ FrmMovInv::FrmMovInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGridInv
         GridInventario->setColumnHidden(c, true);
     GridInventario->horizontalHeader()->resizeSection(columna_mov::Descripcion, 260);
     GridInventario->installEventFilter(this);
+    preparar_grilla_renglones(GridInventario);
     txtCodTrab->installEventFilter(this);
 
     // Layout.
@@ -427,6 +429,12 @@ void FrmMovInv::entrar_celda(int fila, int columna) {
             if (!codigo.isEmpty()) {
                 LineaMovimiento l = modelo_->linea(fila);
                 if (linea_de_articulo(codigo, DTPFecha->date(), t.almacen_actual, l)) {
+                    // A warehouse with a single location: the line takes it.
+                    if (l.ubicacion.isEmpty()) {
+                        QStringList ubicaciones = ubicaciones_de_almacen(t.almacen_actual);
+                        ubicaciones.removeAll(QString());
+                        if (ubicaciones.size() == 1) l.ubicacion = ubicaciones.front();
+                    }
                     modelo_->set_linea(fila, l);
                     modelo_->set_centros(fila, centros_costo_de_cuenta(l.cuenta_compra));
                     GridInventario->setCurrentIndex(modelo_->index(fila, columna_mov::Descripcion));
@@ -441,7 +449,14 @@ void FrmMovInv::entrar_celda(int fila, int columna) {
     // Enter moves to the next visible cell to the right (the total follows the model).
     int siguiente = columna + 1;
     while (siguiente < modelo_->columnCount() && GridInventario->isColumnHidden(siguiente)) ++siguiente;
-    if (siguiente < modelo_->columnCount()) GridInventario->setCurrentIndex(modelo_->index(fila, siguiente));
+    if (siguiente < modelo_->columnCount()) {
+        GridInventario->setCurrentIndex(modelo_->index(fila, siguiente));
+    } else if (fila == modelo_->rowCount() - 1 && !modelo_->linea(fila).codigo.isEmpty()) {
+        // Enter in the last cell of the last line opens a new line, as Down does.
+        const int nueva = modelo_->agregar_fila();
+        modelo_->set_ubicaciones(nueva, ubicaciones_de_almacen(cmbAlmacen->currentData().toInt()));
+        GridInventario->setCurrentIndex(modelo_->index(nueva, columna_mov::Codigo));
+    }
 }
 
 void FrmMovInv::salir_cantidad(int fila) {
@@ -454,7 +469,9 @@ void FrmMovInv::salir_cantidad(int fila) {
 void FrmMovInv::tecla_grid(int tecla, int fila, int columna) {
     const int ultima = modelo_->rowCount() - 1;
     if (tecla == Qt::Key_Down) {
-        if (columna == columna_mov::Lote && fila == ultima && !modelo_->linea(fila).codigo.isEmpty()) {
+        int ultima_visible = modelo_->columnCount() - 1;
+        while (ultima_visible > 0 && GridInventario->isColumnHidden(ultima_visible)) --ultima_visible;
+        if ((columna == columna_mov::Lote || columna == ultima_visible) && fila == ultima && !modelo_->linea(fila).codigo.isEmpty()) {
             const int nueva = modelo_->agregar_fila();
             modelo_->set_ubicaciones(nueva, ubicaciones_de_almacen(0));
             GridInventario->setCurrentIndex(modelo_->index(nueva, columna_mov::Codigo));

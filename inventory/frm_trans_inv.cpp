@@ -7,6 +7,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -84,6 +85,7 @@ FrmTransInv::FrmTransInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGri
     GridInventario->setItemDelegate(new DelegadoListaCelda(GridInventario));
     GridInventario->horizontalHeader()->resizeSection(columna_trans::Descripcion, 260);
     GridInventario->installEventFilter(this);
+    preparar_grilla_renglones(GridInventario);
     fpDetalles = new QTableWidget(0, 6, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
@@ -183,6 +185,8 @@ void FrmTransInv::entrar_celda(int fila, int columna) {
         }
     }
     if (columna + 1 < modelo_->columnCount()) GridInventario->setCurrentIndex(modelo_->index(fila, columna + 1));
+    // Enter in the last cell of the last line opens a new line, as Down does.
+    else tecla_grid(Qt::Key_Down, fila, columna_trans::Total);
 }
 
 void FrmTransInv::salir_cantidad(int fila) {

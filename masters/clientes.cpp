@@ -197,8 +197,33 @@ bool permiso_maestro(const QString& menu, int clase)
 
 bool validar_cliente(const DatosCliente& d)
 {
-    return !d.codigo.isEmpty() && !d.nombre.isEmpty() && !d.razonsocial.isEmpty() && !d.direccion.isEmpty() &&
-           !d.tipo.isEmpty() && !d.cod_pro.isNull();
+    return campos_faltantes_cliente(d).isEmpty();
+}
+
+QStringList campos_faltantes_cliente(const DatosCliente& d)
+{
+    QStringList r;
+    if (d.tipo.isEmpty()) r << QStringLiteral("Tipo");
+    if (d.codigo.isEmpty()) r << QStringLiteral("Rif/Cédula");
+    if (d.nombre.isEmpty()) r << QStringLiteral("Contacto");
+    if (d.razonsocial.isEmpty()) r << QStringLiteral("Razón Social");
+    if (d.direccion.isEmpty()) r << QStringLiteral("Dirección");
+    if (d.cod_pro.isNull()) r << QStringLiteral("Profesión");
+    return r;
+}
+
+QString mensaje_campos_faltantes_cliente(const DatosCliente& d)
+{
+    QStringList faltan = campos_faltantes_cliente(d);
+    if (faltan.isEmpty()) return QString();
+    const int profesion = int(faltan.indexOf(QStringLiteral("Profesión")));
+    if (profesion >= 0) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT COUNT(*) FROM profesion"));
+        if (rs.eof() || rs.campo(0).toInt() == 0)
+            faltan[profesion] += QStringLiteral(" (la lista está vacía: agregue las profesiones con el botón \"...\" junto a ella)");
+    }
+    return kCamposObligatorios + QStringLiteral("\nFalta: ") + faltan.join(QStringLiteral(", "));
 }
 
 std::optional<QVariantMap> leer_cliente(const QString& tipo, const QString& codigo, const QString& codcli)
@@ -294,7 +319,11 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
         return false;
     }
     if (!validar_cliente(d)) {
-        mostrar_advertencia(kCamposObligatorios);
+        try {
+            mostrar_advertencia(mensaje_campos_faltantes_cliente(d));
+        } catch (const ErrorBD&) {
+            mostrar_advertencia(kCamposObligatorios);
+        }
         return false;
     }
     // The values that are not plain text.

@@ -68,6 +68,12 @@ struct DatosCliente {
 // True when the required fields hold text (blanks count as text): number, contact, legal name,
 // address and type letter, and a profession is chosen.
 bool validar_cliente(const DatosCliente& d);
+// The captions of the required fields that are missing, in the form's order ("Tipo", "Rif/Cédula",
+// "Contacto", "Razón Social", "Dirección", "Profesión").
+QStringList campos_faltantes_cliente(const DatosCliente& d);
+// The warning of a save with missing fields: the house message, then the missing fields; a
+// required list with nothing to choose from says where its entries are added.
+QString mensaje_campos_faltantes_cliente(const DatosCliente& d);
 
 // One delivery address of the list (id 0: added on screen, not stored yet).
 struct DireccionCliente {

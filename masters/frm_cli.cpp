@@ -109,6 +109,9 @@ void marcar_obligatorio(QWidget* caja)
 {
     QPalette p = caja->palette();
     p.setColor(QPalette::Base, color_azul_casa());
+    // a list that is not editable draws itself with the button colour
+    if (qobject_cast<QComboBox*>(caja))
+        p.setColor(QPalette::Button, color_azul_casa());
     caja->setPalette(p);
 }
 
@@ -529,8 +532,10 @@ void FrmCli::construir()
     Datalog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSTab1->addTab(Datalog, QStringLiteral("Log"));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{txtCodCli, cmbTipo, txtCodigo, txtNombre, txtRazon, mskTel1, mskTel2,
-                                                      txtDir, cmbProf, txtNombreC, txtCtel1, txtOdir})
+    // The fields the save requires (validar_cliente), and on the contacts and addresses tabs what
+    // a new contact or address needs.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbTipo, txtCodigo, txtNombre, txtRazon, txtDir, cmbProf, txtNombreC,
+                                                      txtCtel1, txtOdir})
         marcar_obligatorio(w);
 
     // Events.

@@ -24,6 +24,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/controles.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -59,9 +60,12 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include <cmath>
 #include <tuple>
@@ -73,6 +77,10 @@ namespace {
 const QString kNuevoDoc = QStringLiteral("(Nuevo)");
 const QString kMenuVentas = QStringLiteral("04.004");
 const QString kTitulo = QStringLiteral("Ventas");
+
+// True while a cell's editor hands its value over to the lines (the form then must not move
+// the current cell: that would close the editor under the view's feet).
+bool editor_confirmando = false;
 
 // Drop-down cells of the warehouse, unit and letter columns; text cells elsewhere.
 class DelegadoVentas : public QStyledItemDelegate {
@@ -101,6 +109,12 @@ public:
     }
     void setModelData(QWidget* ed, QAbstractItemModel* modelo, const QModelIndex& i) const override
     {
+        const bool antes = editor_confirmando;
+        editor_confirmando = true;
+        struct Fin {
+            bool antes;
+            ~Fin() { editor_confirmando = antes; }
+        } fin{antes};
         if (auto* cb = qobject_cast<QComboBox*>(ed)) {
             modelo->setData(i, cb->currentText());
             return;
@@ -108,6 +122,28 @@ public:
         if (auto* e = qobject_cast<QLineEdit*>(ed))
             if (e->text() != i.data(Qt::DisplayRole).toString())
                 modelo->setData(i, e->text());
+    }
+    // Enter or Down in the editor of a cell: `fin_de_renglones` answers whether the cell is the
+    // last of the last line (the form then adds a line once the value is stored).
+    std::function<bool(const QModelIndex&)> fin_de_renglones;
+    std::function<void()> agregar_tras_editar;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* editor = qobject_cast<QWidget*>(objeto);
+        if (editor && evento->type() == QEvent::KeyPress && fin_de_renglones && agregar_tras_editar) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            auto* vista = qobject_cast<QAbstractItemView*>(parent());
+            if ((k == Qt::Key_Return || k == Qt::Key_Enter || (k == Qt::Key_Down && !qobject_cast<QComboBox*>(editor))) && vista &&
+                fin_de_renglones(vista->currentIndex())) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                agregar_tras_editar();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
     }
 
 private:
@@ -290,10 +326,12 @@ void FrmVentas::construir_encabezado(QWidget* padre)
     txtnrocontrol = caja(Frame1, "txtnrocontrol");
     DTPFecha = fecha_picker(Frame1, "DTPFecha");
     DTPVence = fecha_picker(Frame1, "DTPVence");
-    chkVence = new QCheckBox(DTPVence);
+    chkVence = new QCheckBox(Frame1);
     chkVence->setObjectName(QStringLiteral("chkVence"));
-    chkVence->setGeometry(2, 2, 16, 16);
+    chkVence->setToolTip(QStringLiteral("Fecha Vence"));
     lblStatus = etiqueta(Frame1, "lblStatus", QString());
+    // room for every status from the start: the header does not move when one shows
+    lblStatus->setMinimumWidth(lblStatus->fontMetrics().horizontalAdvance(QStringLiteral("PROCESADO / CANCELADO")) + 8);
     txtTipo = caja(Frame1, "txtTipo");
     txtTipo->setMaxLength(1);
     txtTipo->setMaximumWidth(30);
@@ -359,8 +397,14 @@ void FrmVentas::construir_encabezado(QWidget* padre)
     fila({{etiqueta(Frame1, "Label1_2", QStringLiteral("Documento:")), 1}, {cmbtipodoc, 1}, {hnum, 1},
           {etiqueta(Frame1, "Label1_0", QStringLiteral("Nro. control:")), 1}, {txtnrocontrol, 1},
           {etiqueta(Frame1, "Label3", QStringLiteral("Status:")), 1}, {lblStatus, 1}});
+    // the due-date check box stands beside its date, never over it
+    auto* hvence = new QWidget(Frame1);
+    auto* lvence = new QHBoxLayout(hvence);
+    lvence->setContentsMargins(0, 0, 0, 0);
+    lvence->addWidget(chkVence);
+    lvence->addWidget(DTPVence, 1);
     fila({{etiqueta(Frame1, "Label1_1", QStringLiteral("Fecha Emisión:")), 1}, {DTPFecha, 1},
-          {etiqueta(Frame1, "Label1_3", QStringLiteral("Fecha Vence:")), 1}, {DTPVence, 1},
+          {etiqueta(Frame1, "Label1_3", QStringLiteral("Fecha Vence:")), 1}, {hvence, 1},
           {etiqueta(Frame1, "Label1_5", QStringLiteral("Doc. Aplica:")), 1}, {cmbtipodoca, 1}, {txtNroFactA, 1}});
     fila({{etiqueta(Frame1, "Label1_4", QStringLiteral("Rif/Cédula:")), 1}, {hcli, 1}, {txtNomcli, 3},
           {Label1_6, 1}, {cmbInicial, 1}});
@@ -463,9 +507,23 @@ void FrmVentas::construir()
     GridVentas->setObjectName(QStringLiteral("GridVentas"));
     modelo_ = new ModeloRenglonesVenta(this);
     GridVentas->setModel(modelo_);
-    GridVentas->setItemDelegate(new DelegadoVentas(modelo_, GridVentas));
+    auto* delegado = new DelegadoVentas(modelo_, GridVentas);
+    delegado->fin_de_renglones = [this](const QModelIndex& i) {
+        const int ultima_columna = modo_cajas_ ? col_venta::Cajas : col_venta::Total;
+        return i.isValid() && i.column() + 1 == ultima_columna && i.row() == modelo_->rowCount() - 1;
+    };
+    delegado->agregar_tras_editar = [this] {
+        const int fila = modelo_->rowCount() - 1;
+        if (fila < 0 || modelo_->renglon(fila).sin_codigo())
+            return;
+        GridVentas_Coltotal(col_venta::Total, fila);
+        agregar_renglon();
+    };
+    GridVentas->setItemDelegate(delegado);
     GridVentas->setEditTriggers(QAbstractItemView::AllEditTriggers);
     GridVentas->installEventFilter(this);
+    // The lines take the free height of the window, never fewer than eight.
+    preparar_grilla_renglones(GridVentas);
     vd->addWidget(GridVentas);
     v->addWidget(Frame2, 1);
     auto* abajo = new QWidget(this);
@@ -473,6 +531,11 @@ void FrmVentas::construir()
     ha->setContentsMargins(0, 0, 0, 0);
     construir_retenciones(abajo);
     ha->addWidget(fRetencion, 1);
+    // the withholdings box keeps its room while hidden (non-fiscal types): nothing jumps when
+    // a saved or loaded document shows it again
+    QSizePolicy retenciones = fRetencion->sizePolicy();
+    retenciones.setRetainSizeWhenHidden(true);
+    fRetencion->setSizePolicy(retenciones);
     auto* botones = new QWidget(abajo);
     auto* vb = new QVBoxLayout(botones);
     cmdAE = boton_simple(botones, "cmdAE", QStringLiteral("Pago"), QStringLiteral("Realizar pago directo al documento"));
@@ -826,6 +889,7 @@ void FrmVentas::inicializar_grid()
         if (ancho > 0)
             GridVentas->setColumnWidth(c - 1, int(ancho * 8));
     }
+    preparar_grilla_renglones(GridVentas);
     GridVentas->setCurrentIndex(modelo_->index(0, 0));
 }
 
@@ -1092,7 +1156,7 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             return;
         modelo_->fijar_renglon(fila, r);
         recalcular_totales_venta();
-        GridVentas->setCurrentIndex(modelo_->index(fila, col_venta::Descripcion - 1));
+        ir_a_celda(fila, col_venta::Descripcion - 1);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -1143,11 +1207,22 @@ bool FrmVentas::productos_adicionales(const QString& codigo)
         modelo_->quitar_renglon(modelo_->rowCount() - 1);
         if (modelo_->rowCount() == 0)
             modelo_->agregar_renglon();
-        GridVentas->setCurrentIndex(modelo_->index(modelo_->rowCount() - 1, 0));
+        ir_a_celda(modelo_->rowCount() - 1, 0);
         return true;
     } catch (const ErrorBD&) {
         return false;
     }
+}
+
+void FrmVentas::ir_a_celda(int fila, int columna)
+{
+    // While a cell's editor hands its value over, moving now would close that editor under the
+    // view's feet: the move waits for the editor to close.
+    if (editor_confirmando) {
+        QTimer::singleShot(0, this, [this, fila, columna] { GridVentas->setCurrentIndex(modelo_->index(fila, columna)); });
+        return;
+    }
+    GridVentas->setCurrentIndex(modelo_->index(fila, columna));
 }
 
 void FrmVentas::GridVentas_Coltotal(int columna, int fila)
@@ -1179,7 +1254,7 @@ bool FrmVentas::agregar_renglon()
     if (maximo_lineas_ < 0)
         return false;
     const int n = modelo_->agregar_renglon();
-    GridVentas->setCurrentIndex(modelo_->index(n, 0));
+    ir_a_celda(n, 0);
     return true;
 }
 

@@ -185,6 +185,8 @@ public:
     // Line entry.
     void buscar_articulo_renglon(int fila, const QString& texto);
     void GridVentas_Coltotal(int columna, int fila);
+    // Makes the cell current (after the editor closes when a cell is being edited).
+    void ir_a_celda(int fila, int columna);
     bool agregar_renglon();
     // Delete on a row: asks, checks, takes the row out; a stored line is deleted by the next save.
     void eliminar_renglon(int fila);

@@ -126,6 +126,10 @@ FrmVentasDiarias::FrmVentasDiarias(QWidget* parent)
     la->addWidget(cmdRecalcular);
 
     lista_->set_columnas(13);
+    lista_->set_titulos_columnas({QString(), QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Cliente"),
+                                  QStringLiteral("Nombre"), QStringLiteral("Status"), QStringLiteral("Condición"),
+                                  QStringLiteral("Fecha Vence"), QStringLiteral("Total"), QString(),
+                                  QStringLiteral("Inventario"), QStringLiteral("Doc. Asociado"), QString()});
     for (int c = 1; c <= 13; ++c) {
         lista_->set_ancho_columna(c, kAnchos[c - 1]);
         if (kAnchos[c - 1] == 0) lista_->ocultar_columna(c);

@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh
-scripts/compilar.sh
+scripts/compilar.sh morvel morvel-demo
 build/main/morvel-demo
 exec build/main/morvel PVNA

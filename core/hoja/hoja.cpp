@@ -500,23 +500,93 @@ double Hoja::ancho_en_puntos(double caracteres) {
     return std::trunc(caracteres * 7 + 5) * 0.75;
 }
 
-double Hoja::alto_necesario_fila(int fila) const {
-    // measure at 72 dots per inch, so that one dot is one point
+namespace {
+
+// Fonts are measured at 72 dots per inch, so that one dot is one point.
+const QImage& lienzo_puntos() {
     static QImage lienzo = [] {
         QImage i(1, 1, QImage::Format_ARGB32);
         i.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
         i.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
         return i;
     }();
+    return lienzo;
+}
+
+QFont fuente_estilo(const EstiloCelda& e) {
+    QFont f(e.fuente);
+    f.setPointSizeF(e.tamano);
+    f.setBold(e.negrita);
+    f.setItalic(e.cursiva);
+    return f;
+}
+
+}  // namespace
+
+double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const {
+    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
+    return QFontMetricsF(fuente_estilo(e), &lienzo).horizontalAdvance(texto);
+}
+
+double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos) const {
+    if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return 0;
+    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
+    QHash<int, std::shared_ptr<QFontMetricsF>> medidas;
+    const int ultima_columna = ultima_columna_usada();
+    const int filas = qMin(filas_, filas_max);
+    double necesario = 0;
+    for (int f = 1; f <= filas; ++f) {
+        if (fila_oculta(f)) continue;
+        const TipoCelda t = tipo(columna, f);
+        if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla) continue;
+        if (union_en(columna, f)) continue;
+        const int ie = indice_estilo(columna, f);
+        const EstiloCelda& e = estilo_por_indice(ie);
+        if (e.ajustar) continue;
+        const QString s = texto(columna, f);
+        if (s.isEmpty()) continue;
+        auto& m = medidas[ie];
+        if (!m) m = std::make_shared<QFontMetricsF>(fuente_estilo(e), &lienzo);
+        double ancho = m->horizontalAdvance(s) + 4;  // the cell's inner margins
+        const bool es_texto = valor(columna, f).tipo == ValorHoja::Tipo::Texto;
+        if (sin_textos && es_texto) continue;
+        const bool izquierda = e.alineacion_h == AlineacionH::Izquierda || (e.alineacion_h == AlineacionH::General && es_texto);
+        if (izquierda) {
+            for (int k = columna + 1; k <= ultima_columna && ancho > ancho_en_puntos(ancho_columna(columna)); ++k) {
+                if (tipo(k, f) != TipoCelda::Vacia || union_en(k, f)) break;
+                ancho -= ancho_en_puntos(ancho_columna(k));
+            }
+        }
+        necesario = qMax(necesario, ancho);
+    }
+    return necesario;
+}
+
+void Hoja::set_titulo_columna(int columna, const QString& titulo) {
+    if (columna < 1) return;
+    titulos_.insert(columna, titulo);
+    estructura_cambiada();
+}
+
+void Hoja::set_titulos_columnas(const QStringList& titulos) {
+    titulos_.clear();
+    for (int i = 0; i < titulos.size(); ++i) titulos_.insert(i + 1, titulos[i]);
+    estructura_cambiada();
+}
+
+void Hoja::set_encabezados_visibles(bool visibles) {
+    if (encabezados_visibles_ == visibles) return;
+    encabezados_visibles_ = visibles;
+    estructura_cambiada();
+}
+
+double Hoja::alto_necesario_fila(int fila) const {
+    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
     double alto = 0;
     for (int c = 1; c <= columnas_; ++c) {
         if (tipo(c, fila) == TipoCelda::Vacia || tipo(c, fila) == TipoCelda::Imagen) continue;
         const EstiloCelda& e = estilo(c, fila);
-        QFont f(e.fuente);
-        f.setPointSizeF(e.tamano);
-        f.setBold(e.negrita);
-        f.setItalic(e.cursiva);
-        QFontMetricsF m(f, &lienzo);
+        QFontMetricsF m(fuente_estilo(e), &lienzo);
         double ancho = 0;
         if (const Rango* u = union_en(c, fila)) {
             if (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1) continue;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -186,6 +187,26 @@ public:
     double alto_necesario_fila(int fila) const;
     static double ancho_en_puntos(double caracteres);
 
+    // Width in points that the texts of a column need with their fonts, measured at most on
+    // `filas_max` rows: cells of that column alone (not spanned, not wrapped, not pictures or
+    // check boxes). A left-aligned text may run over the empty cells to its right, as on a
+    // spreadsheet, so only what does not fit over them counts. 0 when nothing needs room.
+    // With `sin_textos` only the numbers, dates and results that are not texts count (what
+    // cannot wrap).
+    double ancho_necesario_columna(int columna, int filas_max = 3000, bool sin_textos = false) const;
+    // Width in points of a text in the font of a cell's style, measured at 72 dots per inch.
+    double ancho_texto(const EstiloCelda& e, const QString& texto) const;
+
+    // Headings of the screen view. A list grid names its columns (the titles replace the
+    // letters, and the row numbers are not shown); a sheet that writes its own titles hides
+    // both the letters and the row numbers. limpiar() keeps them: they belong to the grid.
+    void set_titulo_columna(int columna, const QString& titulo);
+    void set_titulos_columnas(const QStringList& titulos);  // from column 1
+    QString titulo_columna(int columna) const { return titulos_.value(columna); }
+    bool tiene_titulos_columnas() const { return !titulos_.isEmpty(); }
+    void set_encabezados_visibles(bool visibles);
+    bool encabezados_visibles() const { return encabezados_visibles_; }
+
     void set_filas_fijas(int n);
     int filas_fijas() const { return filas_fijas_; }
     void set_columnas_fijas(int n);
@@ -256,6 +277,8 @@ private:
     QHash<int, double> altos_;
     QHash<int, bool> columnas_ocultas_;
     QHash<int, bool> filas_ocultas_;
+    QHash<int, QString> titulos_;
+    bool encabezados_visibles_ = true;
     std::vector<int> saltos_;
     std::set<quint64> formulas_;  // cells holding formulas, in row order
     ConfigImpresion impresion_;

@@ -53,6 +53,20 @@ double grosor(EstiloBorde b) {
 
 }  // namespace
 
+// A left-aligned text may run over the empty cells to its right (the same rule as on screen).
+struct DesbordeImpresion {
+    static bool cabe_a_la_derecha(const Hoja& h, const std::vector<double>& anchos, int col, int f, double necesario) {
+        const EstiloCelda& e = h.estilo(col, f);
+        if (e.alineacion_h != AlineacionH::General && e.alineacion_h != AlineacionH::Izquierda) return false;
+        double ancho = anchos[size_t(col)];
+        for (int k = col + 1; k < int(anchos.size()) && ancho < necesario; ++k) {
+            if (h.tipo(k, f) != TipoCelda::Vacia || h.union_en(k, f)) break;
+            ancho += anchos[size_t(k)];
+        }
+        return ancho >= necesario - 0.5;
+    }
+};
+
 ImpresionHoja::ImpresionHoja(const Hoja& hoja) : hoja_(hoja) {}
 
 QPageLayout ImpresionHoja::diseno() const {
@@ -70,16 +84,97 @@ double ImpresionHoja::alto_reservado_arriba() const {
 double ImpresionHoja::alto_reservado_abajo() const { return hoja_.impresion().pie.isEmpty() ? 0 : alto_pie; }
 
 double ImpresionHoja::escala() const {
+    preparar();
+    return escala_;
+}
+
+double ImpresionHoja::ancho_columna_impresion(int columna) const {
+    preparar();
+    return columna >= 1 && columna < int(anchos_.size()) ? anchos_[size_t(columna)] : 0;
+}
+
+double ImpresionHoja::alto_fila_impresion(int fila) const {
+    preparar();
+    return fila >= 1 && fila < int(altos_.size()) ? altos_[size_t(fila)] : hoja_.alto_fila(fila);
+}
+
+void ImpresionHoja::preparar() const {
+    if (preparado_) return;
+    preparado_ = true;
     const ConfigImpresion& c = hoja_.impresion();
-    if (!c.ajustar_ancho) return c.escala > 0 ? c.escala : 1.0;
-    QRectF area = diseno().paintRect(QPageLayout::Point);
-    double disponible = area.width() - (c.imprimir_encabezados_filas ? ancho_cabecera_fila : 0);
     int ultima = qMax(hoja_.ultima_columna_usada(), 1);
     for (const Rango& u : hoja_.uniones()) ultima = qMax(ultima, u.columna2);
-    double total = 0;
-    for (int col = 1; col <= ultima; ++col)
-        if (!hoja_.columna_oculta(col)) total += Hoja::ancho_en_puntos(hoja_.ancho_columna(col));
-    return total > disponible && total > 0 ? disponible / total : 1.0;
+    ultima = qMax(ultima, hoja_.columnas());
+    // Each column gets the room its texts need (never less than the sheet gives it).
+    // `minimo`: the sheet's width or what its numbers and dates need (they cannot wrap).
+    std::vector<double> base(size_t(ultima) + 1, 0.0), minimo(size_t(ultima) + 1, 0.0), necesario(size_t(ultima) + 1, 0.0);
+    double total_base = 0, total_minimo = 0, total_necesario = 0;
+    for (int col = 1; col <= ultima; ++col) {
+        if (hoja_.columna_oculta(col)) continue;
+        base[size_t(col)] = Hoja::ancho_en_puntos(hoja_.ancho_columna(col));
+        if (base[size_t(col)] > 0) {
+            minimo[size_t(col)] = qMax(base[size_t(col)], hoja_.ancho_necesario_columna(col, 1 << 20, true));
+            necesario[size_t(col)] = qMax(minimo[size_t(col)], hoja_.ancho_necesario_columna(col, 1 << 20));
+        }
+        total_base += base[size_t(col)];
+        total_minimo += minimo[size_t(col)];
+        total_necesario += necesario[size_t(col)];
+    }
+    anchos_ = necesario;
+    escala_ = c.escala > 0 ? c.escala : 1.0;
+    if (c.ajustar_ancho) {
+        // Fitted to the page width: the font shrinks down to kEscalaMinima; past it, the widened
+        // columns give back part of their extra room and their texts wrap.
+        constexpr double kEscalaMinima = 0.7;
+        const QRectF area = diseno().paintRect(QPageLayout::Point);
+        const double disponible = area.width() - (c.imprimir_encabezados_filas ? ancho_cabecera_fila : 0);
+        escala_ = 1.0;
+        if (total_necesario > disponible && total_necesario > 0) {
+            if (total_necesario * kEscalaMinima <= disponible) {
+                escala_ = disponible / total_necesario;
+            } else if (total_minimo * kEscalaMinima <= disponible) {
+                // the texts give back room (and wrap); numbers and dates keep theirs
+                escala_ = kEscalaMinima;
+                const double objetivo = disponible / kEscalaMinima;
+                const double factor = (objetivo - total_minimo) / (total_necesario - total_minimo);
+                for (int col = 1; col <= ultima; ++col)
+                    anchos_[size_t(col)] = minimo[size_t(col)] + (necesario[size_t(col)] - minimo[size_t(col)]) * factor;
+            } else {
+                anchos_ = base;
+                escala_ = disponible / total_base;
+            }
+        }
+    }
+    // Rows whose texts wrap in a column narrower than they are grow to show every line.
+    const int filas = qMax(hoja_.ultima_fila_usada(), hoja_.filas());
+    altos_.assign(size_t(filas) + 1, 0.0);
+    for (int f = 1; f <= filas; ++f) {
+        double h = hoja_.alto_fila(f);
+        if (!hoja_.fila_oculta(f))
+            for (int col = 1; col <= ultima && col <= hoja_.columnas(); ++col) {
+                if (hoja_.tipo(col, f) != TipoCelda::Texto || hoja_.union_en(col, f)) continue;
+                const EstiloCelda& e = hoja_.estilo(col, f);
+                const double w = anchos_[size_t(col)] - 4;
+                if (w <= 0) continue;
+                const QString t = hoja_.texto(col, f);
+                if (!e.ajustar && hoja_.ancho_texto(e, t) <= w + 0.5) continue;
+                if (!e.ajustar && DesbordeImpresion::cabe_a_la_derecha(hoja_, anchos_, col, f, hoja_.ancho_texto(e, t) + 4)) continue;
+                h = qMax(h, alto_texto_ajustado(e, t, w) + 2);
+            }
+        altos_[size_t(f)] = h;
+    }
+}
+
+double ImpresionHoja::alto_texto_ajustado(const EstiloCelda& e, const QString& texto, double ancho) const {
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    QFont f(e.fuente);
+    f.setPointSizeF(e.tamano);
+    f.setBold(e.negrita);
+    f.setItalic(e.cursiva);
+    QFontMetricsF m(f, &lienzo);
+    return m.boundingRect(QRectF(0, 0, qMax(1.0, ancho), 1e6), Qt::TextWordWrap, texto).height();
 }
 
 std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& rango) const {
@@ -104,7 +199,7 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
     double alto_titulo = 0;
     if (rango.tipo != RangoImpresion::Tipo::Seleccion) {
         for (int f = 1; f <= qMin(c.filas_titulo, f2); ++f)
-            if (!hoja_.fila_oculta(f)) { titulo.push_back(f); alto_titulo += hoja_.alto_fila(f); }
+            if (!hoja_.fila_oculta(f)) { titulo.push_back(f); alto_titulo += alto_fila_impresion(f); }
         if (alto_titulo > alto * 0.8) { titulo.clear(); alto_titulo = 0; }
     }
     const double alto_cuerpo = alto - alto_titulo;
@@ -117,7 +212,7 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
     for (int f = primera_cuerpo; f <= f2; ++f) {
         bool salto = std::binary_search(saltos.begin(), saltos.end(), f);
         if (hoja_.fila_oculta(f)) continue;
-        double h = hoja_.alto_fila(f);
+        double h = alto_fila_impresion(f);
         if (!actual.empty() && (salto || usado + h > alto_cuerpo + 1e-6)) {
             bloques_filas.push_back(actual);
             actual.clear();
@@ -133,7 +228,7 @@ std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& 
     usado = 0;
     for (int col = c1; col <= c2; ++col) {
         if (hoja_.columna_oculta(col)) continue;
-        double w = Hoja::ancho_en_puntos(hoja_.ancho_columna(col));
+        double w = ancho_columna_impresion(col);
         if (!actual.empty() && usado + w > ancho + 1e-6) {
             bloques_columnas.push_back(actual);
             actual.clear();
@@ -220,10 +315,10 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
     // positions of the page's rows and columns
     QHash<int, double> px, py;
     double x = x0;
-    for (int col : pagina.columnas) { px.insert(col, x); x += Hoja::ancho_en_puntos(hoja_.ancho_columna(col)); }
+    for (int col : pagina.columnas) { px.insert(col, x); x += ancho_columna_impresion(col); }
     const double x_fin = x;
     double y = y0;
-    for (int f : pagina.filas) { py.insert(f, y); y += hoja_.alto_fila(f); }
+    for (int f : pagina.filas) { py.insert(f, y); y += alto_fila_impresion(f); }
     const double y_fin = y;
     if (pagina.columnas.empty() || pagina.filas.empty()) { p.restore(); return; }
 
@@ -234,13 +329,13 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
         p.setPen(QPen(Qt::gray, 0.5));
         if (cfg.imprimir_encabezados_columnas)
             for (int col : pagina.columnas) {
-                QRectF r(px[col], 0, Hoja::ancho_en_puntos(hoja_.ancho_columna(col)), alto_cabecera_columna);
+                QRectF r(px[col], 0, ancho_columna_impresion(col), alto_cabecera_columna);
                 p.drawRect(r);
                 p.drawText(r, Qt::AlignCenter, letras_columna(col));
             }
         if (cfg.imprimir_encabezados_filas)
             for (int f : pagina.filas) {
-                QRectF r(0, py[f], ancho_cabecera_fila, hoja_.alto_fila(f));
+                QRectF r(0, py[f], ancho_cabecera_fila, alto_fila_impresion(f));
                 p.drawRect(r);
                 p.drawText(r, Qt::AlignCenter, QString::number(f));
             }
@@ -256,11 +351,11 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
             double xx = px[pagina.columnas.front()];
             if (col < pagina.columnas.front()) {
                 for (int k2 = col; k2 < pagina.columnas.front(); ++k2)
-                    if (!hoja_.columna_oculta(k2)) xx -= Hoja::ancho_en_puntos(hoja_.ancho_columna(k2));
+                    if (!hoja_.columna_oculta(k2)) xx -= ancho_columna_impresion(k2);
             } else {
                 xx = x_fin;
                 for (int k2 = pagina.columnas.back() + 1; k2 < col; ++k2)
-                    if (!hoja_.columna_oculta(k2)) xx += Hoja::ancho_en_puntos(hoja_.ancho_columna(k2));
+                    if (!hoja_.columna_oculta(k2)) xx += ancho_columna_impresion(k2);
             }
             return xx;
         };
@@ -269,17 +364,17 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
             double yy = py[pagina.filas.front()];
             if (f < pagina.filas.front()) {
                 for (int k2 = f; k2 < pagina.filas.front(); ++k2)
-                    if (!hoja_.fila_oculta(k2)) yy -= hoja_.alto_fila(k2);
+                    if (!hoja_.fila_oculta(k2)) yy -= alto_fila_impresion(k2);
             } else {
                 yy = y_fin;
                 for (int k2 = pagina.filas.back() + 1; k2 < f; ++k2)
-                    if (!hoja_.fila_oculta(k2)) yy += hoja_.alto_fila(k2);
+                    if (!hoja_.fila_oculta(k2)) yy += alto_fila_impresion(k2);
             }
             return yy;
         };
         double xa = pos_x(c1), ya = pos_y(f1);
-        double xb = pos_x(c2) + (hoja_.columna_oculta(c2) ? 0 : Hoja::ancho_en_puntos(hoja_.ancho_columna(c2)));
-        double yb = pos_y(f2) + (hoja_.fila_oculta(f2) ? 0 : hoja_.alto_fila(f2));
+        double xb = pos_x(c2) + (hoja_.columna_oculta(c2) ? 0 : ancho_columna_impresion(c2));
+        double yb = pos_y(f2) + (hoja_.fila_oculta(f2) ? 0 : alto_fila_impresion(f2));
         return QRectF(QPointF(xa, ya), QPointF(xb, yb));
     };
 
@@ -353,21 +448,27 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
         default: al |= Qt::AlignBottom;
         }
         if (e.ajustar) al |= Qt::TextWordWrap;
-        if (tv == ValorHoja::Tipo::Numero && !e.ajustar) {
-            // a number that does not fit is shown as #### (never cut)
-            QFontMetricsF fm(f, p.device());
-            if (fm.horizontalAdvance(texto) > r.width() + 0.5)
-                texto = QString(qMax(1, int(r.width() / fm.horizontalAdvance(QLatin1Char('#')))), QLatin1Char('#'));
+        const double ancho_texto = hoja_.ancho_texto(e, texto);
+        bool envuelto = false;
+        if (tv != ValorHoja::Tipo::Texto && !e.ajustar && ancho_texto > r.width() + 0.5) {
+            // a number, date or result that does not fit is printed smaller, never cut
+            f.setPointSizeF(e.tamano * a_puntos * qMax(0.3, r.width() / ancho_texto));
+            p.setFont(f);
+        } else if (tv == ValorHoja::Tipo::Texto && !e.ajustar && ancho_texto > r.width() + 0.5 && !hoja_.union_en(b.col, b.fila) &&
+                   !DesbordeImpresion::cabe_a_la_derecha(hoja_, anchos_, b.col, b.fila, ancho_texto + 4)) {
+            // a text that neither fits its column nor the empty cells beside it wraps (its row grew)
+            al = (al & ~int(Qt::AlignVertical_Mask)) | Qt::AlignTop | Qt::TextWordWrap;
+            envuelto = true;
         }
         p.save();
         // a text longer than its cell may run over the empty cells beside it; numbers never do
         QRectF clip = b.r;
-        if (!e.ajustar && tv == ValorHoja::Tipo::Texto && !hoja_.union_en(b.col, b.fila)) {
+        if (!e.ajustar && !envuelto && tv == ValorHoja::Tipo::Texto && !hoja_.union_en(b.col, b.fila)) {
             double extra = 0;
             auto it = std::find(pagina.columnas.begin(), pagina.columnas.end(), b.col);
             for (++it; it != pagina.columnas.end(); ++it) {
                 if (hoja_.tipo(*it, b.fila) != TipoCelda::Vacia || hoja_.union_en(*it, b.fila)) break;
-                extra += Hoja::ancho_en_puntos(hoja_.ancho_columna(*it));
+                extra += ancho_columna_impresion(*it);
             }
             if (!(al & (Qt::AlignHCenter | Qt::AlignRight))) { clip.setRight(clip.right() + extra); r.setRight(r.right() + extra); }
         }

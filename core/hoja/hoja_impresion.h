@@ -16,6 +16,7 @@ namespace morvel {
 
 class Hoja;
 struct Rango;
+struct EstiloCelda;
 
 struct RangoImpresion {
     enum class Tipo { Todas, Seleccion, PaginaActual, Paginas };
@@ -44,13 +45,24 @@ public:
     struct Partes { QString izquierda, centro, derecha; };
     static Partes partes_pie(const QString& pie, int pagina, int total);
 
+    // The printout's scale and the width (points) of each column and height of each row on
+    // paper: columns widened to their texts, then fitted to the page width (the font shrinks,
+    // then wide texts wrap and their rows grow).
+    double escala() const;
+    double ancho_columna_impresion(int columna) const;
+    double alto_fila_impresion(int fila) const;
+
 private:
     void dibujar_pagina(QPainter& p, const Pagina& pagina, int numero, int total, double escala_dispositivo) const;
-    double escala() const;
+    void preparar() const;
+    double alto_texto_ajustado(const EstiloCelda& e, const QString& texto, double ancho) const;
     double alto_reservado_arriba() const;
     double alto_reservado_abajo() const;
 
     const Hoja& hoja_;
+    mutable bool preparado_ = false;
+    mutable double escala_ = 1.0;
+    mutable std::vector<double> anchos_, altos_;
 };
 
 // Print preview of a sheet (modal), from which the user may print it: the program's preview form

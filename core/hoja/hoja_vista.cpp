@@ -2,7 +2,9 @@
 
 #include "core/hoja/hoja_formato.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QPainter>
@@ -143,6 +145,7 @@ Qt::ItemFlags ModeloHoja::flags(const QModelIndex& i) const {
 
 QVariant ModeloHoja::headerData(int s, Qt::Orientation o, int rol) const {
     if (rol != Qt::DisplayRole) return {};
+    if (o == Qt::Horizontal && hoja_.tiene_titulos_columnas()) return hoja_.titulo_columna(s + 1);
     return o == Qt::Horizontal ? QVariant(letras_columna(s + 1)) : QVariant(QString::number(s + 1));
 }
 
@@ -183,6 +186,8 @@ void ModeloHoja::actualizar() {
     if (pendiente_.valido() && filas_ > 0 && columnas_ > 0) {
         // formulas elsewhere may depend on the cells changed: refresh the whole sheet
         emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1));
+        pendiente_ = Rango();
+        emit contenido_cambiado();
     }
     pendiente_ = Rango();
 }
@@ -209,7 +214,29 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
         QStyleOptionViewItem o = opcion;
         const EstiloCelda& e = h.estilo(c, f);
         if (e.ajustar) o.features |= QStyleOptionViewItem::WrapText;
-        QStyledItemDelegate::paint(p, o, i);
+        const auto* vista = qobject_cast<const QTableView*>(opcion.widget);
+        if (vista && desborda_a_la_derecha(h, c, f)) {
+            // A text longer than its cell runs over the empty cells to its right, as on a
+            // spreadsheet: the cell draws its background, and every cell under the text draws
+            // its own part of it (a repaint of one cell alone keeps the text whole).
+            initStyleOption(&o, i);
+            const QString s = o.text;
+            o.text.clear();
+            const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+            estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+            pintar_texto_desbordado(p, opcion, i, *vista, h, c, f, c, s);
+        } else if (vista && h.tipo(c, f) == TipoCelda::Vacia && !h.union_en(c, f)) {
+            QStyledItemDelegate::paint(p, o, i);
+            // the part of a text that runs over this empty cell from its left
+            for (int k = c - 1; k >= 1 && k >= c - 40; --k) {
+                if (h.tipo(k, f) == TipoCelda::Vacia && !h.union_en(k, f)) continue;
+                if (desborda_a_la_derecha(h, k, f))
+                    pintar_texto_desbordado(p, opcion, m->index(i.row(), k - 1), *vista, h, k, f, c, h.texto(k, f));
+                break;
+            }
+        } else {
+            QStyledItemDelegate::paint(p, o, i);
+        }
     }
     const EstiloCelda& e = h.estilo(c, f);
     const Rango* u = h.union_en(c, f);
@@ -228,6 +255,40 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
     linea(e.arriba, r.topLeft(), r.topRight());
     linea(ed.derecha.estilo != EstiloBorde::Ninguno ? ed.derecha : e.derecha, r.topRight(), r.bottomRight());
     linea(ea.abajo.estilo != EstiloBorde::Ninguno ? ea.abajo : e.abajo, r.bottomLeft(), r.bottomRight());
+    p->restore();
+}
+
+bool DelegadoHoja::desborda_a_la_derecha(const Hoja& h, int c, int f) {
+    if (h.tipo(c, f) != TipoCelda::Texto || h.es_formula(c, f) || h.union_en(c, f)) return false;
+    const EstiloCelda& e = h.estilo(c, f);
+    if (e.ajustar || (e.alineacion_h != AlineacionH::General && e.alineacion_h != AlineacionH::Izquierda)) return false;
+    return c < h.columnas() && h.tipo(c + 1, f) == TipoCelda::Vacia && !h.union_en(c + 1, f);
+}
+
+void DelegadoHoja::pintar_texto_desbordado(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& fuente,
+                                           const QTableView& vista, const Hoja& h, int c_texto, int f, int c_pintada,
+                                           const QString& texto) const {
+    if (texto.isEmpty()) return;
+    // the text's rectangle, from the left edge of its own cell to the end of the empty cells
+    int izquierda = opcion.rect.left();
+    for (int k = c_texto; k < c_pintada; ++k) izquierda -= vista.columnWidth(k - 1);
+    int ancho = 0;
+    for (int k = c_texto; k <= h.columnas(); ++k) {
+        if (k > c_texto && (h.tipo(k, f) != TipoCelda::Vacia || h.union_en(k, f))) break;
+        ancho += vista.columnWidth(k - 1);
+    }
+    const QRect rect(izquierda, opcion.rect.top(), ancho, opcion.rect.height());
+    QStyleOptionViewItem o = opcion;
+    initStyleOption(&o, fuente);
+    p->save();
+    p->setClipRect(opcion.rect);
+    p->setFont(o.font);
+    const QVariant color = fuente.data(Qt::ForegroundRole);
+    p->setPen((opcion.state & QStyle::State_Selected) && c_texto == c_pintada
+                  ? opcion.palette.color(QPalette::HighlightedText)
+                  : (color.isValid() ? color.value<QColor>() : opcion.palette.color(QPalette::Text)));
+    const int v = fuente.data(Qt::TextAlignmentRole).toInt() & int(Qt::AlignVertical_Mask);
+    p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignLeft | v | Qt::TextSingleLine, texto);
     p->restore();
 }
 
@@ -291,7 +352,23 @@ VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(ne
     setWordWrap(true);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(modelo_, &ModeloHoja::estructura_cambiada, this, &VistaHoja::aplicar_estructura);
+    connect(modelo_, &ModeloHoja::contenido_cambiado, this, &VistaHoja::ajustar_anchos);
     aplicar_estructura();
+}
+
+void VistaHoja::ajustar_anchos() {
+    Hoja& h = modelo_->hoja();
+    const double px_por_punto = logicalDpiX() / 72.0;
+    const QFontMetrics m_titulo(horizontalHeader()->font());
+    for (int c = 1; c <= h.columnas(); ++c) {
+        if (h.columna_oculta(c) || h.ancho_columna(c) <= 0) continue;
+        int ancho = pixeles_ancho(h.ancho_columna(c));
+        const double necesario = h.ancho_necesario_columna(c);
+        if (necesario > 0) ancho = qMax(ancho, int(std::ceil(necesario * px_por_punto)) + 4);
+        if (h.tiene_titulos_columnas() && !horizontalHeader()->isHidden())
+            ancho = qMax(ancho, m_titulo.horizontalAdvance(h.titulo_columna(c)) + 12);
+        if (columnWidth(c - 1) != ancho) setColumnWidth(c - 1, ancho);
+    }
 }
 
 VistaHoja::~VistaHoja() = default;
@@ -303,10 +380,20 @@ void VistaHoja::aplicar_estructura() {
     for (const Rango& u : h.uniones())
         if (u.fila1 <= modelo_->rowCount() && u.columna1 <= modelo_->columnCount())
             setSpan(u.fila1 - 1, u.columna1 - 1, u.fila2 - u.fila1 + 1, u.columna2 - u.columna1 + 1);
+    // Headings: the column titles of a list grid (no row numbers), none on a sheet that writes
+    // its own titles, the letters and row numbers otherwise.
+    if (!h.encabezados_visibles()) {
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+    } else if (h.tiene_titulos_columnas()) {
+        horizontalHeader()->show();
+        verticalHeader()->hide();
+    }
     for (int c = 1; c <= h.columnas(); ++c) {
         setColumnWidth(c - 1, pixeles_ancho(h.ancho_columna(c)));
         setColumnHidden(c - 1, h.columna_oculta(c));
     }
+    ajustar_anchos();
     for (int f = 1; f <= h.filas(); ++f) {
         if (h.alto_fila_fijado(f)) setRowHeight(f - 1, pixeles_alto(h.alto_fila(f)));
         if (h.fila_oculta(f)) setRowHidden(f - 1, true);

@@ -35,6 +35,7 @@ public:
 
 signals:
     void estructura_cambiada();
+    void contenido_cambiado();
 
 private:
     void programar();
@@ -54,6 +55,14 @@ public:
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+
+    // True when the text of the cell may run over the empty cell to its right.
+    static bool desborda_a_la_derecha(const Hoja& h, int columna, int fila);
+
+private:
+    void pintar_texto_desbordado(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& fuente,
+                                 const QTableView& vista, const Hoja& h, int columna_texto, int fila, int columna_pintada,
+                                 const QString& texto) const;
 };
 
 class VistaHoja : public QTableView {
@@ -64,8 +73,10 @@ public:
 
     Hoja& hoja() { return modelo_->hoja(); }
     ModeloHoja* modelo() { return modelo_; }
-    // Spans, sizes, hidden rows and columns and frozen rows from the sheet.
+    // Spans, sizes, hidden rows and columns, frozen rows and headings from the sheet.
     void aplicar_estructura();
+    // Widens the columns whose texts (or titles) need more room than the sheet gives them.
+    void ajustar_anchos();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
@@ -47,15 +49,44 @@ QByteArray pie_xlsx(const QString& texto) {
 
 class Exportador {
 public:
-    Exportador(const Hoja& h, lxw_workbook* wb) : h_(h), wb_(wb) {
+    Exportador(const Hoja& h, lxw_workbook* wb, const OpcionesXlsx& op) : h_(h), wb_(wb) {
         formatos_.assign(size_t(h.cantidad_estilos()), nullptr);
+        // rows of the file: a browser's "(Nuevo)" row is left out and the rows below move up
+        destino_.assign(size_t(h.filas()) + 2, 0);
+        int d = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            bool omitir = false;
+            if (op.omitir_fila_nuevo)
+                for (int c = 1; c <= h.columnas() && !omitir; ++c)
+                    omitir = h.tipo(c, f) == TipoCelda::Texto && h.dato(c, f).toString().trimmed() == QLatin1String("(Nuevo)");
+            destino_[size_t(f)] = omitir ? -1 : d++;
+            if (omitir) filas_omitidas_ = true;
+        }
+    }
+
+    // The row of the file of sheet row f (from 0); -1 when it is left out.
+    int fila_destino(int f) const { return f >= 1 && f < int(destino_.size()) ? destino_[size_t(f)] : f - 1; }
+
+    // A format that adds a number format to a cell's style (for texts written as numbers or dates).
+    lxw_format* formato_tipado(int indice, const QString& numero) {
+        const QString clave = QString::number(indice) + QLatin1Char('|') + numero;
+        auto it = tipados_.find(clave);
+        if (it != tipados_.end()) return it.value();
+        EstiloCelda e = h_.estilo_por_indice(indice);
+        e.formato = numero;
+        lxw_format* f = nuevo_formato(e);
+        tipados_.insert(clave, f);
+        return f;
     }
 
     lxw_format* formato(int indice) {
         lxw_format*& f = formatos_[size_t(indice)];
-        if (f) return f;
-        const EstiloCelda& e = h_.estilo_por_indice(indice);
-        f = workbook_add_format(wb_);
+        if (!f) f = nuevo_formato(h_.estilo_por_indice(indice));
+        return f;
+    }
+
+    lxw_format* nuevo_formato(const EstiloCelda& e) {
+        lxw_format* f = workbook_add_format(wb_);
         QByteArray fuente = e.fuente.toUtf8();
         format_set_font_name(f, fuente.constData());
         format_set_font_size(f, e.tamano);
@@ -97,7 +128,10 @@ public:
     }
 
     bool unir(lxw_worksheet* ws, const Rango& u, QString& error) {
-        lxw_error r = worksheet_merge_range(ws, lxw_row_t(u.fila1 - 1), lxw_col_t(u.columna1 - 1), lxw_row_t(u.fila2 - 1),
+        // a span over a row left out of the file, or of one cell, is not written
+        if (fila_destino(u.fila1) < 0 || fila_destino(u.fila2) < 0) return true;
+        if (u.fila1 == u.fila2 && u.columna1 == u.columna2) return true;
+        lxw_error r = worksheet_merge_range(ws, lxw_row_t(fila_destino(u.fila1)), lxw_col_t(u.columna1 - 1), lxw_row_t(fila_destino(u.fila2)),
                                             lxw_col_t(u.columna2 - 1), "", formato(h_.indice_estilo(u.columna1, u.fila1)));
         if (r != LXW_NO_ERROR) { error = QString::fromUtf8(lxw_strerror(r)); return false; }
         return true;
@@ -125,11 +159,12 @@ public:
             for (const Rango& u : uniones)
                 if (!unir(ws, u, error)) return false;
         for (int f = 1; f <= filas; ++f) {
+            if (fila_destino(f) < 0) continue;
             bool oculta = h_.fila_oculta(f);
             if (oculta || h_.alto_fila_fijado(f)) {
                 lxw_row_col_options o{};
                 o.hidden = oculta ? 1 : 0;
-                worksheet_set_row_opt(ws, lxw_row_t(f - 1), h_.alto_fila(f), nullptr, &o);
+                worksheet_set_row_opt(ws, lxw_row_t(fila_destino(f)), h_.alto_fila(f), nullptr, &o);
             }
             for (; por_filas && siguiente_union < uniones.size() && uniones[siguiente_union].fila2 <= f; ++siguiente_union)
                 if (!unir(ws, uniones[siguiente_union], error)) return false;
@@ -146,11 +181,20 @@ public:
         const Rango* u = h_.union_en(c, f);
         if (u && (u->columna1 != c || u->fila1 != f)) return true;
         if (t == TipoCelda::Vacia && ie == 0) return true;
-        const lxw_row_t fila = lxw_row_t(f - 1);
+        const lxw_row_t fila = lxw_row_t(fila_destino(f));
         const lxw_col_t col = lxw_col_t(c - 1);
         lxw_format* fmt = ie == 0 ? nullptr : formato(ie);
         lxw_error r = LXW_NO_ERROR;
-        if (h_.es_formula(c, f)) {
+        if (h_.es_formula(c, f) && filas_omitidas_) {
+            // rows were left out: the references would point elsewhere, so the result goes alone
+            const ValorHoja v = h_.valor(c, f);
+            if (v.tipo == ValorHoja::Tipo::Numero) r = worksheet_write_number(ws, fila, col, v.numero, fmt);
+            else if (v.tipo == ValorHoja::Tipo::Logico) r = worksheet_write_boolean(ws, fila, col, v.logico ? 1 : 0, fmt);
+            else {
+                QByteArray s = v.texto.toUtf8();
+                r = worksheet_write_string(ws, fila, col, s.constData(), fmt);
+            }
+        } else if (h_.es_formula(c, f)) {
             auto arbol = h_.arbol_formula(c, f);
             QByteArray texto = (QLatin1Char('=') + escribir_formula(*arbol)).toUtf8();
             ValorHoja v = h_.valor(c, f);
@@ -165,7 +209,15 @@ public:
         } else {
             switch (t) {
             case TipoCelda::Texto: {
-                QByteArray s = h_.dato(c, f).toString().left(32767).toUtf8();
+                const QString texto = h_.dato(c, f).toString();
+                ValorTipado v;
+                if (texto_como_valor(texto, v)) {
+                    lxw_format* tf = formato_tipado(ie, v.formato);
+                    r = v.es_fecha ? worksheet_write_number(ws, fila, col, fecha_a_serie(v.fecha), tf)
+                                   : worksheet_write_number(ws, fila, col, v.numero, tf);
+                    break;
+                }
+                QByteArray s = texto.left(32767).toUtf8();
                 r = worksheet_write_string(ws, fila, col, s.constData(), fmt);
                 break;
             }
@@ -210,7 +262,7 @@ public:
         o.x_scale = w > 0 ? ancho_px / w : 1;
         o.y_scale = hgt > 0 ? alto_px / hgt : 1;
         o.object_position = LXW_OBJECT_MOVE_AND_SIZE;
-        return worksheet_insert_image_buffer_opt(ws, lxw_row_t(f - 1), lxw_col_t(c - 1),
+        return worksheet_insert_image_buffer_opt(ws, lxw_row_t(fila_destino(f)), lxw_col_t(c - 1),
                                                  reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), &o);
     }
 
@@ -219,7 +271,7 @@ public:
         if (p.papel > 0 && p.papel < 256) worksheet_set_paper(ws, uint8_t(p.papel));
         if (p.horizontal) worksheet_set_landscape(ws);
         worksheet_set_margins(ws, p.margen_izquierdo / 25.4, p.margen_derecho / 25.4, p.margen_superior / 25.4, p.margen_inferior / 25.4);
-        if (p.filas_titulo > 0) worksheet_repeat_rows(ws, 0, lxw_row_t(p.filas_titulo - 1));
+        if (p.filas_titulo > 0 && fila_destino(p.filas_titulo) >= 0) worksheet_repeat_rows(ws, 0, lxw_row_t(fila_destino(p.filas_titulo)));
         if (p.ajustar_ancho) worksheet_fit_to_pages(ws, 1, 0);
         else if (p.escala > 0 && std::fabs(p.escala - 1.0) > 1e-6) worksheet_set_print_scale(ws, uint16_t(qBound(10, int(std::lround(p.escala * 100)), 400)));
         if (!p.encabezado.isEmpty()) { QByteArray e = pie_xlsx(p.encabezado); worksheet_set_header(ws, e.constData()); }
@@ -228,7 +280,8 @@ public:
         if (p.imprimir_encabezados_filas || p.imprimir_encabezados_columnas) worksheet_print_row_col_headers(ws);
         if (!h_.saltos_pagina().empty()) {
             saltos_.clear();
-            for (int s : h_.saltos_pagina()) saltos_.push_back(lxw_row_t(s - 1));
+            for (int s : h_.saltos_pagina())
+                if (fila_destino(s) > 0) saltos_.push_back(lxw_row_t(fila_destino(s)));
             saltos_.push_back(0);
             worksheet_set_h_pagebreaks(ws, saltos_.data());
         }
@@ -243,9 +296,42 @@ private:
     std::vector<lxw_format*> formatos_;
     std::vector<QByteArray> imagenes_;
     std::vector<lxw_row_t> saltos_;
+    std::vector<int> destino_;
+    bool filas_omitidas_ = false;
+    QHash<QString, lxw_format*> tipados_;
 };
 
 }  // namespace
+
+bool texto_como_valor(const QString& texto, ValorTipado& v) {
+    static const QRegularExpression numero(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d*),(\\d+)$"));
+    static const QRegularExpression miles(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
+    static const QRegularExpression fecha(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 30) return false;
+    QRegularExpressionMatch m = fecha.match(t);
+    if (m.hasMatch()) {
+        const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        if (!d.isValid()) return false;
+        v.es_fecha = true;
+        v.fecha = d;
+        v.formato = QStringLiteral("dd/mm/yyyy");
+        return true;
+    }
+    m = numero.match(t);
+    const bool con_decimales = m.hasMatch();
+    if (!con_decimales && !miles.match(t).hasMatch()) return false;
+    QString n = t;
+    n.remove(QLatin1Char('.'));
+    n.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    v.numero = n.toDouble(&ok);
+    if (!ok || !std::isfinite(v.numero)) return false;
+    const int decimales = con_decimales ? int(m.captured(3).size()) : 0;
+    v.es_fecha = false;
+    v.formato = decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0");
+    return true;
+}
 
 bool exportar_hoja_xlsx(const Hoja& hoja, const QString& ruta, const OpcionesXlsx& opciones, QString* error) {
     QString err;
@@ -272,7 +358,7 @@ bool exportar_hoja_xlsx(const Hoja& hoja, const QString& ruta, const OpcionesXls
     QByteArray nombre8 = nombre.toUtf8();
     lxw_worksheet* ws = workbook_add_worksheet(wb, nombre8.constData());
     bool ok = ws != nullptr;
-    Exportador x(hoja, wb);
+    Exportador x(hoja, wb, opciones);
     if (ok) {
         ok = x.escribir(ws, err, por_filas);
         x.pagina(ws, opciones);

@@ -105,6 +105,8 @@ void preparar_encabezado_reporte(Hoja& g, const QString& titulo, int columnas_di
     Q_UNUSED(decimales);  // number cells carry their own format
     g.impresion().imprimir_borde = false;
     g.set_separadores(QLatin1Char('.'), QLatin1Char(','));
+    // the report writes its own titles: no letters or row numbers around it
+    g.set_encabezados_visibles(false);
     int columna = 1;
     if (logo) {
         colocar_logo_empresa_en_grilla(g, QStringLiteral("logoempresa"), logo_columna, logo_fila, logo_columnas, logo_filas);

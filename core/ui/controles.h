@@ -5,6 +5,7 @@
 #include <QString>
 
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace morvel {
@@ -20,5 +21,10 @@ template <class T> T* control(QWidget* padre, const QString& nombre)
 // A push button named `nombre` with its caption; it is never the dialog's default button (Enter
 // moves on in the form's boxes instead of pressing it).
 QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& texto);
+
+// A document's line grid: rows as high as the font needs, at least `filas_minimas` rows shown
+// (the grid takes the free height of its window beyond them), and every column at least as
+// wide as its heading. Call again after the columns' widths are set.
+void preparar_grilla_renglones(QTableView* grilla, int filas_minimas = 8);
 
 }  // namespace morvel

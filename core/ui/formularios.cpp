@@ -6,12 +6,19 @@
 #include "core/rutinas/reportes.h"
 #include "core/ui/interfaz.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QHash>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QStyledItemDelegate>
 
 #include <map>
 
@@ -79,11 +86,58 @@ bool formulario_tiene_control(const QObject* f, const QString& nombre) {
 void fijar_area_mdi(QMdiArea* area) { registro().area = area; }
 QMdiArea* area_mdi() { return registro().area; }
 
+namespace {
+
+// The items of a list show their visible text; their hidden code neither shows nor widens the list.
+class DelegadoItemVisible : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& valor, const QLocale& local) const override {
+        return texto_visible_item(QStyledItemDelegate::displayText(valor, local));
+    }
+};
+
+}  // namespace
+
+QString texto_visible_item(const QString& texto) {
+    const int blancos = int(texto.indexOf(QLatin1String("          ")));
+    return blancos < 0 ? texto : texto.left(blancos);
+}
+
+void ajustar_tamano_formulario(QWidget* f, const QSize& espacio) {
+    if (!f) return;
+    for (QComboBox* c : f->findChildren<QComboBox*>()) {
+        int largo = 0;
+        for (int i = 0; i < c->count(); ++i) largo = qMax(largo, int(texto_visible_item(c->itemText(i)).size()));
+        if (!c->property("morvel_item_visible").toBool()) {
+            c->setProperty("morvel_item_visible", true);
+            c->setItemDelegate(new DelegadoItemVisible(c));
+        }
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(qBound(4, largo + 1, 60));
+    }
+    if (f->layout()) f->layout()->activate();
+    // a window never resized has no size of its own yet (Qt would give it its size hint on show)
+    const QSize actual = f->testAttribute(Qt::WA_Resized) ? f->size() : QSize();
+    QSize objetivo = actual.expandedTo(f->sizeHint()).expandedTo(f->minimumSizeHint());
+    // the title must be readable in the title bar (its buttons take about 120 pixels)
+    const QFontMetrics titulo(QApplication::font("QMdiSubWindowTitleBar"));
+    objetivo.setWidth(qMax(objetivo.width(), titulo.horizontalAdvance(f->windowTitle()) + 120));
+    QSize limite = espacio;
+    if (!limite.isValid() || limite.isEmpty()) {
+        const QScreen* pantalla = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
+        limite = pantalla ? pantalla->availableGeometry().size() : QSize(1280, 800);
+    }
+    objetivo = objetivo.boundedTo(limite).expandedTo(f->minimumSize());
+    f->resize(objetivo);
+}
+
 void abrir_formulario_hijo(QWidget* f, bool contar) {
     if (!f) return;
     if (contar) contar_uso_formulario(f->objectName(), f->windowTitle(), 0, sistema_uso());
     QMdiArea* area = area_mdi();
     QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (!sub && !f->isVisible()) ajustar_tamano_formulario(f, area ? area->viewport()->size() - QSize(16, 40) : QSize());
     if (area && !sub) {
         sub = area->addSubWindow(f);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -130,6 +184,7 @@ void exportar_reporte_formulario(QWidget* f) {
 
 void mostrar_formulario_modal(QWidget* f) {
     if (!f) return;
+    if (!f->isVisible()) ajustar_tamano_formulario(f);
     if (auto* d = qobject_cast<QDialog*>(f)) {
         QPointer<QDialog> vivo(d);
         ui().ejecutar_modal(*d);

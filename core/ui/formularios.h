@@ -3,6 +3,7 @@
 // shared instance: opening a form that is already open shows and focuses it.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,6 +50,13 @@ void exportar_reporte_formulario(QWidget* formulario);
 // Shows a form modally (through the user-interface seam for dialogs) and returns when it closes.
 void mostrar_formulario_modal(QWidget* formulario);
 
+// Before a form is first shown: its drop-down lists as wide as their longest item (the code
+// that an item keeps 500 blanks to the right of its text does not count), and the form at
+// least as large as its content and its title need, within `espacio` (the screen or the
+// workspace; empty: the screen's). Forms opened through this file get it by themselves.
+void ajustar_tamano_formulario(QWidget* formulario, const QSize& espacio = {});
+// The visible text of a list item: the item's text up to the blanks before its hidden code.
+QString texto_visible_item(const QString& texto);
 // Opening a form of another part of the program by its registered name, modally. A library
 // that must open a form of a library above it does it this way (or through a hook that the
 // higher library installs), never by including the form's header.

@@ -1,5 +1,6 @@
 #include "core/ui/interfaz.h"
 
+#include "core/ui/formularios.h"
 #include "core/ui/frm_clave.h"
 
 #include "core/sesion.h"
@@ -129,6 +130,7 @@ bool InterfazQt::elegir_impresora(QPrinter& impresora)
 
 int InterfazQt::ejecutar_modal(QDialog& dialogo)
 {
+    if (!dialogo.isVisible()) ajustar_tamano_formulario(&dialogo);
     return dialogo.exec();
 }
 

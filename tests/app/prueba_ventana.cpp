@@ -133,7 +133,7 @@ class PruebaVentanaPrincipal : public QObject {
 private slots:
     void init() {
         guion().reiniciar();
-        QGuiApplication::setApplicationDisplayName("Quelvora");
+        QGuiApplication::setApplicationDisplayName(kTituloPrograma);
     }
     void cleanup() { guion().verificar(); }
 

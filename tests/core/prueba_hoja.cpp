@@ -6,78 +6,25 @@
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/hoja/hoja_xlsx.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 #include <QBuffer>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
+#include <QPageLayout>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <zip.h>
 
 using namespace morvel;
+using namespace morvel::prueba;
 
 namespace {
-
-// Reads one member of a zip file (the .xlsx container).
-QByteArray leer_zip(const QString& ruta, const char* miembro) {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &err);
-    if (!z) return {};
-    QByteArray r;
-    zip_stat_t st;
-    if (zip_stat(z, miembro, 0, &st) == 0) {
-        zip_file_t* f = zip_fopen(z, miembro, 0);
-        if (f) {
-            r.resize(qsizetype(st.size));
-            zip_fread(f, r.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return r;
-}
-
-struct CeldaXlsx {
-    QString tipo, valor, formula, estilo;
-};
-
-// Cells of the first worksheet by their A1 name, with shared strings resolved.
-QHash<QString, CeldaXlsx> celdas_xlsx(const QString& ruta) {
-    QStringList compartidas;
-    QXmlStreamReader ss(leer_zip(ruta, "xl/sharedStrings.xml"));
-    QString actual;
-    bool en_si = false;
-    while (!ss.atEnd()) {
-        ss.readNext();
-        if (ss.isStartElement() && ss.name() == QLatin1String("si")) { en_si = true; actual.clear(); }
-        else if (ss.isStartElement() && ss.name() == QLatin1String("t") && en_si) actual += ss.readElementText();
-        else if (ss.isEndElement() && ss.name() == QLatin1String("si")) { compartidas << actual; en_si = false; }
-    }
-    QHash<QString, CeldaXlsx> r;
-    QXmlStreamReader x(leer_zip(ruta, "xl/worksheets/sheet1.xml"));
-    QString ref;
-    CeldaXlsx c;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == QLatin1String("c")) {
-            ref = x.attributes().value(QLatin1String("r")).toString();
-            c = CeldaXlsx{x.attributes().value(QLatin1String("t")).toString(), {}, {}, x.attributes().value(QLatin1String("s")).toString()};
-        } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
-            c.valor = x.readElementText();
-        } else if (x.isStartElement() && x.name() == QLatin1String("f")) {
-            c.formula = x.readElementText();
-        } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
-            if (c.tipo == QLatin1String("s")) c.valor = compartidas.value(c.valor.toInt());
-            r.insert(ref, c);
-        }
-    }
-    return r;
-}
 
 QByteArray imagen_png(int ancho, int alto) {
     QImage img(ancho, alto, QImage::Format_RGB32);
@@ -108,6 +55,9 @@ private slots:
     void xlsx_se_lee_de_vuelta();
     void xlsx_carpeta_inexistente();
     void vista_previa_por_la_interfaz();
+    void encabezados_y_anchos_en_pantalla();
+    void impresion_sin_cortes();
+    void xlsx_con_celdas_tipadas();
 };
 
 void PruebaHoja::formulas_data() {
@@ -486,3 +436,147 @@ void PruebaHoja::vista_previa_por_la_interfaz() {
 
 MORVEL_TEST(PruebaHoja)
 #include "prueba_hoja.moc"
+
+namespace {
+
+// A small sales list as a report writes it: titles over narrow columns, texts, dates and amounts
+// written as texts in the regional form, a long title in column 1 over empty cells.
+void llenar_lista_estrecha(Hoja& h) {
+    h.set_columnas(6);
+    for (int c = 1; c <= 6; ++c) h.set_ancho_columna(c, 4);
+    h.escribir_texto(1, 1, QStringLiteral("RESUMEN DE VENTAS"));
+    const QStringList titulos{QStringLiteral("Factura"), QStringLiteral("Rif"), QStringLiteral("Condición"),
+                              QStringLiteral("Status"), QStringLiteral("Fecha"), QStringLiteral("Total")};
+    for (int c = 1; c <= 6; ++c) h.escribir_texto(c, 2, titulos[c - 1]);
+    for (int f = 3; f <= 5; ++f) {
+        h.escribir_texto(1, f, QString::number(f));
+        h.escribir_texto(2, f, QStringLiteral("V-012345678"));
+        h.escribir_texto(3, f, QStringLiteral("CREDITO"));
+        h.escribir_texto(4, f, QStringLiteral("PENDIENTE"));
+        h.escribir_fecha(5, f, QDate(2025, 12, 18));
+        h.escribir_numero(6, f, 1234567.5);
+        h.set_formato(6, f, QStringLiteral("#,##0.00"));
+    }
+}
+
+}  // namespace
+
+// The titles of a list grid replace the letters; a sheet that writes its own titles shows no
+// headings; every column is as wide as its texts (a long title runs over the empty cells).
+void PruebaHoja::encabezados_y_anchos_en_pantalla() {
+    Hoja h;
+    llenar_lista_estrecha(h);
+    h.set_titulos_columnas({QString(), QStringLiteral("Rif del cliente"), QStringLiteral("Condición")});
+    VistaHoja v(h);
+    v.resize(900, 300);
+    v.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(v.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Rif del cliente"));
+    QCOMPARE(v.model()->headerData(0, Qt::Horizontal).toString(), QString());
+    QVERIFY(!v.horizontalHeader()->isHidden());
+    QVERIFY(v.verticalHeader()->isHidden());
+    for (int c = 1; c <= 6; ++c) {
+        const int ancho = v.columnWidth(c - 1);
+        for (int f = 2; f <= 5; ++f) {
+            const QFont fuente = v.model()->index(f - 1, c - 1).data(Qt::FontRole).value<QFont>();
+            QVERIFY2(QFontMetrics(fuente, &v).horizontalAdvance(h.texto(c, f)) <= ancho,
+                     qPrintable(nombre_celda(c, f) + QStringLiteral(" ") + h.texto(c, f)));
+        }
+        QVERIFY(QFontMetrics(v.horizontalHeader()->font()).horizontalAdvance(h.titulo_columna(c)) <= ancho);
+    }
+    // the long title of row 1 runs over the empty cells: column 1 keeps the room of its own texts
+    QVERIFY(v.columnWidth(0) < QFontMetrics(v.font()).horizontalAdvance(h.texto(1, 1)) / 2);
+    // a later row wider than its column widens it
+    h.escribir_texto(4, 6, QStringLiteral("PENDIENTE POR COBRAR"));
+    h.escribir_texto(5, 6, QStringLiteral("x"));
+    v.modelo()->actualizar();
+    QVERIFY(QFontMetrics(v.font()).horizontalAdvance(QStringLiteral("PENDIENTE POR COBRAR")) <= v.columnWidth(3));
+
+    Hoja r;
+    r.set_encabezados_visibles(false);
+    r.escribir_texto(1, 1, QStringLiteral("x"));
+    VistaHoja vr(r);
+    QVERIFY(vr.horizontalHeader()->isHidden());
+    QVERIFY(vr.verticalHeader()->isHidden());
+}
+
+// On paper no text is cut: columns take the room their texts need; fitted to a page too narrow
+// for them the font shrinks, and past the smallest scale long texts wrap in taller rows.
+void PruebaHoja::impresion_sin_cortes() {
+    for (const bool estrecha : {false, true}) {
+        Hoja h;
+        llenar_lista_estrecha(h);
+        h.impresion().ajustar_ancho = true;
+        if (estrecha) {
+            // many columns of long texts: even the smallest scale cannot keep them on one line
+            for (int c = 7; c <= 14; ++c) {
+                h.set_ancho_columna(c, 4);
+                for (int f = 2; f <= 5; ++f) h.escribir_texto(c, f, QStringLiteral("Inversiones El Trigal, C.A."));
+            }
+        }
+        ImpresionHoja imp(h);
+        QVERIFY(imp.escala() >= 0.69);
+        QVERIFY(imp.escala() <= 1.0);
+        double total = 0;
+        for (int c = 1; c <= h.columnas(); ++c) total += imp.ancho_columna_impresion(c);
+        const double pagina = imp.diseno().paintRect(QPageLayout::Point).width();
+        QVERIFY2(total * imp.escala() <= pagina + 0.5, qPrintable(QString::number(total * imp.escala())));
+        QCOMPARE(imp.paginas(), 1);
+        bool envuelta = false;
+        for (int f = 2; f <= 5; ++f)
+            for (int c = 1; c <= h.columnas(); ++c) {
+                const double texto = h.ancho_texto(h.estilo(c, f), h.texto(c, f)) + 4;
+                if (texto <= imp.ancho_columna_impresion(c) + 0.5) continue;
+                // only a text may be wider than its column, and then its row holds its lines
+                QCOMPARE(h.tipo(c, f), TipoCelda::Texto);
+                QVERIFY(imp.alto_fila_impresion(f) > h.alto_fila(f));
+                envuelta = true;
+            }
+        QCOMPARE(envuelta, estrecha);
+        QTemporaryDir dir;
+        QVERIFY(imp.exportar_pdf(dir.filePath(QStringLiteral("r.pdf"))));
+    }
+}
+
+// Numbers, dates and checks leave as typed cells, also when the report wrote them as texts in
+// the regional form; codes stay texts; a browser's "(Nuevo)" row is not exported.
+void PruebaHoja::xlsx_con_celdas_tipadas() {
+    Hoja h;
+    h.escribir_texto(2, 1, QStringLiteral("(Nuevo)"));
+    h.escribir_texto(1, 2, QStringLiteral("280,00"));
+    h.escribir_texto(2, 2, QStringLiteral("-1.234.567,5"));
+    h.escribir_texto(3, 2, QStringLiteral("18/12/2025"));
+    h.escribir_texto(4, 2, QStringLiteral("V-012345678"));
+    h.escribir_texto(5, 2, QStringLiteral("000123"));
+    h.escribir_texto(6, 2, QStringLiteral("1.250"));
+    h.escribir_numero(7, 2, 99.5);
+    h.set_formato(7, 2, QStringLiteral("#,##0.00"));
+    h.escribir_casilla(8, 2, true);
+    h.escribir_texto(9, 2, QStringLiteral(",00"));
+    h.escribir_formula(1, 3, QStringLiteral("=G2*2"));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("t.xlsx"));
+    QString error;
+    QVERIFY2(exportar_hoja_xlsx(h, ruta, {}, &error), qPrintable(error));
+    const auto c = celdas_xlsx(ruta);
+    struct Caso { const char* celda; bool numero; double valor; const char* formato; };
+    const Caso casos[] = {
+        {"A1", true, 280, "#,##0.00"},         {"B1", true, -1234567.5, "#,##0.0"}, {"C1", true, 46009, "dd/mm/yyyy"},
+        {"D1", false, 0, ""},                  {"E1", false, 0, ""},                {"F1", true, 1250, "#,##0"},
+        {"G1", true, 99.5, "#,##0.00"},        {"I1", true, 0, "#,##0.00"},
+    };
+    for (const Caso& k : casos) {
+        const CeldaXlsx x = c.value(QString::fromLatin1(k.celda));
+        QVERIFY2(x.es_numero() == k.numero, k.celda);
+        if (!k.numero) continue;
+        QCOMPARE(x.valor.toDouble(), k.valor);
+        QCOMPARE(x.formato, QString::fromLatin1(k.formato));
+    }
+    QCOMPARE(c.value(QStringLiteral("D1")).valor, QStringLiteral("V-012345678"));
+    QCOMPARE(c.value(QStringLiteral("E1")).valor, QStringLiteral("000123"));
+    QCOMPARE(c.value(QStringLiteral("H1")).tipo, QStringLiteral("b"));
+    // the formula moved up with its row: its result goes alone (its references would be off)
+    QCOMPARE(c.value(QStringLiteral("A2")).valor.toDouble(), 199.0);
+    QVERIFY(c.value(QStringLiteral("A2")).formula.isEmpty());
+    for (const CeldaXlsx& x : c) QVERIFY(x.valor != QStringLiteral("(Nuevo)"));
+}

@@ -11,6 +11,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 using namespace morvel;
@@ -170,6 +172,34 @@ private slots:
 
     // The keys of the client box (the one client a name names, the search, the search left) and of
     // the lines (F1 line details, the row header's presentation), and the price query button.
+    // Typing a code in the grid's cell editor: the article fills the line and the current cell
+    // moves once the editor has closed (no "closeEditor ... does not belong to this view"); Down
+    // in the last cell of the last line opens a new line.
+    void escribir_en_la_grilla()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("closeEditor")));
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(&f, Qt::Key_F8);
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(f.GridVentas->isEnabled());
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Codigo - 1));
+        f.GridVentas->edit(m->index(0, col_venta::Codigo - 1));
+        auto* editor = f.GridVentas->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("A1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
+        QTRY_COMPARE(f.GridVentas->currentIndex().column(), col_venta::Descripcion - 1);
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Total - 1));
+        QTest::keyClick(f.GridVentas, Qt::Key_Down);
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(f.GridVentas->currentIndex().row(), 1);
+    }
+
     void teclas_del_cliente_y_de_las_lineas()
     {
         // The line dialogs of the masters, answering as a user who accepts them would.

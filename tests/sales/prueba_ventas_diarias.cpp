@@ -8,10 +8,17 @@
 #include "sales/registro_ventas_diarias.h"
 #include "sales/ventas_diarias.h"
 #include "tests/sales/datos_ventas.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QTemporaryDir>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -214,6 +221,43 @@ private slots:
         QCOMPARE(f.lista().texto(3, 2), QStringLiteral("1"));
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("No Inventariado"));
         QCOMPARE(f.reporte().texto(1, 4), QStringLiteral("RESUMEN DE VENTAS Desde el 14/05/2030 Al 14/05/2030"));
+        // The list names its columns; the summary writes its own titles and shows no headings;
+        // no text is cut in either.
+        f.fpLista->modelo()->actualizar();
+        f.fpReporte->modelo()->actualizar();
+        QCOMPARE(f.fpLista->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Condición"));
+        QCOMPARE(f.fpLista->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Fecha Vence"));
+        QVERIFY(f.fpLista->verticalHeader()->isHidden());
+        QVERIFY(f.fpReporte->horizontalHeader()->isHidden());
+        QCOMPARE(textos_cortados(*f.fpLista), QStringList());
+        QCOMPARE(textos_cortados(*f.fpReporte), QStringList());
+        // Printed, no heading, date or tax number of the summary is cut.
+        {
+            QTemporaryDir pdf;
+            const QString ruta = pdf.filePath(QStringLiteral("resumen.pdf"));
+            QVERIFY(ImpresionHoja(f.reporte()).exportar_pdf(ruta));
+            const QString texto = texto_pdf(ruta);
+            if (!texto.isEmpty())
+                for (const char* t : {"Condición", "J-40000001", "13/06/2030", "Ferretería Uno", "232,50"})
+                    QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+        }
+        // Exported, the summary's amounts are numbers a spreadsheet can sum; the list leaves out
+        // its "(Nuevo)" row.
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        const QString archivo = exportar_reporte_excel(&f);
+        guion().verificar();
+        const auto celdas = celdas_xlsx(archivo);
+        QCOMPARE(celdas.value(QStringLiteral("H7")).valor.toDouble(), 116.0);
+        QVERIFY(celdas.value(QStringLiteral("H7")).es_numero());
+        QCOMPARE(celdas.value(QStringLiteral("H7")).formato, QStringLiteral("#,##0.00"));
+        QVERIFY(celdas.value(QStringLiteral("F8")).es_numero());  // 14/05/2030, a date
+        QCOMPARE(celdas.value(QStringLiteral("F8")).formato, QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(celdas.value(QStringLiteral("B7")).valor, QStringLiteral("V-12345678"));
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        const QString lista = exportar_grid_excel_directorio(&f, f.lista());
+        guion().verificar();
+        QCOMPARE(celdas_xlsx(lista).value(QStringLiteral("C1")).valor, QStringLiteral("1"));
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = 'FI'",
                         {QStringLiteral("Seleccionó Ventas Diarias Documentos fiscales Período 14/05/2030 14/05/2030")}),
                  1);

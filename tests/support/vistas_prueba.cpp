@@ -1,0 +1,53 @@
+#include "tests/support/vistas_prueba.h"
+
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace morvel::prueba {
+
+QStringList textos_cortados(const VistaHoja& vista) {
+    QStringList r;
+    auto& v = const_cast<VistaHoja&>(vista);
+    const Hoja& h = v.hoja();
+    const QAbstractItemModel* m = v.model();
+    for (int f = 1; f <= h.filas(); ++f) {
+        if (v.isRowHidden(f - 1)) continue;
+        for (int c = 1; c <= h.columnas(); ++c) {
+            if (v.isColumnHidden(c - 1) || h.union_en(c, f) || h.estilo(c, f).ajustar) continue;
+            const TipoCelda t = h.tipo(c, f);
+            if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla) continue;
+            const QString texto = h.texto(c, f);
+            const QFont fuente = m->index(f - 1, c - 1).data(Qt::FontRole).value<QFont>();
+            int ancho = v.columnWidth(c - 1);
+            if (DelegadoHoja::desborda_a_la_derecha(h, c, f))
+                for (int k = c + 1; k <= h.columnas() && h.tipo(k, f) == TipoCelda::Vacia && !h.union_en(k, f); ++k)
+                    ancho += v.columnWidth(k - 1);
+            if (QFontMetrics(fuente, &v).horizontalAdvance(texto) + 4 > ancho)
+                r << nombre_celda(c, f) + QLatin1Char(' ') + texto;
+        }
+    }
+    return r;
+}
+
+QStringList hijos_fuera_de_vista(const QWidget& ventana) {
+    QStringList r;
+    for (const QWidget* w : ventana.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&ventana) || w->isWindow()) continue;
+        const QWidget* padre = w->parentWidget();
+        if (!padre) continue;
+        // children of scroll areas and item views move inside their viewport: not counted
+        if (padre->objectName() == QLatin1String("qt_scrollarea_viewport")) continue;
+        const QRect dentro = padre->rect();
+        if (!dentro.contains(w->geometry()) && w->width() > 0 && w->height() > 0) {
+            const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            r << nombre + QStringLiteral(" in ") +
+                     (padre->objectName().isEmpty() ? QString::fromLatin1(padre->metaObject()->className()) : padre->objectName());
+        }
+    }
+    return r;
+}
+
+}  // namespace morvel::prueba
