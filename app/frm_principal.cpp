@@ -15,6 +15,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "fiscal/puerto_fiscal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -399,6 +400,8 @@ void FrmPrincipal::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // The home page lets go of the fiscal printer's port whenever it closes.
+    cerrar_puerto_fiscal();
     e->accept();
 }
 

@@ -1,5 +1,6 @@
 #include "fiscal/intercambio_fiscal.h"
 
+#include "core/db/unidad_trabajo.h"
 #include "core/ajustes_empresa.h"
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
@@ -232,36 +233,36 @@ void intercambiar_archivo_fiscal(const QString& tipo, qlonglong numero) {
 bool revertir_documento_fiscal(const QString& tipo, qlonglong numero) {
     Conexion& c = conexion();
     try {
-        Transaccion tr(c);
-        int numcontrol = 0;
-        {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-            if (!rs.eof()) numcontrol = rs.entero(QStringLiteral("numcontrol"));
-        }
-        c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-        c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-        borrar_igtf_documento(tipo, int(numero), QString(), QString());
-        c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero WHERE tipo_doca = ? AND numeroa = ?"),
-                   {tipo, numero});
-        // The control number goes back only while no later document has taken the next one.
-        if (numcontrol > 0) {
-            QString serie = tipo;
-            nro_control_actual_tipo_doc(serie);
-            c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = td_nro_control - 1 WHERE td_tipo = ? AND td_nro_control = ?"),
-                       {serie, numcontrol});
-        }
-        QList<int> recibos;
-        {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT DISTINCT id_mov FROM ren_cxc WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-            for (; !rs.eof(); rs.siguiente()) recibos << rs.entero(QStringLiteral("id_mov"));
-        }
-        for (int id : recibos) {
-            c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = ?"), {id});
-            c.ejecutar(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = ?"), {id});
-        }
-        tr.confirmar();
+        unidad_de_trabajo(c, [&] {
+            int numcontrol = 0;
+            {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+                if (!rs.eof()) numcontrol = rs.entero(QStringLiteral("numcontrol"));
+            }
+            c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+            c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+            borrar_igtf_documento(tipo, int(numero), QString(), QString());
+            c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc, numeroa = numero WHERE tipo_doca = ? AND numeroa = ?"),
+                       {tipo, numero});
+            // The control number goes back only while no later document has taken the next one.
+            if (numcontrol > 0) {
+                QString serie = tipo;
+                nro_control_actual_tipo_doc(serie);
+                c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = td_nro_control - 1 WHERE td_tipo = ? AND td_nro_control = ?"),
+                           {serie, numcontrol});
+            }
+            QList<int> recibos;
+            {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT DISTINCT id_mov FROM ren_cxc WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+                for (; !rs.eof(); rs.siguiente()) recibos << rs.entero(QStringLiteral("id_mov"));
+            }
+            for (int id : recibos) {
+                c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = ?"), {id});
+                c.ejecutar(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = ?"), {id});
+            }
+        });
         return true;
     } catch (const ErrorBD&) {
         return false;

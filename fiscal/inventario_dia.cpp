@@ -1,5 +1,6 @@
 #include "fiscal/inventario_dia.h"
 
+#include "core/db/unidad_trabajo.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
@@ -40,23 +41,23 @@ std::vector<RenglonSinInventario> renglones_sin_inventario(const QString& tipo, 
 
 int registrar_inventario_dia(const std::vector<RenglonSinInventario>& marcados, int almacen, const QDate& dia) {
     Conexion& c = conexion();
-    Transaccion tr(c);
-    QSet<QString> hechos;
-    Traspaso& t = traspaso();
-    int registrados = 0;
-    for (const RenglonSinInventario& l : marcados) {
-        const QString clave = l.tipo_doc + QLatin1Char('|') + l.numero;
-        if (hechos.contains(clave)) continue;
-        hechos.insert(clave);
-        t.documento_proveedor = l.cliente;
-        t.documento_tipo = l.tipo_doc;
-        t.documento_numero = l.numero;
-        c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? AND id_cod_alm IS NULL"),
-                   {almacen, l.tipo_doc, l.numero});
-        if (registrar_inventario_documento(l.tipo_doc, l.numero, l.cliente, true, dia, false, false, QVariant())) ++registrados;
-    }
-    tr.confirmar();
-    return registrados;
+    return unidad_de_trabajo(c, [&] {
+        QSet<QString> hechos;
+        Traspaso& t = traspaso();
+        int registrados = 0;
+        for (const RenglonSinInventario& l : marcados) {
+            const QString clave = l.tipo_doc + QLatin1Char('|') + l.numero;
+            if (hechos.contains(clave)) continue;
+            hechos.insert(clave);
+            t.documento_proveedor = l.cliente;
+            t.documento_tipo = l.tipo_doc;
+            t.documento_numero = l.numero;
+            c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? AND id_cod_alm IS NULL"),
+                       {almacen, l.tipo_doc, l.numero});
+            if (registrar_inventario_documento(l.tipo_doc, l.numero, l.cliente, true, dia, false, false, QVariant())) ++registrados;
+        }
+        return registrados;
+    });
 }
 
 }  // namespace morvel

@@ -1,5 +1,6 @@
 #include "fiscal/numeros_fiscales.h"
 
+#include "core/db/unidad_trabajo.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/permisos.h"
@@ -91,28 +92,28 @@ QString verificar_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& doc
 
 void reescribir_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& documentos, bool clasico, const QString& auditoria) {
     Conexion& c = conexion();
-    Transaccion tr(c);
-    const QString motivo = verificar_numeros_fiscales(documentos, clasico);
-    if (!motivo.isEmpty()) throw ErrorBD(motivo);
-    for (const DocumentoNumeroFiscal* d : en_orden(documentos, clasico)) {
-        const QString t = d->tipo_doc;
-        const qlonglong n = d->numero;
-        const QString texto = limpio(d->nro_fiscal);
-        const qlonglong f = *numero_fiscal(texto);
-        c.ejecutar(QStringLiteral("UPDATE encventa SET numero = ?, numcontrol = ?, num_fact = ?, nro_fact_z = CASE WHEN nro_fact_z IS NULL "
-                                  "OR nro_fact_z = '' THEN ? ELSE nro_fact_z END WHERE tipo_doc = ? AND numero = ?"),
-                   {f, f, texto.right(6), texto, t, n});
-        c.ejecutar(QStringLiteral("UPDATE ren_cxc SET numero = ?, descripcion = ? WHERE tipo_doc = ? AND numero = ?"),
-                   {f, QStringLiteral("Pago de Factura ") + t + QLatin1Char(' ') + QString::number(f), t, n});
-        // The document itself when it refers to itself, and the notes that point at it.
-        c.ejecutar(QStringLiteral("UPDATE encventa SET numeroa = ? WHERE tipo_doca = ? AND numeroa = ?"), {f, t, n});
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_fv = ? WHERE mi_tipo_doc = ? AND mi_nro_fv = ?"), {f, t, n});
-        c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_nro = ? WHERE fi_td = ? AND fi_nro = ? AND (fi_cpr IS NULL OR fi_cpr = '')"),
-                   {f, t, n});
-        QCoreApplication::processEvents();
-    }
-    registrar_auditoria(c, sesion().usuario_login, auditoria, QStringLiteral("FFiscal"));
-    tr.confirmar();
+    unidad_de_trabajo(c, [&] {
+        const QString motivo = verificar_numeros_fiscales(documentos, clasico);
+        if (!motivo.isEmpty()) throw ErrorBD(motivo);
+        for (const DocumentoNumeroFiscal* d : en_orden(documentos, clasico)) {
+            const QString t = d->tipo_doc;
+            const qlonglong n = d->numero;
+            const QString texto = limpio(d->nro_fiscal);
+            const qlonglong f = *numero_fiscal(texto);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET numero = ?, numcontrol = ?, num_fact = ?, nro_fact_z = CASE WHEN nro_fact_z IS NULL "
+                                      "OR nro_fact_z = '' THEN ? ELSE nro_fact_z END WHERE tipo_doc = ? AND numero = ?"),
+                       {f, f, texto.right(6), texto, t, n});
+            c.ejecutar(QStringLiteral("UPDATE ren_cxc SET numero = ?, descripcion = ? WHERE tipo_doc = ? AND numero = ?"),
+                       {f, QStringLiteral("Pago de Factura ") + t + QLatin1Char(' ') + QString::number(f), t, n});
+            // The document itself when it refers to itself, and the notes that point at it.
+            c.ejecutar(QStringLiteral("UPDATE encventa SET numeroa = ? WHERE tipo_doca = ? AND numeroa = ?"), {f, t, n});
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_fv = ? WHERE mi_tipo_doc = ? AND mi_nro_fv = ?"), {f, t, n});
+            c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_nro = ? WHERE fi_td = ? AND fi_nro = ? AND (fi_cpr IS NULL OR fi_cpr = '')"),
+                       {f, t, n});
+            QCoreApplication::processEvents();
+        }
+        registrar_auditoria(c, sesion().usuario_login, auditoria, QStringLiteral("FFiscal"));
+    });
 }
 
 }  // namespace morvel

@@ -1,5 +1,6 @@
 #include "fiscal/relacion_ventas.h"
 
+#include "core/db/unidad_trabajo.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -113,96 +114,96 @@ QString verificar_relacion_ventas(const QDate& dia, bool lista_vacia) {
 
 void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDate& dia, const QString& nro_z, const QString& titulo) {
     Conexion& c = conexion();
-    Transaccion tr(c);
-    QList<QPair<QString, qlonglong>> documentos;  // to recalculate, in the order first written
-    auto tocar = [&](const QString& tipo, qlonglong numero) {
-        const QPair<QString, qlonglong> d(tipo, numero);
-        if (!documentos.contains(d)) documentos << d;
-    };
-    QSet<QString> tipos_bloqueados;
-    for (const LineaRelacion& l : lineas) {
-        const QString tipo = l.tipo_doc.trimmed();
-        const qlonglong numero = entero_relacion(l.numero, QStringLiteral("número"));
-        const qlonglong numcontrol = entero_relacion(l.numcontrol, QStringLiteral("número de control"));
-        if (!tipos_bloqueados.contains(tipo)) {
-            // The series' row first: numbered saves of other workstations wait for this one.
-            c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {tipo});
-            tipos_bloqueados.insert(tipo);
-        }
-        const int existe = [&] {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-            return rs.eof() ? 0 : a_entero(rs.campo(0));
-        }();
-        if (existe > 0) {
-            // A stored document keeps what the relation does not hold (withholdings, seller,
-            // discount, comments, its date...) and its Z number when the box is empty.
-            QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, "
-                                         "nro_maquina = ?");
-            QVariantList v{l.tipo, l.codcli, numcontrol, l.direccion, l.nro_fact_z, l.nro_maquina};
-            if (!nro_z.trimmed().isEmpty()) {
-                sql += QStringLiteral(", dirigido = ?");
-                v << nro_z;
+    unidad_de_trabajo(c, [&] {
+        QList<QPair<QString, qlonglong>> documentos;  // to recalculate, in the order first written
+        auto tocar = [&](const QString& tipo, qlonglong numero) {
+            const QPair<QString, qlonglong> d(tipo, numero);
+            if (!documentos.contains(d)) documentos << d;
+        };
+        QSet<QString> tipos_bloqueados;
+        for (const LineaRelacion& l : lineas) {
+            const QString tipo = l.tipo_doc.trimmed();
+            const qlonglong numero = entero_relacion(l.numero, QStringLiteral("número"));
+            const qlonglong numcontrol = entero_relacion(l.numcontrol, QStringLiteral("número de control"));
+            if (!tipos_bloqueados.contains(tipo)) {
+                // The series' row first: numbered saves of other workstations wait for this one.
+                c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {tipo});
+                tipos_bloqueados.insert(tipo);
             }
-            c.ejecutar(sql + QStringLiteral(" WHERE tipo_doc = ? AND numero = ?"), v << tipo << numero);
-        } else {
-            EncabezadoVenta e;
-            e.tipo_doc = tipo;
-            e.numero = int(numero);
-            e.tipo = l.tipo;
-            e.codcli = l.codcli;
-            e.numcontrol = int(numcontrol);
-            e.fecha_emision = dia;
-            e.fecha_vence = dia.addDays(1);
-            e.direccion = l.direccion;
-            e.contado = true;
-            e.piva = a_numero(l.piva);
-            e.tipo_doca = tipo;
-            e.numeroa = int(numero);
-            e.fecha_islr = dia;
-            e.fecha_iva = dia;
-            e.fecha_islr2 = QDate(1899, 12, 30);
-            e.nro_fact_z = l.nro_fact_z;
-            e.nro_maquina = l.nro_maquina;
-            e.sel_precio = 1;
-            e.dirigido = nro_z;
-            guardar_encabezado_venta(e, true);
-        }
-        tocar(tipo, numero);
-        const double cantidad = a_numero(l.cantidad);
-        const double precio = a_numero(l.precio);
-        const double porc = a_numero(l.porc_iva);
-        if (l.id_renglon > 0) {
-            // A stored line: the relation's columns only; a line whose number changed moves to
-            // the document it now names.
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM renventa WHERE id_renglon = ?"), {l.id_renglon});
-            if (!rs.eof()) {
-                tocar(rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")));
-                rs.cerrar();
-                c.ejecutar(QStringLiteral("UPDATE renventa SET tipo_doc = ?, numero = ?, codart = ?, desc_art = ?, tipo_iva = ?, "
-                                          "cantidad = ?, precio = ?, porc_iva = ? WHERE id_renglon = ?"),
-                           {tipo, numero, l.codart, l.desc_art, l.tipo_iva, cantidad, precio, porc, l.id_renglon});
-                continue;
+            const int existe = [&] {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+                return rs.eof() ? 0 : a_entero(rs.campo(0));
+            }();
+            if (existe > 0) {
+                // A stored document keeps what the relation does not hold (withholdings, seller,
+                // discount, comments, its date...) and its Z number when the box is empty.
+                QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, "
+                                             "nro_maquina = ?");
+                QVariantList v{l.tipo, l.codcli, numcontrol, l.direccion, l.nro_fact_z, l.nro_maquina};
+                if (!nro_z.trimmed().isEmpty()) {
+                    sql += QStringLiteral(", dirigido = ?");
+                    v << nro_z;
+                }
+                c.ejecutar(sql + QStringLiteral(" WHERE tipo_doc = ? AND numero = ?"), v << tipo << numero);
+            } else {
+                EncabezadoVenta e;
+                e.tipo_doc = tipo;
+                e.numero = int(numero);
+                e.tipo = l.tipo;
+                e.codcli = l.codcli;
+                e.numcontrol = int(numcontrol);
+                e.fecha_emision = dia;
+                e.fecha_vence = dia.addDays(1);
+                e.direccion = l.direccion;
+                e.contado = true;
+                e.piva = a_numero(l.piva);
+                e.tipo_doca = tipo;
+                e.numeroa = int(numero);
+                e.fecha_islr = dia;
+                e.fecha_iva = dia;
+                e.fecha_islr2 = QDate(1899, 12, 30);
+                e.nro_fact_z = l.nro_fact_z;
+                e.nro_maquina = l.nro_maquina;
+                e.sel_precio = 1;
+                e.dirigido = nro_z;
+                guardar_encabezado_venta(e, true);
             }
+            tocar(tipo, numero);
+            const double cantidad = a_numero(l.cantidad);
+            const double precio = a_numero(l.precio);
+            const double porc = a_numero(l.porc_iva);
+            if (l.id_renglon > 0) {
+                // A stored line: the relation's columns only; a line whose number changed moves to
+                // the document it now names.
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM renventa WHERE id_renglon = ?"), {l.id_renglon});
+                if (!rs.eof()) {
+                    tocar(rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")));
+                    rs.cerrar();
+                    c.ejecutar(QStringLiteral("UPDATE renventa SET tipo_doc = ?, numero = ?, codart = ?, desc_art = ?, tipo_iva = ?, "
+                                              "cantidad = ?, precio = ?, porc_iva = ? WHERE id_renglon = ?"),
+                               {tipo, numero, l.codart, l.desc_art, l.tipo_iva, cantidad, precio, porc, l.id_renglon});
+                    continue;
+                }
+            }
+            FilaRenventa f;
+            f.tipo_doc = tipo;
+            f.numero = int(numero);
+            f.codart = l.codart;
+            f.desc_art = l.desc_art;
+            f.tipo_iva = l.tipo_iva;
+            f.cantidad = cantidad;
+            f.precio = precio;
+            f.porc_iva = porc;
+            f.fecha = dia;
+            f.es_nuevo = true;
+            guardar_renglon_venta(f);
         }
-        FilaRenventa f;
-        f.tipo_doc = tipo;
-        f.numero = int(numero);
-        f.codart = l.codart;
-        f.desc_art = l.desc_art;
-        f.tipo_iva = l.tipo_iva;
-        f.cantidad = cantidad;
-        f.precio = precio;
-        f.porc_iva = porc;
-        f.fecha = dia;
-        f.es_nuevo = true;
-        guardar_renglon_venta(f);
-    }
-    for (const auto& d : documentos) recalcular_totales_venta_guardada(d.first, QString::number(d.second), dia, 0);
-    traspaso().auditoria_accion = QStringLiteral("Registró");
-    registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Registró ") + titulo, QStringLiteral("Relación Ventas"));
-    tr.confirmar();
+        for (const auto& d : documentos) recalcular_totales_venta_guardada(d.first, QString::number(d.second), dia, 0);
+        traspaso().auditoria_accion = QStringLiteral("Registró");
+        registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Registró ") + titulo, QStringLiteral("Relación Ventas"));
+    });
 }
 
 QString eliminar_documento_relacion(const QString& tipo, const QString& numero_texto, const QString& titulo, bool& borrado) {
@@ -234,13 +235,13 @@ QString eliminar_documento_relacion(const QString& tipo, const QString& numero_t
     if (tiene_asiento_contable_documento(tipo, n, 1, QString(), false, emision))
         return QStringLiteral("El documento ") + doc + QStringLiteral(" está contabilizado y no puede ser eliminado");
     Conexion& c = conexion();
-    Transaccion tr(c);
-    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-    borrado = c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero}) > 0;
-    borrar_igtf_documento(tipo, int(numero), QString(), QString());
-    registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Eliminó ") + doc + QLatin1Char(' ') + titulo,
-                        QStringLiteral("Relación Ventas"));
-    tr.confirmar();
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+        borrado = c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero}) > 0;
+        borrar_igtf_documento(tipo, int(numero), QString(), QString());
+        registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Eliminó ") + doc + QLatin1Char(' ') + titulo,
+                            QStringLiteral("Relación Ventas"));
+    });
     return QString();
 }
 

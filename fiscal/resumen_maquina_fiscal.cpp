@@ -1,5 +1,6 @@
 #include "fiscal/resumen_maquina_fiscal.h"
 
+#include "core/db/unidad_trabajo.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -113,61 +114,61 @@ int generar_documentos_resumen(const ResumenMaquinaFiscal& r, const std::functio
     const RepartoResumen p = repartir_resumen(r);
     const QString direccion = direccion_cliente(r.cliente_tipo, r.cliente_codigo);
     Conexion& c = conexion();
-    Transaccion tr(c);
-    // The series' row first: numbered saves of other workstations wait for this one.
-    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {r.serie});
-    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero IN (SELECT numero FROM encventa e WHERE e.tipo_doc = ?") +
-                   kDelDia + QStringLiteral(")"),
-               {r.serie, r.serie, r.dia, r.dia.addDays(1)});
-    c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND fecha_emision >= ? AND fecha_emision < ?"),
-               {r.serie, r.dia, r.dia.addDays(1)});
-    int escritos = 0;
-    for (qlonglong maquina : p.numeros) {
-        EncabezadoVenta e;
-        e.tipo_doc = r.serie;
-        e.numero = int(ultimo_numero_documento(r.serie, 1) + 1);
-        if (progreso) progreso(maquina, e.numero);
-        e.tipo = r.cliente_tipo;
-        e.codcli = r.cliente_codigo;
-        e.numcontrol = int(maquina);
-        e.fecha_emision = r.dia;
-        e.fecha_vence = r.dia;
-        e.subtotal = p.base;
-        e.total = p.total;
-        e.tiva = p.iva;
-        e.direccion = direccion;
-        e.contado = true;
-        e.texcenta = p.exento;
-        e.piva = porcentaje_iva_vigente(QStringLiteral("A"), r.dia);
-        e.tipo_doca = r.serie;
-        e.numeroa = int(maquina);
-        e.fecha_islr = r.dia;
-        e.fecha_iva = r.dia;
-        e.nro_fact_z = r.nro_z;
-        e.nro_maquina = empresa().empresa_nro_maquina;
-        e.numero_factura = int(maquina);
-        e.sel_precio = 1;
-        guardar_encabezado_venta(e, true);
-        auto renglon = [&](const QString& letra, double precio, double porc) {
-            FilaRenventa f;
-            f.tipo_doc = r.serie;
-            f.numero = e.numero;
-            f.codart = r.articulo_codigo;
-            f.desc_art = r.articulo_descripcion;
-            f.tipo_iva = letra;
-            f.cantidad = 1;
-            f.precio = precio;
-            f.porc_iva = porc;
-            f.fecha = r.dia;
-            f.es_nuevo = true;
-            guardar_renglon_venta(f);
-        };
-        if (p.base > 0) renglon(QStringLiteral("A"), p.base, e.piva);
-        if (p.exento > 0) renglon(QStringLiteral("E"), p.exento, 0);
-        ++escritos;
-    }
-    tr.confirmar();
-    return escritos;
+    return unidad_de_trabajo(c, [&] {
+        // The series' row first: numbered saves of other workstations wait for this one.
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {r.serie});
+        c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero IN (SELECT numero FROM encventa e WHERE e.tipo_doc = ?") +
+                       kDelDia + QStringLiteral(")"),
+                   {r.serie, r.serie, r.dia, r.dia.addDays(1)});
+        c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND fecha_emision >= ? AND fecha_emision < ?"),
+                   {r.serie, r.dia, r.dia.addDays(1)});
+        int escritos = 0;
+        for (qlonglong maquina : p.numeros) {
+            EncabezadoVenta e;
+            e.tipo_doc = r.serie;
+            e.numero = int(ultimo_numero_documento(r.serie, 1) + 1);
+            if (progreso) progreso(maquina, e.numero);
+            e.tipo = r.cliente_tipo;
+            e.codcli = r.cliente_codigo;
+            e.numcontrol = int(maquina);
+            e.fecha_emision = r.dia;
+            e.fecha_vence = r.dia;
+            e.subtotal = p.base;
+            e.total = p.total;
+            e.tiva = p.iva;
+            e.direccion = direccion;
+            e.contado = true;
+            e.texcenta = p.exento;
+            e.piva = porcentaje_iva_vigente(QStringLiteral("A"), r.dia);
+            e.tipo_doca = r.serie;
+            e.numeroa = int(maquina);
+            e.fecha_islr = r.dia;
+            e.fecha_iva = r.dia;
+            e.nro_fact_z = r.nro_z;
+            e.nro_maquina = empresa().empresa_nro_maquina;
+            e.numero_factura = int(maquina);
+            e.sel_precio = 1;
+            guardar_encabezado_venta(e, true);
+            auto renglon = [&](const QString& letra, double precio, double porc) {
+                FilaRenventa f;
+                f.tipo_doc = r.serie;
+                f.numero = e.numero;
+                f.codart = r.articulo_codigo;
+                f.desc_art = r.articulo_descripcion;
+                f.tipo_iva = letra;
+                f.cantidad = 1;
+                f.precio = precio;
+                f.porc_iva = porc;
+                f.fecha = r.dia;
+                f.es_nuevo = true;
+                guardar_renglon_venta(f);
+            };
+            if (p.base > 0) renglon(QStringLiteral("A"), p.base, e.piva);
+            if (p.exento > 0) renglon(QStringLiteral("E"), p.exento, 0);
+            ++escritos;
+        }
+        return escritos;
+    });
 }
 
 }  // namespace morvel

@@ -19,6 +19,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
+#include "fiscal/impresora_virtual.h"
 #include "tests/app/tablas_inicio.h"
 #include "tests/support/morvel_test.h"
 
@@ -420,6 +421,18 @@ private slots:
         QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = ?",
                            {"Permitió salir del sistema Luis al usuario Ana"}),
                  cajero && sale ? 1 : 0);
+    }
+
+    // Closing the home page lets go of the fiscal printer's port, with or without a printer model.
+    void la_pagina_de_inicio_cierra_el_puerto_fiscal() {
+        Entorno en({});
+        auto m = ventana();
+        empresa().empresa_impresora_fiscal = 0;
+        ImpresoraVirtual& v = impresora_virtual();
+        v.bitacora.clear();
+        QVERIFY(FrmPrincipal::instancia());
+        FrmPrincipal::instancia()->close();
+        QVERIFY(v.bitacora.contains(QStringLiteral("CloseFpctrl")));
     }
 
     // Each activation reloads the date of the first stock movement that is not annulled, the
