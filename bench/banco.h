@@ -41,4 +41,22 @@ inline bool servidor_mariadb(ParametrosMysql& p)
     return true;
 }
 
+// Opens `c` on a new database `base` of the MariaDB server given, runs `medir`, closes `c` and
+// drops the database. Nothing when no server is given. `base` is a name of the program's own.
+inline void en_base_mariadb(Conexion& c, const QString& base, const std::function<void()>& medir)
+{
+    ParametrosMysql p;
+    if (!servidor_mariadb(p))
+        return;
+    Conexion s;
+    s.abrir_mysql(p);
+    s.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + base);
+    s.ejecutar(QStringLiteral("CREATE DATABASE ") + base);
+    p.base_datos = base;
+    c.abrir_mysql(p);
+    medir();
+    c.cerrar();
+    s.ejecutar(QStringLiteral("DROP DATABASE ") + base);
+}
+
 }  // namespace morvel::banco

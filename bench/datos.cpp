@@ -45,19 +45,9 @@ int main(int argc, char** argv)
         c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
         medir(c, "sqlite");
     }
-    ParametrosMysql p;
-    if (banco::servidor_mariadb(p)) {
-        Conexion s;
-        s.abrir_mysql(p);
-        s.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS pvnbench_datos"));
-        s.ejecutar(QStringLiteral("CREATE DATABASE pvnbench_datos"));
-        p.base_datos = QStringLiteral("pvnbench_datos");
-        {
-            Conexion c;
-            c.abrir_mysql(p);
-            medir(c, "mariadb");
-        }
-        s.ejecutar(QStringLiteral("DROP DATABASE pvnbench_datos"));
+    {
+        Conexion c;
+        banco::en_base_mariadb(c, QStringLiteral("pvnbench_datos"), [&] { medir(c, "mariadb"); });
     }
     return 0;
 }

@@ -306,21 +306,8 @@ int main(int argc, char** argv) {
         medir(c, "sqlite", m);
         c.cerrar();
     }
-    ParametrosMysql p;
-    if (banco::servidor_mariadb(p)) {
-        Conexion s;
-        s.abrir_mysql(p);
-        s.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS pvnbench_inventario"));
-        s.ejecutar(QStringLiteral("CREATE DATABASE pvnbench_inventario"));
-        p.base_datos = QStringLiteral("pvnbench_inventario");
-        {
-            Conexion& c = sesion().conexion;
-            c.abrir_mysql(p);
-            medir(c, "mariadb", m);
-            c.cerrar();
-        }
-        s.ejecutar(QStringLiteral("DROP DATABASE pvnbench_inventario"));
-    }
+    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
+                           [&] { medir(sesion().conexion, "mariadb", m); });
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -143,21 +143,8 @@ int main(int argc, char** argv) {
         medir(c, "sqlite", filas, dir.path());
         c.cerrar();
     }
-    ParametrosMysql p;
-    if (banco::servidor_mariadb(p)) {
-        Conexion s;
-        s.abrir_mysql(p);
-        s.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS pvnbench_reporte"));
-        s.ejecutar(QStringLiteral("CREATE DATABASE pvnbench_reporte"));
-        p.base_datos = QStringLiteral("pvnbench_reporte");
-        {
-            Conexion& c = sesion().conexion;
-            c.abrir_mysql(p);
-            medir(c, "mariadb", filas, dir.path());
-            c.cerrar();
-        }
-        s.ejecutar(QStringLiteral("DROP DATABASE pvnbench_reporte"));
-    }
+    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_reporte"),
+                           [&] { medir(sesion().conexion, "mariadb", filas, dir.path()); });
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -149,20 +149,7 @@ int main(int argc, char** argv)
         medir(c, "sqlite", cantidad);
         c.cerrar();
     }
-    ParametrosMysql p;
-    if (banco::servidor_mariadb(p)) {
-        Conexion s;
-        s.abrir_mysql(p);
-        const QString base = QStringLiteral("bench_ventas_%1").arg(QCoreApplication::applicationPid());
-        s.ejecutar(QStringLiteral("CREATE DATABASE ") + base);
-        {
-            Conexion& c = conexion();
-            p.base_datos = base;
-            c.abrir_mysql(p);
-            medir(c, "mariadb", cantidad);
-            c.cerrar();
-        }
-        s.ejecutar(QStringLiteral("DROP DATABASE ") + base);
-    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_ventas_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", cantidad); });
     return 0;
 }
