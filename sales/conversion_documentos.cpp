@@ -1,0 +1,646 @@
+#include "sales/conversion_documentos.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/negocio/multimonedas.h"
+#include "core/negocio/numeracion.h"
+#include "core/negocio/totales.h"
+#include "core/numeros.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/numeros_control.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/inventario_documentos.h"
+#include "sales/guardar_venta.h"
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+class RechazoConversion : public ErrorBD {
+public:
+    explicit RechazoConversion(const QString& m) : ErrorBD(m) {}
+};
+
+const QString kSinControles = QStringLiteral("Ya no existen números de controles para esta serie\r\n"
+                                             "Vaya al menú configuraciones => tipo de documentos y asignelos");
+const QString kSinAlmacen = QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario");
+const QString kNoMueve = QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar");
+
+// The shared document key the stock lookups read, set for the length of a scope.
+class ClaveDocumento {
+public:
+    ClaveDocumento(const QString& tipo, const QString& numero, const QString& proveedor)
+    {
+        Traspaso& t = traspaso();
+        tipo_ = t.documento_tipo;
+        numero_ = t.documento_numero;
+        proveedor_ = t.documento_proveedor;
+        t.documento_tipo = tipo;
+        t.documento_numero = numero;
+        t.documento_proveedor = proveedor;
+    }
+    ~ClaveDocumento()
+    {
+        Traspaso& t = traspaso();
+        t.documento_tipo = tipo_;
+        t.documento_numero = numero_;
+        t.documento_proveedor = proveedor_;
+    }
+    ClaveDocumento(const ClaveDocumento&) = delete;
+    ClaveDocumento& operator=(const ClaveDocumento&) = delete;
+
+private:
+    QString tipo_, numero_, proveedor_;
+};
+
+// Number and control number of a new sales document inside the transaction.
+void numerar(const DatosConversion& d, int& numero, int& numcontrol)
+{
+    if (d.automatica) {
+        numero = int(ultimo_numero_documento(d.tipo_doc, 1) + 1);
+        ClaveDocumento clave(d.tipo_doc, QString(), QString());
+        if (existe_serie_nro_control_actual()) {
+            QString serie = d.tipo_doc;
+            buscar_nro_control_libre_serie(serie);
+            numcontrol = tomar_nro_control_serie(serie, QString::number(numero));
+        } else {
+            QString serie = d.tipo_doc;
+            numcontrol = tomar_nro_control_tipo_doc(serie);
+        }
+    } else {
+        bool ok = false;
+        numero = d.numero_texto.trimmed().toInt(&ok);
+        if (!ok)
+            throw RechazoConversion(QStringLiteral("Debe especificar un nro. de documento"));
+        numcontrol = int(std::lround(a_numero(d.nro_control_texto)));
+        bloquear_serie_documento(d.tipo_doc);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo_doc, numero});
+        if (!rs.eof() && rs.campo(0).toInt() > 0)
+            throw RechazoConversion(QStringLiteral("Ya existe el documento ") + d.tipo_doc + QLatin1Char(' ') + QString::number(numero));
+    }
+    if (numcontrol == 0)
+        throw RechazoConversion(kSinControles);
+}
+
+QString no_encontrado(const QString& tipo, const QString& numero)
+{
+    return QStringLiteral("No se encontró el documento ") + tipo + QLatin1Char(' ') + numero.trimmed();
+}
+
+// The new sales header from the source's row.
+EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversion& d, int numero, int numcontrol)
+{
+    EncabezadoVenta e;
+    e.tipo_doc = d.tipo_doc;
+    e.numero = numero;
+    e.numcontrol = numcontrol;
+    e.tipo = rs.texto(QStringLiteral("tipo"));
+    e.codcli = rs.texto(QStringLiteral("codcli"));
+    e.fecha_emision = d.fecha;
+    e.fecha_vence = d.vence;
+    e.direccion = rs.texto(QStringLiteral("direccion"));
+    e.comentarios = rs.texto(QStringLiteral("comentarios"));
+    e.contado = rs.entero(QStringLiteral("contado")) != 0;
+    e.piva = rs.doble(QStringLiteral("piva"));
+    e.tipo_doca = d.origen_tipo;
+    e.numeroa = int(a_numero(d.origen_numero));
+    e.ret_iva = rs.entero(QStringLiteral("ret_iva"));
+    e.ret_islr = rs.entero(QStringLiteral("ret_islr"));
+    e.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
+    e.porc_ret_islr = rs.doble(QStringLiteral("porc_ret_islr"));
+    e.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+    e.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+    if (!e.fecha_iva.isValid())
+        e.fecha_iva = d.fecha;
+    if (!e.fecha_islr.isValid())
+        e.fecha_islr = d.fecha;
+    e.fecha_islr2 = QDate(1899, 12, 30);
+    e.fecha_dec_iva = e.fecha_iva;
+    auto persona = [&](const char* col) { return rs.nulo(QString::fromLatin1(col)) ? -1 : rs.entero(QString::fromLatin1(col)); };
+    e.vendedor = persona("vendedor");
+    e.instalador = persona("instalador");
+    e.cobrador = persona("cobrador");
+    e.medico = rs.entero(QStringLiteral("medico"));
+    e.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
+    e.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
+    e.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
+    e.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
+    e.inicial = rs.entero(QStringLiteral("inicial"));
+    e.porc_dcto = rs.doble(QStringLiteral("porc_dcto"));
+    e.nro_orden = rs.texto(QStringLiteral("nro_orden"));
+    e.fecha_aprobado = rs.campo(QStringLiteral("fecha_aprobado"));
+    if (!rs.texto(QStringLiteral("tipo_pac")).trimmed().isEmpty() && !rs.texto(QStringLiteral("cod_pac")).trimmed().isEmpty())
+        e.paciente = rs.texto(QStringLiteral("tipo_pac")) + QLatin1Char(' ') + rs.texto(QStringLiteral("cod_pac"));
+    if (d.modo == 1) {
+        e.td_pre = d.origen_tipo;
+        e.nro_pre = QString::number(e.numeroa);
+    }
+    e.sel_precio = 1;
+    e.modo_contador = 2;
+    return e;
+}
+
+// A new line copied from a source line with another quantity.
+FilaRenventa fila_desde_origen(const Recordset& r, const EncabezadoVenta& e, double cantidad, double precio)
+{
+    FilaRenventa f;
+    f.tipo_doc = e.tipo_doc;
+    f.numero = e.numero;
+    f.codart = r.texto(QStringLiteral("codart"));
+    f.desc_art = r.texto(QStringLiteral("desc_art"));
+    f.tipo_iva = r.texto(QStringLiteral("tipo_iva"));
+    f.porc_iva = r.doble(QStringLiteral("porc_iva"));
+    f.cantidad = f.cant_alm = cantidad;
+    f.precio = precio;
+    f.fecha = e.fecha_emision;
+    f.id_cod_alm = a_entero(r.campo(QStringLiteral("id_cod_alm"))) == 0 ? QVariant() : r.campo(QStringLiteral("id_cod_alm"));
+    f.id_ubicacion = r.campo(QStringLiteral("id_ubicacion"));
+    f.dcto = r.doble(QStringLiteral("dcto"));
+    f.nota = r.texto(QStringLiteral("nota"));
+    f.id_cc = r.campo(QStringLiteral("id_cc"));
+    f.cod_uni = r.campo(QStringLiteral("cod_uni"));
+    f.cod_aux = r.campo(QStringLiteral("cod_aux"));
+    f.nro_lote = r.texto(QStringLiteral("nro_lote"));
+    f.fecha_vcto = r.campo(QStringLiteral("fecha_vcto"));
+    f.alerta = r.entero(QStringLiteral("alerta"));
+    f.cod_pre = r.campo(QStringLiteral("cod_pre"));
+    f.cant_pre = r.doble(QStringLiteral("cant_pre"));
+    f.requisicion = r.texto(QStringLiteral("requisicion"));
+    f.id_comi = r.entero(QStringLiteral("id_comi"));
+    f.comision = r.doble(QStringLiteral("comision"));
+    f.descontar = r.doble(QStringLiteral("descontar"));
+    f.dolar_ref = r.doble(QStringLiteral("dolar_ref"));
+    f.es_nuevo = true;
+    return f;
+}
+
+// The stock posting of the new document inside the conversion's transaction: a failure reaches
+// the caller and undoes the whole conversion; the two refusals only warn.
+void descargar_inventario(const QString& tipo, const QString& numero, const QString& tercero, bool venta, const QDate& fecha,
+                          QStringList& avisos)
+{
+    if (!tipo_doc_mueve_inventario(tipo)) {
+        avisos << kNoMueve;
+        return;
+    }
+    if (hay_articulos_sin_almacen(tipo, numero, venta ? QString() : tercero)) {
+        avisos << kSinAlmacen;
+        return;
+    }
+    registrar_inventario_documento(tipo, numero, tercero, venta, fecha, false, false);
+}
+
+ResultadoConversion fallo(const ErrorBD& e)
+{
+    ResultadoConversion r;
+    r.mensaje = e.mensaje();
+    return r;
+}
+
+// The seller, transport and factor columns the header save does not write.
+void copiar_columnas_extra(const Recordset& rs, const EncabezadoVenta& e, const QString& direnvio, bool con_direnvio)
+{
+    QString sql = QStringLiteral("UPDATE encventa SET var_iva = ?, cho_id = ?, factor = ?, codven = ?");
+    QVariantList v{rs.entero(QStringLiteral("var_iva")), rs.entero(QStringLiteral("cho_id")), rs.doble(QStringLiteral("factor")),
+                   rs.entero(QStringLiteral("codven"))};
+    if (con_direnvio) {
+        sql += QStringLiteral(", direnvio = ?");
+        v << (direnvio.isNull() ? QStringLiteral("") : direnvio);
+    }
+    sql += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
+    v << e.tipo_doc << e.numero;
+    conexion().ejecutar(sql, v);
+}
+
+}  // namespace
+
+std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QString& tipo, const QString& numero,
+                                                          const QString& proveedor)
+{
+    std::vector<RenglonConversion> filas;
+    ClaveDocumento clave(tipo, numero, proveedor);
+    Recordset rs;
+    if (venta)
+        rs.abrir(QStringLiteral("SELECT codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
+                                "ORDER BY id_renglon"),
+                 {tipo, int(a_numero(numero))});
+    else
+        rs.abrir(QStringLiteral("SELECT codart, desc_art, cantidad, id_cod_alm FROM rencompra WHERE tipo_doc = ? AND numero = ? "
+                                "AND codprov = ? ORDER BY id_renglon"),
+                 {tipo, numero, proveedor});
+    for (; !rs.eof(); rs.siguiente()) {
+        RenglonConversion f;
+        f.codigo = rs.texto(QStringLiteral("codart"));
+        f.descripcion = rs.texto(QStringLiteral("desc_art"));
+        const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
+        traspaso().almacen_actual = almacen;
+        f.existencia = existencia_articulo_a_fecha(f.codigo, hoy(), almacen);
+        f.pendiente = rs.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(f.codigo, venta);
+        filas.push_back(f);
+    }
+    return filas;
+}
+
+QString validarCodigo(const std::vector<RenglonConversion>& renglones, bool avanzado)
+{
+    QString lista;
+    for (const RenglonConversion& r : renglones) {
+        const double cantidad = avanzado ? r.procesar : r.pendiente;
+        if (cantidad > r.existencia)
+            lista += r.codigo + QStringLiteral(" existencia (") + QString::number(r.existencia, 'g', 15) +
+                     QStringLiteral("),\r\n");
+    }
+    return lista;
+}
+
+bool validar_grid(const std::vector<RenglonConversion>& renglones)
+{
+    for (const RenglonConversion& r : renglones)
+        if (r.procesar > 0)
+            return true;
+    return false;
+}
+
+int dias_creditos(const QString& clave_cliente)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT credito FROM clientes WHERE tipo = ? AND codigo = ?"),
+             {clave_cliente.left(1), clave_cliente.mid(1).trimmed()});
+    return rs.eof() ? 0 : a_entero(rs.campo(0));
+}
+
+double actualizar_status_ventas(const QString& tipo, const QString& numero)
+{
+    const int n = int(a_numero(numero));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT SUM(r.cantidad) FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                            "WHERE ((e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> e.tipo_doca) OR (e.td_pre = ? AND e.nro_pre = ?)) "
+                            "AND e.status NOT IN ('ANULADO', 'PROCESADO') AND e.nro_pre IS NOT NULL AND e.nro_pre <> ''"),
+             {tipo, n, tipo, n});
+    const double procesado = rs.eof() ? 0 : a_numero(rs.campo(0));
+    Recordset propio;
+    propio.abrir(QStringLiteral("SELECT SUM(cantidad) FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, n});
+    const double pedido = propio.eof() ? 0 : a_numero(propio.campo(0));
+    return procesado - pedido;
+}
+
+double actualizar_status_compras(const QString& tipo, const QString& numero, const QString& proveedor)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT SUM(r.cantidad) FROM rencompra r INNER JOIN enccompra e "
+                            "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
+                            "WHERE e.td_oc = ? AND e.numero_oc = ? AND e.codprov = ?"),
+             {tipo, numero, proveedor});
+    const double procesado = rs.eof() ? 0 : a_numero(rs.campo(0));
+    Recordset propio;
+    propio.abrir(QStringLiteral("SELECT SUM(cantidad) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                 {tipo, numero, proveedor});
+    const double pedido = propio.eof() ? 0 : a_numero(propio.campo(0));
+    return procesado - pedido;
+}
+
+bool ofrecer_inventario_conversion(bool venta, const DatosConversion& d, bool por_cantidades)
+{
+    if (por_cantidades && d.modo != 1)
+        return false;
+    if (!leer_opcion_empresa(QStringLiteral("val_inv")))
+        return false;
+    return !documento_ya_inventariado(d.origen_tipo, d.origen_numero, d.origen_proveedor, venta);
+}
+
+ResultadoConversion convertir_venta_completa(const DatosConversion& d)
+{
+    ResultadoConversion res;
+    Conexion& c = conexion();
+    const bool clinica = empresa().empresa_medico != 0 || empresa().empresa_clinica != 0;
+    try {
+        unidad_de_trabajo(c, [&] {
+            res = ResultadoConversion{};
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+                     {d.origen_tipo, int(a_numero(d.origen_numero))});
+            if (rs.eof())
+                throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
+            int numero = 0, numcontrol = 0;
+            numerar(d, numero, numcontrol);
+            EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
+            e.subtotal = rs.doble(QStringLiteral("subtotal"));
+            e.total = rs.doble(QStringLiteral("total"));
+            e.tiva = rs.doble(QStringLiteral("tiva"));
+            e.texcenta = rs.doble(QStringLiteral("texcenta"));
+            e.piva_red = rs.doble(QStringLiteral("piva_red"));
+            e.tiva_red = rs.doble(QStringLiteral("tiva_red"));
+            e.biva_red = rs.doble(QStringLiteral("biva_red"));
+            e.descuento = rs.doble(QStringLiteral("descuento"));
+            const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
+            guardar_encabezado_venta(e, true);
+            copiar_columnas_extra(rs, e, d.direnvio, true);
+            const short var_iva = short(rs.entero(QStringLiteral("var_iva")));
+            ClaveDocumento origen(d.origen_tipo, d.origen_numero, clave);
+            Recordset lineas;
+            lineas.abrir(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
+                         {d.origen_tipo, e.numeroa});
+            for (; !lineas.eof(); lineas.siguiente()) {
+                const QString articulo = lineas.texto(QStringLiteral("codart"));
+                double precio = lineas.doble(QStringLiteral("precio"));
+                if (clinica) {
+                    const double cirugia = total_detalle_cirugia_renglon(articulo);
+                    if (cirugia != 0)
+                        precio = cirugia;
+                }
+                const double pendiente = lineas.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(articulo, true);
+                if (pendiente <= 0)
+                    continue;
+                guardar_renglon_venta(fila_desde_origen(lineas, e, pendiente, precio));
+            }
+            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = 'CANCELADO', sta_pago = 'PAGADO' "
+                                      "WHERE tipo_doc = ? AND numero = ?"),
+                       {e.tipo_doc, e.numero, d.origen_tipo, e.numeroa});
+            res.estado_origen = QStringLiteral("CANCELADO");
+            if (d.descargar_inventario)
+                descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos);
+            res.tipo_doc = e.tipo_doc;
+            res.numero = QString::number(e.numero);
+            res.numcontrol = e.numcontrol;
+        });
+    } catch (const ErrorBD& err) {
+        return fallo(err);
+    }
+    res.hecha = true;
+    return res;
+}
+
+ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
+{
+    ResultadoConversion res;
+    Conexion& c = conexion();
+    try {
+        unidad_de_trabajo(c, [&] {
+            res = ResultadoConversion{};
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+                     {d.origen_tipo, int(a_numero(d.origen_numero))});
+            if (rs.eof())
+                throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
+            int numero = 0, numcontrol = 0;
+            numerar(d, numero, numcontrol);
+            EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
+            const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
+            const double porc_dcto = e.porc_dcto;
+            guardar_encabezado_venta(e, true);
+            copiar_columnas_extra(rs, e, QString(), false);
+            double neto = 0, exento = 0, gravado = 0, iva = 0;
+            for (const RenglonConversion& fila : d.renglones) {
+                if (fila.procesar <= 0)
+                    continue;
+                Recordset lineas;
+                lineas.abrir(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? AND codart = ? AND desc_art = ? "
+                                               "ORDER BY id_renglon"),
+                             {d.origen_tipo, e.numeroa, fila.codigo, fila.descripcion});
+                for (; !lineas.eof(); lineas.siguiente()) {
+                    const double precio = lineas.doble(QStringLiteral("precio"));
+                    // The document discount is taken once, in each line's amount.
+                    const double monto = fila.procesar * precio * (1 - porc_dcto / 100);
+                    neto += monto;
+                    if (lineas.texto(QStringLiteral("tipo_iva")).trimmed().toUpper() == QLatin1String("E")) {
+                        exento += monto;
+                    } else {
+                        gravado += monto;
+                        iva += monto * lineas.doble(QStringLiteral("porc_iva")) / 100;
+                    }
+                    guardar_renglon_venta(fila_desde_origen(lineas, e, fila.procesar, precio));
+                }
+            }
+            // The discount the amounts already carry, over their gross.
+            const double bruto = porc_dcto < 100 ? neto / (1 - porc_dcto / 100) : 0;
+            const double descuento = redondear(bruto - neto, 2);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, tiva = ?, descuento = ? "
+                                      "WHERE tipo_doc = ? AND numero = ?"),
+                       {redondear(neto + iva, 2), redondear(gravado, 2), redondear(exento, 2), redondear(iva, 2), descuento,
+                        e.tipo_doc, e.numero});
+            if (actualizar_status_ventas(d.origen_tipo, d.origen_numero) >= 0) {
+                c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?"),
+                           {e.tipo_doc, e.numero, d.origen_tipo, e.numeroa});
+                res.estado_origen = QStringLiteral("PROCESADO");
+            }
+            if (d.descargar_inventario)
+                descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos);
+            res.tipo_doc = e.tipo_doc;
+            res.numero = QString::number(e.numero);
+            res.numcontrol = e.numcontrol;
+        });
+    } catch (const ErrorBD& err) {
+        return fallo(err);
+    }
+    res.hecha = true;
+    return res;
+}
+
+ResultadoConversion convertir_compra(const DatosConversion& d)
+{
+    ResultadoConversion res;
+    Conexion& c = conexion();
+    try {
+        unidad_de_trabajo(c, [&] {
+            res = ResultadoConversion{};
+            QString numero = d.numero_texto.trimmed();
+            if (d.automatica || numero == QLatin1String("(Nuevo)")) {
+                numero = QString::number(ultimo_numero_documento(d.tipo_doc, 2) + 1);
+            } else {
+                if (numero.isEmpty())
+                    throw RechazoConversion(QStringLiteral("Debe especificar un nro. de documento"));
+                bloquear_serie_documento(d.tipo_doc);
+                Recordset rs;
+                rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                         {d.tipo_doc, numero, d.origen_proveedor});
+                if (!rs.eof() && rs.campo(0).toInt() > 0)
+                    throw RechazoConversion(QStringLiteral("Ya existe el documento ") + d.tipo_doc + QLatin1Char(' ') + numero);
+            }
+            const QDate declaracion = d.declaracion.isValid() ? d.declaracion : d.fecha;
+            const int filas = c.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, fecha_vence, fecha_declaracion, "
+                    "tipo_doca, numeroa, td_oc, numero_oc, hr, fecha_islr2, fecha_dec_iva, tipo, codcli, codven, direccion, status, "
+                    "comentarios, piva, nro_asi, ret_islr, ret_iva, porc_ret_islr, porc_ret_iva, fecha_islr, fecha_iva, nro_comp_islr, "
+                    "nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, var_iva, factor, "
+                    "subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red) "
+                    "SELECT ?, ?, codprov, ?, ?, ?, ?, tipo_doc, numero, tipo_doc, numero, ?, ?, ?, tipo, codcli, codven, direccion, "
+                    "status, comentarios, piva, nro_asi, ret_islr, ret_iva, porc_ret_islr, porc_ret_iva, fecha_islr, fecha_iva, "
+                    "nro_comp_islr, nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, var_iva, factor, "
+                    "subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red "
+                    "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                {d.tipo_doc, numero, d.nro_control_texto.trimmed(), d.fecha, d.vence, declaracion,
+                 ahora().time().toString(QStringLiteral("HH:mm:ss")), d.fecha, declaracion, d.origen_tipo, d.origen_numero,
+                 d.origen_proveedor});
+            if (filas == 0)
+                throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
+            registrar_multimonedas_documento(QStringLiteral("Compras"), d.tipo_doc, numero, d.origen_proveedor, 0, 0, d.fecha);
+            for (const RenglonConversion& fila : d.renglones) {
+                const double cantidad = d.avanzado ? fila.procesar : fila.pendiente;
+                if (cantidad <= 0)
+                    continue;
+                c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, codart, desc_art, tipo_iva, precio, "
+                                          "porc_iva, fecha, id_cc, id_cod_alm, id_ubicacion, maq_id, cod_pre, cant_pre) "
+                                          "SELECT ?, ?, codprov, ?, codart, desc_art, tipo_iva, precio, porc_iva, fecha, id_cc, id_cod_alm, "
+                                          "id_ubicacion, maq_id, cod_pre, cant_pre FROM rencompra "
+                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND codart = ? AND desc_art = ? "
+                                          "ORDER BY id_renglon"),
+                           {d.tipo_doc, numero, cantidad, d.origen_tipo, d.origen_numero, d.origen_proveedor, fila.codigo,
+                            fila.descripcion});
+            }
+            res.estado_origen = actualizar_status_compras(d.origen_tipo, d.origen_numero, d.origen_proveedor) >= 0
+                                    ? QStringLiteral("CANCELADO")
+                                    : QStringLiteral("PENDIENTE");
+            c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = ?, numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                       {d.tipo_doc, numero, res.estado_origen, d.origen_tipo, d.origen_numero, d.origen_proveedor});
+            recalcular_totales_compra(d.tipo_doc, numero, d.origen_proveedor, d.fecha);
+            if (d.descargar_inventario)
+                descargar_inventario(d.tipo_doc, numero, d.origen_proveedor, false, d.fecha, res.avisos);
+            res.tipo_doc = d.tipo_doc;
+            res.numero = numero;
+            res.numcontrol = int(a_numero(d.nro_control_texto));
+        });
+    } catch (const ErrorBD& err) {
+        return fallo(err);
+    }
+    res.hecha = true;
+    return res;
+}
+
+// ---------------------------------------------------------------- approval
+
+std::vector<RenglonAprobacion> cargar_renglones_aprobacion(const QString& tipo, const QString& numero)
+{
+    std::vector<RenglonAprobacion> filas;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"), {tipo, int(a_numero(numero))});
+    for (; !rs.eof(); rs.siguiente()) {
+        RenglonAprobacion r;
+        r.codigo = rs.texto(QStringLiteral("codart"));
+        r.descripcion = rs.texto(QStringLiteral("desc_art"));
+        r.cantidad = rs.doble(QStringLiteral("cantidad"));
+        r.precio = rs.doble(QStringLiteral("precio"));
+        r.descuento = rs.doble(QStringLiteral("dcto"));
+        const double porc = rs.doble(QStringLiteral("porc_iva"));
+        r.neto = r.cantidad * r.precio * (1 - r.descuento / 100);
+        r.iva = r.neto * porc / 100;
+        r.total = r.neto * (1 + porc / 100);
+        r.requisicion = rs.texto(QStringLiteral("requisicion"));
+        r.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
+        filas.push_back(r);
+    }
+    return filas;
+}
+
+ResultadoConversion aprobar_documento(const DatosAprobacion& d)
+{
+    ResultadoConversion res;
+    if (d.tipo_doc.trimmed().isEmpty()) {
+        res.mensaje = QStringLiteral("No existe una serie de orden de producción");
+        return res;
+    }
+    Conexion& c = conexion();
+    const int origen = int(a_numero(d.origen_numero));
+    try {
+        unidad_de_trabajo(c, [&] {
+            res = ResultadoConversion{};
+            if (c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO', fecha_aprobado = ?, nro_orden = ? "
+                                          "WHERE tipo_doc = ? AND numero = ?"),
+                           {d.fecha, d.orden, d.origen_tipo, origen}) == 0)
+                throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.origen_tipo, origen});
+            if (rs.eof())
+                throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
+            DatosConversion datos;
+            datos.origen_tipo = d.origen_tipo;
+            datos.origen_numero = d.origen_numero;
+            datos.tipo_doc = d.tipo_doc;
+            datos.automatica = true;
+            datos.fecha = d.fecha;
+            datos.vence = d.entrega;
+            datos.modo = 1;
+            const int numero = int(ultimo_numero_documento(d.tipo_doc, 1) + 1);
+            QString serie = d.tipo_doc;
+            const int numcontrol = tomar_nro_control_tipo_doc(serie);
+            EncabezadoVenta e = encabezado_desde_origen(rs, datos, numero, numcontrol);
+            e.contado = rs.entero(QStringLiteral("contado")) != 0;
+            e.modo_contador = 1;
+            guardar_encabezado_venta(e, true);
+            double neto = 0, gravado = 0, exento = 0, iva = 0;
+            const double r = e.porc_dcto;
+            for (const RenglonAprobacion& l : d.renglones) {
+                if (!l.marcado)
+                    continue;
+                Recordset art;
+                art.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, cod_alm, cod_uni FROM articulos WHERE codigo = ?"), {l.codigo});
+                if (art.eof())
+                    continue;
+                const double monto = (1 - l.descuento / 100) * l.precio * l.cantidad;
+                neto += monto;
+                const QString letra = art.texto(QStringLiteral("tipoiva"));
+                const double tasa = letra.trimmed().toUpper() == QLatin1String("E") ? 0 : porcentaje_iva_vigente(letra, d.fecha);
+                if (tasa == 0 && letra.trimmed().toUpper() == QLatin1String("E")) {
+                    exento += monto;
+                } else {
+                    gravado += monto;
+                    iva += monto * tasa / 100;
+                }
+                bool numerico = false;
+                const int almacen = art.texto(QStringLiteral("cod_alm")).trimmed().toInt(&numerico);
+                traspaso().almacen_actual = numerico ? almacen : 0;
+                const int ubicacion = numerico && almacen != 0 ? buscar_ubicacion_venta(almacen) : 0;
+                FilaRenventa f;
+                f.tipo_doc = e.tipo_doc;
+                f.numero = e.numero;
+                f.codart = art.texto(QStringLiteral("codigo"));
+                f.desc_art = art.texto(QStringLiteral("descripcion"));
+                f.tipo_iva = letra;
+                f.cantidad = f.cant_alm = redondear(l.cantidad, 2);
+                f.precio = l.precio;
+                f.dcto = l.descuento;
+                f.porc_iva = tasa;
+                f.fecha = d.fecha;
+                f.id_cod_alm = numerico && almacen != 0 ? QVariant(almacen) : QVariant();
+                f.id_ubicacion = ubicacion == 0 ? QVariant() : QVariant(ubicacion);
+                f.cod_uni = art.campo(QStringLiteral("cod_uni"));
+                f.cod_aux = art.campo(QStringLiteral("cod_uni"));
+                f.requisicion = l.requisicion;
+                f.dolar_ref = l.dolar_ref;
+                f.cant_pre = 9;
+                f.es_nuevo = true;
+                guardar_renglon_venta(f);
+            }
+            const double descuento = r * neto / 100;
+            c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO', total = ?, subtotal = ?, texcenta = ?, tiva = ?, descuento = ? "
+                                      "WHERE tipo_doc = ? AND numero = ?"),
+                       {neto - descuento + iva, gravado, exento, iva, descuento, e.tipo_doc, e.numero});
+            c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?"),
+                       {e.tipo_doc, e.numero, d.origen_tipo, origen});
+            res.estado_origen = QStringLiteral("PROCESADO");
+            res.tipo_doc = e.tipo_doc;
+            res.numero = QString::number(e.numero);
+            res.numcontrol = numcontrol;
+        });
+    } catch (const ErrorBD& err) {
+        return fallo(err);
+    }
+    res.hecha = true;
+    return res;
+}
+
+}  // namespace morvel

@@ -1,0 +1,563 @@
+#include "sales/frm_gen_nc.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/inventario_documentos.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+enum Col { Codigo, Descripcion, Almacen, CentroCosto, Cantidad, Precio, Dcto, TipoIva, SubTotal, Ubicacion, Unidad, Auxiliar,
+           CantAlm, Lote, Vence, Alerta, Dolar, Columnas };
+
+QString num(double v)
+{
+    return formatear_decimales(v, 2);
+}
+
+QString celda(const QTableWidget* g, int fila, int col)
+{
+    const QTableWidgetItem* i = g->item(fila, col);
+    return i ? i->text() : QString();
+}
+
+void poner(QTableWidget* g, int fila, int col, const QString& texto)
+{
+    auto* i = g->item(fila, col);
+    if (!i) {
+        i = new QTableWidgetItem;
+        g->setItem(fila, col, i);
+    }
+    i->setText(texto);
+}
+
+QLineEdit* caja(QWidget* padre, const char* nombre, bool solo_lectura = false)
+{
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setReadOnly(solo_lectura);
+    return e;
+}
+
+QDateEdit* fecha(QWidget* padre, const char* nombre)
+{
+    auto* d = new QDateEdit(hoy(), padre);
+    d->setObjectName(QString::fromLatin1(nombre));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+int dato_combo(const QComboBox* c)
+{
+    return c->currentIndex() < 0 ? 0 : c->currentData().toInt();
+}
+
+}  // namespace
+
+FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmGenNC"));
+    setWindowTitle(QStringLiteral("Nota de Crédito"));
+    const Traspaso& t = traspaso();
+    venta_ = contexto_menu().modo_consulta != 0;
+    credito_ = t.nota_credito_devolucion;
+    copia_ = t.nota_credito_modo;
+    origen_tipo_ = t.documento_tipo;
+    origen_numero_ = t.documento_numero;
+    origen_proveedor_ = t.documento_proveedor;
+    if (!credito_)
+        setWindowTitle(QStringLiteral("Nota de Débito"));
+
+    cmbtipodoc = new QComboBox(this);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    txtNrofact = caja(this, "txtNrofact");
+    txtnrocontrol = caja(this, "txtnrocontrol");
+    DTPFecha = fecha(this, "DTPFecha");
+    DTPVence = fecha(this, "DTPVence");
+    DTPDeclaracion = fecha(this, "DTPDeclaracion");
+    DTPFechaIVA = fecha(this, "DTPFechaIVA");
+    DTPFechaISLR = fecha(this, "DTPFechaISLR");
+    DTPFechaISLR2 = fecha(this, "DTPFechaISLR2");
+    cmbModalidad = new QComboBox(this);
+    cmbModalidad->setObjectName(QStringLiteral("cmbModalidad"));
+    cmbModalidad->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Transferencia"), QStringLiteral("Efectivo ó Cheques")});
+    lblMod = new QLabel(QStringLiteral("Decreto No. 3.085:"), this);
+    lblMod->setObjectName(QStringLiteral("lblMod"));
+    cmdIva7 = new QPushButton(QStringLiteral("Generar al 7%"), this);
+    cmdIva7->setObjectName(QStringLiteral("cmdIva7"));
+    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmbIVA = new QComboBox(this);
+    cmbIVA->setObjectName(QStringLiteral("cmbIVA"));
+    txtporcIVA = caja(this, "txtporcIVA");
+    txtTotalIVA = caja(this, "txtTotalIVA", true);
+    cmbISLR = new QComboBox(this);
+    cmbISLR->setObjectName(QStringLiteral("cmbISLR"));
+    txtporcISLR = caja(this, "txtporcISLR");
+    txtTotalISLR = caja(this, "txtTotalISLR", true);
+    cmbISLR2 = new QComboBox(this);
+    cmbISLR2->setObjectName(QStringLiteral("cmbISLR2"));
+    txtporcISLR2 = caja(this, "txtporcISLR2");
+    txtTotalISLR2 = caja(this, "txtTotalISLR2", true);
+    txtSubtotalI = caja(this, "txtSubtotalI", true);
+    txtpdcto = caja(this, "txtpdcto");
+    txtDescuento = caja(this, "txtDescuento", true);
+    txtSubtotal = caja(this, "txtSubtotal", true);
+    txtexcento = caja(this, "txtexcento", true);
+    txtIva = caja(this, "txtIva", true);
+    txtTotal = caja(this, "txtTotal", true);
+    GridCompras = new QTableWidget(0, Columnas, this);
+    GridCompras->setObjectName(QStringLiteral("GridCompras"));
+    GridCompras->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
+                                            QStringLiteral("Centro Costo"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
+                                            QStringLiteral("% Dcto"), QStringLiteral("Tipo Iva"), QStringLiteral("Sub Total")});
+    for (int c = Ubicacion; c < Columnas; ++c)
+        GridCompras->setColumnHidden(c, true);
+
+    auto* cabecera = new QGridLayout;
+    int f = 0;
+    auto fila = [&](const QString& rotulo, QWidget* w, int col) {
+        cabecera->addWidget(new QLabel(rotulo, this), f, col * 2);
+        cabecera->addWidget(w, f, col * 2 + 1);
+    };
+    fila(QStringLiteral("Serie:"), cmbtipodoc, 0);
+    fila(QStringLiteral("Nro. documento:"), txtNrofact, 1);
+    fila(QStringLiteral("Nro. control:"), txtnrocontrol, 2);
+    ++f;
+    fila(QStringLiteral("Fecha Emisión:"), DTPFecha, 0);
+    fila(QStringLiteral("Fecha Vence:"), DTPVence, 1);
+    fila(QStringLiteral("Fecha Declaración:"), DTPDeclaracion, 2);
+    ++f;
+    fila(QStringLiteral("Retención IVA:"), cmbIVA, 0);
+    fila(QStringLiteral("%:"), txtporcIVA, 1);
+    fila(QStringLiteral("Monto:"), txtTotalIVA, 2);
+    ++f;
+    fila(QStringLiteral("Retención ISLR:"), cmbISLR, 0);
+    fila(QStringLiteral("%:"), txtporcISLR, 1);
+    fila(QStringLiteral("Monto:"), txtTotalISLR, 2);
+    ++f;
+    fila(QStringLiteral("Retención ISLR 2:"), cmbISLR2, 0);
+    fila(QStringLiteral("%:"), txtporcISLR2, 1);
+    fila(QStringLiteral("Monto:"), txtTotalISLR2, 2);
+    ++f;
+    cabecera->addWidget(lblMod, f, 0);
+    cabecera->addWidget(cmbModalidad, f, 1);
+    cabecera->addWidget(new QLabel(QStringLiteral("Fecha IVA:"), this), f, 2);
+    cabecera->addWidget(DTPFechaIVA, f, 3);
+    cabecera->addWidget(new QLabel(QStringLiteral("Fecha ISLR:"), this), f, 4);
+    cabecera->addWidget(DTPFechaISLR, f, 5);
+    auto* totales = new QGridLayout;
+    const QList<QPair<QString, QLineEdit*>> cajas{{QStringLiteral("Sub Total:"), txtSubtotalI}, {QStringLiteral("Descuento %:"), txtpdcto},
+                                                 {QStringLiteral("Descuento:"), txtDescuento}, {QStringLiteral("Base Imponible:"), txtSubtotal},
+                                                 {QStringLiteral("Exento:"), txtexcento}, {QStringLiteral("IVA:"), txtIva},
+                                                 {QStringLiteral("Total:"), txtTotal}};
+    for (int i = 0; i < cajas.size(); ++i) {
+        totales->addWidget(new QLabel(cajas[i].first, this), i, 0);
+        totales->addWidget(cajas[i].second, i, 1);
+    }
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdIva7);
+    botones->addWidget(cmdAdd);
+    botones->addWidget(cmdSalir);
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(GridCompras, 1);
+    centro->addLayout(totales);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cabecera);
+    todo->addLayout(centro, 1);
+    todo->addLayout(botones);
+    DTPFechaISLR2->hide();
+
+    // Series, withholding concepts, the decree's modality.
+    try {
+        cargar_tipos_doc_vendedor(cmbtipodoc, venta_ ? -1 : 0, credito_ ? -1 : 0, credito_ ? 0 : -1, 0, 0, 0, 0, 0, 0);
+        cargar_retenciones_por_tabla(cmbIVA, QStringLiteral("ret_iva"));
+        cargar_retenciones_por_tabla(cmbISLR, QStringLiteral("ret_islr"));
+        cargar_retenciones_por_tabla(cmbISLR2, QStringLiteral("ret_islr"));
+        for (QComboBox* c : {cmbIVA, cmbISLR, cmbISLR2}) {
+            if (c->count() == 0 || !c->itemText(0).isEmpty())
+                c->insertItem(0, QString(), 0);
+            c->setCurrentIndex(0);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    const bool decreto = leer_opcion_empresa(QStringLiteral("var_iva"));
+    cmbModalidad->setVisible(decreto);
+    lblMod->setVisible(decreto);
+    cmdIva7->setVisible(decreto);
+    DTPDeclaracion->setVisible(!venta_);
+
+    connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
+    connect(GridCompras, &QTableWidget::cellChanged, this, [this] {
+        if (!cargando_)
+            calcular_totales();
+    });
+    auto retencion = [this](QComboBox* combo, QLineEdit* porc, int tipo) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, porc, tipo] {
+            try {
+                porc->setText(num(porcentaje_retencion(dato_combo(combo), tipo)));
+            } catch (const ErrorBD&) {
+                porc->setText(num(0));
+            }
+            calcular_totales();
+        });
+    };
+    retencion(cmbIVA, txtporcIVA, 0);
+    retencion(cmbISLR, txtporcISLR, 1);
+    retencion(cmbISLR2, txtporcISLR2, 1);
+    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { calcular_totales(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(0); });
+    connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
+    serie_elegida();
+    if (copia_)
+        cargar_origen();
+    if (GridCompras->rowCount() == 0)
+        mostrar_renglones({RenglonNota{}});
+    calcular_totales();
+}
+
+void FrmGenNC::serie_elegida()
+{
+    try {
+        automatica_ = !cmbtipodoc->currentText().isEmpty() && tipo_doc_automatico(cmbtipodoc->currentText());
+    } catch (const ErrorBD&) {
+        automatica_ = false;
+    }
+    if (automatica_)
+        txtNrofact->setText(QStringLiteral("(Nuevo)"));
+    else if (txtNrofact->text() == QLatin1String("(Nuevo)"))
+        txtNrofact->clear();
+    txtNrofact->setEnabled(!automatica_);
+    txtnrocontrol->setEnabled(!automatica_);
+}
+
+void FrmGenNC::cargar_origen()
+{
+    const int signo = credito_ ? -1 : 1;
+    try {
+        const OrigenNota o = venta_ ? llenar_grid_ventas(origen_tipo_, origen_numero_, signo, empresa().empresa_lista != 0)
+                                    : llenar_grid_compras(origen_tipo_, origen_numero_, origen_proveedor_, signo);
+        monto_descuento_ = o.monto_descuento;
+        txtpdcto->setText(num(o.porcentaje_descuento));
+        auto elegir = [](QComboBox* c, int id) {
+            const int i = c->findData(id);
+            if (id > 0 && i >= 0)
+                c->setCurrentIndex(i);
+        };
+        elegir(cmbIVA, o.ret_iva);
+        elegir(cmbISLR, o.ret_islr);
+        elegir(cmbISLR2, o.ret_islr2);
+        if (o.ret_iva > 0)
+            txtporcIVA->setText(num(o.porc_ret_iva));
+        if (o.ret_islr > 0)
+            txtporcISLR->setText(num(o.porc_ret_islr));
+        if (o.ret_islr2 > 0) {
+            txtporcISLR2->setText(num(o.porc_ret_islr2));
+            txtTotalISLR2->setText(num(o.total_islr2));
+        }
+        cmbModalidad->setCurrentIndex(std::clamp(o.modalidad, 0, 2));
+        mostrar_renglones(o.renglones);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+std::vector<RenglonNota> FrmGenNC::renglones() const
+{
+    std::vector<RenglonNota> v;
+    for (int f = 0; f < GridCompras->rowCount(); ++f) {
+        RenglonNota r;
+        r.codigo = celda(GridCompras, f, Codigo);
+        r.descripcion = celda(GridCompras, f, Descripcion);
+        r.almacen = celda(GridCompras, f, Almacen);
+        r.centro_costo = celda(GridCompras, f, CentroCosto);
+        r.cantidad = a_numero(celda(GridCompras, f, Cantidad));
+        r.precio = a_numero(celda(GridCompras, f, Precio));
+        r.descuento = a_numero(celda(GridCompras, f, Dcto));
+        r.tipo_iva = celda(GridCompras, f, TipoIva).trimmed().toUpper();
+        r.total = a_numero(celda(GridCompras, f, SubTotal));
+        const QString ubic = celda(GridCompras, f, Ubicacion);
+        r.ubicacion = ubic.isEmpty() ? QVariant() : QVariant(ubic.toInt());
+        const QString uni = celda(GridCompras, f, Unidad);
+        r.cod_uni = uni.isEmpty() ? QVariant() : QVariant(uni);
+        const QString aux = celda(GridCompras, f, Auxiliar);
+        r.cod_aux = aux.isEmpty() ? QVariant() : QVariant(aux);
+        r.cant_alm = a_numero(celda(GridCompras, f, CantAlm));
+        r.lote = celda(GridCompras, f, Lote);
+        const QString vence = celda(GridCompras, f, Vence);
+        r.vencimiento = vence.isEmpty() ? QVariant() : QVariant(QDate::fromString(vence, Qt::ISODate));
+        r.alerta = celda(GridCompras, f, Alerta).toInt();
+        r.dolar = a_numero(celda(GridCompras, f, Dolar));
+        v.push_back(r);
+    }
+    return v;
+}
+
+void FrmGenNC::mostrar_renglones(const std::vector<RenglonNota>& renglones)
+{
+    cargando_ = true;
+    GridCompras->setRowCount(int(renglones.size()));
+    for (int f = 0; f < int(renglones.size()); ++f) {
+        const RenglonNota& r = renglones[size_t(f)];
+        poner(GridCompras, f, Codigo, r.codigo);
+        poner(GridCompras, f, Descripcion, r.descripcion);
+        poner(GridCompras, f, Almacen, r.almacen);
+        poner(GridCompras, f, CentroCosto, r.centro_costo);
+        poner(GridCompras, f, Cantidad, num(r.cantidad));
+        poner(GridCompras, f, Precio, num(r.precio));
+        poner(GridCompras, f, Dcto, num(r.descuento));
+        poner(GridCompras, f, TipoIva, r.tipo_iva);
+        poner(GridCompras, f, SubTotal, num(r.total));
+        poner(GridCompras, f, Ubicacion, a_texto(r.ubicacion));
+        poner(GridCompras, f, Unidad, a_texto(r.cod_uni));
+        poner(GridCompras, f, Auxiliar, a_texto(r.cod_aux));
+        poner(GridCompras, f, CantAlm, num(r.cant_alm));
+        poner(GridCompras, f, Lote, r.lote);
+        poner(GridCompras, f, Vence, a_fecha(r.vencimiento).toString(Qt::ISODate));
+        poner(GridCompras, f, Alerta, QString::number(r.alerta));
+        poner(GridCompras, f, Dolar, num(r.dolar));
+    }
+    cargando_ = false;
+}
+
+void FrmGenNC::escribir_totales(const TotalesNota& t)
+{
+    txtSubtotalI->setText(num(t.subtotal_bruto));
+    txtDescuento->setText(num(t.descuento));
+    txtSubtotal->setText(num(t.base));
+    txtexcento->setText(num(t.exento));
+    txtIva->setText(num(t.iva));
+    txtTotal->setText(num(t.total));
+    txtTotalIVA->setText(num(t.retencion_iva));
+    txtTotalISLR->setText(num(t.retencion_islr));
+}
+
+void FrmGenNC::calcular_totales(double tasa_forzada)
+{
+    EntradaTotalesNota e;
+    e.porcentaje_descuento = a_numero(txtpdcto->text());
+    e.monto_descuento = monto_descuento_;
+    e.precios_exactos = empresa().empresa_lista != 0;
+    e.decimales_empresa = int(empresa().empresa_decimales);
+    e.modalidad = cmbModalidad->currentIndex();
+    double base = 0;
+    e.base_anterior_numerica = leer_numero_regional(txtSubtotal->text(), base);
+    e.base_anterior = base;
+    e.tasa_forzada = tasa_forzada;
+    e.porc_ret_iva = a_numero(txtporcIVA->text());
+    e.porc_ret_islr = a_numero(txtporcISLR->text());
+    TasasIva tasas(DTPFecha->date());
+    std::vector<RenglonNota> v = renglones();
+    const TotalesNota t = recalcular_iva_reducido(v, e, tasas);
+    mostrar_renglones(v);
+    escribir_totales(t);
+}
+
+DatosNota FrmGenNC::datos_nota(double tasa_forzada) const
+{
+    DatosNota n;
+    n.credito = credito_;
+    n.origen_tipo = origen_tipo_;
+    n.origen_numero = origen_numero_;
+    n.origen_proveedor = origen_proveedor_;
+    n.tipo_doc = cmbtipodoc->currentText();
+    n.automatica = automatica_;
+    n.numero_texto = txtNrofact->text();
+    n.nro_control_texto = txtnrocontrol->text();
+    n.fecha = DTPFecha->date();
+    n.vence = DTPVence->date();
+    n.declaracion = DTPDeclaracion->date();
+    n.fecha_iva = DTPFechaIVA->date();
+    n.fecha_islr = DTPFechaISLR->date();
+    n.fecha_islr2 = DTPFechaISLR2->date();
+    n.modalidad = cmbModalidad->currentIndex();
+    n.tasa_forzada = tasa_forzada;
+    n.ret_iva = dato_combo(cmbIVA);
+    n.ret_islr = dato_combo(cmbISLR);
+    n.ret_islr2 = dato_combo(cmbISLR2);
+    n.porc_ret_iva = a_numero(txtporcIVA->text());
+    n.porc_ret_islr = a_numero(txtporcISLR->text());
+    n.porc_ret_islr2 = a_numero(txtporcISLR2->text());
+    n.islr_elegido = dato_combo(cmbISLR) > 0;
+    n.porcentaje_descuento = a_numero(txtpdcto->text());
+    n.totales.subtotal_bruto = a_numero(txtSubtotalI->text());
+    n.totales.descuento = a_numero(txtDescuento->text());
+    n.totales.base = a_numero(txtSubtotal->text());
+    n.totales.exento = a_numero(txtexcento->text());
+    n.totales.iva = a_numero(txtIva->text());
+    n.totales.total = a_numero(txtTotal->text());
+    n.renglones = renglones();
+    n.porcentaje_iva_general = porcentaje_iva_vigente(QStringLiteral("A"), n.fecha);
+    return n;
+}
+
+void FrmGenNC::registrar(double tasa_forzada)
+{
+    const QString tipo = cmbtipodoc->currentText();
+    if (tipo.trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar una serie"));
+        return;
+    }
+    if (cmbModalidad->isVisible()) {
+        if (cmbModalidad->currentIndex() == 0) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar una modalidad por el ") + lblMod->text());
+            return;
+        }
+        if (a_numero(txtSubtotal->text()) != 0)
+            calcular_totales(tasa_forzada);
+    }
+    try {
+        if (credito_ && !es_tipo_doc_nota_credito(tipo)) {
+            mostrar_advertencia(QStringLiteral("El Documento Seleccionado no es Nota de Crédito"));
+            return;
+        }
+        if (!credito_ && !es_tipo_doc_nota_debito(tipo)) {
+            mostrar_advertencia(QStringLiteral("El Documento Seleccionado no es Nota de Débito"));
+            return;
+        }
+        if (!automatica_) {
+            if (txtNrofact->text().trimmed().isEmpty()) {
+                mostrar_advertencia(QStringLiteral("Debe especificar un nro. de documento"));
+                return;
+            }
+            if (txtnrocontrol->text().trimmed().isEmpty()) {
+                mostrar_advertencia(QStringLiteral("Debe especificar un nro. de control"));
+                return;
+            }
+        }
+        const QDate fecha_control = venta_ ? DTPFecha->date() : DTPDeclaracion->date();
+        const QString cierre = validar_fecha_ultimo_cierre_adm(fecha_control);
+        if (!cierre.isEmpty()) {
+            mostrar_advertencia(cierre);
+            return;
+        }
+        if (!esta_abierto_mes_administrativo(fecha_control)) {
+            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+            return;
+        }
+        if (venta_) {
+            if (DTPVence->date() < DTPFecha->date()) {
+                mostrar_advertencia(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
+                return;
+            }
+            if (es_tipo_doc_fiscal(tipo) && existe_venta_posterior(DTPFecha->date(), origen_tipo_)) {
+                mostrar_informacion(QStringLiteral("Existen documentos de serie ") + tipo + QStringLiteral(" con fecha mayor a la seleccionada "));
+                return;
+            }
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma Registrar el Documento ") + tipo + QLatin1Char(' ') + txtNrofact->text() + QLatin1Char('\r') +
+                   QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
+        return;
+    std::vector<RenglonNota> v = renglones();
+    eliminar_renglones_vacios(v);
+    mostrar_renglones(v);
+    const DatosNota n = datos_nota(tasa_forzada);
+    const ResultadoNota r = venta_ ? registrar_nota_venta(n) : registrar_nota_compra(n);
+    if (!r.registrada) {
+        mostrar_advertencia(r.mensaje.startsWith(QLatin1String("Ya ")) || r.mensaje.startsWith(QLatin1String("No se")) ||
+                                    r.mensaje.startsWith(QLatin1String("Debe"))
+                                ? r.mensaje
+                                : QString(),
+                            r.mensaje);
+        return;
+    }
+    if (automatica_) {
+        txtNrofact->setText(r.numero);
+        txtnrocontrol->setText(QString::number(r.numcontrol));
+    }
+    despues_de_registrar(r);
+}
+
+void FrmGenNC::despues_de_registrar(const ResultadoNota& r)
+{
+    Traspaso& t = traspaso();
+    const QString tercero = venta_ ? r.clave_cliente : origen_proveedor_;
+    auto ofrecer_inventario = [&] {
+        if (!copia_ || !leer_opcion_empresa(QStringLiteral("val_inv")))
+            return;
+        if (!preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?")))
+            return;
+        if (!tipo_doc_mueve_inventario(r.tipo_doc))
+            mostrar_advertencia(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
+        else if (hay_articulos_sin_almacen(r.tipo_doc, r.numero, venta_ ? QString() : origen_proveedor_))
+            mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
+        else
+            registrar_inventario_documento(r.tipo_doc, r.numero, tercero, venta_, DTPFecha->date(), false, true);
+    };
+    if (venta_) {
+        t.documento_tipo = r.tipo_doc;
+        t.documento_numero = r.numero;
+        // This note's own fiscal outcome, never one left by an earlier print.
+        t.fiscal_estado = 0;
+        if (empresa().empresa_impresora_fiscal > 0) {
+            t.fiscal_accion = 1;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmImpFiscal"));
+        }
+        if (t.fiscal_estado != -1) {
+            try {
+                ofrecer_inventario();
+                t.documento_proveedor = r.clave_cliente;
+                if (credito_)
+                    generar_anticipo_nota_credito(razon_social_cliente(r.clave_cliente.left(1), r.clave_cliente.mid(1, 20).trimmed()),
+                                                  r.numero, r.tipo_doc, origen_tipo_, origen_numero_);
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
+            }
+            t.documento_tipo = r.tipo_doc;
+            t.documento_numero = r.numero;
+        }
+        const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
+        if (QWidget* f = formulario_si_cargado(fiscal ? QStringLiteral("FrmVtasD") : QStringLiteral("FrmVentas")))
+            limpiar_formulario(f);
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
+    } else {
+        try {
+            ofrecer_inventario();
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
+        if (QWidget* f = formulario_si_cargado(QStringLiteral("FrmCompras")))
+            limpiar_formulario(f);
+    }
+    accept();
+}
+
+}  // namespace morvel

@@ -1,0 +1,94 @@
+// The note form (FrmGenNC, "Nota de Crédito" / "Nota de Débito"): a credit or debit note against
+// a sales document (encventa) or a purchase document (enccompra), with its lines copied from the
+// source or typed, its totals, discount, decree rate and withholdings; "Registrar" and
+// "Generar al 7%" register it (sales/notas.h).
+//
+// Hand-over values, set by the opener before showing the form modally:
+//   traspaso().documento_tipo, documento_numero   the source document
+//   traspaso().documento_proveedor                purchase side: the supplier code of the source
+//   traspaso().nota_credito_devolucion            true credit note, false debit note
+//   traspaso().nota_credito_modo                  true: the source's lines are copied into the note
+//   contexto_menu().modo_consulta                 non-zero: sales side; 0: purchase side
+// After a registered sales note: documento_tipo / documento_numero name the note and
+// documento_proveedor holds the client key (type letter, blank, code). The purchase side leaves
+// the keys as they were and clears the purchase form FrmCompras when it is open.
+#pragma once
+
+#include "sales/notas.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace morvel {
+
+class FrmGenNC : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmGenNC(QWidget* padre = nullptr);
+
+    QComboBox* cmbtipodoc;
+    QLineEdit* txtNrofact;
+    QLineEdit* txtnrocontrol;
+    QDateEdit* DTPFecha;
+    QDateEdit* DTPVence;
+    QDateEdit* DTPDeclaracion;
+    QDateEdit* DTPFechaIVA;
+    QDateEdit* DTPFechaISLR;
+    QDateEdit* DTPFechaISLR2;
+    QComboBox* cmbModalidad;
+    QLabel* lblMod;
+    QPushButton* cmdIva7;
+    QPushButton* cmdAdd;
+    QPushButton* cmdSalir;
+    QComboBox* cmbIVA;
+    QLineEdit* txtporcIVA;
+    QLineEdit* txtTotalIVA;
+    QComboBox* cmbISLR;
+    QLineEdit* txtporcISLR;
+    QLineEdit* txtTotalISLR;
+    QComboBox* cmbISLR2;
+    QLineEdit* txtporcISLR2;
+    QLineEdit* txtTotalISLR2;
+    QLineEdit* txtSubtotalI;
+    QLineEdit* txtpdcto;
+    QLineEdit* txtDescuento;
+    QLineEdit* txtSubtotal;
+    QLineEdit* txtexcento;
+    QLineEdit* txtIva;
+    QLineEdit* txtTotal;
+    QTableWidget* GridCompras;
+
+    bool venta() const { return venta_; }
+    bool credito() const { return credito_; }
+    // The grid's rows as values, and back.
+    std::vector<RenglonNota> renglones() const;
+    void mostrar_renglones(const std::vector<RenglonNota>& renglones);
+    // calcular_totales_nota over the grid (forced rate 0 unless given).
+    void calcular_totales(double tasa_forzada = 0);
+    // The checks, the confirmation and the registration (forced rate 0 "Registrar", 7 "Generar al 7%").
+    void registrar(double tasa_forzada);
+    // Series chosen: its numbering flag and the number boxes.
+    void serie_elegida();
+
+private:
+    void cargar_origen();
+    void escribir_totales(const TotalesNota& t);
+    void despues_de_registrar(const ResultadoNota& r);
+    DatosNota datos_nota(double tasa_forzada) const;
+
+    bool venta_ = true;
+    bool credito_ = true;
+    bool copia_ = false;
+    bool automatica_ = false;
+    QString origen_tipo_, origen_numero_, origen_proveedor_;
+    double monto_descuento_ = 0;
+    bool cargando_ = false;
+};
+
+}  // namespace morvel

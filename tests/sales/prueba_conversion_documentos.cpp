@@ -1,0 +1,278 @@
+// Document conversion and approval on both back ends: a quote converted by quantities in two
+// steps (the source "PROCESADO" only when nothing is pending, the document discount taken once),
+// a whole conversion with its pending quantities and a typed number already used, a failed stock
+// posting undoing the whole conversion, purchase conversions (pending and typed quantities, an
+// automatic series), and the approval of ticked lines into a production order.
+#include "core/db/recordset.h"
+#include "sales/conversion_documentos.h"
+#include "sales/guardar_venta.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int guardar_presupuesto(std::vector<RenglonVenta> renglones)
+{
+    DocumentoVenta doc;
+    EncabezadoVenta& e = doc.encabezado;
+    e.tipo_doc = "PS";
+    e.tipo_doca = "PS";
+    e.tipo = "J";
+    e.codcli = "301234567";
+    e.fecha_emision = kHoy;
+    e.fecha_vence = kHoy.addDays(30);
+    e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
+    e.direccion = "Av. Bolívar";
+    doc.renglones = std::move(renglones);
+    TasasIva tasas(kHoy);
+    const TotalesVenta t = calcular_totales_venta(doc.renglones, EntradaTotales{}, tasas);
+    e.subtotal = t.base;
+    e.texcenta = t.exento;
+    e.tiva = t.iva;
+    e.total = t.total;
+    OpcionesGuardarVenta op;
+    op.nuevo = true;
+    op.documento_mov = "PS";
+    const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+    if (!r.guardado)
+        qFatal("quote not saved");
+    return r.numero;
+}
+
+DatosConversion conversion(const QString& origen, const QString& tipo, const std::vector<RenglonConversion>& filas)
+{
+    DatosConversion d;
+    d.origen_tipo = "PS";
+    d.origen_numero = origen;
+    d.origen_proveedor = "J 301234567";
+    d.tipo_doc = tipo;
+    d.automatica = true;
+    d.numero_texto = "(Nuevo)";
+    d.fecha = d.vence = d.declaracion = kHoy;
+    d.renglones = filas;
+    return d;
+}
+
+void orden_de_compra(const QString& numero, const QStringList& lineas)
+{
+    Conexion& c = conexion();
+    c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, subtotal, total, tiva, status, "
+               "total_excento, piva, tipo_doca, numeroa, fecha_islr2, fecha_dec_iva, descuento, total_islr, porc_ret_islr, ret_stndo, porc_ret_iva) "
+               "VALUES ('OC', ?, 'P1', '', ?, 0, 0, 0, 'PENDIENTE', 0, 16, 'OC', ?, ?, ?, 0, 0, 0, 0, 0)",
+               {numero, kHoy, numero, kHoy, kHoy});
+    for (const QString& l : lineas) {
+        const QStringList p = l.split(u':');
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha, "
+                   "id_cod_alm, dcto) VALUES ('OC', ?, 'P1', ?, ?, ?, ?, ?, ?, ?, NULL, 0)",
+                   {numero, p[0], "Artículo " + p[0], p[1], p[2].toDouble(), p[3].toDouble(), p[4].toDouble(), kHoy});
+    }
+}
+
+}  // namespace
+
+class PruebaConversionDocumentos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosVentas d_;
+
+private slots:
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_ventas();
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void por_cantidades_en_dos_pasos()
+    {
+        const int ps = guardar_presupuesto({linea("A1", 10, 100, "A", 16, d_.almacen), linea("B1", 5, 50, "B", 8, d_.almacen2)});
+        conexion().ejecutar("UPDATE encventa SET porc_dcto = 10 WHERE tipo_doc = 'PS' AND numero = ?", {ps});
+        const QString nro = QString::number(ps);
+        std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
+        QCOMPARE(int(filas.size()), 2);
+        QCOMPARE(filas[0].pendiente, 10.0);
+        QCOMPARE(filas[0].existencia, 10.0);
+        QVERIFY(!validar_grid(filas));
+        filas[0].procesar = 4;
+        QVERIFY(validar_grid(filas));
+        QCOMPARE(validarCodigo(filas, false), QStringLiteral());
+        filas[0].procesar = 11;
+        QCOMPARE(validarCodigo(filas, true), QStringLiteral("A1 existencia (10),\r\n"));
+        filas[0].procesar = 4;
+        ResultadoConversion r = convertir_venta_por_cantidades(conversion(nro, "FV", filas));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(r.numero, QStringLiteral("1"));
+        QVERIFY(r.estado_origen.isEmpty());
+        // the document discount once: 4 × 100 less 10 % = 360, IVA 57.6
+        QCOMPARE(filas_ventas("SELECT subtotal, texcenta, tiva, descuento, total, tipo_doca, numeroa, td_pre, nro_pre FROM encventa "
+                              "WHERE tipo_doc = 'FV' AND numero = 1"),
+                 QStringList{"360|0|57.6|40|417.6|PS|" + nro + "|PS|" + nro});
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio, porc_iva FROM renventa WHERE tipo_doc = 'FV' AND numero = 1"),
+                 QStringList{"A1|4|100|16"});
+        QCOMPARE(valor_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}).toString(),
+                 QStringLiteral("PENDIENTE"));
+        filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
+        QCOMPARE(filas[0].pendiente, 6.0);
+        QCOMPARE(filas[1].pendiente, 5.0);
+        filas[0].procesar = 6;
+        filas[1].procesar = 5;
+        r = convertir_venta_por_cantidades(conversion(nro, "FV", filas));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(r.estado_origen, QStringLiteral("PROCESADO"));
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),
+                 QStringList{"PROCESADO|FV|2"});
+        QVERIFY(actualizar_status_ventas("PS", nro) >= 0);
+    }
+
+    void completa_y_numero_repetido()
+    {
+        const int ps = guardar_presupuesto({linea("A1", 10, 100, "A", 16, d_.almacen), linea("S1", 2, 30, "E", 0)});
+        const QString nro = QString::number(ps);
+        // 4 units of A1 already carried into another document made from the quote
+        std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
+        filas[0].procesar = 4;
+        QVERIFY(convertir_venta_por_cantidades(conversion(nro, "FV", filas)).hecha);
+        DatosConversion d = conversion(nro, "NE", {});
+        d.automatica = false;
+        d.numero_texto = "50";
+        d.nro_control_texto = "50";
+        const ResultadoConversion r = convertir_venta_completa(d);
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'NE' AND numero = 50 ORDER BY codart"),
+                 (QStringList{"A1|6", "S1|2"}));
+        QCOMPARE(filas_ventas("SELECT subtotal, texcenta, tiva, total, td_pre, numcontrol FROM encventa WHERE tipo_doc = 'NE' AND numero = 50"),
+                 QStringList{"600|60|96|756|PS|50"});
+        QCOMPARE(filas_ventas("SELECT status, sta_pago, tipo_doca, numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),
+                 QStringList{"CANCELADO|PAGADO|NE|50"});
+        // the same typed number again writes nothing
+        const int antes = contar_ventas("SELECT COUNT(*) FROM renventa");
+        const ResultadoConversion otra = convertir_venta_completa(d);
+        QVERIFY(!otra.hecha);
+        QCOMPARE(otra.mensaje, QStringLiteral("Ya existe el documento NE 50"));
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), antes);
+        // a source no longer found
+        const ResultadoConversion perdida = convertir_venta_completa(conversion("999", "FV", {}));
+        QVERIFY(!perdida.hecha);
+        QCOMPARE(perdida.mensaje, QStringLiteral("No se encontró el documento PS 999"));
+    }
+
+    void fallo_de_inventario_deshace_todo()
+    {
+        // a warehouse without a sales location: the stock posting refuses the line
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO alm_art (desc_alm) VALUES ('Depósito')");
+        const int deposito = int(c.ultimo_id());
+        articulo_ventas("C1", "Inventario", 10, "A", deposito);
+        const int ps = guardar_presupuesto({linea("A1", 1, 100, "A", 16, d_.almacen), linea("C1", 1, 10, "A", 16, deposito)});
+        const int movimientos = contar_ventas("SELECT COUNT(*) FROM enc_mov_inv");
+        DatosConversion d = conversion(QString::number(ps), "NE", {});
+        d.automatica = false;
+        d.numero_texto = "7";
+        d.nro_control_texto = "7";
+        d.descargar_inventario = true;
+        const ResultadoConversion r = convertir_venta_completa(d);
+        QVERIFY(!r.hecha);
+        QVERIFY(!r.mensaje.isEmpty());
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NE'"), 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NE'"), 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv"), movimientos);
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),
+                 QStringList{"PENDIENTE|PS"});
+        // a series that moves no stock only warns, and the conversion stands
+        d.tipo_doc = "FV";
+        d.automatica = true;
+        const ResultadoConversion f = convertir_venta_completa(d);
+        QVERIFY2(f.hecha, qPrintable(f.mensaje));
+        QCOMPARE(f.avisos, QStringList{"La serie seleccionada no mueve inventario no se puede inventariar"});
+    }
+
+    void conversion_de_compra()
+    {
+        conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
+        orden_de_compra("OC-1", {"A1:A:10:100:16", "B1:B:4:50:8"});
+        std::vector<RenglonConversion> filas = cargar_renglones_documento(false, "OC", "OC-1", "P1");
+        QCOMPARE(filas[0].pendiente, 10.0);
+        DatosConversion d;
+        d.origen_tipo = "OC";
+        d.origen_numero = "OC-1";
+        d.origen_proveedor = "P1";
+        d.tipo_doc = "FC";
+        d.numero_texto = "F-100";
+        d.nro_control_texto = "00-100";
+        d.fecha = d.vence = d.declaracion = kHoy;
+        d.renglones = filas;
+        ResultadoConversion r = convertir_compra(d);
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(r.estado_origen, QStringLiteral("CANCELADO"));
+        QCOMPARE(filas_ventas("SELECT numcontrol, tipo_doca, numeroa, td_oc, numero_oc, total, tiva, "
+                              "fecha_islr2 IS NOT NULL, fecha_dec_iva IS NOT NULL FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-100'"),
+                 QStringList{"00-100|OC|OC-1|OC|OC-1|1376|176|1|1"});
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-100' ORDER BY codart"),
+                 (QStringList{"A1|10|100", "B1|4|50"}));
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-1'"),
+                 QStringList{"CANCELADO|FC|F-100"});
+        // typed quantities: 3 of 10, the order stays open; into an automatic series (receiving note)
+        orden_de_compra("OC-2", {"A1:A:10:100:16"});
+        d.origen_numero = "OC-2";
+        d.tipo_doc = "NR";
+        d.automatica = true;
+        d.numero_texto = "(Nuevo)";
+        d.avanzado = true;
+        d.renglones = cargar_renglones_documento(false, "OC", "OC-2", "P1");
+        d.renglones[0].procesar = 3;
+        r = convertir_compra(d);
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(r.numero, QStringLiteral("1"));
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-2'"),
+                 QStringList{"PENDIENTE|NR|1"});
+        QCOMPARE(cargar_renglones_documento(false, "OC", "OC-2", "P1")[0].pendiente, 7.0);
+        // a typed number the supplier already used in the series is refused
+        d.tipo_doc = "FC";
+        d.automatica = false;
+        d.numero_texto = "F-100";
+        r = convertir_compra(d);
+        QVERIFY(!r.hecha);
+        QCOMPARE(r.mensaje, QStringLiteral("Ya existe el documento FC F-100"));
+    }
+
+    void aprobacion()
+    {
+        Conexion& c = conexion();
+        const int ps = guardar_presupuesto({linea("A1", 2, 100, "A", 12, d_.almacen), linea("S1", 1, 50, "E", 0),
+                                            linea("B1", 1.2345, 50, "B", 8, d_.almacen2)});
+        const QString nro = QString::number(ps);
+        std::vector<RenglonAprobacion> lista = cargar_renglones_aprobacion("PS", nro);
+        QCOMPARE(int(lista.size()), 3);
+        QCOMPARE(lista[0].iva, 24.0);  // at the rate stored on the source line
+        DatosAprobacion d{"PS", nro, "", kHoy, kHoy.addDays(5), "ORD-9", lista};
+        // no production-order series: refused, nothing written
+        ResultadoConversion r = aprobar_documento(d);
+        QVERIFY(!r.hecha);
+        QCOMPARE(valor_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}).toString(), QStringLiteral("PENDIENTE"));
+        c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, td_nd, "
+                   "td_automatico, td_tamano, td_pago, td_ne, td_op) VALUES ('OP', 'Orden de Producción', '', -1, 0, 0, 0, 0, 0, -1, 0, 0, 0, -1)");
+        d.tipo_doc = "OP";
+        d.renglones[0].marcado = true;
+        d.renglones[1].marcado = true;
+        r = aprobar_documento(d);
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT status, subtotal, texcenta, tiva, descuento, total, tipo_doca, td_pre, nro_orden FROM encventa "
+                              "WHERE tipo_doc = 'OP' AND numero = 1"),
+                 QStringList{"APROBADO|200|50|32|0|282|PS|PS|ORD-9"});
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, porc_iva FROM renventa WHERE tipo_doc = 'OP' AND numero = 1 ORDER BY codart"),
+                 (QStringList{"A1|2|16", "S1|1|0"}));
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa, nro_orden FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),
+                 QStringList{"PROCESADO|OP|1|ORD-9"});
+    }
+};
+
+MORVEL_TEST_DB(PruebaConversionDocumentos)
+
+#include "prueba_conversion_documentos.moc"
