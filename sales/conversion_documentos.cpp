@@ -22,6 +22,7 @@
 #include "inventory/inventario_documentos.h"
 #include "sales/guardar_venta.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace morvel {
@@ -403,26 +404,32 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
             const double porc_dcto = e.porc_dcto;
             guardar_encabezado_venta(e, true);
             copiar_columnas_extra(rs, e, QString(), false);
+            // The source's lines, read once, by code and description.
+            QHash<QString, std::vector<FilaRenventa>> por_clave;
+            {
+                Recordset lineas;
+                lineas.abrir(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
+                             {d.origen_tipo, e.numeroa});
+                for (; !lineas.eof(); lineas.siguiente())
+                    por_clave[lineas.texto(QStringLiteral("codart")) + QChar(1) + lineas.texto(QStringLiteral("desc_art"))].push_back(
+                        fila_desde_origen(lineas, e, 0, lineas.doble(QStringLiteral("precio"))));
+            }
             double neto = 0, exento = 0, gravado = 0, iva = 0;
             for (const RenglonConversion& fila : d.renglones) {
                 if (fila.procesar <= 0)
                     continue;
-                Recordset lineas;
-                lineas.abrir(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? AND codart = ? AND desc_art = ? "
-                                               "ORDER BY id_renglon"),
-                             {d.origen_tipo, e.numeroa, fila.codigo, fila.descripcion});
-                for (; !lineas.eof(); lineas.siguiente()) {
-                    const double precio = lineas.doble(QStringLiteral("precio"));
+                for (FilaRenventa f : por_clave.value(fila.codigo + QChar(1) + fila.descripcion)) {
                     // The document discount is taken once, in each line's amount.
-                    const double monto = fila.procesar * precio * (1 - porc_dcto / 100);
+                    const double monto = fila.procesar * f.precio * (1 - porc_dcto / 100);
                     neto += monto;
-                    if (lineas.texto(QStringLiteral("tipo_iva")).trimmed().toUpper() == QLatin1String("E")) {
+                    if (f.tipo_iva.trimmed().toUpper() == QLatin1String("E")) {
                         exento += monto;
                     } else {
                         gravado += monto;
-                        iva += monto * lineas.doble(QStringLiteral("porc_iva")) / 100;
+                        iva += monto * f.porc_iva / 100;
                     }
-                    guardar_renglon_venta(fila_desde_origen(lineas, e, fila.procesar, precio));
+                    f.cantidad = f.cant_alm = fila.procesar;
+                    guardar_renglon_venta(f);
                 }
             }
             // The discount the amounts already carry, over their gross.
