@@ -12,6 +12,7 @@ namespace morvel {
 struct ContextoMenu {
     long compras_modo = 0;             // -1: the internal-request list shows requisitions
     short modo_consulta = 0;           // report side: 0 purchases, -1 sales
+    bool compra_genera_nota = false;   // the purchase conversion makes a delivery note ("Nota de Entrega")
     long permiso_relacion_gastos = 0;  // -1: the expense-relation report may act
     short permiso_retenciones = 0;     // -1: the withholding forms may edit
     QString empresa_texto_inicial;     // menu code whose action rights the article forms apply

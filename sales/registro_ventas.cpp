@@ -1,7 +1,10 @@
 #include "sales/registro_ventas.h"
 
 #include "core/ui/formularios.h"
+#include "sales/frm_aprobar.h"
+#include "sales/frm_cerrar_doc.h"
 #include "sales/frm_gen_nc.h"
+#include "sales/frm_gncd.h"
 #include "sales/frm_ventas.h"
 
 namespace morvel {
@@ -10,6 +13,9 @@ void registrar_formularios_ventas()
 {
     registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
     registrar_formulario(QStringLiteral("FrmGenNC"), [] { return new FrmGenNC; });
+    registrar_formulario(QStringLiteral("FrmGNCD"), [] { return new FrmGNCD; });
+    registrar_formulario(QStringLiteral("FrmCerrarDoc"), [] { return new FrmCerrarDoc; });
+    registrar_formulario(QStringLiteral("FrmAprobar"), [] { return new FrmAprobar; });
 }
 
 }  // namespace morvel

@@ -1,0 +1,135 @@
+#include "sales/frm_aprobar.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/numeros.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmAprobar"));
+    setWindowTitle(QStringLiteral("Aprobar"));
+    cmbtipodoc = new QComboBox(this);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    auto fecha = [this](const char* nombre) {
+        auto* d = new QDateEdit(hoy(), this);
+        d->setObjectName(QString::fromLatin1(nombre));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return d;
+    };
+    DTPFecha = fecha("DTPFecha");
+    DTPVence = fecha("DTPVence");
+    txtOrden = new QLineEdit(this);
+    txtOrden->setObjectName(QStringLiteral("txtOrden"));
+    Lista = new QTreeWidget(this);
+    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
+                            QStringLiteral("%Dcto"), QStringLiteral("Monto"), QStringLiteral("Iva"), QStringLiteral("Total")});
+    cmdGuardar = new QPushButton(QStringLiteral("Aprobar"), this);
+    cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("Tipo:"), cmbtipodoc);
+    campos->addRow(QStringLiteral("Fecha:"), DTPFecha);
+    campos->addRow(QStringLiteral("Fecha de entrega:"), DTPVence);
+    campos->addRow(QStringLiteral("Nro. Orden:"), txtOrden);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdGuardar);
+    botones->addWidget(cmdSalir);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(campos);
+    todo->addWidget(Lista, 1);
+    todo->addLayout(botones);
+    const Traspaso& t = traspaso();
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_op <> 0"));
+        for (; !rs.eof(); rs.siguiente())
+            cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")));
+        if (cmbtipodoc->count() > 0)
+            cmbtipodoc->setCurrentIndex(0);
+        filas_ = cargar_renglones_aprobacion(t.documento_tipo, t.documento_numero);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    for (const RenglonAprobacion& r : filas_) {
+        auto* i = new QTreeWidgetItem(Lista, {r.codigo, r.descripcion, formatear_decimales(r.cantidad, 2), formatear_decimales(r.precio, 2),
+                                              formatear_decimales(r.descuento, 2), formatear_decimales(r.neto, 2),
+                                              formatear_decimales(r.iva, 2), formatear_decimales(r.total, 2)});
+        i->setCheckState(0, Qt::Unchecked);
+    }
+    connect(cmdGuardar, &QPushButton::clicked, this, [this] { aprobar(); });
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
+}
+
+std::vector<RenglonAprobacion> FrmAprobar::renglones() const
+{
+    std::vector<RenglonAprobacion> v = filas_;
+    for (int i = 0; i < int(v.size()) && i < Lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = Lista->topLevelItem(i);
+        v[size_t(i)].marcado = it->checkState(0) == Qt::Checked;
+        v[size_t(i)].codigo = it->text(0);
+    }
+    return v;
+}
+
+void FrmAprobar::aprobar()
+{
+    Traspaso& t = traspaso();
+    try {
+        const QString cierre = validar_fecha_ultimo_cierre_adm(DTPFecha->date());
+        if (!cierre.isEmpty())
+            return mostrar_advertencia(cierre);
+        if (!esta_abierto_mes_administrativo(DTPFecha->date()))
+            return mostrar_advertencia(
+                QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+    } catch (const ErrorBD& e) {
+        return mostrar_advertencia(QString(), e.mensaje());
+    }
+    const std::vector<RenglonAprobacion> v = renglones();
+    if (std::none_of(v.begin(), v.end(), [](const RenglonAprobacion& r) { return r.marcado; }))
+        return mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un producto"));
+    if (cmbtipodoc->currentText().isEmpty())
+        return mostrar_advertencia(QStringLiteral("No existe una serie de orden de producción"));
+    if (!preguntar(QStringLiteral("¿Confirma Generar la ") + descripcion_tipo_documento(cmbtipodoc->currentText()) + QLatin1Char('?'))) {
+        reject();
+        return;
+    }
+    const ResultadoConversion r =
+        aprobar_documento({t.documento_tipo, t.documento_numero, cmbtipodoc->currentText(), DTPFecha->date(), DTPVence->date(),
+                           txtOrden->text(), v});
+    if (!r.hecha)
+        return mostrar_advertencia(QString(), r.mensaje);
+    t.documento_tipo = r.tipo_doc;
+    t.documento_numero = r.numero;
+    mostrar_informacion(QStringLiteral("Proceso Completado"));
+    const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
+    if (QWidget* f = formulario_si_cargado(fiscal ? QStringLiteral("FrmVtasD") : QStringLiteral("FrmVentas")))
+        limpiar_formulario(f);
+    accept();
+}
+
+}  // namespace morvel

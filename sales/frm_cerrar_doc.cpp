@@ -1,0 +1,321 @@
+#include "sales/frm_cerrar_doc.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/numeros.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+const QString kAvanzado = QStringLiteral("Avanzado >>>");
+const QString kSimple = QStringLiteral("<<< Avanzado");
+
+QString num(double v)
+{
+    return formatear_decimales(v, 2);
+}
+
+}  // namespace
+
+FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmCerrarDoc"));
+    setWindowTitle(QStringLiteral("Cerrar Documentos"));
+    const Traspaso& t = traspaso();
+    venta_ = contexto_menu().modo_consulta != 0;
+    cmbtipodoc = new QComboBox(this);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    auto caja = [this](const char* nombre) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nombre));
+        return e;
+    };
+    auto fecha = [this](const char* nombre) {
+        auto* d = new QDateEdit(hoy(), this);
+        d->setObjectName(QString::fromLatin1(nombre));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return d;
+    };
+    txtNrofact = caja("txtNrofact");
+    txtnrocontrol = caja("txtnrocontrol");
+    DTPFecha = fecha("DTPFecha");
+    DTPVence = fecha("DTPVence");
+    DTPDeclaracion = fecha("DTPDeclaracion");
+    fpGrid = new QTableWidget(0, 5, this);
+    fpGrid->setObjectName(QStringLiteral("fpGrid"));
+    fpGrid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
+                                       QStringLiteral("Pendiente"), QStringLiteral("Procesar")});
+    Label2 = new QLabel(QStringLiteral("Totales:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    txtCantidad = caja("txtCantidad");
+    txtSaldo = caja("txtSaldo");
+    txtProcesar = caja("txtProcesar");
+    for (QLineEdit* e : {txtCantidad, txtSaldo, txtProcesar}) {
+        e->setText(QStringLiteral("0,00"));
+        e->setReadOnly(true);
+    }
+    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAvanzado = new QPushButton(kAvanzado, this);
+    cmdAvanzado->setObjectName(QStringLiteral("cmdAvanzado"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+
+    auto* cabecera = new QGridLayout;
+    cabecera->addWidget(new QLabel(QStringLiteral("Seleccione"), this), 0, 0);
+    cabecera->addWidget(cmbtipodoc, 0, 1);
+    cabecera->addWidget(new QLabel(QStringLiteral("Nro. documento:"), this), 1, 0);
+    cabecera->addWidget(txtNrofact, 1, 1);
+    cabecera->addWidget(new QLabel(QStringLiteral("Nro. control:"), this), 1, 2);
+    cabecera->addWidget(txtnrocontrol, 1, 3);
+    cabecera->addWidget(new QLabel(QStringLiteral("Fecha Emisión:"), this), 2, 0);
+    cabecera->addWidget(DTPFecha, 2, 1);
+    cabecera->addWidget(new QLabel(QStringLiteral("Fecha Vence:"), this), 2, 2);
+    cabecera->addWidget(DTPVence, 2, 3);
+    auto* declaracion = new QLabel(QStringLiteral("Fecha Declaración:"), this);
+    cabecera->addWidget(declaracion, 3, 0);
+    cabecera->addWidget(DTPDeclaracion, 3, 1);
+    auto* totales = new QHBoxLayout;
+    totales->addWidget(Label2);
+    totales->addWidget(txtCantidad);
+    totales->addWidget(txtSaldo);
+    totales->addWidget(txtProcesar);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(cmdAvanzado);
+    botones->addStretch();
+    botones->addWidget(cmdAdd);
+    botones->addWidget(cmdSalir);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cabecera);
+    todo->addWidget(fpGrid, 1);
+    todo->addLayout(totales);
+    todo->addLayout(botones);
+
+    const QString ultima = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("CdTd")).toString();
+    try {
+        if (venta_) {
+            DTPDeclaracion->hide();
+            declaracion->hide();
+            int dias = dias_creditos(t.documento_proveedor);
+            if (dias == 0)
+                dias = int(std::abs(t.fecha_reporte.daysTo(t.fecha_reporte_hasta)));
+            DTPVence->setDate(DTPFecha->date().addDays(dias));
+            switch (t.cierre_documento_tipo) {
+            case 0:
+            case 2: cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0); break;
+            case 1:
+            case 3: cargar_tipos_doc_vendedor_entregas(cmbtipodoc, -1, 0, -1); break;
+            default: break;
+            }
+            if (!ultima.isEmpty() && cmbtipodoc->findText(ultima) >= 0)
+                cmbtipodoc->setCurrentText(ultima);
+        } else if (contexto_menu().compra_genera_nota) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_ne <> 0 AND td_venta = 0"));
+            for (; !rs.eof(); rs.siguiente())
+                cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")));
+            cmbtipodoc->setCurrentIndex(-1);
+        } else {
+            cargar_tipos_doc_vendedor_fiscales_sin_notas(cmbtipodoc, 0, 0, -1);
+        }
+        cargar_renglones();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    fpGrid->setVisible(false);
+    connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
+    connect(fpGrid, &QTableWidget::cellChanged, this, [this] { totalizar(); });
+    connect(cmdAvanzado, &QPushButton::clicked, this, [this] {
+        const bool a = !avanzado();
+        cmdAvanzado->setText(a ? kSimple : kAvanzado);
+        fpGrid->setVisible(a);
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
+    serie_elegida();
+}
+
+bool FrmCerrarDoc::avanzado() const
+{
+    return cmdAvanzado->text() == kSimple || cmdAvanzado->isHidden();
+}
+
+void FrmCerrarDoc::serie_elegida()
+{
+    try {
+        automatica_ = !cmbtipodoc->currentText().isEmpty() && tipo_doc_automatico(cmbtipodoc->currentText());
+    } catch (const ErrorBD&) {
+        automatica_ = false;
+    }
+    txtNrofact->setText(automatica_ ? QStringLiteral("(Nuevo)") : QString());
+    txtNrofact->setEnabled(!automatica_);
+    txtnrocontrol->setEnabled(!automatica_);
+}
+
+void FrmCerrarDoc::cargar_renglones()
+{
+    const Traspaso& t = traspaso();
+    filas_ = cargar_renglones_documento(venta_, t.documento_tipo, t.documento_numero, t.documento_proveedor);
+    fpGrid->blockSignals(true);
+    fpGrid->setRowCount(int(filas_.size()));
+    double existencia = 0, pendiente = 0;
+    for (int f = 0; f < int(filas_.size()); ++f) {
+        const RenglonConversion& r = filas_[size_t(f)];
+        const QStringList textos{r.codigo, r.descripcion, num(r.existencia), num(r.pendiente), num(0)};
+        for (int c = 0; c < 5; ++c) {
+            auto* i = new QTableWidgetItem(textos[c]);
+            if (c < 4)
+                i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+            fpGrid->setItem(f, c, i);
+        }
+        existencia += r.existencia;
+        pendiente += r.pendiente;
+    }
+    fpGrid->blockSignals(false);
+    txtCantidad->setText(num(existencia));
+    txtSaldo->setText(num(pendiente));
+}
+
+std::vector<RenglonConversion> FrmCerrarDoc::renglones() const
+{
+    std::vector<RenglonConversion> v = filas_;
+    for (int f = 0; f < int(v.size()) && f < fpGrid->rowCount(); ++f) {
+        const QTableWidgetItem* i = fpGrid->item(f, 4);
+        double valor = 0;
+        v[size_t(f)].procesar = i && leer_numero_regional(i->text(), valor) ? valor : 0;
+    }
+    return v;
+}
+
+void FrmCerrarDoc::totalizar()
+{
+    double suma = 0;
+    for (const RenglonConversion& r : renglones())
+        suma += r.procesar;
+    txtProcesar->setText(num(suma));
+}
+
+void FrmCerrarDoc::registrar()
+{
+    Traspaso& t = traspaso();
+    const QString serie = cmbtipodoc->currentText();
+    if (serie.trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar una serie"));
+        return;
+    }
+    if (!automatica_) {
+        if (txtNrofact->text().trimmed().isEmpty()) {
+            mostrar_advertencia(QStringLiteral("Debe especificar un nro. de documento"));
+            return;
+        }
+        if (txtnrocontrol->text().trimmed().isEmpty()) {
+            mostrar_advertencia(QStringLiteral("Debe especificar un nro. de control"));
+            return;
+        }
+    }
+    try {
+        const QString cierre = validar_fecha_ultimo_cierre_adm(DTPFecha->date());
+        if (!cierre.isEmpty()) {
+            mostrar_advertencia(cierre);
+            return;
+        }
+        if (!esta_abierto_mes_administrativo(DTPFecha->date())) {
+            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+            return;
+        }
+        if (DTPVence->date() < DTPFecha->date()) {
+            mostrar_advertencia(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
+            return;
+        }
+        if (es_tipo_doc_fiscal(serie) && existe_venta_posterior(DTPFecha->date(), serie)) {
+            mostrar_informacion(QStringLiteral("Existen documentos de serie ") + serie + QStringLiteral(" con fecha mayor a la seleccionada "));
+            return;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma Registrar el Documento ") + serie + QLatin1Char(' ') + txtNrofact->text() + QLatin1Char('\r') +
+                   QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
+        return;
+    DatosConversion d;
+    d.origen_tipo = t.documento_tipo;
+    d.origen_numero = t.documento_numero;
+    d.origen_proveedor = t.documento_proveedor;
+    d.tipo_doc = serie;
+    d.automatica = automatica_;
+    d.numero_texto = txtNrofact->text();
+    d.nro_control_texto = txtnrocontrol->text();
+    d.fecha = DTPFecha->date();
+    d.vence = DTPVence->date();
+    d.declaracion = DTPDeclaracion->date();
+    d.modo = t.cierre_documento_modo;
+    d.direnvio = t.info_adicional5;
+    d.avanzado = avanzado();
+    d.renglones = renglones();
+    ResultadoConversion r;
+    if (!venta_) {
+        d.descargar_inventario =
+            ofrecer_inventario_conversion(false, d, false) && preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?"));
+        r = convertir_compra(d);
+    } else {
+        if (!leer_opcion_empresa(QStringLiteral("negativo"))) {
+            const QString faltan = validarCodigo(d.renglones, d.avanzado);
+            if (!faltan.isEmpty()) {
+                mostrar_advertencia(QStringLiteral("Verifique los siguientes códigos: ") + QStringLiteral("\r\n") + faltan);
+                return;
+            }
+        }
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("CdTd"), serie);
+        if (d.avanzado && !validar_grid(d.renglones)) {
+            mostrar_advertencia(QStringLiteral("Debe especificar las cantidades a procesar"));
+            return;
+        }
+        d.descargar_inventario = ofrecer_inventario_conversion(true, d, d.avanzado) &&
+                                 preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?"));
+        r = d.avanzado ? convertir_venta_por_cantidades(d) : convertir_venta_completa(d);
+    }
+    if (!r.hecha) {
+        mostrar_advertencia(QString(), r.mensaje);
+        return;
+    }
+    for (const QString& aviso : r.avisos)
+        mostrar_advertencia(aviso);
+    if (venta_) {
+        t.documento_tipo = r.tipo_doc;
+        t.documento_numero = r.numero;
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
+        const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
+        if (QWidget* f = formulario_si_cargado(fiscal ? QStringLiteral("FrmVtasD") : QStringLiteral("FrmVentas")))
+            limpiar_formulario(f);
+    } else {
+        mostrar_informacion(QStringLiteral("Proceso Completado!!, se ha generado el movimiento ") + r.tipo_doc + QLatin1Char(' ') + r.numero);
+        if (QWidget* f = formulario_si_cargado(QStringLiteral("FrmCompras")))
+            limpiar_formulario(f);
+    }
+    accept();
+}
+
+}  // namespace morvel

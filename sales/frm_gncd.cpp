@@ -1,0 +1,276 @@
+#include "sales/frm_gncd.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "sales/notas.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+QString num(double v)
+{
+    return formatear_decimales(v, 2);
+}
+
+}  // namespace
+
+FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmGNCD"));
+    setWindowTitle(QStringLiteral("Nota de Crédito por descuento"));
+    auto caja = [this](const char* nombre, bool lectura = false) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setReadOnly(lectura);
+        return e;
+    };
+    auto fecha = [this](const char* nombre) {
+        auto* d = new QDateEdit(hoy(), this);
+        d->setObjectName(QString::fromLatin1(nombre));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return d;
+    };
+    auto combo = [this](const char* nombre) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nombre));
+        return c;
+    };
+    DtpEmision = fecha("DtpEmision");
+    DtpEmision->setEnabled(false);
+    txtDoc = caja("txtDoc", true);
+    txtSubtotalDA = caja("txtSubtotalDA", true);
+    txtIvaDA = caja("txtIvaDA", true);
+    txttotalDA = caja("txttotalDA", true);
+    txtSaldo = caja("txtSaldo", true);
+    cmbModalidad = combo("cmbModalidad");
+    cmbModalidad->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Transferencia"), QStringLiteral("Efectivo ó Cheques")});
+    cmbModalidad->setEnabled(false);
+    cmbtipodoc = combo("cmbtipodoc");
+    txtNrofact = caja("txtNrofact");
+    txtnrocontrol = caja("txtnrocontrol");
+    DTPFecha = fecha("DTPFecha");
+    DTPVence = fecha("DTPVence");
+    DTPDeclaracion = fecha("DTPDeclaracion");
+    txtObser = caja("txtObser");
+    cmbMotivo = combo("cmbMotivo");
+    cmbMotivo->setEditable(true);
+    cmbArt = combo("cmbArt");
+    cmbArt->hide();
+    txtpdcto = caja("txtpdcto");
+    txtSubtotal = caja("txtSubtotal");
+    txtIva = caja("txtIva", true);
+    txtTotal = caja("txtTotal", true);
+    cmdAdd = new QPushButton(QStringLiteral("Registrar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("Emisión:"), DtpEmision);
+    campos->addRow(QStringLiteral("Documento:"), txtDoc);
+    campos->addRow(QStringLiteral("Sub Total:"), txtSubtotalDA);
+    campos->addRow(QStringLiteral("IVA:"), txtIvaDA);
+    campos->addRow(QStringLiteral("Total:"), txttotalDA);
+    campos->addRow(QStringLiteral("Saldo:"), txtSaldo);
+    campos->addRow(QStringLiteral("Decreto No. 3.085:"), cmbModalidad);
+    campos->addRow(QStringLiteral("Serie:"), cmbtipodoc);
+    campos->addRow(QStringLiteral("Nro.Doc:"), txtNrofact);
+    campos->addRow(QStringLiteral("Nro. control:"), txtnrocontrol);
+    campos->addRow(QStringLiteral("Fecha Emisión:"), DTPFecha);
+    campos->addRow(QStringLiteral("Fecha Vence:"), DTPVence);
+    campos->addRow(QStringLiteral("Fecha Declaración:"), DTPDeclaracion);
+    campos->addRow(QStringLiteral("Observación:"), txtObser);
+    campos->addRow(QStringLiteral("Motivo:"), cmbMotivo);
+    auto* sub = new QHBoxLayout;
+    sub->addWidget(txtpdcto);
+    sub->addWidget(txtSubtotal);
+    campos->addRow(QStringLiteral("Descuento:"), sub);
+    campos->addRow(QStringLiteral("IVA:"), txtIva);
+    campos->addRow(QStringLiteral("Total:"), txtTotal);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAdd);
+    botones->addWidget(cmdSalir);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(campos);
+    todo->addLayout(botones);
+    const bool decreto = leer_opcion_empresa(QStringLiteral("var_iva"));
+    cmbModalidad->setVisible(decreto);
+
+    const Traspaso& t = traspaso();
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT fecha_emision, tiva, total, var_iva FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+                 {t.documento_tipo, a_entero(t.documento_numero)});
+        if (!rs.eof()) {
+            DtpEmision->setDate(rs.fecha(QStringLiteral("fecha_emision")));
+            txtDoc->setText(t.documento_tipo + QLatin1Char(' ') + t.documento_numero);
+            txtSubtotalDA->setText(num(rs.doble(QStringLiteral("total")) - rs.doble(QStringLiteral("tiva"))));
+            txtIvaDA->setText(num(rs.doble(QStringLiteral("tiva"))));
+            txttotalDA->setText(num(rs.doble(QStringLiteral("total"))));
+            cmbModalidad->setCurrentIndex(std::clamp(rs.entero(QStringLiteral("var_iva")), 0, 2));
+        }
+        txtSaldo->setText(num(saldo_documento_con_notas(t.documento_tipo, a_entero(t.documento_numero))));
+        Recordset art;
+        art.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva FROM articulos WHERE descuento = ?"), {int(sesion().dialecto_verdadero)});
+        for (; !art.eof(); art.siguiente()) {
+            cmbMotivo->addItem(art.texto(QStringLiteral("descripcion")));
+            cmbArt->addItem(art.texto(QStringLiteral("tipoiva")) + QString(50, u' ') + art.texto(QStringLiteral("codigo")));
+        }
+        cmbMotivo->setEnabled(cmbMotivo->count() > 0);
+        if (cmbMotivo->count() > 0) {
+            cmbMotivo->setCurrentIndex(0);
+            cmbArt->setCurrentIndex(0);
+        }
+        cargar_tipos_doc_vendedor(cmbtipodoc, -1, -1, 0, 0, 0, 0, 0, 0, -1);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
+    connect(cmbMotivo, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            articulo_elegido_ = i;
+    });
+    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { aplicar_porcentaje_descuento(); });
+    connect(txtSubtotal, &QLineEdit::editingFinished, this, [this] { calcular_totales_nota(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    aplicar_estilo_formulario(this);
+    serie_elegida();
+}
+
+QString FrmGNCD::letra() const
+{
+    return cmbArt->itemText(articulo_elegido_).left(1);
+}
+
+QString FrmGNCD::articulo() const
+{
+    return cmbArt->itemText(articulo_elegido_).right(50).trimmed();
+}
+
+void FrmGNCD::serie_elegida()
+{
+    try {
+        automatica_ = !cmbtipodoc->currentText().isEmpty() && tipo_doc_automatico(cmbtipodoc->currentText());
+    } catch (const ErrorBD&) {
+        automatica_ = false;
+    }
+    txtNrofact->setText(automatica_ ? QStringLiteral("(Nuevo)") : QString());
+    txtNrofact->setEnabled(!automatica_);
+    txtnrocontrol->setEnabled(!automatica_);
+}
+
+void FrmGNCD::aplicar_porcentaje_descuento()
+{
+    double p = 0, base = 0;
+    if (!leer_numero_regional(txtpdcto->text(), p))
+        return;
+    if (p > 0 && leer_numero_regional(txtSubtotalDA->text(), base)) {
+        txtpdcto->setText(num(p));
+        txtSubtotal->setText(num(redondear_lejos_de_cero(base * p / 100, 2)));
+    }
+    calcular_totales_nota();
+}
+
+void FrmGNCD::calcular_totales_nota()
+{
+    double subtotal = 0;
+    if (!leer_numero_regional(txtSubtotal->text(), subtotal))
+        return;
+    const QString l = letra();
+    const double tasa = l.isEmpty() ? 0 : porcentaje_iva_vigente(l, DTPFecha->date());
+    const TotalesNotaDescuento t = calcular_totales_nota_descuento(subtotal, tasa);
+    txtIva->setText(num(t.iva));
+    txtTotal->setText(num(t.total));
+}
+
+void FrmGNCD::registrar()
+{
+    Traspaso& t = traspaso();
+    double subtotal = 0, iva = 0, total = 0;
+    if (cmbMotivo->currentText().trimmed().isEmpty())
+        return mostrar_advertencia(QStringLiteral("Debe especificar un motivo"));
+    if (!leer_numero_regional(txtSubtotal->text(), subtotal))
+        return mostrar_advertencia(QStringLiteral("No se ha especificado el subtotal"));
+    if (!leer_numero_regional(txtIva->text(), iva))
+        return mostrar_advertencia(QStringLiteral("No se ha especificado el iva"));
+    if (!leer_numero_regional(txtTotal->text(), total))
+        return mostrar_advertencia(QStringLiteral("No se ha especificado el total"));
+    try {
+        const QString cierre = validar_fecha_ultimo_cierre_adm(DTPFecha->date());
+        if (!cierre.isEmpty())
+            return mostrar_advertencia(cierre);
+        if (!esta_abierto_mes_administrativo(DTPFecha->date()))
+            return mostrar_advertencia(
+                QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        if (DTPVence->date() < DTPFecha->date())
+            return mostrar_advertencia(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
+        const QString serie = cmbtipodoc->currentText();
+        if (es_tipo_doc_fiscal(serie) && existe_venta_posterior(DTPFecha->date(), serie))
+            return mostrar_informacion(QStringLiteral("Existen documentos de serie ") + serie + QStringLiteral(" con fecha mayor a la seleccionada "));
+    } catch (const ErrorBD& e) {
+        return mostrar_advertencia(QString(), e.mensaje());
+    }
+    if (!preguntar(QStringLiteral("¿Confirma registrar la nota de crédito al documento ") + t.documento_tipo + QLatin1Char(' ') +
+                   t.documento_numero + QLatin1Char('?')))
+        return;
+    DatosNotaDescuento n;
+    n.origen_tipo = t.documento_tipo;
+    n.origen_numero = t.documento_numero;
+    n.tipo_doc = cmbtipodoc->currentText();
+    n.automatica = automatica_;
+    n.numero_texto = txtNrofact->text();
+    n.nro_control_texto = txtnrocontrol->text();
+    n.fecha = DTPFecha->date();
+    n.vence = DTPVence->date();
+    n.observacion = txtObser->text();
+    n.articulo = articulo();
+    n.motivo = cmbMotivo->currentText();
+    n.tipo_iva = letra();
+    n.subtotal = subtotal;
+    n.iva = iva;
+    n.total = total;
+    const ResultadoNota r = registrar_nota_descuento(n);
+    if (!r.registrada)
+        return mostrar_advertencia(QString(), r.mensaje);
+    t.documento_proveedor = r.clave_cliente;
+    try {
+        generar_anticipo_nota_credito(razon_social_cliente(r.clave_cliente.left(1), r.clave_cliente.mid(1, 20).trimmed()), r.numero,
+                                      r.tipo_doc, n.origen_tipo, n.origen_numero);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    t.documento_tipo = r.tipo_doc;
+    t.documento_numero = r.numero;
+    const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
+    if (QWidget* f = formulario_si_cargado(fiscal ? QStringLiteral("FrmVtasD") : QStringLiteral("FrmVentas")))
+        limpiar_formulario(f);
+    mostrar_informacion(QStringLiteral("Proceso Completado"));
+    accept();
+}
+
+}  // namespace morvel
