@@ -1,0 +1,100 @@
+// The note form on a company with a fiscal printer: a return note opened on an invoice copies its
+// lines, is registered with one unit returned, goes through the fiscal print window to the
+// software printer (its own outcome, not one left by an earlier print) and hands the note's key
+// back to the opener.
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "fiscal/frm_imp_fiscal.h"
+#include "fiscal/registro_fiscal.h"
+#include "sales/frm_gen_nc.h"
+#include "tests/fiscal/datos_fiscales.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::fiscal;
+
+namespace {
+
+const QDate kDia(2030, 5, 14);
+
+}  // namespace
+
+class PruebaNotaFiscal : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup()
+    {
+        guion().verificar();
+        fijar_reloj(std::nullopt);
+    }
+
+    void nota_de_credito_impresa()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_fiscal(1);
+        registrar_formularios_fiscal();
+        fijar_reloj(QDateTime(kDia, QTime(9, 0)));
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("María Gómez"), QStringLiteral("C001"));
+        Venta v;
+        v.emision = kDia;
+        v.numcontrol = 7;
+        v.subtotal = 20;
+        v.tiva = 3.2;
+        v.total = 23.2;
+        venta(v);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET total_islr = 0, total_islr2 = 0, porc_ret_iva = 0"));
+        linea(QStringLiteral("FV"), 1, QStringLiteral("A-01"), QStringLiteral("TORNILLO"), QStringLiteral("A"), 16, 2, 10);
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, -1, -1)"), {QDate(2030, 5, 31)});
+        conexion().ejecutar(QStringLiteral("DELETE FROM iva"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16)"));
+
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FV");
+        t.documento_numero = QStringLiteral("1");
+        t.nota_credito_devolucion = true;
+        t.nota_credito_modo = true;
+        t.fiscal_estado = -1;  // left by an earlier print
+        contexto_menu().modo_consulta = -1;
+        FrmGenNC f;
+        QCOMPARE(f.GridCompras->rowCount(), 1);
+        QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("-2,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-23,20"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NC"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        f.GridCompras->item(0, 4)->setText(QStringLiteral("-1,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-11,60"));
+
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Registrar el Documento NC (Nuevo)"))
+            .responder_modal(
+                [](QDialog& d) {
+                    static_cast<FrmImpFiscal&>(d).ejecutar();
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmImpFiscal"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.cmdAdd->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(t.fiscal_estado, 1);
+        QCOMPARE(t.documento_tipo, QStringLiteral("NC"));
+        QCOMPARE(t.documento_numero, QStringLiteral("1"));
+        QCOMPARE(t.documento_proveedor, QStringLiteral("V 12345678"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT total, tipo_doca, numeroa, nro_fact_z FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble(QStringLiteral("total")), -11.6);
+        QCOMPARE(rs.texto(QStringLiteral("tipo_doca")), QStringLiteral("FV"));
+        QVERIFY(!rs.texto(QStringLiteral("nro_fact_z")).isEmpty());
+        QCOMPARE(valor(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
+                 QStringLiteral("PENDIENTE"));
+    }
+};
+MORVEL_TEST_DB(PruebaNotaFiscal)
+
+#include "prueba_nota_fiscal.moc"
