@@ -1,0 +1,159 @@
+// The wiring of the conversion, approval and purchase-note forms opened by name: the hand-over
+// values read, the grid typed, the questions asked, and the keys handed back.
+#include "core/contexto_menu.h"
+#include "core/ui/formularios.h"
+#include "sales/frm_aprobar.h"
+#include "sales/frm_cerrar_doc.h"
+#include "sales/frm_gen_nc.h"
+#include "sales/guardar_venta.h"
+#include "sales/registro_ventas.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int presupuesto(const DatosVentas& d)
+{
+    DocumentoVenta doc;
+    EncabezadoVenta& e = doc.encabezado;
+    e.tipo_doc = e.tipo_doca = "PS";
+    e.tipo = "J";
+    e.codcli = "301234567";
+    e.fecha_emision = e.fecha_vence = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
+    doc.renglones = {linea("A1", 5, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)};
+    OpcionesGuardarVenta op;
+    op.nuevo = true;
+    return guardar_documento_venta(doc, op).numero;
+}
+
+}  // namespace
+
+class PruebaFrmConversion : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosVentas d_;
+
+private slots:
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_ventas();
+        registrar_formularios_ventas();
+        guardar_ajuste("Corvina", "RegDsn", "CdTd", QString());
+        conexion().ejecutar("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, -1, -1)", {QDate(2025, 12, 31)});
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void registradas_por_nombre()
+    {
+        for (const char* n : {"FrmGenNC", "FrmGNCD", "FrmCerrarDoc", "FrmAprobar"})
+            QVERIFY2(formulario_registrado(QString::fromLatin1(n)), n);
+    }
+
+    void conversion_por_cantidades_desde_el_formulario()
+    {
+        const int ps = presupuesto(d_);
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(ps);
+        t.documento_proveedor = "J 301234567";
+        t.fecha_reporte = kHoy;
+        t.fecha_reporte_hasta = kHoy.addDays(10);
+        t.cierre_documento_tipo = 0;
+        t.cierre_documento_modo = 1;
+        contexto_menu().modo_consulta = -1;
+        FrmCerrarDoc f;
+        // the client's 30 credit days give the due date
+        QCOMPARE(f.DTPVence->date(), kHoy.addDays(30));
+        QCOMPARE(f.fpGrid->rowCount(), 2);
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("6,00"));
+        f.cmbtipodoc->setCurrentText("FV");
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        f.cmdAvanzado->click();
+        QVERIFY(f.avanzado());
+        // no quantity typed: refused after the confirmation
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV (Nuevo)")
+            .esperar_mensaje("Debe especificar las cantidades a procesar");
+        f.cmdAdd->click();
+        f.fpGrid->item(0, 4)->setText("2");
+        QCOMPARE(f.txtProcesar->text(), QStringLiteral("2,00"));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar").esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(t.documento_tipo, QStringLiteral("FV"));
+        QCOMPARE(t.documento_numero, QStringLiteral("1"));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'FV' AND numero = 1"), QStringList{"A1|2"});
+        QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
+    }
+
+    void aprobacion_desde_el_formulario()
+    {
+        conexion().ejecutar(
+            "INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, td_nd, "
+            "td_automatico, td_tamano, td_pago, td_ne, td_op) VALUES ('OP', 'Orden de Producción', '', -1, 0, 0, 0, 0, 0, -1, 0, 0, 0, -1)");
+        const int ps = presupuesto(d_);
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(ps);
+        FrmAprobar f;
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("OP"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        guion().esperar_mensaje("Debe seleccionar al menos un producto");
+        f.cmdGuardar->click();
+        f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Generar la Orden de Producción?").esperar_mensaje("Proceso Completado");
+        f.cmdGuardar->click();
+        QCOMPARE(t.documento_tipo, QStringLiteral("OP"));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'OP' AND numero = 1"), QStringList{"S1|1"});
+        QCOMPARE(filas_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}), QStringList{"PROCESADO"});
+    }
+
+    void nota_de_compra_desde_el_formulario()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, subtotal, total, tiva, status, "
+                   "total_excento, piva, tipo_doca, numeroa, fecha_islr2, fecha_dec_iva, descuento, total_islr, porc_ret_islr, ret_stndo, "
+                   "porc_ret_iva) VALUES ('FC', 'A-9', 'P1', '1', ?, 100, 116, 16, 'PENDIENTE', 0, 16, 'FC', 'A-9', ?, ?, 0, 0, 0, 0, 0)",
+                   {kHoy, kHoy, kHoy});
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha, dcto) "
+                   "VALUES ('FC', 'A-9', 'P1', 'A1', 'Artículo A1', 'A', 1, 100, 16, ?, 0)",
+                   {kHoy});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FC";
+        t.documento_numero = "A-9";
+        t.documento_proveedor = "P1";
+        t.nota_credito_devolucion = true;
+        t.nota_credito_modo = true;
+        contexto_menu().modo_consulta = 0;
+        FrmGenNC f;
+        QVERIFY(!f.venta());
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
+        f.cmbtipodoc->setCurrentText("DC");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento DC").esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(filas_ventas("SELECT numero, total, status FROM enccompra WHERE tipo_doc = 'DC'"), QStringList{"1|-116|CANCELADO"});
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca FROM enccompra WHERE tipo_doc = 'FC'"), QStringList{"CANCELADO|DC"});
+        // the purchase side leaves the keys on the source
+        QCOMPARE(t.documento_tipo, QStringLiteral("FC"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmConversion)
+
+#include "prueba_frm_conversion.moc"
