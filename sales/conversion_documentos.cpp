@@ -21,6 +21,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "sales/guardar_venta.h"
+#include "sales/notas.h"
 
 #include <QHash>
 #include <cmath>
@@ -108,14 +109,10 @@ EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversi
     e.tipo_doc = d.tipo_doc;
     e.numero = numero;
     e.numcontrol = numcontrol;
-    e.tipo = rs.texto(QStringLiteral("tipo"));
-    e.codcli = rs.texto(QStringLiteral("codcli"));
+    copiar_cabecera_origen(rs, e, -1);
     e.fecha_emision = d.fecha;
     e.fecha_vence = d.vence;
-    e.direccion = rs.texto(QStringLiteral("direccion"));
     e.comentarios = rs.texto(QStringLiteral("comentarios"));
-    e.contado = rs.entero(QStringLiteral("contado")) != 0;
-    e.piva = rs.doble(QStringLiteral("piva"));
     e.tipo_doca = d.origen_tipo;
     e.numeroa = int(a_numero(d.origen_numero));
     e.ret_iva = rs.entero(QStringLiteral("ret_iva"));
@@ -130,21 +127,10 @@ EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversi
         e.fecha_islr = d.fecha;
     e.fecha_islr2 = QDate(1899, 12, 30);
     e.fecha_dec_iva = e.fecha_iva;
-    auto persona = [&](const char* col) { return rs.nulo(QString::fromLatin1(col)) ? -1 : rs.entero(QString::fromLatin1(col)); };
-    e.vendedor = persona("vendedor");
-    e.instalador = persona("instalador");
-    e.cobrador = persona("cobrador");
-    e.medico = rs.entero(QStringLiteral("medico"));
-    e.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
-    e.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
-    e.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
-    e.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
     e.inicial = rs.entero(QStringLiteral("inicial"));
     e.porc_dcto = rs.doble(QStringLiteral("porc_dcto"));
     e.nro_orden = rs.texto(QStringLiteral("nro_orden"));
     e.fecha_aprobado = rs.campo(QStringLiteral("fecha_aprobado"));
-    if (!rs.texto(QStringLiteral("tipo_pac")).trimmed().isEmpty() && !rs.texto(QStringLiteral("cod_pac")).trimmed().isEmpty())
-        e.paciente = rs.texto(QStringLiteral("tipo_pac")) + QLatin1Char(' ') + rs.texto(QStringLiteral("cod_pac"));
     if (d.modo == 1) {
         e.td_pre = d.origen_tipo;
         e.nro_pre = QString::number(e.numeroa);
@@ -585,7 +571,6 @@ ResultadoConversion aprobar_documento(const DatosAprobacion& d)
             QString serie = d.tipo_doc;
             const int numcontrol = tomar_nro_control_tipo_doc(serie);
             EncabezadoVenta e = encabezado_desde_origen(rs, datos, numero, numcontrol);
-            e.contado = rs.entero(QStringLiteral("contado")) != 0;
             e.modo_contador = 1;
             guardar_encabezado_venta(e, true);
             double neto = 0, gravado = 0, exento = 0, iva = 0;

@@ -11,6 +11,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "sales/notas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -99,16 +100,8 @@ std::vector<RenglonAprobacion> FrmAprobar::renglones() const
 void FrmAprobar::aprobar()
 {
     Traspaso& t = traspaso();
-    try {
-        const QString cierre = validar_fecha_ultimo_cierre_adm(DTPFecha->date());
-        if (!cierre.isEmpty())
-            return mostrar_advertencia(cierre);
-        if (!esta_abierto_mes_administrativo(DTPFecha->date()))
-            return mostrar_advertencia(
-                QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-    } catch (const ErrorBD& e) {
-        return mostrar_advertencia(QString(), e.mensaje());
-    }
+    if (!validar_fechas_documento(DTPFecha->date()))
+        return;
     const std::vector<RenglonAprobacion> v = renglones();
     if (std::none_of(v.begin(), v.end(), [](const RenglonAprobacion& r) { return r.marcado; }))
         return mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un producto"));

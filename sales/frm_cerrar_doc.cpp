@@ -12,6 +12,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "sales/notas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -235,28 +236,8 @@ void FrmCerrarDoc::registrar()
             return;
         }
     }
-    try {
-        const QString cierre = validar_fecha_ultimo_cierre_adm(DTPFecha->date());
-        if (!cierre.isEmpty()) {
-            mostrar_advertencia(cierre);
-            return;
-        }
-        if (!esta_abierto_mes_administrativo(DTPFecha->date())) {
-            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-            return;
-        }
-        if (DTPVence->date() < DTPFecha->date()) {
-            mostrar_advertencia(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
-            return;
-        }
-        if (es_tipo_doc_fiscal(serie) && existe_venta_posterior(DTPFecha->date(), serie)) {
-            mostrar_informacion(QStringLiteral("Existen documentos de serie ") + serie + QStringLiteral(" con fecha mayor a la seleccionada "));
-            return;
-        }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    if (!validar_fechas_documento(DTPFecha->date(), DTPVence->date(), serie, serie))
         return;
-    }
     if (!preguntar(QStringLiteral("¿Confirma Registrar el Documento ") + serie + QLatin1Char(' ') + txtNrofact->text() + QLatin1Char('\r') +
                    QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
         return;

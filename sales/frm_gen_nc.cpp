@@ -458,30 +458,14 @@ void FrmGenNC::registrar(double tasa_forzada)
                 return;
             }
         }
-        const QDate fecha_control = venta_ ? DTPFecha->date() : DTPDeclaracion->date();
-        const QString cierre = validar_fecha_ultimo_cierre_adm(fecha_control);
-        if (!cierre.isEmpty()) {
-            mostrar_advertencia(cierre);
-            return;
-        }
-        if (!esta_abierto_mes_administrativo(fecha_control)) {
-            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-            return;
-        }
-        if (venta_) {
-            if (DTPVence->date() < DTPFecha->date()) {
-                mostrar_advertencia(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
-                return;
-            }
-            if (es_tipo_doc_fiscal(tipo) && existe_venta_posterior(DTPFecha->date(), origen_tipo_)) {
-                mostrar_informacion(QStringLiteral("Existen documentos de serie ") + tipo + QStringLiteral(" con fecha mayor a la seleccionada "));
-                return;
-            }
-        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
+    const bool fechas = venta_ ? validar_fechas_documento(DTPFecha->date(), DTPVence->date(), tipo, origen_tipo_)
+                               : validar_fechas_documento(DTPDeclaracion->date());
+    if (!fechas)
+        return;
     if (!preguntar(QStringLiteral("¿Confirma Registrar el Documento ") + tipo + QLatin1Char(' ') + txtNrofact->text() + QLatin1Char('\r') +
                    QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
         return;

@@ -220,21 +220,8 @@ void FrmGNCD::registrar()
         return mostrar_advertencia(QStringLiteral("No se ha especificado el iva"));
     if (!leer_numero_regional(txtTotal->text(), total))
         return mostrar_advertencia(QStringLiteral("No se ha especificado el total"));
-    try {
-        const QString cierre = validar_fecha_ultimo_cierre_adm(DTPFecha->date());
-        if (!cierre.isEmpty())
-            return mostrar_advertencia(cierre);
-        if (!esta_abierto_mes_administrativo(DTPFecha->date()))
-            return mostrar_advertencia(
-                QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-        if (DTPVence->date() < DTPFecha->date())
-            return mostrar_advertencia(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
-        const QString serie = cmbtipodoc->currentText();
-        if (es_tipo_doc_fiscal(serie) && existe_venta_posterior(DTPFecha->date(), serie))
-            return mostrar_informacion(QStringLiteral("Existen documentos de serie ") + serie + QStringLiteral(" con fecha mayor a la seleccionada "));
-    } catch (const ErrorBD& e) {
-        return mostrar_advertencia(QString(), e.mensaje());
-    }
+    if (!validar_fechas_documento(DTPFecha->date(), DTPVence->date(), cmbtipodoc->currentText(), cmbtipodoc->currentText()))
+        return;
     if (!preguntar(QStringLiteral("¿Confirma registrar la nota de crédito al documento ") + t.documento_tipo + QLatin1Char(' ') +
                    t.documento_numero + QLatin1Char('?')))
         return;

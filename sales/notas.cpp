@@ -12,11 +12,13 @@
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/numeros_control.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "sales/guardar_venta.h"
@@ -302,6 +304,33 @@ double tasa_registro_nota(const DatosNota& n, const QString& letra, TasasIva& ta
     return tasa_renglon_nota(letra, tasas.tasa(letra), n.modalidad, n.totales.base, true, n.tasa_forzada);
 }
 
+bool validar_fechas_documento(const QDate& fecha, const QDate& vence, const QString& serie, const QString& tipo_posterior)
+{
+    try {
+        const QString cierre = validar_fecha_ultimo_cierre_adm(fecha);
+        if (!cierre.isEmpty()) {
+            mostrar_advertencia(cierre);
+            return false;
+        }
+        if (!esta_abierto_mes_administrativo(fecha)) {
+            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+            return false;
+        }
+        if (vence.isValid() && vence < fecha) {
+            mostrar_advertencia(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"));
+            return false;
+        }
+        if (!serie.isEmpty() && es_tipo_doc_fiscal(serie) && existe_venta_posterior(fecha, tipo_posterior)) {
+            mostrar_informacion(QStringLiteral("Existen documentos de serie ") + serie + QStringLiteral(" con fecha mayor a la seleccionada "));
+            return false;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+    return true;
+}
+
 double saldo_documento_con_notas(const QString& tipo, int numero)
 {
     const double deuda = calcular_deuda_venta(tipo, numero);
@@ -309,6 +338,28 @@ double saldo_documento_con_notas(const QString& tipo, int numero)
     const double cobrado = total_cobrado_documento(tipo, numero);
     const double credito = sumar_notas_credito_venta(tipo, numero);
     return (deuda + debito) - (cobrado - credito);
+}
+
+void copiar_cabecera_origen(const Recordset& rs, EncabezadoVenta& e, int sin_persona)
+{
+    e.tipo = rs.texto(QStringLiteral("tipo"));
+    e.codcli = rs.texto(QStringLiteral("codcli"));
+    e.direccion = rs.texto(QStringLiteral("direccion"));
+    e.contado = rs.entero(QStringLiteral("contado")) != 0;
+    e.piva = rs.doble(QStringLiteral("piva"));
+    e.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
+    e.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
+    e.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
+    e.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
+    auto persona = [&](const char* col) {
+        return rs.nulo(QString::fromLatin1(col)) ? sin_persona : rs.entero(QString::fromLatin1(col));
+    };
+    e.vendedor = persona("vendedor");
+    e.instalador = persona("instalador");
+    e.cobrador = persona("cobrador");
+    e.medico = rs.entero(QStringLiteral("medico"));
+    if (!rs.texto(QStringLiteral("tipo_pac")).trimmed().isEmpty() && !rs.texto(QStringLiteral("cod_pac")).trimmed().isEmpty())
+        e.paciente = rs.texto(QStringLiteral("tipo_pac")) + QLatin1Char(' ') + rs.texto(QStringLiteral("cod_pac"));
 }
 
 namespace {
@@ -321,6 +372,16 @@ QString actualizar_origen_venta(const QString& tipo, int numero, const QString& 
     conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ?"),
                         {nota_tipo, nota_numero, estado, tipo, numero});
     return estado;
+}
+
+// The source linked to the sales note just written, and what the caller is told.
+void cerrar_nota_venta(ResultadoNota& res, const EncabezadoVenta& e, const QString& origen_tipo, int origen_numero)
+{
+    res.estado_origen = actualizar_origen_venta(origen_tipo, origen_numero, e.tipo_doc, e.numero);
+    res.tipo_doc = e.tipo_doc;
+    res.numero = QString::number(e.numero);
+    res.numcontrol = e.numcontrol;
+    res.clave_cliente = e.tipo + QLatin1Char(' ') + e.codcli;
 }
 
 }  // namespace
@@ -341,8 +402,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             EncabezadoVenta e;
             e.tipo_doc = n.tipo_doc;
             numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol);
-            e.tipo = rs.texto(QStringLiteral("tipo"));
-            e.codcli = rs.texto(QStringLiteral("codcli"));
+            copiar_cabecera_origen(rs, e, n.credito ? -1 : 1);
             e.fecha_emision = n.fecha;
             e.fecha_vence = n.vence;
             e.subtotal = n.totales.base;
@@ -351,11 +411,8 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             e.texcenta = n.totales.exento;
             e.descuento = n.totales.descuento;
             e.porc_dcto = n.porcentaje_descuento;
-            e.direccion = rs.texto(QStringLiteral("direccion"));
             e.comentarios = rs.texto(QStringLiteral("comentarios"));
-            e.piva = rs.doble(QStringLiteral("piva"));
             e.piva_red = rs.doble(QStringLiteral("piva_red"));
-            e.contado = rs.entero(QStringLiteral("contado")) != 0;
             e.tipo_doca = n.origen_tipo;
             e.numeroa = origen_numero;
             e.td_pre = n.origen_tipo;
@@ -370,22 +427,8 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             e.fecha_islr = n.fecha_islr.isValid() ? n.fecha_islr : n.fecha;
             e.fecha_islr2 = n.fecha_islr2.isValid() ? n.fecha_islr2 : n.fecha;
             e.fecha_dec_iva = e.fecha_iva;
-            const int sin_vendedor = n.credito ? -1 : 1;
-            auto persona = [&](const char* col) {
-                return rs.nulo(QString::fromLatin1(col)) ? sin_vendedor : rs.entero(QString::fromLatin1(col));
-            };
-            e.vendedor = persona("vendedor");
-            e.instalador = persona("instalador");
-            e.cobrador = persona("cobrador");
             e.biva_red = e.piva_red > 0 ? n.totales.base : 0;
             e.tiva_red = e.piva_red > 0 ? n.totales.total : 0;
-            e.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
-            e.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
-            e.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
-            e.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
-            if (!rs.nulo(QStringLiteral("tipo_pac")) && !rs.texto(QStringLiteral("cod_pac")).trimmed().isEmpty())
-                e.paciente = rs.texto(QStringLiteral("tipo_pac")) + QLatin1Char(' ') + rs.texto(QStringLiteral("cod_pac"));
-            e.medico = rs.entero(QStringLiteral("medico"));
             e.sel_precio = 1;
             res.codven = rs.entero(QStringLiteral("codVen"));
             e.modo_contador = 0;
@@ -423,11 +466,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 f.es_nuevo = true;
                 guardar_renglon_venta(f);
             }
-            res.estado_origen = actualizar_origen_venta(n.origen_tipo, origen_numero, e.tipo_doc, e.numero);
-            res.tipo_doc = e.tipo_doc;
-            res.numero = QString::number(e.numero);
-            res.numcontrol = e.numcontrol;
-            res.clave_cliente = e.tipo + QLatin1Char(' ') + e.codcli;
+            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
         });
     } catch (const ErrorBD& err) {
         return fallo(err);
@@ -532,24 +571,7 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             e.tipo_doc = n.tipo_doc;
             numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol);
             const bool exenta = es_letra_exenta(n.tipo_iva);
-            e.tipo = rs.texto(QStringLiteral("tipo"));
-            e.codcli = rs.texto(QStringLiteral("codcli"));
-            e.direccion = rs.texto(QStringLiteral("direccion"));
-            e.contado = rs.entero(QStringLiteral("contado")) != 0;
-            e.piva = rs.doble(QStringLiteral("piva"));
-            e.nro_fact_z = rs.texto(QStringLiteral("nro_fact_z"));
-            e.nro_maquina = rs.texto(QStringLiteral("nro_maquina"));
-            e.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
-            e.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
-            auto persona = [&](const char* col) {
-                return rs.nulo(QString::fromLatin1(col)) ? -1 : rs.entero(QString::fromLatin1(col));
-            };
-            e.vendedor = persona("vendedor");
-            e.instalador = persona("instalador");
-            e.cobrador = persona("cobrador");
-            e.medico = rs.entero(QStringLiteral("medico"));
-            if (!rs.texto(QStringLiteral("tipo_pac")).trimmed().isEmpty() || !rs.texto(QStringLiteral("cod_pac")).trimmed().isEmpty())
-                e.paciente = rs.texto(QStringLiteral("tipo_pac")) + QLatin1Char(' ') + rs.texto(QStringLiteral("cod_pac"));
+            copiar_cabecera_origen(rs, e, -1);
             e.fecha_emision = e.fecha_islr = e.fecha_iva = e.fecha_islr2 = n.fecha;
             e.fecha_dec_iva = n.fecha;
             e.fecha_vence = n.vence;
@@ -577,11 +599,7 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             f.fecha = n.fecha;
             f.es_nuevo = true;
             guardar_renglon_venta(f);
-            res.estado_origen = actualizar_origen_venta(n.origen_tipo, origen_numero, e.tipo_doc, e.numero);
-            res.tipo_doc = e.tipo_doc;
-            res.numero = QString::number(e.numero);
-            res.numcontrol = e.numcontrol;
-            res.clave_cliente = e.tipo + QLatin1Char(' ') + e.codcli;
+            cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
         });
     } catch (const ErrorBD& err) {
         return fallo(err);

@@ -16,6 +16,8 @@
 
 namespace morvel {
 
+class Recordset;
+
 // One row of the note's grid (GridCompras of FrmGenNC), columns 1 to 17.
 struct RenglonNota {
     QString codigo;          // 1
@@ -175,6 +177,18 @@ TotalesNotaDescuento calcular_totales_nota_descuento(double subtotal, double tas
 // Writes the discount note in one transaction (header, seller code, one line, the noted
 // document's link and status by its balance).
 ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n);
+
+// The header values a sales document made from another copies from the source's encventa row:
+// client, address, cash flag, rate, fiscal machine, contract, sellers (`sin_persona` for one the
+// source has none of), doctor and patient.
+void copiar_cabecera_origen(const Recordset& rs, EncabezadoVenta& e, int sin_persona);
+
+// The date checks of a note, conversion or approval before its confirmation, in their order:
+// the administrative closings of `fecha`; with `vence` valid, a due date before it; with a
+// fiscal `serie`, a sales document of `tipo_posterior` dated after it. Shows the refusal and
+// answers false.
+bool validar_fechas_documento(const QDate& fecha, const QDate& vence = {}, const QString& serie = {},
+                              const QString& tipo_posterior = {});
 
 // Balance of a sales document counting its notes: (debt + debit notes) − (collected − credit notes).
 double saldo_documento_con_notas(const QString& tipo, int numero);

@@ -15,6 +15,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "sales/documento_venta.h"
+#include "sales/guardar_venta.h"
 
 #include <QStringList>
 
@@ -160,6 +161,32 @@ inline RenglonVenta linea(const QString& codigo, double cantidad, double precio,
     r.almacen = almacen;
     calcular_renglon(r, false);
     return r;
+}
+
+// A new document of the type for client J 301234567 on kHoy, saved with the sales save; its number.
+inline int guardar_venta_prueba(const QString& tipo, std::vector<RenglonVenta> renglones)
+{
+    DocumentoVenta doc;
+    EncabezadoVenta& e = doc.encabezado;
+    e.tipo_doc = e.tipo_doca = tipo;
+    e.tipo = QStringLiteral("J");
+    e.codcli = QStringLiteral("301234567");
+    e.fecha_emision = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
+    e.fecha_vence = kHoy.addDays(30);
+    e.direccion = QStringLiteral("Av. Bolívar");
+    doc.renglones = std::move(renglones);
+    TasasIva tasas(kHoy);
+    const TotalesVenta t = calcular_totales_venta(doc.renglones, EntradaTotales{}, tasas);
+    e.subtotal = t.base;
+    e.texcenta = t.exento;
+    e.tiva = t.iva;
+    e.total = t.total;
+    OpcionesGuardarVenta op;
+    op.nuevo = true;
+    const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+    if (!r.guardado)
+        qFatal("document not saved");
+    return r.numero;
 }
 
 }  // namespace morvel::prueba

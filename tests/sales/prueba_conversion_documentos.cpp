@@ -16,30 +16,7 @@ namespace {
 
 int guardar_presupuesto(std::vector<RenglonVenta> renglones)
 {
-    DocumentoVenta doc;
-    EncabezadoVenta& e = doc.encabezado;
-    e.tipo_doc = "PS";
-    e.tipo_doca = "PS";
-    e.tipo = "J";
-    e.codcli = "301234567";
-    e.fecha_emision = kHoy;
-    e.fecha_vence = kHoy.addDays(30);
-    e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
-    e.direccion = "Av. Bolívar";
-    doc.renglones = std::move(renglones);
-    TasasIva tasas(kHoy);
-    const TotalesVenta t = calcular_totales_venta(doc.renglones, EntradaTotales{}, tasas);
-    e.subtotal = t.base;
-    e.texcenta = t.exento;
-    e.tiva = t.iva;
-    e.total = t.total;
-    OpcionesGuardarVenta op;
-    op.nuevo = true;
-    op.documento_mov = "PS";
-    const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
-    if (!r.guardado)
-        qFatal("quote not saved");
-    return r.numero;
+    return guardar_venta_prueba(QStringLiteral("PS"), std::move(renglones));
 }
 
 DatosConversion conversion(const QString& origen, const QString& tipo, const std::vector<RenglonConversion>& filas)

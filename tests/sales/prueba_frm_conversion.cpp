@@ -24,16 +24,7 @@ namespace {
 
 int presupuesto(const DatosVentas& d)
 {
-    DocumentoVenta doc;
-    EncabezadoVenta& e = doc.encabezado;
-    e.tipo_doc = e.tipo_doca = "PS";
-    e.tipo = "J";
-    e.codcli = "301234567";
-    e.fecha_emision = e.fecha_vence = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
-    doc.renglones = {linea("A1", 5, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)};
-    OpcionesGuardarVenta op;
-    op.nuevo = true;
-    return guardar_documento_venta(doc, op).numero;
+    return guardar_venta_prueba(QStringLiteral("PS"), {linea("A1", 5, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)});
 }
 
 }  // namespace

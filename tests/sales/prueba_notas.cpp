@@ -26,34 +26,12 @@ RenglonNota renglon_nota(const QString& codigo, double cantidad, double precio, 
     return r;
 }
 
-// An invoice FV of 2 × A1 at 100 (16 %) and 1 × S1 at 30 (exempt): total 262.
+// An invoice FV of 2 × A1 at 100 (16 %) and 1 × S1 at 30 (exempt): total 262; seller 999.
 int guardar_factura(const DatosVentas& d)
 {
-    DocumentoVenta doc;
-    EncabezadoVenta& e = doc.encabezado;
-    e.tipo_doc = "FV";
-    e.tipo_doca = "FV";
-    e.tipo = "J";
-    e.codcli = "301234567";
-    e.fecha_emision = kHoy;
-    e.fecha_vence = kHoy.addDays(30);
-    e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kHoy;
-    e.direccion = "Av. Bolívar";
-    e.vendedor = 999;
-    doc.renglones = {linea("A1", 2, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)};
-    TasasIva tasas(kHoy);
-    const TotalesVenta t = calcular_totales_venta(doc.renglones, EntradaTotales{}, tasas);
-    e.subtotal = t.base;
-    e.texcenta = t.exento;
-    e.tiva = t.iva;
-    e.total = t.total;
-    OpcionesGuardarVenta op;
-    op.nuevo = true;
-    op.documento_mov = "FI";
-    const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
-    if (!r.guardado)
-        qFatal("invoice not saved");
-    return r.numero;
+    const int n = guardar_venta_prueba(QStringLiteral("FV"), {linea("A1", 2, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)});
+    conexion().ejecutar("UPDATE encventa SET vendedor = 999 WHERE tipo_doc = 'FV' AND numero = ?", {n});
+    return n;
 }
 
 DatosNota nota_desde(const QString& tipo, const QString& numero, bool credito, std::vector<RenglonNota> renglones)
