@@ -8,6 +8,7 @@
 #include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
@@ -219,8 +220,12 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     DTPDeclaracion->setVisible(!venta_);
 
     connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
-    connect(GridCompras, &QTableWidget::cellChanged, this, [this] {
-        if (!cargando_)
+    connect(GridCompras, &QTableWidget::cellChanged, this, [this](int fila, int columna) {
+        if (cargando_)
+            return;
+        if (columna == Codigo)
+            entrar_articulo(fila);
+        else
             calcular_totales();
     });
     auto retencion = [this](QComboBox* combo, QLineEdit* porc, int tipo) {
@@ -262,6 +267,43 @@ void FrmGenNC::serie_elegida()
         txtNrofact->clear();
     txtNrofact->setEnabled(!automatica_);
     txtnrocontrol->setEnabled(!automatica_);
+}
+
+void FrmGenNC::entrar_articulo(int fila)
+{
+    std::vector<RenglonNota> v = renglones();
+    if (fila < 0 || fila >= int(v.size()))
+        return;
+    const QString texto = v[size_t(fila)].codigo.trimmed();
+    if (texto.isEmpty())
+        return;
+    Traspaso& t = traspaso();
+    try {
+        QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
+        if (codigo.isEmpty()) {
+            t.busqueda_texto = texto;
+            t.busqueda_codigo.clear();
+            t.busqueda_tipo = 1;
+            if (QWidget* f = formulario(QStringLiteral("frmbArt")))
+                mostrar_formulario_modal(f);
+            codigo = t.busqueda_codigo;
+        }
+        if (codigo.isEmpty())
+            return;
+        RenglonNota r = v[size_t(fila)];
+        if (codigo == r.codigo && !r.descripcion.isEmpty())
+            return;
+        if (!llenar_renglon_articulo(codigo, credito_ ? -1 : 1, r, empresa().empresa_lista != 0))
+            return;
+        v[size_t(fila)] = r;
+        if (fila == int(v.size()) - 1)
+            v.push_back(RenglonNota{});
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_renglones(v);
+    calcular_totales();
 }
 
 void FrmGenNC::cargar_origen()

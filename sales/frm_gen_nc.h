@@ -73,6 +73,9 @@ public:
     void calcular_totales(double tasa_forzada = 0);
     // The checks, the confirmation and the registration (forced rate 0 "Registrar", 7 "Generar al 7%").
     void registrar(double tasa_forzada);
+    // A code typed in column 1 of the row: the one article it names, else the article search
+    // (frmbArt); the row is filled when the code changes, and a new last row follows.
+    void entrar_articulo(int fila);
     // Series chosen: its numbering flag and the number boxes.
     void serie_elegida();
 

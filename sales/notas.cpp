@@ -195,6 +195,22 @@ TotalesNota recalcular_iva_reducido(std::vector<RenglonNota>& renglones, const E
     return calcular_totales_nota(renglones, e, tasas);
 }
 
+bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r, bool precios_exactos)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
+    if (rs.eof())
+        return false;
+    r.codigo = rs.texto(QStringLiteral("codigo"));
+    r.descripcion = rs.texto(QStringLiteral("descripcion"));
+    r.tipo_iva = rs.texto(QStringLiteral("tipoiva"));
+    r.precio = rs.doble(QStringLiteral("precio"));
+    r.cantidad = signo;
+    r.descuento = 0;
+    r.total = total_renglon_nota(r, porcentaje_iva_vigente(r.tipo_iva, hoy()), precios_exactos);
+    return true;
+}
+
 void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones)
 {
     for (size_t i = renglones.size(); i-- > 1;)

@@ -84,6 +84,11 @@ TotalesNota calcular_totales_nota(const std::vector<RenglonNota>& renglones, con
 // the same rates.
 TotalesNota recalcular_iva_reducido(std::vector<RenglonNota>& renglones, const EntradaTotalesNota& e, TasasIva& tasas);
 
+// A row filled from the article `codigo`: description, letter, price, quantity the note's sign
+// (-1 credit, 1 debit), no discount, column 9 at the letter's rate today. False when there is
+// no such article (the row is left as it was).
+bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r, bool precios_exactos);
+
 // Rows after the first without an article code are dropped; the first stays even when empty.
 void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones);
 

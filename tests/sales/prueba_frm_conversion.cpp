@@ -113,6 +113,32 @@ private slots:
         QCOMPARE(filas_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}), QStringList{"PROCESADO"});
     }
 
+    void nota_de_debito_tecleada()
+    {
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(fv);
+        t.nota_credito_devolucion = false;
+        t.nota_credito_modo = false;
+        contexto_menu().modo_consulta = -1;
+        FrmGenNC f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Nota de Débito"));
+        QCOMPARE(f.GridCompras->rowCount(), 1);
+        f.GridCompras->item(0, 0)->setText("A1");
+        // the article fills the row with the debit note's sign; a new last row follows
+        QCOMPARE(f.GridCompras->rowCount(), 2);
+        QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
+        QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("1,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        f.cmbtipodoc->setCurrentText("ND");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento ND").esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        QCOMPARE(t.documento_tipo, QStringLiteral("ND"));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"A1|1|100"});
+        QCOMPARE(filas_ventas("SELECT total, tipo_doca FROM encventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"116|FV"});
+    }
+
     void nota_de_compra_desde_el_formulario()
     {
         Conexion& c = conexion();
