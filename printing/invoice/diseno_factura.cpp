@@ -132,6 +132,12 @@ DocumentoFactura leer_documento_factura(const QString& tipo_doc, const QString& 
     }
     const double igtf = consultar_igtf_documento(tipo_doc, int(numero.trimmed().toLongLong()), QString(), QString());
     d.cabecera.insert(QStringLiteral("igtf_documento"), redondear(igtf, 2));
+    {
+        Recordset b;
+        b.abrir(QStringLiteral("SELECT SUM(fi_monto) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"),
+                {tipo_doc, numero.trimmed().toLongLong()});
+        d.cabecera.insert(QStringLiteral("igtf_base"), b.eof() ? 0.0 : b.campo(0).toDouble());
+    }
     d.cabecera.insert(QStringLiteral("nota_credito"), es_tipo_doc_nota_credito(tipo_doc));
     d.cabecera.insert(QStringLiteral("nota_debito"), es_tipo_doc_nota_debito(tipo_doc));
     d.cabecera.insert(QStringLiteral("fiscal"), es_tipo_doc_fiscal(tipo_doc));
@@ -398,13 +404,23 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
             const double q = (suma - alto_detalle) / d.alto_nominal;
             n = int(std::nearbyint(q));  // halves to the even number
         }
-        const int ultima_oculta = d.colapsa_uno_mas ? d.detalle_hasta - n : d.detalle_hasta - n + 1;
-        int primera_libre = libre;
-        // Rows written after the lines (the affected-document block) are kept as well.
-        for (int f = libre; f <= d.detalle_hasta; ++f)
+        auto vacia = [&h](int f) {
             for (int col = 1; col <= h.columnas(); ++col)
-                if (!h.texto(col, f).isEmpty()) primera_libre = f + 1;
-        for (int f = d.detalle_hasta; f >= std::max(ultima_oculta, primera_libre); --f) h.set_alto_fila(f, 0);
+                if (!h.texto(col, f).isEmpty()) return false;
+            return true;
+        };
+        if (d.colapsa_tras_lineas) {
+            // The n + 1 rows after the lines, those still empty.
+            for (int f = libre; f <= std::min(libre + n, d.detalle_hasta); ++f)
+                if (vacia(f)) h.set_alto_fila(f, 0);
+        } else {
+            const int ultima_oculta = d.colapsa_uno_mas ? d.detalle_hasta - n : d.detalle_hasta - n + 1;
+            int primera_libre = libre;
+            // Rows written after the lines (the affected-document block) are kept as well.
+            for (int f = libre; f <= d.detalle_hasta; ++f)
+                if (!vacia(f)) primera_libre = f + 1;
+            for (int f = d.detalle_hasta; f >= std::max(ultima_oculta, primera_libre); --f) h.set_alto_fila(f, 0);
+        }
     }
     return libre;
 }
@@ -418,13 +434,18 @@ std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double taman
     return r;
 }
 
-std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano) {
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano, bool igtf) {
     struct Par { const char* etiqueta; const char* valor; const char* sufijo; };
-    const Par pares[] = {{"Descuento Bs.", "bs_descuento", ""},
-                         {"Total Exento Bs.", "bs_exento", ""},
-                         {"Base Imponible Bs.", "bs_base", ""},
-                         {"IVA ", "bs_iva", "%"},
-                         {"Total Bs.", "bs_total", ""}};
+    std::vector<Par> pares = {{"Descuento Bs.", "bs_descuento", ""},
+                              {"Total Exento Bs.", "bs_exento", ""},
+                              {"Base Imponible Bs.", "bs_base", ""},
+                              {"IVA ", "bs_iva", "%"}};
+    if (igtf) {
+        pares.push_back({"3% IGTF BS.", "bs_igtf", ""});
+        pares.push_back({"Total Bs.", "bs_total_igtf", ""});
+    } else {
+        pares.push_back({"Total Bs.", "bs_total", ""});
+    }
     std::vector<CeldaFactura> r;
     int f = fila;
     for (const Par& p : pares) {

@@ -96,8 +96,10 @@ struct DisenoFactura {
     int suma_desde = 0;                          // first row summed when fitting (0: detalle_desde)
     double alto_detalle_fijo = 0;                // per-row height the show routine counts (0: the row's own)
     bool colapsa_uno_mas = false;                // hides n + 1 rows (the last designed row always)
+    bool colapsa_tras_lineas = false;            // hides the n + 1 rows after the lines instead
     int reserva_detalle = 0;                     // rows at the end of the area that a block takes when
     QString reserva_si;                          // this value holds (they move with the foot)
+    QString alto_fila1;                          // the saved setting ("RowBP", "Col1") holding row 1's height
     // Shared blocks named by the sheet.
     bool cuenta_bancaria = false;                // the bank-account note in the last two rows
     int fila_documentos_afectados = 0;           // the affected-document block, rows after the lines (0: none)
@@ -132,7 +134,8 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
 // The bolívar block of a document in dollars: five labelled amounts and the three legend lines
 // of the central bank's rate, from row `fila`, texts in column `columna_texto`, amounts in
 // `columna_monto`.
-std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano = 7);
+// With `igtf` a row of the IGTF in bolívars comes before the total, which then includes it.
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano = 7, bool igtf = false);
 // The three legend lines alone, from row `fila` in column `columna`.
 std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double tamano = 7);
 

@@ -5,6 +5,7 @@
 #include "core/negocio/nomina.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 
 #include <QMap>
 
@@ -43,6 +44,29 @@ int id_trabajador(const ValoresFactura& v, const char* campo, bool* ok) {
     *ok = false;
     if (x.isNull()) return 0;
     return x.toString().trimmed().toInt(ok);
+}
+
+
+// An address cut in two at the first blank beyond `limite` (or the last blank).
+void cortar_direccion(ValoresFactura& v, int limite, const char* linea1, const char* linea2) {
+    const QString s = txt(v, "direccion");
+    if (s.size() > limite) {
+        QString t = s;
+        while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
+        const int p = buscar_posicion_corte(1, limite, t, QStringLiteral(" "));
+        pon(v, linea1, t.left(p));
+        pon(v, linea2, t.mid(p));
+    } else {
+        pon(v, linea1, s);
+        pon(v, linea2, QString());
+    }
+}
+
+// The title of a note over a design's label: credit note, then debit note.
+QString titulo_nota(const ValoresFactura& v, const QString& credito, const QString& debito, const QString& otro) {
+    if (valor_cierto(v.value(QStringLiteral("nota_debito")))) return debito;
+    if (valor_cierto(v.value(QStringLiteral("nota_credito")))) return credito;
+    return otro;
 }
 
 // ------------------------------------------------------------------ standard sheet
@@ -314,6 +338,7 @@ DisenoFactura bs_usd() {
     };
     for (auto& c : bloque_bolivares(37, 2, 5)) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
+    d.alto_fila1 = QStringLiteral("RowBP");
     d.detalle_desde = 17;
     d.detalle_hasta = 48;
     d.reserva_detalle = 12;  // rows 37 to 48 hold the bolívar block
@@ -355,8 +380,189 @@ DisenoFactura bs_usd() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with the BCV rate
+DisenoFactura tasa_bcv() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("tasa_bcv");
+    d.hoja = QStringLiteral("fpFacturaTasaBcv");
+    d.ancho = 12585;
+    d.columnas = 8;
+    d.filas = 29;
+    d.anchos = {2.75, 12.75, 15.83, 9.75, 16, 8.33, 13, 15.25};
+    d.altos = {{1, 0.66}, {3, 12.75}, {4, 24.28}, {5, 12.75}, {6, 0.66}, {21, 0}, {22, 0}};
+    d.tamano = 11.25;
+    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a, double tamano = 0) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
+    };
+    const auto izq = AlineacionH::Izquierda;
+    fija(9, 2, "Rif:", izq);
+    fija(9, 5, "Fecha Emision:", kDer);
+    fija(9, 7, "Fecha Vence:", kDer);
+    fija(10, 2, "Razón Social:", izq);
+    fija(11, 2, "Dirección Fiscal:", izq);
+    fija(14, 5, "Vendedor:", kDer);
+    fija(15, 2, "Descripción", izq);
+    fija(15, 6, "Cantidad", kDer);
+    fija(15, 7, "Precio", kDer);
+    fija(15, 8, "Monto Bruto", kDer);
+    fija(24, 2, "EN CUMPLIMIENTO A LA PA SNAT/2022/000013 PUBLICADO", izq, 9.75);
+    fija(24, 7, "TOTAL EXENTO:", kDer);
+    fija(25, 2, "EN G.O NRO. 42.339 DE FECHA 17-03-2022. SE REALIZA LA", izq, 9.75);
+    fija(25, 7, "BASE IMPONIBLE:", kDer);
+    fija(26, 2, "PERCEPCIÓN DEL 3% DE IGTF POR PAGO EN DIVISAS", izq, 9.75);
+    fija(27, 7, "IGFT 3%", kDer);
+    fija(29, 7, "TOTAL $:", kDer);
+    d.fijas.push_back({.columna = 5, .fila = 28, .texto = "TOTAL A PAGAR Bs:", .columnas = 3, .negrita = true, .alineacion = kDer});
+    d.bordes = {{.rango = Rango{2, 15, 8, 15}, .estilo = EstiloBorde::Fino},
+                {.rango = Rango{1, 23, 8, 23}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 7, .fila = 7, .valor = "titulo", .negrita = true, .alineacion = kDer},
+        {.columna = 8, .fila = 7, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = izq},
+        {.columna = 3, .fila = 9, .valor = "cliente_rif"},
+        {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},
+        {.columna = 8, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .alineacion = izq},
+        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas = 6},
+        {.columna = 3, .fila = 11, .valor = "direccion1", .columnas = 6, .tamano = 8},
+        {.columna = 3, .fila = 12, .valor = "direccion2", .columnas = 6, .tamano = 8},
+        {.columna = 2, .fila = 13, .valor = "comentarios"},
+        {.columna = 2, .fila = 14, .texto = "CONDICIÓN:", .negrita = true},
+        {.columna = 3, .fila = 14, .valor = "contado_texto"},
+        {.columna = 6, .fila = 14, .valor = "vendedor"},
+        {.columna = 2, .fila = 23, .valor = "nota_linea", .negrita = true, .si = "nota"},
+        {.columna = 8, .fila = 24, .valor = "texcenta", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .fila = 25, .valor = "subtotal", .formato = kMonto, .alineacion = kDer},
+        {.columna = 7, .fila = 26, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true, .alineacion = kDer},
+        // The stored IVA, so that the printed amounts add up to the amount due.
+        {.columna = 8, .fila = 26, .valor = "tiva", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .fila = 27, .valor = "igtf_documento", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .fila = 28, .valor = "total_con_igtf", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .fila = 29, .valor = "total_dolares", .alineacion = kDer},
+        {.columna = 2, .fila = 29, .texto = "Tasa BCV ", .valor = "factor", .formato = kMonto, .negrita = true, .si = "en_dolares"},
+    };
+    d.detalle_desde = 16;
+    d.detalle_hasta = 22;
+    d.renglon = {
+        {.columna = 2, .valor = "desc_e", .columnas = 4, .ajustar = true},
+        {.columna = 6, .valor = "cantidad", .formato = kMonto, .alineacion = kDer},
+        {.columna = 7, .valor = "precio", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .valor = "monto", .formato = kMonto, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.alto_detalle_fijo = 12.75;
+    d.colapsa_uno_mas = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Factura Nro:")));
+        cortar_direccion(v, 80, "direccion1", "direccion2");
+        const double factor = v.value(QStringLiteral("factor")).toDouble();
+        pon(v, "total_dolares", factor > 0 ? texto_celda_factura(v.value(QStringLiteral("total_con_igtf")).toDouble() / factor, FormatoCelda::Monto)
+                                           : QStringLiteral("0,00"));
+        if (valor_cierto(v.value(QStringLiteral("nota"))))
+            pon(v, "nota_linea", QStringLiteral("Nota de Crédito aplicada a la factura ") + txt(v, "numeroa") + QStringLiteral(" de fecha ") +
+                                     texto_celda_factura(v.value(QStringLiteral("afectado_fecha")), FormatoCelda::Fecha));
+        for (auto& l : doc.lineas)
+            l.insert(QStringLiteral("desc_e"), l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E")
+                                                   ? l.value(QStringLiteral("desc_art")).toString() + QStringLiteral(" (E)")
+                                                   : l.value(QStringLiteral("desc_art")).toString());
+    };
+    return d;
+}
+
+// ------------------------------------------------------------------ sheet with the IGTF legend
+DisenoFactura igtf_leyenda() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("igtf_leyenda");
+    d.hoja = QStringLiteral("fpIgtfLeyenda");
+    d.columnas = 10;
+    d.filas = 50;
+    d.anchos = {9, 4.2, 3.7, 9, 14.8, 5.9, 17, 2.85, 12.3, 12.08};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 22.31}, {2, 11.81}, {3, 35.44}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {43, 1.97}, {44, 2.63}};
+    for (int f = 15; f <= 42; ++f) d.altos.push_back({f, 12});
+    d.tamano = 8.4;
+    d.alto_fila1 = QStringLiteral("Col1");
+    d.uniones = {Rango{2, 8, 4, 8},   Rango{5, 8, 7, 9},   Rango{9, 8, 10, 8},  Rango{9, 9, 10, 9},  Rango{2, 10, 3, 10},
+                 Rango{4, 10, 7, 10}, Rango{2, 11, 3, 11}, Rango{4, 11, 5, 11}, Rango{2, 12, 5, 12}, Rango{8, 12, 9, 12},
+                 Rango{8, 13, 9, 13}, Rango{4, 14, 8, 14}, Rango{1, 48, 8, 48}, Rango{1, 50, 8, 50}};
+    const QMap<QPair<int, int>, const char*> fijas = {
+        {{4, 9}, "Fecha de emisión:"}, {{5, 9}, "Lugar:"},   {{8, 2}, "Nombre o Razón Social:"}, {{8, 9}, "CONTRIBUYENTE ESPECIAL"},
+        {{10, 2}, "Dirección:"},       {{11, 2}, "Teléfono:"}, {{11, 9}, "Rif:"},   {{12, 7}, "Condiciones de Pago:"},
+        {{13, 7}, "Fecha de Vencimiento:"}, {{14, 2}, "Cant."}, {{14, 3}, "Cod."}, {{14, 4}, "Descripción"},
+        {{14, 9}, "Precio Unitario"}, {{14, 10}, "Monto"},
+    };
+    for (auto it = fijas.begin(); it != fijas.end(); ++it)
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 14, 10, 14}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Puntos, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
+        {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 9, .ajustar = true},
+        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .tamano = 9, .ajustar = true, .cursiva = true},
+        {.columna = 4, .fila = 11, .valor = "tel1", .columnas = 2, .tamano = 10},
+        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 10, .alineacion = kCen},
+        {.columna = 2, .fila = 12, .texto = "Factura Original ", .valor = "numeroa", .columnas = 4, .negrita = true, .tamano = 11,
+         .alineacion = kCen, .si = "nota"},
+        {.columna = 10, .fila = 11, .valor = "cliente_rif", .tamano = 10},
+        {.columna = 8, .fila = 12, .valor = "condicion", .columnas = 3},
+        {.columna = 8, .fila = 13, .valor = "vence_credito", .columnas = 2},
+        {.columna = 2, .fila = 45, .valor = "leyenda_igtf", .si = "en_dolares"},
+        {.columna = 9, .fila = 45, .texto = "Descuentos ", .valor = "moneda", .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "descuento", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+        {.columna = 9, .fila = 46, .texto = "Total Exento ", .valor = "moneda", .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+        {.columna = 8, .fila = 47, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .alineacion = kDer},
+        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+        {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .alineacion = kDer},
+        // The stored IVA, so that the printed amounts add up to the printed total.
+        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 7, .fila = 49, .texto = "3% IGTF ", .valor = "moneda", .columnas = 3, .alineacion = kDer},
+        {.columna = 10, .fila = 49, .valor = "igtf_documento", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .fila = 50, .texto = "TOTAL  ", .valor = "moneda", .alineacion = kDer},
+        {.columna = 10, .fila = 50, .valor = "total_con_igtf", .formato = kMonto, .negrita = true, .tamano = 8, .alineacion = kDer},
+    };
+    for (auto& c : bloque_bolivares(33, 2, 5, 7, true)) d.celdas.push_back(c);
+    d.cuenta_bancaria = true;
+    d.detalle_desde = 15;
+    d.detalle_hasta = 42;
+    d.reserva_detalle = 10;  // rows 33 to 42 hold the bolívar block
+    d.reserva_si = QStringLiteral("en_dolares");
+    d.renglon = {
+        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 3, .valor = "codigo_corto", .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 8, .fuente = "Arial", .ajustar = true},
+        {.columna = 8, .valor = "marca_exento", .tamano = 8, .fuente = "Arial"},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.alto_nominal = 12.25;
+    d.colapsa_tras_lineas = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        QString titulo = QStringLiteral("Factura No. ");
+        if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
+        else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
+        pon(v, "titulo", titulo + txt(v, "numero"));
+        pon(v, "empresa_ciudad", empresa().empresa_ciudad);
+        const bool contado = txt(v, "contado_texto") == QLatin1String("CONTADO");
+        pon(v, "condicion", contado ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
+        pon(v, "vence_credito", contado ? QString() : texto_celda_factura(v.value(QStringLiteral("fecha_vence")), FormatoCelda::Fecha));
+        pon(v, "leyenda_igtf", QStringLiteral("IGTF POR CARGO DE MONEDA EXTRANJERA 3% (USD ") +
+                                   texto_celda_factura(v.value(QStringLiteral("igtf_base")), FormatoCelda::Monto) + QStringLiteral(")  USD ") +
+                                   texto_celda_factura(v.value(QStringLiteral("igtf_documento")), FormatoCelda::Monto));
+        for (auto& l : doc.lineas) {
+            l.insert(QStringLiteral("codigo_corto"), l.value(QStringLiteral("codart")).toString().right(3).trimmed());
+            l.insert(QStringLiteral("marca_exento"),
+                     l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E") ? QStringLiteral("(E)") : QString());
+        }
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda()};
     return todos;
 }
 

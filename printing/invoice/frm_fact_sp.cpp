@@ -145,8 +145,8 @@ void FrmFactSp::mostrar_factura_() {
     const DisenoFactura& d = diseno_factura(eleccion_.palabra);
     fpHoja->setObjectName(d.hoja);
     alto_detalle_ += mostrar_factura(*hoja_, d);
-    if (d.palabra == QLatin1String("bs_usd")) {
-        const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), QStringLiteral("RowBP"), QVariant());
+    if (!d.alto_fila1.isEmpty()) {
+        const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, QVariant());
         double alto = 0;
         if (guardado.isValid() && leer_numero_regional(guardado.toString(), alto)) hoja_->set_alto_fila(1, alto);
     }
@@ -183,10 +183,9 @@ void FrmFactSp::aplicar_opciones() {
 
 void FrmFactSp::imprimir() {
     // The height the user gave row 1 on screen serves the next showing of the sheet.
-    if (eleccion_.palabra == QLatin1String("bs_usd"))
-        guardar_ajuste(kMelquin, QStringLiteral("RepFact"), QStringLiteral("RowBP"), formatear_decimales(hoja_->alto_fila(1), 2));
-    if (eleccion_.palabra == QLatin1String("envio_cheque"))
-        guardar_ajuste(kMelquin, QStringLiteral("RepFact"), QStringLiteral("Col1"), formatear_decimales(hoja_->alto_fila(1), 2));
+    const DisenoFactura& d = diseno_factura(eleccion_.palabra);
+    if (!d.alto_fila1.isEmpty())
+        guardar_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, formatear_decimales(hoja_->alto_fila(1), 2));
     try {
         const Traspaso& t = traspaso();
         if (!existe_formato_personalizado()) {

@@ -288,6 +288,44 @@ private slots:
             {"bs_usd", "FV", "123", 9, 17, "100,00"},
             {"bs_usd", "NC", "5", 8, 5, "Nota de Crédito 000005"},
             {"bs_usd", "NC", "5", 8, 12, "Factura Original 123"},
+            {"tasa_bcv", "FV", "124", 7, 7, "Factura Nro:"},
+            {"tasa_bcv", "FV", "124", 8, 7, "000124"},
+            {"tasa_bcv", "FV", "124", 3, 9, "V-12345678"},
+            {"tasa_bcv", "FV", "124", 2, 16, "Tornillo"},
+            {"tasa_bcv", "FV", "124", 8, 16, "100,00"},
+            {"tasa_bcv", "FV", "124", 7, 26, "IVA 16,00%"},
+            {"tasa_bcv", "FV", "124", 8, 26, "16,00"},
+            {"tasa_bcv", "FV", "124", 8, 27, "3,48"},
+            {"tasa_bcv", "FV", "124", 8, 28, "119,48"},
+            {"tasa_bcv", "FV", "124", 8, 29, "3,27"},
+            {"tasa_bcv", "FV", "124", 2, 29, "Tasa BCV 36,50"},
+            {"tasa_bcv", "FV", "123", 2, 17, "Libro (E)"},
+            {"tasa_bcv", "FV", "123", 8, 29, "0,00"},
+            {"tasa_bcv", "FV", "123", 3, 14, "CRÉDITO"},
+            {"tasa_bcv", "NC", "5", 7, 7, "Nota de Crédito:"},
+            {"tasa_bcv", "NC", "5", 2, 23, "Nota de Crédito aplicada a la factura 123 de fecha 14/05/2030"},
+            {"igtf_leyenda", "FV", "124", 9, 10, "Factura No. 124"},
+            {"igtf_leyenda", "FV", "124", 10, 4, "14/05/2030"},
+            {"igtf_leyenda", "FV", "124", 8, 12, "Contado"},
+            {"igtf_leyenda", "FV", "124", 8, 13, ""},
+            {"igtf_leyenda", "FV", "124", 2, 15, "2,00"},
+            {"igtf_leyenda", "FV", "124", 3, 15, "A1"},
+            {"igtf_leyenda", "FV", "124", 9, 45, "Descuentos USD."},
+            {"igtf_leyenda", "FV", "124", 10, 48, "16,00"},
+            {"igtf_leyenda", "FV", "124", 10, 49, "3,48"},
+            {"igtf_leyenda", "FV", "124", 10, 50, "119,48"},
+            {"igtf_leyenda", "FV", "124", 2, 37, "3% IGTF BS."},
+            {"igtf_leyenda", "FV", "124", 5, 37, "127,02"},
+            {"igtf_leyenda", "FV", "124", 5, 38, "4.361,02"},
+            {"igtf_leyenda", "FV", "124", 2, 39, "Tasa del Banco Central de Venezuela 36,5 de Fecha 14/05/2030 según N° 19-05-01"},
+            {"igtf_leyenda", "FV", "124", 2, 45, "IGTF POR CARGO DE MONEDA EXTRANJERA 3% (USD 116,00)  USD 3,48"},
+            {"igtf_leyenda", "FV", "123", 8, 12, "Crédito"},
+            {"igtf_leyenda", "FV", "123", 8, 13, "13/06/2030"},
+            {"igtf_leyenda", "FV", "123", 9, 45, "Descuentos Bs."},
+            {"igtf_leyenda", "FV", "123", 8, 16, "(E)"},
+            {"igtf_leyenda", "FV", "123", 2, 45, ""},
+            {"igtf_leyenda", "NC", "5", 9, 10, "Nota de Crédito No. 5"},
+            {"igtf_leyenda", "NC", "5", 2, 12, "Factura Original 123"},
         };
         QString anterior;
         Hoja h;
@@ -303,6 +341,10 @@ private slots:
             QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto),
                      qPrintable(clave + QStringLiteral(" (%1, %2): ").arg(c.columna).arg(c.fila) + h.texto(c.columna, c.fila)));
         }
+        // The last sheet (the credit note on the IGTF sheet): one line, and the row after it hidden.
+        QVERIFY(h.alto_fila(15) > 0);
+        QCOMPARE(h.alto_fila(16), 0.0);
+        QVERIFY(h.alto_fila(17) > 0);
         // The IGTF of the document, to 2 decimals.
         QCOMPARE(leer_documento_factura("FV", "124").cabecera.value("total_con_igtf").toDouble(), 119.48);
     }
