@@ -69,6 +69,29 @@ QString titulo_nota(const ValoresFactura& v, const QString& credito, const QStri
     return otro;
 }
 
+
+// The header values of the two IGTF sheets: the title, the place, the payment condition, the
+// IGTF legend and the short article codes.
+void valores_cabecera_igtf(DocumentoFactura& doc) {
+    ValoresFactura& v = doc.cabecera;
+    QString titulo = QStringLiteral("Factura No. ");
+    if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
+    else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
+    pon(v, "titulo", titulo + txt(v, "numero"));
+    pon(v, "empresa_ciudad", empresa().empresa_ciudad);
+    const bool contado = txt(v, "contado_texto") == QLatin1String("CONTADO");
+    pon(v, "condicion", contado ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
+    pon(v, "vence_credito", contado ? QString() : texto_celda_factura(v.value(QStringLiteral("fecha_vence")), FormatoCelda::Fecha));
+    pon(v, "leyenda_igtf", QStringLiteral("IGTF POR CARGO DE MONEDA EXTRANJERA 3% (USD ") +
+                               texto_celda_factura(v.value(QStringLiteral("igtf_base")), FormatoCelda::Monto) + QStringLiteral(")  USD ") +
+                               texto_celda_factura(v.value(QStringLiteral("igtf_documento")), FormatoCelda::Monto));
+    for (auto& l : doc.lineas) {
+        l.insert(QStringLiteral("codigo_corto"), l.value(QStringLiteral("codart")).toString().right(3).trimmed());
+        l.insert(QStringLiteral("marca_exento"),
+                 l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E") ? QStringLiteral("(E)") : QString());
+    }
+}
+
 // ------------------------------------------------------------------ standard sheet
 DisenoFactura estandar() {
     DisenoFactura d;
@@ -539,30 +562,91 @@ DisenoFactura igtf_leyenda() {
     d.ajuste = AjusteDetalle::Colapsa;
     d.alto_nominal = 12.25;
     d.colapsa_tras_lineas = true;
+    d.calcular = valores_cabecera_igtf;
+    return d;
+}
+
+// ------------------------------------------------------------------ sheet with the IGTF and the order number
+DisenoFactura igtf_orden() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("igtf_orden");
+    d.hoja = QStringLiteral("fpIgtfOrden");
+    d.columnas = 10;
+    d.filas = 49;
+    d.anchos = {7.58, 5.62, 3.70, 9.00, 12.50, 7.70, 17.00, 2.70, 11.80, 13.80};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 22.31}, {2, 19.69}, {3, 45.94}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {41, 2.63}, {42, 1.97}, {43, 2.63}};
+    for (int f = 18; f <= 40; ++f) d.altos.push_back({f, 12.47});
+    d.tamano = 8.4;
+    d.uniones = {Rango{2, 8, 4, 8},   Rango{5, 8, 7, 9},   Rango{9, 8, 10, 8},  Rango{9, 9, 10, 9},  Rango{2, 10, 3, 10},
+                 Rango{4, 10, 7, 12}, Rango{2, 13, 3, 13}, Rango{4, 13, 5, 13}, Rango{2, 14, 3, 14}, Rango{8, 14, 9, 14},
+                 Rango{8, 15, 9, 15}, Rango{4, 16, 8, 16}, Rango{1, 49, 7, 49}};
+    for (int f = 44; f <= 49; ++f) d.uniones.push_back(Rango{8, f, 9, f});
+    const QMap<QPair<int, int>, const char*> fijas = {
+        {{4, 9}, "Fecha de emisión:"}, {{5, 9}, "Lugar:"}, {{8, 2}, "Nombre o Razón Social:"}, {{8, 9}, "CONTRIBUYENTE ORDINARIO"},
+        {{9, 9}, "ESPECIAL"}, {{10, 2}, "Dirección:"}, {{13, 2}, "Teléfono:"}, {{13, 9}, "Rif:"}, {{14, 2}, "Nro OC:"},
+        {{14, 7}, "Condiciones de Pago:"}, {{15, 7}, "Fecha de Vencimiento:"}, {{16, 2}, "Cantidad"}, {{16, 3}, "Cod."},
+        {{16, 4}, "Descripción"}, {{16, 9}, "Precio Unitario"}, {{16, 10}, "Monto"}, {{44, 2}, "Forma "}, {{45, 2}, "de pago"},
+        {{45, 4}, "Efectivo"}, {{45, 5}, "T/Débito"}, {{45, 6}, "Cheque"}, {{45, 7}, "Otros"}, {{46, 2}, "No."}, {{46, 5}, "Banco"},
+    };
+    for (auto it = fijas.begin(); it != fijas.end(); ++it)
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 16, 10, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
+        {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10, .alineacion = kCen},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true},
+        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true},
+        {.columna = 4, .fila = 13, .valor = "tel1", .tamano = 10},
+        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
+        {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,
+         .alineacion = kCen, .si = "nota"},
+        {.columna = 10, .fila = 13, .valor = "cliente_rif", .tamano = 10},
+        {.columna = 4, .fila = 14, .valor = "nro_orden", .columnas = 3},
+        {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
+        {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 2},
+        {.columna = 8, .fila = 44, .texto = "Descuentos ", .valor = "moneda", .columnas = 2, .tamano = 8},
+        {.columna = 10, .fila = 44, .valor = "descuento", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 8, .fila = 45, .texto = "Total Exento ", .valor = "moneda", .columnas = 2, .tamano = 8},
+        {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 8, .fila = 46, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .tamano = 8},
+        {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .columnas = 2},
+        // The stored IVA, so that the printed amounts add up to the printed total.
+        {.columna = 10, .fila = 47, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 8, .fila = 48, .valor = "etiqueta_igtf", .columnas = 2},
+        {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .tamano = 10},
+        {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+    };
+    for (auto& c : bloque_bolivares(28, 2, 5, 9, true)) d.celdas.push_back(c);
+    d.cuenta_bancaria = true;
+    d.detalle_desde = 17;
+    d.detalle_hasta = 41;
+    d.reserva_detalle = 14;  // rows 28 to 41 hold the bolívar block
+    d.reserva_si = QStringLiteral("en_dolares");
+    d.renglon = {
+        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 3, .valor = "codigo_corto", .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
+        {.columna = 8, .valor = "marca_exento", .tamano = 10, .fuente = "Arial"},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.colapsa_uno_mas = true;
     d.calcular = [](DocumentoFactura& doc) {
-        ValoresFactura& v = doc.cabecera;
-        QString titulo = QStringLiteral("Factura No. ");
-        if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
-        else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
-        pon(v, "titulo", titulo + txt(v, "numero"));
-        pon(v, "empresa_ciudad", empresa().empresa_ciudad);
-        const bool contado = txt(v, "contado_texto") == QLatin1String("CONTADO");
-        pon(v, "condicion", contado ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
-        pon(v, "vence_credito", contado ? QString() : texto_celda_factura(v.value(QStringLiteral("fecha_vence")), FormatoCelda::Fecha));
-        pon(v, "leyenda_igtf", QStringLiteral("IGTF POR CARGO DE MONEDA EXTRANJERA 3% (USD ") +
-                                   texto_celda_factura(v.value(QStringLiteral("igtf_base")), FormatoCelda::Monto) + QStringLiteral(")  USD ") +
-                                   texto_celda_factura(v.value(QStringLiteral("igtf_documento")), FormatoCelda::Monto));
-        for (auto& l : doc.lineas) {
-            l.insert(QStringLiteral("codigo_corto"), l.value(QStringLiteral("codart")).toString().right(3).trimmed());
-            l.insert(QStringLiteral("marca_exento"),
-                     l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E") ? QStringLiteral("(E)") : QString());
-        }
+        valores_cabecera_igtf(doc);
+        pon(doc.cabecera, "etiqueta_igtf", valor_cierto(doc.cabecera.value(QStringLiteral("en_dolares"))) ? QStringLiteral("3% IGTF USD.")
+                                                                                                             : QStringLiteral("3% IGTF BS."));
     };
     return d;
 }
 
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden()};
     return todos;
 }
 
