@@ -44,7 +44,8 @@ const char* const kConsulta =
     "b.fecha_vence, c.cantidad, c.desc_art, c.precio, c.porc_iva, c.tipo_iva, c.codart, c.dcto, c.cant_pre, "
     "b.num_fact, b.contado, a.tel1, b.vendedor, b.instalador, b.texcenta, b.descuento, b.subtotal, b.total, b.tiva, "
     "b.piva_red, b.piva, b.porc_dcto, b.dolar, b.factor, b.numeroa, b.tipo_doca, b.nro_orden, b.direnvio, b.entrega, "
-    "b.dirigido, b.vigencia, b.precinto, a.cod_edo, a.cod_ciu, a.dircobro, a.codcli AS idcli, e.uni_des AS des_uni, "
+    "b.dirigido, b.vigencia, b.precinto, b.inicial, a.cod_edo, a.cod_ciu, a.dircobro, a.tel2, a.nro_casa, "
+    "a.codcli AS idcli, e.uni_des AS des_uni, "
     "ch.cho_des AS chofer, t.nombre, t.apellido "
     "FROM clientes a INNER JOIN encventa b ON a.codigo = b.codcli AND a.tipo = b.tipo "
     "INNER JOIN renventa c ON b.numero = c.numero AND b.tipo_doc = c.tipo_doc "
@@ -151,7 +152,7 @@ void calcular_valores_factura(DocumentoFactura& d) {
     auto pon = [&c](const char* nombre, const QVariant& v) { c.insert(QLatin1String(nombre), v); };
     QString dir = txt(c, "direccion");
     pon("direccion", dir.replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    for (const char* n : {"direnvio", "precinto", "entrega", "dirigido", "vigencia", "comentarios", "tel1", "nro_orden",
+    for (const char* n : {"direnvio", "precinto", "entrega", "dirigido", "vigencia", "comentarios", "tel1", "tel2", "nro_orden",
                           "razonsocial", "chofer", "idcli", "nombre", "apellido"})
         pon(n, txt(c, n));
 
@@ -207,7 +208,11 @@ void calcular_valores_factura(DocumentoFactura& d) {
     }
     double absoluto = std::fabs(total);
     pon("total_letras", QStringLiteral("SON: ") + monto_en_letras(absoluto));
-    for (auto& l : d.lineas) calcular_renglon(l);
+    int item = 0;
+    for (auto& l : d.lineas) {
+        calcular_renglon(l);
+        l.insert(QStringLiteral("item"), ++item);
+    }
 }
 
 bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura& v, int fila) {
@@ -391,8 +396,6 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         escribir_celda_factura(h, c, cab, f);
         fila_final = std::max(fila_final, f);
     }
-    if (d.escribir) d.escribir(h, d, *p, libre);
-
     // Keeping the foot in place: the height the detail rows take beyond the design hides
     // spare rows at the end of the area, never a row that holds a line.
     if (d.ajuste == AjusteDetalle::Colapsa && desplazamiento == 0) {
@@ -422,6 +425,27 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
             for (int f = d.detalle_hasta; f >= std::max(ultima_oculta, primera_libre); --f) h.set_alto_fila(f, 0);
         }
     }
+
+    if (d.pie_movil_filas > 0) {
+        // Its last row: the row above the hidden rows at the end of the area, and never above
+        // what the lines and the blocks after them took.
+        int f = d.detalle_hasta + desplazamiento;
+        while (f >= d.detalle_desde && h.alto_fila(f) == 0) --f;
+        int ocupada = libre - 1;
+        for (int r = libre; r <= d.detalle_hasta + desplazamiento; ++r)
+            for (int col = 1; col <= h.columnas(); ++col)
+                if (!h.texto(col, r).isEmpty() && !(r == d.filas + desplazamiento && h.texto(col, r) == QLatin1String("."))) ocupada = r;
+        if (f - d.pie_movil_filas + 1 <= ocupada) {
+            f = ocupada + d.pie_movil_filas;
+            for (int r = ocupada + 1; r <= f; ++r)
+                if (r > h.filas() || h.alto_fila(r) == 0) {
+                    if (r > h.filas()) h.set_filas(r);
+                    h.set_alto_fila(r, d.alto_nominal);
+                }
+        }
+        for (const CeldaFactura& c : d.pie_movil) escribir_celda_factura(h, c, cab, f + c.fila);
+    }
+    if (d.escribir) d.escribir(h, d, *p, libre);
     return libre;
 }
 

@@ -99,6 +99,11 @@ struct DisenoFactura {
     bool colapsa_tras_lineas = false;            // hides the n + 1 rows after the lines instead
     int reserva_detalle = 0;                     // rows at the end of the area that a block takes when
     QString reserva_si;                          // this value holds (they move with the foot)
+    // A foot block that stands just above the hidden rows of the detail area: its cells' rows
+    // count back from its last row (0, -1, ...). It never covers a line: with many lines it
+    // comes after them, on a further page when needed.
+    std::vector<CeldaFactura> pie_movil;
+    int pie_movil_filas = 0;
     QString alto_fila1;                          // the saved setting ("RowBP", "Col1") holding row 1's height
     // Shared blocks named by the sheet.
     bool cuenta_bancaria = false;                // the bank-account note in the last two rows

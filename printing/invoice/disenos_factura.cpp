@@ -6,8 +6,12 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/letras.h"
 
 #include <QMap>
+
+#include <cmath>
 
 namespace morvel {
 
@@ -645,8 +649,196 @@ DisenoFactura igtf_orden() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with the payment form and the IGTF perception
+DisenoFactura percepcion_igtf() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("percepcion_igtf");
+    d.hoja = QStringLiteral("fpFacturaPercepcionIgtf");
+    d.ancho = 12585;
+    d.columnas = 10;
+    d.filas = 36;
+    d.anchos = {2.37, 9.33, 23.62, 11.3, 3.5, 6.25, 9.08, 12.08, 11.5, 2.37};
+    d.altos = {{1, 82.38}, {7, 10.5}, {13, 14.7}};
+    d.tamano = 11.25;
+    d.uniones = {Rango{3, 13, 4, 13}};
+    auto fija = [&d](int fila, int columna, const char* texto, double tamano = 10.5) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano});
+    };
+    fija(3, 2, "NOMBRE (S) APELLIDOS O RAZÓN SOCIAL");
+    fija(4, 7, "FECHA DE EMISIÓN:  ");
+    fija(5, 7, "FECHA VENCIMIENTO :");
+    fija(6, 2, "CLIENTE: ");
+    fija(6, 7, "CONDICIÓN:");
+    fija(7, 2, "RIF:");
+    fija(7, 7, "FORMA DE PAGO:");
+    fija(8, 2, "LIC AE:");
+    fija(8, 7, "VENDEDOR:");
+    fija(9, 2, "DIRECCIÓN:", 11.25);
+    fija(9, 7, "NOTA DE ENTREGA:");
+    fija(10, 7, "ORDEN DE COMPRA:");
+    fija(12, 2, "TELÉFONOS:", 11.25);
+    fija(13, 2, "CÓDIGO");
+    fija(13, 3, "DESCRIPCIÓN DEL ARTÍCULO");
+    fija(13, 6, "UNIDAD DE MEDIDA", 7.5);
+    fija(13, 7, "CANTIDAD");
+    fija(13, 8, "PRECIO UNITARIO");
+    fija(13, 9, "IMPORTE BS.");
+    d.celdas = {
+        {.columna = 7, .fila = 3, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 10.5},
+        {.columna = 9, .fila = 3, .valor = "numero8", .negrita = true, .tamano = 9},
+        {.columna = 2, .fila = 4, .valor = "razonsocial", .columnas = 4, .filas = 2, .negrita = true, .tamano = 9, .ajustar = true},
+        {.columna = 9, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
+        {.columna = 9, .fila = 5, .valor = "fecha_vence", .formato = kFecha},
+        {.columna = 3, .fila = 6, .valor = "idcli", .negrita = true, .tamano = 9},
+        {.columna = 9, .fila = 6, .valor = "contado_texto"},
+        {.columna = 9, .fila = 7, .valor = "forma_pago"},
+        {.columna = 9, .fila = 8, .valor = "vendedor_texto"},
+        {.columna = 9, .fila = 9, .valor = "nota_entrega", .negrita = true},
+        {.columna = 9, .fila = 10, .valor = "nro_orden"},
+        {.columna = 3, .fila = 7, .valor = "cliente_rif", .negrita = true, .tamano = 9},
+        {.columna = 3, .fila = 8, .valor = "empresa_terceros", .negrita = true, .tamano = 9},
+        {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 8, .ajustar = true},
+        {.columna = 3, .fila = 12, .valor = "telefonos"},
+    };
+    d.detalle_desde = 14;
+    d.detalle_hasta = 36;
+    d.renglon = {
+        {.columna = 2, .valor = "codart", .tamano = 8},
+        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 7, .fuente = "Arial", .ajustar = true},
+        {.columna = 5, .valor = "marca_exento", .tamano = 8, .alineacion = kCen},
+        {.columna = 6, .valor = "des_uni", .tamano = 7, .fuente = "Arial", .alineacion = kCen},
+        {.columna = 7, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 8, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.fila_documentos_afectados = 2;
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.colapsa_uno_mas = true;
+    auto total = [&d](int fila, const char* etiqueta, const char* valor) {
+        d.pie_movil.push_back({.columna = 7, .fila = fila, .texto = QString::fromUtf8(etiqueta), .negrita = true, .tamano = 8.5});
+        d.pie_movil.push_back({.columna = 9, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .tamano = 8, .alineacion = kDer});
+    };
+    total(-6, "BASE IMPONIBLE Bs.:", "subtotal");
+    total(-5, "MONTO EXENTO Bs:", "texcenta");
+    d.pie_movil.push_back({.columna = 7, .fila = -4, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "% Bs.:", .negrita = true, .tamano = 8.5});
+    d.pie_movil.push_back({.columna = 9, .fila = -4, .valor = "tiva", .formato = kMonto, .tamano = 8, .alineacion = kDer});
+    d.pie_movil.push_back({.columna = 7, .fila = -3, .valor = "etiqueta_total", .negrita = true, .tamano = 8.5});
+    d.pie_movil.push_back({.columna = 9, .fila = -3, .valor = "total", .formato = kMonto, .tamano = 8, .alineacion = kDer, .salvo = "total_largo"});
+    d.pie_movil.push_back({.columna = 9, .fila = -3, .valor = "total", .formato = kMonto, .tamano = 7, .alineacion = kDer, .si = "total_largo"});
+    total(-2, "MONTO PAGADO EN DIVISAS", "igtf_base");
+    total(-1, "3% I.G.T.F Bs:", "igtf_documento");
+    total(0, "TOTAL A PAGAR Bs.:", "total_con_igtf");
+    d.pie_movil.push_back({.columna = 1, .fila = -6, .texto = "EN CUMPLIMIENTO A LA PA SNAT/2022/000013 PUBLICADO EN G.O NRO. 42.339 DE", .tamano = 7});
+    d.pie_movil.push_back({.columna = 1, .fila = -5, .texto = "FECHA 17-03-2022. SE REALIZA LA PERCEPCIÓN DEL 3% DE IGTF POR PAGO EN DIVISAS", .tamano = 7});
+    d.pie_movil.push_back({.columna = 3, .fila = -4, .texto = "RECIBI CONFORME"});
+    d.pie_movil.push_back({.columna = 3, .fila = -2, .texto = "___________________"});
+    d.pie_movil.push_back({.columna = 1, .fila = 0, .valor = "total_pagar_letras", .columnas = 6, .tamano = 8});
+    d.pie_movil.push_back({.columna = 2, .fila = -2, .texto = "Números de cuenta bancaria a nombre de la empresa, a su disposición", .si = "empresa_cuenta"});
+    d.pie_movil.push_back({.columna = 2, .fila = -1, .valor = "empresa_cuenta", .si = "empresa_cuenta"});
+    d.pie_movil_filas = 7;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("FACTURA: ")));
+        pon(v, "numero8", QStringLiteral("%1").arg(v.value(QStringLiteral("numero")).toLongLong(), 8, 10, QLatin1Char('0')));
+        static const char* const formas[] = {"Efectivo", "Cheque", "Transferencia", "Depósito", "50%OC 50%Crédito"};
+        const QVariant inicial = v.value(QStringLiteral("inicial"));
+        const int codigo = inicial.isNull() ? -1 : inicial.toInt();
+        pon(v, "forma_pago", codigo >= 0 && codigo <= 4 ? QString::fromUtf8(formas[codigo]).toUpper() : QString());
+        bool ok = false;
+        const int vend = id_trabajador(v, "vendedor", &ok);
+        if (!v.value(QStringLiteral("vendedor")).isNull()) pon(v, "vendedor_texto", describir_trabajador(vend, 0));
+        const QString tipo_a = txt(v, "tipo_doca");
+        pon(v, "nota_entrega", !tipo_a.isEmpty() && es_tipo_doc_nota_entrega(tipo_a) && es_tipo_doc_fiscal(tipo_a)
+                                   ? tipo_a + QLatin1Char(' ') + txt(v, "numeroa")
+                                   : QStringLiteral("N/A"));
+        pon(v, "empresa_terceros", empresa().empresa_terceros);
+        pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
+        pon(v, "telefonos", txt(v, "tel1") + QStringLiteral(" / ") + txt(v, "tel2"));
+        pon(v, "etiqueta_total", valor_cierto(v.value(QStringLiteral("nota"))) ? QStringLiteral("TOTAL DOCUMENTO Bs.:")
+                                                                                : QStringLiteral("TOTAL FACTURA Bs.:"));
+        const double total = v.value(QStringLiteral("total")).toDouble();
+        pon(v, "total_largo", (total < 0 ? QString() : QStringLiteral(" ")).append(QString::number(total, 'f', 2)).size() > 15);
+        double a_pagar = std::fabs(v.value(QStringLiteral("total_con_igtf")).toDouble());
+        pon(v, "total_pagar_letras", QStringLiteral("SON :") + monto_en_letras(a_pagar));
+        for (auto& l : doc.lineas)
+            l.insert(QStringLiteral("marca_exento"),
+                     l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E") ? QStringLiteral("(E)") : QString());
+    };
+    return d;
+}
+
+// ------------------------------------------------------------------ delivery order with units and receipt line
+DisenoFactura unidades_recibi() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("unidades_recibi");
+    d.hoja = QStringLiteral("fpFacturaUnidadesRecibi");
+    d.ancho = 12585;
+    d.columnas = 10;
+    d.filas = 37;
+    d.anchos = {4, 9.33, 20.75, 9.75, 6, 6, 21.75, 6, 9.5, 3};
+    d.altos = {{1, 82.38}, {6, 10.5}, {13, 0}, {14, 12.73}};
+    d.tamano = 11.25;
+    d.uniones = {Rango{5, 8, 6, 8}};
+    auto fija = [&d](int fila, int columna, const char* texto, double tamano = 10.5) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano});
+    };
+    fija(2, 2, "NOMBRE (S) APELLIDOS O RAZON SOCIAL");
+    fija(2, 7, "ORDEN DE ENTREGA: ");
+    fija(3, 7, "FECHA DE EMISION:  ");
+    fija(4, 7, "ORDEN DE COMPRA: ");
+    fija(5, 2, "CLIENTE:");
+    fija(5, 7, "CODIGO DE PROVEEDOR :");
+    fija(6, 2, "RIF:");
+    fija(6, 7, "ORDEN DE MTTO:.");
+    fija(8, 2, "DIRECCIÓN:", 11.25);
+    fija(8, 5, "ENTREGAR EN:", 11.25);
+    for (auto [c, t] : std::initializer_list<std::pair<int, const char*>>{{1, "ITEM"}, {2, "CODIGO"}, {3, "DESCRIPCION DEL ARTICULO"},
+                                                                          {5, "UNIDAD DE MEDIDA"}, {6, "PESO "}, {7, "CARACTERISTICA"},
+                                                                          {8, "CANTIDAD"}, {9, "PRECIO"}})
+        fija(14, c, t, 7.5);
+    d.celdas = {
+        {.columna = 8, .fila = 2, .valor = "numero8", .tamano = 8},
+        {.columna = 2, .fila = 3, .valor = "razonsocial", .columnas = 4, .filas = 2, .tamano = 8, .ajustar = true},
+        {.columna = 8, .fila = 3, .valor = "fecha_emision", .formato = kFecha},
+        {.columna = 8, .fila = 4, .valor = "nro_orden"},
+        {.columna = 3, .fila = 5, .valor = "idcli"},
+        {.columna = 8, .fila = 5, .valor = "nro_casa", .si = "proveedor_valido"},
+        {.columna = 3, .fila = 6, .valor = "cliente_rif", .tamano = 8.25},
+        {.columna = 3, .fila = 8, .valor = "direccion", .columnas = 2, .filas = 4, .tamano = 8, .ajustar = true},
+        {.columna = 7, .fila = 8, .valor = "entregar_en", .columnas = 2, .filas = 4, .tamano = 8, .ajustar = true},
+    };
+    d.detalle_desde = 15;
+    d.detalle_hasta = 37;
+    d.renglon = {
+        {.columna = 1, .valor = "item", .tamano = 8, .alineacion = kCen},
+        {.columna = 2, .valor = "codart", .tamano = 8},
+        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 8, .fuente = "Arial", .ajustar = true},
+        {.columna = 5, .valor = "des_uni", .tamano = 6, .alineacion = kCen},
+        {.columna = 7, .valor = "desc_art", .tamano = 8, .fuente = "Arial", .alineacion = kCen, .ajustar = true},
+        {.columna = 8, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.colapsa_uno_mas = true;
+    d.pie_movil = {
+        {.columna = 3, .fila = -3, .texto = "RECIBI CONFORME"},
+        {.columna = 3, .fila = 0, .texto = "___________________"},
+        {.columna = 2, .fila = -2, .texto = "Números de cuenta bancaria a nombre de la empresa, a su disposición", .si = "empresa_cuenta"},
+        {.columna = 2, .fila = -1, .valor = "empresa_cuenta", .si = "empresa_cuenta"},
+    };
+    d.pie_movil_filas = 4;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        pon(v, "numero8", QStringLiteral("%1").arg(v.value(QStringLiteral("numero")).toLongLong(), 8, 10, QLatin1Char('0')));
+        pon(v, "proveedor_valido", v.value(QStringLiteral("nro_casa")).toLongLong() > 0);
+        pon(v, "entregar_en", txt(v, "dircobro").trimmed().isEmpty() ? txt(v, "direccion") : txt(v, "dircobro"));
+        pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi()};
     return todos;
 }
 

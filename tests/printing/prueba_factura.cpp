@@ -202,6 +202,21 @@ private slots:
             QCOMPARE(h.filas(), 66);
             for (int f = 18; f <= 57; ++f) QVERIFY(h.alto_fila(f) > 0);
         }
+        {
+            // A foot that stands above the hidden rows comes after the lines when they reach it.
+            const DisenoFactura& p = diseno_factura("percepcion_igtf");
+            Hoja h;
+            const double alto = mostrar_factura(h, p);
+            llenar_factura(h, p, documento_en_memoria(2), alto);
+            QCOMPARE(h.texto(7, 29), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(h.alto_fila(36), 0.0);
+            Hoja g;
+            llenar_factura(g, p, documento_en_memoria(30), mostrar_factura(g, p));
+            QCOMPARE(g.texto(2, 43), QStringLiteral("L30"));
+            QCOMPARE(g.texto(7, 44), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(g.texto(9, 50), QStringLiteral("116,00"));
+            for (int f = 14; f <= 50; ++f) QVERIFY(g.alto_fila(f) > 0);
+        }
     }
 };
 
@@ -304,6 +319,30 @@ private slots:
             {"tasa_bcv", "FV", "123", 3, 14, "CRÉDITO"},
             {"tasa_bcv", "NC", "5", 7, 7, "Nota de Crédito:"},
             {"tasa_bcv", "NC", "5", 2, 23, "Nota de Crédito aplicada a la factura 123 de fecha 14/05/2030"},
+            {"percepcion_igtf", "FV", "123", 7, 3, "FACTURA: "},
+            {"percepcion_igtf", "FV", "123", 9, 3, "00000123"},
+            {"percepcion_igtf", "FV", "123", 9, 9, "N/A"},
+            {"percepcion_igtf", "FV", "123", 5, 15, "(E)"},
+            {"percepcion_igtf", "FV", "123", 9, 14, "100,00"},
+            {"percepcion_igtf", "FV", "123", 7, 29, "BASE IMPONIBLE Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 29, "90,00"},
+            {"percepcion_igtf", "FV", "123", 7, 31, "IVA 16,00% Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 31, "14,40"},
+            {"percepcion_igtf", "FV", "123", 7, 32, "TOTAL FACTURA Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 35, "104,90"},
+            {"percepcion_igtf", "FV", "123", 1, 35, "SON :CIENTO CUATRO CON 90/100"},
+            {"percepcion_igtf", "FV", "124", 9, 33, "116,00"},
+            {"percepcion_igtf", "FV", "124", 9, 34, "3,48"},
+            {"percepcion_igtf", "FV", "124", 9, 35, "119,48"},
+            {"percepcion_igtf", "NC", "5", 7, 3, "Nota de Crédito:"},
+            {"percepcion_igtf", "NC", "5", 7, 32, "TOTAL DOCUMENTO Bs.:"},
+            {"percepcion_igtf", "NC", "5", 2, 17, "Detalle de los documentos afectados:"},
+            {"unidades_recibi", "FV", "123", 8, 2, "00000123"},
+            {"unidades_recibi", "FV", "123", 1, 16, "2"},
+            {"unidades_recibi", "FV", "123", 7, 15, "Tornillo"},
+            {"unidades_recibi", "FV", "123", 7, 8, "Calle 1, Maracay"},
+            {"unidades_recibi", "FV", "123", 3, 33, "RECIBI CONFORME"},
+            {"unidades_recibi", "FV", "123", 3, 36, "___________________"},
             {"igtf_orden", "FV", "124", 9, 10, "Factura No. 124"},
             {"igtf_orden", "FV", "124", 10, 17, "100,00"},
             {"igtf_orden", "FV", "124", 8, 44, "Descuentos USD."},
