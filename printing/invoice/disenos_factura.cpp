@@ -8,6 +8,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/letras.h"
+#include "core/numeros.h"
 
 #include <QMap>
 
@@ -837,8 +838,136 @@ DisenoFactura unidades_recibi() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with state, city and shipping address
+DisenoFactura envio_cheque() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("envio_cheque");
+    d.hoja = QStringLiteral("fpFacturaEnvioCheque");
+    d.columnas = 10;
+    d.filas = 53;
+    d.anchos = {0.81, 16.75, 8.58, 5.37, 7.75, 12.5, 12.25, 5.62, 11.33, 11};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 22.31}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {12, 2.63}, {14, 12.75}};
+    for (int f = 15; f <= 27; ++f) d.altos.push_back({f, 12.47});
+    for (int f = 46; f <= 51; ++f) d.altos.push_back({f, 12.47});
+    d.fuente = QStringLiteral("Lucida Sans");
+    d.tamano = 10.5;
+    d.alto_fila1 = QStringLiteral("Col1");
+    d.uniones = {Rango{3, 13, 7, 13}, Rango{2, 41, 10, 41}, Rango{2, 43, 5, 48}};
+    for (int f = 42; f <= 46; ++f) d.uniones.push_back(Rango{7, f, 8, f});
+    for (int f = 42; f <= 48; ++f) d.uniones.push_back(Rango{9, f, 10, f});
+    const auto izq = AlineacionH::Izquierda;
+    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a, double tamano = 0) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .tamano = tamano, .alineacion = a});
+    };
+    fija(8, 2, "Razón Social:", izq);
+    fija(8, 9, "Emisión:", izq);
+    fija(9, 2, "Dirección:", izq);
+    fija(9, 9, "Vence:", izq);
+    fija(10, 2, "Estado:", izq);
+    fija(10, 5, "Ciudad:", izq);
+    fija(10, 9, "Crédito:", izq);
+    fija(11, 2, "Rif:", izq);
+    fija(11, 5, "Teléfono:", izq);
+    fija(13, 2, "Código", izq);
+    fija(13, 3, "Descripción", izq);
+    fija(13, 8, "Cant.", izq);
+    fija(13, 9, "Precio Unitario", kDer);
+    fija(13, 10, "Total", kDer);
+    fija(42, 2, "Observaciones:", izq);
+    fija(42, 7, "Sub Total:", kDer);
+    fija(43, 7, "Exento:", kDer);
+    fija(44, 7, "Descuento:", kDer);
+    fija(45, 7, "Base Imponible:", kDer);
+    fija(47, 8, "Total:", kDer, 12);
+    d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos},
+                {.rango = Rango{9, 8, 10, 11}, .estilo = EstiloBorde::Fino},
+                {.rango = Rango{2, 42, 6, 48}, .estilo = EstiloBorde::Puntos},
+                {.rango = Rango{7, 42, 10, 48}, .estilo = EstiloBorde::Puntos},
+                {.rango = Rango{2, 13, 10, 13}, .estilo = EstiloBorde::Fino, .rejilla = true}};
+    d.celdas = {
+        {.columna = 8, .fila = 5, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
+        {.columna = 7, .fila = 5, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
+        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .tamano = 9, .ajustar = true},
+        {.columna = 10, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 9},
+        {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 6, .tamano = 7.5, .ajustar = true},
+        {.columna = 9, .fila = 9, .si = "nota"},
+        {.columna = 10, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
+        {.columna = 3, .fila = 10, .valor = "estado_nombre", .si = "estado_nombre"},
+        {.columna = 6, .fila = 10, .valor = "ciudad_nombre", .si = "ciudad_nombre"},
+        {.columna = 9, .fila = 10, .si = "nota"},
+        {.columna = 10, .fila = 10, .valor = "dias_credito", .salvo = "nota"},
+        {.columna = 3, .fila = 11, .valor = "cliente_rif", .tamano = 9.25},
+        {.columna = 6, .fila = 11, .valor = "tel1", .tamano = 9.25},
+        {.columna = 7, .fila = 11, .valor = "vendedor_etiqueta", .negrita = true, .tamano = 9.25},
+        // The document's own shipping address.
+        {.columna = 2, .fila = 41, .texto = "Dirección de Envío: ", .valor = "direnvio", .columnas = 9, .tamano = 7, .ajustar = true,
+         .si = "direnvio"},
+        {.columna = 2, .fila = 43, .valor = "comentarios", .columnas = 4, .filas = 6, .ajustar = true},
+        {.columna = 9, .fila = 42, .valor = "bruto_abs", .formato = kMonto, .columnas = 2, .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .fila = 43, .valor = "exento_abs", .formato = kMonto, .columnas = 2, .alineacion = kDer},
+        {.columna = 7, .fila = 44, .texto = "Descuento(", .valor = "porc_dcto", .formato = kMonto, .sufijo = "%):", .columnas = 2,
+         .negrita = true, .tamano = 9, .alineacion = kDer, .si = "hay_porc_dcto"},
+        {.columna = 9, .fila = 44, .valor = "descuento_abs_neg", .formato = kMonto, .columnas = 2, .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .fila = 45, .valor = "base_abs", .formato = kMonto, .columnas = 2, .tamano = 9, .alineacion = kDer},
+        {.columna = 7, .fila = 46, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "% SOBRE B/IMP:", .columnas = 2,
+         .negrita = true, .alineacion = kDer},
+        {.columna = 9, .fila = 46, .valor = "iva_abs", .formato = kMonto, .columnas = 2, .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .fila = 47, .valor = "total_abs", .formato = kMonto, .columnas = 2, .negrita = true, .tamano = 9, .alineacion = kDer},
+        // The payee and account notes, below the comments box.
+        {.columna = 2, .fila = 50, .texto = "EMITIR CHEQUE Ó DEPOSITO A NOMBRE DE ", .valor = "empresa_razon_social", .negrita = true,
+         .tamano = 8, .salvo = "nota"},
+        {.columna = 2, .fila = 51, .valor = "empresa_cuenta", .negrita = true, .tamano = 8, .salvo = "nota"},
+        {.columna = 2, .fila = 52, .valor = "empresa_terceros", .negrita = true, .tamano = 8, .salvo = "nota"},
+    };
+    d.detalle_desde = 14;
+    d.detalle_hasta = 40;
+    d.alto_renglon = 11.5;
+    d.renglon = {
+        {.columna = 2, .valor = "codart", .tamano = 9},
+        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 9, .salvo = "nota_credito"},
+        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 9, .ajustar = true, .si = "nota_credito"},
+        {.columna = 8, .valor = "cantidad_entera", .tamano = 8, .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+        {.columna = 10, .valor = "monto_abs", .formato = kMonto, .tamano = 8, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.fila_documentos_afectados = 2;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        const QString numero = texto_celda_factura(v.value(QStringLiteral("numero")), FormatoCelda::MascaraFactura);
+        pon(v, "titulo_8", (txt(v, "tipo_doc").startsWith(QLatin1Char('F')) ? QStringLiteral("FACTURA: ") : QStringLiteral("PEDIDO: ")) + numero);
+        pon(v, "titulo_7", titulo_nota(v, QStringLiteral("NOTA DE CRÉDITO: "), QStringLiteral("NOTA DE DÉBITO: "), QString()) + numero);
+        const QVariant edo = v.value(QStringLiteral("cod_edo")), ciu = v.value(QStringLiteral("cod_ciu"));
+        pon(v, "estado_nombre", edo.isNull() ? QString() : buscar_descripcion_por_id(edo.toInt(), QStringLiteral("estado")));
+        pon(v, "ciudad_nombre", ciu.isNull() ? QString() : buscar_descripcion_por_id(ciu.toInt(), QStringLiteral("ciudad")));
+        const QString nombre = (txt(v, "nombre").trimmed().section(QLatin1Char(' '), 0, 0));
+        pon(v, "vendedor_etiqueta", v.value(QStringLiteral("vendedor")).isNull() ? QStringLiteral("Vendedor:")
+                                                                                  : QStringLiteral("Vendedor: ") + nombre);
+        for (const char* c : {"descuento", "texcenta", "subtotal", "total", "tiva"}) v.insert(QLatin1String(c), std::fabs(v.value(QLatin1String(c)).toDouble()));
+        const double dto = v.value(QStringLiteral("descuento")).toDouble(), exento = v.value(QStringLiteral("texcenta")).toDouble();
+        const double base = v.value(QStringLiteral("subtotal")).toDouble();
+        pon(v, "bruto_abs", exento + base + dto);
+        pon(v, "exento_abs", exento);
+        pon(v, "descuento_abs_neg", -dto);
+        pon(v, "base_abs", base);
+        pon(v, "iva_abs", v.value(QStringLiteral("tiva")).toDouble());
+        pon(v, "total_abs", v.value(QStringLiteral("total")).toDouble());
+        pon(v, "empresa_razon_social", empresa().empresa_razon_social);
+        pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
+        pon(v, "empresa_terceros", empresa().empresa_terceros);
+        for (auto& l : doc.lineas) {
+            const double cantidad = std::fabs(l.value(QStringLiteral("cantidad")).toDouble());
+            l.insert(QStringLiteral("cantidad_entera"), QString::number(qint64(std::nearbyint(redondear(cantidad, 2)))));
+            const double precio = l.value(QStringLiteral("precio")).toDouble(), dcto = l.value(QStringLiteral("dcto")).toDouble();
+            l.insert(QStringLiteral("monto_abs"), cantidad * (precio - precio * dcto / 100));
+        }
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque()};
     return todos;
 }
 

@@ -34,7 +34,8 @@ void documentos() {
     v.subtotal = 90, v.texcenta = 0.5, v.descuento = 10.5, v.tiva = 14.4, v.total = 104.9;
     v.comentarios = "Entrega en tienda";
     venta(v);
-    conexion().ejecutar("UPDATE encventa SET porc_dcto = 10 WHERE tipo_doc = 'FV' AND numero = 123");
+    conexion().ejecutar("UPDATE encventa SET porc_dcto = 10, direnvio = 'Galpón 3, Turmero' WHERE tipo_doc = 'FV' AND numero = 123");
+    conexion().ejecutar("UPDATE clientes SET dircobro = 'Cobro: Av. 5' WHERE codigo = '12345678'");
     renglon("FV", 123, "A1", "Tornillo", 2, 50, 16);
     renglon("FV", 123, "E1", "Libro", 1, 0.5, 0);
 
@@ -340,9 +341,26 @@ private slots:
             {"unidades_recibi", "FV", "123", 8, 2, "00000123"},
             {"unidades_recibi", "FV", "123", 1, 16, "2"},
             {"unidades_recibi", "FV", "123", 7, 15, "Tornillo"},
-            {"unidades_recibi", "FV", "123", 7, 8, "Calle 1, Maracay"},
+            {"unidades_recibi", "FV", "123", 7, 8, "Cobro: Av. 5"},
             {"unidades_recibi", "FV", "123", 3, 33, "RECIBI CONFORME"},
             {"unidades_recibi", "FV", "123", 3, 36, "___________________"},
+            {"envio_cheque", "FV", "123", 8, 5, "FACTURA: 000123"},
+            {"envio_cheque", "FV", "123", 10, 10, "30 DÍAS"},
+            {"envio_cheque", "FV", "123", 7, 11, "Vendedor:"},
+            {"envio_cheque", "FV", "123", 8, 14, "2"},
+            {"envio_cheque", "FV", "123", 10, 14, "100,00"},
+            {"envio_cheque", "FV", "123", 2, 41, "Dirección de Envío: Galpón 3, Turmero"},
+            {"envio_cheque", "FV", "123", 2, 43, "Entrega en tienda"},
+            {"envio_cheque", "FV", "123", 9, 42, "101,00"},
+            {"envio_cheque", "FV", "123", 7, 44, "Descuento(10,00%):"},
+            {"envio_cheque", "FV", "123", 9, 44, "-10,50"},
+            {"envio_cheque", "FV", "123", 7, 46, "IVA 16,00% SOBRE B/IMP:"},
+            {"envio_cheque", "FV", "123", 9, 47, "104,90"},
+            {"envio_cheque", "NC", "5", 7, 5, "NOTA DE CRÉDITO: 000005"},
+            {"envio_cheque", "NC", "5", 8, 5, ""},
+            {"envio_cheque", "NC", "5", 9, 9, ""},
+            {"envio_cheque", "NC", "5", 2, 41, ""},
+            {"envio_cheque", "NC", "5", 3, 20, "104,90"},
             {"igtf_orden", "FV", "124", 9, 10, "Factura No. 124"},
             {"igtf_orden", "FV", "124", 10, 17, "100,00"},
             {"igtf_orden", "FV", "124", 8, 44, "Descuentos USD."},
