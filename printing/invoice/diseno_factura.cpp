@@ -414,7 +414,7 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         };
         if (d.colapsa_tras_lineas) {
             // The n + 1 rows after the lines, those still empty.
-            for (int f = libre; f <= std::min(libre + n, d.detalle_hasta); ++f)
+            for (int f = libre; f <= std::min(libre + n - (d.colapsa_uno_mas ? 0 : 1), d.detalle_hasta); ++f)
                 if (vacia(f)) h.set_alto_fila(f, 0);
         } else {
             const int ultima_oculta = d.colapsa_uno_mas ? d.detalle_hasta - n : d.detalle_hasta - n + 1;

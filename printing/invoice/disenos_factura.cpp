@@ -567,6 +567,7 @@ DisenoFactura igtf_leyenda() {
     d.ajuste = AjusteDetalle::Colapsa;
     d.alto_nominal = 12.25;
     d.colapsa_tras_lineas = true;
+    d.colapsa_uno_mas = true;
     d.calcular = valores_cabecera_igtf;
     return d;
 }
@@ -966,8 +967,98 @@ DisenoFactura envio_cheque() {
     return d;
 }
 
+// ------------------------------------------------------------------ plain sheet with Arial lines
+DisenoFactura sencilla_arial() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("sencilla_arial");
+    d.hoja = QStringLiteral("fpFacturaSencillaArial");
+    d.columnas = 10;
+    d.filas = 49;
+    d.anchos = {0.81, 7, 5.62, 9.08, 9, 6, 18.87, 8.25, 14.25, 13.08};
+    d.alto_fila = 10.5;
+    d.altos = {{2, 11.81}, {3, 64.46}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {43, 7.5}, {44, 5.25}};
+    for (int f = 18; f <= 42; ++f) d.altos.push_back({f, 12.47});
+    d.tamano = 12;
+    d.uniones = {Rango{2, 8, 4, 8},   Rango{5, 8, 7, 9},   Rango{9, 8, 10, 8}, Rango{9, 9, 10, 9}, Rango{2, 10, 3, 10},
+                 Rango{4, 10, 7, 12}, Rango{2, 13, 3, 13}, Rango{4, 13, 5, 13}, Rango{2, 14, 3, 14}, Rango{8, 14, 9, 14},
+                 Rango{8, 15, 9, 15}, Rango{2, 16, 3, 16}, Rango{4, 16, 7, 16}, Rango{1, 48, 8, 48}, Rango{1, 49, 8, 49}};
+    const auto izq = AlineacionH::Izquierda;
+    auto fija = [&d](int fila, int columna, const char* texto, bool negrita, AlineacionH a) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = negrita, .alineacion = a});
+    };
+    fija(4, 9, "Fecha de emisión:", false, izq);
+    fija(5, 9, "Lugar:", false, izq);
+    fija(8, 2, "Nombre o Razón Social:", true, izq);
+    fija(10, 2, "Dirección:", true, izq);
+    fija(13, 2, "Teléfono:", true, izq);
+    fija(13, 9, "Rif:", false, izq);
+    fija(14, 2, "Vendedor:", true, izq);
+    fija(14, 7, "Condiciones de Pago:", true, izq);
+    fija(15, 7, "Fecha de Vencimiento:", true, izq);
+    fija(16, 2, "Código", true, izq);
+    fija(16, 4, "Descripción", true, izq);
+    fija(16, 8, "Cantidad", true, izq);
+    fija(16, 9, "Precio Unitario", true, kDer);
+    fija(16, 10, "Monto", true, kDer);
+    fija(45, 2, "Forma ", true, izq);
+    fija(45, 9, "Descuentos Bs.", true, izq);
+    fija(46, 2, "de pago", true, izq);
+    fija(46, 4, "Efectivo", false, izq);
+    fija(46, 5, "T/Débito", false, izq);
+    fija(46, 6, "Cheque", false, izq);
+    fija(46, 7, "Otros", false, izq);
+    fija(46, 9, "Total Exento Bs.", true, izq);
+    fija(47, 2, "No.", true, izq);
+    fija(47, 5, "Banco", false, kDer);
+    fija(47, 9, "Sub-Total Bs.", true, izq);
+    fija(49, 9, "TOTAL  Bs.", true, izq);
+    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 16, 10, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{4, 47, 4, 47}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{6, 47, 6, 47}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
+        {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10, .alineacion = kCen},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true},
+        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true},
+        {.columna = 9, .fila = 10, .texto = "Factura No. ", .valor = "numero", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
+        {.columna = 10, .fila = 13, .valor = "cliente_rif", .tamano = 10},
+        {.columna = 4, .fila = 13, .valor = "tel1", .columnas = 2, .tamano = 10},
+        {.columna = 4, .fila = 14, .valor = "vendedor", .tamano = 10},
+        {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
+        {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 2},
+        {.columna = 10, .fila = 45, .valor = "descuento", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true},
+        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 49, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+    };
+    d.cuenta_bancaria = true;
+    d.detalle_desde = 17;
+    d.detalle_hasta = 42;
+    d.renglon = {
+        {.columna = 2, .valor = "codart", .columnas = 2, .tamano = 10, .fuente = "Arial", .alineacion = izq},
+        {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
+        {.columna = 8, .valor = "cantidad", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.colapsa_tras_lineas = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        pon(v, "empresa_ciudad", empresa().empresa_ciudad);
+        const bool contado = txt(v, "contado_texto") == QLatin1String("CONTADO");
+        pon(v, "condicion", contado ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
+        pon(v, "vence_credito", contado ? QString() : texto_celda_factura(v.value(QStringLiteral("fecha_vence")), FormatoCelda::Fecha));
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial()};
     return todos;
 }
 
