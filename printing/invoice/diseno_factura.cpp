@@ -371,7 +371,8 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         const int c = d.columna_documentos_afectados;
         if (d.ajuste == AjusteDetalle::Crece && h.filas() < f + 3) h.set_filas(f + 3);
         const double factor = num(cab, "afectado_factor");
-        const double total = factor > 0 ? num(cab, "afectado_total") * factor : num(cab, "afectado_total");
+        const double total = factor > 0 ? (d.afectado_en_dolares ? num(cab, "afectado_total") / factor : num(cab, "afectado_total") * factor)
+                                        : num(cab, "afectado_total");
         ValoresFactura a = cab;
         a.insert(QStringLiteral("afectado_monto"), total);
         const std::vector<CeldaFactura> bloque = {

@@ -109,6 +109,7 @@ struct DisenoFactura {
     bool cuenta_bancaria = false;                // the bank-account note in the last two rows
     int fila_documentos_afectados = 0;           // the affected-document block, rows after the lines (0: none)
     int columna_documentos_afectados = 2;
+    bool afectado_en_dolares = false;            // its total shown divided by its factor (else multiplied)
     // What data cannot say: values of the layout's own, and cells written by code after the rest.
     std::function<void(DocumentoFactura&)> calcular;
     std::function<void(Hoja&, const DisenoFactura&, const DocumentoFactura&, int fila_libre)> escribir;

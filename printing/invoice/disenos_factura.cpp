@@ -2,6 +2,7 @@
 #include "printing/invoice/diseno_factura.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/entorno.h"
 #include "core/negocio/nomina.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
@@ -1057,8 +1058,81 @@ DisenoFactura sencilla_arial() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with the affected-document detail
+DisenoFactura comentarios() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("comentarios");
+    d.hoja = QStringLiteral("fpFacturaComentarios");
+    d.ancho = 12585;
+    d.columnas = 8;
+    d.filas = 27;
+    d.anchos = {2.75, 12.75, 15.83, 9.75, 11, 13.25, 13, 15.25};
+    d.altos = {{6, 0.66}, {7, 13.85}};
+    d.tamano = 11.25;
+    const auto izq = AlineacionH::Izquierda;
+    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .alineacion = a});
+    };
+    fija(9, 2, "Rif:", izq);
+    fija(9, 5, "Fecha Emision:", kDer);
+    fija(9, 7, "Fecha Vence:", kDer);
+    fija(10, 2, "Razón Social:", izq);
+    fija(11, 2, "Dirección Fiscal:", izq);
+    fija(12, 2, "Condición:", izq);
+    fija(12, 5, "Vendedor:", kDer);
+    fija(14, 2, "Código", izq);
+    fija(14, 3, "Descripción", izq);
+    fija(14, 6, "Cantidad", kDer);
+    fija(14, 7, "Precio", kDer);
+    fija(14, 8, "Monto Bruto", kDer);
+    fija(25, 7, "SUB-TOTAL:", izq);
+    fija(27, 7, "TOTAL A PAGAR:", izq);
+    d.bordes = {{.rango = Rango{2, 14, 8, 14}, .estilo = EstiloBorde::Fino},
+                {.rango = Rango{1, 24, 8, 24}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 7, .fila = 8, .valor = "titulo", .negrita = true, .alineacion = kDer},
+        {.columna = 8, .fila = 8, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = izq},
+        {.columna = 3, .fila = 9, .valor = "cliente_rif"},
+        {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},
+        {.columna = 8, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .alineacion = izq},
+        {.columna = 3, .fila = 10, .valor = "razonsocial", .columnas = 6},
+        {.columna = 3, .fila = 11, .valor = "direccion"},
+        {.columna = 3, .fila = 12, .valor = "contado_texto"},
+        {.columna = 6, .fila = 12, .valor = "vendedor"},
+        {.columna = 2, .fila = 13, .valor = "comentarios"},
+        {.columna = 8, .fila = 25, .valor = "subtotal", .formato = kMonto, .alineacion = kDer},
+        {.columna = 7, .fila = 26, .texto = "IVA ", .valor = "iva_tasa", .formato = FormatoCelda::Plano, .sufijo = " %:", .negrita = true},
+        {.columna = 8, .fila = 26, .valor = "tiva", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .fila = 27, .valor = "total", .formato = kMonto, .alineacion = kDer},
+        {.columna = 2, .fila = 25, .valor = "nota_pago1", .negrita = true},
+        {.columna = 2, .fila = 26, .valor = "nota_pago2"},
+        {.columna = 2, .fila = 27, .valor = "nota_pago3"},
+    };
+    d.detalle_desde = 15;
+    d.detalle_hasta = 23;
+    d.renglon = {
+        {.columna = 2, .valor = "codart"},
+        {.columna = 3, .valor = "desc_art"},
+        {.columna = 6, .valor = "cantidad", .formato = kMonto, .alineacion = kDer},
+        {.columna = 7, .valor = "precio", .formato = kMonto, .alineacion = kDer},
+        {.columna = 8, .valor = "monto", .formato = kMonto, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.fila_documentos_afectados = 3;
+    d.afectado_en_dolares = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Factura Nro:")));
+        // The installation's payment note: payee and bank accounts.
+        for (int i = 1; i <= 3; ++i)
+            v.insert(QStringLiteral("nota_pago%1").arg(i),
+                     leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Factura"), QStringLiteral("NotaPago%1").arg(i), QString()).toString());
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios()};
     return todos;
 }
 
