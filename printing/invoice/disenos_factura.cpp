@@ -1131,8 +1131,80 @@ DisenoFactura comentarios() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with the bank-account note
+DisenoFactura cuentas_arial() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("cuentas_arial");
+    d.hoja = QStringLiteral("fpFacturaCuentasArial");
+    d.columnas = 11;
+    d.filas = 47;
+    d.anchos = {2.87, 5.62, 3.7, 9, 10.83, 7.7, 17, 2.85, 4.25, 11.25, 11.33};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 34.13}, {2, 41.34}, {3, 29.53}, {4, 22.97}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75},
+               {38, 12.47}, {39, 12.47}, {40, 2.63}, {41, 1.97}, {42, 2.63}};
+    for (int f = 18; f <= 33; ++f) d.altos.push_back({f, 12.47});
+    d.tamano = 10.5;
+    d.uniones = {Rango{2, 8, 4, 8},   Rango{5, 8, 7, 9},    Rango{2, 10, 3, 10}, Rango{4, 10, 7, 12}, Rango{2, 13, 3, 13},
+                 Rango{4, 13, 5, 13}, Rango{8, 14, 10, 14}, Rango{8, 15, 10, 15}, Rango{2, 16, 3, 16}, Rango{4, 16, 9, 16},
+                 Rango{1, 46, 8, 46}, Rango{1, 47, 8, 47}};
+    const QMap<QPair<int, int>, const char*> fijas = {
+        {{8, 2}, "Nombre o Razón Social:"}, {{10, 2}, "Dirección:"}, {{13, 2}, "Teléfono:"}, {{14, 7}, "Condiciones de Pago:"},
+        {{15, 7}, "Fecha de Vencimiento:"}, {{16, 4}, "Descripción"}, {{43, 2}, "Forma "}, {{43, 10}, "Descuentos Bs."},
+        {{44, 2}, "de pago"}, {{44, 4}, "Efectivo"}, {{44, 5}, "T/Débito"}, {{44, 6}, "Cheque"}, {{44, 7}, "Otros"},
+        {{44, 10}, "Total Exento Bs."}, {{45, 2}, "No."}, {{45, 10}, "Sub-Total Bs."},
+    };
+    for (auto it = fijas.begin(); it != fijas.end(); ++it)
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    d.fijas.push_back({.columna = 2, .fila = 16, .texto = "Cantidad", .alineacion = kCen});
+    d.fijas.push_back({.columna = 10, .fila = 16, .texto = "Precio Unitario", .alineacion = kDer});
+    d.fijas.push_back({.columna = 11, .fila = 16, .texto = "Monto", .alineacion = kDer});
+    d.fijas.push_back({.columna = 5, .fila = 45, .texto = "Banco", .alineacion = kDer});
+    d.fijas.push_back({.columna = 10, .fila = 47, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 12});
+    d.bordes = {{.rango = Rango{2, 16, 11, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 42, 10, 42}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{4, 45, 4, 45}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{6, 45, 6, 45}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 10, .fila = 3, .valor = "lugar_fecha", .tamano = 10},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 3, .filas = 2, .tamano = 10, .ajustar = true},
+        {.columna = 4, .fila = 10, .valor = "direccion", .columnas = 4, .filas = 3, .tamano = 10, .ajustar = true, .cursiva = true},
+        {.columna = 4, .fila = 13, .valor = "tel1", .columnas = 2, .tamano = 10},
+        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 3, .negrita = true, .tamano = 11, .alineacion = kCen},
+        {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 3, .negrita = true, .tamano = 11,
+         .alineacion = kCen, .si = "nota"},
+        {.columna = 10, .fila = 13, .valor = "cliente_rif", .tamano = 10},
+        {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 4},
+        {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 3},
+        {.columna = 11, .fila = 43, .valor = "descuento", .formato = FormatoCelda::Plano, .tamano = 10, .alineacion = kDer},
+        {.columna = 11, .fila = 44, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 11, .fila = 45, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
+        {.columna = 11, .fila = 46, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 11, .fila = 47, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+    };
+    d.cuenta_bancaria = true;
+    d.detalle_desde = 17;
+    d.detalle_hasta = 39;
+    d.renglon = {
+        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 4, .valor = "desc_art", .columnas = 5, .tamano = 10, .fuente = "Arial", .ajustar = true},
+        {.columna = 9, .valor = "marca_exento", .tamano = 10, .fuente = "Arial"},
+        {.columna = 10, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 11, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.colapsa_uno_mas = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        valores_cabecera_igtf(doc);
+        ValoresFactura& v = doc.cabecera;
+        pon(v, "lugar_fecha", empresa().empresa_ciudad + QStringLiteral("  ") +
+                                  texto_celda_factura(v.value(QStringLiteral("fecha_emision")), FormatoCelda::Fecha));
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial()};
     return todos;
 }
 
