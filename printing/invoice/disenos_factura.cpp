@@ -1203,8 +1203,86 @@ DisenoFactura cuentas_arial() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with the affected-invoice line
+DisenoFactura original_notas() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("original_notas");
+    d.hoja = QStringLiteral("fpFacturaOriginalNotas");
+    d.ancho = 12500;
+    d.columnas = 10;
+    d.filas = 38;
+    d.anchos = {14.75, 5.62, 3.7, 6.62, 11, 7.7, 17, 2.85, 11.25, 11.33};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 22.31}, {2, 11.81}, {3, 53.81}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {18, 12.75}, {30, 2.63}, {31, 1.97}, {32, 2.63}};
+    for (int f = 19; f <= 29; ++f) d.altos.push_back({f, 12.47});
+    d.tamano = 9;
+    d.uniones = {Rango{2, 8, 4, 8},   Rango{9, 9, 10, 9},  Rango{9, 10, 10, 10}, Rango{9, 8, 10, 8}, Rango{5, 8, 8, 9},
+                 Rango{5, 11, 8, 13}, Rango{2, 11, 3, 11}, Rango{2, 14, 3, 14},  Rango{4, 14, 5, 14}, Rango{8, 15, 9, 15},
+                 Rango{8, 16, 9, 16}, Rango{3, 17, 8, 17}, Rango{3, 34, 5, 34}};
+    const QMap<QPair<int, int>, const char*> fijas = {
+        {{4, 9}, "Fecha de emisión:"}, {{5, 9}, "Lugar:"}, {{8, 2}, "Nombre o Razón Social:"}, {{9, 2}, "Rif:"},
+        {{9, 9}, "CONTRIBUYENTE ORDINARIO"}, {{10, 2}, "Dirección:"}, {{14, 2}, "Teléfono:"}, {{14, 7}, "Condiciones de Pago: "},
+        {{15, 7}, "Fecha de Vencimiento:"}, {{17, 2}, "Cantidad"}, {{17, 3}, "Descripción"}, {{17, 9}, "Precio Unitario"},
+        {{17, 10}, "Monto"}, {{33, 2}, "Forma "}, {{34, 2}, "de pago"}, {{34, 3}, "___________________________________"},
+        {{33, 9}, "Descuentos Bs."}, {{34, 9}, "Total Exento Bs."}, {{35, 9}, "Sub-Total Bs."}, {{36, 9}, "Base Imponible"},
+        {{38, 9}, "TOTAL  Bs."},
+    };
+    for (auto it = fijas.begin(); it != fijas.end(); ++it)
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    d.celdas = {
+        {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
+        {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 7},
+        {.columna = 5, .fila = 8, .valor = "razonsocial", .columnas = 4, .tamano = 8},
+        {.columna = 5, .fila = 9, .valor = "cliente_rif", .tamano = 8.25},
+        {.columna = 5, .fila = 10, .valor = "direccion", .columnas = 3, .filas = 3, .tamano = 8, .ajustar = true},
+        {.columna = 4, .fila = 14, .valor = "tel1", .columnas = 2, .tamano = 10},
+        {.columna = 3, .fila = 26, .valor = "empresa_terceros", .columnas = 7, .filas = 2, .ajustar = true, .si = "es_contado"},
+        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen, .salvo = "nota_credito"},
+        {.columna = 9, .fila = 10, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 9, .alineacion = kCen, .si = "nota_credito"},
+        {.columna = 9, .fila = 12, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,
+         .alineacion = kCen, .si = "nota"},
+        {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
+        {.columna = 8, .fila = 15, .valor = "fecha_vence", .formato = kFecha, .columnas = 2},
+        {.columna = 10, .fila = 33, .valor = "descuento", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 34, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 35, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 36, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 9, .fila = 37, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
+        {.columna = 10, .fila = 37, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 38, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 2, .fila = 35, .texto = "Números de cuenta bancaria a nombre de la empresa, a su disposición", .si = "empresa_cuenta"},
+        {.columna = 2, .fila = 36, .valor = "empresa_cuenta", .columnas = 6, .filas = 2, .ajustar = true, .si = "empresa_cuenta"},
+    };
+    d.detalle_desde = 18;
+    d.detalle_hasta = 31;
+    d.reserva_detalle = 6;  // rows 26 to 31 hold the legend of a cash sale
+    d.reserva_si = QStringLiteral("es_contado");
+    d.renglon = {
+        {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 8, .fuente = "Arial", .ajustar = true},
+        {.columna = 8, .valor = "marca_exento", .tamano = 8, .fuente = "Arial"},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.suma_desde = 17;
+    d.colapsa_uno_mas = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        valores_cabecera_igtf(doc);
+        ValoresFactura& v = doc.cabecera;
+        QString titulo = QStringLiteral("Factura No. ");
+        if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
+        else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
+        pon(v, "titulo", titulo + texto_celda_factura(v.value(QStringLiteral("numero")), FormatoCelda::MascaraFactura));
+        pon(v, "es_contado", v.value(QStringLiteral("contado")).toInt() != 0);
+        pon(v, "empresa_terceros", empresa().empresa_terceros);
+        pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas()};
     return todos;
 }
 
