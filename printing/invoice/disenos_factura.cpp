@@ -98,6 +98,40 @@ void valores_cabecera_igtf(DocumentoFactura& doc) {
     }
 }
 
+
+// The values of the sheets titled by the type's first letter with the seller's first name and
+// the amounts as their absolute values.
+void valores_titulo_vendedor(DocumentoFactura& doc) {
+    ValoresFactura& v = doc.cabecera;
+    const QString numero = texto_celda_factura(v.value(QStringLiteral("numero")), FormatoCelda::MascaraFactura);
+    pon(v, "titulo_8", (txt(v, "tipo_doc").startsWith(QLatin1Char('F')) ? QStringLiteral("FACTURA: ") : QStringLiteral("PEDIDO: ")) + numero);
+    pon(v, "titulo_7", titulo_nota(v, QStringLiteral("NOTA DE CRÉDITO: "), QStringLiteral("NOTA DE DÉBITO: "), QString()) + numero);
+    const QVariant edo = v.value(QStringLiteral("cod_edo")), ciu = v.value(QStringLiteral("cod_ciu"));
+    pon(v, "estado_nombre", edo.isNull() ? QString() : buscar_descripcion_por_id(edo.toInt(), QStringLiteral("estado")));
+    pon(v, "ciudad_nombre", ciu.isNull() ? QString() : buscar_descripcion_por_id(ciu.toInt(), QStringLiteral("ciudad")));
+    const QString nombre = (txt(v, "nombre").trimmed().section(QLatin1Char(' '), 0, 0));
+    pon(v, "vendedor_etiqueta", v.value(QStringLiteral("vendedor")).isNull() ? QStringLiteral("Vendedor:")
+                                                                              : QStringLiteral("Vendedor: ") + nombre);
+    for (const char* c : {"descuento", "texcenta", "subtotal", "total", "tiva"}) v.insert(QLatin1String(c), std::fabs(v.value(QLatin1String(c)).toDouble()));
+    const double dto = v.value(QStringLiteral("descuento")).toDouble(), exento = v.value(QStringLiteral("texcenta")).toDouble();
+    const double base = v.value(QStringLiteral("subtotal")).toDouble();
+    pon(v, "bruto_abs", exento + base + dto);
+    pon(v, "exento_abs", exento);
+    pon(v, "descuento_abs_neg", -dto);
+    pon(v, "base_abs", base);
+    pon(v, "iva_abs", v.value(QStringLiteral("tiva")).toDouble());
+    pon(v, "total_abs", v.value(QStringLiteral("total")).toDouble());
+    pon(v, "empresa_razon_social", empresa().empresa_razon_social);
+    pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
+    pon(v, "empresa_terceros", empresa().empresa_terceros);
+    for (auto& l : doc.lineas) {
+        const double cantidad = std::fabs(l.value(QStringLiteral("cantidad")).toDouble());
+        l.insert(QStringLiteral("cantidad_entera"), QString::number(qint64(std::nearbyint(redondear(cantidad, 2)))));
+        const double precio = l.value(QStringLiteral("precio")).toDouble(), dcto = l.value(QStringLiteral("dcto")).toDouble();
+        l.insert(QStringLiteral("monto_abs"), cantidad * (precio - precio * dcto / 100));
+    }
+}
+
 // ------------------------------------------------------------------ standard sheet
 DisenoFactura estandar() {
     DisenoFactura d;
@@ -935,36 +969,7 @@ DisenoFactura envio_cheque() {
     };
     d.ajuste = AjusteDetalle::Fijo;
     d.fila_documentos_afectados = 2;
-    d.calcular = [](DocumentoFactura& doc) {
-        ValoresFactura& v = doc.cabecera;
-        const QString numero = texto_celda_factura(v.value(QStringLiteral("numero")), FormatoCelda::MascaraFactura);
-        pon(v, "titulo_8", (txt(v, "tipo_doc").startsWith(QLatin1Char('F')) ? QStringLiteral("FACTURA: ") : QStringLiteral("PEDIDO: ")) + numero);
-        pon(v, "titulo_7", titulo_nota(v, QStringLiteral("NOTA DE CRÉDITO: "), QStringLiteral("NOTA DE DÉBITO: "), QString()) + numero);
-        const QVariant edo = v.value(QStringLiteral("cod_edo")), ciu = v.value(QStringLiteral("cod_ciu"));
-        pon(v, "estado_nombre", edo.isNull() ? QString() : buscar_descripcion_por_id(edo.toInt(), QStringLiteral("estado")));
-        pon(v, "ciudad_nombre", ciu.isNull() ? QString() : buscar_descripcion_por_id(ciu.toInt(), QStringLiteral("ciudad")));
-        const QString nombre = (txt(v, "nombre").trimmed().section(QLatin1Char(' '), 0, 0));
-        pon(v, "vendedor_etiqueta", v.value(QStringLiteral("vendedor")).isNull() ? QStringLiteral("Vendedor:")
-                                                                                  : QStringLiteral("Vendedor: ") + nombre);
-        for (const char* c : {"descuento", "texcenta", "subtotal", "total", "tiva"}) v.insert(QLatin1String(c), std::fabs(v.value(QLatin1String(c)).toDouble()));
-        const double dto = v.value(QStringLiteral("descuento")).toDouble(), exento = v.value(QStringLiteral("texcenta")).toDouble();
-        const double base = v.value(QStringLiteral("subtotal")).toDouble();
-        pon(v, "bruto_abs", exento + base + dto);
-        pon(v, "exento_abs", exento);
-        pon(v, "descuento_abs_neg", -dto);
-        pon(v, "base_abs", base);
-        pon(v, "iva_abs", v.value(QStringLiteral("tiva")).toDouble());
-        pon(v, "total_abs", v.value(QStringLiteral("total")).toDouble());
-        pon(v, "empresa_razon_social", empresa().empresa_razon_social);
-        pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
-        pon(v, "empresa_terceros", empresa().empresa_terceros);
-        for (auto& l : doc.lineas) {
-            const double cantidad = std::fabs(l.value(QStringLiteral("cantidad")).toDouble());
-            l.insert(QStringLiteral("cantidad_entera"), QString::number(qint64(std::nearbyint(redondear(cantidad, 2)))));
-            const double precio = l.value(QStringLiteral("precio")).toDouble(), dcto = l.value(QStringLiteral("dcto")).toDouble();
-            l.insert(QStringLiteral("monto_abs"), cantidad * (precio - precio * dcto / 100));
-        }
-    };
+    d.calcular = valores_titulo_vendedor;
     return d;
 }
 
@@ -1281,8 +1286,99 @@ DisenoFactura original_notas() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with the seller line
+DisenoFactura vendedor() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("vendedor");
+    d.hoja = QStringLiteral("fpFacturaVendedor");
+    d.columnas = 10;
+    d.filas = 51;
+    d.anchos = {8.33, 12.25, 9.08, 5.37, 7.75, 12.5, 11.25, 4.87, 11.33, 12};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 50.53}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {11, 12}, {12, 14.25}, {14, 12.75}};
+    for (int f = 15; f <= 26; ++f) d.altos.push_back({f, 12.47});
+    for (int f = 44; f <= 49; ++f) d.altos.push_back({f, 12.47});
+    d.fuente = QStringLiteral("Lucida Sans");
+    d.tamano = 10.5;
+    d.uniones = {Rango{3, 8, 8, 9}, Rango{3, 10, 8, 11}, Rango{7, 12, 10, 12}, Rango{3, 13, 7, 13}};
+    const auto izq = AlineacionH::Izquierda;
+    auto fija = [&d](int fila, int columna, const char* texto, AlineacionH a) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .negrita = true, .alineacion = a});
+    };
+    fija(8, 2, "Razón Social:", izq);
+    fija(8, 9, "Emisión:", izq);
+    fija(9, 9, "Vence:", izq);
+    fija(10, 2, "Dirección:", izq);
+    fija(10, 9, "Crédito:", izq);
+    fija(12, 2, "Rif:", izq);
+    fija(12, 5, "Teléfono:", izq);
+    fija(13, 2, "Código", izq);
+    fija(13, 3, "Descripción", izq);
+    fija(13, 8, "Cant.", izq);
+    fija(13, 9, "Precio Unitario", kDer);
+    fija(13, 10, "Total", kDer);
+    fija(43, 2, "Observaciones:", izq);
+    fija(43, 6, "Sub Total:", kDer);
+    fija(44, 6, "Exento:", kDer);
+    fija(45, 6, "Descuento:", kDer);
+    fija(46, 6, "Base Imponible:", kDer);
+    fija(46, 9, "Total:", kDer);
+    d.bordes = {{.rango = Rango{2, 8, 8, 12}, .estilo = EstiloBorde::Puntos},
+                {.rango = Rango{9, 8, 10, 12}, .estilo = EstiloBorde::Puntos},
+                {.rango = Rango{2, 43, 10, 46}, .estilo = EstiloBorde::Puntos},
+                {.rango = Rango{2, 13, 10, 13}, .estilo = EstiloBorde::Fino, .rejilla = true}};
+    d.celdas = {
+        {.columna = 8, .fila = 5, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
+        {.columna = 7, .fila = 5, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
+        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .filas = 2, .tamano = 9, .ajustar = true},
+        {.columna = 10, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 9},
+        {.columna = 3, .fila = 10, .valor = "direccion", .columnas = 6, .filas = 2, .tamano = 7.5, .ajustar = true},
+        {.columna = 9, .fila = 9, .si = "nota"},
+        {.columna = 10, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
+        {.columna = 9, .fila = 10, .si = "nota"},
+        {.columna = 10, .fila = 10, .valor = "dias_credito", .salvo = "nota"},
+        {.columna = 3, .fila = 12, .valor = "cliente_rif", .tamano = 9.25},
+        {.columna = 6, .fila = 12, .valor = "tel1", .tamano = 9.25},
+        {.columna = 7, .fila = 12, .valor = "vendedor_etiqueta", .columnas = 4, .negrita = true, .tamano = 9.25},
+        {.columna = 2, .fila = 44, .valor = "comentarios"},
+        {.columna = 7, .fila = 43, .valor = "bruto_abs", .formato = kMonto, .alineacion = kDer},
+        {.columna = 7, .fila = 44, .valor = "exento_abs", .formato = kMonto, .alineacion = kDer},
+        {.columna = 5, .fila = 45, .texto = "Descuento(", .valor = "porc_dcto", .formato = kMonto, .sufijo = "%):", .columnas = 2,
+         .negrita = true, .tamano = 9, .alineacion = kDer, .si = "hay_porc_dcto"},
+        {.columna = 7, .fila = 45, .valor = "descuento_abs_neg", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 7, .fila = 46, .valor = "base_abs", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .fila = 45, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%:", .negrita = true, .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "iva_abs", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "total_abs", .formato = kMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
+        {.columna = 2, .fila = 47, .valor = "empresa_cuenta", .negrita = true, .salvo = "nota"},
+        {.columna = 2, .fila = 48, .valor = "empresa_terceros", .negrita = true, .salvo = "nota"},
+    };
+    d.detalle_desde = 14;
+    d.detalle_hasta = 42;
+    d.alto_renglon = 11.5;
+    d.renglon = {
+        {.columna = 2, .valor = "codart", .tamano = 9},
+        {.columna = 3, .valor = "desc_marca", .columnas = 5, .tamano = 9, .salvo = "nota_credito"},
+        {.columna = 3, .valor = "desc_marca", .columnas = 5, .tamano = 9, .ajustar = true, .si = "nota_credito"},
+        {.columna = 8, .valor = "cantidad_entera", .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 10, .valor = "monto_abs", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.fila_documentos_afectados = 2;
+    d.afectado_en_dolares = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        valores_titulo_vendedor(doc);
+        for (auto& l : doc.lineas)
+            l.insert(QStringLiteral("desc_marca"), l.value(QStringLiteral("desc_art")).toString() + QStringLiteral("     ") +
+                                                       (l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E") ? QStringLiteral("(E)")
+                                                                                                                             : QString()));
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor()};
     return todos;
 }
 
