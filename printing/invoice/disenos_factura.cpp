@@ -1377,8 +1377,85 @@ DisenoFactura vendedor() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with upper-case labels
+DisenoFactura mayusculas() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("mayusculas");
+    d.hoja = QStringLiteral("fpMayusculas");
+    d.columnas = 6;
+    d.filas = 41;
+    d.anchos = {12, 10, 15, 10, 10, 10};
+    d.tamano = 8.4;
+    auto fija = [&d](int fila, int columna, const char* texto, int columnas = 1) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true});
+    };
+    fija(10, 1, "FECHA EMISIÓN:");
+    fija(10, 3, "FECHA VENCIMIENTO:");
+    fija(10, 5, "FACTURA NO.:");
+    fija(11, 1, "RIF:");
+    fija(11, 3, "FORMA DE PAGO:");
+    fija(11, 5, "TELEFONO:");
+    fija(12, 1, "CLIENTE:");
+    fija(13, 1, "DIRECCIÓN:");
+    fija(16, 1, "CANTIDAD");
+    fija(16, 2, "DESCRIPCIÓN", 3);
+    fija(15, 5, "PRECIO");
+    fija(16, 5, "UNITARIO");
+    fija(16, 6, "TOTAL");
+    fija(32, 3, "SUB-TOTAL:", 2);
+    fija(34, 3, "SUB-TOTAL EXENTO:", 2);
+    fija(35, 3, "BASE IMPONIBLE:", 2);
+    fija(38, 3, "MONTO TOTAL A PAGAR:", 2);
+    d.bordes = {{.rango = Rango{1, 16, 6, 16}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    auto monto = [](int fila, int columna, const char* valor) {
+        return CeldaFactura{.columna = columna, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .negrita = true, .tamano = 9,
+                            .alineacion = kDer};
+    };
+    d.celdas = {
+        {.columna = 2, .fila = 10, .valor = "fecha_emision", .formato = kFecha},
+        {.columna = 4, .fila = 10, .valor = "fecha_vence", .formato = kFecha},
+        {.columna = 6, .fila = 10, .valor = "numero", .formato = FormatoCelda::Numero6},
+        {.columna = 2, .fila = 11, .valor = "cliente_tipo_codigo"},
+        {.columna = 4, .fila = 11, .valor = "contado_texto"},
+        {.columna = 6, .fila = 11, .valor = "tel1"},
+        {.columna = 2, .fila = 12, .valor = "razonsocial", .columnas = 5},
+        {.columna = 2, .fila = 13, .valor = "direccion1", .columnas = 5},
+        {.columna = 2, .fila = 14, .valor = "direccion2", .columnas = 5},
+        monto(32, 6, "bruto"),
+        {.columna = 3, .fila = 33, .texto = "DESCUENTO:", .columnas = 2, .negrita = true, .salvo = "hay_porc_dcto"},
+        {.columna = 3, .fila = 33, .texto = "DESCUENTO (", .valor = "porc_dcto", .formato = kMonto, .sufijo = "):", .columnas = 2,
+         .negrita = true, .tamano = 9, .si = "hay_porc_dcto"},
+        monto(33, 6, "descuento_neg"),
+        monto(34, 6, "texcenta"),
+        monto(35, 6, "subtotal"),
+        {.columna = 3, .fila = 36, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .negrita = true, .tamano = 9},
+        monto(36, 5, "subtotal"),
+        monto(36, 6, "tiva_tmp"),
+        {.columna = 3, .fila = 37, .texto = "REBAJA DE IVA (", .valor = "piva_dscto", .formato = FormatoCelda::Plano,
+         .sufijo = "%) DECRETO 3085:", .columnas = 2, .negrita = true},
+        monto(37, 6, "tiva_dscto"),
+        monto(38, 6, "total"),
+    };
+    d.detalle_desde = 17;
+    d.detalle_hasta = 31;
+    d.renglon = {
+        {.columna = 1, .valor = "cantidad", .formato = FormatoCelda::Plano, .alineacion = kCen},
+        {.columna = 2, .valor = "desc_art", .columnas = 3},
+        {.columna = 5, .valor = "precio", .formato = kMonto, .alineacion = kDer},
+        {.columna = 6, .valor = "monto_dcto", .formato = kMonto, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        const QString t = txt(v, "direccion").trimmed();
+        pon(v, "direccion1", t.size() > 71 ? t.left(71) : txt(v, "direccion"));
+        pon(v, "direccion2", t.size() > 71 ? t.mid(71) : QString());
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas()};
     return todos;
 }
 
