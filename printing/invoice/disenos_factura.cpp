@@ -1454,8 +1454,89 @@ DisenoFactura mayusculas() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with fiscal-address labels in Times New Roman
+DisenoFactura domicilio_times() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("domicilio_times");
+    d.hoja = QStringLiteral("fpDomicilioTimes");
+    d.columnas = 86;
+    d.filas = 32;
+    d.anchos.assign(86, 1);
+    d.fuente = QStringLiteral("MS Sans Serif");
+    d.tamano = 7.8;
+    auto fija = [&d](int fila, int columna, int columnas, const char* texto) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true,
+                           .alineacion = AlineacionH::Izquierda});
+    };
+    fija(5, 62, 13, "Nro. Factura:");
+    fija(6, 62, 13, "Fecha Emisión:");
+    fija(7, 62, 13, "Fecha Vencimiento:");
+    fija(8, 1, 25, "NOMBRE APELLIDO/RAZÓN SOCIAL:");
+    fija(9, 1, 14, "DOMICILIO FISCAL:");
+    fija(10, 1, 15, "C.I./RIF/PASAPORTE:");
+    fija(10, 30, 5, "TELF:");
+    fija(10, 47, 12, "FORMA DE PAGO:");
+    fija(10, 68, 5, "VEND:");
+    fija(10, 76, 5, "INST:");
+    fija(11, 1, 6, "DATOS:");
+    fija(12, 1, 8, "CANTIDAD");
+    fija(12, 9, 10, "PRODUCTO");
+    fija(12, 23, 15, "DESCRIPCION");
+    fija(12, 62, 13, "PRECIO UNITARIO");
+    fija(12, 76, 9, "TOTAL");
+    fija(22, 57, 17, "DESCUENTOS:");
+    fija(23, 57, 17, "SUB TOTAL EXENTO:");
+    fija(24, 57, 17, "AJUSTES:");
+    fija(25, 57, 17, "BASE IMPONIBLE:");
+    fija(26, 57, 3, "IVA");
+    fija(27, 57, 17, "MONTO TOTAL A PAGAR:");
+    const QString times = QStringLiteral("Times New Roman");
+    const auto izq = AlineacionH::Izquierda;
+    auto monto = [&times](int fila, const char* valor) {
+        return CeldaFactura{.columna = 75, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = 9, .tamano = 8,
+                            .fuente = times, .alineacion = kDer};
+    };
+    d.celdas = {
+        {.columna = 76, .fila = 5, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = 6, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = 7, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 28, .fila = 8, .valor = "razonsocial", .columnas = 59, .alineacion = izq},
+        {.columna = 17, .fila = 9, .valor = "direccion", .columnas = 70, .alineacion = izq},
+        {.columna = 18, .fila = 10, .valor = "cliente_rif", .columnas = 10, .alineacion = izq},
+        {.columna = 36, .fila = 10, .valor = "tel1", .columnas = 10, .alineacion = izq},
+        {.columna = 60, .fila = 10, .valor = "contado_texto", .columnas = 8, .alineacion = izq},
+        {.columna = 73, .fila = 10, .valor = "vendedor", .columnas = 3, .alineacion = izq},
+        {.columna = 82, .fila = 10, .valor = "instalador", .columnas = 3, .alineacion = izq},
+        {.columna = 7, .fila = 11, .valor = "comentarios", .columnas = 80, .alineacion = izq},
+        monto(22, "descuento"),
+        monto(23, "texcenta"),
+        monto(24, "cero"),
+        {.columna = 60, .fila = 26, .valor = "iva_tasa", .formato = FormatoCelda::Plano, .sufijo = " % SOBRE B/IMP:", .columnas = 14,
+         .negrita = true, .alineacion = izq},
+        monto(25, "subtotal"),
+        monto(26, "tiva"),
+        monto(27, "total"),
+    };
+    d.detalle_desde = 13;
+    d.detalle_hasta = 21;
+    d.renglon = {
+        {.columna = 1, .valor = "cantidad", .formato = kMonto, .columnas = 6, .tamano = 8, .fuente = times, .alineacion = kDer},
+        {.columna = 9, .valor = "codart", .columnas = 13, .tamano = 8, .fuente = times, .alineacion = izq},
+        {.columna = 23, .valor = "desc_art", .columnas = 40, .tamano = 8, .fuente = times, .alineacion = izq},
+        {.columna = 66, .valor = "precio", .formato = kMonto, .columnas = 9, .tamano = 8, .fuente = times, .alineacion = kDer},
+        {.columna = 75, .valor = "monto", .formato = kMonto, .columnas = 9, .tamano = 8, .fuente = times, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.calcular = [](DocumentoFactura& doc) {
+        pon(doc.cabecera, "cero", 0.0);
+        pon(doc.cabecera, "vendedor", txt(doc.cabecera, "vendedor"));
+        pon(doc.cabecera, "instalador", txt(doc.cabecera, "instalador"));
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times()};
     return todos;
 }
 
