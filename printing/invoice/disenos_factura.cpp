@@ -1535,8 +1535,92 @@ DisenoFactura domicilio_times() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with fiscal-address labels and note titles
+DisenoFactura domicilio_notas() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("domicilio_notas");
+    d.hoja = QStringLiteral("fpDomicilioNotas");
+    d.columnas = 86;
+    d.filas = 32;
+    d.anchos.assign(86, 1);
+    d.altos = {{1, 0}};
+    d.tamano = 8.4;
+    const auto izq = AlineacionH::Izquierda;
+    auto fija = [&d](int fila, int columna, int columnas, const char* texto) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true,
+                           .alineacion = AlineacionH::Izquierda});
+    };
+    fija(9, 62, 13, "Fecha Emisión:");
+    fija(10, 62, 13, "Fecha Vencimiento:");
+    fija(11, 1, 25, "NOMBRE APELLIDO/RAZÓN SOCIAL:");
+    fija(12, 1, 14, "DOMICILIO FISCAL:");
+    fija(13, 1, 15, "C.I./RIF/PASAPORTE:");
+    fija(13, 30, 5, "TELF:");
+    fija(13, 47, 12, "FORMA DE PAGO:");
+    fija(13, 68, 5, "VEND:");
+    fija(13, 76, 5, "INST:");
+    fija(14, 1, 6, "DATOS:");
+    fija(15, 1, 8, "CANTIDAD");
+    fija(15, 9, 10, "PRODUCTO");
+    fija(15, 23, 15, "DESCRIPCION");
+    fija(15, 53, 13, "PRECIO UNITARIO");
+    fija(15, 76, 9, "TOTAL");
+    fija(22, 53, 17, "SUB TOTAL:");
+    fija(23, 53, 17, "TOTAL EXENTO:");
+    fija(24, 53, 17, "DESCUENTO:");
+    fija(25, 53, 17, "BASE IMPONIBLE:");
+    fija(28, 53, 17, "MONTO TOTAL A PAGAR:");
+    auto monto = [](int fila, const char* valor) {
+        return CeldaFactura{.columna = 73, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = 11, .tamano = 10,
+                            .alineacion = kDer};
+    };
+    d.celdas = {
+        {.columna = 62, .fila = 8, .valor = "titulo", .columnas = 13, .negrita = true, .alineacion = izq},
+        {.columna = 76, .fila = 8, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = 10, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 28, .fila = 11, .valor = "razonsocial", .columnas = 59},
+        {.columna = 17, .fila = 12, .valor = "direccion", .columnas = 70},
+        {.columna = 17, .fila = 13, .valor = "cliente_rif", .columnas = 13},
+        {.columna = 36, .fila = 13, .valor = "tel1", .columnas = 10},
+        {.columna = 60, .fila = 13, .valor = "contado_texto", .columnas = 8},
+        {.columna = 73, .fila = 13, .valor = "vendedor", .columnas = 3},
+        {.columna = 82, .fila = 13, .valor = "instalador", .columnas = 3},
+        {.columna = 7, .fila = 14, .valor = "comentarios", .columnas = 80},
+        monto(22, "descuento_mas_base"),
+        monto(23, "texcenta"),
+        monto(24, "descuento_neg"),
+        monto(25, "subtotal"),
+        {.columna = 53, .fila = 26, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = FormatoCelda::Plano, .sufijo = " % SOBRE B/IMP:",
+         .columnas = 14, .negrita = true, .alineacion = izq},
+        monto(26, "tiva_tmp"),
+        {.columna = 47, .fila = 27, .texto = "REBAJA DE IVA (", .valor = "piva_dscto", .formato = FormatoCelda::Plano,
+         .sufijo = " %) DECRETO 3085:", .columnas = 22, .negrita = true, .alineacion = izq},
+        monto(27, "tiva_dscto"),
+        monto(28, "total"),
+    };
+    d.detalle_desde = 16;
+    d.detalle_hasta = 21;
+    d.renglon = {
+        {.columna = 1, .valor = "cantidad", .formato = kMonto, .columnas = 6, .tamano = 10, .alineacion = kDer},
+        {.columna = 9, .valor = "codart", .columnas = 13, .tamano = 10},
+        {.columna = 23, .valor = "desc_art", .columnas = 30, .tamano = 10},
+        {.columna = 60, .valor = "precio", .formato = kMonto, .columnas = 9, .tamano = 10, .alineacion = kDer},
+        {.columna = 73, .valor = "monto", .formato = kMonto, .columnas = 11, .tamano = 10, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Nro. Factura:")));
+        pon(v, "descuento_mas_base", v.value(QStringLiteral("descuento")).toDouble() + v.value(QStringLiteral("subtotal")).toDouble());
+        pon(v, "vendedor", txt(v, "vendedor"));
+        pon(v, "instalador", txt(v, "instalador"));
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas()};
     return todos;
 }
 
