@@ -1619,8 +1619,88 @@ DisenoFactura domicilio_notas() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with fiscal-address labels and adjustments
+DisenoFactura domicilio_ajustes() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("domicilio_ajustes");
+    d.hoja = QStringLiteral("fpDomicilioAjustes");
+    d.columnas = 86;
+    d.filas = 32;
+    d.anchos.assign(86, 1);
+    d.altos = {{4, 0}, {5, 0}, {6, 0}, {7, 0}};
+    d.tamano = 7.8;
+    const auto izq = AlineacionH::Izquierda;
+    auto fija = [&d](int fila, int columna, int columnas, const char* texto) {
+        d.fijas.push_back({.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .columnas = columnas, .negrita = true,
+                           .alineacion = AlineacionH::Izquierda});
+    };
+    fija(9, 62, 13, "Nro. Factura:");
+    fija(10, 62, 13, "Fecha Emisión:");
+    fija(11, 62, 13, "Fecha Vencimiento:");
+    fija(12, 1, 25, "NOMBRE APELLIDO/RAZÓN SOCIAL:");
+    fija(13, 1, 14, "DOMICILIO FISCAL:");
+    fija(14, 1, 15, "C.I./RIF/PASAPORTE:");
+    fija(14, 30, 5, "TELF:");
+    fija(14, 47, 12, "FORMA DE PAGO:");
+    fija(14, 68, 5, "VEND:");
+    fija(14, 76, 5, "INST:");
+    fija(15, 1, 6, "DATOS:");
+    fija(16, 1, 8, "CANTIDAD");
+    fija(16, 9, 10, "PRODUCTO");
+    fija(16, 23, 15, "DESCRIPCION");
+    fija(16, 62, 13, "PRECIO UNITARIO");
+    fija(16, 76, 9, "TOTAL");
+    fija(25, 50, 15, "SUB TOTAL EXENTO:");
+    fija(26, 50, 15, "AJUSTES:");
+    fija(27, 50, 15, "BASE IMPONIBLE:");
+    fija(30, 50, 15, "MONTO TOTAL A PAGAR:");
+    auto monto = [](int fila, int columna, int columnas, double tamano, const char* valor) {
+        return CeldaFactura{.columna = columna, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = columnas,
+                            .tamano = tamano, .fuente = QStringLiteral("Arial"), .alineacion = kDer};
+    };
+    d.celdas = {
+        {.columna = 76, .fila = 9, .valor = "numero", .formato = FormatoCelda::Numero6, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = 10, .valor = "fecha_emision", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 76, .fila = 11, .valor = "fecha_vence", .formato = kFecha, .columnas = 8, .alineacion = kDer},
+        {.columna = 28, .fila = 12, .valor = "razonsocial", .columnas = 59, .alineacion = izq},
+        {.columna = 17, .fila = 13, .valor = "direccion", .columnas = 70, .alineacion = izq},
+        {.columna = 18, .fila = 14, .valor = "cliente_rif", .columnas = 10, .alineacion = izq},
+        {.columna = 36, .fila = 14, .valor = "tel1", .columnas = 10, .alineacion = izq},
+        {.columna = 60, .fila = 14, .valor = "contado_texto", .columnas = 8, .alineacion = izq},
+        {.columna = 73, .fila = 14, .valor = "vendedor", .columnas = 3, .alineacion = izq},
+        {.columna = 82, .fila = 14, .valor = "instalador", .columnas = 3, .alineacion = izq},
+        {.columna = 7, .fila = 15, .valor = "comentarios", .columnas = 80, .alineacion = izq},
+        monto(25, 75, 9, 8, "texcenta"),
+        monto(26, 75, 9, 8, "cero"),
+        {.columna = 50, .fila = 28, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "% SOBRE B/IMP:", .columnas = 16,
+         .negrita = true, .alineacion = izq},
+        monto(27, 73, 11, 10, "subtotal"),
+        monto(28, 73, 11, 10, "tiva_tmp"),
+        {.columna = 50, .fila = 29, .texto = "REBAJA DE IVA (", .valor = "piva_dscto", .formato = FormatoCelda::Plano,
+         .sufijo = " %) DECRETO 3085:", .columnas = 23, .negrita = true, .alineacion = izq},
+        monto(29, 73, 11, 10, "tiva_dscto"),
+        monto(30, 73, 11, 10, "total"),
+    };
+    d.detalle_desde = 17;
+    d.detalle_hasta = 24;
+    d.renglon = {
+        {.columna = 1, .valor = "cantidad", .formato = kMonto, .columnas = 6, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "codart", .columnas = 13, .tamano = 10, .fuente = "Arial", .alineacion = izq},
+        {.columna = 23, .valor = "desc_art", .columnas = 35, .tamano = 10, .fuente = "Arial", .alineacion = izq},
+        {.columna = 61, .valor = "precio", .formato = kMonto, .columnas = 11, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 73, .valor = "monto", .formato = kMonto, .columnas = 11, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.calcular = [](DocumentoFactura& doc) {
+        pon(doc.cabecera, "cero", 0.0);
+        pon(doc.cabecera, "vendedor", txt(doc.cabecera, "vendedor"));
+        pon(doc.cabecera, "instalador", txt(doc.cabecera, "instalador"));
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas(), domicilio_ajustes()};
     return todos;
 }
 

@@ -165,6 +165,16 @@ private slots:
         QCOMPARE(v["leyenda_bcv1"].toString(),
                  QStringLiteral("Tasa del Banco Central de Venezuela 0,25 de Fecha 02/01/2030 según N° 19-05-01"));
         QCOMPARE(v["moneda"].toString(), QStringLiteral("USD."));
+        // A document at 9 % without a reduced rate: the IVA at 12 % and the reduction of 3 points.
+        d.cabecera["piva"] = 9.0;
+        d.cabecera["subtotal"] = 100.0;
+        d.cabecera["tiva"] = 9.0;
+        calcular_valores_factura(d);
+        QCOMPARE(d.cabecera["iva_tasa"].toDouble(), 9.0);
+        QCOMPARE(d.cabecera["iva_tasa_decreto"].toDouble(), 12.0);
+        QCOMPARE(d.cabecera["tiva_tmp"].toDouble(), 12.0);
+        QCOMPARE(d.cabecera["piva_dscto"].toDouble(), 3.0);
+        QCOMPARE(d.cabecera["tiva_dscto"].toDouble(), -3.0);
         d.cabecera["factor"] = 0.0;
         d.cabecera.remove("leyenda_bcv1");
         calcular_valores_factura(d);
@@ -422,6 +432,11 @@ private slots:
             {"domicilio_notas", "FV", "123", 47, 27, "REBAJA DE IVA (0 %) DECRETO 3085:"},
             {"domicilio_notas", "FV", "123", 73, 28, "104,90"},
             {"domicilio_notas", "NC", "5", 62, 8, "Nota de Crédito:"},
+            {"domicilio_ajustes", "FV", "123", 76, 9, "000123"},
+            {"domicilio_ajustes", "FV", "123", 73, 17, "100,00"},
+            {"domicilio_ajustes", "FV", "123", 50, 28, "IVA 16,00% SOBRE B/IMP:"},
+            {"domicilio_ajustes", "FV", "123", 73, 28, "14,40"},
+            {"domicilio_ajustes", "FV", "123", 73, 30, "104,90"},
             {"igtf_orden", "FV", "124", 9, 10, "Factura No. 124"},
             {"igtf_orden", "FV", "124", 10, 17, "100,00"},
             {"igtf_orden", "FV", "124", 8, 44, "Descuentos USD."},
