@@ -41,7 +41,7 @@ QDate fecha(const QVariant& v) {
 // The columns of the document query: header, client, line, line unit, driver and seller.
 const char* const kConsulta =
     "SELECT b.tipo_doc, b.numero, b.tipo, b.codcli, a.razonsocial, b.comentarios, b.direccion, b.fecha_emision, "
-    "b.fecha_vence, c.cantidad, c.desc_art, c.precio, c.porc_iva, c.tipo_iva, c.codart, c.dcto, c.cant_pre, "
+    "b.fecha_vence, c.cantidad, c.desc_art, c.precio, c.porc_iva, c.tipo_iva, c.codart, c.dcto, c.cant_pre, c.nro_lote, "
     "b.num_fact, b.contado, a.tel1, b.vendedor, b.instalador, b.texcenta, b.descuento, b.subtotal, b.total, b.tiva, "
     "b.piva_red, b.piva, b.porc_dcto, b.dolar, b.factor, b.numeroa, b.tipo_doca, b.nro_orden, b.direnvio, b.entrega, "
     "b.dirigido, b.vigencia, b.precinto, b.inicial, a.cod_edo, a.cod_ciu, a.dircobro, a.tel2, a.nro_casa, "
@@ -55,7 +55,7 @@ const char* const kConsulta =
     "WHERE b.tipo_doc = ? AND b.numero = ? ORDER BY c.id_renglon";
 
 const char* const kCamposRenglon[] = {"cantidad", "desc_art", "precio", "porc_iva", "tipo_iva", "codart",
-                                      "dcto",     "cant_pre", "des_uni"};
+                                      "dcto",     "cant_pre", "des_uni", "nro_lote"};
 
 void calcular_renglon(ValoresFactura& l) {
     const double cantidad = num(l, "cantidad"), precio = num(l, "precio"), dcto = num(l, "dcto"), iva = num(l, "porc_iva");

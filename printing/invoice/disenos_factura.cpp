@@ -1699,8 +1699,119 @@ DisenoFactura domicilio_ajustes() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with units, batches and payment footer
+DisenoFactura zonas() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("zonas");
+    d.hoja = QStringLiteral("fpZonas");
+    d.columnas = 11;
+    d.filas = 52;
+    d.anchos = {1.25, 9.58, 11.00, 6.62, 7.87, 8.58, 12.33, 6.75, 11.33, 5.62, 12.00};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 22.31}, {2, 11.81}, {3, 106.31}, {4, 15}, {5, 11.16}, {6, 12.75}, {7, 5.91}, {12, 2.63}, {14, 12.75}};
+    for (int f : {15, 16, 17, 18, 19, 27, 28, 29, 30, 31, 32, 33, 45, 46, 47, 48, 49, 50}) d.altos.push_back({f, 12.47});
+    d.fuente = QStringLiteral("Lucida Sans");
+    d.tamano = 8.4;
+    d.uniones = {Rango{3, 13, 6, 13}, Rango{8, 12, 9, 12}};
+    const QMap<QPair<int, int>, const char*> fijas = {
+        {{8, 2}, "Razón Social:"}, {{8, 9}, "Emisión:"}, {{9, 2}, "Dirección:"}, {{9, 9}, "Vence:"}, {{10, 9}, "Crédito:"},
+        {{11, 2}, "Rif:"}, {{11, 5}, "Teléfono:"}, {{11, 9}, "Orden Compra:"}, {{13, 2}, "Código"}, {{13, 3}, "Descripción"},
+        {{13, 7}, "Unidad"}, {{13, 8}, "Cant."}, {{13, 9}, "Precio Unitario"}, {{13, 10}, "Dcto %"}, {{44, 2}, "Observaciones:"},
+    };
+    for (auto it = fijas.begin(); it != fijas.end(); ++it)
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value()), .negrita = true});
+    d.fijas.push_back({.columna = 2, .fila = 46, .texto = "* PRECIOS SUJETOS A CAMBIOS SIN PREVIO AVISO*", .negrita = true, .tamano = 6.6});
+    d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos},
+                {.rango = Rango{9, 8, 11, 11}, .estilo = EstiloBorde::Fino},
+                {.rango = Rango{2, 13, 11, 13}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 44, 11, 48}, .estilo = EstiloBorde::Puntos}};
+    const auto izq = AlineacionH::Izquierda;
+    auto etiqueta = [](int fila, int columna, const char* texto, double tamano = 7) {
+        return CeldaFactura{.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .valor = "moneda", .negrita = true,
+                            .tamano = tamano};
+    };
+    d.celdas = {
+        {.columna = 8, .fila = 3, .texto = "Contribuyente Especial", .negrita = true, .tamano = 12},
+        {.columna = 8, .fila = 4, .valor = "titulo_8", .negrita = true, .tamano = 13, .salvo = "nota"},
+        {.columna = 7, .fila = 4, .valor = "titulo_7", .negrita = true, .tamano = 13, .si = "nota"},
+        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .tamano = 9, .ajustar = true},
+        {.columna = 11, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 9},
+        {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 6, .filas = 2, .tamano = 7.5, .ajustar = true},
+        {.columna = 9, .fila = 9, .si = "nota"},
+        {.columna = 10, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
+        {.columna = 9, .fila = 10, .si = "nota"},
+        {.columna = 10, .fila = 10, .valor = "dias_credito", .salvo = "nota"},
+        {.columna = 10, .fila = 11, .valor = "nro_orden", .negrita = true, .si = "nro_orden"},
+        {.columna = 9, .fila = 11, .salvo = "nro_orden"},
+        {.columna = 3, .fila = 11, .valor = "cliente_rif", .tamano = 9.25},
+        {.columna = 6, .fila = 11, .valor = "tel1", .tamano = 9.25},
+        {.columna = 11, .fila = 13, .texto = "TOTAL ", .valor = "moneda", .negrita = true},
+        etiqueta(44, 6, "Subtotal "),
+        etiqueta(44, 8, "Base imponible "),
+        etiqueta(45, 6, "Exento "),
+        etiqueta(46, 6, "Dctos "),
+        etiqueta(47, 8, "TOTAL ", 9),
+        {.columna = 2, .fila = 45, .valor = "comentarios"},
+        {.columna = 7, .fila = 44, .valor = "bruto", .formato = kMonto, .alineacion = kDer},
+        {.columna = 7, .fila = 45, .valor = "texcenta", .formato = kMonto, .alineacion = kDer},
+        {.columna = 5, .fila = 46, .texto = "Descuento(", .valor = "porc_dcto", .formato = kMonto, .sufijo = "%):", .columnas = 2,
+         .negrita = true, .tamano = 9, .alineacion = kDer, .si = "hay_porc_dcto"},
+        {.columna = 7, .fila = 46, .valor = "descuento_neg", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 11, .fila = 44, .valor = "subtotal", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 8, .fila = 45, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .negrita = true, .tamano = 7,
+         .alineacion = izq},
+        {.columna = 11, .fila = 45, .valor = "tiva_tmp", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 8, .fila = 46, .texto = "REBAJA DE IVA (", .valor = "piva_dscto", .formato = FormatoCelda::Plano,
+         .sufijo = " %) DECRETO 3085:", .negrita = true, .tamano = 7, .alineacion = izq},
+        {.columna = 11, .fila = 46, .valor = "tiva_dscto", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 11, .fila = 47, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
+        {.columna = 2, .fila = 48, .texto = "EMITIR CHEQUE Ó DEPOSITO A NOMBRE DE ", .valor = "empresa_razon_social", .negrita = true,
+         .salvo = "nota"},
+        {.columna = 2, .fila = 49, .valor = "empresa_cuenta", .negrita = true, .salvo = "nota"},
+        {.columna = 1, .fila = 50, .valor = "empresa_terceros", .columnas = 11, .filas = 3, .ajustar = true, .salvo = "nota"},
+    };
+    for (auto& c : bloque_bolivares(36, 2, 5, 7)) d.celdas.push_back(c);
+    d.detalle_desde = 14;
+    d.detalle_hasta = 43;
+    d.reserva_detalle = 8;  // rows 36 to 43 hold the bolívar block
+    d.reserva_si = QStringLiteral("en_dolares");
+    d.renglon = {
+        {.columna = 2, .valor = "codart", .tamano = 9},
+        {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .salvo = "nota_credito"},
+        {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .ajustar = true, .si = "nota_credito"},
+        {.columna = 7, .valor = "des_uni", .alineacion = kCen},
+        {.columna = 8, .valor = "cantidad_entera", .tamano = 9, .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+        {.columna = 10, .valor = "dcto", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 11, .valor = "monto_dcto", .formato = kMonto, .tamano = 9, .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Fijo;
+    d.fila_documentos_afectados = 2;
+    d.afectado_en_dolares = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        ValoresFactura& v = doc.cabecera;
+        const QString numero = texto_celda_factura(v.value(QStringLiteral("numero")), FormatoCelda::MascaraFactura);
+        pon(v, "titulo_8", (txt(v, "tipo_doc").startsWith(QLatin1Char('F')) ? QStringLiteral("FACTURA: ") : QStringLiteral("PEDIDO: ")) + numero);
+        pon(v, "titulo_7", titulo_nota(v, QStringLiteral("NOTA DE CRÉDITO: "), QStringLiteral("NOTA DE DÉBITO: "), QString()) + numero);
+        pon(v, "nro_orden", txt(v, "nro_orden").trimmed());
+        pon(v, "empresa_razon_social", empresa().empresa_razon_social);
+        pon(v, "empresa_cuenta", empresa().empresa_emp_cuenta);
+        pon(v, "empresa_terceros", empresa().empresa_terceros);
+        for (auto& l : doc.lineas) {
+            QString t = l.value(QStringLiteral("desc_art")).toString();
+            const QString lote = l.value(QStringLiteral("nro_lote")).toString().trimmed();
+            if (!lote.isEmpty()) t += QStringLiteral(" / Lote ") + lote;
+            if (l.value(QStringLiteral("tipo_iva")).toString() == QLatin1String("E")) t += QStringLiteral(" (E)");
+            l.insert(QStringLiteral("desc_lote"), t);
+            const double cantidad = l.value(QStringLiteral("cantidad")).toDouble();
+            l.insert(QStringLiteral("cantidad_entera"), QString::number(qint64(std::nearbyint(redondear(cantidad, 2)))));
+        }
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas(), domicilio_ajustes()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas(), domicilio_ajustes(), zonas()};
     return todos;
 }
 
