@@ -44,7 +44,7 @@ const char* const kConsulta =
     "b.fecha_vence, c.cantidad, c.desc_art, c.precio, c.porc_iva, c.tipo_iva, c.codart, c.dcto, c.cant_pre, c.nro_lote, "
     "b.num_fact, b.contado, a.tel1, b.vendedor, b.instalador, b.texcenta, b.descuento, b.subtotal, b.total, b.tiva, "
     "b.piva_red, b.piva, b.porc_dcto, b.dolar, b.factor, b.numeroa, b.tipo_doca, b.nro_orden, b.direnvio, b.entrega, "
-    "b.dirigido, b.vigencia, b.precinto, b.inicial, a.cod_edo, a.cod_ciu, a.dircobro, a.tel2, a.nro_casa, "
+    "b.dirigido, b.vigencia, b.precinto, b.inicial, b.tipo_pac, b.cod_pac, b.medico, a.cod_edo, a.cod_ciu, a.dircobro, a.tel2, a.nro_casa, "
     "a.codcli AS idcli, e.uni_des AS des_uni, "
     "ch.cho_des AS chofer, t.nombre, t.apellido "
     "FROM clientes a INNER JOIN encventa b ON a.codigo = b.codcli AND a.tipo = b.tipo "

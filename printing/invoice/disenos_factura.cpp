@@ -3,7 +3,9 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
+#include "core/db/recordset.h"
 #include "core/negocio/nomina.h"
+#include "core/negocio/terceros.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
@@ -1810,8 +1812,160 @@ DisenoFactura zonas() {
     return d;
 }
 
+// ------------------------------------------------------------------ clinic sheet
+// The rows of the clinic sheet's detail: the lines grouped by the classification of their
+// articles, each group under its heading and closed by its subtotal; in summary mode
+// ("resumido") each group shows one line per IVA rate.
+void filas_clinica(DocumentoFactura& doc) {
+    const ValoresFactura& c = doc.cabecera;
+    const bool resumido = valor_cierto(c.value(QStringLiteral("resumido")));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT b.cla_id, k.cla_des, a.codart, a.desc_art, a.cantidad, a.precio, a.porc_iva "
+                            "FROM renventa a INNER JOIN articulos b ON a.codart = b.codigo "
+                            "LEFT JOIN clasificacion k ON k.cla_id = b.cla_id "
+                            "WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY k.cla_des, a.id_renglon"),
+             {c.value(QStringLiteral("tipo_doc")), c.value(QStringLiteral("numero"))});
+    struct Grupo { QString nombre; std::vector<ValoresFactura> lineas; };
+    std::vector<Grupo> grupos;
+    QVariant grupo_actual;
+    bool primero = true;
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant id = rs.campo(QStringLiteral("cla_id"));
+        if (primero || id != grupo_actual) {
+            grupos.push_back({rs.texto(QStringLiteral("cla_des")), {}});
+            grupo_actual = id;
+            primero = false;
+        }
+        grupos.back().lineas.push_back({{"codart", rs.campo(QStringLiteral("codart"))},
+                                        {"desc_art", rs.campo(QStringLiteral("desc_art"))},
+                                        {"cantidad", rs.doble(QStringLiteral("cantidad"))},
+                                        {"precio", rs.doble(QStringLiteral("precio"))},
+                                        {"porc_iva", rs.doble(QStringLiteral("porc_iva"))}});
+    }
+    std::vector<ValoresFactura> filas;
+    for (Grupo& g : grupos) {
+        if (resumido) {
+            QMap<double, double> por_tasa;
+            for (const auto& l : g.lineas)
+                por_tasa[l.value(QStringLiteral("porc_iva")).toDouble()] +=
+                    l.value(QStringLiteral("cantidad")).toDouble() * l.value(QStringLiteral("precio")).toDouble();
+            g.lineas.clear();
+            for (auto it = por_tasa.begin(); it != por_tasa.end(); ++it)
+                g.lineas.push_back({{"codart", QString()}, {"desc_art", QStringLiteral("Total Productos y/o Servicios")}, {"cantidad", 1.0},
+                                    {"precio", it.value()}, {"porc_iva", it.key()}});
+        }
+        filas.push_back({{"es_encabezado", true}, {"encabezado", g.nombre.toUpper()}});
+        double suma = 0;
+        for (auto& l : g.lineas) {
+            const double tasa = l.value(QStringLiteral("porc_iva")).toDouble();
+            const double monto = l.value(QStringLiteral("cantidad")).toDouble() * l.value(QStringLiteral("precio")).toDouble() * (tasa / 100 + 1);
+            suma += monto;
+            l.insert(QStringLiteral("es_linea"), true);
+            l.insert(QStringLiteral("neto"), monto);
+            l.insert(QStringLiteral("marca_exento"), tasa == 0 ? QStringLiteral(" (E)") : QString());
+            filas.push_back(l);
+        }
+        filas.push_back({{"es_subtotal", true}, {"subtotal_texto", (QStringLiteral("SUB TOTAL ") + g.nombre).toUpper()}, {"neto", suma}});
+    }
+    doc.lineas = std::move(filas);
+}
+
+DisenoFactura clinica() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("clinica");
+    d.hoja = QStringLiteral("fpClinica");
+    d.columnas = 10;
+    d.filas = 51;
+    d.anchos = {1.25, 10.25, 5.5, 11.75, 16, 10.33, 2.62, 6.75, 13.25, 11.33};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 22.31}, {2, 11.81}, {3, 64.39}, {4, 11.73}, {5, 11.81}, {7, 11.15}, {8, 11.16}, {45, 2.63}, {51, 17.71}};
+    for (int f = 13; f <= 44; ++f) d.altos.push_back({f, 9});
+    d.tamano = 10.5;
+    d.uniones = {Rango{2, 4, 3, 4}, Rango{4, 4, 8, 5}, Rango{4, 7, 8, 8}, Rango{9, 8, 10, 8}, Rango{2, 9, 3, 9}, Rango{4, 9, 8, 9},
+                 Rango{4, 10, 8, 10}, Rango{2, 11, 3, 11}, Rango{4, 11, 8, 11}, Rango{3, 12, 7, 12}, Rango{1, 49, 8, 49}, Rango{1, 51, 8, 51}};
+    const QMap<QPair<int, int>, const char*> fijas = {
+        {{4, 2}, "Nombre o Razón Social:"}, {{6, 2}, "Rif:"}, {{6, 9}, "Fecha de emisión:"}, {{7, 2}, "Dirección:"}, {{7, 9}, "Lugar:"},
+        {{9, 2}, "Teléfono:"}, {{10, 2}, "Paciente:"}, {{11, 2}, "Médico:"}, {{12, 2}, "Código"}, {{12, 3}, "Descripción"},
+        {{46, 9}, "Sub Total Bs."}, {{47, 9}, "Descuentos Bs."}, {{48, 9}, "Total Exento Bs."}, {{49, 9}, "Base Imponibe Bs."},
+    };
+    for (auto it = fijas.begin(); it != fijas.end(); ++it)
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    d.fijas.push_back({.columna = 9, .fila = 8, .texto = "CONTRIBUYENTE ESPECIAL", .negrita = true, .fuente = "Franklin Gothic Medium"});
+    d.fijas.push_back({.columna = 9, .fila = 9, .texto = "Condiciones de Pago:", .alineacion = kDer});
+    d.fijas.push_back({.columna = 9, .fila = 10, .texto = "Fecha Vence:", .alineacion = kDer});
+    d.fijas.push_back({.columna = 8, .fila = 12, .texto = "Cantidad", .alineacion = kDer});
+    d.fijas.push_back({.columna = 9, .fila = 12, .texto = "Precio Unitario", .alineacion = kDer});
+    d.fijas.push_back({.columna = 10, .fila = 12, .texto = "Monto", .alineacion = kDer});
+    d.fijas.push_back({.columna = 9, .fila = 51, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 12});
+    d.bordes = {{.rango = Rango{9, 6, 10, 7}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 12, 10, 12}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 45, 9, 45}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 9, .fila = 5, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
+        {.columna = 10, .fila = 6, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
+        {.columna = 10, .fila = 7, .valor = "empresa_ciudad", .tamano = 8, .alineacion = kCen},
+        {.columna = 4, .fila = 4, .valor = "razonsocial", .columnas = 5, .filas = 2, .tamano = 10},
+        {.columna = 4, .fila = 6, .valor = "cliente_rif", .tamano = 10},
+        {.columna = 4, .fila = 7, .valor = "direccion", .columnas = 5, .filas = 2, .tamano = 10, .ajustar = true, .cursiva = true},
+        {.columna = 4, .fila = 9, .valor = "tel1", .columnas = 5, .tamano = 10},
+        {.columna = 4, .fila = 10, .valor = "paciente", .columnas = 5, .tamano = 10, .si = "paciente"},
+        {.columna = 4, .fila = 11, .valor = "medico_nombre", .columnas = 5, .tamano = 10, .si = "medico_nombre"},
+        {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,
+         .alineacion = kCen, .si = "nota"},
+        {.columna = 10, .fila = 9, .valor = "condicion"},
+        {.columna = 10, .fila = 10, .valor = "vence_credito"},
+        {.columna = 2, .fila = 46, .valor = "empresa_terceros", .negrita = true, .si = "empresa_terceros"},
+        {.columna = 10, .fila = 46, .valor = "bruto", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 9, .fila = 47, .texto = "Descuento(", .valor = "porc_dcto", .formato = kMonto, .sufijo = "%):", .si = "descuento"},
+        {.columna = 10, .fila = 47, .valor = "descuento_neg", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 48, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 49, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 9, .fila = 50, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
+        {.columna = 10, .fila = 50, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 51, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+    };
+    d.cuenta_bancaria = true;
+    d.detalle_desde = 13;
+    d.detalle_hasta = 44;
+    d.alto_renglon = 9;
+    d.renglon = {
+        {.columna = 2, .valor = "encabezado", .columnas = 7, .negrita = true, .tamano = 8.25, .si = "es_encabezado"},
+        {.columna = 2, .valor = "codart", .tamano = 8.25, .si = "es_linea"},
+        {.columna = 3, .valor = "desc_art", .columnas = 4, .tamano = 8.25, .ajustar = true, .si = "es_linea"},
+        {.columna = 7, .valor = "marca_exento", .tamano = 8.25, .si = "es_linea"},
+        {.columna = 8, .valor = "cantidad", .formato = FormatoCelda::Plano, .tamano = 8, .alineacion = kDer, .si = "es_linea"},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .alineacion = kDer, .si = "es_linea"},
+        {.columna = 10, .valor = "neto", .formato = kMonto, .tamano = 8, .alineacion = kDer, .si = "es_linea"},
+        {.columna = 3, .valor = "subtotal_texto", .columnas = 5, .negrita = true, .tamano = 8.25, .alineacion = kDer, .si = "es_subtotal"},
+        {.columna = 10, .valor = "neto", .formato = kMonto, .negrita = true, .tamano = 8.25, .alineacion = kDer, .si = "es_subtotal"},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.alto_nominal = 10;
+    d.colapsa_uno_mas = true;
+    d.fila_documentos_afectados = 4;
+    d.afectado_en_dolares = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        valores_cabecera_igtf(doc);
+        ValoresFactura& v = doc.cabecera;
+        QString titulo = QStringLiteral("Factura No. ");
+        if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
+        else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
+        pon(v, "titulo", titulo + txt(v, "numero"));
+        if (!v.value(QStringLiteral("tipo_pac")).isNull())
+            pon(v, "paciente", razon_social_cliente(txt(v, "tipo_pac"), txt(v, "cod_pac")) + QLatin1Char(' ') + txt(v, "tipo_pac") +
+                                   QLatin1Char(' ') + txt(v, "cod_pac"));
+        bool ok = false;
+        const int medico = txt(v, "medico").toInt(&ok);
+        if (ok) pon(v, "medico_nombre", buscar_descripcion_por_id(medico, QStringLiteral("medico")));
+        pon(v, "empresa_terceros", empresa().empresa_terceros);
+        pon(v, "descuento", v.value(QStringLiteral("descuento")).toDouble());
+        filas_clinica(doc);
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas(), domicilio_ajustes(), zonas()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas(), domicilio_ajustes(), zonas(), clinica()};
     return todos;
 }
 

@@ -116,6 +116,19 @@ FrmFactSp::FrmFactSp(QWidget* parent) : QDialog(parent), hoja_(std::make_unique<
             if (!restaurando_) aplicar_opciones();
         });
 
+    // "Resumido" draws the clinic sheet again, each group summed by IVA rate.
+    connect(ChkResumen, &QCheckBox::toggled, this, [this] {
+        try {
+            alto_detalle_ = 0;
+            mostrar_factura_();
+            llenar_factura_();
+        } catch (const std::exception& e) {
+            cerrar_recordsets_formulario();
+            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        }
+        fpHoja->aplicar_estructura();
+    });
+
     aplicar_estilo_formulario(this);
     cargar();
 }
@@ -152,12 +165,14 @@ void FrmFactSp::mostrar_factura_() {
     }
     const bool estandar = d.palabra == QLatin1String("estandar");
     for (QCheckBox* c : {chkEmpresa, chkLogo, ChkDetalles}) c->setVisible(estandar);
+    ChkResumen->setVisible(d.palabra == QLatin1String("clinica"));
 }
 
 void FrmFactSp::llenar_factura_() {
     const Traspaso& t = traspaso();
     const DisenoFactura& d = diseno_factura(eleccion_.palabra);
-    const DocumentoFactura doc = leer_documento_factura(t.documento_tipo, t.documento_numero);
+    DocumentoFactura doc = leer_documento_factura(t.documento_tipo, t.documento_numero);
+    doc.cabecera.insert(QStringLiteral("resumido"), ChkResumen->isChecked());
     llenar_factura(*hoja_, d, doc, alto_detalle_);
     contexto_menu().total_reporte = doc.cabecera.value(QStringLiteral("total")).toDouble();
     if (d.palabra != QLatin1String("estandar")) return;

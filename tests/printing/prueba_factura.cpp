@@ -448,6 +448,16 @@ private slots:
             {"zonas", "NC", "5", 7, 4, "NOTA DE CRÉDITO: 000005"},
             {"zonas", "NC", "5", 2, 48, ""},
             {"zonas", "NC", "5", 3, 20, "104,90"},
+            {"clinica", "FV", "123", 9, 5, "Factura No. 123"},
+            {"clinica", "FV", "123", 2, 13, ""},
+            {"clinica", "FV", "123", 3, 14, "Tornillo"},
+            {"clinica", "FV", "123", 10, 14, "116,00"},
+            {"clinica", "FV", "123", 7, 15, " (E)"},
+            {"clinica", "FV", "123", 3, 16, "SUB TOTAL "},
+            {"clinica", "FV", "123", 10, 16, "116,50"},
+            {"clinica", "FV", "123", 10, 51, "104,90"},
+            {"clinica", "NC", "5", 9, 11, "Factura Original 123"},
+            {"clinica", "NC", "5", 2, 20, "Detalle de los documentos afectados:"},
             {"igtf_orden", "FV", "124", 9, 10, "Factura No. 124"},
             {"igtf_orden", "FV", "124", 10, 17, "100,00"},
             {"igtf_orden", "FV", "124", 8, 44, "Descuentos USD."},
@@ -556,6 +566,31 @@ private slots:
         QVERIFY(f.ChkDetalles->isChecked());
         QVERIFY(f.firmas_agregadas());
         guardar_ajuste("Melquin", "RepOc", "Det", "0");
+    }
+
+    // The clinic sheet and its summary mode: each group summed by IVA rate, the same subtotal.
+    void clinica_resumida() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        empresa().empresa_clinica = 1;
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        FrmFactSp f;
+        QCOMPARE(f.eleccion().regla, 12);
+        QVERIFY(!f.ChkResumen->isHidden());
+        QVERIFY(f.chkEmpresa->isHidden());
+        QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Tornillo"));
+        f.ChkResumen->setChecked(true);
+        QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Total Productos y/o Servicios"));
+        QCOMPARE(f.hoja().texto(7, 14), QStringLiteral(" (E)"));
+        QCOMPARE(f.hoja().texto(10, 14), QStringLiteral(",50"));
+        QCOMPARE(f.hoja().texto(10, 15), QStringLiteral("116,00"));
+        QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("116,50"));
+        f.ChkResumen->setChecked(false);
+        QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Tornillo"));
+        QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("116,50"));
+        empresa().empresa_clinica = 0;
     }
 
     // A long document on a sheet with a fixed foot continues on a further page.
