@@ -1964,8 +1964,101 @@ DisenoFactura clinica() {
     return d;
 }
 
+// ------------------------------------------------------------------ sheet with patient and doctor lines
+DisenoFactura pacientes() {
+    DisenoFactura d;
+    d.palabra = QStringLiteral("pacientes");
+    d.hoja = QStringLiteral("fpPacientes");
+    d.columnas = 10;
+    d.filas = 46;
+    d.anchos = {5.75, 13.25, 3.7, 9.0, 13.5, 7.7, 2.62, 6.75, 13.25, 11.33};
+    d.alto_fila = 10.5;
+    d.altos = {{1, 22.31}, {2, 11.81}, {3, 85.97}, {4, 11.81}, {6, 11.16}, {7, 2.63}, {8, 1.31}, {18, 12.75}, {38, 2.63}, {39, 1.97}, {40, 2.63}};
+    for (int f = 19; f <= 37; ++f) d.altos.push_back({f, 12.47});
+    d.tamano = 8.4;
+    d.uniones = {Rango{2, 9, 4, 9},   Rango{5, 9, 8, 9},   Rango{9, 9, 10, 9}, Rango{9, 10, 10, 10}, Rango{2, 11, 3, 11},
+                 Rango{4, 11, 8, 11}, Rango{2, 14, 3, 14}, Rango{4, 14, 5, 14}, Rango{7, 15, 9, 15}, Rango{7, 16, 9, 16},
+                 Rango{3, 17, 6, 17}, Rango{1, 44, 8, 44}, Rango{1, 46, 8, 46}};
+    const QMap<QPair<int, int>, const char*> fijas = {
+        {{5, 9}, "Fecha de emisión:"}, {{6, 9}, "Lugar:"}, {{9, 2}, "Nombre o Razón Social:"}, {{10, 2}, "Rif:"}, {{11, 2}, "Dirección:"},
+        {{12, 2}, "Teléfono:"}, {{13, 2}, "Paciente:"}, {{14, 2}, "Médico:"}, {{15, 7}, "Condiciones de Pago:"}, {{16, 7}, "Fecha Vence:"},
+        {{17, 2}, "Código"}, {{17, 3}, "Descripción"}, {{17, 8}, "Cantidad"}, {{17, 9}, "Precio Unitario"}, {{17, 10}, "Monto"},
+        {{41, 2}, "Forma "}, {{41, 9}, "Sub Total Bs."}, {{42, 2}, "de pago"}, {{42, 4}, "Efectivo"}, {{42, 5}, "T/Débito"},
+        {{42, 6}, "Cheque"}, {{42, 7}, "Otros"}, {{42, 9}, "Descuentos Bs."}, {{43, 2}, "No."}, {{43, 5}, "Banco"},
+        {{43, 9}, "Total Exento Bs."}, {{44, 9}, "Base Imponibe Bs."},
+    };
+    for (auto it = fijas.begin(); it != fijas.end(); ++it)
+        d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    d.fijas.push_back({.columna = 9, .fila = 46, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 9.6});
+    d.bordes = {{.rango = Rango{9, 5, 10, 6}, .estilo = EstiloBorde::Fino},
+                {.rango = Rango{2, 17, 10, 17}, .estilo = EstiloBorde::Fino, .rejilla = true},
+                {.rango = Rango{2, 40, 9, 40}, .estilo = EstiloBorde::Puntos, .solo_abajo = true},
+                {.rango = Rango{4, 43, 4, 43}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
+                {.rango = Rango{6, 43, 6, 43}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
+    d.celdas = {
+        {.columna = 9, .fila = 4, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
+        {.columna = 10, .fila = 5, .valor = "fecha_emision", .formato = kFecha},
+        {.columna = 10, .fila = 6, .valor = "empresa_ciudad", .tamano = 10},
+        {.columna = 5, .fila = 9, .valor = "razonsocial", .columnas = 4, .tamano = 10, .ajustar = true},
+        {.columna = 5, .fila = 10, .valor = "cliente_rif", .tamano = 10},
+        {.columna = 4, .fila = 11, .valor = "direccion", .columnas = 5, .tamano = 10, .ajustar = true, .cursiva = true},
+        {.columna = 4, .fila = 12, .valor = "tel1", .tamano = 10},
+        {.columna = 4, .fila = 13, .valor = "paciente", .columnas = 5, .tamano = 10, .si = "paciente"},
+        {.columna = 4, .fila = 14, .valor = "medico_nombre", .columnas = 2, .tamano = 10, .si = "medico_nombre"},
+        {.columna = 9, .fila = 11, .texto = "Factura Original ", .valor = "numeroa", .columnas = 2, .negrita = true, .tamano = 11,
+         .alineacion = kCen, .si = "nota"},
+        {.columna = 10, .fila = 15, .valor = "condicion"},
+        {.columna = 10, .fila = 16, .valor = "vence_credito"},
+        {.columna = 10, .fila = 41, .valor = "bruto", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 9, .fila = 42, .texto = "Descuento(", .valor = "porc_dcto", .formato = kMonto, .sufijo = "%):", .si = "descuento"},
+        {.columna = 10, .fila = 42, .valor = "descuento_neg", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 43, .valor = "texcenta", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        // The taxable base as stored, also when it equals the exempt amount.
+        {.columna = 10, .fila = 44, .valor = "subtotal", .formato = kMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 9, .fila = 45, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%"},
+        {.columna = 10, .fila = 45, .valor = "tiva", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "total", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+    };
+    d.cuenta_bancaria = true;
+    d.detalle_desde = 18;
+    d.detalle_hasta = 37;
+    d.renglon = {
+        {.columna = 2, .valor = "codigo", .tamano = 10, .fuente = "Arial", .alineacion = AlineacionH::Izquierda},
+        {.columna = 3, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
+        {.columna = 7, .valor = "marca_exento", .tamano = 10, .fuente = "Arial"},
+        {.columna = 8, .valor = "cantidad_entera", .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+    };
+    d.ajuste = AjusteDetalle::Colapsa;
+    d.colapsa_uno_mas = true;
+    d.fila_documentos_afectados = 4;
+    d.afectado_en_dolares = true;
+    d.calcular = [](DocumentoFactura& doc) {
+        valores_cabecera_igtf(doc);
+        ValoresFactura& v = doc.cabecera;
+        QString titulo = QStringLiteral("Factura No. ");
+        if (valor_cierto(v.value(QStringLiteral("nota_credito")))) titulo = QStringLiteral("Nota de Crédito No. ");
+        else if (valor_cierto(v.value(QStringLiteral("nota_debito")))) titulo = QStringLiteral("Nota de Débito No. ");
+        pon(v, "titulo", titulo + txt(v, "numero"));
+        if (!v.value(QStringLiteral("tipo_pac")).isNull())
+            pon(v, "paciente", razon_social_cliente(txt(v, "tipo_pac"), txt(v, "cod_pac")) + QLatin1Char(' ') + txt(v, "tipo_pac") +
+                                   QLatin1Char(' ') + txt(v, "cod_pac"));
+        bool ok = false;
+        const int medico = txt(v, "medico").toInt(&ok);
+        if (ok) pon(v, "medico_nombre", buscar_descripcion_por_id(medico, QStringLiteral("medico")));
+        pon(v, "descuento", v.value(QStringLiteral("descuento")).toDouble());
+        for (auto& l : doc.lineas) {
+            l.insert(QStringLiteral("codigo"), l.value(QStringLiteral("codart")).toString().trimmed());
+            const double cantidad = l.value(QStringLiteral("cantidad")).toDouble();
+            l.insert(QStringLiteral("cantidad_entera"), QString::number(qint64(std::nearbyint(redondear(cantidad, 2)))));
+        }
+    };
+    return d;
+}
+
 const std::vector<DisenoFactura>& disenos() {
-    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas(), domicilio_ajustes(), zonas(), clinica()};
+    static const std::vector<DisenoFactura> todos = {estandar(), cajas(), bs_usd(), tasa_bcv(), igtf_leyenda(), igtf_orden(), percepcion_igtf(), unidades_recibi(), envio_cheque(), sencilla_arial(), comentarios(), cuentas_arial(), original_notas(), vendedor(), mayusculas(), domicilio_times(), domicilio_notas(), domicilio_ajustes(), zonas(), clinica(), pacientes()};
     return todos;
 }
 
