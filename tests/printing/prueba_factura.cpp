@@ -12,6 +12,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -133,6 +134,20 @@ private slots:
         const EleccionFactura e = elegir_factura(d);
         QCOMPARE(e.regla, regla);
         QCOMPARE(e.palabra, palabra);
+        QVERIFY(existe_diseno_factura(e.palabra));
+    }
+
+    // Every word the rules name has its sheet, and each sheet its own grid.
+    void cada_regla_tiene_su_hoja() {
+        QSet<QString> hojas;
+        for (const ReglaFactura& r : reglas_factura())
+            for (const QString& p : {r.palabra, r.palabra_notas}) {
+                if (p.isEmpty()) continue;
+                QVERIFY2(existe_diseno_factura(p), qPrintable(p));
+                hojas.insert(diseno_factura(p).hoja);
+            }
+        QCOMPARE(hojas.size(), 21);
+        QCOMPARE(diseno_factura("desconocida").palabra, QStringLiteral("estandar"));
     }
 
     // The RIFs of a rule come from the settings, normalised as the company's.
