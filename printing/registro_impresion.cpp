@@ -6,6 +6,7 @@
 #include "printing/frm_fuentes.h"
 #include "printing/frm_td_per.h"
 #include "printing/frm_vista_previa.h"
+#include "printing/invoice/frm_fact_sp.h"
 #include "printing/recibo.h"
 
 namespace morvel {
@@ -13,6 +14,7 @@ namespace morvel {
 void registrar_formularios_impresion() {
     registrar_formulario(QStringLiteral("FrmVistaPrevia"), [] { return new FrmVistaPrevia; });
     registrar_formulario(QStringLiteral("FrmRecibo"), [] { return new FrmRecibo; });
+    registrar_formulario(QStringLiteral("FrmFactSp"), [] { return new FrmFactSp; });
     registrar_formulario(QStringLiteral("FrmtdPer"), [] { return new FrmtdPer; });
     registrar_formulario(QStringLiteral("FrmCb"), [] { return new FrmCb; });
     registrar_formulario(QStringLiteral("FrmCb2"), [] { return new FrmCb2; });

@@ -4,6 +4,8 @@
 #include "app/despacho.h"
 #include "core/entorno.h"
 #include "core/ui/formularios.h"
+#include "printing/invoice/frm_fact_sp.h"
+#include "printing/registro_impresion.h"
 #include "sales/acciones_impresion_venta.h"
 #include "sales/documento_json.h"
 #include "sales/frm_ventas.h"
@@ -38,6 +40,7 @@ private slots:
     void initTestCase() {
         registrar_formularios_ventas();
         registrar_formularios_ventas_diarias();
+        registrar_formularios_impresion();
     }
     void init() { guion().reiniciar(); }
     void cleanup() {
@@ -95,9 +98,17 @@ private slots:
         QVERIFY2(guardado.at("detalles").at(0) == linea,
                  (guardado.at("detalles").at(0).dump() + " / " + linea.dump()).c_str());
 
-        // "Imprimir": a fiscal type goes to the invoice printout (not in this program yet).
-        guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Factura")));
+        // "Imprimir": a fiscal type goes to the invoice printout, which reads the handed-over document.
+        QString cliente_impreso;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& factura = static_cast<FrmFactSp&>(d);
+                cliente_impreso = factura.hoja().texto(2, 11);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmFactSp"));
         f.boton("Imprimir")->trigger();
+        QCOMPARE(cliente_impreso, QStringLiteral("ACME C.A."));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("1"));
 
         // "Información:" edits the form's terms; they are saved with the document.

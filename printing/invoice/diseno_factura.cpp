@@ -1,0 +1,493 @@
+#include "printing/invoice/diseno_factura.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/letras.h"
+#include "core/negocio/igtf.h"
+#include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+double num(const ValoresFactura& v, const char* nombre) { return v.value(QLatin1String(nombre)).toDouble(); }
+QString txt(const ValoresFactura& v, const char* nombre) {
+    const QVariant x = v.value(QLatin1String(nombre));
+    return x.isNull() ? QString() : x.toString();
+}
+
+// The factor as plain text with the regional decimal comma and as many decimals as it has.
+QString plano(double v) {
+    QString s = QString::number(v, 'f', 8);
+    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QDate fecha(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    const QString s = v.toString();
+    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    return d;
+}
+
+// The columns of the document query: header, client, line, line unit, driver and seller.
+const char* const kConsulta =
+    "SELECT b.tipo_doc, b.numero, b.tipo, b.codcli, a.razonsocial, b.comentarios, b.direccion, b.fecha_emision, "
+    "b.fecha_vence, c.cantidad, c.desc_art, c.precio, c.porc_iva, c.tipo_iva, c.codart, c.dcto, c.cant_pre, c.nro_lote, "
+    "b.num_fact, b.contado, a.tel1, b.vendedor, b.instalador, b.texcenta, b.descuento, b.subtotal, b.total, b.tiva, "
+    "b.piva_red, b.piva, b.porc_dcto, b.dolar, b.factor, b.numeroa, b.tipo_doca, b.nro_orden, b.direnvio, b.entrega, "
+    "b.dirigido, b.vigencia, b.precinto, b.inicial, b.tipo_pac, b.cod_pac, b.medico, a.cod_edo, a.cod_ciu, a.dircobro, a.tel2, a.nro_casa, "
+    "a.codcli AS idcli, e.uni_des AS des_uni, "
+    "ch.cho_des AS chofer, t.nombre, t.apellido "
+    "FROM clientes a INNER JOIN encventa b ON a.codigo = b.codcli AND a.tipo = b.tipo "
+    "INNER JOIN renventa c ON b.numero = c.numero AND b.tipo_doc = c.tipo_doc "
+    "LEFT JOIN unidad e ON c.cod_uni = e.uni_id "
+    "LEFT JOIN chofer ch ON b.cho_id = ch.cho_id "
+    "LEFT JOIN trabajador t ON b.vendedor = t.id_trabajador "
+    "WHERE b.tipo_doc = ? AND b.numero = ? ORDER BY c.id_renglon";
+
+const char* const kCamposRenglon[] = {"cantidad", "desc_art", "precio", "porc_iva", "tipo_iva", "codart",
+                                      "dcto",     "cant_pre", "des_uni", "nro_lote"};
+
+void calcular_renglon(ValoresFactura& l) {
+    const double cantidad = num(l, "cantidad"), precio = num(l, "precio"), dcto = num(l, "dcto"), iva = num(l, "porc_iva");
+    l.insert(QStringLiteral("monto"), cantidad * precio);
+    const double con_dcto = cantidad * (precio - precio * dcto / 100);
+    l.insert(QStringLiteral("monto_dcto"), con_dcto);
+    l.insert(QStringLiteral("neto"), con_dcto * (1 + iva / 100));
+    QString desc = txt(l, "desc_art");
+    l.insert(QStringLiteral("desc_art"), desc);
+    l.insert(QStringLiteral("desc_exento"), iva == 0 ? desc + QStringLiteral(" (E)") : desc);
+}
+
+}  // namespace
+
+bool valor_cierto(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return false;
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return v.toDouble() != 0;
+    default: return !v.toString().trimmed().isEmpty();
+    }
+}
+
+QString texto_celda_factura(const QVariant& v, FormatoCelda formato) {
+    if (v.isNull() || !v.isValid()) {
+        if (formato == FormatoCelda::Monto) return formatear_numero(0, empresa().formato_numero);
+        return QString();
+    }
+    switch (formato) {
+    case FormatoCelda::Texto:
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+            return fecha(v).toString(QStringLiteral("dd/MM/yyyy"));
+        if (v.typeId() == QMetaType::Double) return plano(v.toDouble());
+        return v.toString();
+    case FormatoCelda::Monto: return formatear_numero(v.toDouble(), empresa().formato_numero);
+    case FormatoCelda::Fecha: return fecha(v).toString(QStringLiteral("dd/MM/yyyy"));
+    case FormatoCelda::Numero6: return formatear_numero(v.toDouble(), QStringLiteral("000000"));
+    case FormatoCelda::MascaraFactura: {
+        const QString m = empresa().empresa_mask_factura.isEmpty() ? QStringLiteral("000000") : empresa().empresa_mask_factura;
+        return formatear_numero(v.toDouble(), m);
+    }
+    case FormatoCelda::Plano: return plano(v.toDouble());
+    }
+    return v.toString();
+}
+
+DocumentoFactura leer_documento_factura(const QString& tipo_doc, const QString& numero) {
+    DocumentoFactura d;
+    Recordset rs;
+    rs.abrir(QString::fromLatin1(kConsulta), {tipo_doc, numero.trimmed().toLongLong()});
+    if (rs.eof()) throw ErrorBD(QStringLiteral("No se encontró el documento %1 %2 o no tiene renglones.").arg(tipo_doc, numero.trimmed()));
+    for (int i = 0; i < rs.cantidad_campos(); ++i) d.cabecera.insert(rs.nombre_campo(i).toLower(), rs.campo(i));
+    for (; !rs.eof(); rs.siguiente()) {
+        ValoresFactura l;
+        for (const char* c : kCamposRenglon) l.insert(QLatin1String(c), rs.campo(QLatin1String(c)));
+        d.lineas.push_back(std::move(l));
+    }
+    rs.cerrar();
+    // The affected document of a note.
+    const QString tipo_a = txt(d.cabecera, "tipo_doca");
+    const QVariant num_a = d.cabecera.value(QStringLiteral("numeroa"));
+    if (!tipo_a.isEmpty() && !num_a.isNull() && (es_tipo_doc_nota_credito(tipo_doc) || es_tipo_doc_nota_debito(tipo_doc))) {
+        Recordset a;
+        a.abrir(QStringLiteral("SELECT total, factor, fecha_emision FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+                {tipo_a, num_a});
+        if (!a.eof()) {
+            d.cabecera.insert(QStringLiteral("afectado_total"), a.campo(QStringLiteral("total")));
+            d.cabecera.insert(QStringLiteral("afectado_factor"), a.campo(QStringLiteral("factor")));
+            d.cabecera.insert(QStringLiteral("afectado_fecha"), a.campo(QStringLiteral("fecha_emision")));
+        }
+    }
+    const double igtf = consultar_igtf_documento(tipo_doc, int(numero.trimmed().toLongLong()), QString(), QString());
+    d.cabecera.insert(QStringLiteral("igtf_documento"), redondear(igtf, 2));
+    {
+        Recordset b;
+        b.abrir(QStringLiteral("SELECT SUM(fi_monto) FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"),
+                {tipo_doc, numero.trimmed().toLongLong()});
+        d.cabecera.insert(QStringLiteral("igtf_base"), b.eof() ? 0.0 : b.campo(0).toDouble());
+    }
+    d.cabecera.insert(QStringLiteral("nota_credito"), es_tipo_doc_nota_credito(tipo_doc));
+    d.cabecera.insert(QStringLiteral("nota_debito"), es_tipo_doc_nota_debito(tipo_doc));
+    d.cabecera.insert(QStringLiteral("fiscal"), es_tipo_doc_fiscal(tipo_doc));
+    d.cabecera.insert(QStringLiteral("fiscal_no_nota"), es_tipo_doc_fiscal_no_nota(tipo_doc));
+    calcular_valores_factura(d);
+    return d;
+}
+
+void calcular_valores_factura(DocumentoFactura& d) {
+    ValoresFactura& c = d.cabecera;
+    auto pon = [&c](const char* nombre, const QVariant& v) { c.insert(QLatin1String(nombre), v); };
+    QString dir = txt(c, "direccion");
+    pon("direccion", dir.replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    for (const char* n : {"direnvio", "precinto", "entrega", "dirigido", "vigencia", "comentarios", "tel1", "tel2", "nro_orden",
+                          "razonsocial", "chofer", "idcli", "nombre", "apellido"})
+        pon(n, txt(c, n));
+
+    const double piva = num(c, "piva"), piva_red = num(c, "piva_red"), subtotal = num(c, "subtotal");
+    const double descuento = num(c, "descuento"), texcenta = num(c, "texcenta"), tiva = num(c, "tiva");
+    const double total = num(c, "total");
+    const bool decreto = piva == 7 || piva == 9;
+    pon("iva_tasa", piva_red > 0 ? piva_red : piva);
+    pon("iva_tasa_decreto", piva_red > 0 ? piva_red : (decreto ? 12.0 : piva));
+    pon("piva_dscto", decreto ? 12 - piva : 0.0);
+    pon("tiva_tmp", decreto ? subtotal * 12 / 100 : subtotal * piva / 100);
+    pon("tiva_dscto", decreto ? -1 * (subtotal * 12 / 100 - tiva) : 0.0);
+    pon("bruto", subtotal + descuento + texcenta);
+    pon("descuento_neg", -descuento);
+    pon("cliente_rif", txt(c, "tipo") + QLatin1Char('-') + txt(c, "codcli"));
+    pon("cliente_tipo_codigo", txt(c, "tipo") + QLatin1Char(' ') + txt(c, "codcli"));
+    pon("vendedor_nombre", (txt(c, "nombre") + QLatin1Char(' ') + txt(c, "apellido")).trimmed());
+    const bool nota = valor_cierto(c.value(QStringLiteral("nota_credito"))) || valor_cierto(c.value(QStringLiteral("nota_debito")));
+    pon("nota", nota);
+    pon("no_nota", !nota);
+    pon("contado_texto", fecha(c.value(QStringLiteral("fecha_vence"))) == fecha(c.value(QStringLiteral("fecha_emision")))
+                             ? QStringLiteral("CONTADO")
+                             : QStringLiteral("CRÉDITO"));
+    const QDate emision = fecha(c.value(QStringLiteral("fecha_emision")));
+    const QDate vence = fecha(c.value(QStringLiteral("fecha_vence")));
+    pon("dias_credito", emision.isValid() && vence.isValid() ? QString::number(emision.daysTo(vence)) + QStringLiteral(" DÍAS")
+                                                             : QString());
+    pon("hay_porc_dcto", num(c, "porc_dcto") > 0);
+
+    // The amounts in bolívars of a document kept in dollars.
+    const double factor = num(c, "factor");
+    const double igtf = num(c, "igtf_documento");
+    pon("en_dolares", factor > 0);
+    pon("moneda", factor > 0 ? QStringLiteral("USD.") : QStringLiteral("Bs."));
+    pon("total_con_igtf", total + igtf);
+    pon("hay_igtf", igtf != 0);
+    if (factor > 0) {
+        const double base_bs = redondear(subtotal * factor, 2);
+        const double exento_bs = redondear(texcenta * factor, 2);
+        const double iva_bs = redondear(base_bs * piva / 100, 2);
+        const double igtf_bs = redondear(igtf * factor, 2);
+        pon("bs_descuento", redondear(descuento * factor, 2));
+        pon("bs_exento", exento_bs);
+        pon("bs_base", base_bs);
+        pon("bs_iva", iva_bs);
+        pon("bs_igtf", igtf_bs);
+        pon("bs_total", exento_bs + base_bs + iva_bs);
+        pon("bs_total_igtf", exento_bs + base_bs + iva_bs + igtf_bs);
+        pon("leyenda_bcv1", QStringLiteral("Tasa del Banco Central de Venezuela ") + plano(factor) + QStringLiteral(" de Fecha ") +
+                                emision.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" según N° 19-05-01"));
+        pon("leyenda_bcv2", QStringLiteral("del BCV(Gaceta Oficial N° 41,624, 02-05-2019) y conformidad con lo previsto en las normas"));
+        pon("leyenda_bcv3", QStringLiteral("generales de emisión de facturas y otros(Gaceta Oficial N° 39,795; 08-11-11) y de conformidad."));
+    }
+    double absoluto = std::fabs(total);
+    pon("total_letras", QStringLiteral("SON: ") + monto_en_letras(absoluto));
+    int item = 0;
+    for (auto& l : d.lineas) {
+        calcular_renglon(l);
+        l.insert(QStringLiteral("item"), ++item);
+    }
+}
+
+bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura& v, int fila) {
+    if (!c.si.isEmpty() && !valor_cierto(v.value(c.si))) return false;
+    if (!c.salvo.isEmpty() && valor_cierto(v.value(c.salvo))) return false;
+    QString texto = c.texto;
+    if (!c.valor.isEmpty()) texto += texto_celda_factura(v.value(c.valor), c.formato);
+    texto += c.sufijo;
+    const int columna = c.columna;
+    if (const Rango* u = h.union_en(columna, fila); u && (u->columna1 != columna || u->fila1 != fila)) h.separar(u->columna1, u->fila1);
+    h.escribir_texto(columna, fila, texto);
+    bool unir = c.columnas > 1 || c.filas > 1;
+    bool ajustar = c.ajustar;
+    if (c.unir_si_mayor > 0) {
+        unir = texto.size() > c.unir_si_mayor && c.columnas > 1;
+        ajustar = texto.size() > c.unir_si_mayor;
+    }
+    if (unir) {
+        if (const Rango* u = h.union_en(columna, fila)) h.separar(u->columna1, u->fila1);
+        h.unir(columna, fila, c.columnas, c.filas);
+    }
+    h.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+        if (!c.fuente.isEmpty()) e.fuente = c.fuente;
+        if (c.tamano > 0) e.tamano = c.tamano;
+        e.negrita = c.negrita;
+        e.cursiva = c.cursiva;
+        if (c.alineacion != AlineacionH::General) e.alineacion_h = c.alineacion;
+        e.alineacion_v = AlineacionV::Centro;
+        e.ajustar = ajustar;
+    });
+    if (ajustar && c.filas == 1) {
+        const double necesario = h.alto_necesario_fila(fila);
+        if (necesario > h.alto_fila(fila)) h.set_alto_fila(fila, necesario);
+    }
+    return true;
+}
+
+namespace {
+
+// The last row of the detail area that lines may take: the designed area less the rows a block
+// of the document reserves at its end.
+int ultima_fila_lineas(const DisenoFactura& d, const ValoresFactura& v) {
+    return d.reserva_detalle > 0 && valor_cierto(v.value(d.reserva_si)) ? d.detalle_hasta - d.reserva_detalle : d.detalle_hasta;
+}
+
+// The rows of the design after the lines' area move down by `desplazamiento`.
+int fila_diseno(const DisenoFactura& d, int fila, int desplazamiento, int limite = 0) {
+    if (limite <= 0) limite = d.detalle_hasta;
+    return d.ajuste != AjusteDetalle::Crece && d.detalle_hasta > 0 && fila > limite ? fila + desplazamiento : fila;
+}
+
+void aplicar_diseno(Hoja& h, const DisenoFactura& d, int desplazamiento, int limite = 0) {
+    h.limpiar();
+    h.set_columnas(d.columnas);
+    h.set_filas(d.filas + desplazamiento);
+    h.set_encabezados_visibles(false);
+    for (size_t i = 0; i < d.anchos.size(); ++i)
+        if (d.anchos[i] > 0) h.set_ancho_columna(int(i) + 1, d.anchos[i]);
+    for (int f = 1; f <= d.filas + desplazamiento; ++f) h.set_alto_fila(f, d.alto_fila);
+    for (const auto& [fila, alto] : d.altos) h.set_alto_fila(fila_diseno(d, fila, desplazamiento, limite), alto);
+    EstiloCelda base;
+    base.fuente = d.fuente;
+    base.tamano = d.tamano;
+    base.alineacion_v = AlineacionV::Centro;
+    h.set_estilo(Rango{1, 1, d.columnas, d.filas + desplazamiento}, base);
+    for (const Rango& u : d.uniones) h.unir(u.columna1, fila_diseno(d, u.fila1, desplazamiento, limite), u.columna2 - u.columna1 + 1, u.fila2 - u.fila1 + 1);
+    for (const BordeFactura& b : d.bordes) {
+        Rango r = b.rango;
+        r.fila1 = fila_diseno(d, r.fila1, desplazamiento, limite);
+        r.fila2 = fila_diseno(d, r.fila2, desplazamiento, limite);
+        if (b.solo_abajo)
+            h.modificar_estilo(r, [&](EstiloCelda& e) { e.abajo = Borde{b.estilo, QColor()}; });
+        else
+            h.set_bordes(r, b.estilo, b.rejilla);
+    }
+    const ValoresFactura vacio;
+    for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, vacio, fila_diseno(d, c.fila, desplazamiento, limite));
+    auto& imp = h.impresion();
+    imp.imprimir_encabezados_columnas = false;
+    imp.imprimir_encabezados_filas = false;
+    imp.imprimir_borde = false;
+    imp.imprimir_cuadricula = false;
+    imp.ajustar_ancho = true;
+    imp.margen_izquierdo = imp.margen_derecho = 8;
+    imp.margen_superior = 8;
+    imp.margen_inferior = 10;
+    imp.pie.clear();
+    imp.nombre_trabajo = QStringLiteral("Factura");
+}
+
+// Rows that the lines take beyond the designed detail area.
+int desplazamiento_detalle(const DisenoFactura& d, const DocumentoFactura& doc) {
+    if (d.ajuste == AjusteDetalle::Crece || d.detalle_hasta <= 0) return 0;
+    int usadas = int(doc.lineas.size());
+    if (d.fila_documentos_afectados > 0 && doc.cabecera.contains(QStringLiteral("afectado_total")))
+        usadas += d.fila_documentos_afectados + 4;
+    const int capacidad = ultima_fila_lineas(d, doc.cabecera) - d.detalle_desde + 1;
+    return std::max(0, usadas - capacidad);
+}
+
+double alto_design_detalle(const Hoja& h, const DisenoFactura& d) {
+    double suma = 0;
+    if (d.ajuste != AjusteDetalle::Colapsa) return 0;
+    const int desde = d.suma_desde > 0 ? d.suma_desde : d.detalle_desde;
+    for (int f = desde; f <= d.detalle_hasta; ++f) suma += d.alto_detalle_fijo > 0 ? d.alto_detalle_fijo : h.alto_fila(f);
+    return suma;
+}
+
+}  // namespace
+
+double mostrar_factura(Hoja& h, const DisenoFactura& d) {
+    aplicar_diseno(h, d, 0);
+    return alto_design_detalle(h, d);
+}
+
+int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc, double alto_detalle) {
+    DocumentoFactura propio;
+    const DocumentoFactura* p = &doc;
+    if (d.calcular) {
+        propio = doc;
+        d.calcular(propio);
+        p = &propio;
+    }
+    const ValoresFactura& cab = p->cabecera;
+    const int limite = ultima_fila_lineas(d, cab);
+    const int desplazamiento = desplazamiento_detalle(d, *p);
+    if (desplazamiento > 0) aplicar_diseno(h, d, desplazamiento, limite);
+    for (const CeldaFactura& c : d.celdas)
+        if (!c.tras_detalle) escribir_celda_factura(h, c, cab, fila_diseno(d, c.fila, desplazamiento, limite));
+    if (d.cuenta_bancaria && !empresa().empresa_emp_cuenta.isEmpty()) {
+        const int ultima = d.filas + desplazamiento;
+        h.escribir_texto(1, ultima - 1, QStringLiteral("Números de cuenta bancaria a nombre de la empresa, a su disposición"));
+        h.escribir_texto(1, ultima, empresa().empresa_emp_cuenta);
+    }
+
+    // The lines.
+    int fila = d.detalle_desde;
+    for (const ValoresFactura& l : p->lineas) {
+        if (d.ajuste == AjusteDetalle::Crece) {
+            if (h.filas() < fila) h.set_filas(fila);
+            h.set_alto_fila(fila, d.alto_fila);
+        }
+        if (d.alto_renglon > 0) h.set_alto_fila(fila, d.alto_renglon);
+        ValoresFactura v = cab;
+        for (auto it = l.begin(); it != l.end(); ++it) v.insert(it.key(), it.value());
+        for (const CeldaFactura& c : d.renglon) escribir_celda_factura(h, c, v, fila);
+        ++fila;
+    }
+    const int libre = fila;
+    if (d.alto_renglon > 0 && d.ajuste != AjusteDetalle::Crece)
+        for (int f = libre; f <= limite + desplazamiento; ++f) h.set_alto_fila(f, d.alto_renglon);
+
+    // The affected document of a note, two rows below the lines.
+    if (d.fila_documentos_afectados > 0 && cab.contains(QStringLiteral("afectado_total"))) {
+        const int f = libre + d.fila_documentos_afectados;
+        const int c = d.columna_documentos_afectados;
+        if (d.ajuste == AjusteDetalle::Crece && h.filas() < f + 3) h.set_filas(f + 3);
+        const double factor = num(cab, "afectado_factor");
+        const double total = factor > 0 ? (d.afectado_en_dolares ? num(cab, "afectado_total") / factor : num(cab, "afectado_total") * factor)
+                                        : num(cab, "afectado_total");
+        ValoresFactura a = cab;
+        a.insert(QStringLiteral("afectado_monto"), total);
+        const std::vector<CeldaFactura> bloque = {
+            {.columna = c, .fila = 0, .texto = QStringLiteral("Detalle de los documentos afectados:"), .negrita = true, .tamano = 10},
+            {.columna = c, .fila = 1, .texto = QStringLiteral("Documento:"), .negrita = true, .tamano = 10},
+            {.columna = c + 1, .fila = 1, .texto = QStringLiteral("FAC "), .valor = QStringLiteral("numeroa"), .formato = FormatoCelda::MascaraFactura},
+            {.columna = c, .fila = 2, .texto = QStringLiteral("Emisión:"), .negrita = true},
+            {.columna = c + 1, .fila = 2, .valor = QStringLiteral("afectado_fecha"), .formato = FormatoCelda::Fecha},
+            {.columna = c, .fila = 3, .texto = QStringLiteral("Total:"), .negrita = true},
+            {.columna = c + 1, .fila = 3, .valor = QStringLiteral("afectado_monto"), .formato = FormatoCelda::Monto},
+        };
+        for (const CeldaFactura& x : bloque) escribir_celda_factura(h, x, a, f + x.fila);
+    }
+
+    // What follows the lines on a growing sheet.
+    int fila_final = libre;
+    for (const CeldaFactura& c : d.celdas) {
+        if (!c.tras_detalle) continue;
+        const int f = libre + c.fila;
+        if (h.filas() < f) h.set_filas(f);
+        if (!h.alto_fila_fijado(f)) h.set_alto_fila(f, d.alto_fila);
+        escribir_celda_factura(h, c, cab, f);
+        fila_final = std::max(fila_final, f);
+    }
+    // Keeping the foot in place: the height the detail rows take beyond the design hides
+    // spare rows at the end of the area, never a row that holds a line.
+    if (d.ajuste == AjusteDetalle::Colapsa && desplazamiento == 0) {
+        const int desde = d.suma_desde > 0 ? d.suma_desde : d.detalle_desde;
+        double suma = 0;
+        for (int f = desde; f <= d.detalle_hasta; ++f) suma += h.alto_fila(f);
+        int n = 0;
+        if (suma - alto_detalle > 0) {
+            const double q = (suma - alto_detalle) / d.alto_nominal;
+            n = int(std::nearbyint(q));  // halves to the even number
+        }
+        auto vacia = [&h](int f) {
+            for (int col = 1; col <= h.columnas(); ++col)
+                if (!h.texto(col, f).isEmpty()) return false;
+            return true;
+        };
+        if (d.colapsa_tras_lineas) {
+            // The n + 1 rows after the lines, those still empty.
+            for (int f = libre; f <= std::min(libre + n - (d.colapsa_uno_mas ? 0 : 1), d.detalle_hasta); ++f)
+                if (vacia(f)) h.set_alto_fila(f, 0);
+        } else {
+            const int ultima_oculta = d.colapsa_uno_mas ? d.detalle_hasta - n : d.detalle_hasta - n + 1;
+            int primera_libre = libre;
+            // Rows written after the lines (the affected-document block) are kept as well.
+            for (int f = libre; f <= d.detalle_hasta; ++f)
+                if (!vacia(f)) primera_libre = f + 1;
+            for (int f = d.detalle_hasta; f >= std::max(ultima_oculta, primera_libre); --f) h.set_alto_fila(f, 0);
+        }
+    }
+
+    if (d.pie_movil_filas > 0) {
+        // Its last row: the row above the hidden rows at the end of the area, and never above
+        // what the lines and the blocks after them took.
+        int f = d.detalle_hasta + desplazamiento;
+        while (f >= d.detalle_desde && h.alto_fila(f) == 0) --f;
+        int ocupada = libre - 1;
+        for (int r = libre; r <= d.detalle_hasta + desplazamiento; ++r)
+            for (int col = 1; col <= h.columnas(); ++col)
+                if (!h.texto(col, r).isEmpty() && !(r == d.filas + desplazamiento && h.texto(col, r) == QLatin1String("."))) ocupada = r;
+        if (f - d.pie_movil_filas + 1 <= ocupada) {
+            f = ocupada + d.pie_movil_filas;
+            for (int r = ocupada + 1; r <= f; ++r)
+                if (r > h.filas() || h.alto_fila(r) == 0) {
+                    if (r > h.filas()) h.set_filas(r);
+                    h.set_alto_fila(r, d.alto_nominal);
+                }
+        }
+        for (const CeldaFactura& c : d.pie_movil) escribir_celda_factura(h, c, cab, f + c.fila);
+    }
+    if (d.escribir) d.escribir(h, d, *p, libre);
+    return libre;
+}
+
+std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double tamano) {
+    std::vector<CeldaFactura> r;
+    const char* leyendas[] = {"leyenda_bcv1", "leyenda_bcv2", "leyenda_bcv3"};
+    for (int i = 0; i < 3; ++i)
+        r.push_back({.columna = columna, .fila = fila + i, .valor = QLatin1String(leyendas[i]), .negrita = true, .tamano = tamano,
+                     .si = QStringLiteral("en_dolares")});
+    return r;
+}
+
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano, bool igtf) {
+    struct Par { const char* etiqueta; const char* valor; const char* sufijo; };
+    std::vector<Par> pares = {{"Descuento Bs.", "bs_descuento", ""},
+                              {"Total Exento Bs.", "bs_exento", ""},
+                              {"Base Imponible Bs.", "bs_base", ""},
+                              {"IVA ", "bs_iva", "%"}};
+    if (igtf) {
+        pares.push_back({"3% IGTF BS.", "bs_igtf", ""});
+        pares.push_back({"Total Bs.", "bs_total_igtf", ""});
+    } else {
+        pares.push_back({"Total Bs.", "bs_total", ""});
+    }
+    std::vector<CeldaFactura> r;
+    int f = fila;
+    for (const Par& p : pares) {
+        CeldaFactura e{.columna = columna_texto, .fila = f, .texto = QString::fromUtf8(p.etiqueta), .negrita = true, .tamano = tamano,
+                       .si = QStringLiteral("en_dolares")};
+        if (QLatin1String(p.valor) == QLatin1String("bs_iva")) {
+            e.valor = QStringLiteral("iva_tasa");
+            e.formato = FormatoCelda::Monto;
+            e.sufijo = QStringLiteral("%");
+        }
+        r.push_back(e);
+        r.push_back({.columna = columna_monto, .fila = f, .valor = QLatin1String(p.valor), .formato = FormatoCelda::Monto,
+                     .negrita = true, .tamano = tamano, .alineacion = AlineacionH::Derecha, .si = QStringLiteral("en_dolares")});
+        ++f;
+    }
+    for (auto& c : bloque_leyenda_bcv(f, columna_texto, tamano)) r.push_back(c);
+    return r;
+}
+
+}  // namespace morvel

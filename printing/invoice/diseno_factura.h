@@ -1,0 +1,154 @@
+// The invoice sheets of the printout "Factura" as data. A sheet is its grid (columns, widths,
+// heights, font), its fixed labels, spans and borders, a map of cells bound to the document's
+// query columns or to values computed from them, its detail region with the cells of one line,
+// the blocks it shares with other sheets and the rule that keeps its foot in place. One filler
+// writes any of them into a headless sheet; only what data cannot say stays as code (the clinic
+// grouping, the standard sheet's options).
+#pragma once
+
+#include "core/hoja/hoja.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace morvel {
+
+// Values by name: the query columns of a row and the values computed from them.
+using ValoresFactura = QHash<QString, QVariant>;
+
+// A saved sales document as the sheets read it.
+struct DocumentoFactura {
+    ValoresFactura cabecera;             // header and client columns (first row) and computed values
+    std::vector<ValoresFactura> lineas;  // one per line, in line order, with the line's computed values
+};
+
+enum class FormatoCelda : quint8 {
+    Texto,           // the value as text (Null: empty)
+    Monto,           // the company's amount mask (formato_numero)
+    Fecha,           // "DD/MM/YYYY"
+    Numero6,         // "000000"
+    MascaraFactura,  // the company's document-number mask (empresa_mask_factura)
+    Plano,           // a number as plain text with the regional decimal comma
+};
+
+// One cell of a sheet: a literal text, a value, or a literal followed by a value.
+struct CeldaFactura {
+    int columna = 0;
+    int fila = 0;        // detail cells: unused; cells `tras_detalle`: counted from the first row after the lines
+    QString texto;       // literal, or the text before the value
+    QString valor;       // name of a value; empty: the literal alone
+    FormatoCelda formato = FormatoCelda::Texto;
+    QString sufijo;      // text after the value
+    int columnas = 1;    // span
+    int filas = 1;
+    bool negrita = false;
+    double tamano = 0;   // points; 0 keeps the sheet's
+    QString fuente;      // empty keeps the sheet's
+    AlineacionH alineacion = AlineacionH::General;
+    bool ajustar = false;     // multi-line: the row grows to the height its text needs
+    QString si;               // written only when this value holds (a non-zero number, true, a non-empty text)
+    QString salvo;            // not written when this value holds
+    bool tras_detalle = false;
+    int unir_si_mayor = 0;    // with a text longer than this: spanned over `columnas` and multi-line; else one cell
+    bool cursiva = false;
+};
+
+struct BordeFactura {
+    Rango rango;
+    EstiloBorde estilo = EstiloBorde::Fino;
+    bool rejilla = false;  // every cell, else the block's outline
+    bool solo_abajo = false;
+};
+
+// How the foot keeps its place when lines are taller or more than the detail area.
+enum class AjusteDetalle : quint8 {
+    Crece,    // the sheet grows one row per line; what follows is counted from the row after the lines
+    Fijo,     // the detail area has fixed rows; extra lines push the foot down onto a further page
+    Colapsa,  // as Fijo, and the height the lines take beyond the designed area hides spare rows
+};
+
+struct DisenoFactura {
+    QString palabra;            // the layout's word ("estandar", "cajas", "bs_usd", ...)
+    QString hoja;               // the grid's name ("fpDefault")
+    int ancho = 11835;          // twips
+    int columnas = 0;
+    int filas = 0;
+    std::vector<double> anchos;                  // from column 1; 0 keeps the default
+    double alto_fila = 12.75;                    // every row not listed below
+    std::vector<std::pair<int, double>> altos;   // rows with a height of their own
+    QString fuente = QStringLiteral("Arial");
+    double tamano = 9;
+    std::vector<CeldaFactura> fijas;             // the design's labels
+    std::vector<Rango> uniones;                  // the design's spans
+    std::vector<BordeFactura> bordes;
+    std::vector<CeldaFactura> celdas;            // the header and foot cells the fill writes
+    // Detail region.
+    int detalle_desde = 0;
+    int detalle_hasta = 0;                       // last designed detail row (0 with Crece)
+    std::vector<CeldaFactura> renglon;           // the cells of one line
+    double alto_renglon = 0;                     // height given to each line's row first (0 keeps it)
+    AjusteDetalle ajuste = AjusteDetalle::Fijo;
+    double alto_nominal = 12.75;                 // the height counted as one row when hiding rows
+    int suma_desde = 0;                          // first row summed when fitting (0: detalle_desde)
+    double alto_detalle_fijo = 0;                // per-row height the show routine counts (0: the row's own)
+    bool colapsa_uno_mas = false;                // hides n + 1 rows (the last designed row always)
+    bool colapsa_tras_lineas = false;            // hides the n + 1 rows after the lines instead
+    int reserva_detalle = 0;                     // rows at the end of the area that a block takes when
+    QString reserva_si;                          // this value holds (they move with the foot)
+    // A foot block that stands just above the hidden rows of the detail area: its cells' rows
+    // count back from its last row (0, -1, ...). It never covers a line: with many lines it
+    // comes after them, on a further page when needed.
+    std::vector<CeldaFactura> pie_movil;
+    int pie_movil_filas = 0;
+    QString alto_fila1;                          // the saved setting ("RowBP", "Col1") holding row 1's height
+    // Shared blocks named by the sheet.
+    bool cuenta_bancaria = false;                // the bank-account note in the last two rows
+    int fila_documentos_afectados = 0;           // the affected-document block, rows after the lines (0: none)
+    int columna_documentos_afectados = 2;
+    bool afectado_en_dolares = false;            // its total shown divided by its factor (else multiplied)
+    // What data cannot say: values of the layout's own, and cells written by code after the rest.
+    std::function<void(DocumentoFactura&)> calcular;
+    std::function<void(Hoja&, const DisenoFactura&, const DocumentoFactura&, int fila_libre)> escribir;
+};
+
+// ---- the values
+// Reads the document (header, client and lines, in line order; values bound) and computes the
+// values the sheets share. Throws ErrorBD when the document is not found or has no lines.
+DocumentoFactura leer_documento_factura(const QString& tipo_doc, const QString& numero);
+// The shared computed values of a document already read (also for documents built by tests).
+void calcular_valores_factura(DocumentoFactura& d);
+// True for a non-zero number, true, or a non-empty text.
+bool valor_cierto(const QVariant& v);
+// The text of a value in a format.
+QString texto_celda_factura(const QVariant& v, FormatoCelda formato);
+
+// ---- the sheet
+// The show step: sizes the grid and writes its design. Returns what it adds to alto_detalle.
+double mostrar_factura(Hoja& h, const DisenoFactura& d);
+// The fill step: writes the document; lines beyond the designed area push what follows them
+// down (the printout then continues on a further page); fitting hides spare rows, never a row
+// that holds a line. Returns the first row after the lines.
+int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc, double alto_detalle);
+// Writes one cell of a sheet with the values of `v`; false when its condition did not hold.
+bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura& v, int fila);
+
+// ---- the shared blocks
+// The bolívar block of a document in dollars: five labelled amounts and the three legend lines
+// of the central bank's rate, from row `fila`, texts in column `columna_texto`, amounts in
+// `columna_monto`.
+// With `igtf` a row of the IGTF in bolívars comes before the total, which then includes it.
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano = 7, bool igtf = false);
+// The three legend lines alone, from row `fila` in column `columna`.
+std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double tamano = 7);
+
+// ---- the layouts
+// The layout of a word; the standard sheet's for a word without a layout of its own.
+const DisenoFactura& diseno_factura(const QString& palabra);
+// True when the word has a layout of its own.
+bool existe_diseno_factura(const QString& palabra);
+
+}  // namespace morvel

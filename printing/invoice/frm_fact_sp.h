@@ -1,0 +1,65 @@
+// The invoice printout "Factura" (FrmFactSp): one saved sales document, named by the hand-over
+// values documento_tipo and documento_numero, laid out on the invoice sheet the installation's
+// rules choose, printed on every page it takes, sent, or printed on its type's user layout.
+#pragma once
+
+#include "printing/invoice/diseno_factura.h"
+#include "printing/invoice/eleccion_factura.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QPushButton;
+
+namespace morvel {
+
+class Hoja;
+class VistaHoja;
+
+// The standard sheet's options: the company heading (rows 1 to 5), the logo and the signature
+// block at the end of the sheet. `firmas` tells whether the block is on the sheet.
+void aplicar_opciones_factura_estandar(Hoja& h, bool empresa, bool logo, bool detalles, bool& firmas);
+
+class FrmFactSp : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmFactSp(QWidget* parent = nullptr);
+    ~FrmFactSp() override;
+
+    Hoja& hoja() { return *hoja_; }
+    const EleccionFactura& eleccion() const { return eleccion_; }
+    double alto_detalle() const { return alto_detalle_; }
+    bool firmas_agregadas() const { return firmas_agregadas_; }
+
+    VistaHoja* fpHoja;  // named after the sheet in use ("fpDefault", "fpCajas", ...)
+    QPushButton* cmdImprimir;
+    QPushButton* cmdEnviar;
+    QPushButton* cmdSalir;
+    QCheckBox* chkEmpresa;
+    QCheckBox* chkLogo;
+    QCheckBox* ChkDetalles;
+    QCheckBox* ChkResumen;
+
+public slots:
+    void imprimir();
+    // Prints the sheet in use on the printer the user picks: every page it takes.
+    void imprimir_default();
+    void imprimir_personal01();
+    void aplicar_opciones();
+
+private:
+    void cargar();
+    void mostrar_factura_();
+    void llenar_factura_();
+
+    std::unique_ptr<Hoja> hoja_;
+    EleccionFactura eleccion_;
+    bool usa_cajas_ = false;
+    double alto_detalle_ = 0;
+    bool firmas_agregadas_ = false;
+    bool restaurando_ = false;
+};
+
+}  // namespace morvel

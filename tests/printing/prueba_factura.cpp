@@ -1,0 +1,686 @@
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/rutinas/reportes.h"
+#include "core/ui/formularios.h"
+#include "printing/formato_usuario.h"
+#include "printing/invoice/diseno_factura.h"
+#include "printing/invoice/eleccion_factura.h"
+#include "printing/invoice/frm_fact_sp.h"
+#include "printing/registro_impresion.h"
+#include "tests/sales/datos_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QSet>
+#include <QPrinter>
+#include <QPushButton>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+// Three saved documents: the invoice FV 123 (an exempt and a taxed line, a 10 % discount), the
+// invoice FV 124 kept in dollars (factor 36,5) with an IGTF charge, and the credit note NC 5 on FV 123.
+void documentos() {
+    cliente("V", "12345678", "María Gómez", "C001");
+    articulo("A1", "Tornillo", "Inventario", 50);
+    articulo("E1", "Libro", "Inventario", 0.5);
+    Venta v;
+    v.numero = 123;
+    v.emision = QDate(2030, 5, 14);
+    v.vence = QDate(2030, 6, 13);
+    v.subtotal = 90, v.texcenta = 0.5, v.descuento = 10.5, v.tiva = 14.4, v.total = 104.9;
+    v.comentarios = "Entrega en tienda";
+    venta(v);
+    conexion().ejecutar("UPDATE encventa SET porc_dcto = 10, direnvio = 'Galpón 3, Turmero' WHERE tipo_doc = 'FV' AND numero = 123");
+    conexion().ejecutar("UPDATE clientes SET dircobro = 'Cobro: Av. 5' WHERE codigo = '12345678'");
+    renglon("FV", 123, "A1", "Tornillo", 2, 50, 16);
+    renglon("FV", 123, "E1", "Libro", 1, 0.5, 0);
+
+    Venta d;
+    d.numero = 124;
+    d.emision = d.vence = QDate(2030, 5, 14);
+    d.subtotal = 100, d.tiva = 16, d.total = 116;
+    venta(d);
+    conexion().ejecutar("UPDATE encventa SET factor = 36.5 WHERE tipo_doc = 'FV' AND numero = 124");
+    renglon("FV", 124, "A1", "Tornillo", 2, 50, 16);
+    conexion().ejecutar("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic) "
+                        "VALUES ('FV', 124, 1, 116, 3, 3.48)");
+
+    Venta n;
+    n.tipo = "NC";
+    n.numero = 5;
+    n.emision = n.vence = QDate(2030, 5, 20);
+    n.subtotal = 50, n.tiva = 8, n.total = 58;
+    venta(n);
+    conexion().ejecutar("UPDATE encventa SET tipo_doca = 'FV', numeroa = 123 WHERE tipo_doc = 'NC' AND numero = 5");
+    renglon("NC", 5, "A1", "Tornillo", 1, 50, 16);
+}
+
+// A document built in memory with `lineas` lines, for the rules that need no database.
+DocumentoFactura documento_en_memoria(int lineas, const QString& descripcion = QStringLiteral("Tornillo")) {
+    DocumentoFactura d;
+    d.cabecera = {{"tipo_doc", "FV"}, {"numero", 7},     {"tipo", "V"},       {"codcli", "1"},   {"razonsocial", "Ana"},
+                  {"subtotal", 100.0}, {"texcenta", 0.0}, {"descuento", 0.0}, {"tiva", 16.0},   {"total", 116.0},
+                  {"piva", 16.0},      {"piva_red", 0.0}, {"factor", 0.0},    {"fiscal", true}, {"fiscal_no_nota", true}};
+    for (int i = 0; i < lineas; ++i)
+        d.lineas.push_back({{"codart", QStringLiteral("L%1").arg(i + 1)}, {"desc_art", descripcion}, {"cantidad", 1.0},
+                            {"precio", 100.0 / lineas}, {"porc_iva", 16.0}, {"dcto", 0.0}});
+    calcular_valores_factura(d);
+    return d;
+}
+
+QString pdf_actual(const QString& nombre) {
+    const QString ruta = carpeta_temporal() + QLatin1Char('/') + nombre;
+    QFile::remove(ruta);
+    QPrinter& pr = impresora_actual();
+    pr.setOutputFormat(QPrinter::PdfFormat);
+    pr.setOutputFileName(ruta);
+    return ruta;
+}
+
+}  // namespace
+
+// The sheet choice: no database.
+class PruebaEleccionFactura : public QObject {
+    Q_OBJECT
+private slots:
+    void reglas_data() {
+        QTest::addColumn<QString>("rif");
+        QTest::addColumn<bool>("clinica");
+        QTest::addColumn<bool>("cajas");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("credito");
+        QTest::addColumn<QString>("propia");
+        QTest::addColumn<int>("regla");
+        QTest::addColumn<QString>("palabra");
+        QTest::newRow("RIF con guiones") << "J-30111222-3" << false << false << "FV" << false << "" << 11 << "bs_usd";
+        QTest::newRow("RIF con puntos y blancos") << "  J.30111222.3 " << false << false << "FV" << false << "" << 11 << "bs_usd";
+        QTest::newRow("RIF en minúscula") << "j-30111222-3" << false << false << "FV" << false << "" << 20 << "estandar";
+        QTest::newRow("clínica con cajas") << "" << true << true << "FV" << false << "" << 12 << "clinica";
+        QTest::newRow("clínica antes de la regla 17") << "V-555" << true << false << "FV" << false << "" << 12 << "clinica";
+        QTest::newRow("cajas") << "" << false << true << "FV" << false << "" << 19 << "cajas";
+        QTest::newRow("regla 15, nota de entrega") << "G-2000" << false << false << "NE" << false << "" << 15 << "unidades_recibi";
+        QTest::newRow("regla 15, nota de crédito") << "G-2000" << false << false << "NC" << true << "" << 15 << "percepcion_igtf";
+        QTest::newRow("regla 15, factura") << "G-2000" << false << false << "FV" << false << "" << 15 << "percepcion_igtf";
+        QTest::newRow("diseño de la instalación") << "" << false << true << "FV" << false << "tasa_bcv" << 7 << "tasa_bcv";
+        QTest::newRow("ninguna regla") << "J-99" << false << false << "FV" << false << "" << 20 << "estandar";
+    }
+    void reglas() {
+        QFETCH(QString, rif);
+        QFETCH(bool, clinica);
+        QFETCH(bool, cajas);
+        QFETCH(QString, tipo);
+        QFETCH(bool, credito);
+        QFETCH(QString, propia);
+        QFETCH(int, regla);
+        QFETCH(QString, palabra);
+        DatosEleccionFactura d;
+        d.rif = rif;
+        d.clinica = clinica;
+        d.cajas = cajas;
+        d.tipo_doc = tipo;
+        d.nota_credito = credito;
+        d.palabra_instalacion = propia;
+        d.rifs = [](int r) {
+            if (r == 11) return QStringList{"J301112223"};
+            if (r == 15) return QStringList{"G2000"};
+            if (r == 17) return QStringList{"V555"};
+            return QStringList{};
+        };
+        const EleccionFactura e = elegir_factura(d);
+        QCOMPARE(e.regla, regla);
+        QCOMPARE(e.palabra, palabra);
+        QVERIFY(existe_diseno_factura(e.palabra));
+    }
+
+    // Every word the rules name has its sheet, and each sheet its own grid.
+    void cada_regla_tiene_su_hoja() {
+        QSet<QString> hojas;
+        for (const ReglaFactura& r : reglas_factura())
+            for (const QString& p : {r.palabra, r.palabra_notas}) {
+                if (p.isEmpty()) continue;
+                QVERIFY2(existe_diseno_factura(p), qPrintable(p));
+                hojas.insert(diseno_factura(p).hoja);
+            }
+        QCOMPARE(hojas.size(), 21);
+        QCOMPARE(diseno_factura("desconocida").palabra, QStringLiteral("estandar"));
+    }
+
+    // The RIFs of a rule come from the settings, normalised as the company's.
+    void rifs_de_la_configuracion() {
+        QVERIFY(rifs_regla_factura(4).isEmpty());
+        guardar_ajuste("Corvina", "Factura", "Regla4", "J-1.2; V-3 , G4");
+        QCOMPARE(rifs_regla_factura(4), (QStringList{"J-1.2", "V-3", "G4"}));
+        DatosEleccionFactura d;
+        d.rif = "J12";
+        d.rifs = rifs_regla_factura;
+        QCOMPARE(elegir_factura(d).palabra, QStringLiteral("sencilla_arial"));
+        borrar_ajuste("Corvina", "Factura", "Regla4");
+    }
+
+    // The bolívar amounts: each product to 2 decimals with a half cent to the even cent.
+    void bolivares() {
+        DocumentoFactura d = documento_en_memoria(1);
+        d.cabecera["subtotal"] = 0.5;
+        d.cabecera["texcenta"] = 1.5;
+        d.cabecera["descuento"] = 0.5;
+        d.cabecera["factor"] = 0.25;
+        d.cabecera["fecha_emision"] = QDate(2030, 1, 2);
+        calcular_valores_factura(d);
+        const ValoresFactura& v = d.cabecera;
+        QCOMPARE(v["bs_base"].toDouble(), 0.12);      // 0,125
+        QCOMPARE(v["bs_exento"].toDouble(), 0.38);    // 0,375
+        QCOMPARE(v["bs_descuento"].toDouble(), 0.12);
+        QCOMPARE(v["bs_iva"].toDouble(), 0.02);       // 0,12 x 16 %
+        QCOMPARE(v["bs_total"].toDouble(), 0.52);
+        QCOMPARE(v["leyenda_bcv1"].toString(),
+                 QStringLiteral("Tasa del Banco Central de Venezuela 0,25 de Fecha 02/01/2030 según N° 19-05-01"));
+        QCOMPARE(v["moneda"].toString(), QStringLiteral("USD."));
+        // A document at 9 % without a reduced rate: the IVA at 12 % and the reduction of 3 points.
+        d.cabecera["piva"] = 9.0;
+        d.cabecera["subtotal"] = 100.0;
+        d.cabecera["tiva"] = 9.0;
+        calcular_valores_factura(d);
+        QCOMPARE(d.cabecera["iva_tasa"].toDouble(), 9.0);
+        QCOMPARE(d.cabecera["iva_tasa_decreto"].toDouble(), 12.0);
+        QCOMPARE(d.cabecera["tiva_tmp"].toDouble(), 12.0);
+        QCOMPARE(d.cabecera["piva_dscto"].toDouble(), 3.0);
+        QCOMPARE(d.cabecera["tiva_dscto"].toDouble(), -3.0);
+        d.cabecera["factor"] = 0.0;
+        d.cabecera.remove("leyenda_bcv1");
+        calcular_valores_factura(d);
+        QVERIFY(!d.cabecera.contains("leyenda_bcv1"));
+        QCOMPARE(d.cabecera["moneda"].toString(), QStringLiteral("Bs."));
+    }
+
+    // Fitting: the height that long descriptions take beyond the detail area hides spare rows
+    // at its end, never a row that holds a line; lines beyond the area push the foot down.
+    void ajuste_del_detalle() {
+        const DisenoFactura& d = diseno_factura("cajas");
+        {
+            Hoja h;
+            const double alto = mostrar_factura(h, d);
+            QCOMPARE(alto, 287.5);
+            llenar_factura(h, d, documento_en_memoria(2), alto);
+            QCOMPARE(h.alto_fila(42), 0.0);  // n = 0: the last row alone
+            QVERIFY(h.alto_fila(41) > 0);
+            QCOMPARE(h.texto(13, 46), QStringLiteral("116,00"));
+        }
+        {
+            Hoja h;
+            const double alto = mostrar_factura(h, d);
+            const QString larga = QString(QStringLiteral("descripción muy larga ")).repeated(30);
+            llenar_factura(h, d, documento_en_memoria(24, larga), alto);
+            for (int f = 18; f <= 41; ++f) QVERIFY2(h.alto_fila(f) > 11.5, qPrintable(QString::number(f)));
+            QCOMPARE(h.alto_fila(42), 0.0);  // the one spare row; the lines keep theirs
+        }
+        {
+            Hoja h;
+            const double alto = mostrar_factura(h, d);
+            llenar_factura(h, d, documento_en_memoria(40), alto);
+            QCOMPARE(h.texto(2, 57), QStringLiteral("L40"));
+            QCOMPARE(h.texto(9, 58), QStringLiteral("Sub Total:"));  // the foot after the lines
+            QCOMPARE(h.texto(13, 61), QStringLiteral("116,00"));
+            QCOMPARE(h.filas(), 66);
+            for (int f = 18; f <= 57; ++f) QVERIFY(h.alto_fila(f) > 0);
+        }
+        {
+            // A foot that stands above the hidden rows comes after the lines when they reach it.
+            const DisenoFactura& p = diseno_factura("percepcion_igtf");
+            Hoja h;
+            const double alto = mostrar_factura(h, p);
+            llenar_factura(h, p, documento_en_memoria(2), alto);
+            QCOMPARE(h.texto(7, 29), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(h.alto_fila(36), 0.0);
+            Hoja g;
+            llenar_factura(g, p, documento_en_memoria(30), mostrar_factura(g, p));
+            QCOMPARE(g.texto(2, 43), QStringLiteral("L30"));
+            QCOMPARE(g.texto(7, 44), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(g.texto(9, 50), QStringLiteral("116,00"));
+            for (int f = 14; f <= 50; ++f) QVERIFY(g.alto_fila(f) > 0);
+        }
+    }
+};
+
+// The sheets filled from saved documents, on both back ends.
+class PruebaFactura : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registrar_formularios_impresion(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    // Each layout's cell map over the three documents.
+    void mapa_de_celdas() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        struct Caso { const char* palabra; const char* tipo; const char* numero; int columna; int fila; const char* texto; };
+        const Caso casos[] = {
+            {"estandar", "FV", "123", 5, 9, "DOCUMENTO NO.:"},
+            {"estandar", "FV", "123", 2, 9, "14/05/2030"},
+            {"estandar", "FV", "123", 6, 9, "000123"},
+            {"estandar", "FV", "123", 2, 10, "V 12345678"},
+            {"estandar", "FV", "123", 4, 10, "CRÉDITO"},
+            {"estandar", "FV", "123", 2, 11, "María Gómez"},
+            {"estandar", "FV", "123", 2, 12, "Calle 1, Maracay"},
+            {"estandar", "FV", "123", 1, 23, "A1"},
+            {"estandar", "FV", "123", 2, 23, "Tornillo"},
+            {"estandar", "FV", "123", 5, 23, "2"},
+            {"estandar", "FV", "123", 6, 23, "50,00"},
+            {"estandar", "FV", "123", 8, 23, "100,00"},
+            {"estandar", "FV", "123", 8, 24, ",50"},
+            {"estandar", "FV", "123", 4, 27, "SUB-TOTAL:"},
+            {"estandar", "FV", "123", 7, 27, "101,00"},
+            {"estandar", "FV", "123", 4, 28, "DESCUENTO (10,00):"},
+            {"estandar", "FV", "123", 7, 28, "-10,50"},
+            {"estandar", "FV", "123", 7, 29, ",50"},
+            {"estandar", "FV", "123", 7, 30, "90,00"},
+            {"estandar", "FV", "123", 4, 31, "IVA 16 % SOBRE B/IMP:"},
+            {"estandar", "FV", "123", 6, 31, "90,00"},
+            {"estandar", "FV", "123", 7, 31, "14,40"},
+            {"estandar", "FV", "123", 4, 32, "MONTO TOTAL A PAGAR:"},
+            {"estandar", "FV", "123", 7, 32, "104,90"},
+            {"estandar", "NC", "5", 4, 10, "CONTADO"},
+            {"estandar", "NC", "5", 4, 26, "SUB-TOTAL:"},
+            {"estandar", "NC", "5", 7, 26, "50,00"},
+            {"cajas", "FV", "123", 11, 5, "FACTURA: 000123"},
+            {"cajas", "FV", "123", 3, 8, "María Gómez"},
+            {"cajas", "FV", "123", 12, 9, "13/06/2030"},
+            {"cajas", "FV", "123", 12, 10, "30 DÍAS"},
+            {"cajas", "FV", "123", 3, 14, "V-12345678"},
+            {"cajas", "FV", "123", 3, 18, "Tornillo"},
+            {"cajas", "FV", "123", 3, 19, "Libro (E)"},
+            {"cajas", "FV", "123", 11, 18, "100,00"},
+            {"cajas", "FV", "123", 13, 18, "116,00"},
+            {"cajas", "FV", "123", 10, 43, "101,00"},
+            {"cajas", "FV", "123", 5, 45, "Descuento(10,00%):"},
+            {"cajas", "FV", "123", 10, 45, "-10,50"},
+            {"cajas", "FV", "123", 11, 45, "16,00%"},
+            {"cajas", "FV", "123", 13, 45, "14,40"},
+            {"cajas", "FV", "123", 13, 46, "104,90"},
+            {"cajas", "FV", "123", 2, 47, "SON: CIENTO CUATRO CON 90/100"},
+            {"cajas", "NC", "5", 10, 5, "NOTA DE CRÉDITO: 000005"},
+            {"cajas", "NC", "5", 11, 5, ""},
+            {"cajas", "NC", "5", 12, 9, ""},
+            {"cajas", "NC", "5", 2, 21, "Detalle de los documentos afectados:"},
+            {"cajas", "NC", "5", 3, 22, "FAC 000123"},
+            {"cajas", "NC", "5", 3, 23, "14/05/2030"},
+            {"cajas", "NC", "5", 3, 24, "104,90"},
+            {"bs_usd", "FV", "124", 8, 5, "Factura 000124"},
+            {"bs_usd", "FV", "124", 7, 52, "Descuentos USD."},
+            {"bs_usd", "FV", "124", 7, 55, "IVA 16,00% USD."},
+            {"bs_usd", "FV", "124", 9, 55, "16,00"},
+            {"bs_usd", "FV", "124", 9, 56, "116,00"},
+            {"bs_usd", "FV", "124", 2, 37, "Descuento Bs."},
+            {"bs_usd", "FV", "124", 5, 39, "3.650,00"},
+            {"bs_usd", "FV", "124", 2, 40, "IVA 16,00%"},
+            {"bs_usd", "FV", "124", 5, 40, "584,00"},
+            {"bs_usd", "FV", "124", 5, 41, "4.234,00"},
+            {"bs_usd", "FV", "124", 2, 42, "Tasa del Banco Central de Venezuela 36,5 de Fecha 14/05/2030 según N° 19-05-01"},
+            {"bs_usd", "FV", "124", 1, 57, "Cuenta 0102"},
+            {"bs_usd", "FV", "123", 7, 52, "Descuentos (10%) Bs:"},
+            {"bs_usd", "FV", "123", 2, 37, ""},
+            {"bs_usd", "FV", "123", 7, 55, "IVA 16,00% Bs."},
+            {"bs_usd", "FV", "123", 9, 17, "100,00"},
+            {"bs_usd", "NC", "5", 8, 5, "Nota de Crédito 000005"},
+            {"bs_usd", "NC", "5", 8, 12, "Factura Original 123"},
+            {"tasa_bcv", "FV", "124", 7, 7, "Factura Nro:"},
+            {"tasa_bcv", "FV", "124", 8, 7, "000124"},
+            {"tasa_bcv", "FV", "124", 3, 9, "V-12345678"},
+            {"tasa_bcv", "FV", "124", 2, 16, "Tornillo"},
+            {"tasa_bcv", "FV", "124", 8, 16, "100,00"},
+            {"tasa_bcv", "FV", "124", 7, 26, "IVA 16,00%"},
+            {"tasa_bcv", "FV", "124", 8, 26, "16,00"},
+            {"tasa_bcv", "FV", "124", 8, 27, "3,48"},
+            {"tasa_bcv", "FV", "124", 8, 28, "119,48"},
+            {"tasa_bcv", "FV", "124", 8, 29, "3,27"},
+            {"tasa_bcv", "FV", "124", 2, 29, "Tasa BCV 36,50"},
+            {"tasa_bcv", "FV", "123", 2, 17, "Libro (E)"},
+            {"tasa_bcv", "FV", "123", 8, 29, "0,00"},
+            {"tasa_bcv", "FV", "123", 3, 14, "CRÉDITO"},
+            {"tasa_bcv", "NC", "5", 7, 7, "Nota de Crédito:"},
+            {"tasa_bcv", "NC", "5", 2, 23, "Nota de Crédito aplicada a la factura 123 de fecha 14/05/2030"},
+            {"percepcion_igtf", "FV", "123", 7, 3, "FACTURA: "},
+            {"percepcion_igtf", "FV", "123", 9, 3, "00000123"},
+            {"percepcion_igtf", "FV", "123", 9, 9, "N/A"},
+            {"percepcion_igtf", "FV", "123", 5, 15, "(E)"},
+            {"percepcion_igtf", "FV", "123", 9, 14, "100,00"},
+            {"percepcion_igtf", "FV", "123", 7, 29, "BASE IMPONIBLE Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 29, "90,00"},
+            {"percepcion_igtf", "FV", "123", 7, 31, "IVA 16,00% Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 31, "14,40"},
+            {"percepcion_igtf", "FV", "123", 7, 32, "TOTAL FACTURA Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 35, "104,90"},
+            {"percepcion_igtf", "FV", "123", 1, 35, "SON :CIENTO CUATRO CON 90/100"},
+            {"percepcion_igtf", "FV", "124", 9, 33, "116,00"},
+            {"percepcion_igtf", "FV", "124", 9, 34, "3,48"},
+            {"percepcion_igtf", "FV", "124", 9, 35, "119,48"},
+            {"percepcion_igtf", "NC", "5", 7, 3, "Nota de Crédito:"},
+            {"percepcion_igtf", "NC", "5", 7, 32, "TOTAL DOCUMENTO Bs.:"},
+            {"percepcion_igtf", "NC", "5", 2, 17, "Detalle de los documentos afectados:"},
+            {"unidades_recibi", "FV", "123", 8, 2, "00000123"},
+            {"unidades_recibi", "FV", "123", 1, 16, "2"},
+            {"unidades_recibi", "FV", "123", 7, 15, "Tornillo"},
+            {"unidades_recibi", "FV", "123", 7, 8, "Cobro: Av. 5"},
+            {"unidades_recibi", "FV", "123", 3, 33, "RECIBI CONFORME"},
+            {"unidades_recibi", "FV", "123", 3, 36, "___________________"},
+            {"envio_cheque", "FV", "123", 8, 5, "FACTURA: 000123"},
+            {"envio_cheque", "FV", "123", 10, 10, "30 DÍAS"},
+            {"envio_cheque", "FV", "123", 7, 11, "Vendedor:"},
+            {"envio_cheque", "FV", "123", 8, 14, "2"},
+            {"envio_cheque", "FV", "123", 10, 14, "100,00"},
+            {"envio_cheque", "FV", "123", 2, 41, "Dirección de Envío: Galpón 3, Turmero"},
+            {"envio_cheque", "FV", "123", 2, 43, "Entrega en tienda"},
+            {"envio_cheque", "FV", "123", 9, 42, "101,00"},
+            {"envio_cheque", "FV", "123", 7, 44, "Descuento(10,00%):"},
+            {"envio_cheque", "FV", "123", 9, 44, "-10,50"},
+            {"envio_cheque", "FV", "123", 7, 46, "IVA 16,00% SOBRE B/IMP:"},
+            {"envio_cheque", "FV", "123", 9, 47, "104,90"},
+            {"envio_cheque", "NC", "5", 7, 5, "NOTA DE CRÉDITO: 000005"},
+            {"envio_cheque", "NC", "5", 8, 5, ""},
+            {"envio_cheque", "NC", "5", 9, 9, ""},
+            {"envio_cheque", "NC", "5", 2, 41, ""},
+            {"envio_cheque", "NC", "5", 3, 20, "104,90"},
+            {"sencilla_arial", "NC", "5", 9, 10, "Factura No. 5"},
+            {"sencilla_arial", "FV", "123", 10, 17, "100,00"},
+            {"sencilla_arial", "FV", "123", 10, 45, "10,50"},
+            {"sencilla_arial", "FV", "123", 9, 48, "IVA 16,00%"},
+            {"sencilla_arial", "FV", "123", 10, 49, "104,90"},
+            {"sencilla_arial", "FV", "123", 8, 14, "Crédito"},
+            {"sencilla_arial", "FV", "123", 1, 49, "Cuenta 0102"},
+            {"comentarios", "FV", "123", 7, 8, "Factura Nro:"},
+            {"comentarios", "FV", "123", 7, 26, "IVA 16 %:"},
+            {"comentarios", "FV", "123", 8, 27, "104,90"},
+            {"comentarios", "FV", "123", 2, 16, "E1"},
+            {"comentarios", "NC", "5", 7, 8, "Nota de Crédito:"},
+            {"comentarios", "NC", "5", 2, 19, "Detalle de los documentos afectados:"},
+            {"comentarios", "NC", "5", 3, 22, "104,90"},
+            {"cuentas_arial", "NC", "5", 9, 10, "Nota de Crédito No. 5"},
+            {"cuentas_arial", "NC", "5", 9, 11, "Factura Original 123"},
+            {"cuentas_arial", "FV", "123", 9, 18, "(E)"},
+            {"cuentas_arial", "FV", "123", 11, 43, "10,5"},
+            {"cuentas_arial", "FV", "123", 11, 47, "104,90"},
+            {"cuentas_arial", "FV", "123", 1, 46, "Números de cuenta bancaria a nombre de la empresa, a su disposición"},
+            {"original_notas", "FV", "123", 9, 10, "Factura No. 000123"},
+            {"original_notas", "FV", "123", 8, 19, "(E)"},
+            {"original_notas", "FV", "123", 10, 36, "90,00"},
+            {"original_notas", "FV", "123", 9, 37, "IVA 16,00%"},
+            {"original_notas", "FV", "123", 10, 38, "104,90"},
+            {"original_notas", "NC", "5", 9, 10, "Nota de Crédito No. 000005"},
+            {"original_notas", "NC", "5", 9, 12, "Factura Original 123"},
+            {"vendedor", "FV", "123", 8, 5, "FACTURA: 000123"},
+            {"vendedor", "FV", "123", 3, 15, "Libro     (E)"},
+            {"vendedor", "FV", "123", 7, 43, "101,00"},
+            {"vendedor", "FV", "123", 9, 45, "IVA 16,00%:"},
+            {"vendedor", "FV", "123", 10, 46, "104,90"},
+            {"vendedor", "FV", "123", 2, 47, "Cuenta 0102"},
+            {"vendedor", "NC", "5", 7, 5, "NOTA DE CRÉDITO: 000005"},
+            {"vendedor", "NC", "5", 2, 47, ""},
+            {"vendedor", "NC", "5", 3, 20, "104,90"},
+            {"mayusculas", "NC", "5", 5, 10, "FACTURA NO.:"},
+            {"mayusculas", "NC", "5", 6, 10, "000005"},
+            {"mayusculas", "FV", "123", 2, 13, "Calle 1, Maracay"},
+            {"mayusculas", "FV", "123", 6, 17, "100,00"},
+            {"mayusculas", "FV", "123", 3, 33, "DESCUENTO (10,00):"},
+            {"mayusculas", "FV", "123", 3, 36, "IVA 16,00%"},
+            {"mayusculas", "FV", "123", 5, 36, "90,00"},
+            {"mayusculas", "FV", "123", 6, 36, "14,40"},
+            {"mayusculas", "FV", "123", 3, 37, "REBAJA DE IVA (0%) DECRETO 3085:"},
+            {"mayusculas", "FV", "123", 6, 38, "104,90"},
+            {"domicilio_times", "FV", "123", 76, 5, "000123"},
+            {"domicilio_times", "FV", "123", 28, 8, "María Gómez"},
+            {"domicilio_times", "FV", "123", 23, 14, "Libro"},
+            {"domicilio_times", "FV", "123", 75, 13, "100,00"},
+            {"domicilio_times", "FV", "123", 75, 24, ",00"},
+            {"domicilio_times", "FV", "123", 60, 26, "16 % SOBRE B/IMP:"},
+            {"domicilio_times", "FV", "123", 75, 26, "14,40"},
+            {"domicilio_times", "FV", "123", 75, 27, "104,90"},
+            {"domicilio_notas", "FV", "123", 62, 8, "Nro. Factura:"},
+            {"domicilio_notas", "FV", "123", 73, 16, "100,00"},
+            {"domicilio_notas", "FV", "123", 73, 22, "100,50"},
+            {"domicilio_notas", "FV", "123", 53, 26, "IVA 16 % SOBRE B/IMP:"},
+            {"domicilio_notas", "FV", "123", 47, 27, "REBAJA DE IVA (0 %) DECRETO 3085:"},
+            {"domicilio_notas", "FV", "123", 73, 28, "104,90"},
+            {"domicilio_notas", "NC", "5", 62, 8, "Nota de Crédito:"},
+            {"domicilio_ajustes", "FV", "123", 76, 9, "000123"},
+            {"domicilio_ajustes", "FV", "123", 73, 17, "100,00"},
+            {"domicilio_ajustes", "FV", "123", 50, 28, "IVA 16,00% SOBRE B/IMP:"},
+            {"domicilio_ajustes", "FV", "123", 73, 28, "14,40"},
+            {"domicilio_ajustes", "FV", "123", 73, 30, "104,90"},
+            {"zonas", "FV", "123", 8, 4, "FACTURA: 000123"},
+            {"zonas", "FV", "123", 3, 15, "Libro (E)"},
+            {"zonas", "FV", "123", 11, 14, "100,00"},
+            {"zonas", "FV", "123", 6, 44, "Subtotal Bs."},
+            {"zonas", "FV", "123", 11, 47, "104,90"},
+            {"zonas", "FV", "123", 9, 11, ""},
+            {"zonas", "FV", "124", 11, 13, "TOTAL USD."},
+            {"zonas", "FV", "124", 5, 38, "3.650,00"},
+            {"zonas", "NC", "5", 7, 4, "NOTA DE CRÉDITO: 000005"},
+            {"zonas", "NC", "5", 2, 48, ""},
+            {"zonas", "NC", "5", 3, 20, "104,90"},
+            {"clinica", "FV", "123", 9, 5, "Factura No. 123"},
+            {"clinica", "FV", "123", 2, 13, ""},
+            {"clinica", "FV", "123", 3, 14, "Tornillo"},
+            {"clinica", "FV", "123", 10, 14, "116,00"},
+            {"clinica", "FV", "123", 7, 15, " (E)"},
+            {"clinica", "FV", "123", 3, 16, "SUB TOTAL "},
+            {"clinica", "FV", "123", 10, 16, "116,50"},
+            {"clinica", "FV", "123", 10, 51, "104,90"},
+            {"clinica", "NC", "5", 9, 11, "Factura Original 123"},
+            {"clinica", "NC", "5", 2, 20, "Detalle de los documentos afectados:"},
+            {"pacientes", "FV", "123", 9, 4, "Factura No. 123"},
+            {"pacientes", "FV", "123", 7, 19, "(E)"},
+            {"pacientes", "FV", "123", 8, 18, "2"},
+            {"pacientes", "FV", "123", 10, 41, "101,00"},
+            {"pacientes", "FV", "123", 9, 42, "Descuento(10,00%):"},
+            {"pacientes", "FV", "123", 10, 44, "90,00"},
+            {"pacientes", "FV", "123", 10, 46, "104,90"},
+            {"pacientes", "NC", "5", 9, 11, "Factura Original 123"},
+            {"pacientes", "NC", "5", 2, 23, "Detalle de los documentos afectados:"},
+            {"igtf_orden", "FV", "124", 9, 10, "Factura No. 124"},
+            {"igtf_orden", "FV", "124", 10, 17, "100,00"},
+            {"igtf_orden", "FV", "124", 8, 44, "Descuentos USD."},
+            {"igtf_orden", "FV", "124", 8, 48, "3% IGTF USD."},
+            {"igtf_orden", "FV", "124", 10, 48, "3,48"},
+            {"igtf_orden", "FV", "124", 10, 49, "119,48"},
+            {"igtf_orden", "FV", "124", 5, 32, "127,02"},
+            {"igtf_orden", "FV", "124", 5, 33, "4.361,02"},
+            {"igtf_orden", "FV", "124", 2, 34, "Tasa del Banco Central de Venezuela 36,5 de Fecha 14/05/2030 según N° 19-05-01"},
+            {"igtf_orden", "FV", "123", 8, 48, "3% IGTF BS."},
+            {"igtf_orden", "FV", "123", 10, 49, "104,90"},
+            {"igtf_orden", "FV", "123", 8, 14, "Crédito"},
+            {"igtf_orden", "NC", "5", 9, 11, "Factura Original 123"},
+            {"igtf_leyenda", "FV", "124", 9, 10, "Factura No. 124"},
+            {"igtf_leyenda", "FV", "124", 10, 4, "14/05/2030"},
+            {"igtf_leyenda", "FV", "124", 8, 12, "Contado"},
+            {"igtf_leyenda", "FV", "124", 8, 13, ""},
+            {"igtf_leyenda", "FV", "124", 2, 15, "2,00"},
+            {"igtf_leyenda", "FV", "124", 3, 15, "A1"},
+            {"igtf_leyenda", "FV", "124", 9, 45, "Descuentos USD."},
+            {"igtf_leyenda", "FV", "124", 10, 48, "16,00"},
+            {"igtf_leyenda", "FV", "124", 10, 49, "3,48"},
+            {"igtf_leyenda", "FV", "124", 10, 50, "119,48"},
+            {"igtf_leyenda", "FV", "124", 2, 37, "3% IGTF BS."},
+            {"igtf_leyenda", "FV", "124", 5, 37, "127,02"},
+            {"igtf_leyenda", "FV", "124", 5, 38, "4.361,02"},
+            {"igtf_leyenda", "FV", "124", 2, 39, "Tasa del Banco Central de Venezuela 36,5 de Fecha 14/05/2030 según N° 19-05-01"},
+            {"igtf_leyenda", "FV", "124", 2, 45, "IGTF POR CARGO DE MONEDA EXTRANJERA 3% (USD 116,00)  USD 3,48"},
+            {"igtf_leyenda", "FV", "123", 8, 12, "Crédito"},
+            {"igtf_leyenda", "FV", "123", 8, 13, "13/06/2030"},
+            {"igtf_leyenda", "FV", "123", 9, 45, "Descuentos Bs."},
+            {"igtf_leyenda", "FV", "123", 8, 16, "(E)"},
+            {"igtf_leyenda", "FV", "123", 2, 45, ""},
+            {"igtf_leyenda", "NC", "5", 9, 10, "Nota de Crédito No. 5"},
+            {"igtf_leyenda", "NC", "5", 2, 12, "Factura Original 123"},
+        };
+        QString anterior;
+        Hoja h;
+        for (const Caso& c : casos) {
+            const QString clave = QString::fromUtf8(c.palabra) + c.tipo + c.numero;
+            if (clave != anterior) {
+                const DisenoFactura& d = diseno_factura(c.palabra);
+                QCOMPARE(d.palabra, QString::fromUtf8(c.palabra));
+                const double alto = mostrar_factura(h, d);
+                llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), alto);
+                anterior = clave;
+            }
+            QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto),
+                     qPrintable(clave + QStringLiteral(" (%1, %2): ").arg(c.columna).arg(c.fila) + h.texto(c.columna, c.fila)));
+        }
+        // The last sheet (the credit note on the IGTF sheet): one line, and the row after it hidden.
+        QVERIFY(h.alto_fila(15) > 0);
+        QCOMPARE(h.alto_fila(16), 0.0);
+        QVERIFY(h.alto_fila(17) > 0);
+        // The IGTF of the document, to 2 decimals.
+        QCOMPARE(leer_documento_factura("FV", "124").cabecera.value("total_con_igtf").toDouble(), 119.48);
+    }
+
+    // A document that is not there stops the load with the warning box; the form stays open.
+    void documento_inexistente() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "999";
+        guion().esperar_mensaje("No se encontró el documento FV 999");
+        FrmFactSp f;
+        QCOMPARE(f.eleccion().palabra, QStringLiteral("estandar"));
+        QCOMPARE(f.hoja().texto(1, 9), QStringLiteral("FECHA EMISIÓN:"));
+    }
+
+    // The form by its name: the standard sheet, its options remembered, and the printout on
+    // the printer the user picks (a PDF here).
+    void formulario_estandar() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        {
+            auto* f = qobject_cast<FrmFactSp*>(formulario("FrmFactSp"));
+            QVERIFY(f);
+            QCOMPARE(f->windowTitle(), QStringLiteral("Factura"));
+            QVERIFY(f->findChild<QWidget*>("fpDefault"));
+            QCOMPARE(f->hoja().texto(2, 11), QStringLiteral("María Gómez"));
+            const int filas = f->hoja().filas();
+            f->ChkDetalles->setChecked(true);
+            QCOMPARE(f->hoja().filas(), filas + 3);
+            QCOMPARE(f->hoja().texto(1, filas + 1), QStringLiteral("REALIZADO POR"));
+            f->ChkDetalles->setChecked(false);
+            f->ChkDetalles->setChecked(true);
+            QCOMPARE(f->hoja().filas(), filas + 3);  // one block
+            QCOMPARE(leer_ajuste("Melquin", "RepOc", "Det").toString(), QStringLiteral("1"));
+            const QString ruta = pdf_actual("factura.pdf");
+            guion().responder_impresora(true);
+            f->cmdImprimir->click();
+            guion().verificar();
+            const QString texto = texto_pdf(ruta);
+            QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+            for (const char* t : {"María Gómez", "Tornillo", "MONTO TOTAL A PAGAR:", "104,90", "REALIZADO POR"})
+                QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+            f->close();
+            delete formulario_si_cargado("FrmFactSp");
+        }
+        // The next showing restores the signature block.
+        FrmFactSp f;
+        QVERIFY(f.ChkDetalles->isChecked());
+        QVERIFY(f.firmas_agregadas());
+        guardar_ajuste("Melquin", "RepOc", "Det", "0");
+    }
+
+    // The clinic sheet and its summary mode: each group summed by IVA rate, the same subtotal.
+    void clinica_resumida() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        empresa().empresa_clinica = 1;
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        FrmFactSp f;
+        QCOMPARE(f.eleccion().regla, 12);
+        QVERIFY(!f.ChkResumen->isHidden());
+        QVERIFY(f.chkEmpresa->isHidden());
+        QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Tornillo"));
+        f.ChkResumen->setChecked(true);
+        QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Total Productos y/o Servicios"));
+        QCOMPARE(f.hoja().texto(7, 14), QStringLiteral(" (E)"));
+        QCOMPARE(f.hoja().texto(10, 14), QStringLiteral(",50"));
+        QCOMPARE(f.hoja().texto(10, 15), QStringLiteral("116,00"));
+        QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("116,50"));
+        f.ChkResumen->setChecked(false);
+        QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Tornillo"));
+        QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("116,50"));
+        empresa().empresa_clinica = 0;
+    }
+
+    // A long document on a sheet with a fixed foot continues on a further page.
+    void documento_largo_en_pdf() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        for (int i = 1; i <= 60; ++i) renglon("FV", 124, "A1", QStringLiteral("Renglón %1").arg(i), 1, 1, 16);
+        guardar_ajuste("Corvina", "Factura", "Diseno", "cajas");
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "124";
+        FrmFactSp f;
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+        QCOMPARE(f.eleccion().palabra, QStringLiteral("cajas"));
+        QCOMPARE(f.eleccion().regla, 19);
+        QVERIFY(ImpresionHoja(f.hoja()).paginas() >= 2);
+        const QString ruta = pdf_actual("larga.pdf");
+        guion().responder_impresora(true);
+        f.cmdImprimir->click();
+        guion().verificar();
+        const QString texto = texto_pdf(ruta);
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        QVERIFY(texto.contains("FACTURA: 000124"));
+        QVERIFY(texto.contains(QStringLiteral("Renglón 1 ")) || texto.contains(QStringLiteral("Renglón 1\n")));
+        QVERIFY(texto.contains(QStringLiteral("Renglón 60")));
+        QVERIFY(texto.contains(QStringLiteral("Base Imponible:")));
+        QVERIFY(texto.count(QChar(0x0C)) >= 1);  // a page break: more than one page printed
+        QVERIFY(texto.contains(QStringLiteral("Página 2 de")));
+    }
+
+    // A type with a user layout prints that one document on it, not the sheet.
+    void formato_de_usuario() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        ItemFormato t;
+        t.tipo_doc = "FV";
+        t.descripcion = "FACTURA PERSONAL";
+        t.pos_x = 2;
+        t.pos_y = 1;
+        guardar_item_formato(t);
+        t.descripcion = "razonsocial";
+        t.sistema = -1;
+        t.pos_y = 2;
+        guardar_item_formato(t);
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "124";
+        FrmFactSp f;
+        const QString ruta = pdf_actual("usuario.pdf");
+        guion().responder_impresora(true);
+        f.cmdImprimir->click();
+        guion().verificar();
+        const QString texto = texto_pdf(ruta);
+        QVERIFY2(texto.contains("FACTURA PERSONAL"), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("María Gómez")));
+        QVERIFY(!texto.contains("MONTO TOTAL A PAGAR:"));
+        // A cancelled printer dialog prints nothing.
+        QFile::remove(ruta);
+        guion().responder_impresora(false);
+        f.cmdImprimir->click();
+        guion().verificar();
+        QVERIFY(!QFile::exists(ruta));
+    }
+};
+
+MORVEL_TEST(PruebaEleccionFactura)
+MORVEL_TEST_DB(PruebaFactura)
+
+#include "prueba_factura.moc"
