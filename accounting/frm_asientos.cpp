@@ -490,7 +490,10 @@ void FrmAsientos::buscar_cuenta_renglon(int fila) {
     if (escrito.isEmpty()) return;
     try {
         t.busqueda_texto = escrito;
-        t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), escrito, 0, 0);
+        // A code typed whole is taken as it stands; otherwise the one account whose code or
+        // name holds the text, else the search dialog.
+        if (existe_codigo_plan_cuentas(escrito)) t.busqueda_codigo = escrito;
+        else t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), escrito, 0, 0);
         if (t.busqueda_codigo.isEmpty()) {
             t.busqueda_tipo = 0;
             mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));

@@ -12,6 +12,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 
 #include <QCheckBox>
 #include <QComboBox>

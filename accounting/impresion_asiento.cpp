@@ -65,7 +65,7 @@ int llenar_reporte_asiento(Hoja& h, const QString& numero) {
     const int ultima = fila - 1;
     for (int c : {6, 7}) {
         const QString letra = c == 6 ? QStringLiteral("F") : QStringLiteral("G");
-        h.escribir_formula(c, fila, QStringLiteral("SUM(%19:%1%2)").arg(letra).arg(ultima));
+        h.escribir_formula(c, fila, QStringLiteral("SUM(") + letra + QStringLiteral("9:") + letra + QString::number(ultima) + QLatin1Char(')'));
         h.set_formato(c, fila, QStringLiteral("#,##0.00"));
         h.modificar_estilo(c, fila, [](EstiloCelda& e) {
             e.negrita = true;

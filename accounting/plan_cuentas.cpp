@@ -5,6 +5,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/lectura_importacion.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 
 #include <QSet>
 
@@ -15,20 +16,6 @@ namespace {
 QVariant bandera(bool b) { return b ? int(sesion().dialecto_verdadero) : 0; }
 
 }  // namespace
-
-QString nombre_propio(const QString& texto) {
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar& ch : r) {
-        if (ch.isLetterOrNumber()) {
-            if (inicio) ch = ch.toUpper();
-            inicio = false;
-        } else {
-            inicio = ch.isSpace() || ch == QLatin1Char('-') || ch == QLatin1Char('.') || ch == QLatin1Char('(');
-        }
-    }
-    return r;
-}
 
 bool guardar_cuenta_contable(Conexion& c, const CuentaContable& k) {
     const QString descripcion = k.movimiento ? nombre_propio(k.descripcion) : k.descripcion;

@@ -24,9 +24,6 @@ struct CuentaContable {
     int dpto = 0;
 };
 
-// Every word capitalised and the rest in lower case ("caja CHICA" -> "Caja Chica").
-QString nombre_propio(const QString& texto);
-
 // Updates the account with that code, else inserts it (a movement account's description in
 // proper case). True when it inserted. Runs in one unit of work; errors reach the caller.
 bool guardar_cuenta_contable(Conexion& c, const CuentaContable& cuenta);
