@@ -47,6 +47,7 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
         const int id = l.centro_costo.trimmed().isEmpty() ? 0 : buscar_id_centro_costo(l.centro_costo);
         centros.push_back(id == 0 ? QVariant() : QVariant(id));
     }
+    sin_documento_origen_monedas();
     return unidad_de_trabajo(c, [&] {
         NumeroAsiento n;
         EncabezadoAsiento e;
@@ -102,15 +103,10 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
 
 bool eliminar_asiento_manual(Conexion& c, int id) {
     return unidad_de_trabajo(c, [&] {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT as_numero, as_modulo FROM enc_asiento WHERE as_id = ?"), {id}, true);
-        if (rs.eof()) return false;
-        const QString numero = rs.texto(QStringLiteral("as_numero"));
-        const QString modulo = rs.texto(QStringLiteral("as_modulo"));
-        rs.cerrar();
-        eliminar_asiento_diario(c, id);
+        const AsientoEliminado e = eliminar_asiento_diario(c, id);
+        if (!e) return false;
         traspaso().auditoria_accion = QStringLiteral("Eliminó");
-        auditar(c, traspaso().auditoria_accion, modulo, numero);
+        auditar(c, traspaso().auditoria_accion, e.modulo, e.numero);
         return true;
     });
 }

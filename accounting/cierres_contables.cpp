@@ -74,6 +74,21 @@ RenglonAsiento renglon_total(int id, const QString& cuenta, double total, const 
     return r;
 }
 
+// Numbers and writes the header of a closing dated `hasta` ("Contabilidad").
+NumeroAsiento encabezado_cierre(Conexion& c, const QString& titulo, const QDate& desde, const QDate& hasta, bool cierre) {
+    const NumeroAsiento n = numerar_asiento(c, hasta);
+    EncabezadoAsiento e;
+    e.id = n.id;
+    e.numero = n.numero;
+    e.dia = n.dia;
+    e.descripcion = titulo + dd_mm_aaaa(desde) + QStringLiteral(" al ") + dd_mm_aaaa(hasta);
+    e.fecha = hasta;
+    e.modulo = QStringLiteral("Contabilidad");
+    e.cierre = cierre;
+    insertar_encabezado_asiento(c, e);
+    return n;
+}
+
 }  // namespace
 
 bool generar_cierre_ejercicio(Conexion& c, const QDate& desde, const QDate& hasta) {
@@ -92,22 +107,14 @@ bool generar_cierre_ejercicio(Conexion& c, const QDate& desde, const QDate& hast
         mostrar_advertencia(QStringLiteral("Ya existe un cierre de este período verifique para poder continuar"));
         return false;
     }
+    sin_documento_origen_monedas();
     try {
         unidad_de_trabajo(c, [&] {
             // The result leaves readjustment entries out; the balances closed count them.
             const double resultado = resultado_ejercicio_periodo(desde, hasta, true, false, 0, QStringLiteral("*1"));
             const QString cuenta_resultado = resultado <= 0 ? cc_resul : cc_deficit;
-            const NumeroAsiento n = numerar_asiento(c, hasta);
-            EncabezadoAsiento e;
-            e.id = n.id;
-            e.numero = n.numero;
-            e.dia = n.dia;
-            e.descripcion = QStringLiteral("ASIENTO DE CIERRE EJERCICIO DEL ") + dd_mm_aaaa(desde) + QStringLiteral(" al ") +
-                            dd_mm_aaaa(hasta);
-            e.fecha = hasta;
-            e.modulo = QStringLiteral("Contabilidad");
-            e.cierre = true;
-            insertar_encabezado_asiento(c, e);
+            const NumeroAsiento n =
+                encabezado_cierre(c, QStringLiteral("ASIENTO DE CIERRE EJERCICIO DEL "), desde, hasta, true);
             double total = 0;
             for (const SaldoCuenta& s : saldos_periodo(c, QStringLiteral("p.edo_resul <> 0"), {}, desde, hasta)) {
                 total += s.saldo;
@@ -133,18 +140,11 @@ bool generar_cierre_mes_produccion(Conexion& c, const QDate& desde, const QDate&
     for (const QString& m : {cc_mo, cc_cf})
         if (!m.isEmpty()) principales << m;
     if (principales.isEmpty()) return false;
+    sin_documento_origen_monedas();
     try {
         unidad_de_trabajo(c, [&] {
-            const NumeroAsiento n = numerar_asiento(c, hasta);
-            EncabezadoAsiento e;
-            e.id = n.id;
-            e.numero = n.numero;
-            e.dia = n.dia;
-            e.descripcion = QStringLiteral("ASIENTO DE CIERRE MES PRODUCCION ") + dd_mm_aaaa(desde) + QStringLiteral(" al ") +
-                            dd_mm_aaaa(hasta);
-            e.fecha = hasta;
-            e.modulo = QStringLiteral("Contabilidad");
-            insertar_encabezado_asiento(c, e);
+            const NumeroAsiento n =
+                encabezado_cierre(c, QStringLiteral("ASIENTO DE CIERRE MES PRODUCCION "), desde, hasta, false);
             for (const QString& principal : principales) {
                 double total = 0;
                 Recordset mapa;

@@ -51,7 +51,9 @@ NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha) {
     // then reads the numbers the first one took.
     bloquear_fila(c, QStringLiteral("empresa"));
     NumeroAsiento n;
-    n.id = ultimo_id_asiento(c) + 1;
+    // A locking read as well, for a company whose settings row is missing.
+    n.id = entero_consulta(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento") +
+                                  (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString())) + 1;
     n.dia = ultimo_numero_asiento_dia(c, fecha) + 1;
     n.numero = formatear_numero_asiento(fecha, n.dia);
     return n;
@@ -75,6 +77,18 @@ void insertar_encabezado_asiento(Conexion& c, int id, const QString& numero, con
     e.modulo = modulo;
     e.dia = dia;
     insertar_encabezado_asiento(c, e);
+}
+
+void sin_documento_origen_monedas() {
+    EstadoMonedas& m = estado_monedas();
+    m.mm_modulo.clear();
+    m.mm_tipo_doc.clear();
+    m.mm_numero.clear();
+    m.mm_proveedor.clear();
+    m.mm_id_mov = 0;
+    m.mm_id_asiento = 0;
+    m.mm_monto = 0;
+    m.mm_id = 0;
 }
 
 qlonglong insertar_renglon_asiento(Conexion& c, const RenglonAsiento& r) {
@@ -131,17 +145,19 @@ void liberar_documentos_asiento(Conexion& c, const QString& modulo, const QStrin
                    {s.liberacion.isNull() ? QVariant(QMetaType(QMetaType::QString)) : s.liberacion, numero});
 }
 
-bool eliminar_asiento_diario(Conexion& c, int id) {
+AsientoEliminado eliminar_asiento_diario(Conexion& c, int id) {
+    AsientoEliminado r;
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT as_numero, as_modulo FROM enc_asiento WHERE as_id = ?"), {id}, true);
-    if (rs.eof()) return false;
-    const QString numero = rs.texto(QStringLiteral("as_numero"));
-    const QString modulo = rs.texto(QStringLiteral("as_modulo"));
+    if (rs.eof()) return r;
+    r.existe = true;
+    r.numero = rs.texto(QStringLiteral("as_numero"));
+    r.modulo = rs.texto(QStringLiteral("as_modulo"));
     rs.cerrar();
-    liberar_documentos_asiento(c, modulo, numero);
+    liberar_documentos_asiento(c, r.modulo, r.numero);
     borrar_asiento(c, id);
     eliminar_multimonedas_documento(c, QStringLiteral("Contabilidad"), QString(), QString(), QString(), 0, id);
-    return true;
+    return r;
 }
 
 }  // namespace morvel

@@ -36,7 +36,7 @@ struct NumeroAsiento {
 
 // Highest as_id; 0 for an empty journal.
 int ultimo_id_asiento(Conexion& c);
-// Highest as_dia_asi of the entries dated on that calendar day (time plays no part); 0 when none.
+// Highest as_dia_asi of the entries dated on that calendar day (the time of day does not count); 0 when none.
 int ultimo_numero_asiento_dia(Conexion& c, const QDate& fecha);
 // "YYYYMMDD-0001".
 QString formatear_numero_asiento(const QDate& fecha, int dia);
@@ -62,6 +62,10 @@ struct EncabezadoAsiento {
 void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e);
 void insertar_encabezado_asiento(Conexion& c, int id, const QString& numero, const QString& descripcion,
                                  const QDate& fecha, const QString& modulo, int dia);
+
+// Clears the source-document context of the currency service, so that the next entry's
+// currency rows take the rates of its date (manual entries and closings have no source).
+void sin_documento_origen_monedas();
 
 // One journal line. Only a Null QVariant is written as NULL: an empty bank account stays an
 // empty text, 0 works stays 0. The party texts are never NULL (a null text is written as "").
@@ -104,7 +108,14 @@ inline void eliminar_asientos_igtf_egreso(Conexion& c, const QString& numero) { 
 void liberar_documentos_asiento(Conexion& c, const QString& modulo, const QString& numero);
 
 // Removes one entry: releases its documents, deletes the header (its lines go with it) and its
-// currency rows. Returns false when no header has that id (nothing is written then).
-bool eliminar_asiento_diario(Conexion& c, int id);
+// currency rows. Returns the number and module of the entry removed; `existe` false when no
+// header has that id (nothing is written then).
+struct AsientoEliminado {
+    bool existe = false;
+    QString numero;
+    QString modulo;
+    explicit operator bool() const { return existe; }
+};
+AsientoEliminado eliminar_asiento_diario(Conexion& c, int id);
 
 }  // namespace morvel

@@ -424,6 +424,20 @@ void FrmAsientos::imprimir_asiento() {
     imprimir_reporte_formulario(this);
 }
 
+// The search dialog over the entries (13) or the templates (19); on a choice the form is cleared
+// for it, in the editing state.
+bool FrmAsientos::elegir_asiento(int tipo) {
+    Traspaso& t = traspaso();
+    t.busqueda_texto.clear();
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = tipo;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    if (t.busqueda_codigo.isEmpty()) return false;
+    limpiar();
+    bloquear_edicion(false);
+    return true;
+}
+
 void FrmAsientos::accion_barra(const QString& boton) {
     quitar_renglones_vacios();
     cerrar_recordsets_formulario();
@@ -447,13 +461,7 @@ void FrmAsientos::accion_barra(const QString& boton) {
             return mostrar_advertencia(QStringLiteral("No hay asientos que guardar"));
         guardar_asiento();
     } else if (boton == QLatin1String("Buscar")) {
-        t.busqueda_texto.clear();
-        t.busqueda_codigo.clear();
-        t.busqueda_tipo = 13;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        if (t.busqueda_codigo.isEmpty()) return;
-        limpiar();
-        bloquear_edicion(false);
+        if (!elegir_asiento(13)) return;
         txtidasi->setText(t.busqueda_valor2);
         txtNumero->setText(t.busqueda_codigo);
         cargar_asiento();
@@ -469,13 +477,7 @@ void FrmAsientos::accion_barra(const QString& boton) {
     } else if (boton == QLatin1String("Imprimir")) {
         imprimir_asiento();
     } else if (boton == QLatin1String("Plantilla")) {
-        t.busqueda_codigo.clear();
-        t.busqueda_texto.clear();
-        t.busqueda_tipo = 19;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        if (t.busqueda_codigo.isEmpty()) return;
-        limpiar();
-        bloquear_edicion(false);
+        if (!elegir_asiento(19)) return;
         cargar_plantilla_asiento(t.busqueda_codigo);
     } else if (boton == QLatin1String("Salir")) {
         close();

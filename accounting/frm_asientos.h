@@ -71,6 +71,7 @@ private:
     void guardar_asiento();
     void eliminar_asiento();
     void imprimir_asiento();
+    bool elegir_asiento(int tipo);
     void mostrar_cuenta_actual();
 
     std::unique_ptr<Hoja> reporte_;

@@ -39,8 +39,8 @@ void convertir_descripciones_cuentas(Conexion& c);
 
 // The levels of the chart: the distinct lengths of the trimmed codes, shortest first.
 QList<int> niveles_cuenta(Conexion& c);
-// The code of the parent of a grouping account in the grouped tree: the longest proper leading
-// part of its trimmed code that is an account of `codigos`; empty for a one-character code or
+// The code of the parent of a grouping account in the grouped tree: the longest proper prefix
+// of its trimmed code that is an account of `codigos`; empty for a one-character code or
 // when none is.
 QString padre_cuenta_agrupada(const QString& codigo, const QStringList& codigos);
 

@@ -57,6 +57,34 @@ private slots:
         QCOMPARE(formatear_numero_asiento(QDate(2024, 3, 5), 12345), QStringLiteral("20240305-12345"));
     }
 
+    void numeracion_entre_estaciones() {
+        // A second workstation cannot take numbers while the first one's entry is not committed.
+        if (!conexion().es_mysql()) QSKIP("el bloqueo de SQLite toma la base entera al iniciar la transacción");
+        Conexion& a = conexion();
+        Conexion b;
+        b.abrir_mysql(a.parametros_mysql());
+        b.ejecutar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        a.iniciar_transaccion();
+        const NumeroAsiento na = numerar_asiento(a, QDate(2024, 1, 31));
+        insertar_encabezado_asiento(a, na.id, na.numero, QStringLiteral("A"), QDate(2024, 1, 31), QStringLiteral("Contabilidad"), na.dia);
+        b.iniciar_transaccion();
+        bool esperando = false;
+        try {
+            numerar_asiento(b, QDate(2024, 1, 31));
+        } catch (const ErrorBD& e) {
+            esperando = e.conflicto();
+        }
+        b.deshacer_todo();
+        QVERIFY(esperando);
+        a.confirmar();
+        b.iniciar_transaccion();
+        const NumeroAsiento nb = numerar_asiento(b, QDate(2024, 1, 31));
+        b.deshacer_todo();
+        QCOMPARE(na.id, 1);
+        QCOMPARE(nb.id, 2);
+        QCOMPARE(nb.numero, QStringLiteral("20240131-0002"));
+    }
+
     void renglon_con_nulos_y_vacios() {
         Conexion& c = conexion();
         unidad_de_trabajo(c, [&] {

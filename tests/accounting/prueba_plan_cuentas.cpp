@@ -1,8 +1,11 @@
 // The chart of accounts: saving, recoding, levels, the grouped tree's parents and the file import.
+#include "accounting/mayor_contable.h"
 #include "accounting/plan_cuentas.h"
+#include "core/hoja/hoja.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
+#include <QComboBox>
 #include <QFile>
 
 using namespace morvel;
@@ -78,6 +81,36 @@ private slots:
         QCOMPARE(padre_cuenta_agrupada(QStringLiteral("210"), codigos), QStringLiteral("2"));
         QCOMPARE(padre_cuenta_agrupada(QStringLiteral("3"), codigos), QString());
         QCOMPARE(padre_cuenta_agrupada(QStringLiteral("31"), codigos), QString());
+    }
+
+    void piezas_de_reportes() {
+        QComboBox combo;
+        QCOMPARE(llenar_combo_niveles_cuenta(conexion(), &combo), (QList<int>{1, 2, 4, 6}));
+        QCOMPARE(combo.count(), 5);
+        QCOMPARE(combo.itemText(3).right(10).trimmed(), QStringLiteral("4"));
+        vaciar({QStringLiteral("plan_cuentas")});
+        QCOMPARE(llenar_combo_niveles_cuenta(conexion(), &combo), QList<int>{});
+        QCOMPARE(combo.count(), 1);
+
+        const QList<SaldoMayor> cuentas{{QStringLiteral("1101"), 10, 5, 1}, {QStringLiteral("1102"), 1, 2, 3}, {QStringLiteral("2101"), 100, 0, 0}};
+        const SaldoMayor t = totalizar_cuenta_en_arreglo_saldos(cuentas, QStringLiteral("11 "));
+        QCOMPARE(t.anterior, 11.0);
+        QCOMPARE(t.debe, 7.0);
+        QCOMPARE(t.haber, 4.0);
+
+        const QList<MontoCuenta> filas{{QStringLiteral("1101"), 10}, {QStringLiteral("1101"), 5}, {QStringLiteral("110201"), 1}};
+        QCOMPARE(sumar_cuenta_en_movimientos_periodo(QStringLiteral("1101"), true, filas, QStringLiteral("*1")), 15.0);
+        QCOMPARE(sumar_cuenta_en_movimientos_periodo(QStringLiteral("11"), false, filas, QStringLiteral("/2")), 8.0);
+        QCOMPARE(sumar_cuenta_en_movimientos_acumulados(QStringLiteral("9"), false, filas, QStringLiteral("*1")), 0.0);
+
+        Hoja h;
+        h.set_columnas(8);
+        escribir_fila_mayor(h, 2, true, 2, false, -0.001, 10, 4);
+        QCOMPARE(h.numero(3, 3), 0.001);
+        QCOMPARE(h.numero(6, 3), 6.001);
+        QVERIFY(h.estilo(4, 3).negrita);
+        QCOMPARE(h.estilo(7, 3).arriba.estilo, EstiloBorde::Fino);
+        QCOMPARE(h.estilo(8, 3).arriba.estilo, EstiloBorde::Ninguno);
     }
 
     void importar_archivo() {
