@@ -106,7 +106,7 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
     banco::imprimir(be, qPrintable(nombre("saldo anterior, grupo 4 (prefijo)")), banco::medir_ms([&] {
         saldo_anterior_cuenta_moneda(QStringLiteral("4"), false, desde, true, 1, 0, QStringLiteral("*1"));
     }));
-    banco::imprimir(be, qPrintable(nombre("debe y haber del año, 20 cuentas")), banco::medir_ms([&] {
+    banco::imprimir(be, qPrintable(nombre("debe y haber del periodo, 20 cuentas")), banco::medir_ms([&] {
         for (int i = 0; i < 20; ++i) {
             total_debe_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
             total_haber_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
@@ -120,7 +120,7 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
         for (; !rs.eof(); rs.siguiente()) {
         }
     }));
-    banco::imprimir(be, qPrintable(nombre("movimientos del año")), banco::medir_ms([&] {
+    banco::imprimir(be, qPrintable(nombre("movimientos del periodo")), banco::medir_ms([&] {
         ConsultaContable q = armar_sql_movimientos_cuentas(desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
         Recordset rs;
         rs.abrir(c, q.sql, q.valores);

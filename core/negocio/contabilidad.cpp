@@ -213,32 +213,34 @@ ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta
                                           const QString& factor, int con_reajuste) {
     const bool tasas = tasa_fija == 0 && moneda > 0;
     const QString termino = tasas ? QString() : texto_termino(leer_termino(factor));
-    ConsultaContable q;
-    auto subconsulta = [&](const QString& importe, const QString& cuenta, bool anterior) {
-        QString s = QStringLiteral("(SELECT SUM(") + importe + QLatin1Char(')') + origen_lineas(tasas) +
-                    QStringLiteral(" WHERE ") + cuenta;
-        if (tasas) q.valores << moneda;
-        if (anterior) {
-            s += QStringLiteral(" AND a.as_fecha < ?");
-            q.valores << desde;
-        } else {
-            s += QStringLiteral(" AND a.as_fecha >= ? AND a.as_fecha < ?");
-            q.valores << desde << dia_siguiente(hasta);
-        }
-        s += filtros_asiento(true, con_reajuste) + QLatin1Char(')');
-        return s + termino;
-    };
     auto col = [&](const QString& c) { return tasas ? convertido(c) : c; };
     const QString debe = col(QStringLiteral("r.das_debe"));
     const QString haber = col(QStringLiteral("r.das_haber"));
-    const QString rama = QStringLiteral("r.das_cc_asi LIKE CONCAT(TRIM(p.codigo), '%')");
-    const QString exacta = QStringLiteral("r.das_cc_asi = p.codigo");
-    // One statement each: the values are bound in the order the pieces are written.
-    const QString msi = subconsulta(debe + QStringLiteral(" - ") + haber, rama, true);
-    const QString mdebe = subconsulta(debe, exacta, false);
-    const QString mhaber = subconsulta(haber, exacta, false);
-    q.sql = QStringLiteral("SELECT p.codigo, p.descripcion, p.movimiento, ") + msi + QStringLiteral(" AS msi, ") + mdebe +
-            QStringLiteral(" AS mdebe, ") + mhaber + QStringLiteral(" AS mhaber FROM plan_cuentas p");
+    // The journal is read twice, once per range of dates, summed per account code; each account
+    // of the chart then takes its figures from those few rows (its own code, or every code that
+    // begins with it for the balance before), instead of reading the journal once per account.
+    // SQLite is told to keep each sum as a table; MariaDB keeps a grouped one by itself.
+    const QString tabla = conexion().es_sqlite() ? QStringLiteral(" AS MATERIALIZED (") : QStringLiteral(" AS (");
+    ConsultaContable q;
+    QString anterior = QStringLiteral("anterior") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
+                       QStringLiteral(" - ") + haber + QStringLiteral(") AS saldo") + origen_lineas(tasas) +
+                       QStringLiteral(" WHERE a.as_fecha < ?") + filtros_asiento(true, con_reajuste) +
+                       QStringLiteral(" GROUP BY r.das_cc_asi)");
+    if (tasas) q.valores << moneda;
+    q.valores << desde;
+    QString periodo = QStringLiteral("periodo") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
+                      QStringLiteral(") AS debe, SUM(") + haber + QStringLiteral(") AS haber") + origen_lineas(tasas) +
+                      QStringLiteral(" WHERE a.as_fecha >= ? AND a.as_fecha < ?") + filtros_asiento(true, con_reajuste) +
+                      QStringLiteral(" GROUP BY r.das_cc_asi)");
+    if (tasas) q.valores << moneda;
+    q.valores << desde << dia_siguiente(hasta);
+    q.sql = QStringLiteral("WITH ") + anterior + QStringLiteral(", ") + periodo +
+            QStringLiteral(" SELECT p.codigo, p.descripcion, p.movimiento, "
+                           "(SELECT SUM(x.saldo) FROM anterior x WHERE x.cuenta LIKE CONCAT(TRIM(p.codigo), '%'))") +
+            termino +
+            QStringLiteral(" AS msi, (SELECT SUM(x.debe) FROM periodo x WHERE x.cuenta = p.codigo)") + termino +
+            QStringLiteral(" AS mdebe, (SELECT SUM(x.haber) FROM periodo x WHERE x.cuenta = p.codigo)") + termino +
+            QStringLiteral(" AS mhaber FROM plan_cuentas p");
     return q;
 }
 
