@@ -1,5 +1,6 @@
 #include "app/registro_formularios.h"
 
+#include "accounting/registro_contabilidad.h"
 #include "app/inicio.h"
 #include "app/registro_usuarios.h"
 #include "config/registro_configuracion.h"
@@ -28,6 +29,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_fiscal();
     registrar_formularios_esquema();
     registrar_formularios_integracion();
+    registrar_formularios_contabilidad();
 }
 
 }  // namespace morvel

@@ -190,6 +190,11 @@ struct Traspaso {
     int fiscal_error_impresora = 0;
     int empresa_inv_iva = 0;               // company setting inv_iva: swaps the 7 % and 9 % slots
     QString tipo_doc_seleccionado;         // document type handed to the stock posting of a day
+    // Journal entries: the entry the opener of the entry form hands over, and the line whose
+    // details the line details form shows.
+    QString reporte_cuenta_desde;          // entry number
+    QString reporte_cuenta_hasta;          // entry id
+    int asiento_renglon_registro = 0;      // das_registro
 };
 
 Traspaso& traspaso();

@@ -136,4 +136,18 @@ QDate a_fecha(const QVariant& v)
     return a_fecha_hora(v).date();
 }
 
+QString nombre_propio(const QString& texto) {
+    QString r = texto.toLower();
+    bool inicio = true;
+    for (QChar& ch : r) {
+        if (ch.isSpace()) {
+            inicio = true;
+            continue;
+        }
+        if (inicio) ch = ch.toUpper();
+        inicio = false;
+    }
+    return r;
+}
+
 }  // namespace morvel

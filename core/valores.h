@@ -16,4 +16,7 @@ bool a_bandera(const QVariant& v);         // flag columns: non-zero is true
 QDate a_fecha(const QVariant& v);          // QDate, QDateTime or "yyyy-MM-dd[ HH:mm:ss]" text
 QDateTime a_fecha_hora(const QVariant& v);
 
+// "Caja Chica" from "CAJA CHICA": every word with its first letter in capitals, the rest small.
+QString nombre_propio(const QString& texto);
+
 }  // namespace morvel

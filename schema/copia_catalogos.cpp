@@ -363,22 +363,6 @@ QString nombre_proveedor(const QString& tipo, const QString& codigo)
     return rs.texto(QStringLiteral("nombre"));
 }
 
-QString nombre_propio(const QString& texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar& ch : r) {
-        if (ch.isSpace()) {
-            inicio = true;
-            continue;
-        }
-        if (inicio)
-            ch = ch.toUpper();
-        inicio = false;
-    }
-    return r;
-}
-
 ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso)
 {
     Conexion& c = conexion();

@@ -75,7 +75,6 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
 // The supplier of the target with that identity document; empty text when there is none.
 QString nombre_proveedor(const QString& tipo, const QString& codigo);
 
-// "Caja Chica" from "CAJA CHICA": every word with its first letter in capitals, the rest small.
-QString nombre_propio(const QString& texto);
+// nombre_propio (core/valores.h) gives the descriptions their case.
 
 }  // namespace morvel

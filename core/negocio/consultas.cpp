@@ -61,6 +61,12 @@ QVariant numero_como_valor(const QString& numero) {
     return ok ? QVariant(n) : QVariant(numero);
 }
 
+QString patron_comienza_con(const QString& prefijo) {
+    QString p = prefijo;
+    p.replace(QLatin1Char('!'), QStringLiteral("!!")).replace(QLatin1Char('%'), QStringLiteral("!%")).replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return p + QLatin1Char('%');
+}
+
 QString fecha_dd_mm_aaaa(const QVariant& v) {
     if (v.isNull()) return {};
     return a_fecha(v).toString(QStringLiteral("dd/MM/yyyy"));

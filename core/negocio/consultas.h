@@ -31,6 +31,8 @@ QString condicion_dia(const QString& columna, const QString& operador, const QDa
 QVariant numero_como_valor(const QString& numero);
 // A text for a column that takes no Null: an empty (even a null) text is written as "".
 inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+// A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`.
+QString patron_comienza_con(const QString& prefijo);
 // A date value as "DD/MM/YYYY"; empty for Null.
 QString fecha_dd_mm_aaaa(const QVariant& v);
 

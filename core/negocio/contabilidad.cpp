@@ -14,12 +14,6 @@ namespace morvel {
 
 namespace {
 
-QString patron_prefijo(const QString& texto) {
-    QString p = texto;
-    p.replace(QLatin1Char('!'), QStringLiteral("!!")).replace(QLatin1Char('%'), QStringLiteral("!%")).replace(QLatin1Char('_'), QStringLiteral("!_"));
-    return p + QLatin1Char('%');
-}
-
 // A cell made active with an empty first choice, then one choice per row of the query.
 void llenar_lista_celda(int fila, int columna, Hoja& grilla, const QString& sql, const QVariantList& valores) {
     try {
@@ -44,7 +38,7 @@ double saldo_anterior_cuenta(const QString& cuenta, const QDate& fecha) {
                                          "INNER JOIN enc_asiento a ON a.as_id = r.das_id "
                                          "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
                                          "WHERE r.das_cc_asi LIKE ? ESCAPE '!' AND a.as_fecha < ?"),
-                          {patron_prefijo(cuenta.trimmed()), fecha});
+                          {patron_comienza_con(cuenta.trimmed()), fecha});
 }
 
 double saldo_cuenta_a_fecha(const QString& cuenta, const QDate& fecha) {
@@ -92,6 +86,205 @@ double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool 
         return 0;
     }
 }
+
+namespace {
+
+struct Termino {
+    bool multiplica = true;
+    double numero = 1;
+};
+
+Termino leer_termino(const QString& factor) {
+    const QString f = factor.trimmed();
+    Termino t;
+    bool ok = false;
+    QString n = f;
+    n.remove(QLatin1Char('*')).remove(QLatin1Char('/'));
+    t.numero = n.trimmed().toDouble(&ok);
+    if (f.isEmpty() || !ok || (f[0] != QLatin1Char('*') && f[0] != QLatin1Char('/')))
+        throw ErrorBD(QStringLiteral("Factor no válido: ") + factor);
+    t.multiplica = f[0] == QLatin1Char('*');
+    return t;
+}
+
+double aplicar_termino(double v, const Termino& t) { return t.multiplica ? v * t.numero : v / t.numero; }
+
+QString texto_termino(const Termino& t) {
+    return (t.multiplica ? QStringLiteral(" * ") : QStringLiteral(" / ")) + QString::number(t.numero, 'g', 17);
+}
+
+bool usa_tasas_guardadas(const QString& factor, int moneda) { return factor.trimmed() == QLatin1String("*1") && moneda > 0; }
+
+// An amount column converted with the entry's currency row m.
+QString convertido(const QString& columna) {
+    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
+                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
+        .arg(columna);
+}
+
+QString origen_lineas(bool tasas) {
+    QString s = QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento a ON a.as_id = r.das_id");
+    if (tasas) s += QStringLiteral(" INNER JOIN multimonedas m ON m.modulo = 'Contabilidad' AND m.id_mov = a.as_id AND m.mm_con = ?");
+    return s;
+}
+
+QString condicion_cuenta(const QString& cuenta, bool exacta, QVariantList& valores) {
+    if (exacta) {
+        valores << cuenta.trimmed();
+        return QStringLiteral("r.das_cc_asi = ?");
+    }
+    valores << patron_comienza_con(cuenta.trimmed());
+    return QStringLiteral("r.das_cc_asi LIKE ? ESCAPE '!'");
+}
+
+QString filtros_asiento(bool con_cierre, int con_reajuste) {
+    QString s;
+    if (!con_cierre) s += QStringLiteral(" AND a.as_cierre = 0");
+    if (con_reajuste == 0) s += QStringLiteral(" AND a.as_reajuste = 0");
+    return s;
+}
+
+double cero_si_centimos(double v) { return redondear(v, 2) == 0 ? 0 : v; }
+
+// Sum of debit (lado 0), credit (1) or debit − credit (2) of the lines that match.
+double suma_lineas(int lado, const QString& cuenta, bool exacta, const QDate& desde, const QDate& hasta_excl,
+                   bool con_cierre, int con_reajuste, const QString& banco, int moneda, const QString& factor,
+                   const TerceroAsiento& tercero) {
+    const bool tasas = usa_tasas_guardadas(factor, moneda);
+    const Termino t = tasas ? Termino{} : leer_termino(factor);
+    auto columna = [&](const QString& c) { return tasas ? convertido(c) : c; };
+    QString importe = lado == 0   ? columna(QStringLiteral("r.das_debe"))
+                      : lado == 1 ? columna(QStringLiteral("r.das_haber"))
+                                  : columna(QStringLiteral("r.das_debe")) + QStringLiteral(" - ") + columna(QStringLiteral("r.das_haber"));
+    QVariantList v;
+    if (tasas) v << moneda;
+    QString sql = QStringLiteral("SELECT SUM(") + importe + QLatin1Char(')') + origen_lineas(tasas) + QStringLiteral(" WHERE ") +
+                  condicion_cuenta(cuenta, exacta, v) + QStringLiteral(" AND a.as_fecha >= ? AND a.as_fecha < ?");
+    v << desde << hasta_excl;
+    sql += filtros_asiento(con_cierre, con_reajuste);
+    if (!banco.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND r.das_cc_banco = ?");
+        v << banco.trimmed();
+    }
+    if (!tercero.codprov.isEmpty()) {
+        sql += QStringLiteral(" AND r.das_codprov = ?");
+        v << tercero.codprov;
+    } else if (!tercero.vacio()) {
+        sql += QStringLiteral(" AND r.das_tipo = ? AND r.das_codigo = ?");
+        v << tercero.tipo << tercero.codigo;
+    }
+    const double suma = doble_consulta(sql, v);
+    return cero_si_centimos(tasas ? suma : aplicar_termino(suma, t));
+}
+
+QDateTime fecha_extrema_asiento(const QString& funcion) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT %1(as_fecha) AS f FROM enc_asiento").arg(funcion));
+        if (rs.eof() || rs.nulo(QStringLiteral("f"))) return QDateTime::currentDateTime();
+        return rs.fecha_hora(QStringLiteral("f"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return {};
+    }
+}
+
+}  // namespace
+
+double saldo_anterior_cuenta_moneda(const QString& cuenta, bool exacta, const QDate& desde, bool con_cierre,
+                                    int con_reajuste, int moneda, const QString& factor, const TerceroAsiento& tercero) {
+    return suma_lineas(2, cuenta, exacta, QDate(1900, 1, 1), desde, con_cierre, con_reajuste, QString(), moneda, factor,
+                       tercero);
+}
+
+double total_debe_cuenta_periodo(const QString& cuenta, bool exacta, const QDate& desde, const QDate& hasta,
+                                 bool con_cierre, int con_reajuste, const QString& banco, int moneda,
+                                 const QString& factor) {
+    return suma_lineas(0, cuenta, exacta, desde, dia_siguiente(hasta), con_cierre, con_reajuste, banco, moneda, factor, {});
+}
+
+double total_haber_cuenta_periodo(const QString& cuenta, bool exacta, const QDate& desde, const QDate& hasta,
+                                  bool con_cierre, int con_reajuste, const QString& banco, int moneda,
+                                  const QString& factor) {
+    return suma_lineas(1, cuenta, exacta, desde, dia_siguiente(hasta), con_cierre, con_reajuste, banco, moneda, factor, {});
+}
+
+ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta, int moneda, double tasa_fija,
+                                          const QString& factor, int con_reajuste) {
+    const bool tasas = tasa_fija == 0 && moneda > 0;
+    const QString termino = tasas ? QString() : texto_termino(leer_termino(factor));
+    auto col = [&](const QString& c) { return tasas ? convertido(c) : c; };
+    const QString debe = col(QStringLiteral("r.das_debe"));
+    const QString haber = col(QStringLiteral("r.das_haber"));
+    // The journal is read twice, once per range of dates, summed per account code; each account
+    // of the chart then takes its figures from those few rows (its own code, or every code that
+    // begins with it for the balance before), instead of reading the journal once per account.
+    // SQLite is told to keep each sum as a table; MariaDB keeps a grouped one by itself.
+    const QString tabla = conexion().es_sqlite() ? QStringLiteral(" AS MATERIALIZED (") : QStringLiteral(" AS (");
+    ConsultaContable q;
+    QString anterior = QStringLiteral("anterior") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
+                       QStringLiteral(" - ") + haber + QStringLiteral(") AS saldo") + origen_lineas(tasas) +
+                       QStringLiteral(" WHERE a.as_fecha < ?") + filtros_asiento(true, con_reajuste) +
+                       QStringLiteral(" GROUP BY r.das_cc_asi)");
+    if (tasas) q.valores << moneda;
+    q.valores << desde;
+    QString periodo = QStringLiteral("periodo") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
+                      QStringLiteral(") AS debe, SUM(") + haber + QStringLiteral(") AS haber") + origen_lineas(tasas) +
+                      QStringLiteral(" WHERE a.as_fecha >= ? AND a.as_fecha < ?") + filtros_asiento(true, con_reajuste) +
+                      QStringLiteral(" GROUP BY r.das_cc_asi)");
+    if (tasas) q.valores << moneda;
+    q.valores << desde << dia_siguiente(hasta);
+    q.sql = QStringLiteral("WITH ") + anterior + QStringLiteral(", ") + periodo +
+            QStringLiteral(" SELECT p.codigo, p.descripcion, p.movimiento, "
+                           "(SELECT SUM(x.saldo) FROM anterior x WHERE x.cuenta LIKE CONCAT(TRIM(p.codigo), '%'))") +
+            termino +
+            QStringLiteral(" AS msi, (SELECT SUM(x.debe) FROM periodo x WHERE x.cuenta = p.codigo)") + termino +
+            QStringLiteral(" AS mdebe, (SELECT SUM(x.haber) FROM periodo x WHERE x.cuenta = p.codigo)") + termino +
+            QStringLiteral(" AS mhaber FROM plan_cuentas p");
+    return q;
+}
+
+ConsultaContable armar_sql_movimientos_cuentas(const QDate& desde, const QDate& hasta, bool con_cierre,
+                                               int con_reajuste, const QString& banco, int moneda,
+                                               const QString& factor) {
+    const bool tasas = usa_tasas_guardadas(factor, moneda);
+    ConsultaContable q;
+    QString importe;
+    if (tasas) {
+        importe = convertido(QStringLiteral("r.das_debe")) + QStringLiteral(" - ") + convertido(QStringLiteral("r.das_haber"));
+        q.valores << moneda;
+    } else {
+        importe = QStringLiteral("(r.das_debe - r.das_haber)") + texto_termino(leer_termino(factor));
+    }
+    q.sql = QStringLiteral("SELECT r.das_cc_asi, ") + importe + QStringLiteral(" AS ms_i") + origen_lineas(tasas) +
+            QStringLiteral(" WHERE a.as_fecha >= ? AND a.as_fecha < ?") + filtros_asiento(con_cierre, con_reajuste);
+    q.valores << desde << dia_siguiente(hasta);
+    if (!banco.trimmed().isEmpty()) {
+        q.sql += QStringLiteral(" AND r.das_cc_banco = ?");
+        q.valores << banco.trimmed();
+    }
+    return q;
+}
+
+bool cuenta_tiene_asientos(const QString& cuenta) {
+    Recordset rs;
+    rs.abrir(primera_fila(QStringLiteral("r.das_registro FROM ren_asiento r WHERE r.das_cc_asi LIKE ? ESCAPE '!'")),
+             {patron_comienza_con(cuenta.trimmed())});
+    return !rs.eof();
+}
+
+bool existe_codigo_plan_cuentas(const QString& cuenta) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo FROM plan_cuentas WHERE codigo = ?"), {cuenta});
+        return !rs.eof();
+    } catch (const ErrorBD&) {
+        return false;
+    }
+}
+
+QDateTime fecha_ultimo_asiento() { return fecha_extrema_asiento(QStringLiteral("MAX")); }
+QDateTime fecha_primer_asiento() { return fecha_extrema_asiento(QStringLiteral("MIN")); }
 
 bool existe_cuenta_contable(const QString& cuenta) {
     try {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace morvel {
 
@@ -21,6 +23,58 @@ double saldo_cuenta_a_fecha(const QString& cuenta, const QDate& fecha);
 // A failure shows the warning box and gives 0.
 double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool con_cierre, bool con_reajuste,
                                    int moneda, const QString& factor);
+
+// Balance and movement queries of the journal (lines of ren_asiento by the date of their
+// entry, as_fecha). The account code is trimmed; with `exacta` only lines posted to exactly that
+// code count, else every line whose code begins with it. Closing entries count only with
+// `con_cierre`; readjustment entries only when `con_reajuste` is not 0. `factor` is the
+// fixed-rate term ("*" or "/" and a number, "*1" for none); with "*1" and a currency above 0
+// the amounts are converted line by line with the entry's stored currency row of module
+// "Contabilidad" (entries without one are left out). Results that round to 0.00 are exactly 0.
+// Database errors reach the caller; an invalid term is an ErrorBD.
+struct TerceroAsiento {
+    QString codprov;  // the line's supplier code, or
+    QString tipo;     // the line's client type and code
+    QString codigo;
+    bool vacio() const { return codprov.isEmpty() && tipo.isEmpty() && codigo.isEmpty(); }
+};
+// Balance (debit − credit) over the entries dated from 01/01/1900 to the day before `desde`.
+double saldo_anterior_cuenta_moneda(const QString& cuenta, bool exacta, const QDate& desde, bool con_cierre,
+                                    int con_reajuste, int moneda, const QString& factor,
+                                    const TerceroAsiento& tercero = {});
+// Debits / credits over the entries dated from `desde` to `hasta`, both included; a bank
+// account (trimmed) when not empty keeps only the lines of that account.
+double total_debe_cuenta_periodo(const QString& cuenta, bool exacta, const QDate& desde, const QDate& hasta,
+                                 bool con_cierre, int con_reajuste, const QString& banco, int moneda,
+                                 const QString& factor);
+double total_haber_cuenta_periodo(const QString& cuenta, bool exacta, const QDate& desde, const QDate& hasta,
+                                  bool con_cierre, int con_reajuste, const QString& banco, int moneda,
+                                  const QString& factor);
+
+// A query with its values bound in order; a caller may append text and values.
+struct ConsultaContable {
+    QString sql;
+    QVariantList valores;
+};
+// Per-account figures over plan_cuentas p: codigo, descripcion, movimiento, msi (balance of the
+// account and its sub-accounts before `desde`), mdebe and mhaber (debits and credits posted to
+// exactly the account in the period); NULL where no line counts. Closing entries always count.
+// Stored rates apply when `tasa_fija` is 0 and `moneda` is above 0, else the term applies.
+// The caller appends its condition on p, "GROUP BY p.codigo" ... and "ORDER BY p.codigo".
+ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta, int moneda, double tasa_fija,
+                                          const QString& factor, int con_reajuste);
+// One row per journal line of the period: das_cc_asi and ms_i (debit − credit, converted).
+ConsultaContable armar_sql_movimientos_cuentas(const QDate& desde, const QDate& hasta, bool con_cierre,
+                                               int con_reajuste, const QString& banco, int moneda,
+                                               const QString& factor);
+// True when a journal line names the account or an account below it.
+bool cuenta_tiene_asientos(const QString& cuenta);
+// True when plan_cuentas has exactly that code (not trimmed); false on a database error.
+bool existe_codigo_plan_cuentas(const QString& cuenta);
+// Latest / earliest entry date; now when the journal is empty. A failure shows the warning box
+// and gives a null date.
+QDateTime fecha_ultimo_asiento();
+QDateTime fecha_primer_asiento();
 
 // A failure shows the warning box and gives false.
 bool existe_cuenta_contable(const QString& cuenta);

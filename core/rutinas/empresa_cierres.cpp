@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/sellos_asiento.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -157,40 +158,39 @@ QDate ultima_fecha_comprobante_retencion(int tipo) {
 bool tiene_asiento_contable_documento(const QString& tipo, QString& numero, int clase, const QString& proveedor,
                                       bool por_control, const QDate& fecha) {
     if (numero == QLatin1String("(Nuevo)")) numero = QStringLiteral("0");
-    QString sql;
+    const SelloAsiento sello = sello_documento(clase);
+    if (sello.tabla.isEmpty()) return false;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(sello.columna, sello.tabla);
     QVariantList v;
     const Traspaso& t = traspaso();
     switch (clase) {
     case 1:
         if (por_control) {
-            sql = QStringLiteral("SELECT nro_asi FROM encventa WHERE tipo_doc = ? AND numcontrol = ? AND DATE(fecha_emision) = ?");
+            sql += QStringLiteral("tipo_doc = ? AND numcontrol = ? AND DATE(fecha_emision) = ?");
             v = {tipo, a_doble(numero), fecha};
         } else {
-            sql = QStringLiteral("SELECT nro_asi FROM encventa WHERE tipo_doc = ? AND numero = ?");
+            sql += QStringLiteral("tipo_doc = ? AND numero = ?");
             v = {tipo, a_doble(numero)};
         }
         break;
     case 2:
-        sql = QStringLiteral("SELECT nro_asi FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?");
+        sql += QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?");
         v = {tipo, numero, proveedor};
         break;
     case 3:
-        sql = QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = ?");
-        v = {a_doble(numero)};
-        break;
     case 4:
-        sql = QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = ?");
+        sql += QStringLiteral("id_mov = ?");
         v = {a_doble(numero)};
         break;
     case 5:
-        sql = QStringLiteral("SELECT nro_asi FROM trab_nomina WHERE nro_asi IS NOT NULL AND DATE(fecha_inicio) = ? "
-                             "AND DATE(fecha_fin) = ? AND id_proceso = ?");
+        sql += QStringLiteral("%1 IS NOT NULL AND DATE(fecha_inicio) = ? AND DATE(fecha_fin) = ? AND id_proceso = ?")
+                   .arg(sello.columna);
         v = {t.fecha_reporte, t.fecha_reporte_hasta, int(t.nomina_proceso)};
         if (t.nomina_modo > 0) { sql += QStringLiteral(" AND id_nomina = ?"); v << int(t.nomina_modo); }
         if (t.trabajador_id > 0) { sql += QStringLiteral(" AND id_trabajador = ?"); v << t.trabajador_id; }
         break;
     case 6:
-        sql = QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?");
+        sql += QStringLiteral("mi_id = ? AND mi_cod_alm = ?");
         v = {a_doble(tipo), a_doble(numero)};
         break;
     default:

@@ -1,0 +1,61 @@
+// Saving and deleting a journal entry entered by hand (the entry form FrmAsientos), under the
+// closing rules, through the journal writer.
+#pragma once
+
+#include "accounting/diario.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+inline const QString kAsientoNuevo = QStringLiteral("(Nuevo)");
+
+struct LineaAsientoManual {
+    QString cuenta;
+    QString descripcion;
+    QDate fecha;           // null: the entry date
+    QString centro_costo;  // description; a cost centre that none has is saved as none
+    QString documento;
+    double debe = 0;
+    double haber = 0;
+    int registro = 0;      // das_registro of a stored line; 0 for a new one
+};
+
+struct AsientoManual {
+    QString numero;  // kAsientoNuevo for a new entry
+    int id = 0;
+    QDate fecha;
+    QString modulo;
+    QString descripcion;
+    bool cierre = false;
+    bool plantilla = false;
+    bool reajuste = false;
+    std::vector<LineaAsientoManual> lineas;
+    // Stored lines removed from the grid: deleted by the save, in its unit of work.
+    std::vector<int> registros_quitados;
+};
+
+// The date tests of a save or a deletion: empty when the date may be written, else the message
+// to show. `informacion` tells the closing refusal (an information box) from the others.
+struct ControlFechaAsiento {
+    QString mensaje;
+    bool informacion = false;
+    bool ok() const { return mensaje.isEmpty(); }
+};
+// The last closing (the date must be later than it), the administrative period and the
+// accounting month. With `solo_periodos` the closing test is skipped.
+ControlFechaAsiento controlar_fecha_asiento(const QDate& fecha, bool solo_periodos = false);
+
+// Saves the entry in one unit of work with its audit row: a new one is numbered by the
+// journal writer; a stored one keeps its number and day sequence. Returns its numbering.
+// Errors reach the caller and leave nothing written.
+NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a);
+// Deletes the entry with id `id` and releases its documents, in one unit of work with its
+// audit row. False when no entry has that id.
+bool eliminar_asiento_manual(Conexion& c, int id);
+
+}  // namespace morvel

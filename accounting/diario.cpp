@@ -1,0 +1,163 @@
+#include "accounting/diario.h"
+
+#include "config/servicio_monedas.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/sellos_asiento.h"
+#include "core/sesion.h"
+
+namespace morvel {
+
+namespace {
+
+QVariant bandera(bool b) { return b ? int(sesion().dialecto_verdadero) : 0; }
+
+int entero_consulta(Conexion& c, const QString& sql, const QVariantList& valores = {}) {
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    if (rs.eof() || rs.campo(0).isNull()) return 0;
+    return rs.campo(0).toInt();
+}
+
+// The lines go with their header by the foreign key; they are deleted first all the same, so
+// that a database whose key was never created keeps no orphan lines.
+void borrar_asiento(Conexion& c, int id) {
+    c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ?"), {id});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id = ?"), {id});
+}
+
+}  // namespace
+
+int ultimo_id_asiento(Conexion& c) {
+    return entero_consulta(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
+}
+
+int ultimo_numero_asiento_dia(Conexion& c, const QDate& fecha) {
+    return entero_consulta(c, QStringLiteral("SELECT MAX(as_dia_asi) FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"),
+                           {fecha, fecha.addDays(1)});
+}
+
+QString formatear_numero_asiento(const QDate& fecha, int dia) {
+    return fecha.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(dia, 4, 10, QLatin1Char('0'));
+}
+
+NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha) {
+    if (!c.en_transaccion())
+        throw ErrorBD(QStringLiteral("La numeración de asientos debe hacerse dentro de una transacción"));
+    // One row serialises every writer of the journal (on SQLite the transaction already holds
+    // the database's write lock): the second workstation waits here until the first commits,
+    // then reads the numbers the first one took.
+    bloquear_fila(c, QStringLiteral("empresa"));
+    NumeroAsiento n;
+    // A locking read as well, for a company whose settings row is missing.
+    n.id = entero_consulta(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento") +
+                                  (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString())) + 1;
+    n.dia = ultimo_numero_asiento_dia(c, fecha) + 1;
+    n.numero = formatear_numero_asiento(fecha, n.dia);
+    return n;
+}
+
+void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e) {
+    c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
+                              "as_cierre, as_plantilla, as_reajuste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {e.id, e.numero, e.descripcion, e.fecha, e.modulo, e.dia, bandera(e.cierre), bandera(e.plantilla),
+                bandera(e.reajuste)});
+    registrar_multimonedas_asiento(c, QStringLiteral("Contabilidad"), e.id, e.fecha);
+}
+
+void insertar_encabezado_asiento(Conexion& c, int id, const QString& numero, const QString& descripcion,
+                                 const QDate& fecha, const QString& modulo, int dia) {
+    EncabezadoAsiento e;
+    e.id = id;
+    e.numero = numero;
+    e.descripcion = descripcion;
+    e.fecha = fecha;
+    e.modulo = modulo;
+    e.dia = dia;
+    insertar_encabezado_asiento(c, e);
+}
+
+void sin_documento_origen_monedas() {
+    EstadoMonedas& m = estado_monedas();
+    m.mm_modulo.clear();
+    m.mm_tipo_doc.clear();
+    m.mm_numero.clear();
+    m.mm_proveedor.clear();
+    m.mm_id_mov = 0;
+    m.mm_id_asiento = 0;
+    m.mm_monto = 0;
+    m.mm_id = 0;
+}
+
+qlonglong insertar_renglon_asiento(Conexion& c, const RenglonAsiento& r) {
+    auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
+    auto numero = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toLongLong()); };
+    auto cadena = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString()); };
+    c.ejecutar(QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_descripcion, das_documento, das_debe, das_haber, "
+                              "das_id, das_tipo, das_codigo, das_codprov, das_id_cc, das_id_trab, das_fecha, das_cc_banco, "
+                              "das_id_obr, das_id_ben) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {r.cuenta, r.descripcion, r.documento, r.debe, r.haber, r.id_asiento, texto(r.tipo), texto(r.codigo),
+                texto(r.codprov), numero(r.id_cc), numero(r.id_trab), r.fecha.isValid() ? QVariant(r.fecha) : QVariant(),
+                cadena(r.cc_banco), r.id_obr, numero(r.id_ben)});
+    return c.ultimo_id();
+}
+
+NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<RenglonAsiento> renglones) {
+    if (renglones.empty()) throw ErrorBD(QStringLiteral("El asiento no tiene renglones"));
+    const NumeroAsiento n = numerar_asiento(c, e.fecha);
+    e.id = n.id;
+    e.numero = n.numero;
+    e.dia = n.dia;
+    insertar_encabezado_asiento(c, e);
+    for (RenglonAsiento& r : renglones) {
+        r.id_asiento = n.id;
+        if (!r.fecha.isValid()) r.fecha = e.fecha;
+        insertar_renglon_asiento(c, r);
+    }
+    return n;
+}
+
+void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero) {
+    Recordset pagos;
+    pagos.abrir(c, QStringLiteral("SELECT id_mov FROM enc_cxp WHERE nro_asi = ?"), {numero}, true);
+    for (; !pagos.eof(); pagos.siguiente()) {
+        Recordset igtf;
+        igtf.abrir(c, QStringLiteral("SELECT a.as_id, a.as_numero FROM enc_cxp m INNER JOIN enc_asiento a "
+                                     "ON a.as_numero = m.nro_asi WHERE m.tipo_mov = 'TF' AND m.id_igtf = ? "
+                                     "ORDER BY m.id_mov, a.as_id"),
+                   {pagos.campo(0)}, true);
+        if (igtf.eof()) continue;
+        const int id = igtf.entero(QStringLiteral("as_id"));
+        const QString asiento = igtf.texto(QStringLiteral("as_numero"));
+        c.ejecutar(QStringLiteral("UPDATE enc_cxp SET nro_asi = NULL WHERE nro_asi = ?"), {asiento});
+        borrar_asiento(c, id);
+        eliminar_multimonedas_documento(c, QStringLiteral("Contabilidad"), QString(), QString(), QString(), 0, id);
+    }
+}
+
+void liberar_documentos_asiento(Conexion& c, const QString& modulo, const QString& numero) {
+    if (numero.trimmed().isEmpty()) return;
+    if (modulo.trimmed() == QLatin1String("Bancos Egresos")) eliminar_asientos_igtf_pago(c, numero);
+    for (const SelloAsiento& s : sellos_asiento(modulo))
+        c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(s.tabla, s.columna),
+                   {s.liberacion.isNull() ? QVariant(QMetaType(QMetaType::QString)) : s.liberacion, numero});
+}
+
+AsientoEliminado eliminar_asiento_diario(Conexion& c, int id) {
+    AsientoEliminado r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT as_numero, as_modulo FROM enc_asiento WHERE as_id = ?"), {id}, true);
+    if (rs.eof()) return r;
+    r.existe = true;
+    r.numero = rs.texto(QStringLiteral("as_numero"));
+    r.modulo = rs.texto(QStringLiteral("as_modulo"));
+    rs.cerrar();
+    liberar_documentos_asiento(c, r.modulo, r.numero);
+    borrar_asiento(c, id);
+    eliminar_multimonedas_documento(c, QStringLiteral("Contabilidad"), QString(), QString(), QString(), 0, id);
+    return r;
+}
+
+}  // namespace morvel

@@ -1,0 +1,121 @@
+// The journal writer: the one place of the program that numbers journal entries and inserts,
+// releases and removes their rows (enc_asiento, ren_asiento and the entry's currency rows).
+// The manual entry form, the closing entries, the journal browser and the automatic posting
+// write through it; nothing else inserts journal rows.
+//
+// Contract:
+// - Every routine works on the connection it is given and opens no transaction of its own:
+//   the caller runs it inside its unit of work (core/db/unidad_trabajo.h), so that a failure at
+//   any step leaves neither a header, nor some lines, nor currency rows. numerar_asiento refuses
+//   to run outside a transaction.
+// - No routine traps an error or shows a box: a database error (an account that is not in the
+//   chart, a lost connection) reaches the caller as ErrorBD.
+// - Numbering: id = highest as_id + 1; day number = highest as_dia_asi of the entries dated the
+//   same calendar day + 1 (shared by every module); number = date "YYYYMMDD" + "-" + the day
+//   number with at least four digits. numerar_asiento takes both under a lock that serialises
+//   every writer of the journal until the caller's transaction ends, so two workstations never
+//   take the same id or day number. A number is never recomputed when the entry's date changes.
+// - The currency rows of every entry are filed under the module "Contabilidad", whatever
+//   as_modulo holds (the balance queries look for them there).
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+struct NumeroAsiento {
+    int id = 0;
+    int dia = 0;
+    QString numero;
+};
+
+// Highest as_id; 0 for an empty journal.
+int ultimo_id_asiento(Conexion& c);
+// Highest as_dia_asi of the entries dated on that calendar day (the time of day does not count); 0 when none.
+int ultimo_numero_asiento_dia(Conexion& c, const QDate& fecha);
+// "YYYYMMDD-0001".
+QString formatear_numero_asiento(const QDate& fecha, int dia);
+// Locks the journal's numbering for the caller's transaction and takes the next id and day
+// number of an entry dated `fecha`. Throws ErrorBD outside a transaction.
+NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha);
+
+struct EncabezadoAsiento {
+    int id = 0;
+    QString numero;
+    QString descripcion;
+    QDate fecha;
+    QString modulo;
+    int dia = 0;
+    bool cierre = false;
+    bool plantilla = false;
+    bool reajuste = false;
+};
+
+// Inserts the header (flags as the dialect's true value or 0; the date alone) and then the
+// entry's currency rows (registrar_multimonedas_asiento, "Contabilidad", id, date; nothing
+// while the company works in one currency).
+void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e);
+void insertar_encabezado_asiento(Conexion& c, int id, const QString& numero, const QString& descripcion,
+                                 const QDate& fecha, const QString& modulo, int dia);
+
+// Clears the source-document context of the currency service, so that the next entry's
+// currency rows take the rates of its date (manual entries and closings have no source).
+void sin_documento_origen_monedas();
+
+// One journal line. Only a Null QVariant is written as NULL: an empty bank account stays an
+// empty text, 0 works stays 0. The party texts are never NULL (a null text is written as "").
+// A null date is written as NULL (the line then reads as dated on the entry date).
+struct RenglonAsiento {
+    QString cuenta;
+    QString descripcion;
+    QString documento;
+    double debe = 0;
+    double haber = 0;
+    int id_asiento = 0;
+    QString tipo;
+    QString codigo;
+    QString codprov;
+    QVariant id_cc;
+    QVariant id_trab;
+    QDate fecha;
+    QVariant cc_banco;
+    int id_obr = 0;
+    QVariant id_ben;
+};
+
+// Inserts one line; returns its das_registro.
+qlonglong insertar_renglon_asiento(Conexion& c, const RenglonAsiento& r);
+
+// Numbers and writes a whole entry: e's id, number and day are taken by numerar_asiento
+// (e.fecha is the entry date), each line gets the entry id (and the entry date when it has
+// none). Returns the numbering. Refuses (ErrorBD) an entry without lines.
+NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<RenglonAsiento> renglones);
+
+// Undoes the posting of the IGTF charges of the payments of entry `numero`: for every enc_cxp
+// payment whose nro_asi is the number, the first posted IGTF movement (tipo_mov "TF", id_igtf
+// = the payment's id_mov, nro_asi the number of an existing entry) loses its link, on every
+// enc_cxp row that carries it, and that entry is deleted with its lines and currency rows.
+void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero);
+inline void eliminar_asientos_igtf_egreso(Conexion& c, const QString& numero) { eliminar_asientos_igtf_pago(c, numero); }
+
+// Releases the source documents of entry `numero` of that module, as the table of
+// core/negocio/sellos_asiento.h says ("Bancos Egresos" first releases its IGTF charges).
+void liberar_documentos_asiento(Conexion& c, const QString& modulo, const QString& numero);
+
+// Removes one entry: releases its documents, deletes the header (its lines go with it) and its
+// currency rows. Returns the number and module of the entry removed; `existe` false when no
+// header has that id (nothing is written then).
+struct AsientoEliminado {
+    bool existe = false;
+    QString numero;
+    QString modulo;
+    explicit operator bool() const { return existe; }
+};
+AsientoEliminado eliminar_asiento_diario(Conexion& c, int id);
+
+}  // namespace morvel

@@ -1,0 +1,178 @@
+// Journal: the balance queries and the year-end closing over a journal of many lines, and the
+// save of one long entry through the journal writer. Each query runs first with the indexes the
+// company has (ren_asiento by entry and by account), then again after an index of enc_asiento
+// by date, to show what that index gives.
+//   bench_contabilidad [lines [lines per entry [accounts]]]   (default 200000 10 300)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "accounting/asientos_manuales.h"
+#include "accounting/cierres_contables.h"
+#include "accounting/diario.h"
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/negocio/contabilidad.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+using namespace morvel;
+
+namespace {
+
+struct Medida {
+    int lineas = 200000;
+    int por_asiento = 10;
+    int cuentas = 300;
+};
+
+const QDate kInicio(2023, 1, 1);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+// Income accounts 4xxxxx, expense 5xxxxx, balance-sheet 1xxxxx, under grouping accounts 1, 4, 5.
+QString cuenta(int i) {
+    const int grupo = i % 3 == 0 ? 1 : (i % 3 == 1 ? 4 : 5);
+    return QString::number(grupo) + QStringLiteral("1%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+void preparar(Conexion& c, const Medida& m) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    c.ejecutar(QStringLiteral("UPDATE empresa SET cc_resul = '310001', cc_deficit = '310002'"));
+    Transaccion t(c);
+    for (const char* g : {"1", "3", "4", "5"})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                  "banco_caja, aju_inf, depreciable) VALUES (?, 'Grupo', 0, 0, -1, 0, 0, 0, 0)"),
+                   {QString::fromLatin1(g)});
+    for (const char* k : {"310001", "310002"})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                  "banco_caja, aju_inf, depreciable) VALUES (?, 'Resultado', -1, 0, -1, 0, 0, 0, 0)"),
+                   {QString::fromLatin1(k)});
+    for (int i = 0; i < m.cuentas; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                  "banco_caja, aju_inf, depreciable) VALUES (?, ?, -1, ?, ?, 0, 0, 0, 0)"),
+                   {cuenta(i), QStringLiteral("Cuenta %1").arg(i), i % 3 == 0 ? 0 : -1, i % 3 == 0 ? -1 : 0});
+    // The journal, written many rows at a time (the writer itself is measured below).
+    const int asientos = std::max(1, m.lineas / m.por_asiento);
+    QVariantList enc, ren;
+    int n_enc = 0, n_ren = 0;
+    auto vaciar = [&] {
+        if (n_enc)
+            c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
+                                      "as_cierre) VALUES ") +
+                           QStringList(n_enc, QStringLiteral("(?, ?, 'x', ?, 'Contabilidad', ?, 0)")).join(u','),
+                       enc);
+        if (n_ren)
+            c.ejecutar(QStringLiteral("INSERT INTO ren_asiento (das_id, das_cc_asi, das_debe, das_haber, das_fecha) VALUES ") +
+                           QStringList(n_ren, QStringLiteral("(?, ?, ?, ?, ?)")).join(u','),
+                       ren);
+        enc.clear();
+        ren.clear();
+        n_enc = n_ren = 0;
+    };
+    for (int a = 1; a <= asientos; ++a) {
+        const QDate f = kInicio.addDays(a % 730);
+        enc << a << formatear_numero_asiento(f, a) << f << a;
+        ++n_enc;
+        for (int l = 0; l < m.por_asiento; ++l) {
+            const double monto = 10 + (a * 7 + l) % 90;
+            ren << a << cuenta((a * 13 + l * 31) % m.cuentas) << (l % 2 ? 0.0 : monto) << (l % 2 ? monto : 0.0) << f;
+            ++n_ren;
+        }
+        if (n_enc >= 50) vaciar();
+    }
+    vaciar();
+    t.confirmar();
+}
+
+void consultas(Conexion& c, const char* be, const char* etiqueta) {
+    const QDate desde(2024, 1, 1), hasta(2024, 12, 31);
+    auto nombre = [&](const char* que) { return QStringLiteral("%1 (%2)").arg(QLatin1String(que), QLatin1String(etiqueta)); };
+    banco::imprimir(be, qPrintable(nombre("saldo anterior, 20 cuentas exactas")), banco::medir_ms([&] {
+        for (int i = 0; i < 20; ++i) saldo_anterior_cuenta_moneda(cuenta(i), true, desde, true, 1, 0, QStringLiteral("*1"));
+    }));
+    banco::imprimir(be, qPrintable(nombre("saldo anterior, grupo 4 (prefijo)")), banco::medir_ms([&] {
+        saldo_anterior_cuenta_moneda(QStringLiteral("4"), false, desde, true, 1, 0, QStringLiteral("*1"));
+    }));
+    banco::imprimir(be, qPrintable(nombre("debe y haber del periodo, 20 cuentas")), banco::medir_ms([&] {
+        for (int i = 0; i < 20; ++i) {
+            total_debe_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
+            total_haber_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
+        }
+    }));
+    banco::imprimir(be, qPrintable(nombre("saldos por cuenta (todo el plan)")), banco::medir_ms([&] {
+        ConsultaContable q = armar_sql_saldos_cuentas(desde, hasta, 0, 1, QStringLiteral("*1"), 0);
+        q.sql += QStringLiteral(" GROUP BY p.codigo, p.descripcion, p.movimiento ORDER BY p.codigo");
+        Recordset rs;
+        rs.abrir(c, q.sql, q.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+        }
+    }));
+    banco::imprimir(be, qPrintable(nombre("movimientos del periodo")), banco::medir_ms([&] {
+        ConsultaContable q = armar_sql_movimientos_cuentas(desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
+        Recordset rs;
+        rs.abrir(c, q.sql, q.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+        }
+    }));
+}
+
+void medir(Conexion& c, const char* be, const Medida& m) {
+    banco::imprimir(be, "empresa y diario de prueba", banco::medir_ms([&] { preparar(c, m); }));
+    consultas(c, be, "sin indice de fecha");
+    c.ejecutar(QStringLiteral("CREATE INDEX enc_asiento_fecha ON enc_asiento (as_fecha)"));
+    consultas(c, be, "con indice de fecha");
+    banco::imprimir(be, "cierre del ejercicio 2024", banco::medir_ms([&] {
+        generar_cierre_ejercicio(c, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    }));
+    AsientoManual a;
+    a.numero = kAsientoNuevo;
+    a.fecha = QDate(2025, 6, 1);
+    a.modulo = QStringLiteral("Contabilidad");
+    a.descripcion = QStringLiteral("Asiento largo");
+    for (int i = 0; i < 500; ++i) {
+        LineaAsientoManual l;
+        l.cuenta = cuenta(i % m.cuentas);
+        l.descripcion = QStringLiteral("Linea %1").arg(i);
+        l.debe = i % 2 ? 0 : 12.5;
+        l.haber = i % 2 ? 12.5 : 0;
+        a.lineas.push_back(l);
+    }
+    banco::imprimir(be, "guardar un asiento de 500 renglones", banco::medir_ms([&] { guardar_asiento_manual(c, a); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
+    Medida m;
+    if (argc > 1) m.lineas = std::max(10, std::atoi(argv[1]));
+    if (argc > 2) m.por_asiento = std::clamp(std::atoi(argv[2]), 2, 100);
+    if (argc > 3) m.cuentas = std::max(10, std::atoi(argv[3]));
+    QTemporaryDir dir;
+    {
+        Conexion& c = sesion().conexion;
+        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+        medir(c, "sqlite", m);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_contabilidad"),
+                           [&] { medir(sesion().conexion, "mariadb", m); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

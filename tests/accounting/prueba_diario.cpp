@@ -1,0 +1,294 @@
+// The journal writer and its numbering, the release of posted documents, the balance queries
+// and the closing entries.
+#include "accounting/cierres_contables.h"
+#include "accounting/diario.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/sellos_asiento.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaDiario : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        guion().reiniciar();
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("cta_prod")});
+        sql(QStringLiteral("UPDATE empresa SET cc_resul = '3101', cc_deficit = '3102', cc_mo = '', cc_cf = ''"));
+    }
+    void cleanup() { guion().verificar(); }
+
+    void numeracion_por_fecha() {
+        Conexion& c = conexion();
+        QCOMPARE(ultimo_id_asiento(c), 0);
+        QCOMPARE(ultimo_numero_asiento_dia(c, QDate(2024, 1, 31)), 0);
+        // Outside a transaction nothing may be numbered.
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, numerar_asiento(c, QDate(2024, 1, 31)));
+        struct Caso {
+            QDate fecha;
+            int id;
+            QString numero;
+        };
+        const Caso casos[] = {
+            {QDate(2024, 1, 31), 1, QStringLiteral("20240131-0001")},  // empty journal
+            {QDate(2024, 1, 31), 2, QStringLiteral("20240131-0002")},  // same day
+            {QDate(2024, 2, 29), 3, QStringLiteral("20240229-0001")},  // another day
+            {QDate(2024, 3, 31), 4, QStringLiteral("20240331-0001")},  // same day of another month
+            {QDate(2025, 1, 31), 5, QStringLiteral("20250131-0001")},  // same day and month of another year
+            {QDate(2024, 1, 31), 6, QStringLiteral("20240131-0003")},  // back to the first day
+        };
+        for (const Caso& k : casos) {
+            const int id = asentar(k.fecha, {{"1101", 10, 0}, {"4101", 0, 10}});
+            QCOMPARE(id, k.id);
+            QCOMPARE(texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {id}), k.numero);
+        }
+        QCOMPARE(formatear_numero_asiento(QDate(2024, 3, 5), 12345), QStringLiteral("20240305-12345"));
+    }
+
+    void numeracion_entre_estaciones() {
+        // A second workstation cannot take numbers while the first one's entry is not committed.
+        if (!conexion().es_mysql()) QSKIP("el bloqueo de SQLite toma la base entera al iniciar la transacción");
+        Conexion& a = conexion();
+        Conexion b;
+        b.abrir_mysql(a.parametros_mysql());
+        b.ejecutar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        a.iniciar_transaccion();
+        const NumeroAsiento na = numerar_asiento(a, QDate(2024, 1, 31));
+        insertar_encabezado_asiento(a, na.id, na.numero, QStringLiteral("A"), QDate(2024, 1, 31), QStringLiteral("Contabilidad"), na.dia);
+        b.iniciar_transaccion();
+        bool esperando = false;
+        try {
+            numerar_asiento(b, QDate(2024, 1, 31));
+        } catch (const ErrorBD& e) {
+            esperando = e.conflicto();
+        }
+        b.deshacer_todo();
+        QVERIFY(esperando);
+        a.confirmar();
+        b.iniciar_transaccion();
+        const NumeroAsiento nb = numerar_asiento(b, QDate(2024, 1, 31));
+        b.deshacer_todo();
+        QCOMPARE(na.id, 1);
+        QCOMPARE(nb.id, 2);
+        QCOMPARE(nb.numero, QStringLiteral("20240131-0002"));
+    }
+
+    void renglon_con_nulos_y_vacios() {
+        Conexion& c = conexion();
+        unidad_de_trabajo(c, [&] {
+            insertar_encabezado_asiento(c, 7, QStringLiteral("20240105-0001"), QStringLiteral("Venta"), QDate(2024, 1, 5),
+                                        QStringLiteral("Ventas"), 1);
+            RenglonAsiento r;
+            r.cuenta = QStringLiteral("1101");
+            r.debe = 12.34567;
+            r.id_asiento = 7;
+            r.fecha = QDate(2024, 1, 5);
+            insertar_renglon_asiento(c, r);  // Null optional columns
+            r.cc_banco = QStringLiteral("");
+            r.id_cc = 3;
+            r.id_trab = 4;
+            r.id_ben = 5;
+            r.id_obr = 6;
+            r.tipo = QStringLiteral("V");
+            r.codigo = QStringLiteral("123");
+            r.debe = 0;
+            r.haber = 12.34567;
+            insertar_renglon_asiento(c, r);
+        });
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT * FROM ren_asiento ORDER BY das_registro"), {}, true);
+        QVERIFY(rs.campo(QStringLiteral("das_id_cc")).isNull());
+        QVERIFY(rs.campo(QStringLiteral("das_id_trab")).isNull());
+        QVERIFY(rs.campo(QStringLiteral("das_cc_banco")).isNull());
+        QVERIFY(rs.campo(QStringLiteral("das_id_ben")).isNull());
+        QCOMPARE(rs.entero(QStringLiteral("das_id_obr")), 0);
+        QCOMPARE(rs.campo(QStringLiteral("das_tipo")).toString(), QString());
+        QVERIFY(!rs.campo(QStringLiteral("das_tipo")).isNull());
+        QCOMPARE(rs.doble(QStringLiteral("das_debe")), 12.34567);
+        QCOMPARE(rs.fecha(QStringLiteral("das_fecha")), QDate(2024, 1, 5));
+        rs.siguiente();
+        QVERIFY(!rs.campo(QStringLiteral("das_cc_banco")).isNull());
+        QCOMPARE(rs.texto(QStringLiteral("das_cc_banco")), QString());
+        QCOMPARE(rs.entero(QStringLiteral("das_id_cc")), 3);
+        QCOMPARE(rs.entero(QStringLiteral("das_id_trab")), 4);
+        QCOMPARE(rs.entero(QStringLiteral("das_id_ben")), 5);
+        QCOMPARE(rs.entero(QStringLiteral("das_id_obr")), 6);
+        QCOMPARE(rs.texto(QStringLiteral("das_codigo")), QStringLiteral("123"));
+        QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_id = 7")), QStringLiteral("Ventas"));
+        QCOMPARE(contar(QStringLiteral("SELECT as_cierre FROM enc_asiento WHERE as_id = 7")), 0);
+    }
+
+    void fallo_no_deja_nada() {
+        // The second line names an account that is not in the chart: nothing of the entry stays.
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, asentar(QDate(2024, 5, 1), {{"1101", 10, 0}, {"9999", 0, 10}}));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
+        // An entry without lines is refused before anything is written.
+        Conexion& c = conexion();
+        EncabezadoAsiento e;
+        e.fecha = QDate(2024, 5, 1);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(c, [&] { escribir_asiento(c, e, {}); }));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+    }
+
+    void consultas_de_saldos() {
+        asentar(QDate(2024, 1, 10), {{"1101", 100, 0}, {"4101", 0, 100}});
+        asentar(QDate(2024, 1, 20), {{"110101", 50.004, 0}, {"4101", 0, 50.004}});
+        asentar(QDate(2024, 2, 1), {{"1101", 0, 30}, {"5101", 30, 0}});
+        const int cierre = asentar(QDate(2024, 2, 2), {{"1101", 7, 0}, {"4101", 0, 7}}, QStringLiteral("Contabilidad"), true);
+        const int reajuste = asentar(QDate(2024, 2, 3), {{"1101", 5, 0}, {"4101", 0, 5}}, QStringLiteral("Contabilidad"), false, true);
+        const QString uno = QStringLiteral("*1");
+        // Exact and by prefix, before a date (the day itself is out).
+        QCOMPARE_MONTO(saldo_anterior_cuenta_moneda(QStringLiteral("1101"), true, QDate(2024, 2, 1), true, 1, 0, uno), 100);
+        QCOMPARE_MONTO(saldo_anterior_cuenta_moneda(QStringLiteral(" 11 "), false, QDate(2024, 2, 1), true, 1, 0, uno), 150.004);
+        QCOMPARE_MONTO(saldo_anterior_cuenta_moneda(QStringLiteral("11"), true, QDate(2024, 2, 1), true, 1, 0, uno), 0);
+        // Closing and readjustment flags.
+        QCOMPARE_MONTO(saldo_anterior_cuenta_moneda(QStringLiteral("1"), false, QDate(2024, 3, 1), true, 1, 0, uno), 132.004);
+        QCOMPARE_MONTO(saldo_anterior_cuenta_moneda(QStringLiteral("1"), false, QDate(2024, 3, 1), false, 1, 0, uno), 125.004);
+        QCOMPARE_MONTO(saldo_anterior_cuenta_moneda(QStringLiteral("1"), false, QDate(2024, 3, 1), false, 0, 0, uno), 120.004);
+        // Period totals, both ends included; a fixed term halves them.
+        QCOMPARE_MONTO(total_debe_cuenta_periodo(QStringLiteral("11"), false, QDate(2024, 1, 20), QDate(2024, 2, 2), true, 0, {}, 0, uno), 57.004);
+        QCOMPARE_MONTO(total_haber_cuenta_periodo(QStringLiteral("1101"), true, QDate(2024, 2, 1), QDate(2024, 2, 1), false, 0, {}, 0, uno), 30);
+        QCOMPARE_MONTO(total_haber_cuenta_periodo(QStringLiteral("1101"), true, QDate(2024, 2, 1), QDate(2024, 2, 1), false, 0, {}, 0,
+                                                  QStringLiteral("/2")), 15);
+        // Tiny balances read as exactly 0, others keep their decimals.
+        QCOMPARE(saldo_anterior_cuenta_moneda(QStringLiteral("4101"), true, QDate(2024, 1, 21), true, 1, 0, QStringLiteral("*0.00002")), 0.0);
+        // Stored currency rows: only entries with a row for the currency count, converted.
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES "
+                           "('a', 'Contabilidad', 1, 2, 'Divide', 10), ('b', 'Contabilidad', 3, 2, 'Multiplica', 2), "
+                           "('c', 'Ventas', 2, 2, 'Multiplica', 2)"));
+        QCOMPARE_MONTO(saldo_anterior_cuenta_moneda(QStringLiteral("1101"), true, QDate(2024, 3, 1), true, 1, 2, uno), 10 - 60);
+        // Per-account query: msi rolls up, mdebe / mhaber exact; closing entries always count.
+        ConsultaContable q = armar_sql_saldos_cuentas(QDate(2024, 2, 1), QDate(2024, 2, 29), 0, 1, uno, 0);
+        q.sql += QStringLiteral(" WHERE p.codigo IN ('11', '1101', '4101') GROUP BY p.codigo, p.descripcion, p.movimiento ORDER BY p.codigo");
+        Recordset rs;
+        rs.abrir(q.sql, q.valores, true);
+        QCOMPARE(rs.cantidad_filas(), 3);
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("msi")), 150.004);
+        QVERIFY(rs.campo(QStringLiteral("mdebe")).isNull());
+        rs.siguiente();
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("msi")), 150.004);
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("mdebe")), 7);
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("mhaber")), 30);
+        // Lines of the period, with the closing entry left out on demand.
+        ConsultaContable m = armar_sql_movimientos_cuentas(QDate(2024, 2, 1), QDate(2024, 2, 3), false, 1, {}, 0, QStringLiteral("*2"));
+        m.sql += QStringLiteral(" ORDER BY r.das_registro");
+        Recordset lm;
+        lm.abrir(m.sql, m.valores, true);
+        QCOMPARE(lm.cantidad_filas(), 4);
+        QCOMPARE_MONTO(lm.doble(QStringLiteral("ms_i")), -60);
+        // Existence and dates.
+        QVERIFY(cuenta_tiene_asientos(QStringLiteral("11")));
+        QVERIFY(!cuenta_tiene_asientos(QStringLiteral("2101")));
+        QVERIFY(existe_codigo_plan_cuentas(QStringLiteral("1101")));
+        QVERIFY(!existe_codigo_plan_cuentas(QStringLiteral(" 1101")));
+        QCOMPARE(fecha_ultimo_asiento().date(), QDate(2024, 2, 3));
+        QCOMPARE(fecha_primer_asiento().date(), QDate(2024, 1, 10));
+        Q_UNUSED(cierre);
+        Q_UNUSED(reajuste);
+    }
+
+    void cierre_de_ejercicio() {
+        asentar(QDate(2024, 3, 1), {{"1101", 1000, 0}, {"4101", 0, 1000}});
+        asentar(QDate(2024, 4, 1), {{"5101", 600, 0}, {"1101", 0, 600}});
+        asentar(QDate(2023, 12, 31), {{"5101", 999, 0}, {"1101", 0, 999}});  // outside the year
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(generar_cierre_ejercicio(conexion(), QDate(2024, 1, 1), QDate(2024, 12, 31)));
+        const int id = contar(QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
+        QCOMPARE(texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {id}), QStringLiteral("20241231-0001"));
+        QVERIFY(contar(QStringLiteral("SELECT as_cierre FROM enc_asiento WHERE as_id = ?"), {id}) != 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '4101'"), {id}), 1000);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5101'"), {id}), 600);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3101'"), {id}), 400);
+        QVERIFY(valor(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3101'"), {id}).isNull());
+        QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '4101'"), {id}),
+                 QStringLiteral("CIERRE DE CUENTA Ventas"));
+        // A second closing of the same last day is refused and writes nothing.
+        guion().esperar_mensaje(QStringLiteral("Ya existe un cierre de este período"));
+        QVERIFY(!generar_cierre_ejercicio(conexion(), QDate(2024, 1, 1), QDate(2024, 12, 31)));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 4);
+        // A deficit year goes to cc_deficit as a debit.
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(generar_cierre_ejercicio(conexion(), QDate(2023, 1, 1), QDate(2023, 12, 31)));
+        const int id2 = contar(QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3102'"), {id2}), 999);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {id2}), 2);
+        // Without a profit account nothing is posted.
+        sql(QStringLiteral("UPDATE empresa SET cc_resul = NULL"));
+        guion().esperar_mensaje(QStringLiteral("No se ha especificado la cuenta de Utilidad"));
+        QVERIFY(!generar_cierre_ejercicio(conexion(), QDate(2022, 1, 1), QDate(2022, 12, 31)));
+    }
+
+    void cierre_de_produccion() {
+        // Without main accounts nothing is written.
+        QVERIFY(!generar_cierre_mes_produccion(conexion(), QDate(2024, 6, 1), QDate(2024, 6, 30)));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        sql(QStringLiteral("UPDATE empresa SET cc_mo = '5101', cc_cf = '5301'"));
+        sql(QStringLiteral("INSERT INTO cta_prod (cta_prin, cta_mov) VALUES ('5101', '52'), ('5101', '51')"));
+        asentar(QDate(2024, 6, 5), {{"5201", 300, 0}, {"5202", 200, 0}, {"5101", 11, 0}, {"1101", 0, 511}});
+        asentar(QDate(2024, 6, 6), {{"5202", 0, 150}, {"1101", 150, 0}});
+        asentar(QDate(2024, 7, 1), {{"5201", 1000, 0}, {"1101", 0, 1000}});  // next month
+        QVERIFY(generar_cierre_mes_produccion(conexion(), QDate(2024, 6, 1), QDate(2024, 6, 30)));
+        const int id = contar(QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
+        QCOMPARE(contar(QStringLiteral("SELECT as_cierre FROM enc_asiento WHERE as_id = ?"), {id}), 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5201'"), {id}), 300);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5202'"), {id}), 50);
+        // cc_mo itself is not moved; it takes the total; cc_cf gets a line of 0.
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5101'"), {id}), 1);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5101'"), {id}), 350);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe + das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5301'"), {id}), 0);
+        QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5201'"), {id}),
+                 QStringLiteral("CIERRE DE CUENTA PRODUCCIONCosto uno"));
+    }
+
+    void eliminar_libera_documentos() {
+        sin_claves_foraneas();
+        const int venta = asentar(QDate(2024, 8, 1), {{"1101", 10, 0}, {"4101", 0, 10}}, QStringLiteral("Ventas"));
+        const QString n = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {venta});
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, nro_asi, nro_asi_iva) VALUES ('FV', 1, ?, ?)"), {n, n});
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, nro_asi) VALUES (1, ?), (2, 'otro')"), {n});
+        sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, nro_asi) VALUES (1, ?)"), {n});
+        QVERIFY(eliminar_asiento_diario(conexion(), venta));
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa")).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi_iva FROM encventa")).isNull());
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 1")), kContadoVentas);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 2")), QStringLiteral("otro"));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 1")), kContadoVentas);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
+        // The released payment no longer counts as posted.
+        QString mov = QStringLiteral("1");
+        QVERIFY(!tiene_asiento_contable_documento(QString(), mov, 3, QString(), false, QDate()));
+        QVERIFY(!eliminar_asiento_diario(conexion(), venta));
+
+        // A bank expense releases the IGTF charge of its payment and deletes that charge's entry.
+        vaciar({QStringLiteral("enc_cxp")});
+        const int egreso = asentar(QDate(2024, 8, 2), {{"2101", 10, 0}, {"1101", 0, 10}}, QStringLiteral("Bancos Egresos"));
+        const int igtf = asentar(QDate(2024, 8, 2), {{"5101", 0.3, 0}, {"1101", 0, 0.3}}, QStringLiteral("Bancos Egresos"));
+        const QString ne = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {egreso});
+        const QString ni = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {igtf});
+        sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo_mov, id_igtf, nro_asi) VALUES (10, 'CH', 0, ?), (11, 'TF', 10, ?)"), {ne, ni});
+        mov = QStringLiteral("10");
+        QVERIFY(tiene_asiento_contable_documento(QString(), mov, 4, QString(), false, QDate()));
+        QVERIFY(eliminar_asiento_diario(conexion(), egreso));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 11")).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 10")).isNull());
+        vaciar({QStringLiteral("enc_cxp"), QStringLiteral("enc_cxc"), QStringLiteral("encventa")});
+        sql(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaDiario)
+#include "prueba_diario.moc"

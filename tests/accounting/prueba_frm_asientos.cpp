@@ -1,0 +1,205 @@
+// The journal entry form: an entry typed, saved, corrected (a removed line goes only with the
+// save), refused and printed; the chart of accounts editor's save and grouped tree.
+#include "accounting/frm_asientos.h"
+#include "accounting/frm_cta_cont.h"
+#include "accounting/registro_contabilidad.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kFecha(2024, 5, 10);
+
+void celda(QTableWidget* g, int fila, int columna, const QVariant& v) {
+    if (!g->item(fila, columna)) g->setItem(fila, columna, new QTableWidgetItem);
+    g->item(fila, columna)->setData(Qt::EditRole, v);
+}
+
+// Types one line in the last row and, when more follow, adds a row the way the keyboard does
+// (Enter in the credit cell of the last row).
+void escribir_linea(FrmAsientos& f, const QString& cuenta, double debe, double haber, bool otra) {
+    QTableWidget* g = f.FpAsientos;
+    const int fila = g->rowCount() - 1;
+    celda(g, fila, 0, cuenta);
+    g->setCurrentCell(fila, 0);
+    QTest::keyClick(g, Qt::Key_Return);  // the account lookup fills the name
+    celda(g, fila, 5, debe);
+    celda(g, fila, 6, haber);
+    if (otra) {
+        g->setCurrentCell(fila, 6);
+        QTest::keyClick(g, Qt::Key_Return);
+    }
+}
+
+}  // namespace
+
+class PruebaFrmAsientos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+    std::unique_ptr<FrmAsientos> abrir(const QString& numero = {}, int id = 0) {
+        traspaso().reporte_cuenta_desde = numero;
+        traspaso().reporte_cuenta_hasta = id ? QString::number(id) : QString();
+        return std::make_unique<FrmAsientos>();
+    }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        registrar_formularios_contabilidad();
+        vaciar({QStringLiteral("cierre_adm")});
+        fijar_reloj(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.002', 'V', 'T1', 0, -1, -1, -1)"));
+        tiene_permiso(QStringLiteral("01.002"));
+    }
+    void cleanupTestCase() {
+        fijar_reloj(std::nullopt);
+        empresa_.reset();
+    }
+    void init() { vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento")}); }
+    void cleanup() { guion().verificar(); }
+
+    void entrar_corregir_e_imprimir() {
+        auto f = abrir();
+        QVERIFY(qobject_cast<FrmAsientos*>(formulario(QStringLiteral("FrmAsientos"))));
+        f->accion_barra(QStringLiteral("Incluir"));
+        QCOMPARE(f->txtNumero->text(), QStringLiteral("(Nuevo)"));
+        f->DTPFecha->setDate(kFecha);
+        f->txtDescripcion->setText(QStringLiteral("Venta de contado"));
+        escribir_linea(*f, QStringLiteral("1101"), 100, 0, true);
+        escribir_linea(*f, QStringLiteral("4101"), 0, 60, true);
+        escribir_linea(*f, QStringLiteral("4101"), 0, 40, false);
+        QCOMPARE(f->FpAsientos->item(0, 1)->text(), QStringLiteral("Caja"));  // from the lookup
+        f->calcular_totales_asiento();
+        QCOMPARE(f->txtDebe->text(), f->txtHaber->text());
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f->accion_barra(QStringLiteral("Guardar"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = '20240510-0001'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 3);
+        QCOMPARE(texto(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_cc_asi = '1101'")).left(10),
+                 QStringLiteral("2024-05-10"));
+        QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento")), QStringLiteral("Contabilidad"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Asientos Contabilidad Nro 20240510-0001%'")), 1);
+
+        // Corrected: the third line is removed and the second takes its amount; the removal
+        // reaches the database only with the save.
+        const int id = contar(QStringLiteral("SELECT as_id FROM enc_asiento"));
+        auto g = abrir(QStringLiteral("20240510-0001"), id);
+        QCOMPARE(g->FpAsientos->rowCount(), 3);
+        const int fila40 = g->FpAsientos->item(1, 6)->data(Qt::EditRole).toDouble() == 40 ? 1 : 2;
+        g->quitar_renglon(fila40);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 3);
+        celda(g->FpAsientos, 1, 6, 100.0);  // the remaining credit line
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        g->accion_barra(QStringLiteral("Guardar"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(das_haber) FROM ren_asiento")), 100);
+        QCOMPARE(texto(QStringLiteral("SELECT as_numero FROM enc_asiento")), QStringLiteral("20240510-0001"));
+
+        // The printout: heading, lines and the sum row.
+        QStringList impresos;
+        fijar_acciones_reporte([&](QWidget* w) { impresos << w->objectName(); }, {});
+        auto p = abrir(QStringLiteral("20240510-0001"), id);
+        p->accion_barra(QStringLiteral("Imprimir"));
+        fijar_acciones_reporte({}, {});
+        QCOMPARE(impresos, QStringList{QStringLiteral("FrmAsientos")});
+        Hoja& h = p->reporte();
+        QCOMPARE(h.texto(2, 5), QStringLiteral("20240510-0001"));
+        QCOMPARE(h.texto(4, 5), QStringLiteral("Contabilidad"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("Cuenta Contable"));
+        QCOMPARE(h.formula(6, 11), QStringLiteral("=SUM(F9:F10)"));
+        QCOMPARE(h.numero(6, 11), 100.0);
+        QCOMPARE(h.numero(7, 11), 100.0);
+    }
+
+    void rechazos() {
+        auto f = abrir();
+        f->accion_barra(QStringLiteral("Incluir"));
+        f->DTPFecha->setDate(kFecha);
+        escribir_linea(*f, QStringLiteral("1101"), 100, 0, true);
+        escribir_linea(*f, QStringLiteral("4101"), 0, 90, false);
+        guion().esperar_mensaje(QStringLiteral("No se pueden guardar comprobantes descuadrados"));
+        f->accion_barra(QStringLiteral("Guardar"));
+        // A line whose account is not in the chart: the database refuses, nothing stays and the
+        // entry is still new.
+        celda(f->FpAsientos, 1, 0, QStringLiteral("9999"));
+        celda(f->FpAsientos, 1, 6, 100.0);
+        guion().esperar_mensaje();
+        f->accion_barra(QStringLiteral("Guardar"));
+        QCOMPARE(f->txtNumero->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
+        // Corrected, the second try saves it as a new entry.
+        celda(f->FpAsientos, 1, 0, QStringLiteral("4101"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f->accion_barra(QStringLiteral("Guardar"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        // A date after the administrative period (today, none recorded) is refused.
+        f->accion_barra(QStringLiteral("Incluir"));
+        f->DTPFecha->setDate(QDate(2024, 7, 1));
+        escribir_linea(*f, QStringLiteral("1101"), 5, 0, true);
+        escribir_linea(*f, QStringLiteral("4101"), 0, 5, false);
+        guion().esperar_mensaje(QStringLiteral("La fecha seleccionada es mayor al ultimo cierre"));
+        f->accion_barra(QStringLiteral("Guardar"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+    }
+
+    void eliminar_desde_el_formulario() {
+        const int id = asentar(kFecha, {{"1101", 10, 0}, {"4101", 0, 10}});
+        auto f = abrir(QStringLiteral("20240510-0001"), id);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Asiento 20240510-0001 ?"));
+        f->accion_barra(QStringLiteral("Eliminar"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
+        QCOMPARE(f->txtNumero->text(), QString());
+    }
+
+    void plan_de_cuentas() {
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.001', 'V', 'T1', 0, -1, -1, -1)"));
+        tiene_permiso(QStringLiteral("01.001"));
+        FrmCtaCont f;
+        const int antes = f.Lista->topLevelItemCount();
+        QVERIFY(antes >= 12);
+        f.txtCodigo->setText(QStringLiteral("110102"));
+        f.txtDescrip->setText(QStringLiteral("caja dos"));
+        f.cmbMov->setCurrentIndex(0);
+        f.cmbDebe->setCurrentIndex(0);
+        f.guardar();
+        QCOMPARE(f.Lista->topLevelItemCount(), antes + 1);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = '110102'")), QStringLiteral("Caja Dos"));
+        // The grouped tree: 1 > 11 > 1101 is no grouping account, so its movement accounts hang
+        // under the last grouping account read (11).
+        f.chkverCla->setChecked(true);
+        QTreeWidgetItem* raiz = f.ArbolCC->topLevelItem(0);
+        QCOMPARE(raiz->text(0), QStringLiteral("Plan de Cuentas"));
+        QTreeWidgetItem* uno = raiz->child(0);
+        QVERIFY(uno->text(0).startsWith(QStringLiteral("<1>- ")));
+        QCOMPARE(uno->child(0)->text(0), QStringLiteral("<11>- ACTIVO CIRCULANTE"));
+        QVERIFY(uno->child(0)->childCount() >= 3);
+        tiene_permiso(QStringLiteral("01.002"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmAsientos)
+#include "prueba_frm_asientos.moc"
