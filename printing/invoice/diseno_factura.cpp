@@ -102,6 +102,7 @@ QString texto_celda_factura(const QVariant& v, FormatoCelda formato) {
         return formatear_numero(v.toDouble(), m);
     }
     case FormatoCelda::Plano: return plano(v.toDouble());
+    case FormatoCelda::Casilla: return valor_cierto(v) ? QStringLiteral("1") : QStringLiteral("0");
     }
     return v.toString();
 }
@@ -223,6 +224,10 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
     texto += c.sufijo;
     const int columna = c.columna;
     if (const Rango* u = h.union_en(columna, fila); u && (u->columna1 != columna || u->fila1 != fila)) h.separar(u->columna1, u->fila1);
+    if (c.formato == FormatoCelda::Casilla) {
+        h.escribir_casilla(columna, fila, !c.valor.isEmpty() && valor_cierto(v.value(c.valor)));
+        return true;
+    }
     h.escribir_texto(columna, fila, texto);
     bool unir = c.columnas > 1 || c.filas > 1;
     bool ajustar = c.ajustar;
@@ -448,6 +453,12 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
     }
     if (d.escribir) d.escribir(h, d, *p, libre);
     return libre;
+}
+
+std::vector<CeldaFactura> casillas_forma_pago(int fila) {
+    std::vector<CeldaFactura> r;
+    for (int c = 4; c <= 7; ++c) r.push_back({.columna = c, .fila = fila, .formato = FormatoCelda::Casilla});
+    return r;
 }
 
 std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double tamano) {

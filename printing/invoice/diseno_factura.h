@@ -33,6 +33,7 @@ enum class FormatoCelda : quint8 {
     Numero6,         // "000000"
     MascaraFactura,  // the company's document-number mask (empresa_mask_factura)
     Plano,           // a number as plain text with the regional decimal comma
+    Casilla,         // a check box, ticked when the value holds (no value: unticked)
 };
 
 // One cell of a sheet: a literal text, a value, or a literal followed by a value.
@@ -144,6 +145,9 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
 std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano = 7, bool igtf = false);
 // The three legend lines alone, from row `fila` in column `columna`.
 std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double tamano = 7);
+// The four unticked check boxes of a payment-form box, in row `fila`, columns 4 to 7 (above
+// "Efectivo", "T/Débito", "Cheque" and "Otros"), left for marking by hand.
+std::vector<CeldaFactura> casillas_forma_pago(int fila);
 
 // ---- the layouts
 // The layout of a word; the standard sheet's for a word without a layout of its own.

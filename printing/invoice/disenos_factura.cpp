@@ -634,6 +634,7 @@ DisenoFactura igtf_orden() {
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    for (const CeldaFactura& c : casillas_forma_pago(44)) d.fijas.push_back(c);
     d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 16, 10, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true}};
@@ -1020,6 +1021,7 @@ DisenoFactura sencilla_arial() {
     fija(47, 5, "Banco", false, kDer);
     fija(47, 9, "Sub-Total Bs.", true, izq);
     fija(49, 9, "TOTAL  Bs.", true, izq);
+    for (const CeldaFactura& c : casillas_forma_pago(45)) d.fijas.push_back(c);
     d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 16, 10, 16}, .estilo = EstiloBorde::Fino, .rejilla = true},
                 {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
@@ -1162,6 +1164,7 @@ DisenoFactura cuentas_arial() {
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    for (const CeldaFactura& c : casillas_forma_pago(43)) d.fijas.push_back(c);
     d.fijas.push_back({.columna = 2, .fila = 16, .texto = "Cantidad", .alineacion = kCen});
     d.fijas.push_back({.columna = 10, .fila = 16, .texto = "Precio Unitario", .alineacion = kDer});
     d.fijas.push_back({.columna = 11, .fila = 16, .texto = "Monto", .alineacion = kDer});
@@ -1989,6 +1992,7 @@ DisenoFactura pacientes() {
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
+    for (const CeldaFactura& c : casillas_forma_pago(41)) d.fijas.push_back(c);
     d.fijas.push_back({.columna = 9, .fila = 46, .texto = "TOTAL  Bs.", .negrita = true, .tamano = 9.6});
     d.bordes = {{.rango = Rango{9, 5, 10, 6}, .estilo = EstiloBorde::Fino},
                 {.rango = Rango{2, 17, 10, 17}, .estilo = EstiloBorde::Fino, .rejilla = true},

@@ -22,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -129,8 +131,15 @@ FrmFactSp::FrmFactSp(QWidget* parent) : QDialog(parent), hoja_(std::make_unique<
         fpHoja->aplicar_estructura();
     });
 
+    // A drag sends many sizes: the sheet is drawn once the size settles.
+    redibujo_ = new QTimer(this);
+    redibujo_->setSingleShot(true);
+    redibujo_->setInterval(150);
+    connect(redibujo_, &QTimer::timeout, this, &FrmFactSp::redimensionar);
+
     aplicar_estilo_formulario(this);
     cargar();
+    cargado_ = true;
 }
 
 FrmFactSp::~FrmFactSp() = default;
@@ -150,6 +159,30 @@ void FrmFactSp::cargar() {
     } catch (const std::exception& e) {
         cerrar_recordsets_formulario();
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+    fpHoja->aplicar_estructura();
+}
+
+void FrmFactSp::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // The first size (the form being shown) is the one the sheet was drawn for.
+    if (cargado_ && e->oldSize().isValid() && e->oldSize() != e->size()) redibujo_->start();
+}
+
+void FrmFactSp::redimensionar() {
+    // The sheets of rules 16, 17, 18 and the standard sheet are placed and labelled anew (row 1
+    // back to its saved height); drawing them again from the document keeps their contents.
+    // Every other sheet only follows the form's new size.
+    const int r = eleccion_.regla;
+    if (r == 16 || r == 17 || r == 18 || r == 20) {
+        try {
+            alto_detalle_ = 0;
+            firmas_agregadas_ = false;
+            mostrar_factura_();
+            llenar_factura_();
+        } catch (const std::exception&) {
+            cerrar_recordsets_formulario();
+        }
     }
     fpHoja->aplicar_estructura();
 }

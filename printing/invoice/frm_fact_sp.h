@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QPushButton;
+class QTimer;
 
 namespace morvel {
 
@@ -48,6 +49,11 @@ public slots:
     void imprimir_default();
     void imprimir_personal01();
     void aplicar_opciones();
+    // Draws the sheet in use again after the form changed its size (never reports an error).
+    void redimensionar();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void cargar();
@@ -60,6 +66,8 @@ private:
     double alto_detalle_ = 0;
     bool firmas_agregadas_ = false;
     bool restaurando_ = false;
+    bool cargado_ = false;
+    QTimer* redibujo_ = nullptr;
 };
 
 }  // namespace morvel

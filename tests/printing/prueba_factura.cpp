@@ -393,6 +393,8 @@ private slots:
             {"sencilla_arial", "FV", "123", 10, 49, "104,90"},
             {"sencilla_arial", "FV", "123", 8, 14, "Crédito"},
             {"sencilla_arial", "FV", "123", 1, 49, "Cuenta 0102"},
+            {"sencilla_arial", "FV", "123", 4, 45, "[ ]"},
+            {"sencilla_arial", "FV", "123", 7, 45, "[ ]"},
             {"comentarios", "FV", "123", 7, 8, "Factura Nro:"},
             {"comentarios", "FV", "123", 7, 26, "IVA 16 %:"},
             {"comentarios", "FV", "123", 8, 27, "104,90"},
@@ -404,6 +406,7 @@ private slots:
             {"cuentas_arial", "NC", "5", 9, 11, "Factura Original 123"},
             {"cuentas_arial", "FV", "123", 9, 18, "(E)"},
             {"cuentas_arial", "FV", "123", 11, 43, "10,5"},
+            {"cuentas_arial", "FV", "123", 4, 43, "[ ]"},
             {"cuentas_arial", "FV", "123", 11, 47, "104,90"},
             {"cuentas_arial", "FV", "123", 1, 46, "Números de cuenta bancaria a nombre de la empresa, a su disposición"},
             {"original_notas", "FV", "123", 9, 10, "Factura No. 000123"},
@@ -480,6 +483,7 @@ private slots:
             {"pacientes", "FV", "123", 9, 42, "Descuento(10,00%):"},
             {"pacientes", "FV", "123", 10, 44, "90,00"},
             {"pacientes", "FV", "123", 10, 46, "104,90"},
+            {"pacientes", "FV", "123", 7, 41, "[ ]"},
             {"pacientes", "NC", "5", 9, 11, "Factura Original 123"},
             {"pacientes", "NC", "5", 2, 23, "Detalle de los documentos afectados:"},
             {"igtf_orden", "FV", "124", 9, 10, "Factura No. 124"},
@@ -488,6 +492,7 @@ private slots:
             {"igtf_orden", "FV", "124", 8, 48, "3% IGTF USD."},
             {"igtf_orden", "FV", "124", 10, 48, "3,48"},
             {"igtf_orden", "FV", "124", 10, 49, "119,48"},
+            {"igtf_orden", "FV", "124", 5, 44, "[ ]"},
             {"igtf_orden", "FV", "124", 5, 32, "127,02"},
             {"igtf_orden", "FV", "124", 5, 33, "4.361,02"},
             {"igtf_orden", "FV", "124", 2, 34, "Tasa del Banco Central de Venezuela 36,5 de Fecha 14/05/2030 según N° 19-05-01"},
@@ -528,6 +533,12 @@ private slots:
                 const double alto = mostrar_factura(h, d);
                 llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), alto);
                 anterior = clave;
+            }
+            // "[ ]": an unticked check box of the payment-form box.
+            if (QString::fromUtf8(c.texto) == QLatin1String("[ ]")) {
+                QVERIFY2(h.tipo(c.columna, c.fila) == TipoCelda::Casilla && !h.dato(c.columna, c.fila).toBool(),
+                         qPrintable(clave + QStringLiteral(" (%1, %2): no check box").arg(c.columna).arg(c.fila)));
+                continue;
             }
             QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto),
                      qPrintable(clave + QStringLiteral(" (%1, %2): ").arg(c.columna).arg(c.fila) + h.texto(c.columna, c.fila)));
@@ -615,6 +626,31 @@ private slots:
         QCOMPARE(f.hoja().texto(3, 14), QStringLiteral("Tornillo"));
         QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("116,50"));
         empresa().empresa_clinica = 0;
+    }
+
+    // Resizing the form draws the sheet of rule 18 again: row 1 back to its saved height, the
+    // document's contents kept.
+    void redimensionar() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        guardar_ajuste("Corvina", "Factura", "Diseno", "envio_cheque");
+        guardar_ajuste("Melquin", "RepFact", "Col1", "30");
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        FrmFactSp f;
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+        QCOMPARE(f.eleccion().regla, 18);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.hoja().alto_fila(1), 30.0);
+        f.hoja().set_alto_fila(1, 40);
+        f.hoja().escribir_texto(8, 5, "borrado");
+        f.resize(f.width() + 120, f.height() + 60);
+        QTRY_COMPARE(f.hoja().alto_fila(1), 30.0);
+        QCOMPARE(f.hoja().texto(8, 5), QStringLiteral("FACTURA: 000123"));
+        QCOMPARE(f.hoja().texto(10, 14), QStringLiteral("100,00"));
+        borrar_ajuste("Melquin", "RepFact", "Col1");
     }
 
     // A long document on a sheet with a fixed foot continues on a further page.
