@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -104,6 +105,9 @@ struct Traspaso {
     QString despacho_dato2;              // that worker's full name
     short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
     std::vector<RenglonDocumento> renglones_documento;
+    // Purchase documents (type, number) of documento_proveedor that the purchase being made
+    // from them absorbs: the purchase form's save points them at it.
+    std::vector<std::pair<QString, QString>> retenciones_documento;
     std::vector<GastoImportacion> gastos_importacion;
     // Search dialogs, pick lists and code tables.
     QString busqueda_valor2;           // second value of the chosen search row
@@ -153,6 +157,9 @@ struct Traspaso {
     double articulo_precio_etiqueta2 = 0;
     double costo_renglon = 0;
     // Documents opened from the master forms and new documents handed to the document forms.
+    bool modo_consulta = false;          // the document form in use is a sales form (false: purchases)
+    bool compra_genera_nota = false;     // the conversion form makes a note of the purchase
+    QString retencion_porcentaje;        // withholding voucher number handed to the voucher forms
     QString documento_mov;               // class of the document type: "FI", "NE" or "PS"
     bool reporte_origen = false;         // the document form starts a new document from renglones_documento
     bool reporte_desde_grid = false;     // the document form was opened from a list or report grid
