@@ -40,6 +40,7 @@ std::vector<CargoAduana> cargar_cargos_aduana(const QString& tipo, const QString
         c.monto = guardado ? numero(rs, "fa_monto") : 0;
         c.tipo_iva = guardado ? texto(rs, "fa_iva") : QStringLiteral("A");
         c.porc_iva = guardado ? numero(rs, "fa_piva") : 0;
+        c.del_documento = guardado;
         cargos.push_back(c);
     }
     return cargos;

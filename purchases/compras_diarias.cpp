@@ -1,5 +1,6 @@
 #include "purchases/compras_diarias.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/rutinas/tipos_documento.h"
@@ -150,14 +151,15 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas) {
 void renglones_compras_marcadas(const std::vector<FilaCompraDiaria>& marcadas) {
     Traspaso& t = traspaso();
     t.renglones_documento.clear();
-    t.retenciones_documento.clear();
+    std::vector<QVariantMap>& origenes = contexto_menu().retenciones_documento;
+    origenes.clear();
     for (const FilaCompraDiaria& f : marcadas) {
         t.documento_proveedor = f.codprov;
         t.documento_tipo_pago = f.tipo;
         t.documento_cliente = f.codcli;
         t.documento_dato4 = f.razonsocial;
         t.documento_serie = f.direccion;
-        t.retenciones_documento.emplace_back(f.tipo_doc, f.numero);
+        origenes.push_back({{QStringLiteral("tipo"), f.tipo_doc}, {QStringLiteral("numero"), f.numero}});
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT r.* FROM rencompra r INNER JOIN articulos a ON r.codart = a.codigo "
                                 "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY r.id_renglon"),
@@ -180,6 +182,7 @@ void renglones_compras_marcadas(const std::vector<FilaCompraDiaria>& marcadas) {
         }
     }
     t.renglones_documento.emplace_back();
+    origenes.emplace_back();
 }
 
 }  // namespace morvel

@@ -45,6 +45,7 @@ struct CargoAduana {
     double monto = 0;
     QString tipo_iva = QStringLiteral("A");  // "E": exempt
     double porc_iva = 0;
+    bool del_documento = true;  // false: a catalogue service the document has no charge of
     bool exento() const { return tipo_iva == QLatin1String("E"); }
 };
 

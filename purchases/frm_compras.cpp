@@ -1,6 +1,7 @@
 #include "purchases/frm_compras.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/pagos.h"
@@ -543,9 +544,12 @@ void FrmCompras::abrir_con_renglones() {
         c.codprov = t.documento_proveedor;
         renglones.push_back(c);
     }
-    origenes_ = t.retenciones_documento;
+    origenes_.clear();
+    for (const QVariantMap& m : contexto_menu().retenciones_documento)
+        if (!m.value(QStringLiteral("tipo")).toString().isEmpty())
+            origenes_.emplace_back(m.value(QStringLiteral("tipo")).toString(), m.value(QStringLiteral("numero")).toString());
     t.renglones_documento.assign(1, RenglonDocumento{});
-    t.retenciones_documento.clear();
+    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
     modelo_->fijar_renglones(renglones);
 }
 

@@ -1,5 +1,6 @@
 #include "purchases/frm_compras_diarias.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -281,7 +282,7 @@ void FrmComprasDiarias::abrir_fila(int fila) {
     if (fila < 0 || fila > int(filas_.size())) return;
     Traspaso& t = traspaso();
     t.renglones_documento.assign(1, RenglonDocumento{});
-    t.retenciones_documento.clear();
+    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
     t.documento_mov = QStringLiteral("FI");
     t.modo_consulta = false;
     if (fila > 0) {

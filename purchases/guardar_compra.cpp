@@ -221,7 +221,7 @@ void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QSt
                            const std::vector<CargoAduana>& cargos) {
     Conexion& c = conexion();
     for (const CargoAduana& g : cargos) {
-        if (g.servicio <= 0) continue;
+        if (g.servicio <= 0 || !g.del_documento) continue;
         if (c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ?, fa_iva = ?, fa_piva = ? "
                                       "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
                        {g.monto, g.porcentaje, g.tipo_iva, g.porc_iva, tipo, numero, proveedor, g.servicio}) > 0)
