@@ -375,7 +375,9 @@ void FrmCompras::elegir_tipo() {
             txtNrofact->setEnabled(!automatico);
             txtnrocontrol->setEnabled(!automatico);
         }
-        if (cmbtipodoca->currentText().trimmed().isEmpty()) cmbtipodoca->setCurrentText(tipo);
+        // "Doc. Aplica" follows the type while a new document applies to no other one yet.
+        if (cmbtipodoca->currentText().trimmed().isEmpty() || (!documento_cargado_ && txtNroFactA->text().trimmed().isEmpty()))
+            cmbtipodoca->setCurrentText(tipo);
         const bool fiscal = es_tipo_doc_fiscal(tipo);
         fRetencion->setVisible(fiscal);
         fOc->setVisible(!fiscal);
