@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
-#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -105,9 +104,6 @@ struct Traspaso {
     QString despacho_dato2;              // that worker's full name
     short empresa_flag_servicio = 0;     // the company's "servicio" switch, stored by the sales forms
     std::vector<RenglonDocumento> renglones_documento;
-    // Purchase documents (type, number) of documento_proveedor that the purchase being made
-    // from them absorbs: the purchase form's save points them at it.
-    std::vector<std::pair<QString, QString>> retenciones_documento;
     std::vector<GastoImportacion> gastos_importacion;
     // Search dialogs, pick lists and code tables.
     QString busqueda_valor2;           // second value of the chosen search row

@@ -336,6 +336,14 @@ void FrmCompras::keyReleaseEvent(QKeyEvent* e) {
     case Qt::Key_F12: si(Cancelar, [this] { cancelar_compra(); }); break;
     case Qt::Key_F9: si(Cxp, [this] { registrar_pago(); }); break;
     case Qt::Key_F10: si(Imprimir, [this] { imprimir_compra(); }); break;
+    case Qt::Key_Delete:
+        // A line removed from the grid; a stored one is deleted by the next save.
+        if (GridCompras->hasFocus() && GridCompras->currentIndex().isValid()) {
+            if (const int id = modelo_->quitar_fila(GridCompras->currentIndex().row())) eliminados_.push_back(id);
+            break;
+        }
+        QWidget::keyReleaseEvent(e);
+        return;
     default: QWidget::keyReleaseEvent(e); return;
     }
 }
