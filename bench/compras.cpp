@@ -44,6 +44,7 @@ void preparar(Conexion& c) {
     menu_codigo_actual() = QStringLiteral("03.003");
     instalar_motor_inventario();
     Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.003' AND tipo = 'V' AND codigo = '000000000'"));
     c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                               "VALUES ('03.003', 'V', '000000000', 0, -1, -1, -1)"));
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
