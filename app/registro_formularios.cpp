@@ -9,6 +9,7 @@
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
 #include "printing/registro_impresion.h"
+#include "purchases/registro_compras.h"
 #include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
 #include "sales/registro_ventas_diarias.h"
@@ -25,6 +26,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_ventas();
     registrar_formularios_acciones_venta();
     registrar_formularios_ventas_diarias();
+    registrar_formularios_compras();
     registrar_formularios_impresion();
     registrar_formularios_fiscal();
     registrar_formularios_esquema();

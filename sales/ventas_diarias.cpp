@@ -15,6 +15,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/lote_documentos.h"
 
 #include <cmath>
 
@@ -249,65 +250,40 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
 }
 
 int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov) {
-    int hechos = 0;
-    Conexion& c = conexion();
     Traspaso& t = traspaso();
-    for (const FilaVentaDiaria& f : filas) {
-        if (f.status == QLatin1String("ANULADO")) continue;
-        t.documento_tipo = f.tipo_doc;
-        t.documento_numero = QString::number(f.numero);
-        t.documento_proveedor = f.cliente();
-        try {
-            unidad_de_trabajo(c, [&] {
-                c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
-                                          "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
-                           {almacen, f.tipo_doc, f.numero});
-                registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(f.emision));
-            });
-            ++hechos;
-        } catch (const ErrorBD& e) {
-            cerrar_recordset(sesion().rs_formulario);
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    }
-    return hechos;
+    return registrar_documentos_en_lote(
+        int(filas.size()),
+        [&](int i) {
+            const FilaVentaDiaria& f = filas[size_t(i)];
+            if (f.status == QLatin1String("ANULADO")) return false;
+            t.documento_tipo = f.tipo_doc;
+            t.documento_numero = QString::number(f.numero);
+            t.documento_proveedor = f.cliente();
+            conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
+                                               "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
+                                {almacen, f.tipo_doc, f.numero});
+            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(f.emision));
+            return true;
+        },
+        {});
 }
 
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
-    int hechos = 0;
-    Conexion& c = conexion();
     Traspaso& t = traspaso();
-    for (const FilaVentaDiaria& f : filas) {
-        if (!f.inventario().contains(QLatin1String("Verificar"))) continue;
-        t.documento_tipo = f.tipo_doc;
-        t.documento_numero = QString::number(f.numero);
-        t.documento_proveedor = f.cliente();
-        try {
-            unidad_de_trabajo(c, [&] {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                        "AND COALESCE(mi_status, '') <> 'ANULADO'"),
-                         {f.tipo_doc, f.numero}, true);
-                for (; !rs.eof(); rs.siguiente()) {
-                    const QVariant id = rs.campo(QStringLiteral("mi_id")), alm = rs.campo(QStringLiteral("mi_cod_alm")),
-                                   mov = rs.campo(QStringLiteral("mi_tipo_mov"));
-                    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                                              "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                               {hoy(), QStringLiteral("Descuadre al momento de registrar en el inventario"), id, alm, mov});
-                    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
-                                              "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-                               {id, alm, mov});
-                }
-                rs.cerrar();
-                registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt);
-            });
-            ++hechos;
-        } catch (const ErrorBD& e) {
-            cerrar_recordset(sesion().rs_formulario);
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    }
-    return hechos;
+    return registrar_documentos_en_lote(
+        int(filas.size()),
+        [&](int i) {
+            const FilaVentaDiaria& f = filas[size_t(i)];
+            if (!f.inventario().contains(QLatin1String("Verificar"))) return false;
+            t.documento_tipo = f.tipo_doc;
+            t.documento_numero = QString::number(f.numero);
+            t.documento_proveedor = f.cliente();
+            anular_movimientos_documento({f.tipo_doc, t.documento_numero, {}},
+                                         QStringLiteral("Descuadre al momento de registrar en el inventario"));
+            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt);
+            return true;
+        },
+        {});
 }
 
 void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas) {

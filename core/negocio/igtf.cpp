@@ -282,4 +282,17 @@ void guardar_igtf_venta(const QString& tipo, int numero, const QString& document
     }
 }
 
+void guardar_igtf_compra(const QString& tipo, const QString& documento, const QString& proveedor) {
+    Conexion& c = conexion();
+    borrar_igtf_documento(tipo, 0, proveedor, documento);
+    const auto& lista = pagos_igtf();
+    for (size_t i = 0; i + 1 < lista.size(); ++i) {
+        const PagoIgtf& p = lista[i];
+        c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_doc, fi_cpr, fi_fecha) "
+                                  "VALUES (?, 0, ?, ?, ?, ?, ?, ?, ?)"),
+                   {tipo, p.fi_igtf, p.fi_monto, p.fi_porc, p.fi_adic, documento, proveedor,
+                    p.fi_fecha.isValid() ? QVariant(p.fi_fecha) : QVariant()});
+    }
+}
+
 }  // namespace morvel

@@ -81,5 +81,8 @@ double sumar_igtf_adicional();
 // Replaces the document's factura_igtf rows (by type and number) by the lines of pagos_igtf.
 // Database errors reach the caller.
 void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor);
+// Replaces a purchase's factura_igtf rows (by type, document number and supplier) by the lines
+// of pagos_igtf. Database errors reach the caller.
+void guardar_igtf_compra(const QString& tipo, const QString& documento, const QString& proveedor);
 
 }  // namespace morvel

@@ -75,7 +75,7 @@ int tomar_nro_control_tipo_doc(QString& tipo) {
     throw ErrorBD(QStringLiteral("No se pudo tomar el número de control del tipo %1").arg(tipo));
 }
 
-QString siguiente_nro_comprobante_retencion(int tipo) {
+QString leer_siguiente_nro_comprobante_retencion(int tipo) {
     QString sql;
     int ancho;
     switch (tipo) {
@@ -94,15 +94,19 @@ QString siguiente_nro_comprobante_retencion(int tipo) {
     default:
         return QString();
     }
+    Recordset rs;
+    rs.abrir(sql + bloqueo_lectura());
+    qint64 ultimo = 0;
+    if (!rs.eof()) {
+        const QVariant v = rs.campo(0);
+        if (!v.isNull() && !a_texto(v).trimmed().isEmpty()) ultimo = a_entero_largo(v);
+    }
+    return QStringLiteral("%1").arg(ultimo + 1, ancho, 10, QLatin1Char('0'));
+}
+
+QString siguiente_nro_comprobante_retencion(int tipo) {
     try {
-        Recordset rs;
-        rs.abrir(sql + bloqueo_lectura());
-        qint64 ultimo = 0;
-        if (!rs.eof()) {
-            const QVariant v = rs.campo(0);
-            if (!v.isNull() && !a_texto(v).trimmed().isEmpty()) ultimo = a_entero_largo(v);
-        }
-        return QStringLiteral("%1").arg(ultimo + 1, ancho, 10, QLatin1Char('0'));
+        return leer_siguiente_nro_comprobante_retencion(tipo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return QString();

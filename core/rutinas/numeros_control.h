@@ -24,6 +24,8 @@ int tomar_nro_control_tipo_doc(QString& tipo);
 // Next voucher number: 0 ISLR (10 digits), 1 IVA sequence (8 digits, the caller puts the
 // "YYYYMM" period in front), 2 municipal (5 digits); "" on failure or another kind.
 QString siguiente_nro_comprobante_retencion(int tipo);
+// The same reading, for a caller inside its saving transaction: errors reach the caller.
+QString leer_siguiente_nro_comprobante_retencion(int tipo);
 
 // Lowest unused cheque of the account (0 when none).
 int buscar_siguiente_cheque_libre(const QString& cuenta);

@@ -1,0 +1,154 @@
+// Purchase documents: the daily purchases list of a month of 10,000 purchases, the batch stock
+// registration of 2,000 purchases of 10 lines, and saving and reloading a purchase of 200 lines.
+//   bench_compras [purchases listed] [purchases registered]   (default 10000 2000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/rutinas/tasas.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "purchases/cargar_compra.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/guardar_compra.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void preparar(Conexion& c) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    menu_codigo_actual() = QStringLiteral("03.003");
+    instalar_motor_inventario();
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.003' AND tipo = 'V' AND codigo = '000000000'"));
+    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                              "VALUES ('03.003', 'V', '000000000', 0, -1, -1, -1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("DELETE FROM iva"));
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16)"));
+    for (int i = 0; i < 200; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
+                                  "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
+                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
+    t.confirmar();
+}
+
+// `cantidad` receiving notes of the month with `lineas` lines each, written directly.
+void documentos(Conexion& c, int cantidad, int lineas, int desde) {
+    Transaccion t(c);
+    for (int i = 0; i < cantidad; ++i) {
+        const QString numero = QString::number(desde + i);
+        const QDate dia = kDia.addDays(i % 28 - 9);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, status, tipo_doca, numeroa) "
+                                  "VALUES ('NR', ?, 'P001', 'J', '1', ?, ?, ?, ?, ?, 100, 116, 16, 'PENDIENTE', 'NR', ?)"),
+                   {numero, dia, dia, dia, dia, dia, numero});
+        for (int l = 0; l < lineas; ++l)
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
+                                      "precio, porc_iva, fecha, id_cod_alm) VALUES ('NR', ?, 'P001', ?, 'x', 'A', 1, 10, 16, ?, 1)"),
+                       {numero, codigo(l), dia});
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int listados, int registrados) {
+    banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
+    banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
+                    banco::medir_ms([&] { documentos(c, listados, 1, 1); }));
+    FiltrosComprasDiarias f;
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    size_t filas = 0;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar el mes (%1 compras)").arg(listados)),
+                    banco::medir_ms([&] { filas = consultar_compras_diarias(f).size(); }));
+    std::printf("%-8s %zu compras listadas\n", nombre, filas);
+    c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
+    c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
+    documentos(c, registrados, 10, 1);
+    const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
+    int hechos = 0;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones").arg(lista.size())),
+                    banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
+    std::printf("%-8s %d compras registradas\n", nombre, hechos);
+
+    DocumentoCompra d;
+    d.e.tipo_doc = d.e.tipo_doca = QStringLiteral("FC");
+    d.e.numero = d.e.numeroa = QStringLiteral("F-1");
+    d.e.numcontrol = QStringLiteral("1");
+    d.e.codprov = QStringLiteral("P001");
+    d.e.fecha_emision = d.e.fecha_vence = d.e.fecha_declaracion = kDia;
+    for (int i = 0; i < 200; ++i) {
+        RenglonCompra r;
+        r.codart = codigo(i);
+        r.cantidad = r.cant_alm = 1 + i % 5;
+        r.precio = 10 + i;
+        r.porc_iva = 16;
+        r.id_cod_alm = 1;
+        d.renglones.push_back(r);
+    }
+    EntradaTotalesCompra en;
+    en.tasa_a_emision = en.tasa_general_declaracion = 16;
+    const TotalesCompra t = calcular_totales_compra(d.renglones, {}, en);
+    d.e.subtotal = t.subtotal, d.e.tiva = t.iva, d.e.total = t.total;
+    OpcionesGuardarCompra op;
+    bool guardado = false;
+    banco::imprimir(nombre, "guardar una compra de 200 renglones",
+                    banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
+    std::optional<DocumentoCompra> leido;
+    banco::imprimir(nombre, "cargar una compra de 200 renglones", banco::medir_ms([&] {
+                        leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-1"), QStringLiteral("P001"));
+                    }));
+    if (!guardado || !leido || leido->renglones.size() != 200) std::printf("%-8s la compra de 200 renglones no se guardó\n", nombre);
+    op.documento_cargado = true;
+    op.status = QStringLiteral("PENDIENTE");
+    banco::imprimir(nombre, "guardar de nuevo una compra de 200 renglones",
+                    banco::medir_ms([&] { guardar_compra(*leido, op); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int listados = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int registrados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("compras.db")), true);
+        medir(c, "sqlite", listados, registrados);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_compras_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", listados, registrados); });
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "inventory/lote_documentos.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+
+#include <vector>
+
+namespace morvel {
+
+int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos) {
+    Conexion& c = conexion();
+    QString sql = d.es_venta()
+                      ? QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")
+                      : QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
+                                       "AND mi_cod_prov = ?");
+    if (!todos) sql += QStringLiteral(" AND COALESCE(mi_status, '') <> 'ANULADO'");
+    QVariantList clave{d.tipo_doc, d.numero};
+    if (!d.es_venta()) clave << d.proveedor;
+    std::vector<QVariantList> movimientos;
+    {
+        Recordset rs;
+        rs.abrir(sql, clave);
+        for (; !rs.eof(); rs.siguiente()) movimientos.push_back({rs.campo(0), rs.campo(1), rs.campo(2)});
+    }
+    for (const QVariantList& k : movimientos) {
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
+                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                   {hoy(), motivo, k[0], k[1], k[2]});
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
+                                  "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                   k);
+    }
+    return int(movimientos.size());
+}
+
+int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
+                                 const std::function<QString(int)>& nombre) {
+    int hechos = 0;
+    Conexion& c = conexion();
+    for (int i = 0; i < cantidad; ++i) {
+        try {
+            bool hecho = false;
+            unidad_de_trabajo(c, [&] { hecho = registrar(i); });
+            if (hecho) ++hechos;
+        } catch (const ErrorBD& e) {
+            cerrar_recordset(sesion().rs_formulario);
+            const QString n = nombre ? nombre(i) : QString();
+            mostrar_advertencia(n.isEmpty() ? e.mensaje() : n + QStringLiteral(": ") + e.mensaje());
+        }
+    }
+    return hechos;
+}
+
+}  // namespace morvel

@@ -1,0 +1,31 @@
+// What the daily sales and purchases browsers share when they register listed documents into
+// stock: each document in a unit of work of its own, and the annulment of a document's stock
+// movements before it is registered again (or when it is deleted).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace morvel {
+
+// A document whose stock movements are looked up: a sale by type and number (mi_nro_fv), a
+// purchase by type, number and supplier (mi_nro_fc, mi_cod_prov).
+struct DocumentoInventario {
+    QString tipo_doc;
+    QString numero;
+    QString proveedor;  // empty for a sale
+    bool es_venta() const { return proveedor.isEmpty(); }
+};
+
+// Annuls the document's stock movements (those not annulled yet, or every one when `todos`):
+// annulment date today, status "ANULADO", the reason given, and their lines' quantity and price
+// set to 0. Runs in the caller's transaction; errors reach the caller. Returns the movements.
+int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos = false);
+
+// Runs `registrar(i)` for i from 0 to cantidad - 1, each in a unit of work of its own: a
+// document that fails is rolled back whole, the warning box names it and says why, and the
+// batch goes on. `nombre(i)` names the document in that box. Returns the documents done.
+int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
+                                 const std::function<QString(int)>& nombre);
+
+}  // namespace morvel

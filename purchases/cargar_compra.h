@@ -1,0 +1,38 @@
+// Reading a stored purchase document back (header, lines, customs charges) and deleting one.
+#pragma once
+
+#include "purchases/documento_compra.h"
+
+#include <QString>
+#include <optional>
+
+class QObject;
+
+namespace morvel {
+
+// The stored document of the key, or nullopt when there is none. Errors reach the caller.
+std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+
+// The customs services in sa_id order, each with the document's stored charge when it has
+// one (amount 0 and the catalogue's percentage otherwise). Errors reach the caller.
+std::vector<CargoAduana> cargar_cargos_aduana(const QString& tipo, const QString& numero, const QString& proveedor);
+
+// The purchase documents of the supplier made from the given order ("type number" and a line
+// break each). Errors reach the caller.
+QString validar_despacho(const QString& tipo, const QString& numero, const QString& proveedor);
+
+struct OpcionesEliminarCompra {
+    QString titulo_formulario = QStringLiteral("Compras");
+    QString concepto_islr, concepto_iva;  // texts of the concept combos, for the audit rows
+    const QObject* formulario = nullptr;
+};
+
+// Deletes (annuls) the stored document after its checks and questions: its stock movements
+// are annulled with zero quantities, its weighbridge movements released, the documents that
+// pointed at it reopened, its IGTF rows deleted, all in one transaction with its audit rows.
+// A document with recorded payments is refused. Returns true when it was deleted; a refusal
+// or failure has been shown, `mensaje` tells it.
+bool eliminar_compra(const QString& tipo, const QString& numero, const QString& proveedor,
+                     const OpcionesEliminarCompra& op, QString* mensaje = nullptr);
+
+}  // namespace morvel

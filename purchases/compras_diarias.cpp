@@ -1,0 +1,188 @@
+#include "purchases/compras_diarias.h"
+
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "inventory/inventario_documentos.h"
+#include "inventory/lote_documentos.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace morvel {
+
+QString FilaCompraDiaria::condicion() const {
+    return vence == emision ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
+}
+
+QString FilaCompraDiaria::inventario() const {
+    if (mov_registrado == 0) return QStringLiteral("No Registrado");
+    if (mcant == 0) return QStringLiteral("OK");
+    return QStringLiteral("Verificar ") + QString::number(mcant);
+}
+
+QString FilaCompraDiaria::oculto() const {
+    return QStringList{codprov, tipo, codcli, razonsocial, direccion}.join(QLatin1Char(';'));
+}
+
+std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiarias& f) {
+    QString sql = QStringLiteral(
+        "SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
+        "a.tipo_doca, b.nombre AS razonsocial, REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ') AS direccion, "
+        "ABS((SELECT SUM(r.cantidad) FROM rencompra r WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND "
+        "r.codprov = a.codprov AND r.id_cod_alm IS NOT NULL) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e INNER JOIN "
+        "det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+        "WHERE e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov AND "
+        "COALESCE(e.mi_status, '') <> 'ANULADO')) AS mcant, "
+        "(SELECT COUNT(*) FROM enc_mov_inv e WHERE e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND "
+        "e.mi_cod_prov = a.codprov AND COALESCE(e.mi_status, '') <> 'ANULADO') AS mov_registrado "
+        "FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov "
+        "WHERE a.dolar = 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?");
+    QVariantList v{f.desde, f.hasta.addDays(1)};
+    if (!f.status.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND a.status = ?");
+        v << f.status.trimmed();
+    }
+    if (f.sucursal > 0) {
+        sql += QStringLiteral(" AND a.campus = ?");
+        v << f.sucursal;
+    }
+    if (!f.tipo_doc.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND a.tipo_doc = ?");
+        v << f.tipo_doc.trimmed();
+    } else if (!f.tipos.isEmpty()) {
+        QStringList m;
+        for (const QString& t : f.tipos) {
+            m << QStringLiteral("?");
+            v << t.trimmed();
+        }
+        sql += QStringLiteral(" AND a.tipo_doc IN (") + m.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    if (!f.codprov.isEmpty()) {
+        sql += QStringLiteral(" AND a.codprov = ?");
+        v << f.codprov;
+    }
+    sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
+    std::vector<FilaCompraDiaria> filas;
+    QHash<QString, bool> fiscal, pago;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaCompraDiaria r;
+        r.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        r.numero = rs.texto(QStringLiteral("numero"));
+        r.codprov = rs.texto(QStringLiteral("codprov"));
+        r.tipo = rs.texto(QStringLiteral("tipo"));
+        r.codcli = rs.texto(QStringLiteral("codcli"));
+        r.razonsocial = rs.texto(QStringLiteral("razonsocial"));
+        r.direccion = rs.texto(QStringLiteral("direccion"));
+        r.status = rs.texto(QStringLiteral("status"));
+        r.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
+        r.emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
+        r.vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
+        r.total = a_doble(rs.campo(QStringLiteral("total")));
+        r.mcant = a_doble(rs.campo(QStringLiteral("mcant")));
+        r.mov_registrado = a_entero(rs.campo(QStringLiteral("mov_registrado")));
+        filas.push_back(r);
+    }
+    rs.cerrar();
+    for (FilaCompraDiaria& r : filas) {
+        if (!fiscal.contains(r.tipo_doc)) {
+            fiscal.insert(r.tipo_doc, es_tipo_doc_fiscal(r.tipo_doc));
+            pago.insert(r.tipo_doc, permite_pago_tipo_doc(r.tipo_doc) != 0);
+        }
+        r.seleccionable = (r.status == QLatin1String("PENDIENTE") || r.tipo_doca == r.tipo_doc) && !fiscal.value(r.tipo_doc) &&
+                          !pago.value(r.tipo_doc);
+    }
+    return filas;
+}
+
+void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha) {
+    if (!fecha) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? "
+                                "AND id_cod_alm IS NOT NULL"),
+                 {tipo, numero, proveedor});
+        if (rs.eof() || rs.campo(0).isNull()) return;
+        fecha = a_fecha(rs.campo(0));
+    }
+    registrar_inventario_documento(tipo, numero, proveedor, false, *fecha, false, false);
+}
+
+int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov) {
+    Traspaso& t = traspaso();
+    return registrar_documentos_en_lote(
+        int(filas.size()),
+        [&](int i) {
+            const FilaCompraDiaria& f = filas[size_t(i)];
+            if (f.status == QLatin1String("ANULADO")) return false;
+            t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
+            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? AND "
+                                               "codprov = ? AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
+                                {almacen, f.tipo_doc, f.numero, f.codprov});
+            std::optional<QDate> fecha = fecha_mov ? fecha_mov : std::optional<QDate>(f.emision);
+            registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
+            return true;
+        },
+        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; });
+}
+
+int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas) {
+    Traspaso& t = traspaso();
+    return registrar_documentos_en_lote(
+        int(filas.size()),
+        [&](int i) {
+            const FilaCompraDiaria& f = filas[size_t(i)];
+            if (!f.inventario().contains(QLatin1String("Verificar"))) return false;
+            t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
+            anular_movimientos_documento({f.tipo_doc, f.numero, f.codprov},
+                                         QStringLiteral("Descuadre al momento de registrar en el inventario"));
+            std::optional<QDate> fecha;
+            registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
+            return true;
+        },
+        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; });
+}
+
+void renglones_compras_marcadas(const std::vector<FilaCompraDiaria>& marcadas) {
+    Traspaso& t = traspaso();
+    t.renglones_documento.clear();
+    std::vector<QVariantMap>& origenes = contexto_menu().retenciones_documento;
+    origenes.clear();
+    for (const FilaCompraDiaria& f : marcadas) {
+        t.documento_proveedor = f.codprov;
+        t.documento_tipo_pago = f.tipo;
+        t.documento_cliente = f.codcli;
+        t.documento_dato4 = f.razonsocial;
+        t.documento_serie = f.direccion;
+        origenes.push_back({{QStringLiteral("tipo"), f.tipo_doc}, {QStringLiteral("numero"), f.numero}});
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT r.* FROM rencompra r INNER JOIN articulos a ON r.codart = a.codigo "
+                                "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY r.id_renglon"),
+                 {f.tipo_doc, f.numero, f.codprov});
+        for (; !rs.eof(); rs.siguiente()) {
+            RenglonDocumento r;
+            r.articulo = rs.campo(QStringLiteral("codart"));
+            r.descripcion = rs.campo(QStringLiteral("desc_art"));
+            r.cantidad = rs.doble(QStringLiteral("cantidad"));
+            r.precio = rs.doble(QStringLiteral("precio"));
+            r.porc_iva = rs.doble(QStringLiteral("porc_iva"));
+            r.tipo_iva = rs.campo(QStringLiteral("tipo_iva"));
+            r.cod_uni = rs.texto(QStringLiteral("cod_uni"));
+            r.cod_aux = rs.texto(QStringLiteral("cod_aux"));
+            r.almacen = rs.campo(QStringLiteral("id_cod_alm"));
+            r.centro_costo = rs.campo(QStringLiteral("id_cc"));
+            r.monto = r.cantidad * r.precio;
+            r.articulo_principal = f.tipo_doc + QLatin1Char(';') + f.numero;
+            t.renglones_documento.push_back(r);
+        }
+    }
+    t.renglones_documento.emplace_back();
+    origenes.emplace_back();
+}
+
+}  // namespace morvel

@@ -1,0 +1,60 @@
+// The daily purchases browser's rules: the purchase documents of a period with their stock
+// state, their batch registration into stock and recalculation, and the lines handed to a new
+// purchase made from ticked documents.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+struct FiltrosComprasDiarias {
+    QDate desde, hasta;       // declaration date, both included
+    QString status;           // empty: "(Todos)"
+    QString tipo_doc;         // empty: every type of `tipos`
+    QStringList tipos;        // the types the user may use (empty: all)
+    QString codprov;          // empty: every supplier
+    int sucursal = 0;         // the user's branch; 0 none
+};
+
+struct FilaCompraDiaria {
+    QString tipo_doc, numero, codprov, tipo, codcli, razonsocial, direccion, status, tipo_doca;
+    QDate emision, vence;
+    double total = 0;
+    double mcant = 0;         // stored quantity with warehouse less the quantity registered
+    int mov_registrado = 0;   // stock movements not annulled
+    bool seleccionable = false;  // may be ticked for a new document
+
+    QString cliente() const { return tipo + QLatin1Char('-') + codcli; }
+    QString condicion() const;   // "CONTADO" / "CREDITO"
+    QString inventario() const;  // "OK", "Verificar n", "No Registrado"
+    QString oculto() const;      // codprov;tipo;codcli;name;address
+};
+
+// The documents under the filters (never those in a foreign currency). Errors reach the caller.
+std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiarias& f);
+
+// Registers one purchase document into stock (entries; exits for a credit note), dated `fecha`
+// or, when absent, by its first line's date (left in `fecha`). A document already registered is
+// left alone. Errors reach the caller, which rolls back.
+void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha);
+
+// "Procesar": each listed document not annulled gives `almacen` to its lines without one and is
+// registered (dated `fecha_mov`, or its issue date), in a transaction of its own; a failing one
+// is named in the warning box and skipped. Returns the documents processed.
+int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov);
+
+// "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements
+// annulled and is registered again, whole or not at all. Returns the documents recalculated.
+int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas);
+
+// "Facturar": the lines of the ticked documents into renglones_documento (an empty record at
+// the end), the documents into retenciones_documento ("tipo", "numero"; an empty last slot), the supplier of the last one into
+// documento_proveedor and the supplier values the purchase form shows. Errors reach the caller.
+void renglones_compras_marcadas(const std::vector<FilaCompraDiaria>& marcadas);
+
+}  // namespace morvel

@@ -1,0 +1,843 @@
+#include "purchases/frm_compras.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/pagos.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/inventario_documentos.h"
+#include "purchases/cargar_compra.h"
+#include "purchases/importar_compra.h"
+#include "purchases/modelo_renglones_compra.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+double valor(const QLineEdit* caja) {
+    double v = 0;
+    return leer_numero_regional(caja->text().trimmed(), v) ? v : 0;
+}
+
+int id_combo(const QComboBox* ids, const QComboBox* descripciones) {
+    const int i = descripciones->currentIndex();
+    return i > 0 && i < ids->count() ? ids->itemText(i).trimmed().toInt() : 0;
+}
+
+void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
+    const int i = id > 0 ? ids->findText(QString::number(id)) : -1;
+    descripciones->setCurrentIndex(i);
+    ids->setCurrentIndex(i);
+}
+
+QDateEdit* fecha(QWidget* p, const char* nombre) {
+    auto* d = control<QDateEdit>(p, QString::fromLatin1(nombre));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+}  // namespace
+
+FrmCompras::FrmCompras(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmCompras"));
+    setWindowTitle(QStringLiteral("Compras"));
+    setProperty("Tag", QStringLiteral("Compras"));
+    construir();
+    aplicar_estilo_formulario(this);
+}
+
+void FrmCompras::construir() {
+    auto* v = new QVBoxLayout(this);
+    Toolbar1 = control<QToolBar>(this, QStringLiteral("Toolbar1"));
+    auto accion = [&](const char* texto, const char* nombre) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(nombre));
+        return a;
+    };
+    Incluir = accion("Incluir(F8)", "Incluir");
+    Guardar = accion("Guardar(F2)", "Guardar");
+    Buscar = accion("Buscar(F3)", "Buscar");
+    Eliminar = accion("Eliminar(F11)", "Eliminar");
+    Eliminar->setToolTip(QStringLiteral("Anular"));
+    Cancelar = accion("Cancelar(F12)", "Cancelar");
+    ISLR = accion("ISLR", "ISLR");
+    IVA = accion("IVA", "IVA");
+    Cxp = accion("CxP(F9)", "Cxp");
+    Cxp->setToolTip(QStringLiteral("Cuentas por Pagar"));
+    Imprimir = accion("Imprimir(F10)", "Imprimir");
+    Inventariar = accion("Inventario", "Inventariar");
+    Inventariar->setToolTip(QStringLiteral("Registra en Almacenes "));
+    Avanzado = accion("Avanzado", "Avanzado");
+    Salir = accion("Salir", "Salir");
+    auto* menu = new QMenu(this);
+    Generar_NC = menu->addAction(QStringLiteral("Nota de Crédito"));
+    Generar_NC->setObjectName(QStringLiteral("Generar_NC"));
+    Generar_ND = menu->addAction(QStringLiteral("Nota de Débito"));
+    Generar_ND->setObjectName(QStringLiteral("Generar_ND"));
+    Cerrar_Documento = menu->addAction(QStringLiteral("Cerrar Documento"));
+    Cerrar_Documento->setObjectName(QStringLiteral("Cerrar_Documento"));
+    Avanzado->setMenu(menu);
+    v->addWidget(Toolbar1);
+
+    fraEncabezado = control<QGroupBox>(this, QStringLiteral("fraEncabezado"));
+    fraEncabezado->setTitle(QStringLiteral("Encabezado"));
+    auto* g = new QGridLayout(fraEncabezado);
+    auto etiqueta = [&](const char* t, int f, int c) { g->addWidget(new QLabel(QString::fromUtf8(t), fraEncabezado), f, c); };
+    cmbtipodoc = control<QComboBox>(fraEncabezado, QStringLiteral("cmbtipodoc"));
+    txtNrofact = control<QLineEdit>(fraEncabezado, QStringLiteral("txtNrofact"));
+    txtnrocontrol = control<QLineEdit>(fraEncabezado, QStringLiteral("txtnrocontrol"));
+    txtcodprov = control<QLineEdit>(fraEncabezado, QStringLiteral("txtcodprov"));
+    txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
+    txtNomcli = control<QLineEdit>(fraEncabezado, QStringLiteral("txtNomcli"));
+    txtNomcli->setReadOnly(true);
+    txtTipo = control<QLineEdit>(fraEncabezado, QStringLiteral("txtTipo"));
+    txtcodcli = control<QLineEdit>(fraEncabezado, QStringLiteral("txtcodcli"));
+    txtDir = control<QLineEdit>(fraEncabezado, QStringLiteral("txtDir"));
+    DTPFecha = fecha(fraEncabezado, "DTPFecha");
+    DTPVence = fecha(fraEncabezado, "DTPVence");
+    DTPDeclaracion = fecha(fraEncabezado, "DTPDeclaracion");
+    cmbtipodoca = control<QComboBox>(fraEncabezado, QStringLiteral("cmbtipodoca"));
+    txtNroFactA = control<QLineEdit>(fraEncabezado, QStringLiteral("txtNroFactA"));
+    txtComentarios = control<QLineEdit>(fraEncabezado, QStringLiteral("txtComentarios"));
+    lblStatus = control<QLabel>(fraEncabezado, QStringLiteral("lblStatus"));
+    txtFactor = control<QLineEdit>(fraEncabezado, QStringLiteral("txtFactor"));
+    txtFactor->setText(QStringLiteral("0"));
+    cmbModalidad = control<QComboBox>(fraEncabezado, QStringLiteral("cmbModalidad"));
+    cmbModalidad->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Transferencia"), QStringLiteral("Efectivo ó Cheques")});
+    lblMod = control<QLabel>(fraEncabezado, QStringLiteral("lblMod"));
+    lblMod->setText(QStringLiteral("Decreto No. 3.085:"));
+    txtReqId = control<QLineEdit>(fraEncabezado, QStringLiteral("txtReqId"));
+    chkCre = control<QCheckBox>(fraEncabezado, QStringLiteral("chkCre"));
+    chkCre->setText(QStringLiteral("Crédito fiscal no deducible"));
+    ChkPro = control<QCheckBox>(fraEncabezado, QStringLiteral("ChkPro"));
+    ChkPro->setText(QStringLiteral("Prorratear Documento"));
+    txtExpediente = control<QLineEdit>(fraEncabezado, QStringLiteral("txtExpediente"));
+    txtImportacion = control<QLineEdit>(fraEncabezado, QStringLiteral("txtImportacion"));
+    etiqueta("Serie:", 0, 0), g->addWidget(cmbtipodoc, 0, 1);
+    etiqueta("Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
+    etiqueta("Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
+    etiqueta("Proveedor:", 1, 0), g->addWidget(txtcodprov, 1, 1), g->addWidget(txtNomcli, 1, 2, 1, 2);
+    etiqueta("Rif:", 1, 4), g->addWidget(txtTipo, 1, 5), g->addWidget(txtcodcli, 1, 6);
+    etiqueta("Dirección:", 2, 0), g->addWidget(txtDir, 2, 1, 1, 6);
+    etiqueta("Fecha Emisión:", 3, 0), g->addWidget(DTPFecha, 3, 1);
+    etiqueta("Fecha Vence:", 3, 2), g->addWidget(DTPVence, 3, 3);
+    etiqueta("Fecha Declaración:", 3, 4), g->addWidget(DTPDeclaracion, 3, 5);
+    etiqueta("Doc. Aplica:", 4, 0), g->addWidget(cmbtipodoca, 4, 1), g->addWidget(txtNroFactA, 4, 2);
+    etiqueta("Status:", 4, 4), g->addWidget(lblStatus, 4, 5);
+    etiqueta("Comentarios:", 5, 0), g->addWidget(txtComentarios, 5, 1, 1, 6);
+    g->addWidget(lblMod, 6, 0), g->addWidget(cmbModalidad, 6, 1);
+    etiqueta("Requisición:", 6, 2), g->addWidget(txtReqId, 6, 3);
+    etiqueta("Dólar:", 6, 4), g->addWidget(txtFactor, 6, 5);
+    g->addWidget(chkCre, 7, 0, 1, 2), g->addWidget(ChkPro, 7, 2, 1, 2);
+    etiqueta("Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
+    etiqueta("Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3);
+    v->addWidget(fraEncabezado);
+
+    fOc = control<QGroupBox>(this, QStringLiteral("fOc"));
+    fOc->setTitle(QStringLiteral("Seleccione"));
+    auto* fo = new QHBoxLayout(fOc);
+    txtFobs = control<QLineEdit>(fOc, QStringLiteral("txtFobs"));
+    txtFlete = control<QLineEdit>(fOc, QStringLiteral("txtFlete"));
+    txtFlete->setText(QStringLiteral("0"));
+    txtAp = control<QLineEdit>(fOc, QStringLiteral("txtAp"));
+    txtAp->setText(QStringLiteral("0"));
+    fo->addWidget(new QLabel(QStringLiteral("Fletes y Otros gastos>>"), fOc));
+    fo->addWidget(txtFlete), fo->addWidget(txtFobs);
+    fo->addWidget(new QLabel(QStringLiteral("% Anticipo Solicitado por Proveedor"), fOc));
+    fo->addWidget(txtAp);
+    v->addWidget(fOc);
+
+    fRetencion = control<QGroupBox>(this, QStringLiteral("fRetencion"));
+    fRetencion->setTitle(QStringLiteral("Retenciones"));
+    auto* gr = new QGridLayout(fRetencion);
+    auto fila_ret = [&](int f, const char* titulo, QComboBox*& cmb, QComboBox*& ids, const char* ncmb, const char* nids,
+                        QLineEdit*& base, const char* nbase, QLineEdit*& porc, const char* nporc, QLineEdit*& monto,
+                        const char* nmonto, QLineEdit*& nro, const char* nnro, QDateEdit*& dtp, const char* ndtp) {
+        cmb = control<QComboBox>(fRetencion, QString::fromLatin1(ncmb));
+        ids = control<QComboBox>(fRetencion, QString::fromLatin1(nids));
+        ids->setVisible(false);
+        base = nbase ? control<QLineEdit>(fRetencion, QString::fromLatin1(nbase)) : nullptr;
+        porc = control<QLineEdit>(fRetencion, QString::fromLatin1(nporc));
+        monto = control<QLineEdit>(fRetencion, QString::fromLatin1(nmonto));
+        nro = control<QLineEdit>(fRetencion, QString::fromLatin1(nnro));
+        dtp = fecha(fRetencion, ndtp);
+        gr->addWidget(new QLabel(QString::fromUtf8(titulo), fRetencion), f, 0);
+        gr->addWidget(cmb, f, 1);
+        if (base) gr->addWidget(base, f, 2);
+        gr->addWidget(porc, f, 3), gr->addWidget(monto, f, 4), gr->addWidget(nro, f, 7), gr->addWidget(dtp, f, 8);
+    };
+    QLineEdit* sin_base = nullptr;
+    fila_ret(0, "IVA", cmbIVA, cmbIVAID, "cmbIVA", "cmbIVAID", sin_base, nullptr, txtporcIVA, "txtporcIVA", txtTotalIVA,
+             "txtTotalIVA", txtNroCompI, "txtNroCompI", DTPFechaIVA, "DTPFechaIVA");
+    fila_ret(1, "ISLR", cmbISLR, cmbISLRID, "cmbISLR", "cmbISLRID", txtISLRM, "txtISLRM", txtporcISLR, "txtporcISLR",
+             txtTotalISLR, "txtTotalISLR", txtNroComp, "txtNroComp", DTPFechaISLR, "DTPFechaISLR");
+    fila_ret(2, "ISLR 2", cmbISLR2, cmbISLRID2, "cmbISLR2", "cmbISLRID2", txtISLRM2, "txtISLRM2", txtporcISLR2,
+             "txtporcISLR2", txtTotalISLR2, "txtTotalISLR2", txtNroComp2, "txtNroComp2", DTPFechaISLR2, "DTPFechaISLR2");
+    txtStndo = control<QLineEdit>(fRetencion, QStringLiteral("txtStndo"));
+    txtTISLR2 = control<QLineEdit>(fRetencion, QStringLiteral("txtTISLR2"));
+    txtStndo2 = control<QLineEdit>(fRetencion, QStringLiteral("txtStndo2"));
+    txtTISLR3 = control<QLineEdit>(fRetencion, QStringLiteral("txtTISLR3"));
+    gr->addWidget(txtStndo, 1, 5), gr->addWidget(txtTISLR2, 1, 6);
+    gr->addWidget(txtStndo2, 2, 5), gr->addWidget(txtTISLR3, 2, 6);
+    for (QLineEdit* c : {txtTotalIVA, txtTotalISLR, txtTISLR2, txtTotalISLR2, txtTISLR3}) c->setReadOnly(true);
+    v->addWidget(fRetencion);
+
+    fraDetalles = control<QGroupBox>(this, QStringLiteral("fraDetalles"));
+    fraDetalles->setTitle(QStringLiteral("Detalles"));
+    auto* fd = new QVBoxLayout(fraDetalles);
+    modelo_ = new ModeloRenglonesCompra(this);
+    GridCompras = control<QTableView>(fraDetalles, QStringLiteral("GridCompras"));
+    GridCompras->setModel(modelo_);
+    for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
+    preparar_grilla_renglones(GridCompras);
+    cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
+    cmdImportar->setToolTip(QStringLiteral("Importar detalle de factura desde un archivo CSV"));
+    fd->addWidget(GridCompras);
+    fd->addWidget(cmdImportar, 0, Qt::AlignLeft);
+    v->addWidget(fraDetalles, 1);
+
+    auto* tot = new QGridLayout;
+    auto total = [&](const char* t, const char* n, int c) {
+        auto* e = control<QLineEdit>(this, QString::fromLatin1(n));
+        e->setAlignment(Qt::AlignRight);
+        tot->addWidget(new QLabel(QString::fromUtf8(t), this), 0, c);
+        tot->addWidget(e, 1, c);
+        return e;
+    };
+    txtSubtotal = total("Subtotal:", "txtSubtotal", 0);
+    txtexcento = total("Exento:", "txtexcento", 1);
+    txtIva = total("IVA:", "txtIva", 2);
+    txtpaIva = total("% IVA Adicional:", "txtpaIva", 3);
+    txtIvaA = total("IVA Adicional:", "txtIvaA", 4);
+    txtTotal = total("Total General:", "txtTotal", 5);
+    txtTotalIgtf = total("Total General IGTF:", "txtTotalIgtf", 6);
+    for (QLineEdit* c : {txtSubtotal, txtexcento, txtIva, txtIvaA, txtTotal, txtTotalIgtf}) c->setReadOnly(true);
+    v->addLayout(tot);
+
+    connect(Incluir, &QAction::triggered, this, &FrmCompras::nueva_compra);
+    connect(Guardar, &QAction::triggered, this, [this] { guardar_compra(true); });
+    connect(Eliminar, &QAction::triggered, this, &FrmCompras::eliminar_compra);
+    connect(Cancelar, &QAction::triggered, this, &FrmCompras::cancelar_compra);
+    connect(Cxp, &QAction::triggered, this, &FrmCompras::registrar_pago);
+    connect(Inventariar, &QAction::triggered, this, &FrmCompras::cargar_inventario);
+    connect(ISLR, &QAction::triggered, this, &FrmCompras::mostrar_comprobante_islr);
+    connect(IVA, &QAction::triggered, this, &FrmCompras::mostrar_comprobante_iva);
+    connect(Imprimir, &QAction::triggered, this, &FrmCompras::imprimir_compra);
+    connect(Generar_NC, &QAction::triggered, this, [this] { generar_nota(true); });
+    connect(Generar_ND, &QAction::triggered, this, [this] { generar_nota(false); });
+    connect(Cerrar_Documento, &QAction::triggered, this, &FrmCompras::cerrar_documento);
+    connect(Salir, &QAction::triggered, this, &QWidget::close);
+    connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
+    connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
+    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
+    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmCompras::buscar_proveedor);
+    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] {
+        base_islr_fija_ = false;
+        totalizar_compra();
+    });
+    connect(cmbIVA, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
+    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] {
+        cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
+        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor(txtSubtotal), true);
+        txtISLRM2->setText(numero_mostrado(r.base));
+        txtporcISLR2->setText(numero_mostrado(r.porcentaje));
+        txtTotalISLR2->setText(numero_mostrado(r.monto));
+        txtStndo2->setText(numero_mostrado(r.sustraendo));
+        txtTISLR3->setText(numero_mostrado(r.neto));
+    });
+    connect(txtISLRM, &QLineEdit::editingFinished, this, [this] {
+        base_islr_fija_ = true;
+        retencion_islr();
+    });
+    connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
+    connect(cmbModalidad, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
+}
+
+QString FrmCompras::numero_mostrado(double v) const { return formatear_numero(v, empresa().formato_numero); }
+
+void FrmCompras::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    traspaso().modo_consulta = false;
+    if (abierto_) return;
+    abierto_ = true;
+    Traspaso& t = traspaso();
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    habilitar_marcos_compra(false);
+    const QDate d = hoy();
+    for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
+    DTPVence->setDate(d.addDays(1));
+    modelo_->fijar_fecha(d);
+    tasa_apertura_ = porcentaje_iva_vigente(QStringLiteral("A"), d);
+    try {
+        cargarTipoDocumento(t.documento_mov);
+        cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
+        cargar_conceptos_retencion(cmbISLR2, cmbISLRID2, 1);
+        cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0);
+        const bool var_iva = leer_opcion_empresa(QStringLiteral("var_iva"));
+        cmbModalidad->setVisible(var_iva);
+        lblMod->setVisible(var_iva);
+        cmbModalidad->setCurrentIndex(0);
+        const bool con_renglones =
+            std::any_of(t.renglones_documento.begin(), t.renglones_documento.end(),
+                        [](const RenglonDocumento& r) { return !a_texto(r.articulo).trimmed().isEmpty(); });
+        if (con_renglones)
+            abrir_con_renglones();
+        else if (!t.documento_tipo.isEmpty())
+            cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+        else
+            alternar_botones(true);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::keyReleaseEvent(QKeyEvent* e) {
+    auto si = [](QAction* a, auto f) {
+        if (a->isEnabled()) f();
+    };
+    switch (e->key()) {
+    case Qt::Key_F8: si(Incluir, [this] { nueva_compra(); }); break;
+    case Qt::Key_F2: si(Guardar, [this] { guardar_compra(true); }); break;
+    case Qt::Key_F11: si(Eliminar, [this] { eliminar_compra(); }); break;
+    case Qt::Key_F12: si(Cancelar, [this] { cancelar_compra(); }); break;
+    case Qt::Key_F9: si(Cxp, [this] { registrar_pago(); }); break;
+    case Qt::Key_F10: si(Imprimir, [this] { imprimir_compra(); }); break;
+    case Qt::Key_Delete:
+        // A line removed from the grid; a stored one is deleted by the next save.
+        if (GridCompras->hasFocus() && GridCompras->currentIndex().isValid()) {
+            if (const int id = modelo_->quitar_fila(GridCompras->currentIndex().row())) eliminados_.push_back(id);
+            break;
+        }
+        QWidget::keyReleaseEvent(e);
+        return;
+    default: QWidget::keyReleaseEvent(e); return;
+    }
+}
+
+void FrmCompras::cargarTipoDocumento(const QString& familia) {
+    fRetencion->setVisible(false);
+    if (familia == QLatin1String("FI")) {
+        cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, 0, 0, -1);
+        fRetencion->setVisible(true);
+    } else if (familia == QLatin1String("NE")) {
+        cargar_tipos_doc_vendedor_entregas(cmbtipodoc, 0, 0, -1);
+    } else if (familia == QLatin1String("PS")) {
+        cargar_tipos_doc_vendedor_no_fiscales(cmbtipodoc, 0, 0, -1);
+    } else if (familia == QLatin1String("TD")) {
+        cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, -1, 0, 0, 0);
+    }
+}
+
+void FrmCompras::habilitar_marcos_compra(bool si) {
+    txtAp->setText(QStringLiteral("0"));
+    fraEncabezado->setEnabled(si);
+    fraDetalles->setEnabled(si);
+}
+
+void FrmCompras::alternar_botones(bool vacio) {
+    Incluir->setEnabled(vacio);
+    Guardar->setEnabled(!vacio);
+}
+
+void FrmCompras::elegir_tipo() {
+    const QString tipo = cmbtipodoc->currentText().trimmed();
+    if (tipo.isEmpty()) return;
+    try {
+        const bool automatico = tipo_doc_automatico(tipo);
+        if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
+        if (!documento_cargado_) {
+            txtNrofact->setEnabled(!automatico);
+            txtnrocontrol->setEnabled(!automatico);
+        }
+        // "Doc. Aplica" follows the type while a new document applies to no other one yet.
+        if (cmbtipodoca->currentText().trimmed().isEmpty() || (!documento_cargado_ && txtNroFactA->text().trimmed().isEmpty()))
+            cmbtipodoca->setCurrentText(tipo);
+        const bool fiscal = es_tipo_doc_fiscal(tipo);
+        fRetencion->setVisible(fiscal);
+        fOc->setVisible(!fiscal);
+        if (!fiscal) {
+            for (QComboBox* c : {cmbIVA, cmbIVAID, cmbISLR, cmbISLRID}) c->setCurrentIndex(-1);
+            for (QLineEdit* c : {txtporcIVA, txtTotalIVA, txtISLRM, txtporcISLR, txtTISLR2, txtStndo}) c->setText(numero_mostrado(0));
+            txtNroCompI->clear();
+            txtNroComp->clear();
+            DTPFechaIVA->setDate(hoy());
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::buscar_proveedor() {
+    const QString codigo = txtcodprov->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva FROM proveedor WHERE codprov = ?"), {codigo});
+        if (rs.eof()) return;
+        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+        txtDir->setText(rs.texto(QStringLiteral("direccion")));
+        modelo_->fijar_proveedor(codigo);
+        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed()) && cmbISLR->currentIndex() <= 0 && cmbIVA->currentIndex() <= 0) {
+            elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
+            elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::retencion_islr() {
+    cmbISLRID->setCurrentIndex(cmbISLR->currentIndex());
+    const int concepto = id_combo(cmbISLRID, cmbISLR);
+    const double base = base_islr_fija_ && valor(txtISLRM) != 0 ? valor(txtISLRM) : valor(txtSubtotal);
+    const RetencionIslr r = retencion_islr_concepto(concepto, base, false);
+    txtISLRM->setText(numero_mostrado(r.base));
+    txtporcISLR->setText(numero_mostrado(r.porcentaje));
+    txtTotalISLR->setText(numero_mostrado(r.monto));
+    txtStndo->setText(numero_mostrado(r.sustraendo));
+    txtTISLR2->setText(numero_mostrado(r.neto));
+}
+
+void FrmCompras::retencion_iva() {
+    cmbIVAID->setCurrentIndex(cmbIVA->currentIndex());
+    const int concepto = id_combo(cmbIVAID, cmbIVA);
+    const double p = concepto > 0 ? porcentaje_retencion(concepto, 0) : 0;
+    txtporcIVA->setText(numero_mostrado(p));
+    txtTotalIVA->setText(numero_mostrado(morvel::retencion_iva(valor(txtIva), p)));
+}
+
+void FrmCompras::totalizar_compra() {
+    try {
+        EntradaTotalesCompra en;
+        en.modalidad = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
+        double previo = 0;
+        en.subtotal_previo_numero = leer_numero_regional(txtSubtotal->text().trimmed(), previo);
+        en.subtotal_previo = previo;
+        en.exento_previo = valor(txtexcento);
+        en.tasa_a_emision = porcentaje_iva_vigente(QStringLiteral("A"), DTPFecha->date());
+        en.tasa_general_declaracion = porcentaje_iva_vigente(QStringLiteral("A"), DTPDeclaracion->date());
+        double pa = 0;
+        if (!leer_numero_regional(txtpaIva->text().trimmed(), pa)) txtpaIva->setText(numero_mostrado(0));
+        en.porc_iva_adicional = pa;
+        retencion_iva();
+        en.porc_ret_iva = valor(txtporcIVA);
+        const TotalesCompra t = calcular_totales_compra(modelo_->renglones(), cargos_, en);
+        txtSubtotal->setText(numero_mostrado(t.subtotal));
+        txtexcento->setText(numero_mostrado(t.exento));
+        txtIva->setText(numero_mostrado(t.iva));
+        txtTotalIVA->setText(numero_mostrado(t.iva_retenido));
+        txtIvaA->setText(numero_mostrado(t.iva_adicional));
+        txtTotal->setText(numero_mostrado(t.total));
+        txtTotalIgtf->setText(numero_mostrado(t.total_igtf));
+        retencion_islr();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+DocumentoCompra FrmCompras::documento() const {
+    DocumentoCompra d;
+    EncabezadoCompra& e = d.e;
+    e.tipo_doc = cmbtipodoc->currentText().trimmed();
+    e.numero = txtNrofact->text().trimmed();
+    e.codprov = txtcodprov->text().trimmed();
+    e.tipo = txtTipo->text(), e.codcli = txtcodcli->text(), e.direccion = txtDir->text(), e.nombre = txtNomcli->text();
+    e.numcontrol = txtnrocontrol->text().trimmed();
+    e.fecha_emision = DTPFecha->date(), e.fecha_vence = DTPVence->date(), e.fecha_declaracion = DTPDeclaracion->date();
+    e.comentarios = txtComentarios->text();
+    e.status = lblStatus->text();
+    e.tipo_doca = cmbtipodoca->currentText().trimmed(), e.numeroa = txtNroFactA->text().trimmed();
+    e.subtotal = valor(txtSubtotal), e.total = valor(txtTotal), e.tiva = valor(txtIva), e.total_excento = valor(txtexcento);
+    e.ret_iva = id_combo(cmbIVAID, cmbIVA), e.ret_islr = id_combo(cmbISLRID, cmbISLR), e.ret_islr2 = id_combo(cmbISLRID2, cmbISLR2);
+    e.porc_ret_iva = valor(txtporcIVA), e.porc_ret_islr = valor(txtporcISLR), e.porc_ret_islr2 = valor(txtporcISLR2);
+    e.fecha_iva = DTPFechaIVA->date(), e.fecha_islr = DTPFechaISLR->date(), e.fecha_islr2 = DTPFechaISLR2->date();
+    e.nro_comp_iva = txtNroCompI->text().trimmed(), e.nro_comp_islr = txtNroComp->text().trimmed();
+    e.nro_comp_islr2 = txtNroComp2->text().trimmed();
+    e.total_islr = valor(txtISLRM), e.ret_stndo = valor(txtStndo), e.total_islr2 = valor(txtISLRM2), e.ret_stndo2 = valor(txtStndo2);
+    e.cod_expor = txtImportacion->text(), e.cod_exped = txtExpediente->text();
+    e.dpro = ChkPro->isChecked(), e.ncre = chkCre->isChecked();
+    e.anticipo = valor(txtAp), e.fletes = valor(txtFlete), e.flete_obs = txtFobs->text();
+    e.req_id = txtReqId->text().trimmed().toInt();
+    e.var_iva = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
+    e.factor = valor(txtFactor);
+    d.renglones = modelo_->renglones();
+    d.cargos = cargos_;
+    return d;
+}
+
+void FrmCompras::nueva_compra() {
+    limpiar_formulario(this);
+    cargarTipoDocumento(traspaso().documento_mov);
+    documento_cargado_ = false;
+    base_islr_fija_ = false;
+    eliminados_.clear();
+    origenes_.clear();
+    try {
+        cargos_ = cargar_cargos_aduana(QString(), QString(), QString());
+    } catch (const ErrorBD&) {
+        cargos_.clear();
+    }
+    modelo_->fijar_renglones({});
+    const QDate d = hoy();
+    for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
+    DTPVence->setDate(d.addDays(1));
+    txtFactor->setText(QStringLiteral("0"));
+    txtFlete->setText(QStringLiteral("0"));
+    cmbModalidad->setCurrentIndex(0);
+    lblStatus->clear();
+    habilitar_marcos_compra(true);
+    txtcodprov->setEnabled(true);
+    cmbtipodoc->setEnabled(true);
+    alternar_botones(false);
+    elegir_tipo();
+}
+
+void FrmCompras::abrir_con_renglones() {
+    Traspaso& t = traspaso();
+    nueva_compra();
+    txtcodprov->setText(t.documento_proveedor);
+    txtNomcli->setText(t.documento_dato4);
+    txtTipo->setText(t.documento_tipo_pago);
+    txtcodcli->setText(t.documento_cliente);
+    txtDir->setText(t.documento_serie);
+    txtFactor->setText(QStringLiteral("0"));
+    modelo_->fijar_proveedor(t.documento_proveedor);
+    std::vector<RenglonCompra> renglones;
+    for (const RenglonDocumento& r : t.renglones_documento) {
+        if (a_texto(r.articulo).trimmed().isEmpty()) continue;
+        RenglonCompra c;
+        c.codart = a_texto(r.articulo);
+        c.desc_art = a_texto(r.descripcion);
+        c.cantidad = r.cantidad, c.precio = r.precio;
+        c.tipo_iva = a_texto(r.tipo_iva).isEmpty() ? QStringLiteral("A") : a_texto(r.tipo_iva);
+        c.porc_iva = r.porc_iva;
+        c.id_cod_alm = r.almacen, c.id_cc = r.centro_costo;
+        c.cod_uni = r.cod_uni.isEmpty() ? QVariant() : QVariant(r.cod_uni);
+        c.cod_aux = r.cod_aux.isEmpty() ? QVariant() : QVariant(r.cod_aux);
+        c.cant_alm = r.cantidad;
+        c.codprov = t.documento_proveedor;
+        renglones.push_back(c);
+    }
+    origenes_.clear();
+    for (const QVariantMap& m : contexto_menu().retenciones_documento)
+        if (!m.value(QStringLiteral("tipo")).toString().isEmpty())
+            origenes_.emplace_back(m.value(QStringLiteral("tipo")).toString(), m.value(QStringLiteral("numero")).toString());
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+    modelo_->fijar_renglones(renglones);
+}
+
+bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const QString& proveedor) {
+    std::optional<DocumentoCompra> d;
+    try {
+        d = morvel::cargar_compra(tipo, numero, proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return false;
+    }
+    if (!d) return false;
+    const EncabezadoCompra& e = d->e;
+    habilitar_marcos_compra(true);
+    if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
+    cmbtipodoc->setCurrentText(e.tipo_doc);
+    txtNrofact->setText(e.numero);
+    txtnrocontrol->setText(e.numcontrol);
+    txtcodprov->setText(e.codprov);
+    txtNomcli->setText(e.nombre);
+    txtTipo->setText(e.tipo), txtcodcli->setText(e.codcli), txtDir->setText(e.direccion);
+    DTPFecha->setDate(e.fecha_emision), DTPVence->setDate(e.fecha_vence), DTPDeclaracion->setDate(e.fecha_declaracion);
+    if (cmbtipodoca->findText(e.tipo_doca) < 0) cmbtipodoca->addItem(e.tipo_doca);
+    cmbtipodoca->setCurrentText(e.tipo_doca);
+    txtNroFactA->setText(e.numeroa);
+    txtComentarios->setText(e.comentarios);
+    lblStatus->setText(e.status);
+    txtFactor->setText(numero_mostrado(e.factor));
+    chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
+    txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
+    txtReqId->setText(QString::number(e.req_id));
+    txtFobs->setText(e.flete_obs), txtFlete->setText(numero_mostrado(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
+    cmbModalidad->setCurrentIndex(e.var_iva);
+    elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
+    elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
+    txtNroCompI->setText(e.nro_comp_iva), txtNroComp->setText(e.nro_comp_islr), txtNroComp2->setText(e.nro_comp_islr2);
+    if (e.fecha_iva.isValid()) DTPFechaIVA->setDate(e.fecha_iva);
+    if (e.fecha_islr.isValid()) DTPFechaISLR->setDate(e.fecha_islr);
+    if (e.fecha_islr2.isValid()) DTPFechaISLR2->setDate(e.fecha_islr2);
+    txtISLRM2->setText(numero_mostrado(e.total_islr2)), txtporcISLR2->setText(numero_mostrado(e.porc_ret_islr2));
+    txtStndo2->setText(numero_mostrado(e.ret_stndo2));
+    cargos_ = d->cargos;
+    eliminados_.clear();
+    origenes_.clear();
+    documento_cargado_ = true;
+    base_islr_fija_ = true;
+    const QSignalBlocker b(cmbISLR);
+    elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
+    txtISLRM->setText(numero_mostrado(e.total_islr));
+    modelo_->fijar_proveedor(e.codprov);
+    modelo_->fijar_renglones(d->renglones);
+    txtNrofact->setEnabled(false), txtcodprov->setEnabled(false), cmbtipodoc->setEnabled(false);
+    alternar_botones(false);
+    traspaso().documento_tipo = e.tipo_doc;
+    traspaso().documento_numero = e.numero;
+    traspaso().documento_proveedor = e.codprov;
+    return true;
+}
+
+bool FrmCompras::guardar_compra(bool confirmar) {
+    if (confirmar && !preguntar(QStringLiteral("¿Confirma guardar el Documento?"))) return false;
+    if (txtReqId->text().trimmed().toInt() == 0) txtReqId->setText(QStringLiteral("0"));
+    totalizar_compra();
+    DocumentoCompra d = documento();
+    OpcionesGuardarCompra op;
+    op.documento_cargado = documento_cargado_;
+    op.status = lblStatus->text();
+    op.modalidad_visible = cmbModalidad->isVisible();
+    op.tasa_iva_general_apertura = tasa_apertura_;
+    op.iva_retenido = valor(txtTotalIVA);
+    op.concepto_iva = cmbIVA->currentIndex() > 0;
+    op.concepto_islr = cmbISLR->currentIndex() > 0;
+    op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
+    op.formulario = this;
+    op.titulo_formulario = windowTitle();
+    op.renglones_eliminados = eliminados_;
+    op.documentos_origen = origenes_;
+    const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
+    if (!r.guardado) return false;
+    eliminados_.clear();
+    origenes_.clear();
+    cargar_compra(d.e.tipo_doc, r.numero, d.e.codprov);
+    return true;
+}
+
+void FrmCompras::cancelar_compra() {
+    limpiar_formulario(this);
+    modelo_->fijar_renglones({});
+    documento_cargado_ = false;
+    habilitar_marcos_compra(false);
+    alternar_botones(true);
+}
+
+void FrmCompras::eliminar_compra() {
+    OpcionesEliminarCompra op;
+    op.titulo_formulario = windowTitle();
+    op.concepto_islr = cmbISLR->currentText();
+    op.concepto_iva = cmbIVA->currentText();
+    op.formulario = this;
+    if (!morvel::eliminar_compra(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(),
+                                 txtcodprov->text().trimmed(), op))
+        return;
+    cancelar_compra();
+}
+
+void FrmCompras::copiar_clave() {
+    Traspaso& t = traspaso();
+    t.documento_tipo = cmbtipodoc->currentText().trimmed();
+    t.documento_numero = txtNrofact->text().trimmed();
+    t.documento_proveedor = txtcodprov->text().trimmed();
+}
+
+void FrmCompras::registrar_pago() {
+    const QString tipo = cmbtipodoc->currentText().trimmed();
+    // Only a stored document is paid: the key handed over is always the one shown.
+    if (!documento_cargado_ || txtcodprov->text().trimmed().isEmpty()) return;
+    try {
+        if (permite_pago_tipo_doc(tipo) != sesion().dialecto_verdadero) return;
+        copiar_clave();
+        const Traspaso& t = traspaso();
+        const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
+        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+        if (debe - pagado <= 0) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCXP"));
+            return;
+        }
+        if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
+        traspaso().fecha_reporte = DTPFecha->date();
+        traspaso().documento_total = debe - pagado;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmPagos"));
+        cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::cargar_inventario() {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    try {
+        if (lblStatus->text().trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) {
+            mostrar_advertencia(QStringLiteral("Documento Anulado no se puede registrar en inventario"));
+            return;
+        }
+        cargar_fecha_primer_inventario();
+        const QDate inicio = traspaso().fecha_inicio_inventario;
+        if (DTPFecha->date() < inicio) {
+            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
+                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral(" fecha donde se registro el primer inventario "));
+            return;
+        }
+        if (numero.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty() || !documento_cargado_) {
+            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
+            return;
+        }
+        if (!tipo_doc_mueve_inventario(tipo)) {
+            mostrar_advertencia(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
+            return;
+        }
+        if (!tiene_articulos_inventario_documento(tipo, numero, proveedor)) {
+            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
+            return;
+        }
+        if (!preguntar(QStringLiteral("¿Confirma descargar a Inventario el Documento ") + tipo + QLatin1Char(' ') + numero +
+                       QLatin1Char('?')))
+            return;
+        const QString tipoa = cmbtipodoca->currentText().trimmed(), numeroa = txtNroFactA->text().trimmed();
+        if ((tipoa != tipo || numeroa != numero) && documento_ya_inventariado(tipoa, numeroa, proveedor, false) &&
+            !es_tipo_doc_nota_credito(tipo)) {
+            mostrar_advertencia(QStringLiteral("Ya el Documento ") + tipoa + QLatin1Char(' ') + numeroa +
+                                QStringLiteral(" se encuentra inventariado!!!"));
+            return;
+        }
+        if (hay_articulos_sin_almacen(tipo, numero, proveedor)) {
+            mostrar_advertencia(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+            return;
+        }
+        registrar_inventario_documento(tipo, numero, proveedor, false, DTPFecha->date(), false, true);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::mostrar_comprobante_islr() {
+    if (txtNroComp->text().trimmed().isEmpty()) return;
+    copiar_clave();
+    traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmIslr"), QStringLiteral("Retención ISLR"));
+}
+
+void FrmCompras::mostrar_comprobante_iva() {
+    if (txtNroCompI->text().trimmed().isEmpty()) return;
+    copiar_clave();
+    traspaso().retencion_porcentaje = txtNroCompI->text().trimmed();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmRetIVa"), QStringLiteral("Retención Iva"));
+}
+
+void FrmCompras::imprimir_compra() {
+    copiar_clave();
+    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
+        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
+    else
+        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), QStringLiteral("Recibo"));
+}
+
+void FrmCompras::generar_nota(bool credito) {
+    if (!documento_cargado_) return;
+    const QString tipo = cmbtipodoc->currentText().trimmed(), tipoa = cmbtipodoca->currentText().trimmed();
+    traspaso().nota_credito_devolucion = credito;
+    if (tipoa != tipo && es_tipo_doc_fiscal(tipoa) && !preguntar(QStringLiteral("Este Documento ya fue procesado,Desea Continuar?")))
+        return;
+    if (!es_tipo_doc_fiscal(tipo)) {
+        mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
+        return;
+    }
+    copiar_clave();
+    traspaso().modo_consulta = false;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+    if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();
+}
+
+void FrmCompras::cerrar_documento() {
+    if (!documento_cargado_) return;
+    const QString tipo = cmbtipodoc->currentText().trimmed(), status = lblStatus->text().trimmed();
+    if (status == QLatin1String("CERRADO")) {
+        mostrar_advertencia(QStringLiteral("Este documento no puede ser procesado se encuentra CERRADO"));
+        return;
+    }
+    if (cmbtipodoca->currentText().trimmed() != tipo && status == QLatin1String("CANCELADO")) {
+        mostrar_advertencia(QStringLiteral("Este Documento ya fue procesado"));
+        return;
+    }
+    if (es_tipo_doc_fiscal(tipo)) {
+        mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
+        return;
+    }
+    copiar_clave();
+    traspaso().modo_consulta = false;
+    traspaso().cierre_documento_modo = 0;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarDoc"));
+    if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();
+}
+
+void FrmCompras::importar_renglones() {
+    if (txtcodprov->text().trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un proveedor para poder continuar"));
+        return;
+    }
+    if (txtNrofact->text().trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un número de documento para continuar"));
+        return;
+    }
+    mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\nCódigo\nDescripción\nCantidad\nPrecio\n"
+                                       "Tipo IVA (A=Actual, B=Reducido, E=Exento, C=Especial)\n"));
+    if (!preguntar(QStringLiteral("¿Desea cargar los movimientos?"))) return;
+    const QString ruta = ui().abrir_archivo(QStringLiteral("Importar"), QString(), QStringLiteral("Texto (*.csv *.txt);;Todos (*)"));
+    if (ruta.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));
+        return;
+    }
+    const bool titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
+    QString error;
+    try {
+        const auto renglones = leer_renglones_compra(ruta, titulo, txtcodprov->text().trimmed(), hoy(), error);
+        if (!renglones) {
+            mostrar_advertencia(error);
+            return;
+        }
+        for (const RenglonCompra& r : modelo_->renglones())
+            if (r.id_renglon > 0) eliminados_.push_back(r.id_renglon);
+        modelo_->fijar_renglones(*renglones);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    totalizar_compra();
+    mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
+}
+
+}  // namespace morvel

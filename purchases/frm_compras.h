@@ -1,0 +1,167 @@
+// "Compras": the purchase document form. It enters a purchase document of any purchase type with
+// its supplier, lines, IVA, withholdings and customs charges, saves it, loads a stored one,
+// deletes (annuls) it, and hands it to the payment, stock, voucher, note and conversion actions.
+#pragma once
+
+#include "purchases/documento_compra.h"
+#include "purchases/guardar_compra.h"
+
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolBar;
+
+namespace morvel {
+
+class ModeloRenglonesCompra;
+
+class FrmCompras : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmCompras(QWidget* parent = nullptr);
+
+    // Header
+    QComboBox* cmbtipodoc;
+    QLineEdit* txtNrofact;
+    QLineEdit* txtnrocontrol;
+    QLineEdit* txtcodprov;
+    QLineEdit* txtNomcli;
+    QLineEdit* txtTipo;
+    QLineEdit* txtcodcli;
+    QLineEdit* txtDir;
+    QDateEdit* DTPFecha;
+    QDateEdit* DTPVence;
+    QDateEdit* DTPDeclaracion;
+    QComboBox* cmbtipodoca;
+    QLineEdit* txtNroFactA;
+    QLineEdit* txtComentarios;
+    QLabel* lblStatus;
+    QLineEdit* txtFactor;
+    QComboBox* cmbModalidad;
+    QLabel* lblMod;
+    QLineEdit* txtReqId;
+    QCheckBox* chkCre;
+    QCheckBox* ChkPro;
+    QLineEdit* txtExpediente;
+    QLineEdit* txtImportacion;
+    QGroupBox* fraEncabezado;
+    // Freight and advance (non-fiscal types)
+    QGroupBox* fOc;
+    QLineEdit* txtFobs;
+    QLineEdit* txtFlete;
+    QLineEdit* txtAp;
+    // Withholdings (fiscal types)
+    QGroupBox* fRetencion;
+    QComboBox* cmbIVA;
+    QComboBox* cmbIVAID;
+    QLineEdit* txtporcIVA;
+    QLineEdit* txtTotalIVA;
+    QLineEdit* txtNroCompI;
+    QDateEdit* DTPFechaIVA;
+    QComboBox* cmbISLR;
+    QComboBox* cmbISLRID;
+    QLineEdit* txtISLRM;
+    QLineEdit* txtporcISLR;
+    QLineEdit* txtTotalISLR;
+    QLineEdit* txtStndo;
+    QLineEdit* txtTISLR2;
+    QLineEdit* txtNroComp;
+    QDateEdit* DTPFechaISLR;
+    QComboBox* cmbISLR2;
+    QComboBox* cmbISLRID2;
+    QLineEdit* txtISLRM2;
+    QLineEdit* txtporcISLR2;
+    QLineEdit* txtTotalISLR2;
+    QLineEdit* txtStndo2;
+    QLineEdit* txtTISLR3;
+    QLineEdit* txtNroComp2;
+    QDateEdit* DTPFechaISLR2;
+    // Lines and totals
+    QGroupBox* fraDetalles;
+    QTableView* GridCompras;
+    QPushButton* cmdImportar;
+    QLineEdit* txtSubtotal;
+    QLineEdit* txtexcento;
+    QLineEdit* txtIva;
+    QLineEdit* txtpaIva;
+    QLineEdit* txtIvaA;
+    QLineEdit* txtTotal;
+    QLineEdit* txtTotalIgtf;
+    // Toolbar
+    QToolBar* Toolbar1;
+    QAction* Incluir;
+    QAction* Guardar;
+    QAction* Buscar;
+    QAction* Eliminar;
+    QAction* Cancelar;
+    QAction* ISLR;
+    QAction* IVA;
+    QAction* Cxp;
+    QAction* Imprimir;
+    QAction* Inventariar;
+    QAction* Avanzado;
+    QAction* Salir;
+    QAction* Generar_NC;
+    QAction* Generar_ND;
+    QAction* Cerrar_Documento;
+
+    ModeloRenglonesCompra& modelo() { return *modelo_; }
+    bool documento_cargado() const { return documento_cargado_; }
+
+    // The document as the controls hold it.
+    DocumentoCompra documento() const;
+    // Shows a stored document; false when there is none of that key.
+    bool cargar_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+    // Fills cmbtipodoc with the purchase types of a family ("FI", "NE", "PS", "TD").
+    void cargarTipoDocumento(const QString& familia);
+
+public slots:
+    void nueva_compra();
+    // Asks "¿Confirma guardar el Documento?" first when `confirmar`.
+    bool guardar_compra(bool confirmar = true);
+    void eliminar_compra();
+    void cancelar_compra();
+    void registrar_pago();
+    void cargar_inventario();
+    void mostrar_comprobante_islr();
+    void mostrar_comprobante_iva();
+    void imprimir_compra();
+    void generar_nota(bool credito);
+    void cerrar_documento();
+    void importar_renglones();
+    void totalizar_compra();
+    void elegir_tipo();
+    void buscar_proveedor();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void construir();
+    void habilitar_marcos_compra(bool si);
+    void alternar_botones(bool vacio);
+    void retencion_islr();
+    void retencion_iva();
+    void copiar_clave();
+    void abrir_con_renglones();
+    QString numero_mostrado(double v) const;
+    bool documento_cargado_ = false;
+    bool base_islr_fija_ = false;
+    double tasa_apertura_ = 0;
+    bool abierto_ = false;
+    std::vector<CargoAduana> cargos_;
+    std::vector<int> eliminados_;
+    std::vector<std::pair<QString, QString>> origenes_;
+    ModeloRenglonesCompra* modelo_;
+};
+
+}  // namespace morvel

@@ -1,0 +1,306 @@
+#include "purchases/frm_compras_diarias.h"
+
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+const QDate kSinFecha(2000, 1, 1);
+
+QDateEdit* fecha(QWidget* p, const char* n) {
+    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+}  // namespace
+
+FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmComprasDiarias"));
+    setWindowTitle(QStringLiteral("Compras Diarias"));
+    auto* v = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    DTPDesde = fecha(this, "DTPDesde");
+    DTPHasta = fecha(this, "DTPHasta");
+    cmdMA = boton_nombre(this, QStringLiteral("cmdMA"), QStringLiteral("<"));
+    cmdDA = boton_nombre(this, QStringLiteral("cmdDA"), QStringLiteral("H"));
+    cmdMS = boton_nombre(this, QStringLiteral("cmdMS"), QStringLiteral(">"));
+    cmbStatus = control<QComboBox>(this, QStringLiteral("cmbStatus"));
+    cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));
+    txtcodprov = control<QLineEdit>(this, QStringLiteral("txtcodprov"));
+    txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
+    txtNomcli = control<QLineEdit>(this, QStringLiteral("txtNomcli"));
+    txtNomcli->setReadOnly(true);
+    cmdFacturar = boton_nombre(this, QStringLiteral("cmdFacturar"), QStringLiteral("Facturar"));
+    cmbAlmacen = control<QComboBox>(this, QStringLiteral("cmbAlmacen"));
+    cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
+    DTPFechaAlm = fecha(this, "DTPFechaAlm");
+    DTPFechaAlm->setMinimumDate(kSinFecha);
+    DTPFechaAlm->setSpecialValueText(QStringLiteral(" "));
+    cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
+    cmdRecalcular = boton_nombre(this, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
+    g->addWidget(new QLabel(QStringLiteral("Desde:"), this), 0, 0), g->addWidget(DTPDesde, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Hasta:"), this), 0, 2), g->addWidget(DTPHasta, 0, 3);
+    g->addWidget(cmdMA, 0, 4), g->addWidget(cmdDA, 0, 5), g->addWidget(cmdMS, 0, 6);
+    g->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), g->addWidget(cmbStatus, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Serie"), this), 1, 2), g->addWidget(cmbtipodoc, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Proveedor:"), this), 2, 0), g->addWidget(txtcodprov, 2, 1);
+    g->addWidget(txtNomcli, 2, 2, 1, 3), g->addWidget(cmdFacturar, 2, 5);
+    g->addWidget(new QLabel(QStringLiteral("Almacén"), this), 3, 0), g->addWidget(cmbAlmacen, 3, 1);
+    g->addWidget(DTPFechaAlm, 3, 2), g->addWidget(cmdProcesar, 3, 3), g->addWidget(cmdRecalcular, 3, 4);
+    v->addLayout(g);
+    fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
+    fpLista->setColumnCount(13);
+    fpLista->setHorizontalHeaderLabels({QStringLiteral("Seleccione"), QStringLiteral("Serie"), QStringLiteral("Número"),
+                                        QStringLiteral("Cliente"), QStringLiteral("Nombre"), QStringLiteral("Status"),
+                                        QStringLiteral("Condición"), QStringLiteral("Proveedor"), QStringLiteral("Fecha Vence"),
+                                        QStringLiteral("Total"), QString(), QStringLiteral("Inventario"), QString()});
+    fpLista->setColumnHidden(12, true);
+    fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(fpLista, 1);
+    limpiar_lista();
+
+    connect(cmdDA, &QPushButton::clicked, this, [this] {
+        DTPDesde->setDate(hoy());
+        DTPHasta->setDate(hoy());
+    });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    connect(cmdProcesar, &QPushButton::clicked, this, &FrmComprasDiarias::procesar);
+    connect(cmdRecalcular, &QPushButton::clicked, this, &FrmComprasDiarias::recalcular);
+    connect(cmdFacturar, &QPushButton::clicked, this, &FrmComprasDiarias::facturar);
+    connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
+        try {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {txtcodprov->text().trimmed()});
+            if (!rs.eof()) txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+        } catch (const ErrorBD&) {
+        }
+    });
+}
+
+void FrmComprasDiarias::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (abierto_) return;
+    abierto_ = true;
+    aplicar_estilo_formulario(this);
+    traspaso().documento_proveedor.clear();
+    DTPDesde->setDate(hoy());
+    DTPHasta->setDate(hoy());
+    DTPFechaAlm->setDate(kSinFecha);
+    try {
+        cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, 0, -1, -1);
+        llenar_combo_almacenes(cmbAlmacen, QString(), 0);
+        cmbAlmacen->setCurrentIndex(-1);
+        cmbStatus->clear();
+        cmbStatus->addItem(QStringLiteral("(Todos)"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT DISTINCT status FROM enccompra WHERE status IS NOT NULL ORDER BY status"));
+        for (; !rs.eof(); rs.siguiente()) cmbStatus->addItem(rs.texto(QStringLiteral("status")));
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmComprasDiarias::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5) VerReporte();
+    else QWidget::keyReleaseEvent(e);
+}
+
+void FrmComprasDiarias::mover_mes(int meses) {
+    const QDate base = DTPDesde->date().addMonths(meses);
+    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
+    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
+}
+
+FiltrosComprasDiarias FrmComprasDiarias::filtros() const {
+    FiltrosComprasDiarias f;
+    f.desde = DTPDesde->date();
+    f.hasta = DTPHasta->date();
+    if (cmbStatus->currentIndex() > 0) f.status = cmbStatus->currentText().trimmed();
+    f.tipo_doc = cmbtipodoc->currentText().left(2).trimmed();
+    for (int i = 1; i < cmbtipodoc->count(); ++i) f.tipos << cmbtipodoc->itemText(i).left(10).trimmed();
+    f.codprov = txtcodprov->text().trimmed();
+    f.sucursal = sesion().usuario_sede;
+    return f;
+}
+
+void FrmComprasDiarias::limpiar_lista() {
+    fpLista->setRowCount(0);
+    fpLista->setRowCount(1);
+    fpLista->setItem(0, 1, new QTableWidgetItem(QStringLiteral("(Nuevo)")));
+    filas_.clear();
+}
+
+void FrmComprasDiarias::VerReporte() {
+    limpiar_lista();
+    try {
+        filas_ = consultar_compras_diarias(filtros());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    fpLista->setRowCount(int(filas_.size()) + 1);
+    const QBrush fondo(QColor(221, 249, 245)), rojo(QColor(255, 0, 0));
+    for (size_t i = 0; i < filas_.size(); ++i) {
+        const FilaCompraDiaria& f = filas_[i];
+        const int r = int(i) + 1;
+        auto* marca = new QTableWidgetItem;
+        if (f.seleccionable) {
+            marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            marca->setCheckState(Qt::Unchecked);
+        }
+        fpLista->setItem(r, 0, marca);
+        const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
+                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.total, 'f', 2),
+                                 f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario(), f.oculto()};
+        for (int c = 0; c < textos.size(); ++c) {
+            auto* it = new QTableWidgetItem(textos[c]);
+            if (f.mov_registrado == 0) {
+                it->setBackground(fondo);
+                it->setForeground(rojo);
+            }
+            fpLista->setItem(r, c + 1, it);
+        }
+    }
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
+                            DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
+                            DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy")),
+                        this);
+}
+
+std::vector<FilaCompraDiaria> FrmComprasDiarias::marcadas() const {
+    std::vector<FilaCompraDiaria> m;
+    for (size_t i = 0; i < filas_.size(); ++i) {
+        const QTableWidgetItem* it = fpLista->item(int(i) + 1, 0);
+        if (it && (it->flags() & Qt::ItemIsUserCheckable) && it->checkState() == Qt::Checked) m.push_back(filas_[i]);
+    }
+    return m;
+}
+
+void FrmComprasDiarias::procesar() {
+    const Sesion& s = sesion();
+    if (cmbAlmacen->currentText().trimmed().isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
+        cmbAlmacen->setFocus();
+        return;
+    }
+    try {
+        cargar_fecha_primer_inventario();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (DTPDesde->date() < inicio) {
+        mostrar_advertencia(QStringLiteral("los documentos no pueden ser inventariados ya que el periodo seleccionado es menor a ") +
+                            inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                            QStringLiteral(" fecha donde se registro el primer inventario "));
+        return;
+    }
+    if (filas_.empty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    const bool con_fecha = DTPFechaAlm->date() != kSinFecha;
+    const QString texto = QStringLiteral("¿Confirma registrar en inventario los documentos de compras \r") +
+                          (con_fecha ? QStringLiteral("con fecha") + DTPFechaAlm->date().toString(QStringLiteral("dd/MM/yyyy"))
+                                     : QStringLiteral("con fecha en el período seleccionado")) +
+                          QStringLiteral("\rTomando como almacén principal ") + cmbAlmacen->currentText().trimmed() +
+                          QLatin1Char('?');
+    if (!preguntar(texto)) return;
+    procesar_compras_lista(filas_, cmbAlmacen->currentData().toInt(),
+                           con_fecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt);
+    ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
+    VerReporte();
+}
+
+void FrmComprasDiarias::recalcular() {
+    if (filas_.empty()) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return;
+    recalcular_compras_lista(filas_);
+    VerReporte();
+}
+
+void FrmComprasDiarias::facturar() {
+    const std::vector<FilaCompraDiaria> m = marcadas();
+    if (m.empty()) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    for (const FilaCompraDiaria& f : m)
+        if (f.codprov != m.front().codprov) {
+            mostrar_advertencia(QStringLiteral("Los documentos seleccionados deben ser del mismo proveedor"));
+            return;
+        }
+    try {
+        renglones_compras_marcadas(m);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    Traspaso& t = traspaso();
+    t.documento_mov = QStringLiteral("TD");
+    t.documento_tipo.clear();
+    t.modo_consulta = false;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+}
+
+void FrmComprasDiarias::abrir_fila(int fila) {
+    if (fila < 0 || fila > int(filas_.size())) return;
+    Traspaso& t = traspaso();
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+    t.documento_mov = QStringLiteral("FI");
+    t.modo_consulta = false;
+    if (fila > 0) {
+        const FilaCompraDiaria& f = filas_[size_t(fila - 1)];
+        t.auditoria_accion = QStringLiteral("Visualizó");
+        t.documento_tipo = f.tipo_doc;
+        t.documento_numero = f.numero;
+        t.documento_proveedor = f.codprov;
+        registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + f.tipo_doc +
+                                QLatin1Char(' ') + f.numero,
+                            this);
+    } else {
+        t.auditoria_accion = QStringLiteral("Nuevo");
+        t.documento_tipo.clear();
+        t.documento_proveedor.clear();
+        registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle(), this);
+    }
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+}
+
+}  // namespace morvel

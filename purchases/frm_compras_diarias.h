@@ -1,0 +1,64 @@
+// "Compras Diarias": the purchase documents of a period with their stock state. From the list
+// the staff open a document (or a new one) in "Compras", build a new document from ticked
+// ones, register the listed documents into stock in one run and repair unbalanced ones.
+#pragma once
+
+#include "purchases/compras_diarias.h"
+
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace morvel {
+
+class FrmComprasDiarias : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmComprasDiarias(QWidget* parent = nullptr);
+
+    QDateEdit* DTPDesde;
+    QDateEdit* DTPHasta;
+    QPushButton* cmdMA;
+    QPushButton* cmdDA;
+    QPushButton* cmdMS;
+    QComboBox* cmbStatus;
+    QComboBox* cmbtipodoc;
+    QLineEdit* txtcodprov;
+    QLineEdit* txtNomcli;
+    QPushButton* cmdFacturar;
+    QComboBox* cmbAlmacen;
+    QDateEdit* DTPFechaAlm;  // its minimum date shows empty: each document's own date
+    QPushButton* cmdProcesar;
+    QPushButton* cmdRecalcular;
+    QTableWidget* fpLista;
+
+    const std::vector<FilaCompraDiaria>& filas() const { return filas_; }
+    FiltrosComprasDiarias filtros() const;
+    // The ticked rows (list order).
+    std::vector<FilaCompraDiaria> marcadas() const;
+
+public slots:
+    void VerReporte();
+    void procesar();
+    void recalcular();
+    void facturar();
+    // Opens the document of a list row (row 0 is "(Nuevo)") in "Compras".
+    void abrir_fila(int fila);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void limpiar_lista();
+    void mover_mes(int meses);
+    std::vector<FilaCompraDiaria> filas_;
+    bool abierto_ = false;
+};
+
+}  // namespace morvel

@@ -1,0 +1,108 @@
+#include "purchases/frm_pro_doc_nf.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/valores.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmProDocNF"));
+    setWindowTitle(QStringLiteral("Procesar Documentos"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    auto caja = [&](const char* n) { return control<QLineEdit>(this, QString::fromLatin1(n)); };
+    txtcodprov = caja("txtcodprov");
+    txtNomcli = caja("txtNomcli");
+    txtTipo = caja("txtTipo");
+    txtcodcli = caja("txtcodcli");
+    txtDir = caja("txtDir");
+    cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));
+    txtNrofact = caja("txtNrofact");
+    txtnrocontrol = caja("txtnrocontrol");
+    txtComentarios = caja("txtComentarios");
+    auto fecha = [&](const char* n) {
+        auto* d = control<QDateEdit>(this, QString::fromLatin1(n));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setDate(hoy());
+        return d;
+    };
+    DTPFecha = fecha("DTPFecha");
+    DTPVence = fecha("DTPVence");
+    DTPDeclaracion = fecha("DTPDeclaracion");
+    f->addRow(QStringLiteral("Proveedor:"), txtcodprov);
+    f->addRow(QString(), txtNomcli);
+    f->addRow(QStringLiteral("Rif:"), txtTipo);
+    f->addRow(QString(), txtcodcli);
+    f->addRow(QStringLiteral("Dirección:"), txtDir);
+    f->addRow(QString(), cmbtipodoc);
+    f->addRow(QStringLiteral("Nro. Factura:"), txtNrofact);
+    f->addRow(QStringLiteral("Nro. control:"), txtnrocontrol);
+    f->addRow(QStringLiteral("Fecha Emisión:"), DTPFecha);
+    f->addRow(QStringLiteral("Fecha Vence:"), DTPVence);
+    f->addRow(QStringLiteral("Fecha Declaración:"), DTPDeclaracion);
+    f->addRow(QStringLiteral("Comentarios:"), txtComentarios);
+    v->addLayout(f);
+    cmdLimpiar = boton_nombre(this, QStringLiteral("cmdLimpiar"), QStringLiteral("Limpiar"));
+    cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
+    v->addWidget(cmdLimpiar);
+    v->addWidget(cmdProcesar);
+    Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Subtotal"), QStringLiteral("Exento"),
+                            QStringLiteral("Total Iva"), QStringLiteral("Total"), QStringLiteral("Fecha Emisión"),
+                            QStringLiteral("Proveedor")});
+    v->addWidget(Lista, 1);
+    Barra = control<QStatusBar>(this, QStringLiteral("Barra"));
+    v->addWidget(Barra);
+    aplicar_estilo_formulario(this);
+    connect(cmdLimpiar, &QPushButton::clicked, this, [this] { limpiar_formulario(this); });
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
+        const QString codigo = txtcodprov->text().trimmed();
+        try {
+            if (!codigo.isEmpty()) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT tipo, codigo, nombre, direccion FROM proveedor WHERE codprov = ?"), {codigo});
+                if (!rs.eof()) {
+                    txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+                    txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+                    txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+                    txtDir->setText(rs.texto(QStringLiteral("direccion")));
+                }
+            }
+            listar_documentos_no_fiscales();
+        } catch (const ErrorBD&) {
+        }
+    });
+}
+
+void FrmProDocNF::listar_documentos_no_fiscales() {
+    Lista->clear();
+    Barra->showMessage(QStringLiteral("F4 ver lista de proveedores,F5 agregar un nuevo Proveedor"));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.subtotal, a.total, a.tiva, a.total_excento, a.codprov "
+                            "FROM enccompra a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE b.td_fiscal = 0 AND "
+                            "COALESCE(a.status, '') <> 'ANULADO' AND a.codprov = ? ORDER BY a.fecha_emision, a.numero"),
+             {txtcodprov->text().trimmed()});
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList c;
+        for (const char* n : {"tipo_doc", "numero", "subtotal", "total_excento", "tiva", "total", "fecha_emision", "codprov"})
+            c << rs.texto(QString::fromLatin1(n));
+        Lista->addTopLevelItem(new QTreeWidgetItem(c));
+    }
+}
+
+}  // namespace morvel

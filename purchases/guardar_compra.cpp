@@ -1,0 +1,410 @@
+#include "purchases/guardar_compra.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/distribucion_cuentas.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/multimonedas.h"
+#include "core/negocio/numeracion.h"
+#include "core/permisos.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/numeros_control.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/entorno.h"
+#include "core/rutinas/sql_comun.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <stdexcept>
+
+namespace morvel {
+
+namespace {
+
+QVariant fecha_o_nulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QString texto(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QVariant nulo_si_vacio(const QVariant& v) { return v.isNull() || a_texto(v).trimmed().isEmpty() ? QVariant() : v; }
+QVariant nulo_si_cero(const QVariant& v) { return v.isNull() || a_entero(v) == 0 ? QVariant() : v; }
+
+bool rehusar(QString& mensaje, const QString& texto_mensaje) {
+    mensaje = texto_mensaje;
+    mostrar_advertencia(texto_mensaje);
+    return false;
+}
+
+// A voucher is due when its concept is chosen, its percentage is above 0 and it has no number.
+bool islr_pendiente(const EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
+    return op.concepto_islr && e.porc_ret_islr > 0 && e.nro_comp_islr.trimmed().isEmpty();
+}
+bool islr2_pendiente(const EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
+    return op.concepto_islr2 && e.porc_ret_islr2 > 0 && e.nro_comp_islr2.trimmed().isEmpty();
+}
+bool iva_pendiente(const EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
+    return op.concepto_iva && e.porc_ret_iva > 0 && e.nro_comp_iva.trimmed().isEmpty();
+}
+
+bool compra_existe(const QString& tipo, const QString& numero, const QString& proveedor) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+             {tipo, numero, proveedor});
+    return !rs.eof() && a_entero(rs.campo(0)) > 0;
+}
+
+// The header columns a rewrite and a registration both write.
+void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVariantList& valores) {
+    const short v = sesion().dialecto_verdadero;
+    auto poner = [&](const char* c, const QVariant& x) {
+        columnas << QString::fromLatin1(c);
+        valores << x;
+    };
+    poner("tipo", texto(e.tipo));
+    poner("codcli", texto(e.codcli));
+    poner("numcontrol", texto(e.numcontrol));
+    poner("fecha_emision", fecha_o_nulo(e.fecha_emision));
+    poner("subtotal", e.subtotal);
+    poner("total", e.total);
+    poner("tiva", e.tiva);
+    poner("direccion", texto(e.direccion));
+    poner("fecha_vence", fecha_o_nulo(e.fecha_vence));
+    poner("comentarios", texto(e.comentarios));
+    poner("total_excento", e.total_excento);
+    poner("piva", e.piva);
+    poner("tipo_doca", texto(e.tipo_doca));
+    poner("numeroa", texto(e.numeroa));
+    poner("ret_iva", e.ret_iva);
+    poner("ret_islr", e.ret_islr);
+    poner("porc_ret_iva", e.porc_ret_iva);
+    poner("porc_ret_islr", e.porc_ret_islr);
+    poner("fecha_islr", fecha_o_nulo(e.fecha_islr.isValid() ? e.fecha_islr : e.fecha_emision));
+    poner("fecha_iva", fecha_o_nulo(e.fecha_iva.isValid() ? e.fecha_iva : e.fecha_emision));
+    poner("nro_comp_islr", texto(e.nro_comp_islr));
+    poner("fecha_declaracion", fecha_o_nulo(e.fecha_declaracion));
+    poner("total_islr", e.total_islr);
+    poner("piva_red", e.piva_red);
+    poner("tiva_red", e.tiva_red);
+    poner("biva_red", e.biva_red);
+    poner("ret_stndo", e.ret_stndo);
+    poner("nro_comp_iva", texto(e.nro_comp_iva));
+    poner("cod_expor", texto(e.cod_expor));
+    poner("cod_exped", texto(e.cod_exped));
+    poner("biva_adi", e.biva_adi);
+    poner("piva_adi", e.piva_adi);
+    poner("tiva_adi", e.tiva_adi);
+    poner("dpro", e.dpro ? v : 0);
+    poner("ncre", e.ncre ? v : 0);
+    poner("ret_islr2", e.ret_islr2);
+    poner("porc_ret_islr2", e.porc_ret_islr2);
+    poner("total_islr2", e.total_islr2);
+    // A document without a second ISLR voucher date is dated by its issue date (the column
+    // takes no Null).
+    poner("fecha_islr2", e.fecha_islr2.isValid() ? e.fecha_islr2 : e.fecha_emision);
+    poner("nro_comp_islr2", texto(e.nro_comp_islr2));
+    poner("ret_stndo2", e.ret_stndo2);
+    poner("fecha_imp", fecha_o_nulo(e.fecha_imp));
+    poner("cod_obra", e.cod_obra);
+    poner("anticipo", e.anticipo);
+    poner("fletes", e.fletes);
+    poner("flete_obs", texto(e.flete_obs));
+    poner("req_id", e.req_id);
+    poner("digital", texto(e.digital));
+    poner("var_iva", e.var_iva);
+    poner("factor", e.factor);
+}
+
+QString marcas(int n) {
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+int actualizar_encabezado(const EncabezadoCompra& e) {
+    QStringList columnas;
+    QVariantList valores;
+    columnas_encabezado(e, columnas, valores);
+    QStringList asignaciones;
+    for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
+    valores << e.tipo_doc << e.numero << e.codprov;
+    return conexion().ejecutar(QStringLiteral("UPDATE enccompra SET ") + asignaciones.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                               valores);
+}
+
+void insertar_encabezado(const EncabezadoCompra& e) {
+    QStringList columnas{QStringLiteral("tipo_doc"), QStringLiteral("numero"), QStringLiteral("codprov")};
+    QVariantList valores{e.tipo_doc, e.numero, e.codprov};
+    columnas_encabezado(e, columnas, valores);
+    auto poner = [&](const char* c, const QVariant& x) {
+        columnas << QString::fromLatin1(c);
+        valores << x;
+    };
+    poner("status", QStringLiteral("PENDIENTE"));
+    poner("descuento", 0);
+    poner("hr", ahora().time().toString(QStringLiteral("HH:mm:ss")));
+    poner("campus", sesion().usuario_sede);
+    // The IVA declaration date takes no Null: the IVA voucher date, else the declaration date.
+    poner("fecha_dec_iva", e.fecha_iva.isValid() ? e.fecha_iva
+                           : e.fecha_declaracion.isValid() ? e.fecha_declaracion : e.fecha_emision);
+    conexion().ejecutar(QStringLiteral("INSERT INTO enccompra (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                            marcas(int(columnas.size())) + QLatin1Char(')'),
+                        valores);
+}
+
+QVariantList valores_renglon(const RenglonCompra& r) {
+    return {r.codart, r.desc_art, r.tipo_iva, r.cantidad, r.precio, r.porc_iva, nulo_si_cero(r.id_cod_alm),
+            nulo_si_cero(r.id_cc), nulo_si_cero(r.id_ubicacion), nulo_si_vacio(r.cod_uni), nulo_si_vacio(r.cod_aux),
+            r.cant_alm, nulo_si_vacio(r.maq_id), nulo_si_vacio(r.nro_lote), nulo_si_vacio(r.fecha_vcto), r.alerta,
+            nulo_si_vacio(r.cod_pre), r.cant_pre, r.total_aduana, r.mid_porc_vta, r.mid_precio_vta, texto(r.cc_art),
+            r.id_obr, r.cant_prod};
+}
+
+// Writes a line; returns its id.
+int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
+    static const QStringList columnas = {
+        QStringLiteral("codart"),     QStringLiteral("desc_art"),     QStringLiteral("tipo_iva"),
+        QStringLiteral("cantidad"),   QStringLiteral("precio"),       QStringLiteral("porc_iva"),
+        QStringLiteral("id_cod_alm"), QStringLiteral("id_cc"),        QStringLiteral("id_ubicacion"),
+        QStringLiteral("cod_uni"),    QStringLiteral("cod_aux"),      QStringLiteral("cant_alm"),
+        QStringLiteral("maq_id"),     QStringLiteral("nro_lote"),     QStringLiteral("fecha_vcto"),
+        QStringLiteral("alerta"),     QStringLiteral("cod_pre"),      QStringLiteral("cant_pre"),
+        QStringLiteral("total_aduana"), QStringLiteral("mid_porc_vta"), QStringLiteral("mid_precio_vta"),
+        QStringLiteral("cc_art"),     QStringLiteral("id_obr"),       QStringLiteral("cant_prod")};
+    Conexion& c = conexion();
+    QVariantList valores = valores_renglon(r);
+    if (r.id_renglon > 0) {
+        QStringList asignaciones;
+        for (const QString& col : columnas) asignaciones << col + QStringLiteral(" = ?");
+        QVariantList v = valores;
+        v << r.id_renglon << e.tipo_doc << e.numero << e.codprov;
+        if (c.ejecutar(QStringLiteral("UPDATE rencompra SET ") + asignaciones.join(QStringLiteral(", ")) +
+                           QStringLiteral(" WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
+                       v) > 0)
+            return r.id_renglon;
+    }
+    const QString codprov = r.codprov.trimmed().isEmpty() ? e.codprov : r.codprov;
+    QVariantList v{e.tipo_doc, e.numero, codprov, e.fecha_emision, 0};
+    v << valores;
+    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, fecha, dcto, ") + columnas.join(QLatin1Char(',')) +
+                   QStringLiteral(") VALUES (") + marcas(int(columnas.size()) + 5) + QLatin1Char(')'),
+               v);
+    const int id = int(c.ultimo_id());
+    copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov, r.codart);
+    return id;
+}
+
+void tomar_comprobantes(EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
+    const bool islr = islr_pendiente(e, op), islr2 = islr2_pendiente(e, op), iva = iva_pendiente(e, op);
+    if (!islr && !islr2 && !iva) return;
+    Conexion& c = conexion();
+    bloquear_fila(c, QStringLiteral("cy_correlativos"));
+    if (islr) {
+        e.nro_comp_islr = leer_siguiente_nro_comprobante_retencion(0);
+        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET cornroc = ?"), {a_entero_largo(e.nro_comp_islr)});
+    }
+    if (islr2) e.nro_comp_islr2 = e.nro_comp_islr;
+    if (iva) {
+        const QString s = leer_siguiente_nro_comprobante_retencion(1);
+        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET cornroi = ?"), {a_entero_largo(s)});
+        e.nro_comp_iva = e.fecha_iva.toString(QStringLiteral("yyyyMM")) + s;
+    }
+}
+
+}  // namespace
+
+void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QString& proveedor,
+                           const std::vector<CargoAduana>& cargos) {
+    Conexion& c = conexion();
+    for (const CargoAduana& g : cargos) {
+        if (g.servicio <= 0 || !g.del_documento) continue;
+        if (c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ?, fa_iva = ?, fa_piva = ? "
+                                      "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
+                       {g.monto, g.porcentaje, g.tipo_iva, g.porc_iva, tipo, numero, proveedor, g.servicio}) > 0)
+            continue;
+        c.ejecutar(QStringLiteral("INSERT INTO fac_aduana (fa_monto, fa_porc, fa_td, fa_numero, fa_codprov, fa_sa, fa_iva, fa_piva) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {g.monto, g.porcentaje, tipo, numero, proveedor, g.servicio, g.tipo_iva, g.porc_iva});
+    }
+}
+
+void actualizar_ultimo_costo(const QString& articulo, double costo) {
+    // A failed statement undoes only itself on both back ends: the save goes on.
+    conexion().intentar(QStringLiteral("UPDATE articulos SET ult_costo = ? WHERE codigo = ?"), {costo, articulo});
+}
+
+bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QString& m) {
+    EncabezadoCompra& e = doc.e;
+    const Sesion& s = sesion();
+    if (op.status.trimmed().compare(QLatin1String("Anulado"), Qt::CaseInsensitive) == 0)
+        return rehusar(m, QStringLiteral("Documento Anulado no se puede Guardar"));
+    if (!e.nro_comp_islr.trimmed().isEmpty()) {
+        const QString r = verificar_comprobante_retencion_repetido(e.codprov, e.nro_comp_islr, 0);
+        if (!r.isEmpty()) return rehusar(m, r);
+    }
+    if (!e.nro_comp_iva.trimmed().isEmpty()) {
+        const QString r = verificar_comprobante_retencion_repetido(e.codprov, e.nro_comp_iva, 1);
+        if (!r.isEmpty()) return rehusar(m, r);
+    }
+    const QString sin_permiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+    if (tiene_permiso_accion(0) == s.dialecto_verdadero) return rehusar(m, sin_permiso);
+    if (tiene_permiso_accion(op.documento_cargado ? 2 : 1) == 0) return rehusar(m, sin_permiso);
+    const QString cierre = validar_fecha_ultimo_cierre_adm(e.fecha_declaracion);
+    if (!cierre.isEmpty()) return rehusar(m, cierre);
+    if (!esta_abierto_mes_administrativo(e.fecha_declaracion))
+        return rehusar(m, QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+    if (!es_fecha_posterior_cierre_contable(e.fecha_declaracion))
+        return rehusar(m, QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
+                              buscar_fecha_ultimo_cierre_contable().toString(QStringLiteral("dd/MM/yyyy")));
+    if (op.status == QLatin1String("CANCELADO") && !es_tipo_doc_nota_debito(e.tipo_doc) && !es_tipo_doc_nota_credito(e.tipo_doc))
+        return rehusar(m, QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
+    if (op.concepto_iva && e.porc_ret_iva != 0 && op.iva_retenido == 0)
+        return rehusar(m, QStringLiteral("No se puede aplicar retención IVA a documentos exentos"));
+    if (e.anticipo > 100) return rehusar(m, QStringLiteral("El anticipo debe ser menor o igual al 100%"));
+    if (op.modalidad_visible) {
+        if (e.var_iva == 0) return rehusar(m, QStringLiteral("Debe seleccionar una modalidad de pago"));
+        recalcular_iva_modalidad(doc.renglones, e.fecha_emision, e.var_iva, e.subtotal - e.total_excento);
+    }
+    const CifrasIvaCompra cifras = cifras_iva_compra(doc.renglones, e.fecha_emision, e.var_iva, e.subtotal, e.total_excento,
+                                                     op.tasa_iva_general_apertura);
+    e.piva = cifras.piva;
+    e.piva_red = cifras.piva_red, e.biva_red = cifras.biva_red, e.tiva_red = cifras.tiva_red;
+    e.piva_adi = cifras.piva_adi, e.biva_adi = cifras.biva_adi, e.tiva_adi = cifras.tiva_adi;
+    if (!e.nuevo_automatico()) {
+        QString numero = e.numero;
+        if (tiene_asiento_contable_documento(e.tipo_doc, numero, 2, e.codprov, false, QDate()))
+            return rehusar(m, QStringLiteral("Documento contabilizado no puede ser modificado"));
+    }
+    if (!e.fecha_vence.isValid()) {
+        m = QStringLiteral("Debe seleccionar una fecha de vencimiento");
+        ui().mensaje(TipoMensaje::Advertencia, s.titulo_advertencia, m);
+        return false;
+    }
+    if (doc.renglones.empty() || doc.renglones.front().codart.trimmed().isEmpty())
+        return rehusar(m, QStringLiteral("La factura no tiene productos por favor chequee "));
+    struct Vale {
+        bool pendiente;
+        int clase;
+        QDate fecha;
+        const char* nombre;
+    };
+    for (const Vale& v : {Vale{islr_pendiente(e, op), 0, e.fecha_islr, "ISLR"}, Vale{islr2_pendiente(e, op), 2, e.fecha_islr2, "ISLR 2"},
+                          Vale{iva_pendiente(e, op), 1, e.fecha_iva, "IVA"}}) {
+        if (!v.pendiente) continue;
+        const QDate ultima = ultima_fecha_comprobante_retencion(v.clase);
+        if (ultima.isValid() && v.fecha.isValid() && ultima > v.fecha)
+            return rehusar(m, QStringLiteral("Ya existen comprobantes de %1 mayores a la fecha seleccionada, ultima fecha ")
+                                      .arg(QString::fromLatin1(v.nombre)) +
+                                  ultima.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    if (e.numero.trimmed().isEmpty()) return rehusar(m, QStringLiteral("Debe Especificar el número del documento"));
+    if (!e.nuevo_automatico() && e.numeroa.trimmed().isEmpty())
+        return rehusar(m, QStringLiteral("Debe Especificar el número del documento aplica"));
+    if (e.tipo_doc.trimmed().isEmpty() || (e.tipo_doca.trimmed().isEmpty() && !e.nuevo_automatico()))
+        return rehusar(m, QStringLiteral("Debe especificar tipo de documento"));
+    // A typed number already stored for the supplier under the type is another document: a new
+    // document must not land on it.
+    if (!op.documento_cargado && !e.nuevo_automatico() && compra_existe(e.tipo_doc, e.numero, e.codprov))
+        return rehusar(m, QStringLiteral("El documento %1 %2 ya está registrado para este proveedor").arg(e.tipo_doc, e.numero));
+    if (!tipo_doc_automatico(e.tipo_doc) && e.numcontrol.trimmed().isEmpty() &&
+        !preguntar(QStringLiteral("¿No especificó un nro. de control desea continuar?"))) {
+        m = QStringLiteral("sin número de control");
+        return false;
+    }
+    return true;
+}
+
+ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op) {
+    ResultadoGuardarCompra r;
+    try {
+        if (!validar_compra(doc, op, r.mensaje)) return r;
+    } catch (const ErrorBD& ex) {
+        r.mensaje = ex.mensaje();
+        mostrar_advertencia(QString(), r.mensaje);
+        return r;
+    }
+    EncabezadoCompra guardado;
+    std::vector<RenglonCompra> renglones;
+    QString articulo_actual;
+    try {
+        unidad_de_trabajo(conexion(), [&] {
+            EncabezadoCompra e = doc.e;
+            renglones = doc.renglones;
+            articulo_actual.clear();
+            r.registrado = false;
+            Conexion& c = conexion();
+            bloquear_serie_documento(e.tipo_doc);
+            if (e.nuevo_automatico()) {
+                e.numero = QString::number(ultimo_numero_documento(e.tipo_doc, 2) + 1);
+                // The control counter is the "Doc. Aplica" type's, or the document's own type's
+                // when no such type is given yet.
+                QString serie = e.tipo_doca.trimmed().isEmpty() ? e.tipo_doc : e.tipo_doca;
+                e.numcontrol = QString::number(tomar_nro_control_tipo_doc(serie));
+                if (e.numeroa.trimmed().isEmpty()) {
+                    e.numeroa = e.numero;
+                    e.tipo_doca = e.tipo_doc;
+                }
+            }
+            tomar_comprobantes(e, op);
+            traspaso().auditoria_accion = QStringLiteral("Modificó");
+            if (!op.documento_cargado || actualizar_encabezado(e) == 0) {
+                insertar_encabezado(e);
+                r.registrado = true;
+                traspaso().auditoria_accion = QStringLiteral("Registró");
+                if (e.req_id > 0)
+                    c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = 'EN PROCESO' WHERE ens_id = ?"), {e.req_id});
+                registrar_multimonedas_documento(QStringLiteral("Compras"), e.tipo_doc, e.numero, e.codprov, 0, 0,
+                                                 e.fecha_emision);
+            }
+            guardar_cargos_aduana(e.tipo_doc, e.numero, e.codprov, doc.cargos);
+            double gravados = 0, exentos = 0;
+            for (const CargoAduana& g : doc.cargos) (g.exento() ? exentos : gravados) += g.monto;
+            for (int id : op.renglones_eliminados)
+                c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
+                           {id, e.tipo_doc, e.numero, e.codprov});
+            for (size_t i = 0; i < renglones.size(); ++i) {
+                RenglonCompra& rc = renglones[i];
+                if (rc.codart.trimmed().isEmpty()) continue;
+                articulo_actual = rc.codart;
+                if (op.antes_de_renglon) op.antes_de_renglon(int(i));
+                rc.total_aduana = cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos);
+                rc.id_renglon = guardar_renglon(e, rc);
+                actualizar_ultimo_costo(rc.codart,
+                                        costo_ultimo_renglon(rc.precio, e.subtotal, e.total_excento, gravados, exentos));
+            }
+            articulo_actual.clear();
+            if (op.con_igtf) guardar_igtf_compra(e.tipo_doc, e.numero, e.codprov);
+            for (const auto& [tipo, numero] : op.documentos_origen)
+                c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = ?, numeroa = ?, status = 'CANCELADO' "
+                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                           {e.tipo_doc, e.numero, tipo, numero, e.codprov});
+            registrar_auditoria(traspaso().auditoria_accion + QLatin1Char(' ') + op.titulo_formulario + QLatin1Char(' ') +
+                                    e.tipo_doc + QLatin1Char(' ') + e.numero + QLatin1Char(' ') + e.nombre,
+                                op.formulario);
+            guardado = e;
+        });
+    } catch (const ErrorBD& ex) {
+        r.mensaje = ex.mensaje() + QLatin1Char(' ') + articulo_actual;
+        mostrar_advertencia(QString(), r.mensaje);
+        return r;
+    } catch (const std::exception& ex) {
+        r.mensaje = QString::fromUtf8(ex.what()) + QLatin1Char(' ') + articulo_actual;
+        mostrar_advertencia(QString(), r.mensaje);
+        return r;
+    }
+    doc.e = guardado;
+    doc.renglones = renglones;
+    r.guardado = true;
+    r.numero = guardado.numero;
+    r.numcontrol = guardado.numcontrol;
+    r.nro_comp_islr = guardado.nro_comp_islr;
+    r.nro_comp_iva = guardado.nro_comp_iva;
+    r.nro_comp_islr2 = guardado.nro_comp_islr2;
+    return r;
+}
+
+}  // namespace morvel

@@ -1,0 +1,62 @@
+// Saving a purchase document: the checks before the save, in their order, and the save itself
+// (one transaction: numbers, header, customs charges, lines, last costs, account distributions,
+// IGTF rows, the documents it absorbs, the audit row).
+#pragma once
+
+#include "purchases/documento_compra.h"
+
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace morvel {
+
+struct OpcionesGuardarCompra {
+    bool documento_cargado = false;     // a stored document is shown (modify right instead of add)
+    QString status;                     // lblStatus
+    bool modalidad_visible = false;     // cmbModalidad shown (company setting var_iva)
+    double tasa_iva_general_apertura = 0;
+    double iva_retenido = 0;            // txtTotalIVA
+    bool concepto_iva = false, concepto_islr = false, concepto_islr2 = false;  // a concept chosen
+    bool con_igtf = false;              // rewrite the IGTF rows from pagos_igtf()
+    const QObject* formulario = nullptr;
+    QString titulo_formulario = QStringLiteral("Compras");
+    // Stored lines removed from the grid: deleted by the save.
+    std::vector<int> renglones_eliminados;
+    // Purchase documents (type, number) of the supplier that the new document absorbs: they
+    // point at it and become "CANCELADO".
+    std::vector<std::pair<QString, QString>> documentos_origen;
+    // Called before each line is written (tests make one fail).
+    std::function<void(int indice)> antes_de_renglon;
+};
+
+struct ResultadoGuardarCompra {
+    bool guardado = false;
+    bool registrado = false;  // a new header row ("Registró")
+    QString numero, numcontrol;
+    QString nro_comp_islr, nro_comp_iva, nro_comp_islr2;  // the vouchers after the save
+    QString mensaje;          // why it was not saved (already shown)
+};
+
+// The checks before the save, in their order: each refusal is shown and answered false; the
+// control-number question is asked. Leaves the header's tax figures computed (and the line
+// rates, under the modality).
+bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QString& mensaje);
+
+// The checks, then the transaction. A new document of an automatically numbered type
+// ("(Nuevo)") takes its number and control number inside it; due withholding vouchers take
+// their numbers inside it too, so a failed save uses up none. A typed number already stored
+// for the supplier under the type is refused for a new document. On success the document's
+// numbers are in `doc`.
+ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op);
+
+// fac_aduana rows of the document (update, else insert). Errors reach the caller.
+void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QString& proveedor,
+                           const std::vector<CargoAduana>& cargos);
+// articulos.ult_costo of the article; a failure is ignored.
+void actualizar_ultimo_costo(const QString& articulo, double costo);
+
+}  // namespace morvel

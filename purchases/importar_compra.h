@@ -1,0 +1,20 @@
+// Purchase lines read from a text file: code;description;quantity;price;IVA letter per line.
+#pragma once
+
+#include "purchases/documento_compra.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+// The lines of the file (the first one skipped when `con_titulo`; blank lines skipped), each
+// with the rate of its letter at `fecha` and its article's warehouse and unit, for the supplier.
+// A line that cannot be read gives nullopt and `error` names it ("Línea n: ..."); nothing is
+// returned in part. A file without lines gives nullopt too.
+std::optional<std::vector<RenglonCompra>> leer_renglones_compra(const QString& ruta, bool con_titulo,
+                                                                const QString& proveedor, const QDate& fecha,
+                                                                QString& error);
+
+}  // namespace morvel

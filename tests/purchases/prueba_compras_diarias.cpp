@@ -1,0 +1,135 @@
+// The daily purchases browser's rules on both back ends: the period's documents with their
+// stock state, the batch registration (a failing document named and skipped), the
+// recalculation of an unbalanced document, and the hand-over of ticked documents.
+#include "core/db/conexion.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/guardar_compra.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void guardar(DocumentoCompra d) {
+    OpcionesGuardarCompra op;
+    const ResultadoGuardarCompra r = guardar_compra(d, op);
+    QVERIFY2(r.guardado, qPrintable(r.mensaje));
+}
+
+const FilaCompraDiaria* fila(const std::vector<FilaCompraDiaria>& filas, const char* tipo) {
+    for (const FilaCompraDiaria& f : filas)
+        if (f.tipo_doc == QLatin1String(tipo)) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
+class PruebaComprasDiarias : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+    FiltrosComprasDiarias filtros_;
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        guion().reiniciar();
+        // a receiving note with its warehouse, an invoice whose lines have none, an order, and
+        // an invoice of the next month
+        guardar(compra(QStringLiteral("NR"), QString::fromLatin1(kNumeroNuevoCompra),
+                       {renglon_compra(QStringLiteral("A1"), 5, 10, QStringLiteral("A"), d_.almacen)}));
+        guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"),
+                       {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A")),
+                        renglon_compra(QStringLiteral("S1"), 1, 30, QStringLiteral("E"))}));
+        guardar(compra(QStringLiteral("OC"), QStringLiteral("7"), {renglon_compra(QStringLiteral("B1"), 4, 8, QStringLiteral("B"))}));
+        DocumentoCompra luego = compra(QStringLiteral("FC"), QStringLiteral("F-2"),
+                                       {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"))});
+        luego.e.fecha_declaracion = kDiaCompra.addMonths(1);
+        guardar(luego);
+        filtros_ = FiltrosComprasDiarias{};
+        filtros_.desde = filtros_.hasta = kDiaCompra;
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void registrar_y_recalcular() {
+        std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(int(filas.size()), 3);
+        for (const FilaCompraDiaria& f : filas) QCOMPARE(f.inventario(), QStringLiteral("No Registrado"));
+        QVERIFY(fila(filas, "OC")->seleccionable);
+        QVERIFY(fila(filas, "NR")->seleccionable);
+        QVERIFY(!fila(filas, "FC")->seleccionable);  // fiscal
+        QCOMPARE(fila(filas, "FC")->cliente(), QStringLiteral("J-301234567"));
+        QCOMPARE(fila(filas, "FC")->condicion(), QStringLiteral("CREDITO"));
+
+        // the invoice's warehouse has no location for purchases: it fails, is named, and the
+        // note is registered all the same
+        conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Sin ubicación')"));
+        const int sin_ubicacion = int(conexion().ultimo_id());
+        std::vector<FilaCompraDiaria> lote{*fila(filas, "FC"), *fila(filas, "NR")};
+        guion().esperar_mensaje(QStringLiteral("FC F-1"));
+        QCOMPARE(procesar_compras_lista(lote, sin_ubicacion, std::nullopt), 1);
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "NR")->inventario(), QStringLiteral("OK"));
+        QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("No Registrado"));
+        // nothing of the failed document stayed: its lines kept no warehouse
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-1' AND id_cod_alm IS NOT NULL"), QStringList{"0"});
+        QCOMPARE(filas_compras("SELECT mi_fecha FROM enc_mov_inv WHERE mi_tipo_doc = 'NR'").value(0).left(10),
+                 kDiaCompra.toString(Qt::ISODate));
+
+        // with a warehouse that takes purchases: the service line keeps the invoice unbalanced
+        lote = {*fila(filas, "FC")};
+        QCOMPARE(procesar_compras_lista(lote, d_.almacen, kDiaCompra.addDays(2)), 1);
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("Verificar 1"));
+
+        // an unbalanced note is registered again
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 3 WHERE mid_id_mov IN "
+                                           "(SELECT mi_id FROM enc_mov_inv WHERE mi_tipo_doc = 'NR')"));
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "NR")->inventario(), QStringLiteral("Verificar 2"));
+        QCOMPARE(recalcular_compras_lista({*fila(filas, "NR")}), 1);
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "NR")->inventario(), QStringLiteral("OK"));
+        QCOMPARE(filas_compras("SELECT mi_status, mi_motivo FROM enc_mov_inv WHERE mi_tipo_doc = 'NR' ORDER BY mi_id"),
+                 (QStringList{"ANULADO|Descuadre al momento de registrar en el inventario", "PENDIENTE|"}));
+    }
+
+    void filtros_y_marcadas() {
+        FiltrosComprasDiarias f = filtros_;
+        f.tipo_doc = QStringLiteral("FC");
+        QCOMPARE(int(consultar_compras_diarias(f).size()), 1);
+        f = filtros_;
+        f.hasta = kDiaCompra.addMonths(1);
+        f.codprov = QStringLiteral("P001");
+        f.tipos = QStringList{QStringLiteral("FC"), QStringLiteral("OC")};
+        QCOMPARE(int(consultar_compras_diarias(f).size()), 3);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET dolar = 1 WHERE numero = 'F-2'"));
+        QCOMPARE(int(consultar_compras_diarias(f).size()), 2);
+
+        const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+        renglones_compras_marcadas({*fila(filas, "NR"), *fila(filas, "OC")});
+        const Traspaso& t = traspaso();
+        QCOMPARE(int(t.renglones_documento.size()), 3);
+        QCOMPARE(a_texto(t.renglones_documento[0].articulo), QStringLiteral("A1"));
+        QCOMPARE(a_texto(t.renglones_documento[1].articulo), QStringLiteral("B1"));
+        QCOMPARE(t.renglones_documento[1].cantidad, 4.0);
+        QCOMPARE(t.documento_proveedor, QStringLiteral("P001"));
+        QCOMPARE(t.documento_dato4, QStringLiteral("Suministros Andinos C.A."));
+        const auto& o = contexto_menu().retenciones_documento;
+        QCOMPARE(int(o.size()), 3);
+        QCOMPARE(o[0].value(QStringLiteral("tipo")).toString(), QStringLiteral("NR"));
+        QCOMPARE(o[1].value(QStringLiteral("numero")).toString(), QStringLiteral("7"));
+        QVERIFY(o[2].isEmpty());
+    }
+};
+
+MORVEL_TEST_DB(PruebaComprasDiarias)
+#include "prueba_compras_diarias.moc"

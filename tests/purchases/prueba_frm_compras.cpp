@@ -1,0 +1,194 @@
+// The purchase forms offscreen on both back ends: a purchase entered through the controls and
+// saved, the hand-over values of the payment, note and conversion actions (their forms are
+// not in this test, so the registry says they are not available), a new purchase made from
+// ticked documents that marks them, and the daily purchases list opening "Compras".
+#include "core/db/conexion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/frm_compras.h"
+#include "purchases/frm_compras_diarias.h"
+#include "purchases/guardar_compra.h"
+#include "purchases/modelo_renglones_compra.h"
+#include "purchases/registro_compras.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void escribir(QLineEdit* caja, const QString& texto) {
+    caja->setText(texto);
+    emit caja->editingFinished();
+}
+
+void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
+    QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
+}
+
+}  // namespace
+
+class PruebaFrmCompras : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+private slots:
+    void initTestCase() { registrar_formularios_compras(); }
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        guion().reiniciar();
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void compra_por_los_controles_y_acciones() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.Incluir->isEnabled());
+        QVERIFY(!f.Guardar->isEnabled());
+        f.Incluir->trigger();
+        QVERIFY(f.Guardar->isEnabled());
+        QVERIFY(f.cmbtipodoc->findText(QStringLiteral("FC")) >= 0);
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        f.txtNrofact->setText(QStringLiteral("F-9"));
+        f.txtnrocontrol->setText(QStringLiteral("00-9"));
+        f.txtNroFactA->setText(QStringLiteral("F-9"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        QCOMPARE(f.modelo().data(f.modelo().index(0, ModeloRenglonesCompra::Descripcion - 1)).toString(), QStringLiteral("Artículo A1"));
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 3);
+        celda(f, 0, ModeloRenglonesCompra::Precio, QStringLiteral("250,00"));
+        QCOMPARE(f.modelo().rowCount(), 2);  // a blank row waits for the next line
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("750,00"));
+        QCOMPARE(f.txtIva->text(), QStringLiteral("120,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("870,00"));
+        // a typed total gives the price
+        celda(f, 0, ModeloRenglonesCompra::Total, 1160);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("1.160,00"));
+        celda(f, 0, ModeloRenglonesCompra::Precio, 250);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        f.Guardar->trigger();
+        QCOMPARE(filas_compras("SELECT tipo_doc, numero, codprov, numcontrol, total, status FROM enccompra"),
+                 QStringList{"FC|F-9|P001|00-9|870|PENDIENTE"});
+        QCOMPARE(filas_compras("SELECT codart, cantidad, precio, porc_iva, id_cod_alm FROM rencompra"),
+                 QStringList{QStringLiteral("A1|3|250|16|%1").arg(d_.almacen)});
+        QVERIFY(f.documento_cargado());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+
+        // payment: the document shown is the one handed over
+        traspaso().documento_tipo = QStringLiteral("XX");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        f.Cxp->trigger();
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FC"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("F-9"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
+        QCOMPARE(traspaso().documento_total, 870.0);
+        QCOMPARE(traspaso().fecha_reporte, kDiaCompra);
+
+        // credit note of the invoice
+        traspaso().documento_numero.clear();
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        f.Generar_NC->trigger();
+        QVERIFY(traspaso().nota_credito_devolucion);
+        QVERIFY(!traspaso().modo_consulta);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("F-9"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        f.Generar_ND->trigger();
+        QVERIFY(!traspaso().nota_credito_devolucion);
+        // a fiscal document is not converted
+        guion().esperar_mensaje(QStringLiteral("Documento no puede ser cerrado"));
+        f.Cerrar_Documento->trigger();
+    }
+
+    void nueva_compra_desde_documentos_marcados() {
+        OpcionesGuardarCompra op;
+        for (const char* n : {"7", "8"}) {
+            DocumentoCompra d = compra(QStringLiteral("OC"), QString::fromLatin1(n),
+                                       {renglon_compra(QStringLiteral("B1"), 4, 8, QStringLiteral("B"), d_.almacen)});
+            QVERIFY(guardar_compra(d, op).guardado);
+        }
+        // the conversion of an order is handed to its form
+        traspaso().documento_mov = QStringLiteral("TD");
+        {
+            FrmCompras f;
+            f.show();
+            QVERIFY(f.cargar_compra(QStringLiteral("OC"), QStringLiteral("7"), QStringLiteral("P001")));
+            traspaso().documento_numero.clear();
+            guion().esperar_mensaje(QStringLiteral("no está disponible"));
+            f.Cerrar_Documento->trigger();
+            QCOMPARE(traspaso().documento_tipo, QStringLiteral("OC"));
+            QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
+            QVERIFY(!traspaso().modo_consulta);
+        }
+        FiltrosComprasDiarias filtros;
+        filtros.desde = filtros.hasta = kDiaCompra;
+        renglones_compras_marcadas(consultar_compras_diarias(filtros));
+        traspaso().documento_tipo.clear();
+        FrmCompras f;
+        f.show();
+        QCOMPARE(int(f.modelo().renglones().size()), 2);
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-10"));
+        f.txtnrocontrol->setText(QStringLiteral("00-10"));
+        f.txtNroFactA->setText(QStringLiteral("F-10"));
+        f.cmbtipodoca->setCurrentText(QStringLiteral("FC"));
+        QVERIFY(f.guardar_compra(false));
+        QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' ORDER BY numero"),
+                 (QStringList{"OC|7|CANCELADO|FC|F-10", "OC|8|CANCELADO|FC|F-10"}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-10'"), QStringList{"2"});
+    }
+
+    void lista_abre_compras() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-3"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        QVERIFY(formulario_registrado(QStringLiteral("FrmComprasDiarias")));
+        QVERIFY(formulario_registrado(QStringLiteral("FrmProDocNF")));
+        FrmComprasDiarias l;
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.fpLista->rowCount(), 2);
+        QCOMPARE(l.fpLista->item(1, 2)->text(), QStringLiteral("F-3"));
+        QCOMPARE(l.fpLista->item(1, 11)->text(), QStringLiteral("No Registrado"));
+        // "Compras" opens modally through the registry with the row's key and loads it
+        bool cargado = false;
+        QTimer::singleShot(0, [&] {
+            auto* compras = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!compras) return;
+            cargado = compras->documento_cargado() && compras->txtNrofact->text() == QLatin1String("F-3");
+            compras->close();
+        });
+        l.abrir_fila(1);
+        QVERIFY(cargado);
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FC"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("F-3"));
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmCompras)
+#include "prueba_frm_compras.moc"

@@ -1,0 +1,276 @@
+// Saving, loading and deleting purchase documents on both back ends: an invoice with customs
+// charges and withholdings (line shares, last cost, vouchers, audit row) saved and saved again;
+// a failure on a line that stores nothing and uses up no number; automatic numbering with its
+// own control counter; a typed number already stored refused; the deletion that annuls the
+// stock and reopens the documents that pointed at it, and its refusals; the import of lines.
+#include "core/db/conexion.h"
+#include "core/ui/interfaz.h"
+#include "purchases/cargar_compra.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/guardar_compra.h"
+#include "purchases/importar_compra.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+CargoAduana cargo(int servicio, double monto, const char* letra) {
+    CargoAduana c;
+    c.servicio = servicio;
+    c.monto = monto;
+    c.tipo_iva = QString::fromLatin1(letra);
+    c.porc_iva = c.tipo_iva == QLatin1String("E") ? 0 : 16;
+    return c;
+}
+
+// An invoice FC "F-100": A1 4 × 250 (taxed), S1 200 (exempt), Flete 100 taxed and Seniat 50
+// exempt; ISLR 2% and IVA withheld 75%.
+DocumentoCompra factura_importacion(const DatosCompras& d, OpcionesGuardarCompra& op) {
+    DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-100"),
+                                 {renglon_compra(QStringLiteral("A1"), 4, 250, QStringLiteral("A"), d.almacen),
+                                  renglon_compra(QStringLiteral("S1"), 1, 200, QStringLiteral("E"))},
+                                 {cargo(1, 100, "A"), cargo(4, 50, "E")});
+    doc.e.ret_islr = 1, doc.e.porc_ret_islr = 2, doc.e.total_islr = doc.e.subtotal;
+    doc.e.ret_iva = 1, doc.e.porc_ret_iva = 75;
+    op.concepto_islr = op.concepto_iva = true;
+    op.iva_retenido = retencion_iva(doc.e.tiva, 75);
+    op.tasa_iva_general_apertura = 16;
+    return doc;
+}
+
+}  // namespace
+
+class PruebaGuardarCompra : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        guion().reiniciar();
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void factura_con_aduana_y_retenciones() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra doc = factura_importacion(d_, op);
+        QCOMPARE(doc.e.subtotal, 1350.0);
+        QCOMPARE(doc.e.total_excento, 250.0);
+        QCOMPARE(doc.e.tiva, 176.0);
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QVERIFY(r.registrado);
+        QCOMPARE(r.nro_comp_islr, QStringLiteral("0000000001"));
+        QCOMPARE(r.nro_comp_iva, QStringLiteral("20250300000001"));
+        QCOMPARE(filas_compras("SELECT status, numcontrol, tipo_doca, numeroa, nro_comp_islr, nro_comp_iva, piva, descuento, "
+                               "campus FROM enccompra"),
+                 QStringList{"PENDIENTE|00-F-100|FC|F-100|0000000001|20250300000001|16|0|0"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE fecha_dec_iva IS NOT NULL AND fecha_islr2 IS NOT NULL "
+                               "AND hr IS NOT NULL"),
+                 QStringList{"1"});
+        // the customs charges go into the lines' costs: 150 over lines worth 1,200
+        QCOMPARE(filas_compras("SELECT codart, cantidad, precio, total_aduana, codprov FROM rencompra ORDER BY id_renglon"),
+                 (QStringList{"A1|4|250|125|P001", "S1|1|200|25|P001"}));
+        QCOMPARE(numero_compras("SELECT ult_costo FROM articulos WHERE codigo = 'A1'"), 287.5);
+        QCOMPARE(filas_compras("SELECT fa_sa, fa_monto, fa_iva FROM fac_aduana ORDER BY fa_sa"), (QStringList{"1|100|A", "4|50|E"}));
+        QCOMPARE(filas_compras("SELECT cornroc, cornroi FROM cy_correlativos"), QStringList{"1|1"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Compras FC F-100 Suministros Andinos C.A.'"),
+                 QStringList{"1"});
+
+        // loaded back and saved again: the same lines are rewritten, nothing is added, the
+        // vouchers stay
+        std::optional<DocumentoCompra> leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-100"), QStringLiteral("P001"));
+        QVERIFY(leido);
+        QCOMPARE(leido->e.nombre, QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(leido->e.nro_comp_iva, QStringLiteral("20250300000001"));
+        QCOMPARE(leido->e.fecha_vence, kDiaCompra.addDays(30));
+        QCOMPARE(int(leido->renglones.size()), 2);
+        QVERIFY(leido->renglones[0].id_renglon > 0);
+        QCOMPARE(int(leido->cargos.size()), 5);  // every customs service, two with the document's charge
+        QCOMPARE(leido->cargos[0].monto, 100.0);
+        QCOMPARE(leido->cargos[1].monto, 0.0);
+        leido->renglones[0].cantidad = 5;
+        OpcionesGuardarCompra op2 = op;
+        op2.documento_cargado = true;
+        op2.status = QStringLiteral("PENDIENTE");
+        r = guardar_compra(*leido, op2);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QVERIFY(!r.registrado);
+        QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra ORDER BY id_renglon"), (QStringList{"A1|5", "S1|1"}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM fac_aduana"), QStringList{"2"});
+        QCOMPARE(filas_compras("SELECT cornroc, cornroi FROM cy_correlativos"), QStringList{"1|1"});
+
+        // a new document with the same typed number of the supplier is refused
+        DocumentoCompra otro = factura_importacion(d_, op);
+        guion().esperar_mensaje(QStringLiteral("ya está registrado para este proveedor"));
+        r = guardar_compra(otro, op);
+        QVERIFY(!r.guardado);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"1"});
+    }
+
+    void fallo_en_un_renglon_no_deja_nada() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra doc = factura_importacion(d_, op);
+        op.antes_de_renglon = [](int i) {
+            if (i == 1) throw ErrorBD(QStringLiteral("disco lleno"));
+        };
+        guion().esperar_mensaje(QStringLiteral("disco lleno S1"));
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY(!r.guardado);
+        for (const char* t : {"enccompra", "rencompra", "fac_aduana", "trab_auditoria WHERE ta_accion LIKE 'Registró%'"})
+            QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)), QStringList{"0"});
+        QCOMPARE(numero_compras("SELECT ult_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
+        // no voucher number was used up
+        op.antes_de_renglon = {};
+        r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QCOMPARE(r.nro_comp_islr, QStringLiteral("0000000001"));
+        QCOMPARE(r.nro_comp_iva, QStringLiteral("20250300000001"));
+    }
+
+    void numeracion_automatica_y_control_propio() {
+        // the receiving note type numbers itself; its control counter is its own type's even
+        // when no "Doc. Aplica" type is given
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = 5 WHERE td_tipo = 'NR'"));
+        OpcionesGuardarCompra op;
+        for (int i = 1; i <= 2; ++i) {
+            DocumentoCompra doc = compra(QStringLiteral("NR"), QString::fromLatin1(kNumeroNuevoCompra),
+                                         {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+            const ResultadoGuardarCompra r = guardar_compra(doc, op);
+            QVERIFY2(r.guardado, qPrintable(r.mensaje));
+            QCOMPARE(r.numero, QString::number(i));
+            QCOMPARE(r.numcontrol, QString::number(5 + i));
+        }
+        QCOMPARE(filas_compras("SELECT numero, numcontrol, tipo_doca, numeroa FROM enccompra ORDER BY numero"),
+                 (QStringList{"1|6|NR|1", "2|7|NR|2"}));
+        QCOMPARE(filas_compras("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'NR'"), QStringList{"7"});
+    }
+
+    void comprobaciones() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-1"),
+                                     {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        struct Caso {
+            std::function<void(DocumentoCompra&, OpcionesGuardarCompra&)> cambiar;
+            const char* mensaje;
+        };
+        const std::vector<Caso> casos{
+            {[](DocumentoCompra&, OpcionesGuardarCompra& o) { o.status = QStringLiteral("anulado"); },
+             "Documento Anulado no se puede Guardar"},
+            {[](DocumentoCompra&, OpcionesGuardarCompra& o) { o.status = QStringLiteral("CANCELADO"); },
+             "La factura tiene pago(s) asociado(s) no se puede modificar"},
+            {[](DocumentoCompra& d, OpcionesGuardarCompra&) { d.e.anticipo = 100.01; }, "El anticipo debe ser menor o igual al 100%"},
+            {[](DocumentoCompra& d, OpcionesGuardarCompra&) { d.renglones.clear(); }, "La factura no tiene productos por favor chequee "},
+            {[](DocumentoCompra& d, OpcionesGuardarCompra&) { d.e.numeroa.clear(); }, "Debe Especificar el número del documento aplica"},
+            {[](DocumentoCompra& d, OpcionesGuardarCompra& o) {
+                 d.e.porc_ret_iva = 75;
+                 o.concepto_iva = true;
+                 o.iva_retenido = 0;
+             },
+             "No se puede aplicar retención IVA a documentos exentos"},
+        };
+        for (const Caso& c : casos) {
+            DocumentoCompra d = doc;
+            OpcionesGuardarCompra o = op;
+            c.cambiar(d, o);
+            guion().esperar_mensaje(QString::fromUtf8(c.mensaje));
+            QVERIFY(!guardar_compra(d, o).guardado);
+        }
+        // a read-only user is refused even with the add right
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '03.003'"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        QVERIFY(!guardar_compra(doc, op).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET lectura = 0 WHERE men_id = '03.003'"));
+        // a typed document without control number asks; No stores nothing
+        doc.e.numcontrol.clear();
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("nro. de control"));
+        QVERIFY(!guardar_compra(doc, op).guardado);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"0"});
+        QVERIFY(guion().cajas().size() >= 8);
+    }
+
+    void eliminar_anula_y_reabre() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra nota = compra(QStringLiteral("NR"), QString::fromLatin1(kNumeroNuevoCompra),
+                                      {renglon_compra(QStringLiteral("A1"), 3, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(nota, op).guardado);
+        std::optional<QDate> fecha = kDiaCompra;
+        registrar_movimientos(QStringLiteral("NR"), QStringLiteral("1"), QStringLiteral("P001"), fecha);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = '1' AND mi_cod_prov = 'P001'"), QStringList{"1"});
+        // an order that the note absorbed points at it
+        DocumentoCompra orden = compra(QStringLiteral("OC"), QStringLiteral("7"),
+                                       {renglon_compra(QStringLiteral("A1"), 3, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(orden, op).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO', tipo_doca = 'NR', numeroa = '1' "
+                                           "WHERE tipo_doc = 'OC'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento NR 1 ?"));
+        QVERIFY(eliminar_compra(QStringLiteral("NR"), QStringLiteral("1"), QStringLiteral("P001"), {}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"0"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'NR'"), QStringList{"0"});
+        QCOMPARE(filas_compras("SELECT mi_status, mi_motivo FROM enc_mov_inv WHERE mi_nro_fc = '1' AND mi_cod_prov = 'P001'"),
+                 QStringList{"ANULADO|Movimiento Anulado desde Compra por el usuario CONTABLE"});
+        QCOMPARE(numero_compras("SELECT SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                "WHERE e.mi_nro_fc = '1' AND e.mi_cod_prov = 'P001'"),
+                 0.0);
+        QCOMPARE(filas_compras("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC'"), QStringList{"PENDIENTE|OC|7"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Compras NR 1%'"), QStringList{"1"});
+
+        // refused: a paid invoice, and a pending one with a payment recorded against it
+        DocumentoCompra f = compra(QStringLiteral("FC"), QStringLiteral("F-5"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(f, op).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE numero = 'F-5'"));
+        guion().esperar_mensaje(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
+        QVERIFY(!eliminar_compra(QStringLiteral("FC"), QStringLiteral("F-5"), QStringLiteral("P001"), {}));
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE numero = 'F-5'"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, status) VALUES (1, 'P001', 'PENDIENTE')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'F-5', 'P001', 5)"));
+        guion().esperar_mensaje(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
+        QVERIFY(!eliminar_compra(QStringLiteral("FC"), QStringLiteral("F-5"), QStringLiteral("P001"), {}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-5'"), QStringList{"1"});
+    }
+
+    void importar_renglones() {
+        QTemporaryDir dir;
+        const QString bueno = dir.filePath(QStringLiteral("bueno.csv"));
+        QFile f(bueno);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("COD;DESC;CANT;PRECIO;IVA\r\nA1;Tornillo;10;2,5;A\r\n\r\nZZ;Sin ficha;1;4;E\r\n");
+        f.close();
+        QString error;
+        auto r = leer_renglones_compra(bueno, true, QStringLiteral("P001"), kDiaCompra, error);
+        QVERIFY2(r, qPrintable(error));
+        QCOMPARE(int(r->size()), 2);
+        QCOMPARE((*r)[0].cantidad, 10.0);
+        QCOMPARE((*r)[0].precio, 2.5);
+        QCOMPARE((*r)[0].subtotal(), 25.0);
+        QCOMPARE((*r)[0].porc_iva, 16.0);
+        QCOMPARE((*r)[0].id_cod_alm.toInt(), d_.almacen);
+        QCOMPARE((*r)[1].desc_art, QStringLiteral("Sin ficha"));
+        QVERIFY((*r)[1].id_cod_alm.isNull());
+        // without the title the title line fails as a number and nothing is returned
+        r = leer_renglones_compra(bueno, false, QStringLiteral("P001"), kDiaCompra, error);
+        QVERIFY(!r);
+        QCOMPARE(error, QStringLiteral("Línea 1: la cantidad no es un número"));
+        const QString vacio = dir.filePath(QStringLiteral("vacio.csv"));
+        QFile g(vacio);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("COD;DESC;CANT;PRECIO;IVA\r\n");
+        g.close();
+        QVERIFY(!leer_renglones_compra(vacio, true, QStringLiteral("P001"), kDiaCompra, error));
+    }
+};
+
+MORVEL_TEST_DB(PruebaGuardarCompra)
+#include "prueba_guardar_compra.moc"
