@@ -153,8 +153,6 @@ struct Traspaso {
     double articulo_precio_etiqueta2 = 0;
     double costo_renglon = 0;
     // Documents opened from the master forms and new documents handed to the document forms.
-    bool modo_consulta = false;          // the document form in use is a sales form (false: purchases)
-    bool compra_genera_nota = false;     // the conversion form makes a note of the purchase
     QString retencion_porcentaje;        // withholding voucher number handed to the voucher forms
     QString documento_mov;               // class of the document type: "FI", "NE" or "PS"
     bool reporte_origen = false;         // the document form starts a new document from renglones_documento

@@ -290,7 +290,7 @@ QString FrmCompras::numero_mostrado(double v) const { return formatear_numero(v,
 
 void FrmCompras::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    traspaso().modo_consulta = false;
+    contexto_menu().modo_consulta = 0;
     if (abierto_) return;
     abierto_ = true;
     Traspaso& t = traspaso();
@@ -777,7 +777,7 @@ void FrmCompras::generar_nota(bool credito) {
         return;
     }
     copiar_clave();
-    traspaso().modo_consulta = false;
+    contexto_menu().modo_consulta = 0;
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
     if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();
 }
@@ -798,7 +798,7 @@ void FrmCompras::cerrar_documento() {
         return;
     }
     copiar_clave();
-    traspaso().modo_consulta = false;
+    contexto_menu().modo_consulta = 0;
     traspaso().cierre_documento_modo = 0;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarDoc"));
     if (cmbtipodoc->currentText().trimmed().isEmpty()) cancelar_compra();

@@ -274,7 +274,7 @@ void FrmComprasDiarias::facturar() {
     Traspaso& t = traspaso();
     t.documento_mov = QStringLiteral("TD");
     t.documento_tipo.clear();
-    t.modo_consulta = false;
+    contexto_menu().modo_consulta = 0;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
 }
 
@@ -284,7 +284,7 @@ void FrmComprasDiarias::abrir_fila(int fila) {
     t.renglones_documento.assign(1, RenglonDocumento{});
     contexto_menu().retenciones_documento.assign(1, QVariantMap{});
     t.documento_mov = QStringLiteral("FI");
-    t.modo_consulta = false;
+    contexto_menu().modo_consulta = 0;
     if (fila > 0) {
         const FilaCompraDiaria& f = filas_[size_t(fila - 1)];
         t.auditoria_accion = QStringLiteral("Visualizó");

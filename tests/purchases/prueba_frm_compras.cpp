@@ -3,6 +3,7 @@
 // not in this test, so the registry says they are not available), a new purchase made from
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
+#include "core/contexto_menu.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -107,10 +108,11 @@ private slots:
 
         // credit note of the invoice
         traspaso().documento_numero.clear();
+        contexto_menu().modo_consulta = -1;
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
         f.Generar_NC->trigger();
         QVERIFY(traspaso().nota_credito_devolucion);
-        QVERIFY(!traspaso().modo_consulta);
+        QCOMPARE(contexto_menu().modo_consulta, short(0));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("F-9"));
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
         f.Generar_ND->trigger();
@@ -134,11 +136,12 @@ private slots:
             f.show();
             QVERIFY(f.cargar_compra(QStringLiteral("OC"), QStringLiteral("7"), QStringLiteral("P001")));
             traspaso().documento_numero.clear();
+            contexto_menu().modo_consulta = -1;
             guion().esperar_mensaje(QStringLiteral("no está disponible"));
             f.Cerrar_Documento->trigger();
             QCOMPARE(traspaso().documento_tipo, QStringLiteral("OC"));
             QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
-            QVERIFY(!traspaso().modo_consulta);
+            QCOMPARE(contexto_menu().modo_consulta, short(0));
         }
         FiltrosComprasDiarias filtros;
         filtros.desde = filtros.hasta = kDiaCompra;
