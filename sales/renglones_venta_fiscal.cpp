@@ -1,0 +1,237 @@
+#include "sales/renglones_venta_fiscal.h"
+
+#include "core/numeros.h"
+#include "core/rutinas/tasas.h"
+#include "core/valores.h"
+
+#include <cmath>
+
+namespace morvel {
+
+double precio_desde_total_con_iva(double total, double cantidad, double descuento, double porc_iva)
+{
+    const double d = cantidad > 0 ? cantidad : 1.0;
+    const double factor = (1 + porc_iva / 100.0) * (1 - descuento / 100.0) * d;
+    return factor == 0 ? 0 : std::fabs(total) / factor;
+}
+
+TotalesVentaFiscal calcular_totales_documento(const std::vector<RenglonVentaFiscal>& renglones, double porcentaje_descuento,
+                                              const QDate& fecha)
+{
+    TotalesVentaFiscal t;
+    t.porcentaje_descuento = porcentaje_descuento;
+    double gravado = 0, exento = 0, iva = 0, base_b = 0, iva_b = 0;
+    bool hay_b = false;
+    for (const RenglonVentaFiscal& r : renglones) {
+        const double g = r.neto();
+        t.subtotal_renglones += g;
+        if (r.porc_iva > 0)
+            iva += g * r.porc_iva / 100.0;
+        if (r.letra == QLatin1String("E"))
+            exento += g;
+        else if (r.letra == QLatin1String("A") || r.letra == QLatin1String("C") || r.letra == QLatin1String("D"))
+            gravado += g;
+        else if (r.letra == QLatin1String("B")) {
+            hay_b = true;
+            gravado += g;
+            base_b += g;
+            iva_b += g * r.porc_iva / 100.0;
+        }
+    }
+    if (hay_b)
+        t.porcentaje_iva_b = porcentaje_iva_vigente(QStringLiteral("B"), fecha);
+    const double factor = 1 - porcentaje_descuento / 100.0;
+    t.base_imponible = gravado * factor;
+    t.total_exento = exento * factor;
+    t.total_iva = iva * factor;
+    t.total_general = t.total_exento + t.base_imponible + t.total_iva;
+    t.base_letra_b = base_b * factor;
+    t.iva_letra_b = iva_b * factor;
+    return t;
+}
+
+double limitar_descuento_cliente(double porcentaje, double maximo_cliente, bool* excedido)
+{
+    const bool mayor = maximo_cliente > 0 && porcentaje > maximo_cliente;
+    if (excedido)
+        *excedido = mayor;
+    return mayor ? maximo_cliente : porcentaje;
+}
+
+bool porcentaje_desde_monto_descuento(double monto, double subtotal, double& porcentaje)
+{
+    if (subtotal == 0)
+        return false;
+    porcentaje = redondear(monto / subtotal * 100.0, 2);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ModeloRenglonesVentaFiscal::ModeloRenglonesVentaFiscal(QObject* padre) : QAbstractTableModel(padre)
+{
+    renglones_.resize(kLineas);
+}
+
+void ModeloRenglonesVentaFiscal::fijar_permisos(bool modificar_precio, bool modificar_descuento)
+{
+    modificar_precio_ = modificar_precio;
+    modificar_descuento_ = modificar_descuento;
+}
+
+void ModeloRenglonesVentaFiscal::reiniciar()
+{
+    beginResetModel();
+    renglones_.assign(kLineas, RenglonVentaFiscal{});
+    endResetModel();
+}
+
+void ModeloRenglonesVentaFiscal::fijar_renglones(std::vector<RenglonVentaFiscal> renglones)
+{
+    beginResetModel();
+    renglones_ = std::move(renglones);
+    if (renglones_.size() < size_t(kLineas))
+        renglones_.resize(kLineas);
+    endResetModel();
+}
+
+void ModeloRenglonesVentaFiscal::quitar_renglon(int fila)
+{
+    if (fila < 0 || fila >= rowCount())
+        return;
+    beginRemoveRows({}, fila, fila);
+    renglones_.erase(renglones_.begin() + fila);
+    endRemoveRows();
+    if (renglones_.size() < size_t(kLineas)) {
+        beginInsertRows({}, rowCount(), rowCount());
+        renglones_.emplace_back();
+        endInsertRows();
+    }
+}
+
+void ModeloRenglonesVentaFiscal::renglon_cambiado(int fila)
+{
+    emit dataChanged(index(fila, 0), index(fila, kVfColumnas - 1));
+}
+
+bool ModeloRenglonesVentaFiscal::celda_editable(int columna, int fila) const
+{
+    if (columna == kVfCodigo || columna == kVfCantidad)
+        return true;
+    if (columna == kVfDescuento && modificar_descuento_)
+        return true;
+    if (!modificar_precio_)
+        return false;
+    if (columna == kVfPrecio || columna == kVfNeto || columna == kVfTotal)
+        return true;
+    return columna == kVfDescuento && fila > 0;
+}
+
+int ModeloRenglonesVentaFiscal::rowCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : int(renglones_.size());
+}
+
+int ModeloRenglonesVentaFiscal::columnCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : kVfColumnas;
+}
+
+QVariant ModeloRenglonesVentaFiscal::headerData(int seccion, Qt::Orientation o, int rol) const
+{
+    if (rol != Qt::DisplayRole)
+        return {};
+    if (o == Qt::Vertical)
+        return seccion + 1;
+    static const char* const titulos[] = {"Código", "Descripción", "Unidad", "Cantidad", "Precio", "% Dcto", "Monto", "Total"};
+    return seccion < 8 ? QVariant(QString::fromUtf8(titulos[seccion])) : QVariant(QString(QChar(u'A' + seccion)));
+}
+
+QVariant ModeloRenglonesVentaFiscal::data(const QModelIndex& i, int rol) const
+{
+    if (!i.isValid() || (rol != Qt::DisplayRole && rol != Qt::EditRole))
+        return {};
+    const RenglonVentaFiscal& r = renglones_[size_t(i.row())];
+    switch (i.column()) {
+    case kVfCodigo: return r.codigo;
+    case kVfDescripcion: return r.descripcion;
+    case kVfUnidad: return r.unidad;
+    case kVfCantidad: return r.cantidad;
+    case kVfPrecio: return r.precio;
+    case kVfDescuento: return r.descuento;
+    case kVfNeto: return r.neto();
+    case kVfTotal: return r.total();
+    case kVfLetra: return r.letra;
+    case kVfPorcIva: return r.porc_iva;
+    case kVfUnidadArticulo: return r.unidad_articulo;
+    case kVfUnidadVenta: return r.unidad_venta;
+    case kVfCantidadAlmacen: return r.cantidad_almacen;
+    case kVfIdRenglon: return r.id_renglon;
+    case kVfCodigoArticulo: return r.codigo_articulo;
+    case kVfTipoArticulo: return r.tipo_articulo;
+    case kVfLote: return r.lote;
+    case kVfVencimiento: return r.vencimiento;
+    case kVfAlerta: return r.alerta;
+    case kVfRequisicion: return r.requisicion;
+    case kVfTrabajador: return r.trabajador;
+    case kVfPorcComision: return r.porc_comision;
+    case kVfDctoCosto: return r.dcto_costo;
+    case kVfPrecioDolar: return r.precio_dolar;
+    default: return {};
+    }
+}
+
+Qt::ItemFlags ModeloRenglonesVentaFiscal::flags(const QModelIndex& i) const
+{
+    if (!i.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (celda_editable(i.column(), i.row()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModeloRenglonesVentaFiscal::setData(const QModelIndex& i, const QVariant& valor, int rol)
+{
+    if (!i.isValid() || rol != Qt::EditRole)
+        return false;
+    RenglonVentaFiscal& r = renglones_[size_t(i.row())];
+    const QString texto = valor.toString();
+    switch (i.column()) {
+    case kVfCodigo: r.codigo = texto; break;
+    case kVfDescripcion: r.descripcion = texto; break;
+    case kVfUnidad: r.unidad = texto; break;
+    case kVfCantidad: r.cantidad = a_numero(valor); break;
+    case kVfPrecio: r.precio = a_numero(valor); break;
+    case kVfDescuento: r.descuento = a_numero(valor); break;
+    case kVfNeto: {
+        // a typed net amount: the price that gives it
+        const double d = r.cantidad > 0 ? r.cantidad : 1.0;
+        const double f = 1 - r.descuento / 100.0;
+        r.precio = f == 0 ? 0 : std::fabs(a_numero(valor)) / f / d;
+        break;
+    }
+    case kVfTotal: r.precio = precio_desde_total_con_iva(a_numero(valor), r.cantidad, r.descuento, r.porc_iva); break;
+    case kVfLetra: r.letra = texto; break;
+    case kVfPorcIva: r.porc_iva = a_numero(valor); break;
+    case kVfUnidadArticulo: r.unidad_articulo = valor; break;
+    case kVfUnidadVenta: r.unidad_venta = valor; break;
+    case kVfCantidadAlmacen: r.cantidad_almacen = a_numero(valor); break;
+    case kVfIdRenglon: r.id_renglon = a_entero(valor); break;
+    case kVfCodigoArticulo: r.codigo_articulo = texto; break;
+    case kVfTipoArticulo: r.tipo_articulo = texto; break;
+    case kVfLote: r.lote = texto; break;
+    case kVfVencimiento: r.vencimiento = valor; break;
+    case kVfAlerta: r.alerta = a_entero(valor); break;
+    case kVfRequisicion: r.requisicion = texto; break;
+    case kVfTrabajador: r.trabajador = valor; break;
+    case kVfPorcComision: r.porc_comision = a_numero(valor); break;
+    case kVfDctoCosto: r.dcto_costo = a_numero(valor); break;
+    case kVfPrecioDolar: r.precio_dolar = a_numero(valor); break;
+    default: return false;
+    }
+    renglon_cambiado(i.row());
+    return true;
+}
+
+}  // namespace morvel

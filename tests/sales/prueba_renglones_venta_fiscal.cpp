@@ -1,0 +1,133 @@
+// The lines of the fiscal-printer sales form: the two line formulas, a typed amount turned back
+// into a price, the locks, loading more than 50 lines, and the document totals.
+
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "sales/renglones_venta_fiscal.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+RenglonVentaFiscal renglon(double cantidad, double precio, double descuento, const QString& letra, double porc_iva)
+{
+    RenglonVentaFiscal r;
+    r.codigo = r.codigo_articulo = QStringLiteral("A1");
+    r.cantidad = cantidad;
+    r.precio = precio;
+    r.descuento = descuento;
+    r.letra = letra;
+    r.porc_iva = porc_iva;
+    return r;
+}
+
+}  // namespace
+
+class PruebaRenglonesVentaFiscal : public QObject {
+    Q_OBJECT
+private slots:
+    void formulas_y_bloqueos() {
+        ModeloRenglonesVentaFiscal m;
+        QCOMPARE(m.rowCount(), 50);
+        QCOMPARE(m.columnCount(), 24);
+        m.renglon(0) = renglon(2, 50, 10, QStringLiteral("A"), 16);
+        QCOMPARE(m.data(m.index(0, kVfNeto)).toDouble(), 90.0);
+        QCOMPARE(m.data(m.index(0, kVfTotal)).toDouble(), 104.4);
+        // the formulas follow D, E, F and J
+        QVERIFY(m.setData(m.index(0, kVfCantidad), 4));
+        QCOMPARE(m.data(m.index(0, kVfNeto)).toDouble(), 180.0);
+        QVERIFY(m.setData(m.index(0, kVfPorcIva), 8));
+        QCOMPARE(m.data(m.index(0, kVfTotal)).toDouble(), 194.4);
+        // a typed amount with IVA becomes the unit price
+        m.renglon(1) = renglon(2, 0, 0, QStringLiteral("A"), 16);
+        QVERIFY(m.setData(m.index(1, kVfTotal), 116));
+        QCOMPARE(m.renglon(1).precio, 50.0);
+        QCOMPARE(precio_desde_total_con_iva(-116, 0, 0, 16), 100.0);  // no quantity counts as 1, the sign dropped
+        QCOMPARE(precio_desde_total_con_iva(10, 1, 100, 16), 0.0);
+
+        // locks
+        const auto editables = [&](int fila) {
+            QString s;
+            for (int c = 0; c < 8; ++c)
+                s += m.flags(m.index(fila, c)).testFlag(Qt::ItemIsEditable) ? u'1' : u'0';
+            return s;
+        };
+        QCOMPARE(editables(0), QStringLiteral("10010000"));
+        m.fijar_permisos(true, false);
+        QCOMPARE(editables(0), QStringLiteral("10011011"));
+        QCOMPARE(editables(1), QStringLiteral("10011111"));
+        m.fijar_permisos(false, true);
+        QCOMPARE(editables(0), QStringLiteral("10010100"));
+        QVERIFY(!m.flags(m.index(0, kVfLetra)).testFlag(Qt::ItemIsEditable));
+
+        // a document of more than 50 lines loads whole; removing a line keeps 50 rows
+        m.fijar_renglones(std::vector<RenglonVentaFiscal>(73, renglon(1, 1, 0, QStringLiteral("E"), 0)));
+        QCOMPARE(m.rowCount(), 73);
+        m.fijar_renglones({renglon(1, 1, 0, QStringLiteral("E"), 0)});
+        QCOMPARE(m.rowCount(), 50);
+        m.quitar_renglon(0);
+        QCOMPARE(m.rowCount(), 50);
+        QVERIFY(m.renglon(0).vacio());
+    }
+
+    void totales_del_documento_data() {
+        QTest::addColumn<QList<double>>("cantidades");
+        QTest::addColumn<QList<double>>("precios");
+        QTest::addColumn<QList<double>>("descuentos");
+        QTest::addColumn<QStringList>("letras");
+        QTest::addColumn<QList<double>>("tasas");
+        QTest::addColumn<double>("descuento_doc");
+        // subtotal, base, exempt, IVA, total, base B, IVA B, % B
+        QTest::addColumn<QList<double>>("esperado");
+        QTest::newRow("sin renglones") << QList<double>{} << QList<double>{} << QList<double>{} << QStringList{}
+                                       << QList<double>{} << 0.0 << QList<double>{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("gravado y exento con descuento del documento")
+            << QList<double>{1, 1} << QList<double>{100, 50} << QList<double>{0, 0} << QStringList{"A", "E"}
+            << QList<double>{16, 0} << 10.0 << QList<double>{150, 90, 45, 14.4, 149.4, 0, 0, 0};
+        QTest::newRow("descuento de renglón y letra B")
+            << QList<double>{2, 1} << QList<double>{100, 200} << QList<double>{50, 0} << QStringList{"B", "A"}
+            << QList<double>{8, 16} << 0.0 << QList<double>{300, 300, 0, 40, 340, 100, 8, 8};
+        QTest::newRow("tasa del decreto (D) y una b minúscula que no es B")
+            << QList<double>{1, 1} << QList<double>{100, 100} << QList<double>{0, 0} << QStringList{"D", "b"}
+            << QList<double>{10, 8} << 0.0 << QList<double>{200, 100, 0, 18, 118, 0, 0, 0};
+    }
+    void totales_del_documento() {
+        EmpresaPrueba e(Esquema::Completa);
+        e.conexion().ejecutar(QStringLiteral("DELETE FROM iva"));
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('B', ?, 9), ('B', ?, 8)"),
+                              {QDate(2020, 1, 1), QDate(2025, 1, 1)});
+        QFETCH(QList<double>, cantidades);
+        QFETCH(QList<double>, precios);
+        QFETCH(QList<double>, descuentos);
+        QFETCH(QStringList, letras);
+        QFETCH(QList<double>, tasas);
+        QFETCH(double, descuento_doc);
+        QFETCH(QList<double>, esperado);
+        std::vector<RenglonVentaFiscal> lineas(50);  // empty lines count nothing
+        for (int i = 0; i < cantidades.size(); ++i)
+            lineas[size_t(i)] = renglon(cantidades[i], precios[i], descuentos[i], letras[i], tasas[i]);
+        const TotalesVentaFiscal t = calcular_totales_documento(lineas, descuento_doc, QDate(2025, 3, 10));
+        const QList<double> obtenido{t.subtotal_renglones, t.base_imponible, t.total_exento, t.total_iva,
+                                     t.total_general, t.base_letra_b, t.iva_letra_b, t.porcentaje_iva_b};
+        for (int i = 0; i < obtenido.size(); ++i)
+            QVERIFY2(qFuzzyCompare(1 + obtenido[i], 1 + esperado[i]),
+                     qPrintable(QStringLiteral("%1: %2 <> %3").arg(i).arg(obtenido[i]).arg(esperado[i])));
+    }
+
+    void descuento_del_cliente() {
+        bool excedido = false;
+        QCOMPARE(limitar_descuento_cliente(15, 10, &excedido), 10.0);
+        QVERIFY(excedido);
+        QCOMPARE(limitar_descuento_cliente(15, 0, &excedido), 15.0);  // no maximum: anything goes
+        QVERIFY(!excedido);
+        double p = -1;
+        QVERIFY(porcentaje_desde_monto_descuento(10, 30, p));
+        QCOMPARE(p, 33.33);
+        QVERIFY(!porcentaje_desde_monto_descuento(10, 0, p));
+    }
+};
+
+MORVEL_TEST_DB(PruebaRenglonesVentaFiscal)
+#include "prueba_renglones_venta_fiscal.moc"
