@@ -3,7 +3,10 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/numeros.h"
+#include "core/negocio/cobros.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -15,7 +18,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -279,6 +284,47 @@ bool tomar_pago_directo(const QString& beneficiario, const QDate& fecha, double 
     const bool cancelada = traspaso().fiscal_accion_texto == QLatin1String("Anular");
     traspaso().fiscal_accion_texto = QString();
     return cancelada;
+}
+
+PagoVentaResultado registrar_pago_venta(PagoVentaMostrada v)
+{
+    if (v.tasa_dolar == 0)
+        v.tasa_dolar = tasa_dolar_vigente(QDate(1900, 1, 1));
+    precio_articulo_elegido() = v.tasa_dolar;
+    Traspaso& t = traspaso();
+    t.documento_tipo_pago = v.cliente_tipo;
+    t.documento_cliente = v.cliente;
+    t.documento_tipo = t.tipo_doc_seleccionado = v.tipo;
+    if (permite_pago_tipo_doc(v.tipo) == 0)
+        return PagoVentaResultado::NoAplica;
+    t.documento_numero = v.numero;
+    const int numero = a_entero(v.numero);
+    const double cobrado = total_cobrado_documento(v.tipo, numero);
+    const double saldo = calcular_deuda_venta(v.tipo, numero) + sumar_notas_credito_venta(v.tipo, numero) +
+                         sumar_notas_debito_venta(v.tipo, numero) - cobrado;
+    if (!(saldo > 0)) {
+        abrir_formulario_registrado(QStringLiteral("FrmCxC"), QStringLiteral("Cuentas por Cobrar"));
+        return PagoVentaResultado::Consultado;
+    }
+    t.valida_abono = v.dias == 0;
+    if (empresa().empresa_impresora_fiscal < 1) {
+        t.fecha_reporte = v.fecha;
+        QWidget* f = formulario(QStringLiteral("FrmPagos"));
+        if (!f) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos")));
+            return PagoVentaResultado::Pagos;
+        }
+        const QString texto_saldo = formatear_numero(saldo, empresa().formato_numero);
+        for (const auto& [control, texto] : {std::pair{"txtBeneficiario", v.nombre}, std::pair{"txtSaldo", texto_saldo},
+                                             std::pair{"txtMonto", texto_saldo}})
+            if (auto* caja = f->findChild<QLineEdit*>(QString::fromLatin1(control)))
+                caja->setText(texto);
+        QCoreApplication::processEvents();
+        mostrar_formulario_modal(f);
+        return PagoVentaResultado::Pagos;
+    }
+    return tomar_pago_directo(v.nombre, v.fecha, v.total_igtf - cobrado) ? PagoVentaResultado::Cancelado
+                                                                         : PagoVentaResultado::Directo;
 }
 
 }  // namespace morvel

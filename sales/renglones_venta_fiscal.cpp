@@ -1,8 +1,15 @@
 #include "sales/renglones_venta_fiscal.h"
 
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/existencias.h"
+#include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/rutinas/tasas.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
 
 #include <cmath>
 
@@ -64,6 +71,114 @@ bool porcentaje_desde_monto_descuento(double monto, double subtotal, double& por
         return false;
     porcentaje = redondear(monto / subtotal * 100.0, 2);
     return true;
+}
+
+int columna_factor_precio(int nivel_precio, int sel_precio_articulo)
+{
+    if (nivel_precio >= 2 && nivel_precio <= 4)
+        return nivel_precio;
+    return sel_precio_articulo >= 1 && sel_precio_articulo <= 4 ? sel_precio_articulo : 0;
+}
+
+bool buscar_articulo_precio(const QString& codigo, double cantidad, int nivel_precio, bool precio_por_factor,
+                            double tasa_dolar, double precio_actual, const QDate& fecha, ArticuloPrecioFiscal& a)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.codigo, a.descripcion, u.uni_des, a.precio, a.tipoiva, u.uni_id, a.tipoart, a.caracteristica, "
+                            "a.factor, a.factor2, a.factor3, a.factor4, a.dcto, a.sel_precio "
+                            "FROM articulos a LEFT JOIN unidad u ON a.cod_uni = u.uni_id "
+                            "WHERE a.codigo = ? OR a.codigo_barra = ?"),
+             {codigo, codigo});
+    if (rs.eof())
+        return false;
+    ArticuloPrecioFiscal r;
+    const QString caracteristica = rs.texto(QStringLiteral("caracteristica"));
+    r.descripcion = caracteristica.trimmed().isEmpty() ? rs.texto(QStringLiteral("descripcion")) : caracteristica;
+    r.unidad_descripcion = rs.texto(QStringLiteral("uni_des"));
+    if (!precio_por_factor) {
+        r.precio = buscar_precio_por_cantidad(rs.texto(QStringLiteral("codigo")), cantidad, rs.doble(QStringLiteral("precio")));
+    } else {
+        static const char* const columnas[] = {"", "factor", "factor2", "factor3", "factor4"};
+        const int col = columna_factor_precio(nivel_precio, rs.entero(QStringLiteral("sel_precio")));
+        r.precio = col > 0 ? tasa_dolar * rs.doble(QString::fromLatin1(columnas[col])) : precio_actual;
+    }
+    r.descuento = rs.doble(QStringLiteral("dcto"));
+    r.letra = rs.texto(QStringLiteral("tipoiva"));
+    r.porc_iva = porcentaje_iva_vigente(r.letra.trimmed(), fecha);
+    r.unidad = rs.campo(QStringLiteral("uni_id"));
+    r.tipo = rs.texto(QStringLiteral("tipoart"));
+    a = r;
+    return true;
+}
+
+double limitar_cantidad_existencia(double cantidad, double existencia)
+{
+    if (cantidad > existencia)
+        return existencia < 0 ? 0 : existencia;
+    return cantidad;
+}
+
+double validar_cantidad(const QString& codigo, double cantidad, int almacen, const QString& lote, bool permite_negativo)
+{
+    if (permite_negativo || !articulo_no_es_servicio(codigo))
+        return cantidad;
+    const int ubicacion = buscar_ubicacion_venta(almacen);
+    const double existencia = existencia_articulo_a_fecha(codigo, hoy(), almacen, ubicacion, lote.trimmed());
+    return limitar_cantidad_existencia(cantidad, existencia);
+}
+
+double cantidad_en_unidad_articulo(const QString& codigo, double cantidad, const QVariant& unidad_articulo,
+                                   const QVariant& unidad_venta)
+{
+    bool ok = false;
+    const int articulo = unidad_articulo.toString().trimmed().toInt(&ok);
+    const int venta = a_entero(unidad_venta);
+    if (!ok || articulo <= 0 || venta <= 0 || articulo == venta)
+        return cantidad;
+    Traspaso& t = traspaso();
+    t.conversion_unidad = articulo;
+    t.articulo_codigo = codigo;
+    cargar_conversion_unidad(venta);
+    return convertir_cantidad_unidad(cantidad);
+}
+
+std::vector<FaltanteSubarticulo> validar_existencia_subarticulos(const std::vector<RenglonVentaFiscal>& renglones,
+                                                                 int almacen)
+{
+    std::vector<FaltanteSubarticulo> faltantes;
+    const int ubicacion = buscar_ubicacion_venta(almacen);
+    for (const RenglonVentaFiscal& r : renglones) {
+        if (r.codigo.trimmed().isEmpty() || r.descripcion.trimmed().isEmpty() || r.cantidad == 0 || r.precio == 0)
+            continue;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT s.cod_det, a.descripcion, s.cantidad FROM sub_articulos s "
+                                "INNER JOIN articulos a ON s.cod_det = a.codigo WHERE s.cod_art = ?"),
+                 {r.codigo.trimmed()});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString componente = rs.texto(QStringLiteral("cod_det"));
+            const double necesario = rs.doble(QStringLiteral("cantidad")) * r.cantidad;
+            const double existencia = existencia_articulo_a_fecha(componente, hoy(), almacen, ubicacion);
+            if (existencia < necesario)
+                faltantes.push_back({r.descripcion, componente, rs.texto(QStringLiteral("descripcion")), existencia - necesario});
+        }
+    }
+    return faltantes;
+}
+
+bool validar_precio_renglones(const std::vector<RenglonVentaFiscal>& renglones)
+{
+    for (const RenglonVentaFiscal& r : renglones)
+        if (!r.codigo.trimmed().isEmpty() && !r.descripcion.trimmed().isEmpty() && r.precio == 0)
+            return false;
+    return true;
+}
+
+bool tiene_letra_b(const std::vector<RenglonVentaFiscal>& renglones)
+{
+    for (const RenglonVentaFiscal& r : renglones)
+        if (r.letra == QLatin1String("B"))
+            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -88,6 +88,54 @@ double limitar_descuento_cliente(double porcentaje, double maximo_cliente, bool*
 // is 0.
 bool porcentaje_desde_monto_descuento(double monto, double subtotal, double& porcentaje);
 
+// ---- the article of a line
+struct ArticuloPrecioFiscal {
+    QString descripcion;        // `caracteristica` when not blank, else `descripcion`
+    QString unidad_descripcion;
+    double precio = 0;
+    double descuento = 0;       // the article's line discount %
+    QString letra;
+    double porc_iva = 0;        // of the letter at the document date
+    QVariant unidad;
+    QString tipo;
+};
+// The factor column that prices an article when prices go by factor: by the client's level
+// (2 to 4), else by the article's own `sel_precio` (1 to 4); 0 when none applies.
+int columna_factor_precio(int nivel_precio, int sel_precio_articulo);
+// Looks an article up by code or bar code (the first row found). Without prices by factor the
+// price is the quantity range price (else the article's); with them `tasa_dolar` × the factor
+// column, and an article with no applicable column keeps `precio_actual`. False when there is no
+// such article (nothing filled). Database errors reach the caller.
+bool buscar_articulo_precio(const QString& codigo, double cantidad, int nivel_precio, bool precio_por_factor,
+                            double tasa_dolar, double precio_actual, const QDate& fecha, ArticuloPrecioFiscal& a);
+
+// ---- line checks
+// The quantity that may be sold: `cantidad` for a service, an unknown article or when negative
+// stock is allowed; else capped at the stock (0 when the stock is negative).
+double limitar_cantidad_existencia(double cantidad, double existencia);
+// The same against the stock of the article today in the warehouse's sale location (one lot when
+// `lote` is not empty). `permite_negativo` is the company option `negativo`.
+double validar_cantidad(const QString& codigo, double cantidad, int almacen, const QString& lote, bool permite_negativo);
+// The quantity in the article's own unit: converted when the selling unit differs from it.
+double cantidad_en_unidad_articulo(const QString& codigo, double cantidad, const QVariant& unidad_articulo,
+                                   const QVariant& unidad_venta);
+
+// A kit component that the sale would leave short.
+struct FaltanteSubarticulo {
+    QString renglon;       // the line's description
+    QString codigo;        // the component
+    QString descripcion;
+    double existencia = 0;  // the component's stock less the quantity needed (negative)
+};
+// The components short for the lines with code, description, quantity and price (the warehouse's
+// sale location, today, all lots). Database errors reach the caller.
+std::vector<FaltanteSubarticulo> validar_existencia_subarticulos(const std::vector<RenglonVentaFiscal>& renglones,
+                                                                 int almacen);
+// False when a line with code and description has price 0.
+bool validar_precio_renglones(const std::vector<RenglonVentaFiscal>& renglones);
+// True when a line has the IVA letter "B".
+bool tiene_letra_b(const std::vector<RenglonVentaFiscal>& renglones);
+
 // The grid's lines as a table model: 50 empty lines after reiniciar(); G and H are computed,
 // never stored; a typed H (when prices may be changed) is turned back into the unit price.
 class ModeloRenglonesVentaFiscal : public QAbstractTableModel {

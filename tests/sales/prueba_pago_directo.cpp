@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -281,6 +283,76 @@ private slots:
         QVERIFY(!tomar_pago_directo(QStringLiteral("ACME C.A."), kFecha, 240));
         guion().verificar();
         QCOMPARE(valor_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")).toInt(), 1);
+    }
+
+    void pago_de_la_venta_mostrada() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        preparar_pago(c, 400);
+        registrar_formularios_ventas();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = -1 WHERE td_tipo = 'FC'"));
+        c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_fiscal, td_ne, td_pago) VALUES ('ZZ', 'Sin pago', 0, 0, 0)"));
+        registrar_pago_directo(c, pago(QStringLiteral("CJ"), {{QStringLiteral("EF"), 100, {}, {}}}, 400));
+        PagoVentaMostrada v;
+        v.tipo = QStringLiteral("FC");
+        v.numero = QStringLiteral("7");
+        v.cliente_tipo = QStringLiteral("J");
+        v.cliente = QStringLiteral("301234567");
+        v.nombre = QStringLiteral("ACME C.A.");
+        v.fecha = kFecha;
+        v.total_igtf = 412;  // 400 and 12 of IGTF
+        v.tasa_dolar = 40;
+
+        // with a fiscal printer: the direct payment of what is left to collect
+        empresa().empresa_impresora_fiscal = 1;
+        double total_mostrado = -1;
+        guion().responder_modal([&](QDialog& d) {
+            auto& f = static_cast<FrmPagoDirecto&>(d);
+            total_mostrado = a_numero(f.fpPagos->item(FrmPagoDirecto::kFilaTotalDocumento, 3)->text());
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma cancelar");
+            f.cmdCancelar->click();
+            return f.result();
+        }, QStringLiteral("FrmPagoDirecto"));
+        QCOMPARE(registrar_pago_venta(v), PagoVentaResultado::Cancelado);
+        guion().verificar();
+        QCOMPARE(total_mostrado, 312.0);
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("301234567"));
+        QCOMPARE(precio_articulo_elegido(), 40.0);
+
+        // without one: the payment form, with the payer and the balance handed over
+        registrar_formulario(QStringLiteral("FrmPagos"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmPagos"));
+            for (const char* n : {"txtBeneficiario", "txtSaldo", "txtMonto"})
+                (new QLineEdit(d))->setObjectName(QString::fromLatin1(n));
+            return d;
+        });
+        registrar_formulario(QStringLiteral("FrmCxC"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmCxC"));
+            return d;
+        });
+        empresa().empresa_impresora_fiscal = 0;
+        QStringList entregado;
+        guion().responder_modal([&](QDialog& d) {
+            for (const char* n : {"txtBeneficiario", "txtSaldo", "txtMonto"})
+                entregado << d.findChild<QLineEdit*>(QString::fromLatin1(n))->text();
+            return int(QDialog::Accepted);
+        }, QStringLiteral("FrmPagos"));
+        QCOMPARE(registrar_pago_venta(v), PagoVentaResultado::Pagos);
+        guion().verificar();
+        QCOMPARE(entregado, (QStringList{"ACME C.A.", "300,00", "300,00"}));
+        QCOMPARE(traspaso().fecha_reporte, kFecha);
+        QVERIFY(traspaso().valida_abono);  // no credit days
+
+        // nothing owed: the receivables form; a type without payment: nothing
+        c.ejecutar(QStringLiteral("UPDATE ren_cxc SET monto = 400"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmCxC"));
+        QCOMPARE(registrar_pago_venta(v), PagoVentaResultado::Consultado);
+        guion().verificar();
+        v.tipo = QStringLiteral("ZZ");
+        QCOMPARE(registrar_pago_venta(v), PagoVentaResultado::NoAplica);
+        QVERIFY(guion().cajas().isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "sales/renglones_venta_fiscal.h"
+#include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
 using namespace morvel;
@@ -126,6 +127,77 @@ private slots:
         QVERIFY(porcentaje_desde_monto_descuento(10, 30, p));
         QCOMPARE(p, 33.33);
         QVERIFY(!porcentaje_desde_monto_descuento(10, 0, p));
+    }
+
+    void articulo_y_precio() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET codigo_barra = '7590001', caracteristica = 'Harina 1 kg', dcto = 5, "
+                                  "factor = 2, factor2 = 3, factor3 = 4, factor4 = 5, sel_precio = 2 WHERE codigo = 'A1'"));
+        ArticuloPrecioFiscal a;
+        QVERIFY(!buscar_articulo_precio(QStringLiteral("NADA"), 1, 1, false, 40, 0, kHoy, a));
+        QVERIFY(buscar_articulo_precio(QStringLiteral("7590001"), 1, 1, false, 40, 0, kHoy, a));
+        QCOMPARE(a.descripcion, QStringLiteral("Harina 1 kg"));
+        QCOMPARE(a.precio, 100.0);
+        QCOMPARE(a.descuento, 5.0);
+        QCOMPARE(a.letra, QStringLiteral("A"));
+        QCOMPARE(a.porc_iva, 16.0);
+        // prices by factor: the client's level first, else the article's own column
+        QVERIFY(buscar_articulo_precio(QStringLiteral("A1"), 1, 1, true, 40, 0, kHoy, a));
+        QCOMPARE(a.precio, 120.0);
+        QVERIFY(buscar_articulo_precio(QStringLiteral("A1"), 1, 4, true, 40, 0, kHoy, a));
+        QCOMPARE(a.precio, 200.0);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET sel_precio = 7 WHERE codigo = 'A1'"));
+        QVERIFY(buscar_articulo_precio(QStringLiteral("A1"), 1, 1, true, 40, 33, kHoy, a));
+        QCOMPARE(a.precio, 33.0);
+        QCOMPARE(columna_factor_precio(3, 1), 3);
+        QCOMPARE(columna_factor_precio(9, 4), 4);
+        QCOMPARE(columna_factor_precio(1, 0), 0);
+    }
+
+    void existencias_unidades_y_kits() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();  // A1: 10 in Principal; B1: 10 in Sucursal only; S1 a service
+        Conexion& c = e.conexion();
+        // the cap
+        QCOMPARE(validar_cantidad(QStringLiteral("A1"), 15, d.almacen, {}, false), 10.0);
+        QCOMPARE(validar_cantidad(QStringLiteral("A1"), 4, d.almacen, {}, false), 4.0);
+        QCOMPARE(validar_cantidad(QStringLiteral("B1"), 4, d.almacen, {}, false), 0.0);
+        QCOMPARE(validar_cantidad(QStringLiteral("S1"), 15, d.almacen, {}, false), 15.0);
+        QCOMPARE(validar_cantidad(QStringLiteral("NO-EXISTE"), 15, d.almacen, {}, false), 15.0);
+        QCOMPARE(validar_cantidad(QStringLiteral("A1"), 15, d.almacen, {}, true), 15.0);
+        QCOMPARE(limitar_cantidad_existencia(5, -2), 0.0);
+        QCOMPARE(limitar_cantidad_existencia(5, 3), 3.0);
+
+        // a box of 12 sold: the stock unit holds 24
+        c.ejecutar(QStringLiteral("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES ('A1', 1, 2, 12, 'Multiplica')"));
+        QCOMPARE(cantidad_en_unidad_articulo(QStringLiteral("A1"), 2, QStringLiteral("1"), 2), 24.0);
+        QCOMPARE(cantidad_en_unidad_articulo(QStringLiteral("A1"), 2, QStringLiteral("1"), 1), 2.0);
+        QCOMPARE(cantidad_en_unidad_articulo(QStringLiteral("A1"), 2, QStringLiteral(""), 2), 2.0);
+
+        // a kit of 2 × A1 and 1 × B1, 3 sold from Principal: B1 is short by 3
+        articulo_ventas(QStringLiteral("K1"), QStringLiteral("Inventario"), 90, QStringLiteral("A"), d.almacen);
+        c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('K1', 'A1', 2), ('K1', 'B1', 1)"));
+        RenglonVentaFiscal kit = renglon(3, 90, 0, QStringLiteral("A"), 16);
+        kit.codigo = QStringLiteral("K1");
+        kit.descripcion = QStringLiteral("Combo");
+        const std::vector<FaltanteSubarticulo> f = validar_existencia_subarticulos({kit, RenglonVentaFiscal{}}, d.almacen);
+        QCOMPARE(f.size(), size_t(1));
+        QCOMPARE(f[0].renglon, QStringLiteral("Combo"));
+        QCOMPARE(f[0].codigo, QStringLiteral("B1"));
+        QCOMPARE(f[0].descripcion, QStringLiteral("Artículo B1"));
+        QCOMPARE(f[0].existencia, -3.0);
+        kit.cantidad = 6;  // 12 of A1 now short too
+        QCOMPARE(validar_existencia_subarticulos({kit}, d.almacen).size(), size_t(2));
+        QVERIFY(validar_existencia_subarticulos({kit}, d.almacen2).size() == 1);  // B1 there, A1 not
+        kit.precio = 0;  // a line without price is not examined
+        QVERIFY(validar_existencia_subarticulos({kit}, d.almacen).empty());
+        QVERIFY(!validar_precio_renglones({kit}));
+        QVERIFY(validar_precio_renglones({RenglonVentaFiscal{}}));
+        QVERIFY(!tiene_letra_b({kit}));
+        kit.letra = QStringLiteral("B");
+        QVERIFY(tiene_letra_b({kit}));
     }
 };
 
