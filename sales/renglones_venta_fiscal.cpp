@@ -73,6 +73,23 @@ bool porcentaje_desde_monto_descuento(double monto, double subtotal, double& por
     return true;
 }
 
+QString item_tipo_documento_fiscal(const QString& tipo, bool automatico)
+{
+    return tipo.trimmed() + QString(500, u' ') + (automatico ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+QString codigo_item_tipo_documento(const QString& item)
+{
+    const qsizetype blancos = item.indexOf(QString(5, u' '));
+    return (blancos < 0 ? item : item.left(blancos)).trimmed();
+}
+
+bool numeracion_automatica_item(const QString& item)
+{
+    const qsizetype blancos = item.indexOf(QString(5, u' '));
+    return blancos >= 0 && a_entero(item.mid(blancos).trimmed()) != 0;
+}
+
 int columna_factor_precio(int nivel_precio, int sel_precio_articulo)
 {
     if (nivel_precio >= 2 && nivel_precio <= 4)

@@ -88,6 +88,12 @@ double limitar_descuento_cliente(double porcentaje, double maximo_cliente, bool*
 // is 0.
 bool porcentaje_desde_monto_descuento(double monto, double subtotal, double& porcentaje);
 
+// ---- the document-type list: each item holds the type code, 500 blanks and the type's
+// automatic-numbering flag. The code is always read whole, the same way everywhere.
+QString item_tipo_documento_fiscal(const QString& tipo, bool automatico);
+QString codigo_item_tipo_documento(const QString& item);
+bool numeracion_automatica_item(const QString& item);
+
 // ---- the article of a line
 struct ArticuloPrecioFiscal {
     QString descripcion;        // `caracteristica` when not blank, else `descripcion`

@@ -117,6 +117,18 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 <> %3").arg(i).arg(obtenido[i]).arg(esperado[i])));
     }
 
+    void item_del_tipo_de_documento() {
+        // a long code is never cut, whatever part of the form reads it
+        const QString item = item_tipo_documento_fiscal(QStringLiteral("FACTURAS DE MOSTRADOR 2026"), true);
+        QCOMPARE(codigo_item_tipo_documento(item), QStringLiteral("FACTURAS DE MOSTRADOR 2026"));
+        QVERIFY(numeracion_automatica_item(item));
+        const QString manual = item_tipo_documento_fiscal(QStringLiteral("FC"), false);
+        QCOMPARE(codigo_item_tipo_documento(manual), QStringLiteral("FC"));
+        QVERIFY(!numeracion_automatica_item(manual));
+        QCOMPARE(codigo_item_tipo_documento(QStringLiteral("NE")), QStringLiteral("NE"));
+        QVERIFY(!numeracion_automatica_item(QStringLiteral("NE")));
+    }
+
     void descuento_del_cliente() {
         bool excedido = false;
         QCOMPARE(limitar_descuento_cliente(15, 10, &excedido), 10.0);
