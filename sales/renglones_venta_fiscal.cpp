@@ -128,6 +128,45 @@ bool buscar_articulo_precio(const QString& codigo, double cantidad, int nivel_pr
     return true;
 }
 
+std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo, int numero)
+{
+    std::vector<RenglonVentaFiscal> renglones;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.tipo_iva, r.porc_iva, r.cod_uni, "
+                            "r.cod_aux, r.cant_alm, r.id_renglon, r.nro_lote, r.fecha_vcto, r.alerta, r.requisicion, "
+                            "r.id_comi, r.comision, r.descontar, r.dolar_ref, a.tipoart, u.uni_des "
+                            "FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
+                            "LEFT JOIN unidad u ON u.uni_id = r.cod_aux "
+                            "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
+             {tipo, numero});
+    for (; !rs.eof(); rs.siguiente()) {
+        RenglonVentaFiscal r;
+        r.codigo = r.codigo_articulo = rs.texto(QStringLiteral("codart"));
+        r.descripcion = rs.texto(QStringLiteral("desc_art"));
+        r.unidad = rs.texto(QStringLiteral("uni_des"));
+        r.cantidad = rs.doble(QStringLiteral("cantidad"));
+        r.precio = rs.doble(QStringLiteral("precio"));
+        r.descuento = rs.doble(QStringLiteral("dcto"));
+        r.letra = rs.texto(QStringLiteral("tipo_iva"));
+        r.porc_iva = rs.doble(QStringLiteral("porc_iva"));
+        r.unidad_articulo = rs.campo(QStringLiteral("cod_uni"));
+        r.unidad_venta = rs.campo(QStringLiteral("cod_aux"));
+        r.cantidad_almacen = rs.doble(QStringLiteral("cant_alm"));
+        r.id_renglon = rs.entero(QStringLiteral("id_renglon"));
+        r.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
+        r.lote = rs.texto(QStringLiteral("nro_lote"));
+        r.vencimiento = rs.campo(QStringLiteral("fecha_vcto"));
+        r.alerta = rs.entero(QStringLiteral("alerta"));
+        r.requisicion = rs.texto(QStringLiteral("requisicion"));
+        r.trabajador = rs.campo(QStringLiteral("id_comi"));
+        r.porc_comision = rs.doble(QStringLiteral("comision"));
+        r.dcto_costo = rs.doble(QStringLiteral("descontar"));
+        r.precio_dolar = rs.doble(QStringLiteral("dolar_ref"));
+        renglones.push_back(std::move(r));
+    }
+    return renglones;
+}
+
 double limitar_cantidad_existencia(double cantidad, double existencia)
 {
     if (cantidad > existencia)

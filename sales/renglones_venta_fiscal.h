@@ -115,6 +115,13 @@ int columna_factor_precio(int nivel_precio, int sel_precio_articulo);
 bool buscar_articulo_precio(const QString& codigo, double cantidad, int nivel_precio, bool precio_por_factor,
                             double tasa_dolar, double precio_actual, const QDate& fecha, ArticuloPrecioFiscal& a);
 
+// ---- a stored document's lines
+// The lines of the stored sales document as the grid shows them, in line order, every line however
+// many (a line whose article no longer exists is left out): column C the description of the unit in
+// `cod_aux` when it names one, O the article code again, P the article's type. Database errors
+// reach the caller.
+std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo, int numero);
+
 // ---- line checks
 // The quantity that may be sold: `cantidad` for a service, an unknown article or when negative
 // stock is allowed; else capped at the stock (0 when the stock is negative).

@@ -168,6 +168,37 @@ private slots:
         QCOMPARE(columna_factor_precio(1, 0), 0);
     }
 
+    void documento_guardado_se_carga_entero() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (7, 'CAJA')"));
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, status) "
+                                  "VALUES ('FC', 3, 'J', '301234567', ?, 0, 'PENDIENTE')"),
+                   {kHoy});
+        for (int i = 73; i >= 1; --i)
+            c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, dcto, tipo_iva, "
+                                      "porc_iva, cod_uni, cod_aux, cant_alm, id_renglon, nro_lote, alerta, requisicion, comision, "
+                                      "descontar, dolar_ref) VALUES ('FC', 3, ?, 'Línea', ?, 10, 5, 'A', 16, 1, ?, ?, ?, 'L-1', 1, "
+                                      "'R-9', 2, 0, 0.25)"),
+                       {i == 1 ? QStringLiteral("S1") : QStringLiteral("A1"), i, i == 1 ? QVariant(7) : QVariant(), i * 12, i});
+        const std::vector<RenglonVentaFiscal> r = leer_renglones_venta_fiscal(QStringLiteral("FC"), 3);
+        QCOMPARE(r.size(), size_t(73));
+        QCOMPARE(r[0].codigo, QStringLiteral("S1"));
+        QCOMPARE(r[0].codigo_articulo, QStringLiteral("S1"));
+        QCOMPARE(r[0].tipo_articulo, QStringLiteral("Servicio"));
+        QCOMPARE(r[0].unidad, QStringLiteral("CAJA"));
+        QCOMPARE(r[0].cantidad_almacen, 12.0);
+        QCOMPARE(r[0].lote, QStringLiteral("L-1"));
+        QCOMPARE(r[0].precio_dolar, 0.25);
+        QCOMPARE(r[72].id_renglon, 73);
+        QCOMPARE(r[72].unidad, QString());
+        QCOMPARE(r[72].neto(), 73 * 10 * 0.95);
+        ModeloRenglonesVentaFiscal m;
+        m.fijar_renglones(r);
+        QCOMPARE(m.rowCount(), 73);
+    }
+
     void existencias_unidades_y_kits() {
         EmpresaPrueba e(Esquema::Iniciada);
         const DatosVentas d = preparar_ventas();  // A1: 10 in Principal; B1: 10 in Sucursal only; S1 a service
