@@ -1220,11 +1220,7 @@ void FrmCli::ver_documentos()
 
 void FrmCli::abrir_venta()
 {
-    const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
-    if (fiscal)
-        abrir_formulario_registrado(QStringLiteral("FrmVtasD"), QStringLiteral("Ventas"));
-    else
-        abrir_formulario_registrado(QStringLiteral("FrmVentas"), QStringLiteral("Ventas"));
+    abrir_formulario_registrado(formulario_documento_venta(), QStringLiteral("Ventas"));
 }
 
 void FrmCli::abrir_documento()

@@ -198,9 +198,7 @@ void FrmDetClientes::abrir_documento(int fila) {
     t.reporte_origen = false;
     t.reporte_desde_grid = true;
     t.reporte_modo = 0;
-    const AjustesEmpresa& e = empresa();
-    mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
-                                                                                                  : QStringLiteral("FrmVentas"));
+    mostrar_formulario_por_nombre(formulario_documento_venta());
 }
 
 void FrmDetClientes::abrir_presupuesto_web() {

@@ -338,10 +338,7 @@ void FrmVentasDiarias::procesar_movimientos(const QString& tipo_doc, const QStri
 }
 
 void FrmVentasDiarias::abrir_formulario_venta() {
-    const AjustesEmpresa& emp = empresa();
-    const QString nombre = (emp.empresa_distribuidor != 0 || emp.empresa_impresora_fiscal != 0) ? QStringLiteral("FrmVtasD")
-                                                                                                : QStringLiteral("FrmVentas");
-    if (QWidget* f = formulario(nombre))
+    if (QWidget* f = formulario(formulario_documento_venta()))
         mostrar_formulario_modal(f);
     else
         mostrar_informacion(mensaje_no_disponible(QStringLiteral("Ventas")));

@@ -5,6 +5,7 @@
 #include "sales/frm_cerrar_doc.h"
 #include "sales/frm_gen_nc.h"
 #include "sales/frm_gncd.h"
+#include "sales/frm_pago_directo.h"
 #include "sales/frm_ventas.h"
 
 namespace morvel {
@@ -16,6 +17,7 @@ void registrar_formularios_ventas()
     registrar_formulario(QStringLiteral("FrmGNCD"), [] { return new FrmGNCD; });
     registrar_formulario(QStringLiteral("FrmCerrarDoc"), [] { return new FrmCerrarDoc; });
     registrar_formulario(QStringLiteral("FrmAprobar"), [] { return new FrmAprobar; });
+    registrar_formulario(QStringLiteral("FrmPagoDirecto"), [] { return new FrmPagoDirecto; });
 }
 
 }  // namespace morvel

@@ -75,6 +75,12 @@ bool es_tipo_doc_fiscal(const QString& tipo) { return leer_con_aviso<bool>(tipo,
 short maximo_lineas_tipo_doc(const QString& tipo) { return leer_con_aviso<short>(tipo, QStringLiteral("td_ml"), true, a_corto); }
 bool usa_ultimo_costo_tipo_doc(const QString& tipo) { return leer_con_aviso<bool>(tipo, QStringLiteral("td_uci"), true, a_bandera); }
 
+QString formulario_documento_venta() {
+    const AjustesEmpresa& e = empresa();
+    return e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
+                                                                          : QStringLiteral("FrmVentas");
+}
+
 QString clase_tipo_documento(const QString& tipo) {
     try {
         QString r = QStringLiteral("PS");

@@ -27,6 +27,11 @@ bool es_tipo_doc_fiscal(const QString& tipo);
 short maximo_lineas_tipo_doc(const QString& tipo);
 bool usa_ultimo_costo_tipo_doc(const QString& tipo);
 
+// The form that shows a sales document: "FrmVtasD" (the fiscal-printer sales form) when the
+// company works in distributor mode or with a fiscal printer, else "FrmVentas". Every opener of
+// a sales document asks this.
+QString formulario_documento_venta();
+
 // "FI" fiscal, else "NE" delivery note, else "PS"; empty text on failure.
 QString clase_tipo_documento(const QString& tipo);
 // IVA account: lado 1 sales, 2 purchases, any other the non-deductible purchase account.
