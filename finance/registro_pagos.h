@@ -3,7 +3,8 @@
 
 namespace morvel {
 
-// Registers the payment dialog (FrmPagos) for the document forms that open it by name.
+// Registers the payment dialog (FrmPagos), the receivables window (FrmCxC) and the surplus choice
+// (FrmOiAnt) for the menus and forms that open them by name.
 void registrar_formularios_pagos();
 
 }  // namespace morvel

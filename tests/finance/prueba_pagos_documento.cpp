@@ -4,12 +4,19 @@
 // dialog wired to them.
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/negocio/cobros_cliente.h"
 #include "core/negocio/cuenta_cliente.h"
 #include "core/negocio/pagos_documento.h"
+#include "core/negocio/anticipos.h"
+#include "core/negocio/movimientos_dinero.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "finance/frm_cxc.h"
+#include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
 #include "tests/core/apoyo_negocio.h"
 
@@ -18,6 +25,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -346,6 +354,166 @@ private slots:
                  QStringLiteral("PENDIENTEPENDIENTE"));
         QCOMPARE_MONTO(cc.saldo_total, 126);
         vaciar({QStringLiteral("factura_igtf")});
+    }
+
+    // A collection over ticked documents in list order: full and part payment lines, the surplus
+    // as a client advance in a cash box linked both ways; saving the receipt again replaces the
+    // advance; the annulment is refused once the advance has been drawn on, and otherwise zeroes
+    // the receipt, reopens its documents and deletes the advance.
+    void cobro_de_documentos_marcados()
+    {
+        Conexion& c = conexion();
+        venta(QStringLiteral("FV"), 20, 100);
+        venta(QStringLiteral("FV"), 21, 50);
+        venta(QStringLiteral("FV"), 22, 80);
+        EntradaCobroMarcados e;
+        e.cliente_tipo = QStringLiteral("V");
+        e.cliente_codigo = QStringLiteral("123");
+        e.cliente_nombre = QStringLiteral("CLIENTE UNO");
+        e.forma = QStringLiteral("DP");
+        e.cuenta = QStringLiteral("B1");
+        e.nro_mov = QStringLiteral("77");
+        e.fecha = kDia;
+        e.monto = 120;
+        e.concepto = QStringLiteral("");
+        e.documentos = {{QStringLiteral("FV"), 20, kDia, 100, {}, {}}, {QStringLiteral("FV"), 21, kDia, 50, {}, {}}};
+        QCOMPARE(sobrante_cobro_marcados(e), 0.0);
+        const ResultadoCobroMarcados r = guardar_cobro_marcados(c, e);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov),
+                 (QStringList{"FV|20|Pago de Factura Nro. 20 de Fecha 10/05/2024|100.00|1.1.03",
+                              "FV|21|Abono de Factura Nro. 21 de Fecha 10/05/2024|20.00|1.1.03"}));
+
+        // the same receipt edited to 170,00: both paid, a surplus of 20,00 kept as an advance in the cash box
+        e.id_mov = r.id_mov;
+        e.monto = 170;
+        QCOMPARE_MONTO(sobrante_cobro_marcados(e), 20);
+        e.caja_anticipo = QStringLiteral("CJ");
+        guardar_cobro_marcados(c, e);
+        const ResultadoCobroMarcados r2 = guardar_cobro_marcados(c, e);
+        QCOMPARE(r2.id_mov, r.id_mov);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov_bi = ?"), {r.id_mov}), 1.0);
+        QCOMPARE(numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), double(r2.id_anticipo));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(banco, '|', tipo, codcli, '|', status, '|', nro_asi) FROM enc_cxp WHERE id_mov = ?"),
+                       {r2.id_anticipo}),
+                 QStringLiteral("CJ|V123|PENDIENTE|Contado ** Ventas"));
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {r2.id_anticipo}), 20.0);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov).last(),
+                 QStringLiteral("||ANTICIPO DE CLIENTES CLIENTE UNO de fecha 10/05/2024|20.00|"));
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), QStringLiteral("CJ")), 20);
+
+        // 15,00 of the advance paid FV 22: the receipt is not annulled
+        MovimientoDinero uso;
+        uso.clase = ClaseMovimiento::Ingreso;
+        uso.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("fecha"), kDia},
+                          {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                          {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")}};
+        uso.lineas = {{{QStringLiteral("tipo_doc"), QStringLiteral("FV")}, {QStringLiteral("numero"), 22}, {QStringLiteral("monto"), 15}}};
+        const int id_uso = unidad_de_trabajo(c, [&] { return escribir_movimiento_dinero(c, uso); });
+        QVERIFY(anular_cobro_cliente(c, r.id_mov) == AnulacionCobro::AnticipoUsado);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("PENDIENTE"));
+
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = ?"), {id_uso});
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = ?"), {id_uso});
+        sql(QStringLiteral("UPDATE encventa SET status = 'CANCELADO' WHERE numero IN (20, 21)"));
+        QVERIFY(anular_cobro_cliente(c, r.id_mov) == AnulacionCobro::Anulado);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("ANULADO"));
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov_bi = ?"), {r.id_mov}), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), 0.0);
+        QCOMPARE(texto(QStringLiteral("SELECT GROUP_CONCAT(status) FROM encventa WHERE numero IN (20, 21)")),
+                 QStringLiteral("PENDIENTE,PENDIENTE"));
+
+        // card: commissions on the whole amount; an overpaid ticked document gets no line
+        venta(QStringLiteral("FV"), 23, 116);
+        EntradaCobroMarcados t = e;
+        t.id_mov = 0;
+        t.caja_anticipo.clear();
+        t.forma = QStringLiteral("TC");
+        t.monto = 116;
+        t.nro_mov = QStringLiteral("78");
+        t.concepto = QStringLiteral("abono parcial");
+        t.documentos = {{QStringLiteral("FV"), 23, kDia, 116, {}, {}}};
+        const ResultadoCobroMarcados rt = guardar_cobro_marcados(c, t);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), rt.id_mov),
+                 (QStringList{"FV|23|Pago de Factura Nro. 23 de Fecha 10/05/2024|116.00|1.1.03",
+                              "||Comisión % TC Factura FV 23|-3.48|5.1.01", "||Comisión ISLR % TC Factura FV 23|-1.00|5.1.03"}));
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("ABONO PARCIAL"));
+    }
+
+    // The receivables window: the listing, ticked rows, a collection with its surplus chosen as an
+    // advance in the surplus dialog before the save, and the annulment of the receipt.
+    void ventana_de_cuentas_por_cobrar()
+    {
+        venta(QStringLiteral("FV"), 30, 100);
+        venta(QStringLiteral("FV"), 31, 50);
+        registrar_formulario(QStringLiteral("FrmOiAnt"), [] { return new FrmOiAnt; });
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("123"));
+        f.leer_cliente();
+        QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
+        for (int i = 0; i < 2; ++i)
+            f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(1));
+        f.seleccionar_documento();
+        QCOMPARE(f.txtMonto->text(), QStringLiteral("150,00"));
+        f.txtMonto->setText(QStringLiteral("170,00"));
+        f.cmbCB->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
+        f.cmbidcb->setCurrentIndex(f.cmbCB->currentIndex());
+        f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
+        f.txtNroDepCh->setText(QStringLiteral("5001"));
+        f.DtpFecha->setDate(kDia);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 170 de fecha 10/05/2024?"));
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& s = static_cast<FrmOiAnt&>(d);
+                if (s.txtMonto->text() != QLatin1String("20,00"))
+                    return int(QDialog::Rejected);
+                s.OptAn->setChecked(true);
+                s.cmbCB->setCurrentIndex(s.cmbCB->findData(QStringLiteral("CJ")));
+                s.aceptar();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmOiAnt"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registar el movimiento como Anticipo de Clientes?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        const int id = valor(QStringLiteral("SELECT MAX(id_mov) FROM enc_cxc")).toInt();
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), id).size(), 3);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                       "WHERE e.id_mov_bi = ? AND e.banco = 'CJ'"),
+                        {id}),
+                 20.0);
+        // the listing that ends the save wrote the documents' status back and shows the advance
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(1)->text(6), QStringLiteral("CANCELADO"));
+        QCOMPARE(f.txtSaldo->text(), formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(f.txtAnticipo->text(), QStringLiteral("20,00"));
+        QCOMPARE(texto(QStringLiteral("SELECT GROUP_CONCAT(sta_pago) FROM encventa WHERE numero IN (30, 31)")),
+                 QStringLiteral("PAGADO,PAGADO"));
+
+        // choosing the receipt lists and ticks the documents it paid; "-" annuls it
+        f.chkTodos->setChecked(true);
+        f.cmdVer->click();
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        f.seleccionar_documento();
+        QCOMPARE(f.Lista2->topLevelItemCount(), 1);
+        f.seleccionar_recibo(f.Lista2->topLevelItem(0));
+        QCOMPARE(f.txtIdMov->text(), QString::number(id));
+        QCOMPARE(f.Lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(f.cmbFp->currentText(), QStringLiteral("TR"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        QCOMPARE(f.txtIdMov->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
+        QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
     }
 
     // The dialog: the balance and change boxes, a collection saved through "+", the list, a row
