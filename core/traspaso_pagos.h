@@ -19,6 +19,8 @@ struct TraspasoPagos {
     // Documents handed over: type code and a ";"-separated data text (the number, then amounts
     // or dates as the opener chooses); always one empty closing entry.
     std::vector<std::pair<QString, QString>> pagos_seleccionados;
+    // The amount of the row chosen in the advance list (its cash box goes in traspaso().banco_cuenta).
+    double presupuesto_total = 0;
 };
 
 TraspasoPagos& traspaso_pagos();

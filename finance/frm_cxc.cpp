@@ -267,7 +267,19 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     });
     connect(cmdAnticipo, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAntCli"), QStringLiteral("Anticipo de Clientes")); });
     connect(cmdDist, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAbonos"), QStringLiteral("Distribuir Pagos")); });
-    connect(cmdNC, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmNc"), QStringLiteral("Notas de Crédito")); });
+    connect(cmdNC, &QPushButton::clicked, this, [this] {
+        traspaso().documento_proveedor = txtTipo->text() + QStringLiteral(" ") + txtCodigo->text();
+        contexto_menu().modo_consulta = -1;
+        QWidget* f = formulario_registrado(QStringLiteral("FrmNc")) ? formulario(QStringLiteral("FrmNc")) : nullptr;
+        if (!f) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Notas de Créditos")));
+            return;
+        }
+        if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblCliente")))
+            l->setText(Label1->text());
+        mostrar_formulario_modal(f);
+        listar();
+    });
     connect(cmdIVA0, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmRetVarias"), QStringLiteral("Retención IVA")); });
     connect(cmdIVA1, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmRetVarias"), QStringLiteral("Retención ISLR")); });
     connect(mn01, &QAction::triggered, this, &FrmCxC::abrir_anticipo_documento);

@@ -1,7 +1,9 @@
 #include "finance/registro_pagos.h"
 
 #include "core/ui/formularios.h"
+#include "finance/frm_ant_prov.h"
 #include "finance/frm_cxc.h"
+#include "finance/frm_nc.h"
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
 
@@ -12,6 +14,8 @@ void registrar_formularios_pagos()
     registrar_formulario(QStringLiteral("FrmPagos"), [] { return new FrmPagos; });
     registrar_formulario(QStringLiteral("FrmCxC"), [] { return new FrmCxC; });
     registrar_formulario(QStringLiteral("FrmOiAnt"), [] { return new FrmOiAnt; });
+    registrar_formulario(QStringLiteral("FrmAntProv"), [] { return new FrmAntProv; });
+    registrar_formulario(QStringLiteral("FrmNc"), [] { return new FrmNc; });
 }
 
 }  // namespace morvel

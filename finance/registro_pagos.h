@@ -3,8 +3,9 @@
 
 namespace morvel {
 
-// Registers the payment dialog (FrmPagos), the receivables window (FrmCxC) and the surplus choice
-// (FrmOiAnt) for the menus and forms that open them by name.
+// Registers the payment dialog (FrmPagos), the receivables window (FrmCxC), the surplus choice
+// (FrmOiAnt), the advance list (FrmAntProv) and the credit notes turned into advances (FrmNc) for
+// the menus and forms that open them by name.
 void registrar_formularios_pagos();
 
 }  // namespace morvel

@@ -4,6 +4,7 @@
 // dialog wired to them.
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/negocio/anticipos_lista.h"
 #include "core/negocio/cobros_cliente.h"
 #include "core/negocio/cuenta_cliente.h"
 #include "core/negocio/pagos_documento.h"
@@ -14,8 +15,11 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
+#include "core/traspaso_pagos.h"
 #include "core/ui/formularios.h"
+#include "finance/frm_ant_prov.h"
 #include "finance/frm_cxc.h"
+#include "finance/frm_nc.h"
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
 #include "tests/core/apoyo_negocio.h"
@@ -514,6 +518,102 @@ private slots:
         QCOMPARE(f.txtIdMov->text(), QStringLiteral("0"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
         QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
+    }
+
+    // The advance list: advances positive, uses negative, a running balance; a double click hands
+    // the row's cash box and amount back.
+    void lista_de_anticipos()
+    {
+        Conexion& c = conexion();
+        const auto movimiento = [&](ClaseMovimiento clase, const QDate& fecha, double monto, const QString& banco) {
+            MovimientoDinero m;
+            m.clase = clase;
+            m.encabezado = {{QStringLiteral("banco"), banco}, {QStringLiteral("fecha"), fecha},
+                            {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                            {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")},
+                            {QStringLiteral("concepto"), QStringLiteral("ANTICIPO")}};
+            m.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("Anticipo")}, {QStringLiteral("monto"), monto}}};
+            unidad_de_trabajo(c, [&] { escribir_movimiento_dinero(c, m); });
+        };
+        movimiento(ClaseMovimiento::Egreso, QDate(2024, 5, 1), 100, QStringLiteral("CJ"));
+        movimiento(ClaseMovimiento::Ingreso, QDate(2024, 5, 3), 30, QStringLiteral("CJ"));
+        movimiento(ClaseMovimiento::Ingreso, QDate(2024, 5, 4), 0, QStringLiteral("CJ"));   // a 0 line is no use
+        movimiento(ClaseMovimiento::Egreso, QDate(2024, 5, 2), 50, QStringLiteral("B1"));   // not a cash box
+        QStringList filas;
+        for (const RenglonAnticipo& r : listar_anticipos(true, QStringLiteral("V 123"), false))
+            filas << QStringLiteral("%1|%2|%3|%4").arg(r.fecha.toString(Qt::ISODate), r.caja).arg(r.monto).arg(r.saldo);
+        QCOMPARE(filas, (QStringList{"2024-05-01|CJ|100|100", "2024-05-03|CJ|-30|70"}));
+
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmAntProv f;
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(1)->text(4), QStringLiteral("70,00"));
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(1));
+        f.elegir();
+        QCOMPARE(traspaso().banco_cuenta, QStringLiteral("CJ"));
+        QCOMPARE(traspaso_pagos().presupuesto_total, -30.0);
+    }
+
+    // Credit notes as advances: pending until a movement names the note; a supplier's note is
+    // matched by type, number and supplier; "Procesar" hands the marked note to the voucher form.
+    void notas_de_credito_como_anticipos()
+    {
+        vaciar({QStringLiteral("enccompra")});
+        sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1, td_nc = -1 WHERE td_tipo = 'NC'"));
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P2"}, {"tipo", "J"}, {"codigo", "302"}, {"nombre", "PROVEEDOR DOS"}});
+        for (const char* p : {"P1", "P2"})
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", "NC"}, {"numero", "N-1"}, {"codprov", p}, {"fecha_emision", kDia}, {"total", -40},
+                      {"tipo_doca", "FC"}, {"numeroa", "A-1"}, {"status", "PENDIENTE"}});
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, codprov, tipo_dnc, nro_nc, status) "
+                           "VALUES (900, 'CJ', ?, 'EF', 'P2', 'NC', 'N-1', 'PENDIENTE')"), {kDia});
+        const auto pendientes = [](const QString& parte) {
+            QStringList v;
+            for (const NotaCreditoAnticipo& n : notas_credito_anticipo(false, parte))
+                v << n.tipo_doc + QStringLiteral(" ") + n.numero + QStringLiteral("|") + QString::number(n.id_mov);
+            return v;
+        };
+        QCOMPARE(pendientes(QStringLiteral("P1")), QStringList{"NC N-1|0"});
+        QCOMPARE(pendientes(QStringLiteral("P2")), QStringList{"NC N-1|900"});
+
+        venta(QStringLiteral("NC"), 5, -58, 0, {{"tipo_doca", "FV"}, {"numeroa", 1}});
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_proveedor = QStringLiteral("V 123");
+        QVariantMap linea;
+        QString concepto;
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmIngEgr"));
+            for (const char* n : {"txtcodBenef", "txtDescBenef", "txtconcepto"})
+                (new QLineEdit(d))->setObjectName(QString::fromLatin1(n));
+            return d;
+        });
+        FrmNc f;
+        f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista2->topLevelItemCount(), 0);
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        f.cmdAdd->click();
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-58,00"));
+        guion().responder_modal(
+            [&](QDialog& d) {
+                linea = contexto_menu().retenciones_documento.at(0);
+                concepto = d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->text() + QStringLiteral("|") +
+                           d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"))->text();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmIngEgr"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(linea.value(QStringLiteral("monto")).toDouble(), 58.0);
+        QCOMPARE(linea.value(QStringLiteral("nota_credito")).toString(), QStringLiteral("NC 5"));
+        QCOMPARE(linea.value(QStringLiteral("descripcion")).toString(), QStringLiteral("Anticipos de Clientes CLIENTE UNO con Notas de Créditos"));
+        QCOMPARE(concepto, QStringLiteral("Anticipos de CLIENTE UNO con Notas de Créditos|V 123"));
+        QCOMPARE(traspaso().banco_desde_asiento, short(0));
+        QCOMPARE(contexto_menu().retenciones_documento.size(), size_t(2));
     }
 
     // The dialog: the balance and change boxes, a collection saved through "+", the list, a row
