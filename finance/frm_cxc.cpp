@@ -18,6 +18,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/traspaso_pagos.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -265,7 +266,31 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         }
         abrir_con_cliente(QStringLiteral("FrmRCEC"), QStringLiteral("Estado de Cuenta"));
     });
-    connect(cmdAnticipo, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAntCli"), QStringLiteral("Anticipo de Clientes")); });
+    connect(cmdAnticipo, &QPushButton::clicked, this, [this] {
+        // the ticked pending documents, in list order, with the closing empty entry
+        auto& sel = traspaso_pagos().pagos_seleccionados;
+        sel.clear();
+        for (int n = 0; n < Lista->topLevelItemCount(); ++n) {
+            QTreeWidgetItem* i = Lista->topLevelItem(n);
+            if (i->checkState(0) == Qt::Checked && i->text(6) == QLatin1String("PENDIENTE"))
+                sel.emplace_back(i->text(0), i->text(1) + QStringLiteral(";") + i->text(4) + QStringLiteral(";") + i->text(5));
+        }
+        sel.emplace_back();
+        traspaso().documento_tipo_pago = txtTipo->text();
+        traspaso().documento_cliente = txtCodigo->text();
+        contexto_menu().modo_consulta = -1;
+        QWidget* f = formulario_registrado(QStringLiteral("FrmAntCli")) ? formulario(QStringLiteral("FrmAntCli")) : nullptr;
+        if (!f) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Anticipo de Clientes")));
+            return;
+        }
+        if (auto* c = f->findChild<QLineEdit*>(QStringLiteral("txtSel")))
+            c->setText(formato(a_numero(txtMonto->text())));
+        if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblCliente")))
+            l->setText(Label1->text());
+        mostrar_formulario_modal(f);
+        listar();
+    });
     connect(cmdDist, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAbonos"), QStringLiteral("Distribuir Pagos")); });
     connect(cmdNC, &QPushButton::clicked, this, [this] {
         traspaso().documento_proveedor = txtTipo->text() + QStringLiteral(" ") + txtCodigo->text();

@@ -18,6 +18,8 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -234,6 +236,71 @@ AnulacionCobro anular_cobro_cliente(Conexion& c, int id_mov)
         c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov_bi = ?"), {id_mov});
     });
     return AnulacionCobro::Anulado;
+}
+
+void repartir_abonos_anticipo(std::vector<DocumentoAnticipo>& documentos, double monto)
+{
+    double resto = monto;
+    for (DocumentoAnticipo& d : documentos) {
+        d.abono = resto > 0 ? std::min(resto, d.saldo) : 0;
+        resto -= d.saldo;
+    }
+}
+
+int guardar_pago_anticipo(Conexion& c, const EntradaPagoAnticipo& e)
+{
+    const QString cuenta = e.cliente ? buscar_cuenta_contrapartida(1, e.cliente_tipo + QStringLiteral(" ") + e.cliente_codigo)
+                                     : buscar_cuenta_contrapartida(2, e.proveedor);
+    QString lista;
+    for (const DocumentoAnticipo& d : e.documentos)
+        if (d.abono > 0)
+            lista += QStringLiteral(",") + d.tipo_doc + QStringLiteral(" ") + d.numero;
+    const QString concepto = (QStringLiteral("Abono a documentos ") + lista).toUpper();
+    return unidad_de_trabajo(c, [&] {
+        MovimientoDinero m;
+        m.clase = e.cliente ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+        m.multimonedas = true;
+        m.encabezado = {{QStringLiteral("banco"), e.caja},
+                        {QStringLiteral("fecha"), e.fecha},
+                        {QStringLiteral("tipo_mov"), e.cliente ? QStringLiteral("TF") : QStringLiteral("TR")},
+                        {QStringLiteral("nro_mov"), e.fecha.toString(QStringLiteral("ddMMyyyy"))},
+                        {QStringLiteral("banco_mov"), QVariant()},
+                        {QStringLiteral("beneficiario"), e.beneficiario},
+                        {QStringLiteral("concepto"), concepto},
+                        {QStringLiteral("nro_asi"), QVariant()},
+                        {QStringLiteral("status"), QStringLiteral("PENDIENTE")}};
+        if (e.cliente) {
+            const QString comprobante = reservar_correlativo(QStringLiteral("comping"));
+            const bool numerado = comprobante.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0;
+            m.encabezado.insert(m.encabezado.end(),
+                                {{QStringLiteral("tipo"), e.cliente_tipo},
+                                 {QStringLiteral("codcli"), e.cliente_codigo},
+                                 {QStringLiteral("nro_recibo"), QStringLiteral("")},
+                                 {QStringLiteral("tipo_benef"), 0},
+                                 {QStringLiteral("comp_ing"), numerado ? QVariant(comprobante.trimmed().toLongLong()) : QVariant()}});
+        } else {
+            m.encabezado.insert(m.encabezado.end(), {{QStringLiteral("codprov"), e.proveedor}, {QStringLiteral("tipo_benef"), 1}});
+        }
+        for (const DocumentoAnticipo& d : e.documentos) {
+            if (!(d.abono > 0))
+                continue;
+            const QString inicio = d.abono == d.saldo ? QStringLiteral("Pago de Factura Nro. ") : QStringLiteral("Abono de Factura Nro. ");
+            const QString fecha = QStringLiteral(" de Fecha ") + fecha_texto(e.fecha);
+            ColumnasMovimiento l{{QStringLiteral("tipo_doc"), d.tipo_doc}};
+            if (e.cliente) {
+                const int numero = d.numero.trimmed().toInt();
+                l.insert(l.end(), {{QStringLiteral("numero"), numero},
+                                   {QStringLiteral("descripcion"), inicio + QStringLiteral(" ") + QString::number(numero) + fecha}});
+            } else {
+                l.insert(l.end(), {{QStringLiteral("numero"), d.numero},
+                                   {QStringLiteral("codprov"), e.proveedor},
+                                   {QStringLiteral("descripcion"), inicio + d.numero + fecha}});
+            }
+            l.insert(l.end(), {{QStringLiteral("monto"), d.abono}, {QStringLiteral("fecha"), e.fecha}, {QStringLiteral("cc_mov"), cuenta}});
+            m.lineas.push_back(l);
+        }
+        return escribir_movimiento_dinero(c, m);
+    });
 }
 
 }  // namespace morvel

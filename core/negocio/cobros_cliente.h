@@ -64,4 +64,32 @@ enum class AnulacionCobro { Anulado, Contabilizado, AnticipoUsado };
 // left in that cash box are less than it). Throws ErrorBD (nothing changed).
 AnulacionCobro anular_cobro_cliente(Conexion& c, int id_mov);
 
+// ---- paying documents out of an advance held in a cash box
+
+// One document offered to the advance payment, and the amount applied to it.
+struct DocumentoAnticipo {
+    QString tipo_doc;
+    QString numero;   // as shown
+    QString total;    // as shown
+    double saldo = 0;
+    double abono = 0;
+};
+// Spreads `monto` over the documents in order: each takes the smaller of what is left and its
+// balance; once nothing is left the rest take 0.
+void repartir_abonos_anticipo(std::vector<DocumentoAnticipo>& documentos, double monto);
+
+struct EntradaPagoAnticipo {
+    bool cliente = true;       // a client's sales documents (income movement) or a supplier's purchases
+    QString cliente_tipo, cliente_codigo;  // client mode
+    QString proveedor;                     // supplier mode
+    QString beneficiario;
+    QString caja;
+    QDate fecha;
+    std::vector<DocumentoAnticipo> documentos;
+};
+// Writes the movement that pays the documents whose amount is above 0 out of the advance in the
+// cash box (client: enc_cxc "TF" with the next income voucher; supplier: enc_cxp "TR"), one
+// unit of work. Returns its id_mov. Throws ErrorBD (nothing written).
+int guardar_pago_anticipo(Conexion& c, const EntradaPagoAnticipo& e);
+
 }  // namespace morvel

@@ -17,6 +17,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/formularios.h"
+#include "finance/frm_ant_cli.h"
 #include "finance/frm_ant_prov.h"
 #include "finance/frm_cxc.h"
 #include "finance/frm_nc.h"
@@ -614,6 +615,50 @@ private slots:
         QCOMPARE(concepto, QStringLiteral("Anticipos de CLIENTE UNO con Notas de Créditos|V 123"));
         QCOMPARE(traspaso().banco_desde_asiento, short(0));
         QCOMPARE(contexto_menu().retenciones_documento.size(), size_t(2));
+    }
+
+    // Paying ticked documents out of a client's advance in a cash box: the amount spread up to
+    // what the box holds, one "TF" income movement naming the documents paid, its voucher number.
+    void pago_desde_anticipo()
+    {
+        Conexion& c = conexion();
+        MovimientoDinero a;
+        a.clase = ClaseMovimiento::Egreso;
+        a.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("fecha"), kDia},
+                        {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                        {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")}};
+        a.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("Anticipo")}, {QStringLiteral("monto"), 300}}};
+        unidad_de_trabajo(c, [&] { escribir_movimiento_dinero(c, a); });
+        for (int n : {40, 41, 42})
+            venta(QStringLiteral("FV"), n, n == 40 ? 200 : 150);
+        traspaso_pagos().pagos_seleccionados = {{"FV", "40;200,00;200,00"}, {"FV", "41;150,00;150,00"}, {"FV", "42;150,00;150,00"}, {}};
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmAntCli f;
+        QVERIFY(!f.cmdAdd->isEnabled());
+        f.txtSel->setText(QStringLiteral("500,00"));
+        f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
+        f.cmbCB->setCurrentIndex(f.cmbCB->findData(QStringLiteral("CJ")));
+        f.elegir_caja();
+        QCOMPARE(f.txtDisponible->text(), QStringLiteral("300,00"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("300,00"));
+        QVERIFY(f.cmdAdd->isEnabled());
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 300,00 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        const int id = int(contexto_menu().banco_movimiento);
+        QVERIFY(id > 0);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo_mov, '|', nro_mov, '|', banco, '|', concepto, '|', comp_ing) FROM enc_cxc "
+                                      "WHERE id_mov = ?"),
+                       {id}),
+                 QStringLiteral("TF|10052024|CJ|ABONO A DOCUMENTOS ,FV 40,FV 41|42"));
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), id),
+                 (QStringList{"FV|40|Pago de Factura Nro.  40 de Fecha 10/05/2024|200.00|1.1.03",
+                              "FV|41|Abono de Factura Nro.  41 de Fecha 10/05/2024|100.00|1.1.03"}));
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), QStringLiteral("CJ")), 0);
     }
 
     // The dialog: the balance and change boxes, a collection saved through "+", the list, a row
