@@ -291,7 +291,29 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         mostrar_formulario_modal(f);
         listar();
     });
-    connect(cmdDist, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAbonos"), QStringLiteral("Distribuir Pagos")); });
+    connect(cmdDist, &QPushButton::clicked, this, [this] {
+        // the pending documents of the list, in list order, with the closing empty entry
+        auto& sel = traspaso_pagos().pagos_seleccionados;
+        sel.clear();
+        for (int n = 0; n < Lista->topLevelItemCount(); ++n) {
+            QTreeWidgetItem* i = Lista->topLevelItem(n);
+            if (i->text(6) == QLatin1String("PENDIENTE"))
+                sel.emplace_back(i->text(0), i->text(1) + QStringLiteral(";") + i->text(4) + QStringLiteral(";") + i->text(5) +
+                                                 QStringLiteral(";") + i->text(2));
+        }
+        sel.emplace_back();
+        traspaso().documento_proveedor = txtTipo->text() + QStringLiteral(" ") + txtCodigo->text();
+        contexto_menu().modo_consulta = -1;
+        QWidget* f = formulario_registrado(QStringLiteral("FrmAbonos")) ? formulario(QStringLiteral("FrmAbonos")) : nullptr;
+        if (!f) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Abonos")));
+            return;
+        }
+        if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblCliente")))
+            l->setText(Label1->text());
+        mostrar_formulario_modal(f);
+        listar();
+    });
     connect(cmdNC, &QPushButton::clicked, this, [this] {
         traspaso().documento_proveedor = txtTipo->text() + QStringLiteral(" ") + txtCodigo->text();
         contexto_menu().modo_consulta = -1;

@@ -1,6 +1,7 @@
 #include "finance/registro_pagos.h"
 
 #include "core/ui/formularios.h"
+#include "finance/frm_abonos.h"
 #include "finance/frm_ant_cli.h"
 #include "finance/frm_ant_prov.h"
 #include "finance/frm_cxc.h"
@@ -17,6 +18,7 @@ void registrar_formularios_pagos()
     registrar_formulario(QStringLiteral("FrmOiAnt"), [] { return new FrmOiAnt; });
     registrar_formulario(QStringLiteral("FrmAntProv"), [] { return new FrmAntProv; });
     registrar_formulario(QStringLiteral("FrmAntCli"), [] { return new FrmAntCli; });
+    registrar_formulario(QStringLiteral("FrmAbonos"), [] { return new FrmAbonos; });
     registrar_formulario(QStringLiteral("FrmNc"), [] { return new FrmNc; });
 }
 

@@ -303,4 +303,79 @@ int guardar_pago_anticipo(Conexion& c, const EntradaPagoAnticipo& e)
     });
 }
 
+ResultadoAbonos guardar_abonos(Conexion& c, const EntradaAbonos& e)
+{
+    const QString cuenta_parte = buscar_cuenta_contrapartida(e.cliente ? 1 : 2, e.parte);
+    QString lista;
+    for (const DocumentoAbono& d : e.documentos)
+        if (d.abono > 0)
+            lista += QStringLiteral(",") + d.tipo_doc + QStringLiteral(" ") + d.numero;
+    const QString generado = QStringLiteral("Abono a documentos ") + lista;
+    ResultadoAbonos r;
+    unidad_de_trabajo(c, [&] {
+        r = ResultadoAbonos();
+        MovimientoDinero m;
+        m.clase = e.cliente ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+        m.multimonedas = true;
+        m.encabezado = {{QStringLiteral("banco"), e.cuenta},
+                        {QStringLiteral("fecha"), e.fecha},
+                        {QStringLiteral("tipo_mov"), e.forma},
+                        {QStringLiteral("nro_mov"), e.nro_mov},
+                        {QStringLiteral("banco_mov"), QVariant()},
+                        {QStringLiteral("beneficiario"), e.beneficiario},
+                        {QStringLiteral("nro_asi"), QVariant()},
+                        {QStringLiteral("status"), QStringLiteral("PENDIENTE")}};
+        if (e.cliente) {
+            const QString comprobante = reservar_correlativo(QStringLiteral("comping"));
+            const bool numerado = comprobante.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0;
+            if (numerado)
+                r.comprobante = comprobante.trimmed().rightJustified(10, QLatin1Char('0'));
+            m.encabezado.insert(m.encabezado.end(),
+                                {{QStringLiteral("tipo"), e.parte.left(1)},
+                                 {QStringLiteral("codcli"), e.parte.mid(2)},
+                                 {QStringLiteral("concepto"), (e.concepto.trimmed().isEmpty() ? generado : e.concepto).toUpper()},
+                                 {QStringLiteral("nro_recibo"), QStringLiteral("")},
+                                 {QStringLiteral("tipo_benef"), 0},
+                                 {QStringLiteral("comp_ing"), numerado ? QVariant(comprobante.trimmed().toLongLong()) : QVariant()}});
+        } else {
+            if (empresa().empresa_correlativo != 0) {
+                bloquear_fila(c, QStringLiteral("cuentas_bancarias"), QStringLiteral("codigo"), e.cuenta);
+                r.comprobante = siguiente_comprobante_egreso(e.forma, e.cuenta).trimmed().rightJustified(10, QLatin1Char('0'));
+            } else if (e.forma == QLatin1String("CH")) {
+                const QString n = reservar_correlativo(QStringLiteral("compegr"));
+                if (n.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0 && !n.trimmed().isEmpty())
+                    r.comprobante = QString::number(n.trimmed().toLongLong()).rightJustified(10, QLatin1Char('0'));
+                c.ejecutar(QStringLiteral("UPDATE cb_nro_cheques SET usado = ? WHERE numero = ? AND id_cb = ?"),
+                           {sesion().dialecto_verdadero, e.nro_mov.trimmed().toLongLong(), e.cuenta});
+            }
+            m.encabezado.insert(m.encabezado.end(), {{QStringLiteral("codprov"), e.parte},
+                                                     {QStringLiteral("concepto"), generado.toUpper()},
+                                                     {QStringLiteral("tipo_benef"), 1},
+                                                     {QStringLiteral("comp_egr"), r.comprobante}});
+        }
+        for (const DocumentoAbono& d : e.documentos) {
+            if (!(d.abono > 0))
+                continue;
+            const QString fecha = QStringLiteral(" de Fecha ") + fecha_texto(d.fecha);
+            ColumnasMovimiento l{{QStringLiteral("tipo_doc"), d.tipo_doc}};
+            if (e.cliente) {
+                const int numero = d.numero.trimmed().toInt();
+                l.insert(l.end(), {{QStringLiteral("numero"), numero},
+                                   {QStringLiteral("descripcion"),
+                                    QStringLiteral("Abono de Factura Nro.  ") + QString::number(numero) + fecha}});
+            } else {
+                l.insert(l.end(), {{QStringLiteral("numero"), d.numero},
+                                   {QStringLiteral("codprov"), e.parte},
+                                   {QStringLiteral("descripcion"), (d.abono == d.saldo ? QStringLiteral("Pago de Factura Nro. ")
+                                                                                       : QStringLiteral("Abono de Factura Nro. ")) +
+                                                                       d.numero + fecha}});
+            }
+            l.insert(l.end(), {{QStringLiteral("monto"), d.abono}, {QStringLiteral("fecha"), e.fecha}, {QStringLiteral("cc_mov"), cuenta_parte}});
+            m.lineas.push_back(l);
+        }
+        r.id_mov = escribir_movimiento_dinero(c, m);
+    });
+    return r;
+}
+
 }  // namespace morvel

@@ -92,4 +92,33 @@ struct EntradaPagoAnticipo {
 // unit of work. Returns its id_mov. Throws ErrorBD (nothing written).
 int guardar_pago_anticipo(Conexion& c, const EntradaPagoAnticipo& e);
 
+// ---- one payment spread by hand over several documents
+
+struct DocumentoAbono {
+    QString tipo_doc;
+    QString numero;   // as shown
+    double saldo = 0;
+    double abono = 0;
+    QDate fecha;      // the document's date
+};
+struct EntradaAbonos {
+    bool cliente = true;
+    QString parte;         // client: type letter, one blank, code; supplier: codprov
+    QString beneficiario;
+    QString cuenta;
+    QString forma;
+    QString nro_mov;
+    QString concepto;      // client mode: the stored concept when not blank
+    QDate fecha;
+    std::vector<DocumentoAbono> documentos;
+};
+struct ResultadoAbonos {
+    int id_mov = 0;
+    QString comprobante;   // income voucher (client) or egress voucher (supplier) number; "" none
+};
+// One movement (client: enc_cxc with the next income voucher; supplier: enc_cxp with its egress
+// voucher and, for a cheque, the cheque marked used) with one line per document whose amount is
+// above 0. One unit of work. Throws ErrorBD (nothing written).
+ResultadoAbonos guardar_abonos(Conexion& c, const EntradaAbonos& e);
+
 }  // namespace morvel

@@ -17,6 +17,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/formularios.h"
+#include "finance/frm_abonos.h"
 #include "finance/frm_ant_cli.h"
 #include "finance/frm_ant_prov.h"
 #include "finance/frm_cxc.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -659,6 +661,62 @@ private slots:
                  (QStringList{"FV|40|Pago de Factura Nro.  40 de Fecha 10/05/2024|200.00|1.1.03",
                               "FV|41|Abono de Factura Nro.  41 de Fecha 10/05/2024|100.00|1.1.03"}));
         QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), QStringLiteral("CJ")), 0);
+    }
+
+    // A payment spread by hand: client lines always "Abono", the generated concept; a supplier's
+    // cheque gets the next "compegr" voucher and is marked used.
+    void distribucion_de_pagos()
+    {
+        for (int n : {50, 51, 52})
+            venta(QStringLiteral("FV"), n, 100);
+        traspaso_pagos().pagos_seleccionados = {{"FV", "50;100,00;100,00;01/05/2024"},
+                                                {"FV", "51;100,00;100,00;02/05/2024"},
+                                                {"FV", "52;100,00;100,00;03/05/2024"},
+                                                {}};
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_proveedor = QStringLiteral("V 123");
+        {
+            FrmAbonos f;
+            f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
+            QCOMPARE(f.fpCxc->rowCount(), 3);
+            f.cmbCB->setCurrentIndex(f.cmbCB->findData(QStringLiteral("B1")));
+            f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
+            f.txtNroDepCh->setText(QStringLiteral("880"));
+            f.DTPFecha->setDate(kDia);
+            guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
+            f.cmdAdd->click();
+            f.fijar_abono(0, 100);
+            f.fijar_abono(2, 250);  // held at the balance
+            QCOMPARE(f.txtTotal->text(), QStringLiteral("200,00"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 200,00 de fecha 10/05/2024?"));
+            guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+            f.cmdAdd->click();
+            guion().verificar();
+        }
+        const int id = int(contexto_menu().banco_movimiento);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(concepto, '|', comp_ing, '|', beneficiario) FROM enc_cxc WHERE id_mov = ?"), {id}),
+                 QStringLiteral("ABONO A DOCUMENTOS ,FV 50,FV 52|42|CLIENTE UNO"));
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), id),
+                 (QStringList{"FV|50|Abono de Factura Nro.  50 de Fecha 01/05/2024|100.00|1.1.03",
+                              "FV|52|Abono de Factura Nro.  52 de Fecha 03/05/2024|100.00|1.1.03"}));
+
+        compra(QStringLiteral("D-1"), 300);
+        EntradaAbonos p;
+        p.cliente = false;
+        p.parte = QStringLiteral("P1");
+        p.beneficiario = QStringLiteral("PROVEEDOR UNO");
+        p.cuenta = QStringLiteral("B1");
+        p.forma = QStringLiteral("CH");
+        p.nro_mov = QStringLiteral("16");
+        p.fecha = kDia;
+        p.documentos = {{QStringLiteral("FC"), QStringLiteral("D-1"), 300, 300, kDia}};
+        const ResultadoAbonos r = guardar_abonos(conexion(), p);
+        QCOMPARE(r.comprobante, QStringLiteral("0000000008"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto) FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}),
+                 QStringLiteral("0000000008|ABONO A DOCUMENTOS ,FC D-1"));
+        QCOMPARE(lineas(QStringLiteral("ren_cxp"), r.id_mov),
+                 QStringList{"FC|D-1|Pago de Factura Nro. D-1 de Fecha 10/05/2024|300.00|2.1.01"});
+        QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 16")), -1.0);
     }
 
     // The dialog: the balance and change boxes, a collection saved through "+", the list, a row
