@@ -380,7 +380,7 @@ EntradaPagoDocumento FrmPagos::leer_entrada() const
     e.islr_concepto_id = tp.islr_concepto_id;
     e.islr_concepto_nombre = tp.islr_concepto_nombre;
     e.incluir_islr = chkIslr->isChecked();
-    e.cuenta = cmbidcb->currentText();
+    e.cuenta = cmbcb->currentIndex() >= 0 ? cmbidcb->itemText(cmbcb->currentIndex()) : QString();
     e.forma = cmbFp->currentText();
     e.nro_mov = txtNroDepCh->text();
     e.banco_mov = cmbIDB->currentIndex() >= 0 ? QVariant(cmbIDB->currentText()) : QVariant();
