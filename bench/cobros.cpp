@@ -1,0 +1,93 @@
+// Receivables: the account listing of a client with many documents (several lookups and one
+// status write-back each) and one collection applied to many ticked documents (one transaction).
+//   bench_cobros [documents] [ticked]   (default 5000 and 500)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/entorno.h"
+#include "core/negocio/cobros_cliente.h"
+#include "core/negocio/cuenta_cliente.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+const QDate kDia(2025, 3, 10);
+
+void preparar(Conexion& c, int documentos)
+{
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    sesion().usuario_login = sesion().usuario_nombre = QStringLiteral("CONTABLE");
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('J', '1', 'Cliente')"));
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('B1', 'Banco', 0, 1)"));
+    for (int i = 1; i <= documentos; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, "
+                                  "texcenta, porc_ret_iva, total_islr, total_islr2, porc_dcto, status, sta_pago) "
+                                  "VALUES ('FV', ?, 'J', '1', ?, 100, 100, 0, 0, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE')"),
+                   {i, c.valor_para_enlazar(kDia.addDays(-(i % 300)))});
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int documentos, int marcados)
+{
+    banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y %1 facturas").arg(documentos)),
+                    banco::medir_ms([&] { preparar(c, documentos); }));
+    FiltroCuentaCliente f;
+    f.tipo = QStringLiteral("J");
+    f.codigo = QStringLiteral("1");
+    CuentaCliente cc;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta de un cliente de %1 documentos").arg(documentos)),
+                    banco::medir_ms([&] { cc = listar_cuenta_cliente(f); }));
+    EntradaCobroMarcados e;
+    e.cliente_tipo = QStringLiteral("J");
+    e.cliente_codigo = QStringLiteral("1");
+    e.cliente_nombre = QStringLiteral("Cliente");
+    e.forma = QStringLiteral("DP");
+    e.cuenta = QStringLiteral("B1");
+    e.nro_mov = QStringLiteral("1");
+    e.fecha = kDia;
+    for (int i = 0; i < marcados && i < int(cc.documentos.size()); ++i) {
+        const DocumentoCuentaCliente& d = cc.documentos[size_t(i)];
+        e.documentos.push_back({d.tipo_doc, d.numero, d.emision, d.neto, d.tipo_ctto, d.nro_ctto});
+        e.monto += d.saldo;
+    }
+    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un cobro de %1 documentos marcados").arg(e.documentos.size())),
+                    banco::medir_ms([&] { guardar_cobro_marcados(c, e); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int marcados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("cobros.db")), true);
+        medir(c, "sqlite", documentos, marcados);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_cobros_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", documentos, marcados); });
+    return 0;
+}

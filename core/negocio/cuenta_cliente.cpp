@@ -1,0 +1,176 @@
+#include "core/negocio/cuenta_cliente.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/anticipos.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/igtf.h"
+#include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace morvel {
+
+namespace {
+
+struct FilaVenta {
+    QString tipo_doc, status, tipo_doca, tipo_ctto, nro_ctto;
+    int numero = 0;
+    QDate emision, vence;
+    double total = 0, total_islr = 0, total_islr2 = 0, porc_ret_iva = 0, tiva = 0;
+    bool tipo_doca_nulo = true;
+};
+
+const QString kColumnas = QStringLiteral(
+    "encventa.tipo_doc AS tipo_doc, encventa.numero AS numero, encventa.status AS status, "
+    "encventa.fecha_emision AS fecha_emision, encventa.fecha_vence AS fecha_vence, encventa.tipo_doca AS tipo_doca, "
+    "encventa.total AS total, encventa.total_islr AS total_islr, encventa.total_islr2 AS total_islr2, "
+    "encventa.porc_ret_iva AS porc_ret_iva, encventa.tiva AS tiva, encventa.tipo_ctto AS tipo_ctto, "
+    "encventa.nro_ctto AS nro_ctto");
+
+void leer_filas(Recordset& rs, std::vector<FilaVenta>& v)
+{
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+        const int numero = rs.entero(QStringLiteral("numero"));
+        if (std::any_of(v.begin(), v.end(), [&](const FilaVenta& f) { return f.tipo_doc == tipo && f.numero == numero; }))
+            continue;
+        FilaVenta f;
+        f.tipo_doc = tipo;
+        f.numero = numero;
+        f.status = rs.texto(QStringLiteral("status"));
+        f.emision = rs.campo(QStringLiteral("fecha_emision")).toDate();
+        f.vence = rs.campo(QStringLiteral("fecha_vence")).toDate();
+        f.tipo_doca_nulo = rs.nulo(QStringLiteral("tipo_doca"));
+        f.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
+        f.total = rs.doble(QStringLiteral("total"));
+        f.total_islr = rs.doble(QStringLiteral("total_islr"));
+        f.total_islr2 = rs.doble(QStringLiteral("total_islr2"));
+        f.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
+        f.tiva = rs.doble(QStringLiteral("tiva"));
+        f.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
+        f.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
+        v.push_back(f);
+    }
+}
+
+}  // namespace
+
+CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
+{
+    Conexion& c = conexion();
+    std::vector<FilaVenta> filas;
+    {
+        QString sql = QStringLiteral("SELECT ") + kColumnas +
+                      QStringLiteral(" FROM encventa INNER JOIN tipo_doc ON encventa.tipo_doc = tipo_doc.td_tipo "
+                                     "WHERE encventa.tipo = ? AND encventa.codcli = ? AND tipo_doc.td_pago = ? "
+                                     "AND tipo_doc.td_nc = 0");
+        QVariantList v{f.tipo, f.codigo, sesion().dialecto_verdadero};
+        QStringList estados{QStringLiteral("?")};
+        v << QStringLiteral("PENDIENTE");
+        if (f.anulados) {
+            estados << QStringLiteral("?");
+            v << QStringLiteral("ANULADO");
+        }
+        if (f.cancelados) {
+            estados << QStringLiteral("?");
+            v << QStringLiteral("CANCELADO");
+        }
+        sql += QStringLiteral(" AND encventa.status IN (%1)").arg(estados.join(QStringLiteral(", ")));
+        if (f.desde.isValid()) {
+            sql += QStringLiteral(" AND encventa.fecha_emision >= ?");
+            v << c.valor_para_enlazar(f.desde);
+        }
+        if (f.hasta.isValid()) {
+            sql += QStringLiteral(" AND encventa.fecha_emision <= ?");
+            v << c.valor_para_enlazar(QDateTime(f.hasta, QTime(23, 59, 59)));
+        }
+        if (f.dolar)
+            sql += QStringLiteral(" AND encventa.factor > 0");
+        if (f.bs)
+            sql += QStringLiteral(" AND encventa.factor = 0");
+        if (f.sucursal > 0) {
+            sql += QStringLiteral(" AND tipo_doc.campus = ?");
+            v << f.sucursal;
+        }
+        // with a receipt chosen, the type applies to its documents only
+        if (!f.serie.isEmpty() && f.id_mov_recibo <= 0) {
+            sql += QStringLiteral(" AND encventa.tipo_doc = ?");
+            v << f.serie;
+        }
+        Recordset rs;
+        rs.abrir(sql, v);
+        leer_filas(rs, filas);
+    }
+    if (f.id_mov_recibo > 0) {
+        QString sql = QStringLiteral("SELECT ") + kColumnas +
+                      QStringLiteral(" FROM encventa WHERE EXISTS (SELECT 1 FROM ren_cxc WHERE ren_cxc.tipo_doc = encventa.tipo_doc "
+                                     "AND ren_cxc.numero = encventa.numero AND ren_cxc.id_mov = ?)");
+        QVariantList v{f.id_mov_recibo};
+        if (!f.serie.isEmpty()) {
+            sql += QStringLiteral(" AND encventa.tipo_doc = ?");
+            v << f.serie;
+        }
+        Recordset rs;
+        rs.abrir(sql, v);
+        leer_filas(rs, filas);
+    }
+    std::stable_sort(filas.begin(), filas.end(), [](const FilaVenta& a, const FilaVenta& b) {
+        if (a.emision != b.emision)
+            return a.emision < b.emision;
+        if (a.tipo_doc != b.tipo_doc)
+            return a.tipo_doc < b.tipo_doc;
+        return a.numero < b.numero;
+    });
+
+    CuentaCliente r;
+    for (const FilaVenta& d : filas) {
+        const double notas_credito = sumar_notas_credito_venta(d.tipo_doc, d.numero);
+        const double notas_debito = sumar_notas_debito_venta(d.tipo_doc, d.numero);
+        const double igtf = consultar_igtf_documento(d.tipo_doc, d.numero, QString(), QString());
+        const double municipal = total_impuesto_municipal_documento(d.tipo_doc, QString::number(d.numero));
+        const double iva_retenido = d.tiva * d.porc_ret_iva / 100.0;
+        const bool convertido = !es_tipo_doc_fiscal(d.tipo_doc) && !d.tipo_doca_nulo && d.tipo_doca != d.tipo_doc;
+        const double aplicado = convertido ? d.total : total_cobrado_documento(d.tipo_doc, d.numero) - notas_credito;
+        const double neto = d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - municipal + igtf;
+        const double saldo = redondear(d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - aplicado -
+                                           municipal + igtf,
+                                       2);
+        const double saldo_estado =
+            redondear(d.total - d.total_islr - d.total_islr2 - iva_retenido - aplicado - municipal, 2);
+
+        DocumentoCuentaCliente doc;
+        doc.tipo_doc = d.tipo_doc;
+        doc.numero = d.numero;
+        doc.status = d.status;
+        doc.emision = d.emision;
+        doc.vence = d.vence;
+        doc.neto = neto;
+        doc.saldo = saldo > 0 ? saldo : 0;
+        r.saldo_total += doc.saldo;
+        if (saldo <= 0)
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = ? "
+                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'CANCELADO'"),
+                       {d.tipo_doc, d.numero});
+        else
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE', status = 'PENDIENTE' WHERE tipo_doc = ? "
+                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'PENDIENTE' AND mig = 0"),
+                       {d.tipo_doc, d.numero});
+        doc.status_listado = d.status == QLatin1String("ANULADO")
+                                 ? d.status
+                                 : (saldo_estado <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
+        doc.inventario = tipo_doc_mueve_inventario(d.tipo_doc);
+        doc.ret_islr = d.total_islr + d.total_islr2;
+        doc.ret_iva = iva_retenido;
+        doc.tipo_ctto = d.tipo_ctto;
+        doc.nro_ctto = d.nro_ctto;
+        r.documentos.push_back(doc);
+    }
+    r.anticipo = saldo_anticipos_cliente(f.tipo + QStringLiteral(" ") + f.codigo);
+    return r;
+}
+
+}  // namespace morvel

@@ -1,0 +1,94 @@
+// The payment dialog of one document (FrmPagos, "Pagos "): the collections of a sales document
+// or the payments of a purchase document, with their entry, correction and annulment. The side
+// is contexto_menu().modo_consulta at each event (-1 sale, 0 purchase); the document comes from
+// the hand-over values its opener sets before it first touches a control.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace morvel {
+
+struct EntradaPagoDocumento;
+
+class FrmPagos : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmPagos(QWidget* padre = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* txtBeneficiario;
+    QLabel* Label2;
+    QLineEdit* txtSaldo;
+    QLabel* Label3;
+    QLineEdit* txtMonto;
+    QLabel* Label9;
+    QLineEdit* txtCambio;
+    QComboBox* cmbFp;
+    QComboBox* cmbcb;
+    QComboBox* cmbidcb;
+    QComboBox* cmbBanco;
+    QComboBox* cmbIDB;
+    QPushButton* cmdBanco;
+    QLineEdit* txtNroDepCh;
+    QDateEdit* DtpFecha;
+    QCheckBox* chkDiferido;
+    QCheckBox* chkrecargo;
+    QCheckBox* Chkendosable;
+    QCheckBox* chkIslr;
+    QLabel* lblAnticipo;
+    QLineEdit* txtSobrante;
+    QTreeWidget* Lista2;
+    QPushButton* cmdAdd;
+    QPushButton* cmdEliminar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdAnticipo;
+    QPushButton* cmdSalir;
+
+    int id_mov_actual = 0;
+    double monto_pagado = 0;
+    double monto_deuda = 0;
+
+    void guardar();
+    void eliminar();
+    void cancelar();
+    void asociar_anticipo();
+    void eliminar_cobros();
+    void eliminar_pagos();
+    void listar_pagos_documento();
+    void seleccionar_fila(QTreeWidgetItem* fila);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    bool es_venta() const;
+    void cargar();
+    void guardar_cobro();
+    void guardar_pago();
+    void cambiar_monto();
+    void salir_cuenta();
+    void salir_forma_pago();
+    void listar();
+    void limpiar_entrada();
+    EntradaPagoDocumento leer_entrada() const;
+
+    // The document and party as they were handed over when the dialog loaded: a voucher form
+    // shown in between may change the shared values, never this dialog's document.
+    QString documento_tipo_;
+    QString documento_numero_;
+    QString cliente_tipo_;
+    QString cliente_codigo_;
+    QString proveedor_;
+};
+
+}  // namespace morvel

@@ -1,0 +1,831 @@
+// The collection of a sales document and the payment of a purchase document: the movement and its
+// lines, change, card commissions, withholding and difference lines, voucher numbers, the cheque,
+// commission and IGTF rows, the document's status, corrections and annulments; and the payment
+// dialog wired to them.
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/negocio/anticipos_lista.h"
+#include "core/negocio/cobros_cliente.h"
+#include "core/negocio/cuenta_cliente.h"
+#include "core/negocio/pagos_documento.h"
+#include "core/negocio/anticipos.h"
+#include "core/negocio/movimientos_dinero.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/permisos.h"
+#include "core/entorno.h"
+#include "core/numeros.h"
+#include "core/traspaso.h"
+#include "core/traspaso_pagos.h"
+#include "core/ui/formularios.h"
+#include "finance/frm_abonos.h"
+#include "finance/frm_ant_cli.h"
+#include "finance/frm_ant_prov.h"
+#include "finance/frm_cxc.h"
+#include "finance/frm_nc.h"
+#include "finance/frm_oi_ant.h"
+#include "finance/frm_pagos.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2024, 5, 10);
+
+void venta(const QString& tipo, int numero, double total, int mig = 0, const QVariantMap& extra = {})
+{
+    QVariantMap v{{"tipo_doc", tipo}, {"numero", numero}, {"tipo", "V"}, {"codcli", "123"}, {"fecha_emision", kDia},
+                  {"total", total}, {"subtotal", total}, {"tiva", 0}, {"texcenta", 0}, {"porc_ret_iva", 0}, {"total_islr", 0},
+                  {"total_islr2", 0}, {"porc_dcto", 0}, {"status", "PENDIENTE"}, {"sta_pago", "PENDIENTE"}, {"mig", mig}};
+    v.insert(extra);
+    insertar(QStringLiteral("encventa"), v);
+}
+
+void compra(const QString& numero, double total)
+{
+    insertar(QStringLiteral("enccompra"),
+             {{"tipo_doc", "FC"}, {"numero", numero}, {"codprov", "P1"}, {"fecha_emision", kDia}, {"fecha_declaracion", kDia},
+              {"total", total}, {"subtotal", total}, {"total_excento", 0}, {"tiva", 0}, {"tiva_adi", 0}, {"dolar", 0},
+              {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0}, {"total_islr2", 0}, {"porc_ret_islr2", 0},
+              {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "PENDIENTE"}, {"mig", 0}});
+}
+
+EntradaPagoDocumento cobro(int numero, const QString& forma, double monto, double cambio, double saldo)
+{
+    EntradaPagoDocumento e;
+    e.documento_tipo = QStringLiteral("FV");
+    e.documento_numero = QString::number(numero);
+    e.cliente_tipo = QStringLiteral("V");
+    e.cliente_codigo = QStringLiteral("123");
+    e.cuenta = QStringLiteral("B1");
+    e.forma = forma;
+    e.nro_mov = QStringLiteral("555");
+    e.beneficiario = QStringLiteral("Cliente Uno");
+    e.fecha = kDia;
+    e.monto = monto;
+    e.cambio = cambio;
+    e.saldo = saldo;
+    return e;
+}
+
+EntradaPagoDocumento pago(const QString& numero, const QString& forma, double monto, double saldo)
+{
+    EntradaPagoDocumento e;
+    e.documento_tipo = QStringLiteral("FC");
+    e.documento_numero = numero;
+    e.proveedor = QStringLiteral("P1");
+    e.fecha_documento = kDia;
+    e.cuenta = QStringLiteral("B1");
+    e.forma = forma;
+    e.nro_mov = QStringLiteral("15");
+    e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+    e.fecha = kDia;
+    e.monto = monto;
+    e.cambio = saldo - monto;
+    e.saldo = saldo;
+    return e;
+}
+
+QStringList lineas(const QString& tabla, int id_mov)
+{
+    QStringList v;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT tipo_doc, numero, descripcion, monto, cc_mov FROM %1 WHERE id_mov = ? ORDER BY id_registro")
+                 .arg(tabla),
+             {id_mov});
+    for (; !rs.eof(); rs.siguiente())
+        v << QStringLiteral("%1|%2|%3|%4|%5")
+                 .arg(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                      rs.texto(QStringLiteral("descripcion")))
+                 .arg(rs.doble(QStringLiteral("monto")), 0, 'f', 2)
+                 .arg(rs.texto(QStringLiteral("cc_mov")));
+    return v;
+}
+
+void ajustes()
+{
+    AjustesEmpresa& a = empresa();
+    a.empresa_cc_oi = QStringLiteral("7.1.01");
+    a.empresa_cc_oe = QStringLiteral("8.1.01");
+    a.empresa_porc_igtf = 0;
+    a.empresa_fecha_igtf = QDate();
+    a.empresa_correlativo = 0;
+    a.empresa_consulta = 0;
+    a.empresa_abono = 0;
+    a.mm_activo = 0;
+}
+
+}  // namespace
+
+class PruebaPagosDocumento : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase()
+    {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sql(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', ?, 16)"), {QDate(2020, 1, 1)});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "PROVEEDOR UNO"},
+                                               {"cc_cxp", "2.1.01"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"razonsocial", "CLIENTE UNO"}, {"cc_cxc", "1.1.03"}});
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (2, 'Banco Dos')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco, monto_tr, porc_tc, porc_td, porc_islr, "
+                           "min_ob, min_bs, porc_ob) VALUES ('B1', 'Banco', 0, 1, 15, 3, 1.5, 1, 1000, 20, 0.5), "
+                           "('CJ', 'Caja', -1, NULL, NULL, 0, 0, 0, 0, 0, 0)"));
+        sql(QStringLiteral("UPDATE empresa SET cc_tc = '5.1.01', cc_td = '5.1.02', cc_islr = '5.1.03', cc_tr = '6.1.10', "
+                           "cc_igtf = '6.1.09'"));
+        sql(QStringLiteral("INSERT INTO cb_nro_cheques (id_cb, numero, usado) VALUES ('B1', 15, 0), ('B1', 16, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        sesion().usuario_nombre = QStringLiteral("Tester");
+        menu_codigo_actual() = QStringLiteral("04.009");
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('04.009', 'V', 'T1', 0, -1, -1, -1)"));
+        fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init()
+    {
+        ajustes();
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc"), QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp"),
+                QStringLiteral("encventa"), QStringLiteral("enccompra")});
+        sql(QStringLiteral("UPDATE cy_correlativos SET comping = '41', compegr = '7'"));
+        sql(QStringLiteral("UPDATE cb_nro_cheques SET usado = 0"));
+    }
+
+    // Transfer above the balance: the document line for the balance, the change as other income,
+    // the next income voucher, the invoice paid. Cash: no change line. Counter off: no voucher.
+    void cobro_con_cambio()
+    {
+        Conexion& c = conexion();
+        venta(QStringLiteral("FV"), 1, 1000);
+        venta(QStringLiteral("FV"), 2, 1000);
+        const ResultadoPagoDocumento r = guardar_cobro_documento(c, cobro(1, QStringLiteral("TR"), 1200, 200, 1000));
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov),
+                 (QStringList{"FV|1|Pago de Factura FV 1 / Cliente Uno|1000.00|1.1.03",
+                              "||Pago de Factura FV 1 / Cliente Uno|200.00|7.1.01"}));
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}),
+                 QStringLiteral("PAGO DE FACTURA FV 1 / CLIENTE UNO"));
+        QCOMPARE(numero(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), 42.0);
+        QCOMPARE(r.comprobante, QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo, codcli, status) FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}),
+                 QStringLiteral("V123PENDIENTE"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 1")),
+                 QStringLiteral("CANCELADOPAGADO"));
+
+        sql(QStringLiteral("UPDATE cy_correlativos SET comping = 'N/A'"));
+        const ResultadoPagoDocumento r2 = guardar_cobro_documento(c, cobro(2, QStringLiteral("EF"), 1200, 200, 1000));
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r2.id_mov).size(), 1);
+        QVERIFY(valor(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {r2.id_mov}).isNull());
+        QCOMPARE(texto(QStringLiteral("SELECT comping FROM cy_correlativos")), QStringLiteral("N/A"));
+        QCOMPARE(r2.id_mov, r.id_mov + 1);
+    }
+
+    // Card commissions (ISLR on the amount without IVA); a correction replaces the lines and
+    // reopens the invoice; a posted movement is not corrected; the annulment zeroes the lines and
+    // a migrated invoice keeps its status.
+    void cobro_con_tarjeta_correccion_y_anulacion()
+    {
+        Conexion& c = conexion();
+        venta(QStringLiteral("FV"), 3, 1000);
+        const ResultadoPagoDocumento r = guardar_cobro_documento(c, cobro(3, QStringLiteral("TC"), 1000, 0, 1000));
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov),
+                 (QStringList{"FV|3|Pago de Factura FV 3 / Cliente Uno|1000.00|1.1.03",
+                              "||Comisión % TC Factura FV 3|-30.00|5.1.01",
+                              "||Comisión ISLR % TC Factura FV 3|-8.62|5.1.03"}));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 3")), QStringLiteral("CANCELADO"));
+
+        EntradaPagoDocumento e = cobro(3, QStringLiteral("TD"), 400, 0, 1000);
+        e.id_mov = r.id_mov;
+        e.cuenta = QStringLiteral("B1");
+        const ResultadoPagoDocumento r2 = guardar_cobro_documento(c, e);
+        QCOMPARE(r2.id_mov, r.id_mov);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov),
+                 (QStringList{"FV|3|Abono de Factura Nro. 3 de Fecha 10/05/2024|400.00|1.1.03",
+                              "||Comisión % TD Factura FV 3|-6.00|5.1.02"}));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo_mov, concepto) FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}),
+                 QStringLiteral("TDPAGO DE FACTURA FV 3 / CLIENTE UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 3")),
+                 QStringLiteral("PENDIENTEPENDIENTE"));
+        QCOMPARE_MONTO(r2.deuda - r2.pagado, 600);
+
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = 9 WHERE id_mov = ?"), {r.id_mov});
+        e.monto = 1000;
+        QVERIFY(guardar_cobro_documento(c, e).contabilizado);
+        QVERIFY(anular_cobro_documento(c, QStringLiteral("FV"), QStringLiteral("3"), r.id_mov, true).contabilizado);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov).size(), 2);
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = NULL WHERE id_mov = ?"), {r.id_mov});
+
+        // paid in full again, then annulled: the invoice reopens; a migrated one stays cancelled
+        e.monto = 1000;
+        e.forma = QStringLiteral("DP");
+        guardar_cobro_documento(c, e);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 3")), QStringLiteral("CANCELADO"));
+        const ResultadoPagoDocumento a = anular_cobro_documento(c, QStringLiteral("FV"), QStringLiteral("3"), r.id_mov, true);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("ANULADO"));
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), 0.0);
+        QCOMPARE_MONTO(a.deuda - a.pagado, 1000);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 3")),
+                 QStringLiteral("PENDIENTEPENDIENTE"));
+
+        venta(QStringLiteral("FV"), 4, 100, -1);
+        const ResultadoPagoDocumento m = guardar_cobro_documento(c, cobro(4, QStringLiteral("DP"), 100, 0, 100));
+        anular_cobro_documento(c, QStringLiteral("FV"), QStringLiteral("4"), m.id_mov, true);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 4")), QStringLiteral("CANCELADO"));
+    }
+
+    // A cheque above the balance with the second ISLR withholding and IGTF: the document line for
+    // the balance, the withholding and difference lines, the cheque marked used, the next "compegr"
+    // voucher, the IGTF egress on the whole amount; its annulment removes the IGTF movement.
+    void pago_con_cheque_e_igtf()
+    {
+        Conexion& c = conexion();
+        compra(QStringLiteral("A-100"), 1000);
+        empresa().empresa_porc_igtf = 3;
+        empresa().empresa_fecha_igtf = QDate(2024, 1, 1);
+        EntradaPagoDocumento e = pago(QStringLiteral("A-100"), QStringLiteral("CH"), 1200, 1000);
+        e.islr_monto = 50;
+        e.islr_concepto = QStringLiteral("Honorarios");
+        e.islr_concepto_nombre = QStringLiteral("servicios");
+        const ResultadoPagoDocumento r = guardar_pago_documento(c, e);
+        QCOMPARE(lineas(QStringLiteral("ren_cxp"), r.id_mov),
+                 (QStringList{"FC|A-100|PAGO DE FACTURA NRO. A-100 10/05/2024 SERVICIOS|1000.00|2.1.01",
+                              "||Honorarios|-50.00|", "||Diferencia en pagos|200.00|8.1.01"}));
+        QCOMPARE(r.descripcion, QStringLiteral("Diferencia en pagos"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto, '|', codprov) FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}),
+                 QStringLiteral("0000000008|PAGO DE FACTURA A PROVEEDOR PROVEEDOR UNO SERVICIOS|P1"));
+        QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 15")), -1.0);
+        QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 16")), 0.0);
+        const int igtf = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {r.id_mov}).toInt();
+        QVERIFY(igtf > 0);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {igtf}), 36.0);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'A-100'")), QStringLiteral("CANCELADO"));
+
+        const ResultadoPagoDocumento a = anular_pago_documento(c, QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P1"),
+                                                               r.id_mov, true);
+        QCOMPARE_MONTO(a.pagado, 0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {igtf}), 0.0);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("ANULADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'A-100'")), QStringLiteral("PENDIENTE"));
+
+        // IGTF starting after the payment date: none
+        empresa().empresa_fecha_igtf = QDate(2024, 6, 1);
+        e.nro_mov = QStringLiteral("16");
+        e.islr_monto = 0;
+        const ResultadoPagoDocumento r2 = guardar_pago_documento(c, e);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0.0);
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {r2.id_mov}), QStringLiteral("0000000009"));
+    }
+
+    // A transfer to another bank: the transfer fee, the high-value surcharge and the percentage
+    // commission as debit notes; no voucher number; a cash payment above the balance writes no
+    // difference line.
+    void pago_por_transferencia()
+    {
+        Conexion& c = conexion();
+        compra(QStringLiteral("B-200"), 1000);
+        EntradaPagoDocumento e = pago(QStringLiteral("B-200"), QStringLiteral("TR"), 1200, 1000);
+        e.banco_mov = 2;
+        e.recargo = true;
+        e.alto_valor_umbral = 1000;
+        e.alto_valor_recargo = 20;
+        e.alto_valor_porcentaje = 0.005;
+        const ResultadoPagoDocumento r = guardar_pago_documento(c, e);
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}), QString());
+        QCOMPARE(numero(QStringLiteral("SELECT recargo FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}), -1.0);
+        QStringList notas;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT e.concepto AS concepto, r.monto AS monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                "WHERE e.tipo_mov = 'ND' ORDER BY e.id_mov"));
+        for (; !rs.eof(); rs.siguiente())
+            notas << rs.texto(QStringLiteral("concepto")) + QStringLiteral("|") + QString::number(rs.doble(QStringLiteral("monto")));
+        QCOMPARE(notas, (QStringList{"Pago a Terceros Movimiento TR 15 Proveedor PROVEEDOR UNO monto 1.200,00|15",
+                                     "RECARGO TX ALTO VALOR TR 15 Proveedor PROVEEDOR UNO monto 20,00|20",
+                                     "0.5% COMISIÓN TRF OTROS BANCOS TR 15 Proveedor PROVEEDOR UNO monto 6,00|6"}));
+
+        compra(QStringLiteral("B-201"), 1000);
+        const ResultadoPagoDocumento r2 = guardar_pago_documento(c, pago(QStringLiteral("B-201"), QStringLiteral("EF"), 1200, 1000));
+        QCOMPARE(lineas(QStringLiteral("ren_cxp"), r2.id_mov).size(), 1);
+    }
+
+    // The account listing: balances net of withholdings, credit notes and IGTF; paid documents
+    // shown and stored as cancelled; "Ver Cancelados" brings back one that owes again; credit
+    // notes never listed.
+    void listado_de_cuenta()
+    {
+        Conexion& c = conexion();
+        vaciar({QStringLiteral("factura_igtf")});
+        venta(QStringLiteral("FV"), 10, 100, 0, {{"total_islr", 5}, {"tiva", 16}, {"porc_ret_iva", 75}, {"fecha_emision", QDate(2024, 5, 1)}});
+        venta(QStringLiteral("NC"), 1, -10, 0, {{"tipo_doca", "FV"}, {"numeroa", 10}});
+        insertar(QStringLiteral("factura_igtf"), {{"fi_td", "FV"}, {"fi_nro", 10}, {"fi_igtf", 1}, {"fi_monto", 100},
+                                                  {"fi_porc", 3}, {"fi_adic", 3}});
+        guardar_cobro_documento(c, cobro(10, QStringLiteral("DP"), 50, 0, 83));
+        venta(QStringLiteral("FV"), 11, 100);
+        guardar_cobro_documento(c, cobro(11, QStringLiteral("DP"), 100, 0, 100));
+        sql(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE', sta_pago = 'PENDIENTE' WHERE numero = 11"));
+        venta(QStringLiteral("FV"), 12, 100, 0, {{"status", "CANCELADO"}, {"sta_pago", "PAGADO"}});
+
+        FiltroCuentaCliente f;
+        f.tipo = QStringLiteral("V");
+        f.codigo = QStringLiteral("123");
+        const auto resumen = [](const CuentaCliente& cc) {
+            QStringList v;
+            for (const DocumentoCuentaCliente& d : cc.documentos)
+                v << QStringLiteral("%1 %2|%3|%4|%5").arg(d.tipo_doc).arg(d.numero).arg(d.neto, 0, 'f', 2).arg(d.saldo, 0, 'f', 2).arg(d.status_listado);
+            return v;
+        };
+        CuentaCliente cc = listar_cuenta_cliente(f);
+        QCOMPARE(resumen(cc), (QStringList{"FV 10|86.00|26.00|PENDIENTE", "FV 11|100.00|0.00|CANCELADO"}));
+        QCOMPARE_MONTO(cc.saldo_total, 26);
+        QCOMPARE_MONTO(cc.documentos[0].ret_iva, 12);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 11")),
+                 QStringLiteral("CANCELADOPAGADO"));
+
+        f.cancelados = true;
+        cc = listar_cuenta_cliente(f);
+        QCOMPARE(resumen(cc), (QStringList{"FV 10|86.00|26.00|PENDIENTE", "FV 11|100.00|0.00|CANCELADO",
+                                           "FV 12|100.00|100.00|PENDIENTE"}));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 12")),
+                 QStringLiteral("PENDIENTEPENDIENTE"));
+        QCOMPARE_MONTO(cc.saldo_total, 126);
+        vaciar({QStringLiteral("factura_igtf")});
+    }
+
+    // A collection over ticked documents in list order: full and part payment lines, the surplus
+    // as a client advance in a cash box linked both ways; saving the receipt again replaces the
+    // advance; the annulment is refused once the advance has been drawn on, and otherwise zeroes
+    // the receipt, reopens its documents and deletes the advance.
+    void cobro_de_documentos_marcados()
+    {
+        Conexion& c = conexion();
+        venta(QStringLiteral("FV"), 20, 100);
+        venta(QStringLiteral("FV"), 21, 50);
+        venta(QStringLiteral("FV"), 22, 80);
+        EntradaCobroMarcados e;
+        e.cliente_tipo = QStringLiteral("V");
+        e.cliente_codigo = QStringLiteral("123");
+        e.cliente_nombre = QStringLiteral("CLIENTE UNO");
+        e.forma = QStringLiteral("DP");
+        e.cuenta = QStringLiteral("B1");
+        e.nro_mov = QStringLiteral("77");
+        e.fecha = kDia;
+        e.monto = 120;
+        e.concepto = QStringLiteral("");
+        e.documentos = {{QStringLiteral("FV"), 20, kDia, 100, {}, {}}, {QStringLiteral("FV"), 21, kDia, 50, {}, {}}};
+        QCOMPARE(sobrante_cobro_marcados(e), 0.0);
+        const ResultadoCobroMarcados r = guardar_cobro_marcados(c, e);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov),
+                 (QStringList{"FV|20|Pago de Factura Nro. 20 de Fecha 10/05/2024|100.00|1.1.03",
+                              "FV|21|Abono de Factura Nro. 21 de Fecha 10/05/2024|20.00|1.1.03"}));
+
+        // the same receipt edited to 170,00: both paid, a surplus of 20,00 kept as an advance in the cash box
+        e.id_mov = r.id_mov;
+        e.monto = 170;
+        QCOMPARE_MONTO(sobrante_cobro_marcados(e), 20);
+        e.caja_anticipo = QStringLiteral("CJ");
+        guardar_cobro_marcados(c, e);
+        const ResultadoCobroMarcados r2 = guardar_cobro_marcados(c, e);
+        QCOMPARE(r2.id_mov, r.id_mov);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov_bi = ?"), {r.id_mov}), 1.0);
+        QCOMPARE(numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), double(r2.id_anticipo));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(banco, '|', tipo, codcli, '|', status, '|', nro_asi) FROM enc_cxp WHERE id_mov = ?"),
+                       {r2.id_anticipo}),
+                 QStringLiteral("CJ|V123|PENDIENTE|Contado ** Ventas"));
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {r2.id_anticipo}), 20.0);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov).last(),
+                 QStringLiteral("||ANTICIPO DE CLIENTES CLIENTE UNO de fecha 10/05/2024|20.00|"));
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), QStringLiteral("CJ")), 20);
+
+        // 15,00 of the advance paid FV 22: the receipt is not annulled
+        MovimientoDinero uso;
+        uso.clase = ClaseMovimiento::Ingreso;
+        uso.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("fecha"), kDia},
+                          {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                          {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")}};
+        uso.lineas = {{{QStringLiteral("tipo_doc"), QStringLiteral("FV")}, {QStringLiteral("numero"), 22}, {QStringLiteral("monto"), 15}}};
+        const int id_uso = unidad_de_trabajo(c, [&] { return escribir_movimiento_dinero(c, uso); });
+        QVERIFY(anular_cobro_cliente(c, r.id_mov) == AnulacionCobro::AnticipoUsado);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("PENDIENTE"));
+
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = ?"), {id_uso});
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = ?"), {id_uso});
+        sql(QStringLiteral("UPDATE encventa SET status = 'CANCELADO' WHERE numero IN (20, 21)"));
+        QVERIFY(anular_cobro_cliente(c, r.id_mov) == AnulacionCobro::Anulado);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("ANULADO"));
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov_bi = ?"), {r.id_mov}), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), 0.0);
+        QCOMPARE(texto(QStringLiteral("SELECT GROUP_CONCAT(status) FROM encventa WHERE numero IN (20, 21)")),
+                 QStringLiteral("PENDIENTE,PENDIENTE"));
+
+        // card: commissions on the whole amount; an overpaid ticked document gets no line
+        venta(QStringLiteral("FV"), 23, 116);
+        EntradaCobroMarcados t = e;
+        t.id_mov = 0;
+        t.caja_anticipo.clear();
+        t.forma = QStringLiteral("TC");
+        t.monto = 116;
+        t.nro_mov = QStringLiteral("78");
+        t.concepto = QStringLiteral("abono parcial");
+        t.documentos = {{QStringLiteral("FV"), 23, kDia, 116, {}, {}}};
+        const ResultadoCobroMarcados rt = guardar_cobro_marcados(c, t);
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), rt.id_mov),
+                 (QStringList{"FV|23|Pago de Factura Nro. 23 de Fecha 10/05/2024|116.00|1.1.03",
+                              "||Comisión % TC Factura FV 23|-3.48|5.1.01", "||Comisión ISLR % TC Factura FV 23|-1.00|5.1.03"}));
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("ABONO PARCIAL"));
+    }
+
+    // The receivables window: the listing, ticked rows, a collection with its surplus chosen as an
+    // advance in the surplus dialog before the save, and the annulment of the receipt.
+    void ventana_de_cuentas_por_cobrar()
+    {
+        venta(QStringLiteral("FV"), 30, 100);
+        venta(QStringLiteral("FV"), 31, 50);
+        registrar_formulario(QStringLiteral("FrmOiAnt"), [] { return new FrmOiAnt; });
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("123"));
+        f.leer_cliente();
+        QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
+        for (int i = 0; i < 2; ++i)
+            f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(1));
+        f.seleccionar_documento();
+        QCOMPARE(f.txtMonto->text(), QStringLiteral("150,00"));
+        f.txtMonto->setText(QStringLiteral("170,00"));
+        f.cmbCB->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
+        f.cmbidcb->setCurrentIndex(f.cmbCB->currentIndex());
+        f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
+        f.txtNroDepCh->setText(QStringLiteral("5001"));
+        f.DtpFecha->setDate(kDia);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 170 de fecha 10/05/2024?"));
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& s = static_cast<FrmOiAnt&>(d);
+                if (s.txtMonto->text() != QLatin1String("20,00"))
+                    return int(QDialog::Rejected);
+                s.OptAn->setChecked(true);
+                s.cmbCB->setCurrentIndex(s.cmbCB->findData(QStringLiteral("CJ")));
+                s.aceptar();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmOiAnt"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registar el movimiento como Anticipo de Clientes?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        const int id = valor(QStringLiteral("SELECT MAX(id_mov) FROM enc_cxc")).toInt();
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), id).size(), 3);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                       "WHERE e.id_mov_bi = ? AND e.banco = 'CJ'"),
+                        {id}),
+                 20.0);
+        // the listing that ends the save wrote the documents' status back and shows the advance
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(1)->text(6), QStringLiteral("CANCELADO"));
+        QCOMPARE(f.txtSaldo->text(), formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(f.txtAnticipo->text(), QStringLiteral("20,00"));
+        QCOMPARE(texto(QStringLiteral("SELECT GROUP_CONCAT(sta_pago) FROM encventa WHERE numero IN (30, 31)")),
+                 QStringLiteral("PAGADO,PAGADO"));
+
+        // choosing the receipt lists and ticks the documents it paid; "-" annuls it
+        f.chkTodos->setChecked(true);
+        f.cmdVer->click();
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        f.seleccionar_documento();
+        QCOMPARE(f.Lista2->topLevelItemCount(), 1);
+        f.seleccionar_recibo(f.Lista2->topLevelItem(0));
+        QCOMPARE(f.txtIdMov->text(), QString::number(id));
+        QCOMPARE(f.Lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(f.cmbFp->currentText(), QStringLiteral("TR"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        QCOMPARE(f.txtIdMov->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
+        QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
+    }
+
+    // The advance list: advances positive, uses negative, a running balance; a double click hands
+    // the row's cash box and amount back.
+    void lista_de_anticipos()
+    {
+        Conexion& c = conexion();
+        const auto movimiento = [&](ClaseMovimiento clase, const QDate& fecha, double monto, const QString& banco) {
+            MovimientoDinero m;
+            m.clase = clase;
+            m.encabezado = {{QStringLiteral("banco"), banco}, {QStringLiteral("fecha"), fecha},
+                            {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                            {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")},
+                            {QStringLiteral("concepto"), QStringLiteral("ANTICIPO")}};
+            m.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("Anticipo")}, {QStringLiteral("monto"), monto}}};
+            unidad_de_trabajo(c, [&] { escribir_movimiento_dinero(c, m); });
+        };
+        movimiento(ClaseMovimiento::Egreso, QDate(2024, 5, 1), 100, QStringLiteral("CJ"));
+        movimiento(ClaseMovimiento::Ingreso, QDate(2024, 5, 3), 30, QStringLiteral("CJ"));
+        movimiento(ClaseMovimiento::Ingreso, QDate(2024, 5, 4), 0, QStringLiteral("CJ"));   // a 0 line is no use
+        movimiento(ClaseMovimiento::Egreso, QDate(2024, 5, 2), 50, QStringLiteral("B1"));   // not a cash box
+        QStringList filas;
+        for (const RenglonAnticipo& r : listar_anticipos(true, QStringLiteral("V 123"), false))
+            filas << QStringLiteral("%1|%2|%3|%4").arg(r.fecha.toString(Qt::ISODate), r.caja).arg(r.monto).arg(r.saldo);
+        QCOMPARE(filas, (QStringList{"2024-05-01|CJ|100|100", "2024-05-03|CJ|-30|70"}));
+
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmAntProv f;
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(1)->text(4), QStringLiteral("70,00"));
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(1));
+        f.elegir();
+        QCOMPARE(traspaso().banco_cuenta, QStringLiteral("CJ"));
+        QCOMPARE(traspaso_pagos().presupuesto_total, -30.0);
+    }
+
+    // Credit notes as advances: pending until a movement names the note; a supplier's note is
+    // matched by type, number and supplier; "Procesar" hands the marked note to the voucher form.
+    void notas_de_credito_como_anticipos()
+    {
+        vaciar({QStringLiteral("enccompra")});
+        sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1, td_nc = -1 WHERE td_tipo = 'NC'"));
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P2"}, {"tipo", "J"}, {"codigo", "302"}, {"nombre", "PROVEEDOR DOS"}});
+        for (const char* p : {"P1", "P2"})
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", "NC"}, {"numero", "N-1"}, {"codprov", p}, {"fecha_emision", kDia}, {"total", -40},
+                      {"tipo_doca", "FC"}, {"numeroa", "A-1"}, {"status", "PENDIENTE"}});
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, codprov, tipo_dnc, nro_nc, status) "
+                           "VALUES (900, 'CJ', ?, 'EF', 'P2', 'NC', 'N-1', 'PENDIENTE')"), {kDia});
+        const auto pendientes = [](const QString& parte) {
+            QStringList v;
+            for (const NotaCreditoAnticipo& n : notas_credito_anticipo(false, parte))
+                v << n.tipo_doc + QStringLiteral(" ") + n.numero + QStringLiteral("|") + QString::number(n.id_mov);
+            return v;
+        };
+        QCOMPARE(pendientes(QStringLiteral("P1")), QStringList{"NC N-1|0"});
+        QCOMPARE(pendientes(QStringLiteral("P2")), QStringList{"NC N-1|900"});
+
+        venta(QStringLiteral("NC"), 5, -58, 0, {{"tipo_doca", "FV"}, {"numeroa", 1}});
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_proveedor = QStringLiteral("V 123");
+        QVariantMap linea;
+        QString concepto;
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmIngEgr"));
+            for (const char* n : {"txtcodBenef", "txtDescBenef", "txtconcepto"})
+                (new QLineEdit(d))->setObjectName(QString::fromLatin1(n));
+            return d;
+        });
+        FrmNc f;
+        f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista2->topLevelItemCount(), 0);
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        f.cmdAdd->click();
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-58,00"));
+        guion().responder_modal(
+            [&](QDialog& d) {
+                linea = contexto_menu().retenciones_documento.at(0);
+                concepto = d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->text() + QStringLiteral("|") +
+                           d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"))->text();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmIngEgr"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(linea.value(QStringLiteral("monto")).toDouble(), 58.0);
+        QCOMPARE(linea.value(QStringLiteral("nota_credito")).toString(), QStringLiteral("NC 5"));
+        QCOMPARE(linea.value(QStringLiteral("descripcion")).toString(), QStringLiteral("Anticipos de Clientes CLIENTE UNO con Notas de Créditos"));
+        QCOMPARE(concepto, QStringLiteral("Anticipos de CLIENTE UNO con Notas de Créditos|V 123"));
+        QCOMPARE(traspaso().banco_desde_asiento, short(0));
+        QCOMPARE(contexto_menu().retenciones_documento.size(), size_t(2));
+    }
+
+    // Paying ticked documents out of a client's advance in a cash box: the amount spread up to
+    // what the box holds, one "TF" income movement naming the documents paid, its voucher number.
+    void pago_desde_anticipo()
+    {
+        Conexion& c = conexion();
+        MovimientoDinero a;
+        a.clase = ClaseMovimiento::Egreso;
+        a.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("fecha"), kDia},
+                        {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                        {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")}};
+        a.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("Anticipo")}, {QStringLiteral("monto"), 300}}};
+        unidad_de_trabajo(c, [&] { escribir_movimiento_dinero(c, a); });
+        for (int n : {40, 41, 42})
+            venta(QStringLiteral("FV"), n, n == 40 ? 200 : 150);
+        traspaso_pagos().pagos_seleccionados = {{"FV", "40;200,00;200,00"}, {"FV", "41;150,00;150,00"}, {"FV", "42;150,00;150,00"}, {}};
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmAntCli f;
+        QVERIFY(!f.cmdAdd->isEnabled());
+        f.txtSel->setText(QStringLiteral("500,00"));
+        f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
+        f.cmbCB->setCurrentIndex(f.cmbCB->findData(QStringLiteral("CJ")));
+        f.elegir_caja();
+        QCOMPARE(f.txtDisponible->text(), QStringLiteral("300,00"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("300,00"));
+        QVERIFY(f.cmdAdd->isEnabled());
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 300,00 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        const int id = int(contexto_menu().banco_movimiento);
+        QVERIFY(id > 0);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo_mov, '|', nro_mov, '|', banco, '|', concepto, '|', comp_ing) FROM enc_cxc "
+                                      "WHERE id_mov = ?"),
+                       {id}),
+                 QStringLiteral("TF|10052024|CJ|ABONO A DOCUMENTOS ,FV 40,FV 41|42"));
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), id),
+                 (QStringList{"FV|40|Pago de Factura Nro.  40 de Fecha 10/05/2024|200.00|1.1.03",
+                              "FV|41|Abono de Factura Nro.  41 de Fecha 10/05/2024|100.00|1.1.03"}));
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), QStringLiteral("CJ")), 0);
+    }
+
+    // A payment spread by hand: client lines always "Abono", the generated concept; a supplier's
+    // cheque gets the next "compegr" voucher and is marked used.
+    void distribucion_de_pagos()
+    {
+        for (int n : {50, 51, 52})
+            venta(QStringLiteral("FV"), n, 100);
+        traspaso_pagos().pagos_seleccionados = {{"FV", "50;100,00;100,00;01/05/2024"},
+                                                {"FV", "51;100,00;100,00;02/05/2024"},
+                                                {"FV", "52;100,00;100,00;03/05/2024"},
+                                                {}};
+        contexto_menu().modo_consulta = -1;
+        traspaso().documento_proveedor = QStringLiteral("V 123");
+        {
+            FrmAbonos f;
+            f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
+            QCOMPARE(f.fpCxc->rowCount(), 3);
+            f.cmbCB->setCurrentIndex(f.cmbCB->findData(QStringLiteral("B1")));
+            f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
+            f.txtNroDepCh->setText(QStringLiteral("880"));
+            f.DTPFecha->setDate(kDia);
+            guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
+            f.cmdAdd->click();
+            f.fijar_abono(0, 100);
+            f.fijar_abono(2, 250);  // held at the balance
+            QCOMPARE(f.txtTotal->text(), QStringLiteral("200,00"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 200,00 de fecha 10/05/2024?"));
+            guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+            f.cmdAdd->click();
+            guion().verificar();
+        }
+        const int id = int(contexto_menu().banco_movimiento);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(concepto, '|', comp_ing, '|', beneficiario) FROM enc_cxc WHERE id_mov = ?"), {id}),
+                 QStringLiteral("ABONO A DOCUMENTOS ,FV 50,FV 52|42|CLIENTE UNO"));
+        QCOMPARE(lineas(QStringLiteral("ren_cxc"), id),
+                 (QStringList{"FV|50|Abono de Factura Nro.  50 de Fecha 01/05/2024|100.00|1.1.03",
+                              "FV|52|Abono de Factura Nro.  52 de Fecha 03/05/2024|100.00|1.1.03"}));
+
+        compra(QStringLiteral("D-1"), 300);
+        EntradaAbonos p;
+        p.cliente = false;
+        p.parte = QStringLiteral("P1");
+        p.beneficiario = QStringLiteral("PROVEEDOR UNO");
+        p.cuenta = QStringLiteral("B1");
+        p.forma = QStringLiteral("CH");
+        p.nro_mov = QStringLiteral("16");
+        p.fecha = kDia;
+        p.documentos = {{QStringLiteral("FC"), QStringLiteral("D-1"), 300, 300, kDia}};
+        const ResultadoAbonos r = guardar_abonos(conexion(), p);
+        QCOMPARE(r.comprobante, QStringLiteral("0000000008"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto) FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}),
+                 QStringLiteral("0000000008|ABONO A DOCUMENTOS ,FC D-1"));
+        QCOMPARE(lineas(QStringLiteral("ren_cxp"), r.id_mov),
+                 QStringList{"FC|D-1|Pago de Factura Nro. D-1 de Fecha 10/05/2024|300.00|2.1.01"});
+        QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 16")), -1.0);
+    }
+
+    // The dialog: the balance and change boxes, a collection saved through "+", the list, a row
+    // click, and a further collection after the voucher form cleared the shared client key.
+    void dialogo_de_cobro()
+    {
+        venta(QStringLiteral("FV"), 7, 1000);
+        empresa().empresa_consulta = -1;
+        contexto_menu().modo_consulta = -1;
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FV");
+        t.documento_numero = QStringLiteral("7");
+        t.documento_tipo_pago = QStringLiteral("V");
+        t.documento_cliente = QStringLiteral("123");
+        t.documento_total = 0;
+        // the voucher form stand-in clears the shared client key, as the real one does
+        int comprobantes = 0;
+        registrar_formulario(QStringLiteral("FrmCIngEgr"), [&comprobantes] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmCIngEgr"));
+            ++comprobantes;
+            traspaso().documento_tipo_pago.clear();
+            traspaso().documento_cliente.clear();
+            return d;
+        });
+        FrmPagos f;
+        f.txtBeneficiario->setText(QStringLiteral("Cliente Uno"));
+        f.txtSaldo->setText(QStringLiteral("1.000,00"));
+        f.txtMonto->setText(QStringLiteral("abc"));
+        QCOMPARE(f.txtCambio->text(), QStringLiteral("0,00"));
+        f.txtMonto->setText(QStringLiteral("600,00"));
+        QCOMPARE(f.txtCambio->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.Label1->text().trimmed(), QStringLiteral("Cliente:"));
+        f.cmbcb->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
+        f.cmbidcb->setCurrentIndex(f.cmbcb->currentIndex());
+        f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
+        f.DtpFecha->setDate(kDia);
+        f.txtNroDepCh->setText(QStringLiteral("901"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 600 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmCIngEgr"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(comprobantes, 1);
+        QCOMPARE(contexto_menu().banco_movimiento, long(valor(QStringLiteral("SELECT MAX(id_mov) FROM enc_cxc")).toInt()));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("400,00"));
+        QCOMPARE(f.Lista2->topLevelItemCount(), 1);
+
+        // a second collection of the rest, in the same dialog: the client is still V 123
+        f.cmbcb->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
+        f.cmbidcb->setCurrentIndex(f.cmbcb->currentIndex());
+        f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
+        f.txtNroDepCh->setText(QStringLiteral("902"));
+        f.txtMonto->setText(QStringLiteral("400,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 400"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(tipo, codcli)) FROM enc_cxc")), QStringLiteral("V123,V123"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 7")), QStringLiteral("CANCELADO"));
+        QVERIFY(!f.isVisible());
+
+        // a row click enters correction mode with the movement's values
+        FrmPagos g;
+        QCOMPARE(g.Lista2->topLevelItemCount(), 2);
+        g.seleccionar_fila(g.Lista2->topLevelItem(0));
+        QVERIFY(g.id_mov_actual > 0);
+        QCOMPARE(g.cmbFp->currentText(), QStringLiteral("DP"));
+        QCOMPARE(g.cmbidcb->currentText(), QStringLiteral("B1"));
+        QCOMPARE(g.txtSaldo->text(), QStringLiteral("1.000,00"));
+        // "-" annuls it after the question
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        g.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(g.Lista2->topLevelItemCount(), 1);
+        QCOMPARE(g.id_mov_actual, 0);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 7")), QStringLiteral("PENDIENTE"));
+    }
+
+    // A purchase: "Resta:" goes negative above the balance and the supplier side is shown.
+    void dialogo_de_pago()
+    {
+        compra(QStringLiteral("C-300"), 500);
+        contexto_menu().modo_consulta = 0;
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FC");
+        t.documento_numero = QStringLiteral("C-300");
+        t.documento_proveedor = QStringLiteral("P1");
+        t.documento_total = 500;
+        FrmPagos f;
+        QCOMPARE(f.Label9->text(), QStringLiteral("Resta:"));
+        QCOMPARE(f.txtBeneficiario->text(), QStringLiteral("PROVEEDOR UNO"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("500,00"));
+        f.txtMonto->setText(QStringLiteral("600,00"));
+        QCOMPARE(f.txtCambio->text(), QStringLiteral("-100,00"));
+        // a cheque without number writes nothing
+        f.cmbcb->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
+        f.cmbidcb->setCurrentIndex(f.cmbcb->currentIndex());
+        f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("CH")));
+        f.txtNroDepCh->clear();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar los datos Registrados?"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un número de cheque"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
+        t.documento_total = 0;
+    }
+};
+
+MORVEL_TEST_DB(PruebaPagosDocumento)
+
+#include "prueba_pagos_documento.moc"
