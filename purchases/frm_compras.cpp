@@ -689,6 +689,7 @@ void FrmCompras::registrar_pago() {
         if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
         traspaso().fecha_reporte = DTPFecha->date();
         traspaso().documento_total = debe - pagado;
+        contexto_menu().modo_consulta = 0;
         mostrar_formulario_por_nombre(QStringLiteral("FrmPagos"));
         cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
     } catch (const ErrorBD& ex) {
