@@ -1,0 +1,66 @@
+// FrmIngEgr ("Ingreso/Egreso"): the bank and cash voucher. The opener sets the shared values
+// (traspaso().banco_desde_asiento: income side when not 0; pago_desde_asiento not 0: show the
+// stored movement contexto_menu().banco_movimiento; banco_cuenta: the account; the lines in
+// contexto_menu().retenciones_documento) and shows it modally. After a new voucher is saved
+// banco_movimiento holds its id; it stays 0 when nothing was saved.
+#pragma once
+
+#include "finance/comprobantes_banco.h"
+
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolBar;
+class QTreeWidget;
+
+namespace morvel {
+
+class FrmIngEgr : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmIngEgr(QWidget* padre = nullptr);
+
+    QComboBox *cmbBancoE, *cmbBancoEID, *cmbBancoI, *cmbBancoIID;
+    QLabel *Label1, *Label2, *lblid;
+    QCheckBox* chkDTPFecha;
+    QDateEdit* DTPFecha;
+    QComboBox *cmbFp, *cmbClasificacion, *cmbObras;
+    QLineEdit *txtNroDepCh, *txtcodBenef, *txtDescBenef, *txtconcepto, *txtMonto, *txtcompEgr;
+    QCheckBox *chkrecargo, *chkDiferido, *ChkEndosable;
+    QLineEdit *txtCodigo, *txtDescrip, *txtDebe;
+    QPushButton* cmdaddl;
+    QTreeWidget* Lista;
+    QToolBar* Toolbar1;
+
+    // The toolbar's actions.
+    void guardar_comprobante();
+    void anular_movimiento_banco();
+    void eliminar_movimiento_banco();
+    void reimprimir_comprobante();
+    void ver_igtf_movimiento();
+
+    bool ingreso() const { return ingreso_; }
+    // The voucher as the form holds it.
+    Comprobante comprobante() const;
+    void agregar_linea(const QString& cuenta, const QString& descripcion, double monto, const QString& tipo_doc = {},
+                       const QString& numero = {}, const QString& codprov = {});
+
+private:
+    void cargar();
+    void mostrar_movimiento(int id_mov);
+    void recalcular_total();
+    void deshacer(bool eliminar);
+    void agregar_desde_campos();
+
+    bool ingreso_ = false;
+    int id_mov_ = 0;
+    QString documento_origen_tipo_, documento_origen_numero_;
+};
+
+}  // namespace morvel
