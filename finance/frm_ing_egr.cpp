@@ -6,9 +6,11 @@
 #include "core/db/recordset.h"
 #include "core/negocio/bancos.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
@@ -16,6 +18,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "finance/cheque.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -430,7 +433,8 @@ void FrmIngEgr::guardar_comprobante()
                         this);
     if (!ingreso_ && preguntar_si(QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
         id_mov_ = g.id_mov;
-        reimprimir_comprobante();
+        txtcompEgr->setText(g.comprobante);
+        imprimir(total);
     }
     accept();
 }
@@ -514,13 +518,51 @@ void FrmIngEgr::deshacer(bool eliminar)
 void FrmIngEgr::anular_movimiento_banco() { deshacer(false); }
 void FrmIngEgr::eliminar_movimiento_banco() { deshacer(true); }
 
+void FrmIngEgr::imprimir(double total)
+{
+    if (ingreso_ || cmbFp->currentText().trimmed() != QLatin1String("CH")) {
+        traspaso().busqueda_tipo = ingreso_ ? 1 : 2;
+        contexto_menu().banco_movimiento = id_mov_;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobante"));
+        return;
+    }
+    traspaso().documento_tipo.clear();
+    configurar_impresora_documento(this);
+    if (traspaso().modo_impresion != 0) {
+        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
+        return;
+    }
+    DatosCheque d;
+    d.cuenta = cmbBancoEID->currentText();
+    d.monto = total;
+    d.beneficiario = txtDescBenef->text();
+    d.fecha = DTPFecha->date();
+    d.id_mov = id_mov_;
+    d.numero = txtNroDepCh->text();
+    d.texto_cuenta = cmbBancoE->currentText();
+    d.comprobante = txtcompEgr->text();
+    d.no_endosable = ChkEndosable->isChecked();
+    d.concepto = txtconcepto->text();
+    d.codigo_benef = txtcodBenef->text();
+    d.pagado_a = txtDescBenef->text();
+    if (cmbClasificacion->currentIndex() == 1) {
+        try {
+            const QString razon = buscar_razon_social_proveedor(txtcodBenef->text().trimmed());
+            if (!razon.isEmpty())
+                d.pagado_a = razon;
+        } catch (const ErrorBD&) {
+        }
+    }
+    imprimir_cheque_comprobante(d);
+}
+
 void FrmIngEgr::reimprimir_comprobante()
 {
     if (id_mov_ == 0)
         return;
-    traspaso().busqueda_tipo = ingreso_ ? 1 : 2;
-    contexto_menu().banco_movimiento = id_mov_;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobante"));
+    if (!preguntar_si(QStringLiteral("¿Desea Re-Imprimir el Documento?")))
+        return;
+    imprimir(total_comprobante(comprobante()));
 }
 
 void FrmIngEgr::ver_igtf_movimiento()

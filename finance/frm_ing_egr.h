@@ -57,6 +57,8 @@ private:
     void recalcular_total();
     void deshacer(bool eliminar);
     void agregar_desde_campos();
+    // The printout of the shown expense: the cheque for "CH", else the printable voucher.
+    void imprimir(double total);
 
     bool ingreso_ = false;
     int id_mov_ = 0;

@@ -9,13 +9,16 @@
 #include "finance/comprobantes_banco.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
+#include "finance/cheque.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/sales/datos_ventas.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -345,6 +348,69 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_transferencia(c, malo, nuevo.id_egreso));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {nuevo.id_egreso}), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {nuevo.id_ingreso}), 1);
+    }
+
+    void cheque_y_comprobante_en_pdf()
+    {
+        Conexion& c = conexion();
+        empresa().empresa_razon_social = QStringLiteral("Comercial Morvel");
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
+                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_lugar_ch_x = 20, "
+                           "pos_lugar_ch_y = 45, pos_dia_mes_ch_x = 60, pos_dia_mes_ch_y = 45, pos_ano_ch_x = 100, "
+                           "pos_ano_ch_y = 45, pos_numero_ch_x = 20, pos_numero_ch_y = 125, pos_banco_ch_x = 70, "
+                           "pos_banco_ch_y = 125, pos_cta_end_x = 150, pos_cta_end_y = 60, pos_comp_ch_x = 160, "
+                           "pos_comp_ch_y = 90, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
+                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
+                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = -1, "
+                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
+        Comprobante v = egreso(QStringLiteral("CH"), QStringLiteral("7001"), 1234.5);
+        v.lineas[0].descripcion = QStringLiteral("Pago de la factura de mantenimiento preventivo de los equipos de aire "
+                                                 "acondicionado del mes de marzo");
+        const ComprobanteGuardado g = guardar_comprobante(c, v);
+        DatosCheque d;
+        d.cuenta = QStringLiteral("B1");
+        d.monto = 1234.5;
+        d.beneficiario = QStringLiteral("Proveedor Uno");
+        d.fecha = kDia;
+        d.id_mov = g.id_mov;
+        d.numero = QStringLiteral("7001");
+        d.texto_cuenta = QStringLiteral("Banco Uno");
+        d.comprobante = g.comprobante;
+        d.no_endosable = true;
+        d.codigo_benef = QStringLiteral("P1");
+        d.pagado_a = QStringLiteral("PROVEEDOR UNO");
+        const QString ruta = carpeta_temporal() + QStringLiteral("/cheque.pdf");
+        {
+            QPdfWriter pdf(ruta);
+            QVERIFY(imprimir_cheque_comprobante(pdf, d));
+        }
+        const QString texto = ventas::texto_pdf(ruta);
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        for (const QString& t : {QStringLiteral("*** 1.234,50 ***"), QStringLiteral("PROVEEDOR UNO"), QStringLiteral("MARZO"),
+                                 QStringLiteral("7001"), QStringLiteral("BANCO UNO"), QStringLiteral("NO ENDOSABLE"),
+                                 QStringLiteral("EGRESO NRO."), QStringLiteral("00000042"), QStringLiteral("5.1.01"),
+                                 QStringLiteral("mantenimiento"), QStringLiteral("TOTAL PAGO:"), QStringLiteral("P1 PROVEEDOR UNO"),
+                                 QStringLiteral("RECIBÍ CONFORME"), QStringLiteral("MIL DOSCIENTOS")})
+            QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral(" en:\n") + texto));
+        // an account without a layout prints nothing
+        d.cuenta = QStringLiteral("NO-HAY");
+        QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
+        QVERIFY(!imprimir_cheque_comprobante(vacio, d));
+    }
+
+    void descripciones_largas_del_comprobante()
+    {
+        QCOMPARE(partir_descripcion_cheque(QString(44, QLatin1Char('a'))), QStringList{QString(44, QLatin1Char('A'))});
+        const QStringList sin_blancos = partir_descripcion_cheque(QString(100, QLatin1Char('x')));
+        QCOMPARE(sin_blancos.size(), 3);
+        QCOMPARE(sin_blancos[2].size(), 10);
+        const QString con_blancos = QStringLiteral("uno dos tres cuatro cinco seis siete ocho nueve diez once doce trece "
+                                                   "catorce quince dieciseis diecisiete");
+        const QStringList partes = partir_descripcion_cheque(con_blancos);
+        QCOMPARE(partes.size(), 3);
+        for (const QString& p : partes)
+            QVERIFY(p.size() <= 45);
+        QCOMPARE(partes.join(QString()).remove(QLatin1Char(' ')), QString(con_blancos).remove(QLatin1Char(' ')));
     }
 
     void series_de_chequeras()
