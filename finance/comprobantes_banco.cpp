@@ -17,6 +17,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/valores.h"
 
 #include <cmath>
@@ -24,8 +25,6 @@
 namespace morvel {
 
 namespace {
-
-const QString kSinPermisos = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 
 QString tabla_enc(ClaseMovimiento c) { return tabla_encabezado_movimiento(c); }
 QString tabla_ren(ClaseMovimiento c) { return tabla_renglones_movimiento(c); }
@@ -399,7 +398,7 @@ QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDa
     Conexion& c = conexion();
     menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0)
-        return kSinPermisos;
+        return kSinPermisoAccion;
     const QString cierre = validar_fecha_ultimo_cierre_adm(fecha);
     if (!cierre.isEmpty())
         return cierre;

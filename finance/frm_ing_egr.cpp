@@ -13,11 +13,13 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "finance/campos_banco.h"
 #include "finance/cheque.h"
 
 #include <QAction>
@@ -37,22 +39,10 @@ namespace morvel {
 
 namespace {
 
-const QString kSinPermisosIngEgr = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
-const char* const kFormasPago[] = {"EF", "CH", "DP", "TR", "TC", "TD", "OT", "NC", "ND", "TF", "DL", "BA", "ZE", "PM"};
 
 bool preguntar_si(const QString& texto)
 {
     return ui().pregunta(sesion().titulo_decision, texto) == Respuesta::Si;
-}
-
-// Selects the account code in the hidden code combo and its name at the same position.
-void elegir_cuenta(QComboBox* nombres, QComboBox* codigos, const QString& codigo)
-{
-    const int i = codigos->findText(codigo);
-    if (i >= 0) {
-        codigos->setCurrentIndex(i);
-        nombres->setCurrentIndex(i);
-    }
 }
 
 QString numero_plano_ie(double v)
@@ -68,6 +58,7 @@ enum ColumnaLista { ColCuenta, ColConcepto, ColMonto, ColRegistro, ColAsiento, C
 FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FrmIngEgr"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ingreso/Egreso"));
 
     Toolbar1 = control<QToolBar>(this, QStringLiteral("Toolbar1"));
@@ -110,13 +101,11 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmbFp = control<QComboBox>(this, QStringLiteral("cmbFp"));
-    for (const char* f : kFormasPago)
-        cmbFp->addItem(QString::fromLatin1(f));
+    llenar_formas_pago(cmbFp, true);
     cmbFp->setEditable(true);
     txtNroDepCh = control<QLineEdit>(this, QStringLiteral("txtNroDepCh"));
     cmbClasificacion = control<QComboBox>(this, QStringLiteral("cmbClasificacion"));
-    cmbClasificacion->addItems({QStringLiteral("Clientes"), QStringLiteral("Proveedores"), QStringLiteral("Trabajador"),
-                                QStringLiteral("Otros")});
+    llenar_clasificacion_beneficiario(cmbClasificacion);
     txtcodBenef = control<QLineEdit>(this, QStringLiteral("txtcodBenef"));
     txtDescBenef = control<QLineEdit>(this, QStringLiteral("txtDescBenef"));
     txtconcepto = control<QLineEdit>(this, QStringLiteral("txtconcepto"));
@@ -197,8 +186,6 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     resize(720, 560);
 
     connect(cmdaddl, &QPushButton::clicked, this, &FrmIngEgr::agregar_desde_campos);
-    connect(cmbBancoE, qOverload<int>(&QComboBox::currentIndexChanged), cmbBancoEID, &QComboBox::setCurrentIndex);
-    connect(cmbBancoI, qOverload<int>(&QComboBox::currentIndexChanged), cmbBancoIID, &QComboBox::setCurrentIndex);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (!item || id_mov_ != 0)
             return;
@@ -218,7 +205,6 @@ void FrmIngEgr::cargar()
     ContextoMenu& m = contexto_menu();
     t.texto_pasado.clear();
     cmbClasificacion->setCurrentIndex(0);
-    cmbObras->addItem(QStringLiteral("(Seleccione)"));
     documento_origen_tipo_.clear();
     documento_origen_numero_.clear();
     DTPFecha->setDate(QDate::currentDate());
@@ -227,17 +213,9 @@ void FrmIngEgr::cargar()
     aplicar_estilo_formulario(this);
     cerrar_recordsets_formulario();
     try {
-        cargar_combos_bancos(cmbBancoE, cmbBancoEID, 1, false);
-        cargar_combos_bancos(cmbBancoI, cmbBancoIID, 1, false);
-        try {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_ff IS NULL ORDER BY obr_des"));
-            for (; !rs.eof(); rs.siguiente())
-                cmbObras->addItem(rs.texto(QStringLiteral("obr_des")) + QString(500, QLatin1Char(' ')) +
-                                  rs.texto(QStringLiteral("obr_id")));
-        } catch (const ErrorBD&) {
-            // a company without works keeps the list with its first item only
-        }
+        llenar_cuentas(cmbBancoE, cmbBancoEID);
+        llenar_cuentas(cmbBancoI, cmbBancoIID);
+        llenar_obras(cmbObras);
         ingreso_ = t.banco_desde_asiento != 0;
         setWindowTitle((ingreso_ ? QStringLiteral("Ingreso a cuenta ") : QStringLiteral("Egreso de cuenta ")) + t.banco_cuenta);
         Label1->setVisible(!ingreso_);
@@ -324,8 +302,7 @@ Comprobante FrmIngEgr::comprobante() const
     v.nro_nc = documento_origen_numero_;
     v.diferido = chkDiferido->isChecked();
     v.recargo = chkrecargo->isChecked();
-    if (cmbObras->currentIndex() > 0)
-        v.id_obra = cmbObras->currentText().right(50).trimmed().toInt();
+    v.id_obra = obra_elegida(cmbObras);
     for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = Lista->topLevelItem(i);
         LineaComprobante l;
@@ -344,7 +321,7 @@ void FrmIngEgr::guardar_comprobante()
 {
     menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
-        mostrar_advertencia(kSinPermisosIngEgr);
+        mostrar_advertencia(kSinPermisoAccion);
         return;
     }
     Comprobante v = comprobante();
@@ -372,7 +349,7 @@ void FrmIngEgr::guardar_comprobante()
     ContextoMenu& m = contexto_menu();
     const int derecho = id_mov_ != 0 ? 2 : 1;
     if (tiene_permiso_accion(derecho) == 0) {
-        mostrar_advertencia(kSinPermisosIngEgr);
+        mostrar_advertencia(kSinPermisoAccion);
         return;
     }
     if (const QString rechazo = validar_comprobante(v); !rechazo.isEmpty()) {
@@ -462,6 +439,7 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
     txtcompEgr->setText(numero);
     chkDiferido->setChecked(v.diferido);
     chkrecargo->setChecked(v.recargo);
+    elegir_obra(cmbObras, v.id_obra);
     documento_origen_tipo_ = v.tipo_dnc;
     documento_origen_numero_ = v.nro_nc;
     Lista->clear();
@@ -523,7 +501,7 @@ void FrmIngEgr::imprimir(double total)
     if (ingreso_ || cmbFp->currentText().trimmed() != QLatin1String("CH")) {
         traspaso().busqueda_tipo = ingreso_ ? 1 : 2;
         contexto_menu().banco_movimiento = id_mov_;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobante"));
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
         return;
     }
     traspaso().documento_tipo.clear();

@@ -9,7 +9,12 @@
 #include "finance/comprobantes_banco.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
+#include "core/hoja/hoja.h"
 #include "finance/cheque.h"
+#include "finance/frm_c_ing_egr.h"
+#include "finance/frm_nro_cheques.h"
+#include "finance/frm_transferencia.h"
+#include "finance/hoja_comprobante.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/datos_ventas.h"
 
@@ -18,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPdfWriter>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -411,6 +417,121 @@ private slots:
         for (const QString& p : partes)
             QVERIFY(p.size() <= 45);
         QCOMPARE(partes.join(QString()).remove(QLatin1Char(' ')), QString(con_blancos).remove(QLatin1Char(' ')));
+    }
+
+    void comprobante_imprimible()
+    {
+        Conexion& c = conexion();
+        Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("321"), 40);
+        for (int i = 0; i < 13; ++i)
+            v.lineas.push_back(linea(QStringLiteral("5.1.02"), QStringLiteral("Renglón %1").arg(i), 10));
+        v.observacion = QStringLiteral("Nota interna");
+        empresa().empresa_correlativo = -1;
+        const ComprobanteGuardado g = guardar_comprobante(c, v);
+        Hoja h;
+        OpcionesComprobante o;
+        o.observacion = true;
+        armar_comprobante_banco(h, 2, g.id_mov, o);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Comprobante de Egreso Nro ") + g.comprobante);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("PROVEEDOR UNO"));
+        QCOMPARE(h.texto(8, 7), QStringLiteral("10/03/2026"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("DP 321"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("B1"));
+        QCOMPARE(h.texto(2, 10), QStringLiteral("Nota interna / PAGO DE SERVICIOS"));
+        QCOMPARE(h.texto(1, 13), QStringLiteral("5.1.01"));
+        // fourteen lines and the total push the signature boxes down four rows
+        QCOMPARE(h.texto(6, 27), QStringLiteral("Total a pagar:"));
+        QCOMPARE(h.numero(8, 27), 170.0);
+        QCOMPARE(h.texto(1, 29), QStringLiteral("REALIZADO POR"));
+        QCOMPARE(h.filas(), 32);
+        // the income voucher with the received-by block
+        const ComprobanteGuardado i = guardar_comprobante(c, ingreso(75));
+        o = OpcionesComprobante{};
+        o.detalles = true;
+        armar_comprobante_banco(h, 1, i.id_mov, o);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Comprobante de Ingreso Nro 46"));
+        QCOMPARE(h.numero(8, 14), 75.0);
+        QCOMPARE(h.texto(1, 28), QStringLiteral("Recibí Conforme"));
+        QCOMPARE(h.texto(3, 29), QStringLiteral("CÉDULA"));
+
+        // the form opened by name builds the same voucher
+        registrar_formularios_bancos();
+        traspaso().busqueda_tipo = 1;
+        contexto_menu().banco_movimiento = i.id_mov;
+        auto* f = qobject_cast<FrmCIngEgr*>(formulario(QStringLiteral("FrmCIngEgr")));
+        QVERIFY(f);
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Comprobante de Ingreso Nro 46"));
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("123"));
+        delete f;
+    }
+
+    void formularios_de_transferencia_y_chequera()
+    {
+        registrar_formularios_bancos();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id IN ('02.001', '02.002')"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        for (const char* menu : {"02.001", "02.002"})
+            insertar(QStringLiteral("permisologia"), {{"men_id", menu}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                      {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        // cheque books of the account the account record hands over
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        menu_codigo_actual() = QStringLiteral("02.001");
+        auto* ch = qobject_cast<FrmNroCheques*>(formulario(QStringLiteral("FrmNroCheques")));
+        QVERIFY(ch);
+        ch->txtdesde->setText(QStringLiteral("201"));
+        ch->txtHasta->setText(QStringLiteral("203"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("desde 201 al 203"));
+        ch->generar();
+        QCOMPARE(ch->Lista->topLevelItemCount(), 3);
+        QCOMPARE(ch->Lista->topLevelItem(0)->text(1), QStringLiteral("No"));
+        ch->txtdesde->setText(QStringLiteral("210"));
+        ch->txtHasta->setText(QStringLiteral("205"));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("mayor"));
+        ch->generar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 3);
+        delete ch;
+
+        // a new transfer from the menu, paid by cheque 202
+        contexto_menu().banco_modo = 0;
+        contexto_menu().banco_movimiento = 0;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+        auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        QCOMPARE(t->cmbFp->findText(QStringLiteral("TF")), -1);
+        t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
+        t->cmbBancoI->setCurrentIndex(t->cmbBancoIID->findText(QStringLiteral("CJ")));
+        t->chkDTPFecha->setChecked(true);
+        t->DTPFecha->setDate(kDia);
+        t->cmbFp->setCurrentText(QStringLiteral("CH"));
+        t->txtNroDepCh->setText(QStringLiteral("202"));
+        t->txtMonto->setText(QStringLiteral("1.500,00"));
+        t->txtconcepto->setText(QStringLiteral("fondo de caja"));
+        t->cmbClasificacion->setCurrentIndex(3);
+        t->txtcodBenef->setText(QStringLiteral("1"));
+        t->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        t->cmdAdd->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'CJ' AND banco_egr = 'B1'")), 1);
+        const int id_egreso = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'CJ'")).toInt();
+        QVERIFY(id_egreso > 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {id_egreso}), 1500);
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario2 FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("0"));
+        QVERIFY(listar_cheques(conexion(), QStringLiteral("B1"), false).size() == 2);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+
+        // the stored transfer opened again shows its values
+        contexto_menu().banco_modo = id_egreso;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(t->cmbBancoIID->currentText(), QStringLiteral("CJ"));
+        QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("202"));
+        QCOMPARE(t->txtconcepto->text(), QStringLiteral("FONDO DE CAJA"));
+        delete t;
+        contexto_menu().banco_modo = 0;
     }
 
     void series_de_chequeras()
