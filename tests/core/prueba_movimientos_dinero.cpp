@@ -35,14 +35,22 @@ MovimientoDinero ingreso(const QString& banco, double monto)
     return m;
 }
 
+void cuentas(Conexion& c)
+{
+    for (const char* codigo : {"B1", "B2", "OTRA"})
+        c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion) VALUES (?, ?)"),
+                   {QString::fromLatin1(codigo), QStringLiteral("Cuenta ") + QString::fromLatin1(codigo)});
+}
+
 }  // namespace
 
 class PruebaMovimientosDinero : public QObject {
     Q_OBJECT
 private slots:
     void escribe_encabezado_y_renglones() {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
+        cuentas(c);
         sesion().usuario_nombre = QStringLiteral("cajera");
         const int primero = unidad_de_trabajo(c, [&] { return escribir_movimiento_dinero(c, ingreso(QStringLiteral("B1"), 100)); });
         const int segundo = unidad_de_trabajo(c, [&] { return escribir_movimiento_dinero(c, ingreso(QStringLiteral("B2"), 40)); });
@@ -87,8 +95,9 @@ private slots:
     }
 
     void id_tomado_por_otra_estacion() {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
+        cuentas(c);
         Conexion otra;
         e.abrir_otra(otra);
         MovimientoDinero m = ingreso(QStringLiteral("B1"), 10);
@@ -105,8 +114,9 @@ private slots:
     }
 
     void un_fallo_no_deja_nada() {
-        EmpresaPrueba e(Esquema::Completa);
+        EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
+        cuentas(c);
         MovimientoDinero m = ingreso(QStringLiteral("B1"), 10);
         m.lineas.push_back({{QStringLiteral("no_existe"), 1}});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(c, [&] { return escribir_movimiento_dinero(c, m); }));
