@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/procedimientos.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/anticipos_cliente.h"
@@ -389,6 +390,51 @@ void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v)
             }
         }
     });
+}
+
+// ---- corrections
+
+void corregir_cuenta_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, const QString& cuenta)
+{
+    c.ejecutar(QStringLiteral("UPDATE %1 SET banco = ? WHERE id_mov = ?").arg(tabla_enc(clase)), {cuenta, id_mov});
+}
+
+void corregir_beneficiario_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, short tipo_benef,
+                                      const QString& clave, const QString& nombre)
+{
+    const ColumnasMovimiento t = columnas_tercero(tipo_benef, clave);
+    QString sets = QStringLiteral("tipo_benef = ?, beneficiario = ?");
+    QVariantList valores = {tipo_benef, nombre};
+    for (const auto& [columna, valor] : t) {
+        sets += QStringLiteral(", ") + columna + QStringLiteral(" = ?");
+        valores << valor;
+    }
+    valores << id_mov;
+    c.ejecutar(QStringLiteral("UPDATE %1 SET %2 WHERE id_mov = ?").arg(tabla_enc(clase), sets), valores);
+}
+
+void corregir_comprobante_egreso(Conexion& c, int id_mov, const QString& comprobante)
+{
+    c.ejecutar(QStringLiteral("UPDATE enc_cxp SET comp_egr = ? WHERE id_mov = ?"), {comprobante, id_mov});
+}
+
+void corregir_beneficiario_transferencia(Conexion& c, int id_egreso, short tipo_benef, const QString& clave,
+                                         const QString& nombre)
+{
+    const QString k = clave.trimmed();
+    const auto entero = [&] {
+        bool ok = false;
+        const int n = k.toInt(&ok);
+        if (!ok)
+            throw ErrorBD(QStringLiteral("No coinciden los tipos"));
+        return n;
+    };
+    switch (tipo_benef) {
+    case 0: actualizar_beneficiario(c, id_egreso, 0, k.left(1), k.mid(2).trimmed(), QString(), 0, 0, nombre); break;
+    case 1: actualizar_beneficiario(c, id_egreso, 1, QString(), QString(), k, 0, 0, nombre); break;
+    case 2: actualizar_beneficiario(c, id_egreso, 2, QString(), QString(), QString(), entero(), 0, nombre); break;
+    default: actualizar_beneficiario(c, id_egreso, 3, QString(), QString(), QString(), 0, entero(), nombre); break;
+    }
 }
 
 // ---- annulment and deletion

@@ -89,6 +89,18 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
 // of a linked pair, its lines scaled so that their sum is the new total. One unit of work.
 void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v);
 
+// ---- corrections of a stored movement (the form checks the rights and writes the audit row)
+// The account of the header only (lines and linked movement unchanged).
+void corregir_cuenta_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, const QString& cuenta);
+// The beneficiary of the header: its kind, key columns (those of the other kinds Null) and name.
+void corregir_beneficiario_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, short tipo_benef,
+                                      const QString& clave, const QString& nombre);
+// The expense voucher number as typed.
+void corregir_comprobante_egreso(Conexion& c, int id_mov, const QString& comprobante);
+// The beneficiary of a stored transfer: its expense and the income linked to it.
+void corregir_beneficiario_transferencia(Conexion& c, int id_egreso, short tipo_benef, const QString& clave,
+                                         const QString& nombre);
+
 // ---- annulment and deletion
 // The refusal text for annulling or deleting the movement (rights on "02.001", the closes, posted
 // movement or posted linked movement); empty when it may go on. The reconciliation question

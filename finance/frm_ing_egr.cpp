@@ -16,6 +16,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -92,10 +93,18 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     cmbBancoIID = control<QComboBox>(this, QStringLiteral("cmbBancoIID"));
     cmbBancoEID->hide();
     cmbBancoIID->hide();
-    Label1 = new QLabel(QStringLiteral("Banco/Caja:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Banco/Caja:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    auto* etiqueta1 = new EtiquetaAccion(QStringLiteral("Label1"), QStringLiteral("Banco/Caja:"), this);
+    auto* etiqueta2 = new EtiquetaAccion(QStringLiteral("Label2"), QStringLiteral("Banco/Caja:"), this);
+    auto* etiqueta8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Beneficiario:"), this);
+    auto* etiqueta11 = new EtiquetaAccion(QStringLiteral("Label11"), QStringLiteral("Comprobante:"), this);
+    Label1 = etiqueta1;
+    Label2 = etiqueta2;
+    Label8 = etiqueta8;
+    Label11 = etiqueta11;
+    connect(etiqueta1, &EtiquetaAccion::clicked, this, [this] { corregir_cuenta(true); });
+    connect(etiqueta2, &EtiquetaAccion::clicked, this, [this] { corregir_cuenta(false); });
+    connect(etiqueta8, &EtiquetaAccion::clicked, this, &FrmIngEgr::corregir_beneficiario);
+    connect(etiqueta11, &EtiquetaAccion::clicked, this, &FrmIngEgr::corregir_comprobante);
     chkDTPFecha = control<QCheckBox>(this, QStringLiteral("chkDTPFecha"));
     DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
@@ -149,13 +158,13 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     rejilla->addWidget(cmbFp, fila, 3);
     rejilla->addWidget(new QLabel(QStringLiteral("Nro. Movimiento:"), this), ++fila, 0);
     rejilla->addWidget(txtNroDepCh, fila, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("Comprobante:"), this), fila, 2);
+    rejilla->addWidget(Label11, fila, 2);
     rejilla->addWidget(txtcompEgr, fila, 3);
     rejilla->addWidget(new QLabel(QStringLiteral("Clasificación:"), this), ++fila, 0);
     rejilla->addWidget(cmbClasificacion, fila, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Obras:"), this), fila, 2);
     rejilla->addWidget(cmbObras, fila, 3);
-    rejilla->addWidget(new QLabel(QStringLiteral("Beneficiario:"), this), ++fila, 0);
+    rejilla->addWidget(Label8, ++fila, 0);
     rejilla->addWidget(txtcodBenef, fila, 1);
     rejilla->addWidget(txtDescBenef, fila, 2, 1, 2);
     rejilla->addWidget(new QLabel(QStringLiteral("Concepto:"), this), ++fila, 0);
@@ -491,6 +500,98 @@ void FrmIngEgr::deshacer(bool eliminar)
                             QString::number(id_mov_),
                         this);
     accept();
+}
+
+bool FrmIngEgr::puede_corregir()
+{
+    menu_codigo_actual() = QStringLiteral("02.001");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return false;
+    }
+    return true;
+}
+
+ClaseMovimiento FrmIngEgr::clase() const { return ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso; }
+
+void FrmIngEgr::corregir_cuenta(bool de_egreso)
+{
+    if (id_mov_ == 0)
+        return;
+    if (de_egreso && !esta_abierto_mes_administrativo(DTPFecha->date())) {
+        mostrar_advertencia(
+            QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        return;
+    }
+    if (!puede_corregir())
+        return;
+    try {
+        const QString anterior = cargar_movimiento(conexion(), clase(), id_mov_).cuenta;
+        Traspaso& t = traspaso();
+        t.lista_seleccion_modo = 5;
+        t.valor_seleccionado = anterior;
+        QWidget* lista = formulario(QStringLiteral("FrmvMaq"));
+        if (!lista) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Selección")));
+            return;
+        }
+        mostrar_formulario_modal(lista);
+        const QString nueva = t.valor_seleccionado.toString().trimmed();
+        if (nueva.isEmpty())
+            return;
+        if (!preguntar_si(QStringLiteral("Confirma actualizar cambiar la cuenta bancaria ") + descripcion_cuenta_bancaria(anterior) +
+                          QStringLiteral(" por ") + descripcion_cuenta_bancaria(nueva) + QStringLiteral("?")))
+            return;
+        corregir_cuenta_movimiento(conexion(), clase(), id_mov_, nueva);
+        registrar_auditoria(QStringLiteral("Cambió la cuenta del movimiento ") + QString::number(id_mov_) + QStringLiteral(" de ") +
+                                anterior + QStringLiteral(" a ") + nueva,
+                            this);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!!"));
+    accept();
+}
+
+void FrmIngEgr::corregir_beneficiario()
+{
+    if (id_mov_ == 0 || !puede_corregir())
+        return;
+    const QString clave = txtcodBenef->text().trimmed();
+    const QString nombre = txtDescBenef->text().trimmed();
+    if (clave.isEmpty() || nombre.isEmpty())
+        return;
+    if (!preguntar_si(QStringLiteral("¿Confirma actualizar la información del beneficiario?")))
+        return;
+    try {
+        corregir_beneficiario_movimiento(conexion(), clase(), id_mov_, static_cast<short>(std::max(0, cmbClasificacion->currentIndex())),
+                                         clave, nombre);
+        registrar_auditoria(QStringLiteral("Cambió el beneficiario del movimiento ") + QString::number(id_mov_) +
+                                QStringLiteral(" a ") + clave + QLatin1Char(' ') + nombre,
+                            this);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!!"));
+}
+
+void FrmIngEgr::corregir_comprobante()
+{
+    if (id_mov_ == 0 || ingreso_)
+        return;
+    const std::optional<QString> r =
+        ui().entrada(QStringLiteral("Comprobante de Egreso"), QStringLiteral("Introduzca el nro de comprobante"), txtcompEgr->text());
+    if (!r || r->isEmpty())
+        return;
+    try {
+        corregir_comprobante_egreso(conexion(), id_mov_, *r);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    txtcompEgr->setText(*r);
 }
 
 void FrmIngEgr::anular_movimiento_banco() { deshacer(false); }

@@ -27,7 +27,7 @@ public:
     explicit FrmIngEgr(QWidget* padre = nullptr);
 
     QComboBox *cmbBancoE, *cmbBancoEID, *cmbBancoI, *cmbBancoIID;
-    QLabel *Label1, *Label2, *lblid;
+    QLabel *Label1, *Label2, *Label8, *Label11, *lblid;
     QCheckBox* chkDTPFecha;
     QDateEdit* DTPFecha;
     QComboBox *cmbFp, *cmbClasificacion, *cmbObras;
@@ -44,6 +44,11 @@ public:
     void eliminar_movimiento_banco();
     void reimprimir_comprobante();
     void ver_igtf_movimiento();
+    // Corrections of the stored movement by its captions: the account (Label1 expense, Label2
+    // income), the beneficiary as the fields hold it (Label8), the expense voucher number (Label11).
+    void corregir_cuenta(bool de_egreso);
+    void corregir_beneficiario();
+    void corregir_comprobante();
 
     bool ingreso() const { return ingreso_; }
     // The voucher as the form holds it.
@@ -53,6 +58,8 @@ public:
 
 private:
     void cargar();
+    bool puede_corregir();
+    ClaseMovimiento clase() const;
     void mostrar_movimiento(int id_mov);
     void recalcular_total();
     void deshacer(bool eliminar);

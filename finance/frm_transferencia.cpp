@@ -14,6 +14,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -122,7 +123,10 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     r->addWidget(cmbClasificacion, f, 1);
     r->addWidget(new QLabel(QStringLiteral("Obras:"), this), f, 2);
     r->addWidget(cmbObras, f, 3);
-    r->addWidget(new QLabel(QStringLiteral("Beneficiario:"), this), ++f, 0);
+    auto* etiqueta8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Beneficiario:"), this);
+    Label8 = etiqueta8;
+    connect(etiqueta8, &EtiquetaAccion::clicked, this, &FrmTransferencia::cambiar_beneficiario);
+    r->addWidget(Label8, ++f, 0);
     r->addWidget(txtcodBenef, f, 1);
     r->addWidget(txtDescBenef, f, 2, 1, 2);
     auto* marcas = new QHBoxLayout;
@@ -327,6 +331,35 @@ void FrmTransferencia::cargar_transferencia(int id_egreso)
     rs.abrir(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {id_egreso});
     if (!rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion")))
         lblConc->setText(rs.campo(QStringLiteral("f_conciliacion")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void FrmTransferencia::cambiar_beneficiario()
+{
+    const int id = static_cast<int>(contexto_menu().banco_modo);
+    if (id <= 0)
+        return;
+    menu_codigo_actual() = QStringLiteral("02.002");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    if (!si_transferencia(QStringLiteral("Confirma actualizar el beneficiario?")))
+        return;
+    const QString clave = txtcodBenef->text().trimmed();
+    const QString nombre = txtDescBenef->text().trimmed();
+    if (clave.isEmpty() || nombre.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un beneficiario"));
+        return;
+    }
+    try {
+        corregir_beneficiario_transferencia(conexion(), id, static_cast<short>(std::max(0, cmbClasificacion->currentIndex())), clave,
+                                            nombre);
+        registrar_auditoria(QStringLiteral("Cambió el beneficiario de la transferencia ") + QString::number(id) +
+                                QStringLiteral(" a ") + clave + QLatin1Char(' ') + nombre,
+                            this);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
 }
 
 void FrmTransferencia::imprimir_comprobante()

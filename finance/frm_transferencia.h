@@ -24,7 +24,7 @@ public:
     explicit FrmTransferencia(QWidget* padre = nullptr);
 
     QComboBox *cmbBancoE, *cmbBancoEID, *cmbBancoI, *cmbBancoIID, *cmbFp, *cmbClasificacion, *cmbObras;
-    QLabel *Label1, *Label2, *lblidMov, *lblComp, *lblConc;
+    QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc;
     QCheckBox* chkDTPFecha;
     QDateEdit* DTPFecha;
     QLineEdit *txtNroDepCh, *txtMonto, *txtconcepto, *txtcodBenef, *txtDescBenef, *txtDolar, *txtcompEgr;
@@ -36,6 +36,8 @@ public:
     void guardar_transferencia();
     void imprimir_comprobante();
     void reimprimir_cheque();
+    // The beneficiary of the stored transfer (both movements), as the fields hold it.
+    void cambiar_beneficiario();
 
 private:
     void cargar_transferencia(int id_egreso);

@@ -530,8 +530,94 @@ private slots:
         QCOMPARE(t->cmbBancoIID->currentText(), QStringLiteral("CJ"));
         QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("202"));
         QCOMPARE(t->txtconcepto->text(), QStringLiteral("FONDO DE CAJA"));
+        // its beneficiary changed on both movements, with an audit row
+        t->cmbClasificacion->setCurrentIndex(1);
+        t->txtcodBenef->setText(QStringLiteral("P1"));
+        t->txtDescBenef->setText(QStringLiteral("PROVEEDOR UNO"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"));
+        t->cambiar_beneficiario();
+        QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("P1"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov_be = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió el beneficiario%'")), 1);
+        // a read-only user may not change it
+        sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.002'"));
+        t->txtDescBenef->setText(QStringLiteral("OTRO"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        t->cambiar_beneficiario();
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
         delete t;
         contexto_menu().banco_modo = 0;
+    }
+
+    void correcciones_de_un_comprobante_guardado()
+    {
+        registrar_formularios_bancos();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("61"), 90)).id_mov;
+        // a pick list standing in for FrmvMaq: it chooses account B2
+        registrar_formulario(QStringLiteral("FrmvMaq"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmvMaq"));
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            return d;
+        });
+        auto abrir = [&] {
+            traspaso().banco_desde_asiento = 0;
+            traspaso().pago_desde_asiento = 1;
+            contexto_menu().banco_movimiento = id;
+            contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+            return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        };
+        FrmIngEgr* f = abrir();
+        QVERIFY(f);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("61"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+
+        // the voucher number, as typed
+        guion().responder_entrada(QStringLiteral("0000000099"), QStringLiteral("Introduzca el nro de comprobante"));
+        f->corregir_comprobante();
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000099"));
+        // the beneficiary: a worker now, the supplier key cleared
+        f->cmbClasificacion->setCurrentIndex(2);
+        f->txtcodBenef->setText(QStringLiteral("7"));
+        f->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("beneficiario")).esperar_mensaje(QStringLiteral("Proceso realizado"));
+        f->corregir_beneficiario();
+        QCOMPARE(valor(QStringLiteral("SELECT id_trabajador FROM enc_cxp WHERE id_mov = ?"), {id}).toInt(), 7);
+        QVERIFY(valor(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id}).isNull());
+        // the account, through the pick list; then the form closes
+        guion()
+            .responder_modal([](QDialog&) { traspaso().valor_seleccionado = QStringLiteral("B2"); return 1; }, QStringLiteral("FrmvMaq"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Banco Uno por Banco Dos"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado"));
+        f->corregir_cuenta(true);
+        QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B2"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // without the modify right nothing changes
+        sql(QStringLiteral("UPDATE permisologia SET modificar = 0 WHERE men_id = '02.001'"));
+        f = abrir();
+        f->txtDescBenef->setText(QStringLiteral("OTRO"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f->corregir_beneficiario();
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANA PEREZ"));
+
+        // annulling needs the delete right and asks before it writes
+        sql(QStringLiteral("UPDATE permisologia SET modificar = -1 WHERE men_id = '02.001'"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea Anular el Registro?"));
+        f->anular_movimiento_banco();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        f->anular_movimiento_banco();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló movimiento de egreso%'")), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
     }
 
     void series_de_chequeras()
