@@ -3,10 +3,70 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/bancos.h"
+#include "core/rutinas/numeros_control.h"
 
+#include "core/ui/controles.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
 
 namespace morvel {
+
+void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
+{
+    c.cmbBancoE = control<QComboBox>(f, QStringLiteral("cmbBancoE"));
+    c.cmbBancoEID = control<QComboBox>(f, QStringLiteral("cmbBancoEID"));
+    c.cmbBancoI = control<QComboBox>(f, QStringLiteral("cmbBancoI"));
+    c.cmbBancoIID = control<QComboBox>(f, QStringLiteral("cmbBancoIID"));
+    c.cmbBancoEID->hide();
+    c.cmbBancoIID->hide();
+    c.chkDTPFecha = control<QCheckBox>(f, QStringLiteral("chkDTPFecha"));
+    c.DTPFecha = control<QDateEdit>(f, QStringLiteral("DTPFecha"));
+    c.DTPFecha->setCalendarPopup(true);
+    c.DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    c.DTPFecha->setDate(QDate::currentDate());
+    c.chkDTPFecha->setChecked(false);
+    c.cmbFp = control<QComboBox>(f, QStringLiteral("cmbFp"));
+    llenar_formas_pago(c.cmbFp, con_igtf);
+    c.cmbFp->setEditable(true);
+    c.txtNroDepCh = control<QLineEdit>(f, QStringLiteral("txtNroDepCh"));
+    c.cmbClasificacion = control<QComboBox>(f, QStringLiteral("cmbClasificacion"));
+    llenar_clasificacion_beneficiario(c.cmbClasificacion);
+    c.txtcodBenef = control<QLineEdit>(f, QStringLiteral("txtcodBenef"));
+    c.txtDescBenef = control<QLineEdit>(f, QStringLiteral("txtDescBenef"));
+    c.txtconcepto = control<QLineEdit>(f, QStringLiteral("txtconcepto"));
+    c.txtMonto = control<QLineEdit>(f, QStringLiteral("txtMonto"));
+    c.txtcompEgr = control<QLineEdit>(f, QStringLiteral("txtcompEgr"));
+    c.cmbObras = control<QComboBox>(f, QStringLiteral("cmbObras"));
+    c.chkrecargo = control<QCheckBox>(f, QStringLiteral("chkrecargo"));
+    c.chkrecargo->setText(QStringLiteral("Recargo Comisión"));
+    c.chkDiferido = control<QCheckBox>(f, QStringLiteral("chkDiferido"));
+    c.chkDiferido->setText(QStringLiteral("Diferido"));
+    c.ChkEndosable = control<QCheckBox>(f, QStringLiteral("ChkEndosable"));
+    c.ChkEndosable->setText(QStringLiteral("No Endosable"));
+}
+
+void proponer_cheque(CamposMovimiento& c, bool con_ceros)
+{
+    if (c.cmbFp->currentText().trimmed() != QLatin1String("CH") || !c.txtNroDepCh->text().trimmed().isEmpty())
+        return;
+    const QString cuenta = c.cmbBancoEID->currentText().trimmed();
+    if (cuenta.isEmpty())
+        return;
+    const int libre = buscar_siguiente_cheque_libre(cuenta);
+    if (libre > 0)
+        c.txtNroDepCh->setText(con_ceros ? QStringLiteral("%1").arg(libre, 8, 10, QLatin1Char('0')) : QString::number(libre));
+}
+
+void llenar_listas_movimiento(CamposMovimiento& c)
+{
+    llenar_cuentas(c.cmbBancoE, c.cmbBancoEID);
+    llenar_cuentas(c.cmbBancoI, c.cmbBancoIID);
+    llenar_obras(c.cmbObras);
+}
 
 void llenar_formas_pago(QComboBox* combo, bool con_igtf)
 {

@@ -5,9 +5,34 @@
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
 
 namespace morvel {
+
+// The shared controls, each named as the forms name it. A form derives from this block and
+// creates its controls with crear_campos_movimiento.
+struct CamposMovimiento {
+    QComboBox *cmbBancoE = nullptr, *cmbBancoEID = nullptr, *cmbBancoI = nullptr, *cmbBancoIID = nullptr;
+    QComboBox *cmbFp = nullptr, *cmbClasificacion = nullptr, *cmbObras = nullptr;
+    QCheckBox* chkDTPFecha = nullptr;  // the date picker's box: unticked means no date
+    QDateEdit* DTPFecha = nullptr;
+    QLineEdit *txtNroDepCh = nullptr, *txtcodBenef = nullptr, *txtDescBenef = nullptr, *txtconcepto = nullptr;
+    QLineEdit *txtMonto = nullptr, *txtcompEgr = nullptr;
+    QCheckBox *chkrecargo = nullptr, *chkDiferido = nullptr, *ChkEndosable = nullptr;
+};
+
+// Creates the block in the form (the code twins hidden, the date today and unticked, the payment
+// forms with "TF" when `con_igtf`).
+void crear_campos_movimiento(QWidget* formulario, CamposMovimiento& c, bool con_igtf);
+// With payment form "CH", an empty movement number and a paying account chosen, proposes that
+// account's lowest free cheque: plain digits, or eight digits with leading zeros (`con_ceros`).
+void proponer_cheque(CamposMovimiento& c, bool con_ceros);
+// Fills both account pairs and the works list (database errors reach the caller).
+void llenar_listas_movimiento(CamposMovimiento& c);
 
 // The payment forms in their order; the transfer's list leaves out "TF" (the IGTF expense).
 void llenar_formas_pago(QComboBox* combo, bool con_igtf);

@@ -87,12 +87,9 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     salir->setToolTip(QStringLiteral("Cierra el formulario de bancos"));
     connect(salir, &QAction::triggered, this, &QDialog::reject);
 
-    cmbBancoE = control<QComboBox>(this, QStringLiteral("cmbBancoE"));
-    cmbBancoEID = control<QComboBox>(this, QStringLiteral("cmbBancoEID"));
-    cmbBancoI = control<QComboBox>(this, QStringLiteral("cmbBancoI"));
-    cmbBancoIID = control<QComboBox>(this, QStringLiteral("cmbBancoIID"));
-    cmbBancoEID->hide();
-    cmbBancoIID->hide();
+    crear_campos_movimiento(this, *this, true);
+    txtMonto->setReadOnly(true);
+    txtcompEgr->setReadOnly(true);
     auto* etiqueta1 = new EtiquetaAccion(QStringLiteral("Label1"), QStringLiteral("Banco/Caja:"), this);
     auto* etiqueta2 = new EtiquetaAccion(QStringLiteral("Label2"), QStringLiteral("Banco/Caja:"), this);
     auto* etiqueta8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Beneficiario:"), this);
@@ -105,30 +102,6 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     connect(etiqueta2, &EtiquetaAccion::clicked, this, [this] { corregir_cuenta(false); });
     connect(etiqueta8, &EtiquetaAccion::clicked, this, &FrmIngEgr::corregir_beneficiario);
     connect(etiqueta11, &EtiquetaAccion::clicked, this, &FrmIngEgr::corregir_comprobante);
-    chkDTPFecha = control<QCheckBox>(this, QStringLiteral("chkDTPFecha"));
-    DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
-    DTPFecha->setCalendarPopup(true);
-    DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    cmbFp = control<QComboBox>(this, QStringLiteral("cmbFp"));
-    llenar_formas_pago(cmbFp, true);
-    cmbFp->setEditable(true);
-    txtNroDepCh = control<QLineEdit>(this, QStringLiteral("txtNroDepCh"));
-    cmbClasificacion = control<QComboBox>(this, QStringLiteral("cmbClasificacion"));
-    llenar_clasificacion_beneficiario(cmbClasificacion);
-    txtcodBenef = control<QLineEdit>(this, QStringLiteral("txtcodBenef"));
-    txtDescBenef = control<QLineEdit>(this, QStringLiteral("txtDescBenef"));
-    txtconcepto = control<QLineEdit>(this, QStringLiteral("txtconcepto"));
-    txtMonto = control<QLineEdit>(this, QStringLiteral("txtMonto"));
-    txtMonto->setReadOnly(true);
-    txtcompEgr = control<QLineEdit>(this, QStringLiteral("txtcompEgr"));
-    txtcompEgr->setReadOnly(true);
-    cmbObras = control<QComboBox>(this, QStringLiteral("cmbObras"));
-    chkrecargo = control<QCheckBox>(this, QStringLiteral("chkrecargo"));
-    chkrecargo->setText(QStringLiteral("Recargo Comisión"));
-    chkDiferido = control<QCheckBox>(this, QStringLiteral("chkDiferido"));
-    chkDiferido->setText(QStringLiteral("Diferido"));
-    ChkEndosable = control<QCheckBox>(this, QStringLiteral("ChkEndosable"));
-    ChkEndosable->setText(QStringLiteral("No Endosable"));
     txtCodigo = control<QLineEdit>(this, QStringLiteral("txtCodigo"));
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
     txtDebe = control<QLineEdit>(this, QStringLiteral("txtDebe"));
@@ -194,6 +167,10 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     capa->addLayout(pie);
     resize(720, 560);
 
+    connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
+        if (!ingreso_ && cargado_)
+            proponer_cheque(*this, false);
+    });
     connect(cmdaddl, &QPushButton::clicked, this, &FrmIngEgr::agregar_desde_campos);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (!item || id_mov_ != 0)
@@ -216,15 +193,11 @@ void FrmIngEgr::cargar()
     cmbClasificacion->setCurrentIndex(0);
     documento_origen_tipo_.clear();
     documento_origen_numero_.clear();
-    DTPFecha->setDate(QDate::currentDate());
-    chkDTPFecha->setChecked(false);
     lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(m.banco_movimiento));
     aplicar_estilo_formulario(this);
     cerrar_recordsets_formulario();
     try {
-        llenar_cuentas(cmbBancoE, cmbBancoEID);
-        llenar_cuentas(cmbBancoI, cmbBancoIID);
-        llenar_obras(cmbObras);
+        llenar_listas_movimiento(*this);
         ingreso_ = t.banco_desde_asiento != 0;
         setWindowTitle((ingreso_ ? QStringLiteral("Ingreso a cuenta ") : QStringLiteral("Egreso de cuenta ")) + t.banco_cuenta);
         Label1->setVisible(!ingreso_);
@@ -251,6 +224,7 @@ void FrmIngEgr::cargar()
         mostrar_advertencia(QString(), e.mensaje());
     }
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    cargado_ = true;
 }
 
 void FrmIngEgr::agregar_linea(const QString& cuenta, const QString& descripcion, double monto, const QString& tipo_doc,

@@ -5,6 +5,7 @@
 // banco_movimiento holds its id; it stays 0 when nothing was saved.
 #pragma once
 
+#include "finance/campos_banco.h"
 #include "finance/comprobantes_banco.h"
 
 #include <QDialog>
@@ -21,18 +22,12 @@ class QTreeWidget;
 
 namespace morvel {
 
-class FrmIngEgr : public QDialog {
+class FrmIngEgr : public QDialog, public CamposMovimiento {
     Q_OBJECT
 public:
     explicit FrmIngEgr(QWidget* padre = nullptr);
 
-    QComboBox *cmbBancoE, *cmbBancoEID, *cmbBancoI, *cmbBancoIID;
     QLabel *Label1, *Label2, *Label8, *Label11, *lblid;
-    QCheckBox* chkDTPFecha;
-    QDateEdit* DTPFecha;
-    QComboBox *cmbFp, *cmbClasificacion, *cmbObras;
-    QLineEdit *txtNroDepCh, *txtcodBenef, *txtDescBenef, *txtconcepto, *txtMonto, *txtcompEgr;
-    QCheckBox *chkrecargo, *chkDiferido, *ChkEndosable;
     QLineEdit *txtCodigo, *txtDescrip, *txtDebe;
     QPushButton* cmdaddl;
     QTreeWidget* Lista;
@@ -70,6 +65,7 @@ private:
     bool ingreso_ = false;
     int id_mov_ = 0;
     QString documento_origen_tipo_, documento_origen_numero_;
+    bool cargado_ = false;
 };
 
 }  // namespace morvel

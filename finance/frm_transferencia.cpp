@@ -54,44 +54,17 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     setObjectName(QStringLiteral("FrmTransferencia"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Transferencia"));
-    cmbBancoE = control<QComboBox>(this, QStringLiteral("cmbBancoE"));
-    cmbBancoEID = control<QComboBox>(this, QStringLiteral("cmbBancoEID"));
-    cmbBancoI = control<QComboBox>(this, QStringLiteral("cmbBancoI"));
-    cmbBancoIID = control<QComboBox>(this, QStringLiteral("cmbBancoIID"));
-    cmbBancoEID->hide();
-    cmbBancoIID->hide();
+    crear_campos_movimiento(this, *this, false);
     Label1 = new QLabel(QStringLiteral("Del Banco/Caja:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("Al Banco/Caja:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    cmbFp = control<QComboBox>(this, QStringLiteral("cmbFp"));
-    llenar_formas_pago(cmbFp, false);
-    cmbFp->setEditable(true);
-    txtNroDepCh = control<QLineEdit>(this, QStringLiteral("txtNroDepCh"));
-    chkDTPFecha = control<QCheckBox>(this, QStringLiteral("chkDTPFecha"));
-    DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
-    DTPFecha->setCalendarPopup(true);
-    DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtMonto = control<QLineEdit>(this, QStringLiteral("txtMonto"));
-    txtconcepto = control<QLineEdit>(this, QStringLiteral("txtconcepto"));
-    cmbClasificacion = control<QComboBox>(this, QStringLiteral("cmbClasificacion"));
-    llenar_clasificacion_beneficiario(cmbClasificacion);
-    txtcodBenef = control<QLineEdit>(this, QStringLiteral("txtcodBenef"));
-    txtDescBenef = control<QLineEdit>(this, QStringLiteral("txtDescBenef"));
-    cmbObras = control<QComboBox>(this, QStringLiteral("cmbObras"));
     txtDolar = control<QLineEdit>(this, QStringLiteral("txtDolar"));
     txtDolar->setText(QStringLiteral("0"));
     txtDolar->hide();
-    txtcompEgr = control<QLineEdit>(this, QStringLiteral("txtcompEgr"));
     txtcompEgr->hide();
-    chkDiferido = control<QCheckBox>(this, QStringLiteral("chkDiferido"));
-    chkDiferido->setText(QStringLiteral("Diferido"));
     ChkDifIng = control<QCheckBox>(this, QStringLiteral("ChkDifIng"));
     ChkDifIng->setText(QStringLiteral("Diferido (solo ingreso)"));
-    ChkEndosable = control<QCheckBox>(this, QStringLiteral("ChkEndosable"));
-    ChkEndosable->setText(QStringLiteral("No Endosable"));
-    chkrecargo = control<QCheckBox>(this, QStringLiteral("chkrecargo"));
-    chkrecargo->setText(QStringLiteral("Recargo Comisión"));
     lblidMov = control<QLabel>(this, QStringLiteral("lblidMov"));
     lblComp = control<QLabel>(this, QStringLiteral("lblComp"));
     lblConc = control<QLabel>(this, QStringLiteral("lblConc"));
@@ -149,6 +122,10 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     capa->addLayout(estado);
     capa->addLayout(botones);
 
+    connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
+        if (cargado_)
+            proponer_cheque(*this, true);
+    });
     connect(chkDiferido, &QCheckBox::clicked, this, [this](bool m) {
         if (m)
             ChkDifIng->setChecked(false);
@@ -166,13 +143,9 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     Traspaso& t = traspaso();
     ContextoMenu& m = contexto_menu();
     t.texto_pasado.clear();
-    DTPFecha->setDate(QDate::currentDate());
-    chkDTPFecha->setChecked(false);
     aplicar_estilo_formulario(this);
     try {
-        llenar_cuentas(cmbBancoE, cmbBancoEID);
-        llenar_cuentas(cmbBancoI, cmbBancoIID);
-        llenar_obras(cmbObras);
+        llenar_listas_movimiento(*this);
         if (!t.banco_cuenta.isEmpty())
             elegir_cuenta(cmbBancoE, cmbBancoEID, t.banco_cuenta);
         // the documents the expense pays (advance approval); the last record is the empty one
@@ -197,6 +170,7 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
         mostrar_advertencia(QString(), e.mensaje());
     }
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    cargado_ = true;
 }
 
 Transferencia FrmTransferencia::transferencia() const

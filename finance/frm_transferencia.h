@@ -5,6 +5,7 @@
 // "descripcion", "monto"; the last record empty), then shows it modally.
 #pragma once
 
+#include "finance/campos_banco.h"
 #include "finance/comprobantes_banco.h"
 
 #include <QDialog>
@@ -18,17 +19,14 @@ class QPushButton;
 
 namespace morvel {
 
-class FrmTransferencia : public QDialog {
+class FrmTransferencia : public QDialog, public CamposMovimiento {
     Q_OBJECT
 public:
     explicit FrmTransferencia(QWidget* padre = nullptr);
 
-    QComboBox *cmbBancoE, *cmbBancoEID, *cmbBancoI, *cmbBancoIID, *cmbFp, *cmbClasificacion, *cmbObras;
     QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc;
-    QCheckBox* chkDTPFecha;
-    QDateEdit* DTPFecha;
-    QLineEdit *txtNroDepCh, *txtMonto, *txtconcepto, *txtcodBenef, *txtDescBenef, *txtDolar, *txtcompEgr;
-    QCheckBox *chkDiferido, *ChkDifIng, *ChkEndosable, *chkrecargo;
+    QLineEdit* txtDolar;
+    QCheckBox* ChkDifIng;
     QPushButton *cmdAdd, *cmdImprimir, *cmdReimp, *cmdSalir;
 
     // The transfer as the form holds it.
@@ -45,6 +43,7 @@ private:
 
     std::vector<LineaComprobante> documentos_;
     int id_egreso_ = 0;
+    bool cargado_ = false;
 };
 
 }  // namespace morvel

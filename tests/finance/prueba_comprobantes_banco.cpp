@@ -504,6 +504,7 @@ private slots:
         t->chkDTPFecha->setChecked(true);
         t->DTPFecha->setDate(kDia);
         t->cmbFp->setCurrentText(QStringLiteral("CH"));
+        QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("00000201"));  // the account's lowest free cheque
         t->txtNroDepCh->setText(QStringLiteral("202"));
         t->txtMonto->setText(QStringLiteral("1.500,00"));
         t->txtconcepto->setText(QStringLiteral("fondo de caja"));
