@@ -347,10 +347,16 @@ void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v)
         const int enlace = a_entero(rs.campo(QStringLiteral("enlace")));
         rs.cerrar();
         const ColumnasMovimiento t = columnas_tercero(v.tipo_benef, v.clave_benef);
-        QVariantList valores = {v.cuenta, v.fecha, v.forma, v.numero, v.concepto.toUpper(), v.beneficiario,
-                                v.tipo_benef, verdadero(v.diferido), verdadero(v.recargo), v.id_obra};
+        QVariantList valores = {v.cuenta,        v.fecha,
+                                v.forma,         v.numero,
+                                v.concepto.toUpper(), v.beneficiario,
+                                v.tipo_benef,    verdadero(v.diferido),
+                                verdadero(v.recargo), v.id_obra,
+                                texto_columna(v.observacion), v.id_benef2,
+                                texto_columna(v.beneficiario2)};
         QString sets = QStringLiteral("banco = ?, fecha = ?, tipo_mov = ?, nro_mov = ?, concepto = ?, beneficiario = ?, "
-                                      "tipo_benef = ?, diferido = ?, recargo = ?, id_obr = ?");
+                                      "tipo_benef = ?, diferido = ?, recargo = ?, id_obr = ?, observacion = ?, id_benef2 = ?, "
+                                      "beneficiario2 = ?");
         for (const auto& [columna, valor] : t) {
             sets += QStringLiteral(", ") + columna + QStringLiteral(" = ?");
             valores << valor;

@@ -22,6 +22,7 @@
 #include "core/valores.h"
 #include "finance/campos_banco.h"
 #include "finance/cheque.h"
+#include "finance/frm_i_conf.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -94,6 +95,8 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     auto* etiqueta2 = new EtiquetaAccion(QStringLiteral("Label2"), QStringLiteral("Banco/Caja:"), this);
     auto* etiqueta8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Beneficiario:"), this);
     auto* etiqueta11 = new EtiquetaAccion(QStringLiteral("Label11"), QStringLiteral("Comprobante:"), this);
+    auto* etiqueta7 = new EtiquetaAccion(QStringLiteral("Label7"), QStringLiteral("Concepto:"), this);
+    connect(etiqueta7, &EtiquetaAccion::clicked, this, &FrmIngEgr::informacion_adicional);
     Label1 = etiqueta1;
     Label2 = etiqueta2;
     Label8 = etiqueta8;
@@ -140,7 +143,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     rejilla->addWidget(Label8, ++fila, 0);
     rejilla->addWidget(txtcodBenef, fila, 1);
     rejilla->addWidget(txtDescBenef, fila, 2, 1, 2);
-    rejilla->addWidget(new QLabel(QStringLiteral("Concepto:"), this), ++fila, 0);
+    rejilla->addWidget(etiqueta7, ++fila, 0);
     rejilla->addWidget(txtconcepto, fila, 1, 1, 3);
     auto* marcas = new QHBoxLayout;
     marcas->addWidget(chkrecargo);
@@ -281,6 +284,8 @@ Comprobante FrmIngEgr::comprobante() const
     v.tipo_benef = static_cast<short>(std::max(0, cmbClasificacion->currentIndex()));
     v.clave_benef = txtcodBenef->text().trimmed();
     v.observacion = t.texto_pasado;
+    v.id_benef2 = id_benef2_.trimmed().toInt();
+    v.beneficiario2 = beneficiario2_;
     v.tipo_dnc = documento_origen_tipo_;
     v.nro_nc = documento_origen_numero_;
     v.diferido = chkDiferido->isChecked();
@@ -423,6 +428,9 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
     chkDiferido->setChecked(v.diferido);
     chkrecargo->setChecked(v.recargo);
     elegir_obra(cmbObras, v.id_obra);
+    traspaso().texto_pasado = v.observacion;
+    id_benef2_ = v.id_benef2 != 0 ? QString::number(v.id_benef2) : QString();
+    beneficiario2_ = v.beneficiario2;
     documento_origen_tipo_ = v.tipo_dnc;
     documento_origen_numero_ = v.nro_nc;
     Lista->clear();
@@ -549,6 +557,23 @@ void FrmIngEgr::corregir_beneficiario()
         return;
     }
     mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!!"));
+}
+
+void FrmIngEgr::informacion_adicional()
+{
+    const QString autorizado = pedir_clave_supervisor();
+    if (autorizado.isEmpty())
+        return;
+    registrar_auditoria(QStringLiteral("Entró a modificar observaciones de Ingresos/Egresos acceso permitido por ") + autorizado +
+                            QStringLiteral(" nro mov ") + QString::number(id_mov_) + QLatin1Char(' ') + txtconcepto->text() +
+                            QStringLiteral(" / ") + txtDescBenef->text(),
+                        this);
+    FrmIConf info(id_benef2_, beneficiario2_, traspaso().texto_pasado, this);
+    if (ui().ejecutar_modal(info) != QDialog::Accepted)
+        return;
+    id_benef2_ = info.txtcodBenef->text().trimmed();
+    beneficiario2_ = info.txtDescBenef->text();
+    traspaso().texto_pasado = info.txtconcepto->text();
 }
 
 void FrmIngEgr::corregir_comprobante()

@@ -44,6 +44,8 @@ public:
     void corregir_cuenta(bool de_egreso);
     void corregir_beneficiario();
     void corregir_comprobante();
+    // The observation and second beneficiary (Label7), after a supervisor key; saved with the voucher.
+    void informacion_adicional();
 
     bool ingreso() const { return ingreso_; }
     // The voucher as the form holds it.
@@ -65,6 +67,7 @@ private:
     bool ingreso_ = false;
     int id_mov_ = 0;
     QString documento_origen_tipo_, documento_origen_numero_;
+    QString id_benef2_, beneficiario2_;
     bool cargado_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/permisos.h"
+#include "core/secretos.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "finance/comprobantes_banco.h"
@@ -589,6 +590,25 @@ private slots:
         f->corregir_beneficiario();
         QCOMPARE(valor(QStringLiteral("SELECT id_trabajador FROM enc_cxp WHERE id_mov = ?"), {id}).toInt(), 7);
         QVERIFY(valor(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id}).isNull());
+        // the observation and second payee, after a supervisor key; they are written by the next save
+        sql(QStringLiteral("DELETE FROM vendedores WHERE codigo = '000000001'"));
+        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                           "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)"),
+            {cifrar_secreto(QStringLiteral("4321"))});
+        guion().responder_clave(QStringLiteral("4321")).responder_modal(
+            [](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->setText(QStringLiteral("Pagado en taquilla"));
+                d.findChild<QLineEdit*>(QStringLiteral("txtDescBenef"))->setText(QStringLiteral("JUAN ROJAS"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmIConf"));
+        f->informacion_adicional();
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f->informacion_adicional();
+        modificar_movimiento(conexion(), id, f->comprobante());
+        QCOMPARE(texto(QStringLiteral("SELECT observacion FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("Pagado en taquilla"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario2 FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("JUAN ROJAS"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%acceso permitido por SUPERVISOR%'")), 1);
         // the account, through the pick list; then the form closes
         guion()
             .responder_modal([](QDialog&) { traspaso().valor_seleccionado = QStringLiteral("B2"); return 1; }, QStringLiteral("FrmvMaq"))
