@@ -11,11 +11,14 @@
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/igtf.h"
 #include "finance/cheque.h"
 #include "finance/frm_c_ing_egr.h"
 #include "finance/frm_nro_cheques.h"
 #include "finance/frm_transferencia.h"
 #include "finance/hoja_comprobante.h"
+#include "sales/acciones_venta.h"
+#include "sales/documento_mostrado.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/datos_ventas.h"
 
@@ -662,20 +665,14 @@ private slots:
         insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
                                                   {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
         ContextoMenu& m = contexto_menu();
-        m.retenciones_documento.assign(2, QVariantMap{});
-        m.retenciones_documento[0] = QVariantMap{{QStringLiteral("cuenta"), QStringLiteral("1.1.03.01")},
-                                                 {QStringLiteral("descripcion"), QStringLiteral("Reverso de movimiento FV 10")},
-                                                 {QStringLiteral("monto"), 116.0}};
-        m.banco_movimiento = 0;
-        traspaso().banco_desde_asiento = 0;
-        traspaso().pago_desde_asiento = 0;
-        QWidget* f = formulario(QStringLiteral("FrmIngEgr"));
-        QVERIFY(f);
-        f->findChild<QComboBox*>(QStringLiteral("cmbFp"))->setCurrentText(QStringLiteral("CH"));
-        f->findChild<QLineEdit*>(QStringLiteral("txtNroDepCh"))->setText(QStringLiteral("10"));
-        f->findChild<QLineEdit*>(QStringLiteral("txtcodBenef"))->setText(QStringLiteral("V 123"));
-        f->findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->setText(QStringLiteral("Reverso de movimiento FV 10"));
-        f->findChild<QLineEdit*>(QStringLiteral("txtDescBenef"))->setText(QStringLiteral("CLIENTE UNO"));
+        DocumentoMostrado doc;
+        doc.tipo = doc.tipo_doca = QStringLiteral("FV");
+        doc.numero = QStringLiteral("10");
+        doc.cliente_tipo = QStringLiteral("V");
+        doc.cliente_codigo = QStringLiteral("123");
+        doc.cliente_nombre = QStringLiteral("CLIENTE UNO");
+        doc.total = 116;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el reverso en el banco?"));
         guion()
             .responder_modal(
                 [](QDialog& d) {
@@ -690,14 +687,18 @@ private slots:
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
             .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
             .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
-        mostrar_formulario_modal(f);
+        registrar_reverso_banco(doc);
         QVERIFY(m.banco_movimiento > 0);
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}),
                  QStringLiteral("CLIENTE UNO"));
         QCOMPARE(texto(QStringLiteral("SELECT tipo_mov FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("CH"));
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), 116);
         QCOMPARE(texto(QStringLiteral("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}),
-                 QStringLiteral("1.1.03.01"));
+                 buscar_cuenta_contrapartida(1, doc.clave_cliente()));
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}),
+                 QStringLiteral("Reverso de movimiento FV 10"));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("10"));
+        QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("123"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
     }
 };
