@@ -4,6 +4,7 @@
 #include "app/inicio.h"
 #include "app/registro_usuarios.h"
 #include "config/registro_configuracion.h"
+#include "finance/registro_bancos.h"
 #include "finance/registro_pagos.h"
 #include "fiscal/registro_fiscal.h"
 #include "integration/registro_integracion.h"
@@ -24,6 +25,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_maestros();
     registrar_formularios_inventario();
     registrar_formularios_configuracion();
+    registrar_formularios_bancos();
     registrar_formularios_ventas();
     registrar_formularios_pagos();
     registrar_formularios_acciones_venta();

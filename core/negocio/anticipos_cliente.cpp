@@ -89,7 +89,7 @@ void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_n
     if (auto* clasificacion = f->findChild<QComboBox*>(QStringLiteral("cmbClasificacion")); clasificacion && clasificacion->count() > 0)
         clasificacion->setCurrentIndex(0);
     poner_texto(f, "txtDescBenef", cliente);
-    poner_texto(f, "txtConcepto", QStringLiteral("Anticipos de ") + cliente + QStringLiteral(" con Notas de Créditos"));
+    poner_texto(f, "txtconcepto", QStringLiteral("Anticipos de ") + cliente + QStringLiteral(" con Notas de Créditos"));
     mostrar_formulario_modal(f);
 }
 

@@ -546,7 +546,7 @@ private slots:
         registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
             auto* d = new QDialog;
             d->setObjectName(QStringLiteral("FrmIngEgr"));
-            for (const char* n : {"txtcodBenef", "txtDescBenef", "txtConcepto"})
+            for (const char* n : {"txtcodBenef", "txtDescBenef", "txtconcepto"})
                 (new QLineEdit(d))->setObjectName(QString::fromLatin1(n));
             auto* c = new QComboBox(d);
             c->setObjectName(QStringLiteral("cmbClasificacion"));
@@ -559,7 +559,7 @@ private slots:
             a.desde_asiento = traspaso().banco_desde_asiento;
             a.codigo = d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"))->text();
             a.nombre = d.findChild<QLineEdit*>(QStringLiteral("txtDescBenef"))->text();
-            a.concepto = d.findChild<QLineEdit*>(QStringLiteral("txtConcepto"))->text();
+            a.concepto = d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->text();
             a.clasificacion = d.findChild<QComboBox*>(QStringLiteral("cmbClasificacion"))->currentIndex();
             aperturas << a;
             return int(QDialog::Accepted);

@@ -1,0 +1,39 @@
+// The cheque of an expense movement with its payment voucher, printed at the positions (in
+// millimetres) kept for the paying account in cuentas_bancarias.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace morvel {
+
+struct DatosCheque {
+    QString cuenta;         // the paying account's code: selects the layout
+    double monto = 0;
+    QString beneficiario;   // the payee on the cheque
+    QDate fecha;
+    int id_mov = 0;         // the expense movement whose lines are printed
+    QString numero;         // cheque number
+    QString texto_cuenta;   // the account as the caller's list shows it
+    QString comprobante;    // voucher number
+    bool no_endosable = false;
+    QString concepto;
+    QString codigo_benef;
+    QString pagado_a;       // the paid-to name
+};
+
+// Paints the cheque and its voucher on the device (a printer, a PDF). False, with nothing
+// painted, when the account has no layout row. Throws ErrorBD on a database failure.
+bool imprimir_cheque_comprobante(QPagedPaintDevice& destino, const DatosCheque& d);
+
+// Prints on the printer chosen for documents (impresora_actual()); a failure is reported in the
+// warning box and gives false (the movement stays saved).
+bool imprimir_cheque_comprobante(const DatosCheque& d);
+
+// The lines of a long description as the voucher wraps it (at most 45 characters each, broken
+// at the last blank).
+QStringList partir_descripcion_cheque(const QString& texto);
+
+}  // namespace morvel

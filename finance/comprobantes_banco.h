@@ -1,0 +1,174 @@
+// Bank and cash vouchers (income and expense movements with their accounting lines), their
+// annulment and deletion, transfers between the company's accounts and cheque books.
+//
+// The rules take the connection and the voucher's values and run as one unit of work: a voucher
+// with its counters, cheque mark, commissions and IGTF is stored whole or not at all. Questions
+// and messages belong to the forms, before or after these calls.
+#pragma once
+
+#include "core/negocio/movimientos_dinero.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+// One accounting line of a voucher.
+struct LineaComprobante {
+    QString cuenta_contable;  // cc_mov
+    QString descripcion;
+    double monto = 0;
+    QVariant id_cc;  // cost centre, Null for none
+    // The document the line pays (advance approvals, collections): type, number, supplier.
+    QString tipo_doc;
+    QString numero;
+    QString codprov;
+};
+
+// A voucher as the voucher form holds it.
+struct Comprobante {
+    ClaseMovimiento clase = ClaseMovimiento::Ingreso;
+    QString cuenta;        // the account that receives (income) or pays (expense)
+    QString otra_cuenta;   // banco_egr of an income, banco_ing of an expense; empty on a voucher
+    QDate fecha;
+    QString forma;         // tipo_mov
+    QString numero;        // nro_mov
+    QString concepto;      // stored in capitals
+    QString beneficiario;  // the name shown
+    short tipo_benef = 0;  // 0 client, 1 supplier, 2 worker, 3 other payee
+    QString clave_benef;   // the key of that kind; empty for none
+    QString observacion;
+    QString tipo_dnc, nro_nc;  // the source document of the opener's lines
+    bool diferido = false;
+    bool recargo = false;  // "Recargo Comisión"
+    int id_benef2 = 0;
+    QString beneficiario2;
+    int id_obra = 0;
+    std::vector<LineaComprobante> lineas;
+    // The user's yes to "¿Confirma Generar IGTF al movimiento?" (expenses only).
+    bool generar_igtf = false;
+};
+
+double total_comprobante(const Comprobante& v);
+
+// The refusal text of a voucher before it is saved; empty when it may be saved.
+QString validar_comprobante(const Comprobante& v);
+
+struct ComprobanteGuardado {
+    int id_mov = 0;
+    QString comprobante;  // the voucher number as stored ("46" income, "0000000046" expense), or empty
+};
+
+// Saves a new voucher as one unit of work: the movement with the next free id, its voucher
+// number (the counter "comping" for an income; per account or the counter "compegr" for a cheque
+// expense), the cheque marked used, the commissions of a "TR" expense, the IGTF expense. A
+// failing step (including a commission or IGTF writer that reports its failure) leaves nothing
+// and throws ErrorBD.
+ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v);
+
+// The expense with the same account, payment form and number, when empresa_dnrob asks for the
+// check: its latest date and the sum of its lines (valid() false when there is none).
+struct MovimientoRepetido {
+    bool existe = false;
+    QDate fecha;
+    double total = 0;
+};
+MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta, const QString& forma,
+                                              const QString& numero);
+
+// A stored movement read back.
+Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante = nullptr,
+                              QString* estado = nullptr);
+
+// Changes a stored voucher that is not posted: header, lines (replaced) and, for the other side
+// of a linked pair, its lines scaled so that their sum is the new total. One unit of work.
+void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v);
+
+// ---- corrections of a stored movement (the form checks the rights and writes the audit row)
+// The account of the header only (lines and linked movement unchanged).
+void corregir_cuenta_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, const QString& cuenta);
+// The beneficiary of the header: its kind, key columns (those of the other kinds Null) and name.
+void corregir_beneficiario_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, short tipo_benef,
+                                      const QString& clave, const QString& nombre);
+// The expense voucher number as typed.
+void corregir_comprobante_egreso(Conexion& c, int id_mov, const QString& comprobante);
+// The beneficiary of a stored transfer: its expense and the income linked to it.
+void corregir_beneficiario_transferencia(Conexion& c, int id_egreso, short tipo_benef, const QString& clave,
+                                         const QString& nombre);
+
+// ---- annulment and deletion
+// The refusal text for annulling or deleting the movement (rights on "02.001", the closes, posted
+// movement or posted linked movement); empty when it may go on. The reconciliation question
+// belongs to the form (esta_conciliado_movimiento_banco).
+QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar);
+// The id of the linked movement on the other side, 0 for none.
+int movimiento_asociado(Conexion& c, ClaseMovimiento clase, int id_mov);
+// Annuls (status "ANULADO", line amounts 0) or deletes the movement in one unit of work: the
+// documents it paid reopened, the payroll rows and instalments it paid released, its IGTF
+// expense removed and, when `con_asociado`, the linked movement annulled or deleted as well.
+void deshacer_movimiento_banco(Conexion& c, ClaseMovimiento clase, int id_mov, bool eliminar, bool con_asociado);
+
+// ---- transfers between the company's accounts
+struct Transferencia {
+    QString cuenta_origen;   // the paying account
+    QString cuenta_destino;  // the receiving account
+    QDate fecha;
+    QString forma;   // "EF" when empty
+    QString numero;
+    QString concepto;
+    QString beneficiario;
+    short tipo_benef = 0;
+    QString clave_benef;
+    double monto = 0;
+    int tp_id = 0;
+    double tasa = 0;             // preferencial of the lines
+    bool diferido = false;       // both movements
+    bool diferido_ingreso = false;  // the income only
+    bool recargo = false;
+    QString observacion;
+    int id_benef2 = 0;
+    QString beneficiario2;
+    int id_obra = 0;
+    QVariant banco_mov;  // the bank id the income names, Null for none
+    // Documents the expense pays (advance approval); empty: one line of the amount.
+    std::vector<LineaComprobante> documentos;
+    // Card commissions of the income: the collection was made by debit or credit card.
+    bool tarjeta_debito = false, tarjeta_credito = false;
+    bool generar_igtf = false;
+};
+
+struct TransferenciaGuardada {
+    int id_ingreso = 0;
+    int id_egreso = 0;
+    QString comprobante;
+};
+
+// The refusal text of a transfer before it is saved; empty when it may be saved.
+QString validar_transferencia(const Transferencia& t);
+// Stores the transfer as one unit of work: the stored pair of the expense `reemplaza` (when above
+// 0) with its IGTF expense removed, the income and expense linked to each other, the card
+// commissions of the income, the commissions and IGTF of the expense, the voucher number and the
+// cheque mark. A failure leaves everything as it was and throws ErrorBD.
+TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t, int reemplaza = 0);
+// The stored transfer of an expense id.
+Transferencia cargar_transferencia(Conexion& c, int id_egreso, int* id_ingreso = nullptr);
+
+// ---- cheque books
+// Registers the cheques desde..hasta of the account in one unit of work. Refuses (returns the
+// message, writes nothing) a series whose first number is above the last; a number already
+// registered rolls the whole series back (ErrorBD).
+QString generar_serie_cheques(Conexion& c, const QString& cuenta, int desde, int hasta);
+struct ChequeLibro {
+    int numero = 0;
+    bool usado = false;
+};
+std::vector<ChequeLibro> listar_cheques(Conexion& c, const QString& cuenta, bool con_usados);
+// Marks the cheque of the account used (inside the caller's unit of work).
+void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& numero);
+
+}  // namespace morvel

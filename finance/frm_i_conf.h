@@ -1,0 +1,21 @@
+// FrmIConf ("Información "): the observation and the second beneficiary (a payee) of a bank
+// voucher or a transfer; they reach the database with the next save of the movement.
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace morvel {
+
+class FrmIConf : public QDialog {
+    Q_OBJECT
+public:
+    FrmIConf(const QString& id_benef2, const QString& beneficiario2, const QString& observacion, QWidget* padre = nullptr);
+
+    QLineEdit *txtcodBenef, *txtDescBenef, *txtconcepto;
+    QPushButton *cmdAceptar, *cmdSalir;
+};
+
+}  // namespace morvel

@@ -1,0 +1,665 @@
+#include "finance/frm_ing_egr.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/bancos.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "finance/campos_banco.h"
+#include "finance/cheque.h"
+#include "finance/frm_i_conf.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+
+bool preguntar_si(const QString& texto)
+{
+    return ui().pregunta(sesion().titulo_decision, texto) == Respuesta::Si;
+}
+
+QString numero_plano_ie(double v)
+{
+    const QString t = QString::number(v, 'f', 2);
+    return v >= 0 ? QLatin1Char(' ') + t : t;
+}
+
+enum ColumnaLista { ColCuenta, ColConcepto, ColMonto, ColRegistro, ColAsiento, ColTd, ColNumero, ColProv, ColTrab, ColCentro };
+
+}  // namespace
+
+FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmIngEgr"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Ingreso/Egreso"));
+
+    Toolbar1 = control<QToolBar>(this, QStringLiteral("Toolbar1"));
+    struct Boton {
+        const char* clave;
+        const char* texto;
+        const char* ayuda;
+        void (FrmIngEgr::*accion)();
+    };
+    const Boton botones[] = {
+        {"act", "Actualizar", "Guarda la información en los bancos", &FrmIngEgr::guardar_comprobante},
+        {"anu", "Anular", "Anula el movimiento del banco", &FrmIngEgr::anular_movimiento_banco},
+        {"eli", "Eliminar", "Elimina el movimiento del banco", &FrmIngEgr::eliminar_movimiento_banco},
+        {"imp", "Imprimir", "Imprime el comprobante", &FrmIngEgr::reimprimir_comprobante},
+        {"igtf", "Ver IGTF", "Visualiza el IGTF", &FrmIngEgr::ver_igtf_movimiento},
+    };
+    for (const Boton& b : botones) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf8(b.texto));
+        a->setObjectName(QString::fromLatin1(b.clave));
+        a->setToolTip(QString::fromUtf8(b.ayuda));
+        connect(a, &QAction::triggered, this, b.accion);
+    }
+    QAction* salir = Toolbar1->addAction(QStringLiteral("Salir"));
+    salir->setObjectName(QStringLiteral("sal"));
+    salir->setToolTip(QStringLiteral("Cierra el formulario de bancos"));
+    connect(salir, &QAction::triggered, this, &QDialog::reject);
+
+    crear_campos_movimiento(this, *this, true);
+    txtMonto->setReadOnly(true);
+    txtcompEgr->setReadOnly(true);
+    auto* etiqueta1 = new EtiquetaAccion(QStringLiteral("Label1"), QStringLiteral("Banco/Caja:"), this);
+    auto* etiqueta2 = new EtiquetaAccion(QStringLiteral("Label2"), QStringLiteral("Banco/Caja:"), this);
+    auto* etiqueta8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Beneficiario:"), this);
+    auto* etiqueta11 = new EtiquetaAccion(QStringLiteral("Label11"), QStringLiteral("Comprobante:"), this);
+    auto* etiqueta7 = new EtiquetaAccion(QStringLiteral("Label7"), QStringLiteral("Concepto:"), this);
+    connect(etiqueta7, &EtiquetaAccion::clicked, this, &FrmIngEgr::informacion_adicional);
+    Label1 = etiqueta1;
+    Label2 = etiqueta2;
+    Label8 = etiqueta8;
+    Label11 = etiqueta11;
+    connect(etiqueta1, &EtiquetaAccion::clicked, this, [this] { corregir_cuenta(true); });
+    connect(etiqueta2, &EtiquetaAccion::clicked, this, [this] { corregir_cuenta(false); });
+    connect(etiqueta8, &EtiquetaAccion::clicked, this, &FrmIngEgr::corregir_beneficiario);
+    connect(etiqueta11, &EtiquetaAccion::clicked, this, &FrmIngEgr::corregir_comprobante);
+    txtCodigo = control<QLineEdit>(this, QStringLiteral("txtCodigo"));
+    txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
+    txtDebe = control<QLineEdit>(this, QStringLiteral("txtDebe"));
+    cmdaddl = boton_nombre(this, QStringLiteral("cmdaddl"), QStringLiteral("+"));
+    Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setHeaderLabels({QStringLiteral("Cod. Contable"), QStringLiteral("Concepto "), QStringLiteral("Monto"),
+                            QStringLiteral("id_registro"), QStringLiteral("id_asi"), QStringLiteral("Td"),
+                            QStringLiteral("Numero"), QStringLiteral("codprov"), QStringLiteral("id_trab"),
+                            QStringLiteral("Centro de Costo")});
+    for (int c = ColRegistro; c <= ColTrab; ++c)
+        Lista->setColumnHidden(c, true);
+    lblid = control<QLabel>(this, QStringLiteral("lblid"));
+
+    auto* rejilla = new QGridLayout;
+    int fila = 0;
+    rejilla->addWidget(Label1, fila, 0);
+    rejilla->addWidget(cmbBancoE, fila, 1, 1, 3);
+    rejilla->addWidget(Label2, ++fila, 0);
+    rejilla->addWidget(cmbBancoI, fila, 1, 1, 3);
+    rejilla->addWidget(new QLabel(QStringLiteral("Fecha:"), this), ++fila, 0);
+    auto* fecha = new QHBoxLayout;
+    fecha->addWidget(chkDTPFecha);
+    fecha->addWidget(DTPFecha, 1);
+    rejilla->addLayout(fecha, fila, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Forma de Pago:"), this), fila, 2);
+    rejilla->addWidget(cmbFp, fila, 3);
+    rejilla->addWidget(new QLabel(QStringLiteral("Nro. Movimiento:"), this), ++fila, 0);
+    rejilla->addWidget(txtNroDepCh, fila, 1);
+    rejilla->addWidget(Label11, fila, 2);
+    rejilla->addWidget(txtcompEgr, fila, 3);
+    rejilla->addWidget(new QLabel(QStringLiteral("Clasificación:"), this), ++fila, 0);
+    rejilla->addWidget(cmbClasificacion, fila, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Obras:"), this), fila, 2);
+    rejilla->addWidget(cmbObras, fila, 3);
+    rejilla->addWidget(Label8, ++fila, 0);
+    rejilla->addWidget(txtcodBenef, fila, 1);
+    rejilla->addWidget(txtDescBenef, fila, 2, 1, 2);
+    rejilla->addWidget(etiqueta7, ++fila, 0);
+    rejilla->addWidget(txtconcepto, fila, 1, 1, 3);
+    auto* marcas = new QHBoxLayout;
+    marcas->addWidget(chkrecargo);
+    marcas->addWidget(chkDiferido);
+    marcas->addWidget(ChkEndosable);
+    marcas->addStretch();
+    rejilla->addLayout(marcas, ++fila, 0, 1, 4);
+    auto* linea = new QHBoxLayout;
+    linea->addWidget(new QLabel(QStringLiteral("C. Contable:"), this));
+    linea->addWidget(txtCodigo);
+    linea->addWidget(txtDescrip, 2);
+    linea->addWidget(txtDebe);
+    linea->addWidget(cmdaddl);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(lblid);
+    pie->addStretch();
+    pie->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    pie->addWidget(txtMonto);
+    auto* capa = new QVBoxLayout(this);
+    capa->setMenuBar(Toolbar1);
+    capa->addLayout(rejilla);
+    capa->addLayout(linea);
+    capa->addWidget(Lista, 1);
+    capa->addLayout(pie);
+    resize(720, 560);
+
+    connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
+        if (!ingreso_ && cargado_)
+            proponer_cheque(*this, false);
+    });
+    connect(cmdaddl, &QPushButton::clicked, this, &FrmIngEgr::agregar_desde_campos);
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (!item || id_mov_ != 0)
+            return;
+        txtCodigo->setText(item->text(ColCuenta));
+        txtDescrip->setText(item->text(ColConcepto));
+        txtDebe->setText(item->text(ColMonto));
+        delete item;
+        recalcular_total();
+    });
+
+    cargar();
+}
+
+void FrmIngEgr::cargar()
+{
+    Traspaso& t = traspaso();
+    ContextoMenu& m = contexto_menu();
+    t.texto_pasado.clear();
+    cmbClasificacion->setCurrentIndex(0);
+    documento_origen_tipo_.clear();
+    documento_origen_numero_.clear();
+    lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(m.banco_movimiento));
+    aplicar_estilo_formulario(this);
+    cerrar_recordsets_formulario();
+    try {
+        llenar_listas_movimiento(*this);
+        ingreso_ = t.banco_desde_asiento != 0;
+        setWindowTitle((ingreso_ ? QStringLiteral("Ingreso a cuenta ") : QStringLiteral("Egreso de cuenta ")) + t.banco_cuenta);
+        Label1->setVisible(!ingreso_);
+        cmbBancoE->setVisible(!ingreso_);
+        Label2->setVisible(ingreso_);
+        cmbBancoI->setVisible(ingreso_);
+        if (!t.banco_cuenta.isEmpty())
+            elegir_cuenta(ingreso_ ? cmbBancoI : cmbBancoE, ingreso_ ? cmbBancoIID : cmbBancoEID, t.banco_cuenta);
+        if (t.pago_desde_asiento != 0 && m.banco_movimiento != 0) {
+            mostrar_movimiento(static_cast<int>(m.banco_movimiento));
+        } else if (m.retenciones_documento.size() > 1) {
+            // the opener's lines; the last element is the empty one
+            for (std::size_t i = 0; i + 1 < m.retenciones_documento.size(); ++i) {
+                const QVariantMap& r = m.retenciones_documento[i];
+                agregar_linea(r.value(QStringLiteral("cuenta")).toString(), r.value(QStringLiteral("descripcion")).toString(),
+                              a_numero(r.value(QStringLiteral("monto"))));
+                if (r.contains(QStringLiteral("documento")))
+                    documento_origen_numero_ = r.value(QStringLiteral("documento")).toString();
+                if (r.contains(QStringLiteral("tipo_documento")))
+                    documento_origen_tipo_ = r.value(QStringLiteral("tipo_documento")).toString();
+            }
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    cargado_ = true;
+}
+
+void FrmIngEgr::agregar_linea(const QString& cuenta, const QString& descripcion, double monto, const QString& tipo_doc,
+                              const QString& numero, const QString& codprov)
+{
+    auto* item = new QTreeWidgetItem(Lista);
+    item->setText(ColCuenta, cuenta);
+    item->setText(ColConcepto, descripcion);
+    item->setText(ColMonto, formatear_numero(monto, empresa().formato_numero));
+    item->setData(ColMonto, Qt::UserRole, monto);
+    item->setText(ColTd, tipo_doc);
+    item->setText(ColNumero, numero);
+    item->setText(ColProv, codprov);
+    recalcular_total();
+}
+
+void FrmIngEgr::agregar_desde_campos()
+{
+    if (txtCodigo->text().trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar una cuenta contable"));
+        return;
+    }
+    double monto = 0;
+    if (!leer_numero_regional(txtDebe->text(), monto) || monto == 0) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un monto"));
+        return;
+    }
+    agregar_linea(txtCodigo->text().trimmed(), txtDescrip->text(), monto);
+    txtCodigo->clear();
+    txtDescrip->clear();
+    txtDebe->clear();
+}
+
+void FrmIngEgr::recalcular_total()
+{
+    double total = 0;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i)
+        total += Lista->topLevelItem(i)->data(ColMonto, Qt::UserRole).toDouble();
+    txtMonto->setText(formatear_numero(total, empresa().formato_numero));
+}
+
+Comprobante FrmIngEgr::comprobante() const
+{
+    const Traspaso& t = traspaso();
+    Comprobante v;
+    v.clase = ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+    v.cuenta = ingreso_ ? cmbBancoIID->currentText() : cmbBancoEID->currentText();
+    if (chkDTPFecha->isChecked())
+        v.fecha = DTPFecha->date();
+    v.forma = cmbFp->currentText().trimmed();
+    v.numero = txtNroDepCh->text().trimmed();
+    v.concepto = txtconcepto->text();
+    v.beneficiario = txtDescBenef->text();
+    v.tipo_benef = static_cast<short>(std::max(0, cmbClasificacion->currentIndex()));
+    v.clave_benef = txtcodBenef->text().trimmed();
+    v.observacion = t.texto_pasado;
+    v.id_benef2 = id_benef2_.trimmed().toInt();
+    v.beneficiario2 = beneficiario2_;
+    v.tipo_dnc = documento_origen_tipo_;
+    v.nro_nc = documento_origen_numero_;
+    v.diferido = chkDiferido->isChecked();
+    v.recargo = chkrecargo->isChecked();
+    v.id_obra = obra_elegida(cmbObras);
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = Lista->topLevelItem(i);
+        LineaComprobante l;
+        l.cuenta_contable = item->text(ColCuenta);
+        l.descripcion = item->text(ColConcepto);
+        l.monto = item->data(ColMonto, Qt::UserRole).toDouble();
+        l.tipo_doc = item->text(ColTd);
+        l.numero = item->text(ColNumero);
+        l.codprov = item->text(ColProv);
+        v.lineas.push_back(l);
+    }
+    return v;
+}
+
+void FrmIngEgr::guardar_comprobante()
+{
+    menu_codigo_actual() = QStringLiteral("02.001");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    Comprobante v = comprobante();
+    if (!v.fecha.isValid()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar una fecha del movimiento"));
+        return;
+    }
+    if (v.cuenta.trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe Seleccionar un banco para continuar "));
+        return;
+    }
+    if (const QString cierre = validar_fecha_ultimo_cierre_adm(v.fecha); !cierre.isEmpty()) {
+        mostrar_advertencia(cierre);
+        return;
+    }
+    if (!esta_abierto_mes_administrativo(v.fecha)) {
+        mostrar_advertencia(
+            QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        return;
+    }
+    if (v.lineas.empty()) {
+        mostrar_advertencia(QStringLiteral("No hay registros que procesar"));
+        return;
+    }
+    ContextoMenu& m = contexto_menu();
+    const int derecho = id_mov_ != 0 ? 2 : 1;
+    if (tiene_permiso_accion(derecho) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    if (const QString rechazo = validar_comprobante(v); !rechazo.isEmpty()) {
+        mostrar_advertencia(rechazo);
+        return;
+    }
+    const double total = total_comprobante(v);
+    if (id_mov_ != 0) {
+        try {
+            modificar_movimiento(conexion(), id_mov_, v);
+            registrar_auditoria(QStringLiteral("Modificó ") + windowTitle() + QStringLiteral(" nro movimiento ") +
+                                    QString::number(id_mov_),
+                                this);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+        return;
+    }
+    const QString confirmacion = QStringLiteral("¿Confirma el ") + (ingreso_ ? QStringLiteral("ingreso") : QStringLiteral("egreso")) +
+                                 QStringLiteral(" del banco ") + traspaso().banco_cuenta + QLatin1Char('\r') +
+                                 QStringLiteral("Con forma de pago ") + v.forma + QLatin1Char('\r') +
+                                 QStringLiteral("Nro dep/cheque ") + v.numero + QLatin1Char('\r') + QStringLiteral("De Fecha ") +
+                                 v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\r') +
+                                 QStringLiteral("Por un total de ") + numero_plano_ie(total) + QLatin1Char('\r') +
+                                 QStringLiteral("Por concepto de ") + v.concepto;
+    if (!ingreso_ && empresa().empresa_dnrob != 0) {
+        try {
+            const MovimientoRepetido r = buscar_movimiento_repetido(conexion(), v.cuenta, v.forma, v.numero);
+            if (r.existe && !preguntar_si(QStringLiteral("Ya existe un movimiento ") + QStringLiteral("de fecha: ") +
+                                          r.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" total: ") +
+                                          formatear_numero(r.total, empresa().formato_numero) +
+                                          QStringLiteral("\r\n¿Desea Continuar?")))
+                return;
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return;
+        }
+    }
+    if (!preguntar_si(confirmacion))
+        return;
+    // The IGTF question comes before the save, which then runs without asking anything.
+    v.generar_igtf = !ingreso_ && v.forma != QLatin1String("TF") && empresa().empresa_porc_igtf > 0 &&
+                     preguntar_si(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
+    cerrar_recordsets_formulario();
+    m.banco_movimiento = 0;
+    ComprobanteGuardado g;
+    try {
+        g = morvel::guardar_comprobante(conexion(), v);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    m.banco_movimiento = g.id_mov;
+    registrar_auditoria(QStringLiteral("Registró ") + windowTitle() + QStringLiteral("Con forma de pago ") + v.forma +
+                            QStringLiteral(" Nro dep/cheque ") + v.numero + QStringLiteral(" De Fecha ") +
+                            v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Por un total de ") +
+                            numero_plano_ie(total) + QStringLiteral(" Por concepto de ") + v.concepto,
+                        this);
+    if (!ingreso_ && preguntar_si(QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
+        id_mov_ = g.id_mov;
+        txtcompEgr->setText(g.comprobante);
+        imprimir(total);
+    }
+    accept();
+}
+
+void FrmIngEgr::mostrar_movimiento(int id_mov)
+{
+    QString numero, estado;
+    const Comprobante v = cargar_movimiento(conexion(), ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso, id_mov,
+                                            &numero, &estado);
+    id_mov_ = id_mov;
+    elegir_cuenta(ingreso_ ? cmbBancoI : cmbBancoE, ingreso_ ? cmbBancoIID : cmbBancoEID, v.cuenta);
+    chkDTPFecha->setChecked(v.fecha.isValid());
+    if (v.fecha.isValid())
+        DTPFecha->setDate(v.fecha);
+    const int fp = cmbFp->findText(v.forma);
+    if (fp >= 0)
+        cmbFp->setCurrentIndex(fp);
+    else
+        cmbFp->setEditText(v.forma);
+    txtNroDepCh->setText(v.numero);
+    cmbClasificacion->setCurrentIndex(std::clamp<int>(v.tipo_benef, 0, 3));
+    txtcodBenef->setText(v.clave_benef);
+    txtDescBenef->setText(v.beneficiario);
+    txtconcepto->setText(v.concepto);
+    txtcompEgr->setText(numero);
+    chkDiferido->setChecked(v.diferido);
+    chkrecargo->setChecked(v.recargo);
+    elegir_obra(cmbObras, v.id_obra);
+    traspaso().texto_pasado = v.observacion;
+    id_benef2_ = v.id_benef2 != 0 ? QString::number(v.id_benef2) : QString();
+    beneficiario2_ = v.beneficiario2;
+    documento_origen_tipo_ = v.tipo_dnc;
+    documento_origen_numero_ = v.nro_nc;
+    Lista->clear();
+    for (const LineaComprobante& l : v.lineas)
+        agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov);
+    lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(id_mov));
+}
+
+void FrmIngEgr::deshacer(bool eliminar)
+{
+    if (id_mov_ == 0)
+        return;
+    const ClaseMovimiento clase = ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+    const QDate fecha = DTPFecha->date();
+    try {
+        const QString rechazo = validar_deshacer_movimiento(clase, id_mov_, fecha, eliminar);
+        if (!rechazo.isEmpty()) {
+            mostrar_advertencia(rechazo);
+            return;
+        }
+        if (esta_conciliado_movimiento_banco(id_mov_, ingreso_ ? 3 : 4) &&
+            !preguntar_si(QStringLiteral("¿Movimiento esta conciliado desea continuar?")))
+            return;
+        if (!preguntar_si(eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?")))
+            return;
+        bool con_asociado = false;
+        if (movimiento_asociado(conexion(), clase, id_mov_) > 0) {
+            QString pregunta;
+            if (eliminar)
+                pregunta = ingreso_ ? QStringLiteral("¿Tiene movimientos de egreso asociados desea eliminarlos?")
+                                    : QStringLiteral("¿Tiene movimientos de ingreso asociados desea eliminarlos?");
+            else
+                pregunta = ingreso_ ? QStringLiteral("¿Tiene movimientos de egreso asociados desea Anularlos?")
+                                    : QStringLiteral("¿Tiene movimientos de ingresos asociados desea Anularlos?");
+            con_asociado = ui().pregunta(QString(), pregunta) == Respuesta::Si;
+        }
+        deshacer_movimiento_banco(conexion(), clase, id_mov_, eliminar, con_asociado);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    const QString prefijo = QString(eliminar ? QStringLiteral("Eliminó") : QStringLiteral("Anuló")) +
+                            (ingreso_ ? QStringLiteral(" movimiento de ingreso del banco ")
+                                      : QStringLiteral(" movimiento de egreso del banco "));
+    registrar_auditoria(prefijo + (ingreso_ ? cmbBancoI : cmbBancoE)->currentText() + QStringLiteral(" de fecha ") +
+                            fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" beneficiario ") +
+                            txtDescBenef->text() +
+                            (eliminar ? QStringLiteral(" nro movimiento ") : QStringLiteral("  nro movimiento ")) +
+                            QString::number(id_mov_),
+                        this);
+    accept();
+}
+
+bool FrmIngEgr::puede_corregir()
+{
+    menu_codigo_actual() = QStringLiteral("02.001");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return false;
+    }
+    return true;
+}
+
+ClaseMovimiento FrmIngEgr::clase() const { return ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso; }
+
+void FrmIngEgr::corregir_cuenta(bool de_egreso)
+{
+    if (id_mov_ == 0)
+        return;
+    if (de_egreso && !esta_abierto_mes_administrativo(DTPFecha->date())) {
+        mostrar_advertencia(
+            QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        return;
+    }
+    if (!puede_corregir())
+        return;
+    try {
+        const QString anterior = cargar_movimiento(conexion(), clase(), id_mov_).cuenta;
+        Traspaso& t = traspaso();
+        t.lista_seleccion_modo = 5;
+        t.valor_seleccionado = anterior;
+        QWidget* lista = formulario(QStringLiteral("FrmvMaq"));
+        if (!lista) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Selección")));
+            return;
+        }
+        mostrar_formulario_modal(lista);
+        const QString nueva = t.valor_seleccionado.toString().trimmed();
+        if (nueva.isEmpty())
+            return;
+        if (!preguntar_si(QStringLiteral("Confirma actualizar cambiar la cuenta bancaria ") + descripcion_cuenta_bancaria(anterior) +
+                          QStringLiteral(" por ") + descripcion_cuenta_bancaria(nueva) + QStringLiteral("?")))
+            return;
+        corregir_cuenta_movimiento(conexion(), clase(), id_mov_, nueva);
+        registrar_auditoria(QStringLiteral("Cambió la cuenta del movimiento ") + QString::number(id_mov_) + QStringLiteral(" de ") +
+                                anterior + QStringLiteral(" a ") + nueva,
+                            this);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!!"));
+    accept();
+}
+
+void FrmIngEgr::corregir_beneficiario()
+{
+    if (id_mov_ == 0 || !puede_corregir())
+        return;
+    const QString clave = txtcodBenef->text().trimmed();
+    const QString nombre = txtDescBenef->text().trimmed();
+    if (clave.isEmpty() || nombre.isEmpty())
+        return;
+    if (!preguntar_si(QStringLiteral("¿Confirma actualizar la información del beneficiario?")))
+        return;
+    try {
+        corregir_beneficiario_movimiento(conexion(), clase(), id_mov_, static_cast<short>(std::max(0, cmbClasificacion->currentIndex())),
+                                         clave, nombre);
+        registrar_auditoria(QStringLiteral("Cambió el beneficiario del movimiento ") + QString::number(id_mov_) +
+                                QStringLiteral(" a ") + clave + QLatin1Char(' ') + nombre,
+                            this);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!!"));
+}
+
+void FrmIngEgr::informacion_adicional()
+{
+    const QString autorizado = pedir_clave_supervisor();
+    if (autorizado.isEmpty())
+        return;
+    registrar_auditoria(QStringLiteral("Entró a modificar observaciones de Ingresos/Egresos acceso permitido por ") + autorizado +
+                            QStringLiteral(" nro mov ") + QString::number(id_mov_) + QLatin1Char(' ') + txtconcepto->text() +
+                            QStringLiteral(" / ") + txtDescBenef->text(),
+                        this);
+    FrmIConf info(id_benef2_, beneficiario2_, traspaso().texto_pasado, this);
+    if (ui().ejecutar_modal(info) != QDialog::Accepted)
+        return;
+    id_benef2_ = info.txtcodBenef->text().trimmed();
+    beneficiario2_ = info.txtDescBenef->text();
+    traspaso().texto_pasado = info.txtconcepto->text();
+}
+
+void FrmIngEgr::corregir_comprobante()
+{
+    if (id_mov_ == 0 || ingreso_)
+        return;
+    const std::optional<QString> r =
+        ui().entrada(QStringLiteral("Comprobante de Egreso"), QStringLiteral("Introduzca el nro de comprobante"), txtcompEgr->text());
+    if (!r || r->isEmpty())
+        return;
+    try {
+        corregir_comprobante_egreso(conexion(), id_mov_, *r);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    txtcompEgr->setText(*r);
+}
+
+void FrmIngEgr::anular_movimiento_banco() { deshacer(false); }
+void FrmIngEgr::eliminar_movimiento_banco() { deshacer(true); }
+
+void FrmIngEgr::imprimir(double total)
+{
+    if (ingreso_ || cmbFp->currentText().trimmed() != QLatin1String("CH")) {
+        traspaso().busqueda_tipo = ingreso_ ? 1 : 2;
+        contexto_menu().banco_movimiento = id_mov_;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
+        return;
+    }
+    traspaso().documento_tipo.clear();
+    configurar_impresora_documento(this);
+    if (traspaso().modo_impresion != 0) {
+        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
+        return;
+    }
+    DatosCheque d;
+    d.cuenta = cmbBancoEID->currentText();
+    d.monto = total;
+    d.beneficiario = txtDescBenef->text();
+    d.fecha = DTPFecha->date();
+    d.id_mov = id_mov_;
+    d.numero = txtNroDepCh->text();
+    d.texto_cuenta = cmbBancoE->currentText();
+    d.comprobante = txtcompEgr->text();
+    d.no_endosable = ChkEndosable->isChecked();
+    d.concepto = txtconcepto->text();
+    d.codigo_benef = txtcodBenef->text();
+    d.pagado_a = txtDescBenef->text();
+    if (cmbClasificacion->currentIndex() == 1) {
+        try {
+            const QString razon = buscar_razon_social_proveedor(txtcodBenef->text().trimmed());
+            if (!razon.isEmpty())
+                d.pagado_a = razon;
+        } catch (const ErrorBD&) {
+        }
+    }
+    imprimir_cheque_comprobante(d);
+}
+
+void FrmIngEgr::reimprimir_comprobante()
+{
+    if (id_mov_ == 0)
+        return;
+    if (!preguntar_si(QStringLiteral("¿Desea Re-Imprimir el Documento?")))
+        return;
+    imprimir(total_comprobante(comprobante()));
+}
+
+void FrmIngEgr::ver_igtf_movimiento()
+{
+    if (id_mov_ == 0 || ingreso_)
+        return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT e.id_mov, SUM(r.monto) AS monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                "WHERE e.tipo_mov = 'TF' AND e.id_igtf = ? GROUP BY e.id_mov"),
+                 {id_mov_});
+        if (rs.eof())
+            mostrar_informacion(QStringLiteral("El movimiento no tiene IGTF"));
+        else
+            mostrar_informacion(QStringLiteral("IGTF movimiento ") + rs.texto(QStringLiteral("id_mov")) + QStringLiteral(" monto ") +
+                                formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+}  // namespace morvel

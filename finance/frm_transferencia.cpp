@@ -1,0 +1,394 @@
+#include "finance/frm_transferencia.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "finance/campos_banco.h"
+#include "finance/cheque.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+bool si_transferencia(const QString& texto)
+{
+    return ui().pregunta(sesion().titulo_decision, texto) == Respuesta::Si;
+}
+
+bool es_caja(const QString& cuenta)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
+    return !rs.eof() && a_entero(rs.campo(QStringLiteral("caja"))) != 0;
+}
+
+}  // namespace
+
+FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmTransferencia"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Transferencia"));
+    crear_campos_movimiento(this, *this, false);
+    Label1 = new QLabel(QStringLiteral("Del Banco/Caja:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(QStringLiteral("Al Banco/Caja:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    txtDolar = control<QLineEdit>(this, QStringLiteral("txtDolar"));
+    txtDolar->setText(QStringLiteral("0"));
+    txtDolar->hide();
+    txtcompEgr->hide();
+    ChkDifIng = control<QCheckBox>(this, QStringLiteral("ChkDifIng"));
+    ChkDifIng->setText(QStringLiteral("Diferido (solo ingreso)"));
+    lblidMov = control<QLabel>(this, QStringLiteral("lblidMov"));
+    lblComp = control<QLabel>(this, QStringLiteral("lblComp"));
+    lblConc = control<QLabel>(this, QStringLiteral("lblConc"));
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Actualizar"));
+    cmdImprimir = boton_nombre(this, QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"));
+    cmdReimp = boton_nombre(this, QStringLiteral("cmdReimp"), QStringLiteral("Re-Imprimir"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+
+    auto* r = new QGridLayout;
+    int f = 0;
+    r->addWidget(Label1, f, 0);
+    r->addWidget(cmbBancoE, f, 1, 1, 3);
+    r->addWidget(Label2, ++f, 0);
+    r->addWidget(cmbBancoI, f, 1, 1, 3);
+    r->addWidget(new QLabel(QStringLiteral("Forma de Pago:"), this), ++f, 0);
+    r->addWidget(cmbFp, f, 1);
+    r->addWidget(new QLabel(QStringLiteral("Nro.Mov:"), this), f, 2);
+    r->addWidget(txtNroDepCh, f, 3);
+    r->addWidget(new QLabel(QStringLiteral("Fecha:"), this), ++f, 0);
+    auto* fecha = new QHBoxLayout;
+    fecha->addWidget(chkDTPFecha);
+    fecha->addWidget(DTPFecha, 1);
+    r->addLayout(fecha, f, 1);
+    r->addWidget(new QLabel(QStringLiteral("Monto:"), this), f, 2);
+    r->addWidget(txtMonto, f, 3);
+    r->addWidget(new QLabel(QStringLiteral("Concepto:"), this), ++f, 0);
+    r->addWidget(txtconcepto, f, 1, 1, 3);
+    r->addWidget(new QLabel(QStringLiteral("Clasificación:"), this), ++f, 0);
+    r->addWidget(cmbClasificacion, f, 1);
+    r->addWidget(new QLabel(QStringLiteral("Obras:"), this), f, 2);
+    r->addWidget(cmbObras, f, 3);
+    auto* etiqueta8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Beneficiario:"), this);
+    Label8 = etiqueta8;
+    connect(etiqueta8, &EtiquetaAccion::clicked, this, &FrmTransferencia::cambiar_beneficiario);
+    r->addWidget(Label8, ++f, 0);
+    r->addWidget(txtcodBenef, f, 1);
+    r->addWidget(txtDescBenef, f, 2, 1, 2);
+    auto* marcas = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(chkDiferido), static_cast<QWidget*>(ChkDifIng), static_cast<QWidget*>(ChkEndosable),
+                       static_cast<QWidget*>(chkrecargo)})
+        marcas->addWidget(w);
+    marcas->addStretch();
+    auto* estado = new QHBoxLayout;
+    estado->addWidget(lblidMov);
+    estado->addWidget(lblComp);
+    estado->addWidget(lblConc);
+    estado->addStretch();
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    for (QPushButton* b : {cmdAdd, cmdImprimir, cmdReimp, cmdSalir})
+        botones->addWidget(b);
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(r);
+    capa->addLayout(marcas);
+    capa->addLayout(estado);
+    capa->addLayout(botones);
+
+    connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
+        if (cargado_)
+            proponer_cheque(*this, true);
+    });
+    connect(chkDiferido, &QCheckBox::clicked, this, [this](bool m) {
+        if (m)
+            ChkDifIng->setChecked(false);
+    });
+    connect(ChkDifIng, &QCheckBox::clicked, this, [this](bool m) {
+        if (m)
+            chkDiferido->setChecked(false);
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmTransferencia::guardar_transferencia);
+    connect(cmdImprimir, &QPushButton::clicked, this, &FrmTransferencia::imprimir_comprobante);
+    connect(cmdReimp, &QPushButton::clicked, this, &FrmTransferencia::reimprimir_cheque);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+
+    // opening
+    Traspaso& t = traspaso();
+    ContextoMenu& m = contexto_menu();
+    t.texto_pasado.clear();
+    aplicar_estilo_formulario(this);
+    try {
+        llenar_listas_movimiento(*this);
+        if (!t.banco_cuenta.isEmpty())
+            elegir_cuenta(cmbBancoE, cmbBancoEID, t.banco_cuenta);
+        // the documents the expense pays (advance approval); the last record is the empty one
+        double total = 0;
+        for (std::size_t i = 0; i + 1 < m.retenciones_documento.size(); ++i) {
+            const QVariantMap& d = m.retenciones_documento[i];
+            const QStringList clave = d.value(QStringLiteral("documento")).toString().split(QLatin1Char(';'));
+            LineaComprobante l;
+            l.tipo_doc = clave.value(0);
+            l.numero = clave.value(1);
+            l.codprov = clave.value(2);
+            l.descripcion = d.value(QStringLiteral("descripcion")).toString();
+            l.monto = a_numero(d.value(QStringLiteral("monto")));
+            total += l.monto;
+            documentos_.push_back(l);
+        }
+        if (!documentos_.empty())
+            txtMonto->setText(formatear_numero(total, empresa().formato_numero));
+        if (m.banco_modo > 0)
+            cargar_transferencia(static_cast<int>(m.banco_modo));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    cargado_ = true;
+}
+
+Transferencia FrmTransferencia::transferencia() const
+{
+    Transferencia t;
+    t.cuenta_origen = cmbBancoEID->currentText();
+    t.cuenta_destino = cmbBancoIID->currentText();
+    if (chkDTPFecha->isChecked())
+        t.fecha = DTPFecha->date();
+    t.forma = cmbFp->currentText().trimmed();
+    t.numero = txtNroDepCh->text().trimmed();
+    t.concepto = txtconcepto->text();
+    t.beneficiario = txtDescBenef->text();
+    t.tipo_benef = static_cast<short>(std::max(0, cmbClasificacion->currentIndex()));
+    t.clave_benef = txtcodBenef->text().trimmed();
+    double monto = 0;
+    if (leer_numero_regional(txtMonto->text(), monto))
+        t.monto = monto;
+    double tasa = 0;
+    if (leer_numero_regional(txtDolar->text(), tasa))
+        t.tasa = tasa;
+    t.diferido = chkDiferido->isChecked();
+    t.diferido_ingreso = ChkDifIng->isChecked();
+    t.recargo = chkrecargo->isChecked();
+    t.observacion = traspaso().texto_pasado;
+    t.beneficiario2 = QStringLiteral("0");
+    t.id_obra = obra_elegida(cmbObras);
+    t.documentos = documentos_;
+    return t;
+}
+
+void FrmTransferencia::guardar_transferencia()
+{
+    if (!lblComp->text().trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Documento contabilizado no puede ser modificado"));
+        return;
+    }
+    menu_codigo_actual() = QStringLiteral("02.002");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    Transferencia t = transferencia();
+    if (!t.fecha.isValid()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar una fecha"));
+        return;
+    }
+    if (!lblConc->text().trimmed().isEmpty() && !si_transferencia(QStringLiteral("¿El documento ya fue conciliado desea continuar?")))
+        return;
+    if (const QString cierre = validar_fecha_ultimo_cierre_adm(t.fecha); !cierre.isEmpty()) {
+        mostrar_advertencia(cierre);
+        return;
+    }
+    if (!esta_abierto_mes_administrativo(t.fecha)) {
+        mostrar_advertencia(
+            QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        return;
+    }
+    ContextoMenu& m = contexto_menu();
+    if (m.banco_movimiento != 0)
+        return;
+    if (tiene_permiso_accion(1) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    if (const QString rechazo = validar_transferencia(t); !rechazo.isEmpty()) {
+        mostrar_advertencia(rechazo);
+        return;
+    }
+    const QString confirmacion =
+        QStringLiteral("¿Confirma el egreso del banco \r") + cmbBancoE->currentText() + QStringLiteral("\rAl banco ") +
+        cmbBancoI->currentText() + QStringLiteral("\rCon forma de pago ") + t.forma + QStringLiteral("\rNro dep/cheque ") + t.numero +
+        QStringLiteral("\rDe Fecha ") + t.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\rPor un total de ") +
+        QString::number(t.monto, 'f', 2) + QStringLiteral("\rPor concepto de ") + t.concepto + QStringLiteral("\rBeneficiario ") +
+        t.beneficiario;
+    if (!si_transferencia(confirmacion))
+        return;
+    const QString forma = t.forma.isEmpty() ? QStringLiteral("EF") : t.forma;
+    try {
+        const bool sin_igtf = forma == QLatin1String("TR") && !es_caja(t.cuenta_origen) && !es_caja(t.cuenta_destino);
+        t.generar_igtf = empresa().empresa_porc_igtf > 0 && !sin_igtf &&
+                         si_transferencia(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
+        const TransferenciaGuardada g = morvel::guardar_transferencia(conexion(), t, static_cast<int>(m.banco_modo));
+        id_egreso_ = g.id_egreso;
+        registrar_auditoria(QStringLiteral("Registró ") + windowTitle() + QLatin1Char(' ') + cmbBancoI->currentText() +
+                                QStringLiteral(" al ") + cmbBancoE->currentText() + QStringLiteral("fecha ") +
+                                t.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" monto ") + txtMonto->text(),
+                            this);
+        if (si_transferencia(QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
+            if (forma == QLatin1String("CH"))
+                imprimir_cheque(g.id_egreso, g.comprobante);
+            else
+                imprimir_comprobante();
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    accept();
+}
+
+void FrmTransferencia::cargar_transferencia(int id_egreso)
+{
+    int id_ingreso = 0;
+    const Transferencia t = morvel::cargar_transferencia(conexion(), id_egreso, &id_ingreso);
+    id_egreso_ = id_egreso;
+    elegir_cuenta(cmbBancoE, cmbBancoEID, t.cuenta_origen);
+    elegir_cuenta(cmbBancoI, cmbBancoIID, t.cuenta_destino);
+    chkDTPFecha->setChecked(t.fecha.isValid());
+    if (t.fecha.isValid())
+        DTPFecha->setDate(t.fecha);
+    cmbFp->setCurrentText(t.forma);
+    txtNroDepCh->setText(t.numero);
+    txtMonto->setText(formatear_numero(t.monto, empresa().formato_numero));
+    txtconcepto->setText(t.concepto);
+    cmbClasificacion->setCurrentIndex(std::clamp<int>(t.tipo_benef, 0, 3));
+    txtcodBenef->setText(t.clave_benef);
+    txtDescBenef->setText(t.beneficiario);
+    chkDiferido->setChecked(t.diferido);
+    ChkDifIng->setChecked(t.diferido_ingreso);
+    chkrecargo->setChecked(t.recargo);
+    elegir_obra(cmbObras, t.id_obra);
+    traspaso().texto_pasado = t.observacion;
+    lblidMov->setText(QString::number(id_egreso));
+    if (id_ingreso > 0) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = ?"), {id_ingreso});
+        if (!rs.eof())
+            lblComp->setText(rs.texto(QStringLiteral("nro_asi")).trimmed());
+    }
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {id_egreso});
+    if (!rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion")))
+        lblConc->setText(rs.campo(QStringLiteral("f_conciliacion")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void FrmTransferencia::cambiar_beneficiario()
+{
+    const int id = static_cast<int>(contexto_menu().banco_modo);
+    if (id <= 0)
+        return;
+    menu_codigo_actual() = QStringLiteral("02.002");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    if (!si_transferencia(QStringLiteral("Confirma actualizar el beneficiario?")))
+        return;
+    const QString clave = txtcodBenef->text().trimmed();
+    const QString nombre = txtDescBenef->text().trimmed();
+    if (clave.isEmpty() || nombre.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un beneficiario"));
+        return;
+    }
+    try {
+        corregir_beneficiario_transferencia(conexion(), id, static_cast<short>(std::max(0, cmbClasificacion->currentIndex())), clave,
+                                            nombre);
+        registrar_auditoria(QStringLiteral("Cambió el beneficiario de la transferencia ") + QString::number(id) +
+                                QStringLiteral(" a ") + clave + QLatin1Char(' ') + nombre,
+                            this);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmTransferencia::imprimir_comprobante()
+{
+    if (id_egreso_ == 0)
+        return;
+    traspaso().busqueda_tipo = 2;
+    contexto_menu().banco_movimiento = id_egreso_;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
+    contexto_menu().banco_movimiento = 0;
+}
+
+void FrmTransferencia::reimprimir_cheque()
+{
+    if (id_egreso_ == 0)
+        return;
+    if (!si_transferencia(QStringLiteral("¿Desea Re-Imprimir el Documento?")))
+        return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id_egreso_});
+        imprimir_cheque(id_egreso_, rs.eof() ? QString() : rs.texto(QStringLiteral("comp_egr")));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmTransferencia::imprimir_cheque(int id_egreso, const QString& comprobante)
+{
+    traspaso().documento_tipo.clear();
+    configurar_impresora_documento(this);
+    if (traspaso().modo_impresion != 0) {
+        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
+        return;
+    }
+    const Transferencia t = transferencia();
+    DatosCheque d;
+    d.cuenta = t.cuenta_origen;
+    d.monto = t.monto;
+    d.beneficiario = t.beneficiario;
+    d.fecha = t.fecha;
+    d.id_mov = id_egreso;
+    d.numero = t.numero;
+    d.texto_cuenta = cmbBancoE->currentText();
+    d.comprobante = comprobante;
+    d.no_endosable = ChkEndosable->isChecked();
+    d.concepto = txtconcepto->text();
+    d.codigo_benef = t.clave_benef;
+    d.pagado_a = t.beneficiario;
+    if (t.tipo_benef == 1) {
+        const QString razon = buscar_razon_social_proveedor(t.clave_benef);
+        if (!razon.isEmpty())
+            d.pagado_a = razon;
+    }
+    imprimir_cheque_comprobante(d);
+}
+
+}  // namespace morvel

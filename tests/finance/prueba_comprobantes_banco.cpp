@@ -1,0 +1,707 @@
+// Bank and cash vouchers: numbering, commissions and IGTF, all-or-nothing saves, modification,
+// annulment and deletion, transfers with card commissions, cheque books and the voucher form.
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/permisos.h"
+#include "core/secretos.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "finance/comprobantes_banco.h"
+#include "finance/frm_ing_egr.h"
+#include "finance/registro_bancos.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/igtf.h"
+#include "finance/cheque.h"
+#include "finance/frm_c_ing_egr.h"
+#include "finance/frm_nro_cheques.h"
+#include "finance/frm_transferencia.h"
+#include "finance/hoja_comprobante.h"
+#include "sales/acciones_venta.h"
+#include "sales/documento_mostrado.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/sales/datos_ventas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPdfWriter>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2026, 3, 10);
+
+LineaComprobante linea(const QString& cuenta, const QString& texto, double monto)
+{
+    LineaComprobante l;
+    l.cuenta_contable = cuenta;
+    l.descripcion = texto;
+    l.monto = monto;
+    return l;
+}
+
+Comprobante egreso(const QString& forma, const QString& numero, double monto)
+{
+    Comprobante v;
+    v.clase = ClaseMovimiento::Egreso;
+    v.cuenta = QStringLiteral("B1");
+    v.fecha = kDia;
+    v.forma = forma;
+    v.numero = numero;
+    v.concepto = QStringLiteral("pago de servicios");
+    v.beneficiario = QStringLiteral("PROVEEDOR UNO");
+    v.tipo_benef = 1;
+    v.clave_benef = QStringLiteral("P1");
+    v.lineas = {linea(QStringLiteral("5.1.01"), QStringLiteral("Servicios"), monto)};
+    return v;
+}
+
+Comprobante ingreso(double monto)
+{
+    Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("555"), monto);
+    v.clase = ClaseMovimiento::Ingreso;
+    v.tipo_benef = 0;
+    v.clave_benef = QStringLiteral("V 123");
+    v.beneficiario = QStringLiteral("CLIENTE UNO");
+    return v;
+}
+
+int contar(const QString& sql_texto, const QVariantList& valores = {}) { return valor(sql_texto, valores).toInt(); }
+
+}  // namespace
+
+class PruebaComprobantesBanco : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    void ajustes()
+    {
+        AjustesEmpresa& e = empresa();
+        e = AjustesEmpresa{};
+        e.empresa_porc_igtf = 3;
+        sesion().usuario_nombre = QStringLiteral("tesorero");
+        traspaso() = Traspaso{};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (2, 'Banco Dos')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco, monto_tr, porc_tc, porc_td, "
+                           "porc_islr, min_ob, min_bs, porc_ob, cc_banco) VALUES "
+                           "('B1', 'Banco Uno', 0, 1, 15, 0, 0, 0, 500, 10, 1, '1.1.02.01'), "
+                           "('B2', 'Banco Dos', 0, 2, 0, 3, 1.5, 1, 0, 0, 0, '1.1.02.02'), "
+                           "('CJ', 'Caja', -1, NULL, 0, 0, 0, 0, 0, 0, 0, '1.1.01.01')"));
+        sql(QStringLiteral("UPDATE empresa SET cc_tr = '6.1.09', cc_igtf = '6.1.10', cc_tc = '6.1.11', cc_td = '6.1.12', "
+                           "cc_islr = '1.1.05'"));
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '301', 'PROVEEDOR UNO')"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init()
+    {
+        ajustes();
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc"), QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp"),
+                QStringLiteral("cb_nro_cheques")});
+        sql(QStringLiteral("UPDATE cy_correlativos SET comping = '45', compegr = '0000000041'"));
+    }
+    void cleanup() { guion().verificar(); }
+
+    void numeracion_de_ingresos_y_egresos()
+    {
+        Conexion& c = conexion();
+        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 1001, 1003).isEmpty());
+        const ComprobanteGuardado i = guardar_comprobante(c, ingreso(250));
+        QCOMPARE(i.comprobante, QStringLiteral("46"));
+        QCOMPARE(texto(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("46"));
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("PAGO DE SERVICIOS"));
+        QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("123"));
+
+        // a cheque: the counter "compegr" in ten digits and the cheque marked used
+        const ComprobanteGuardado ch = guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("1002"), 80));
+        QCOMPARE(ch.comprobante, QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {ch.id_mov}), QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {ch.id_mov}), QStringLiteral("P1"));
+        const std::vector<ChequeLibro> libres = listar_cheques(c, QStringLiteral("B1"), false);
+        QCOMPARE(libres.size(), std::size_t(2));
+        QCOMPARE(libres[1].numero, 1003);
+        QCOMPARE(listar_cheques(c, QStringLiteral("B1"), true).size(), std::size_t(3));
+        // no IGTF unless the user asked for it
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0);
+
+        // a deposit with per-account numbering off: no number, no counter
+        const ComprobanteGuardado dp = guardar_comprobante(c, egreso(QStringLiteral("DP"), QStringLiteral("77"), 10));
+        QVERIFY(dp.comprobante.isEmpty());
+        // per-account numbering: the account's next number, whatever the form
+        empresa().empresa_correlativo = -1;
+        const ComprobanteGuardado cta = guardar_comprobante(c, egreso(QStringLiteral("DP"), QStringLiteral("78"), 10));
+        QCOMPARE(cta.comprobante, QStringLiteral("0000000043"));
+
+        // income numbering off
+        sql(QStringLiteral("UPDATE cy_correlativos SET comping = 'N/A'"));
+        const ComprobanteGuardado sin = guardar_comprobante(c, ingreso(5));
+        QVERIFY(valor(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {sin.id_mov}).isNull());
+        QCOMPARE(texto(QStringLiteral("SELECT comping FROM cy_correlativos")), QStringLiteral("N/A"));
+    }
+
+    void comisiones_e_igtf_de_una_transferencia_a_terceros_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<bool>("recargo");
+        QTest::addColumn<QStringList>("conceptos");  // starts of the debit notes written, by amount
+        QTest::addColumn<QList<double>>("montos");
+        QTest::newRow("sin recargo") << 1000.0 << false << QStringList{QStringLiteral("Pago a Terceros Movimiento TR 9")}
+                                     << QList<double>{15};
+        QTest::newRow("recargo bajo el umbral")
+            << 400.0 << true << QStringList{QStringLiteral(" 1% COMISIÓN TRF OTROS BANCOS TR 9"), QStringLiteral("Pago a Terceros")}
+            << QList<double>{4, 15};
+        QTest::newRow("recargo sobre el umbral")
+            << 600.0 << true
+            << QStringList{QStringLiteral(" 1% COMISIÓN"), QStringLiteral("RECARGO TX ALTO VALOR TR 9"), QStringLiteral("Pago a Terceros")}
+            << QList<double>{6, 10, 15};
+    }
+    void comisiones_e_igtf_de_una_transferencia_a_terceros()
+    {
+        QFETCH(double, total);
+        QFETCH(bool, recargo);
+        QFETCH(QStringList, conceptos);
+        QFETCH(QList<double>, montos);
+        Comprobante v = egreso(QStringLiteral("TR"), QStringLiteral("9"), total);
+        v.recargo = recargo;
+        v.generar_igtf = true;
+        const ComprobanteGuardado g = guardar_comprobante(conexion(), v);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT e.concepto, r.monto, r.cc_mov FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                "WHERE e.tipo_mov = 'ND' ORDER BY r.monto"));
+        for (int i = 0; i < conceptos.size(); ++i) {
+            QVERIFY2(!rs.eof(), qPrintable(conceptos[i]));
+            QVERIFY2(rs.texto(QStringLiteral("concepto")).startsWith(conceptos[i]), qPrintable(rs.texto(QStringLiteral("concepto"))));
+            QCOMPARE_MONTO(rs.doble(QStringLiteral("monto")), montos[i]);
+            QCOMPARE(rs.texto(QStringLiteral("cc_mov")), QStringLiteral("6.1.09"));
+            rs.siguiente();
+        }
+        QVERIFY(rs.eof());
+        rs.cerrar();
+        // the IGTF expense: 3 % of the total, tied to the voucher
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                             "WHERE e.tipo_mov = 'TF' AND e.id_igtf = ?"),
+                              {g.id_mov}),
+                       total * 0.03);
+    }
+
+    void un_fallo_a_mitad_no_deja_nada()
+    {
+        // the cheque book cannot be marked: the voucher, its counter and its lines are rolled back
+        sql(QStringLiteral("DROP TABLE cb_nro_cheques"));
+        const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_comprobante(conexion(), egreso(QStringLiteral("CH"), QStringLiteral("5"), 10)));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), antes);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), 0);
+        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("0000000041"));
+        sql(QStringLiteral("CREATE TABLE cb_nro_cheques (id_cb VARCHAR(30) NOT NULL, numero INT NOT NULL, "
+                           "usado SMALLINT NOT NULL, PRIMARY KEY (id_cb, numero))"));
+        // a refused voucher writes nothing either
+        Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("5"), 10);
+        v.lineas.clear();
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_comprobante(conexion(), v));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), antes);
+    }
+
+    void anular_y_eliminar_restituyen_lo_pagado()
+    {
+        Conexion& c = conexion();
+        vaciar({QStringLiteral("enccompra")});
+        insertar(QStringLiteral("enccompra"),
+                 {{"tipo_doc", "FC"}, {"numero", "A-7"}, {"codprov", "P1"}, {"fecha_emision", kDia}, {"fecha_declaracion", kDia},
+                  {"total", 100}, {"subtotal", 100}, {"total_excento", 0}, {"tiva", 0}, {"tiva_adi", 0}, {"dolar", 0},
+                  {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0}, {"total_islr2", 0}, {"porc_ret_islr2", 0},
+                  {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "CANCELADO"}});
+        Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("31"), 100);
+        v.lineas[0].tipo_doc = QStringLiteral("FC");
+        v.lineas[0].numero = QStringLiteral("A-7");
+        v.lineas[0].codprov = QStringLiteral("P1");
+        v.generar_igtf = true;
+        const int id = guardar_comprobante(c, v).id_mov;
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = ? WHERE 1 = 0"), {id});  // the column exists
+        sql(QStringLiteral("UPDATE ren_compromiso SET ren_pago = ? WHERE 1 = 0"), {id});
+
+        deshacer_movimiento_banco(c, ClaseMovimiento::Egreso, id, false, false);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {id}), 0.0);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'A-7'")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0);
+
+        // deleting one side of a transfer with its linked movement removes both and their lines
+        Transferencia t;
+        t.cuenta_origen = QStringLiteral("B1");
+        t.cuenta_destino = QStringLiteral("B2");
+        t.fecha = kDia;
+        t.forma = QStringLiteral("DP");
+        t.numero = QStringLiteral("88");
+        t.concepto = QStringLiteral("Traspaso");
+        t.beneficiario = QStringLiteral("EMPRESA");
+        t.tipo_benef = 3;
+        t.clave_benef = QStringLiteral("1");
+        t.monto = 300;
+        const TransferenciaGuardada par = guardar_transferencia(c, t);
+        deshacer_movimiento_banco(c, ClaseMovimiento::Ingreso, par.id_ingreso, true, true);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {par.id_ingreso}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {par.id_ingreso}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {par.id_egreso}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {par.id_egreso}), 0);
+    }
+
+    void modificar_ajusta_el_movimiento_asociado()
+    {
+        Conexion& c = conexion();
+        Transferencia t;
+        t.cuenta_origen = QStringLiteral("B1");
+        t.cuenta_destino = QStringLiteral("B2");
+        t.fecha = kDia;
+        t.forma = QStringLiteral("DP");
+        t.numero = QStringLiteral("90");
+        t.concepto = QStringLiteral("Traspaso");
+        t.beneficiario = QStringLiteral("EMPRESA");
+        t.tipo_benef = 3;
+        t.clave_benef = QStringLiteral("1");
+        t.monto = 300;
+        t.documentos = {linea(QString(), QStringLiteral("Doc 1"), 100), linea(QString(), QStringLiteral("Doc 2"), 200)};
+        const TransferenciaGuardada par = guardar_transferencia(c, t);
+        Comprobante v = cargar_movimiento(c, ClaseMovimiento::Ingreso, par.id_ingreso);
+        QCOMPARE(v.lineas.size(), std::size_t(1));
+        v.lineas[0].monto = 450;
+        modificar_movimiento(c, par.id_ingreso, v);
+        // the linked expense keeps its two lines, which now add up to the new total
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? ORDER BY id_registro"), {par.id_egreso});
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("monto")), 150);
+        rs.siguiente();
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("monto")), 300);
+        rs.cerrar();
+        // a posted movement is not changed
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '000123' WHERE id_mov = ?"), {par.id_ingreso});
+        v.lineas[0].monto = 1;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, modificar_movimiento(c, par.id_ingreso, v));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {par.id_ingreso}), 450);
+    }
+
+    void transferencia_con_tarjeta_y_reemplazo()
+    {
+        Conexion& c = conexion();
+        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 500, 501).isEmpty());
+        Transferencia t;
+        t.cuenta_origen = QStringLiteral("B1");
+        t.cuenta_destino = QStringLiteral("B2");
+        t.fecha = kDia;
+        t.forma = QStringLiteral("TC");
+        t.numero = QStringLiteral("500");
+        t.concepto = QStringLiteral("cobro con tarjeta");
+        t.beneficiario = QStringLiteral("CLIENTE UNO");
+        t.tipo_benef = 0;
+        t.clave_benef = QStringLiteral("V 123");
+        t.monto = 1160;
+        t.generar_igtf = true;
+        const TransferenciaGuardada par = guardar_transferencia(c, t);
+        QCOMPARE(valor(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {par.id_ingreso}).toInt(), par.id_egreso);
+        QCOMPARE(valor(QStringLiteral("SELECT id_mov_bi FROM enc_cxp WHERE id_mov = ?"), {par.id_egreso}).toInt(), par.id_ingreso);
+        QCOMPARE(texto(QStringLiteral("SELECT banco_egr FROM enc_cxc WHERE id_mov = ?"), {par.id_ingreso}), QStringLiteral("B1"));
+        QCOMPARE(texto(QStringLiteral("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?"), {par.id_egreso}), QStringLiteral("1.1.02.02"));
+        // income: the amount booked against the paying account, less 3 % card commission and the
+        // 1 % ISLR on the amount without IVA
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT descripcion, monto, cc_mov FROM ren_cxc WHERE id_mov = ? ORDER BY id_registro"), {par.id_ingreso});
+        QCOMPARE(rs.texto(QStringLiteral("cc_mov")), QStringLiteral("1.1.02.01"));
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("monto")), 1160);
+        rs.siguiente();
+        QCOMPARE(rs.texto(QStringLiteral("descripcion")), QStringLiteral("Comisión % TC del día 10/03/2026"));
+        QCOMPARE_MONTO(rs.doble(QStringLiteral("monto")), -34.8);
+        QCOMPARE(rs.texto(QStringLiteral("cc_mov")), QStringLiteral("6.1.11"));
+        rs.siguiente();
+        QVERIFY(rs.texto(QStringLiteral("descripcion")).startsWith(QStringLiteral("Comisión ISLR % TC del día")));
+        QVERIFY(rs.doble(QStringLiteral("monto")) < 0);
+        QCOMPARE(rs.texto(QStringLiteral("cc_mov")), QStringLiteral("1.1.05"));
+        rs.cerrar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {par.id_egreso}), 1);
+
+        // rewriting: the old pair and its IGTF go, a new linked pair is written
+        t.forma = QStringLiteral("CH");
+        t.monto = 200;
+        const TransferenciaGuardada nuevo = guardar_transferencia(c, t, par.id_egreso);
+        // (the freed ids may be taken again: what counts is that one pair and one IGTF remain)
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {nuevo.id_egreso}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxc")), 1);
+        QCOMPARE(nuevo.comprobante, QStringLiteral("0000000042"));
+        QVERIFY(listar_cheques(c, QStringLiteral("B1"), true)[0].usado);
+        int id_ingreso = 0;
+        const Transferencia leida = cargar_transferencia(c, nuevo.id_egreso, &id_ingreso);
+        QCOMPARE(id_ingreso, nuevo.id_ingreso);
+        QCOMPARE(leida.cuenta_destino, QStringLiteral("B2"));
+        QCOMPARE_MONTO(leida.monto, 200);
+        QCOMPARE(leida.clave_benef, QStringLiteral("V 123"));
+
+        // a transfer that fails half-way leaves the stored pair as it was
+        Transferencia malo = t;
+        malo.clave_benef = QStringLiteral("x");
+        malo.tipo_benef = 2;  // a worker key must be a number
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_transferencia(c, malo, nuevo.id_egreso));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {nuevo.id_egreso}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {nuevo.id_ingreso}), 1);
+    }
+
+    void cheque_y_comprobante_en_pdf()
+    {
+        Conexion& c = conexion();
+        empresa().empresa_razon_social = QStringLiteral("Comercial Morvel");
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
+                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_lugar_ch_x = 20, "
+                           "pos_lugar_ch_y = 45, pos_dia_mes_ch_x = 60, pos_dia_mes_ch_y = 45, pos_ano_ch_x = 100, "
+                           "pos_ano_ch_y = 45, pos_numero_ch_x = 20, pos_numero_ch_y = 125, pos_banco_ch_x = 70, "
+                           "pos_banco_ch_y = 125, pos_cta_end_x = 150, pos_cta_end_y = 60, pos_comp_ch_x = 160, "
+                           "pos_comp_ch_y = 90, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
+                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
+                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = -1, "
+                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
+        Comprobante v = egreso(QStringLiteral("CH"), QStringLiteral("7001"), 1234.5);
+        v.lineas[0].descripcion = QStringLiteral("Pago de la factura de mantenimiento preventivo de los equipos de aire "
+                                                 "acondicionado del mes de marzo");
+        const ComprobanteGuardado g = guardar_comprobante(c, v);
+        DatosCheque d;
+        d.cuenta = QStringLiteral("B1");
+        d.monto = 1234.5;
+        d.beneficiario = QStringLiteral("Proveedor Uno");
+        d.fecha = kDia;
+        d.id_mov = g.id_mov;
+        d.numero = QStringLiteral("7001");
+        d.texto_cuenta = QStringLiteral("Banco Uno");
+        d.comprobante = g.comprobante;
+        d.no_endosable = true;
+        d.codigo_benef = QStringLiteral("P1");
+        d.pagado_a = QStringLiteral("PROVEEDOR UNO");
+        const QString ruta = carpeta_temporal() + QStringLiteral("/cheque.pdf");
+        {
+            QPdfWriter pdf(ruta);
+            QVERIFY(imprimir_cheque_comprobante(pdf, d));
+        }
+        const QString texto = ventas::texto_pdf(ruta);
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        for (const QString& t : {QStringLiteral("*** 1.234,50 ***"), QStringLiteral("PROVEEDOR UNO"), QStringLiteral("MARZO"),
+                                 QStringLiteral("7001"), QStringLiteral("BANCO UNO"), QStringLiteral("NO ENDOSABLE"),
+                                 QStringLiteral("EGRESO NRO."), QStringLiteral("00000042"), QStringLiteral("5.1.01"),
+                                 QStringLiteral("mantenimiento"), QStringLiteral("TOTAL PAGO:"), QStringLiteral("P1 PROVEEDOR UNO"),
+                                 QStringLiteral("RECIBÍ CONFORME"), QStringLiteral("MIL DOSCIENTOS")})
+            QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral(" en:\n") + texto));
+        // an account without a layout prints nothing
+        d.cuenta = QStringLiteral("NO-HAY");
+        QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
+        QVERIFY(!imprimir_cheque_comprobante(vacio, d));
+    }
+
+    void descripciones_largas_del_comprobante()
+    {
+        QCOMPARE(partir_descripcion_cheque(QString(44, QLatin1Char('a'))), QStringList{QString(44, QLatin1Char('A'))});
+        const QStringList sin_blancos = partir_descripcion_cheque(QString(100, QLatin1Char('x')));
+        QCOMPARE(sin_blancos.size(), 3);
+        QCOMPARE(sin_blancos[2].size(), 10);
+        const QString con_blancos = QStringLiteral("uno dos tres cuatro cinco seis siete ocho nueve diez once doce trece "
+                                                   "catorce quince dieciseis diecisiete");
+        const QStringList partes = partir_descripcion_cheque(con_blancos);
+        QCOMPARE(partes.size(), 3);
+        for (const QString& p : partes)
+            QVERIFY(p.size() <= 45);
+        QCOMPARE(partes.join(QString()).remove(QLatin1Char(' ')), QString(con_blancos).remove(QLatin1Char(' ')));
+    }
+
+    void comprobante_imprimible()
+    {
+        Conexion& c = conexion();
+        Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("321"), 40);
+        for (int i = 0; i < 13; ++i)
+            v.lineas.push_back(linea(QStringLiteral("5.1.02"), QStringLiteral("Renglón %1").arg(i), 10));
+        v.observacion = QStringLiteral("Nota interna");
+        empresa().empresa_correlativo = -1;
+        const ComprobanteGuardado g = guardar_comprobante(c, v);
+        Hoja h;
+        OpcionesComprobante o;
+        o.observacion = true;
+        armar_comprobante_banco(h, 2, g.id_mov, o);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Comprobante de Egreso Nro ") + g.comprobante);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("PROVEEDOR UNO"));
+        QCOMPARE(h.texto(8, 7), QStringLiteral("10/03/2026"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("DP 321"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("B1"));
+        QCOMPARE(h.texto(2, 10), QStringLiteral("Nota interna / PAGO DE SERVICIOS"));
+        QCOMPARE(h.texto(1, 13), QStringLiteral("5.1.01"));
+        // fourteen lines and the total push the signature boxes down four rows
+        QCOMPARE(h.texto(6, 27), QStringLiteral("Total a pagar:"));
+        QCOMPARE(h.numero(8, 27), 170.0);
+        QCOMPARE(h.texto(1, 29), QStringLiteral("REALIZADO POR"));
+        QCOMPARE(h.filas(), 32);
+        // the income voucher with the received-by block
+        const ComprobanteGuardado i = guardar_comprobante(c, ingreso(75));
+        o = OpcionesComprobante{};
+        o.detalles = true;
+        armar_comprobante_banco(h, 1, i.id_mov, o);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Comprobante de Ingreso Nro 46"));
+        QCOMPARE(h.numero(8, 14), 75.0);
+        QCOMPARE(h.texto(1, 28), QStringLiteral("Recibí Conforme"));
+        QCOMPARE(h.texto(3, 29), QStringLiteral("CÉDULA"));
+
+        // the form opened by name builds the same voucher
+        registrar_formularios_bancos();
+        traspaso().busqueda_tipo = 1;
+        contexto_menu().banco_movimiento = i.id_mov;
+        auto* f = qobject_cast<FrmCIngEgr*>(formulario(QStringLiteral("FrmCIngEgr")));
+        QVERIFY(f);
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Comprobante de Ingreso Nro 46"));
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("123"));
+        delete f;
+    }
+
+    void formularios_de_transferencia_y_chequera()
+    {
+        registrar_formularios_bancos();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id IN ('02.001', '02.002')"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        for (const char* menu : {"02.001", "02.002"})
+            insertar(QStringLiteral("permisologia"), {{"men_id", menu}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                      {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        // cheque books of the account the account record hands over
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        menu_codigo_actual() = QStringLiteral("02.001");
+        auto* ch = qobject_cast<FrmNroCheques*>(formulario(QStringLiteral("FrmNroCheques")));
+        QVERIFY(ch);
+        ch->txtdesde->setText(QStringLiteral("201"));
+        ch->txtHasta->setText(QStringLiteral("203"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("desde 201 al 203"));
+        ch->generar();
+        QCOMPARE(ch->Lista->topLevelItemCount(), 3);
+        QCOMPARE(ch->Lista->topLevelItem(0)->text(1), QStringLiteral("No"));
+        ch->txtdesde->setText(QStringLiteral("210"));
+        ch->txtHasta->setText(QStringLiteral("205"));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("mayor"));
+        ch->generar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 3);
+        delete ch;
+
+        // a new transfer from the menu, paid by cheque 202
+        contexto_menu().banco_modo = 0;
+        contexto_menu().banco_movimiento = 0;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+        auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        QCOMPARE(t->cmbFp->findText(QStringLiteral("TF")), -1);
+        t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
+        t->cmbBancoI->setCurrentIndex(t->cmbBancoIID->findText(QStringLiteral("CJ")));
+        t->chkDTPFecha->setChecked(true);
+        t->DTPFecha->setDate(kDia);
+        t->cmbFp->setCurrentText(QStringLiteral("CH"));
+        QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("00000201"));  // the account's lowest free cheque
+        t->txtNroDepCh->setText(QStringLiteral("202"));
+        t->txtMonto->setText(QStringLiteral("1.500,00"));
+        t->txtconcepto->setText(QStringLiteral("fondo de caja"));
+        t->cmbClasificacion->setCurrentIndex(3);
+        t->txtcodBenef->setText(QStringLiteral("1"));
+        t->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        t->cmdAdd->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'CJ' AND banco_egr = 'B1'")), 1);
+        const int id_egreso = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'B1' AND banco_ing = 'CJ'")).toInt();
+        QVERIFY(id_egreso > 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {id_egreso}), 1500);
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario2 FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("0"));
+        QVERIFY(listar_cheques(conexion(), QStringLiteral("B1"), false).size() == 2);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+
+        // the stored transfer opened again shows its values
+        contexto_menu().banco_modo = id_egreso;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(t->cmbBancoIID->currentText(), QStringLiteral("CJ"));
+        QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("202"));
+        QCOMPARE(t->txtconcepto->text(), QStringLiteral("FONDO DE CAJA"));
+        // its beneficiary changed on both movements, with an audit row
+        t->cmbClasificacion->setCurrentIndex(1);
+        t->txtcodBenef->setText(QStringLiteral("P1"));
+        t->txtDescBenef->setText(QStringLiteral("PROVEEDOR UNO"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"));
+        t->cambiar_beneficiario();
+        QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("P1"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov_be = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió el beneficiario%'")), 1);
+        // a read-only user may not change it
+        sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.002'"));
+        t->txtDescBenef->setText(QStringLiteral("OTRO"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        t->cambiar_beneficiario();
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("PROVEEDOR UNO"));
+        delete t;
+        contexto_menu().banco_modo = 0;
+    }
+
+    void correcciones_de_un_comprobante_guardado()
+    {
+        registrar_formularios_bancos();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("61"), 90)).id_mov;
+        // a pick list standing in for FrmvMaq: it chooses account B2
+        registrar_formulario(QStringLiteral("FrmvMaq"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmvMaq"));
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            return d;
+        });
+        auto abrir = [&] {
+            traspaso().banco_desde_asiento = 0;
+            traspaso().pago_desde_asiento = 1;
+            contexto_menu().banco_movimiento = id;
+            contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+            return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        };
+        FrmIngEgr* f = abrir();
+        QVERIFY(f);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("61"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+
+        // the voucher number, as typed
+        guion().responder_entrada(QStringLiteral("0000000099"), QStringLiteral("Introduzca el nro de comprobante"));
+        f->corregir_comprobante();
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000099"));
+        // the beneficiary: a worker now, the supplier key cleared
+        f->cmbClasificacion->setCurrentIndex(2);
+        f->txtcodBenef->setText(QStringLiteral("7"));
+        f->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("beneficiario")).esperar_mensaje(QStringLiteral("Proceso realizado"));
+        f->corregir_beneficiario();
+        QCOMPARE(valor(QStringLiteral("SELECT id_trabajador FROM enc_cxp WHERE id_mov = ?"), {id}).toInt(), 7);
+        QVERIFY(valor(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {id}).isNull());
+        // the observation and second payee, after a supervisor key; they are written by the next save
+        sql(QStringLiteral("DELETE FROM vendedores WHERE codigo = '000000001'"));
+        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                           "VALUES ('V', '000000001', 'SUPERVISOR', 'SUP', ?, -1)"),
+            {cifrar_secreto(QStringLiteral("4321"))});
+        guion().responder_clave(QStringLiteral("4321")).responder_modal(
+            [](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("txtconcepto"))->setText(QStringLiteral("Pagado en taquilla"));
+                d.findChild<QLineEdit*>(QStringLiteral("txtDescBenef"))->setText(QStringLiteral("JUAN ROJAS"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmIConf"));
+        f->informacion_adicional();
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f->informacion_adicional();
+        modificar_movimiento(conexion(), id, f->comprobante());
+        QCOMPARE(texto(QStringLiteral("SELECT observacion FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("Pagado en taquilla"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario2 FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("JUAN ROJAS"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%acceso permitido por SUPERVISOR%'")), 1);
+        // the account, through the pick list; then the form closes
+        guion()
+            .responder_modal([](QDialog&) { traspaso().valor_seleccionado = QStringLiteral("B2"); return 1; }, QStringLiteral("FrmvMaq"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Banco Uno por Banco Dos"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado"));
+        f->corregir_cuenta(true);
+        QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B2"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // without the modify right nothing changes
+        sql(QStringLiteral("UPDATE permisologia SET modificar = 0 WHERE men_id = '02.001'"));
+        f = abrir();
+        f->txtDescBenef->setText(QStringLiteral("OTRO"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f->corregir_beneficiario();
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANA PEREZ"));
+
+        // annulling needs the delete right and asks before it writes
+        sql(QStringLiteral("UPDATE permisologia SET modificar = -1 WHERE men_id = '02.001'"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea Anular el Registro?"));
+        f->anular_movimiento_banco();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        f->anular_movimiento_banco();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló movimiento de egreso%'")), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
+    }
+
+    void series_de_chequeras()
+    {
+        Conexion& c = conexion();
+        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 101, 150).isEmpty());
+        QCOMPARE(listar_cheques(c, QStringLiteral("B1"), false).size(), std::size_t(50));
+        // an overlapping series stores nothing
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_serie_cheques(c, QStringLiteral("B1"), 145, 160));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 50);
+        // a first number above the last is refused
+        QVERIFY(!generar_serie_cheques(c, QStringLiteral("B1"), 160, 150).isEmpty());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques")), 50);
+    }
+
+    void formulario_abierto_como_el_reverso_de_una_venta()
+    {
+        registrar_formularios_bancos();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        ContextoMenu& m = contexto_menu();
+        DocumentoMostrado doc;
+        doc.tipo = doc.tipo_doca = QStringLiteral("FV");
+        doc.numero = QStringLiteral("10");
+        doc.cliente_tipo = QStringLiteral("V");
+        doc.cliente_codigo = QStringLiteral("123");
+        doc.cliente_nombre = QStringLiteral("CLIENTE UNO");
+        doc.total = 116;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el reverso en el banco?"));
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    auto& frm = static_cast<FrmIngEgr&>(d);
+                    frm.chkDTPFecha->setChecked(true);
+                    frm.DTPFecha->setDate(kDia);
+                    frm.cmbBancoE->setCurrentIndex(frm.cmbBancoEID->findText(QStringLiteral("B1")));
+                    frm.guardar_comprobante();
+                    return d.result();
+                },
+                QStringLiteral("FrmIngEgr"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        registrar_reverso_banco(doc);
+        QVERIFY(m.banco_movimiento > 0);
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}),
+                 QStringLiteral("CLIENTE UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT tipo_mov FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("CH"));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), 116);
+        QCOMPARE(texto(QStringLiteral("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}),
+                 buscar_cuenta_contrapartida(1, doc.clave_cliente()));
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}),
+                 QStringLiteral("Reverso de movimiento FV 10"));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("10"));
+        QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("123"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaComprobantesBanco)
+#include "prueba_comprobantes_banco.moc"
