@@ -139,7 +139,8 @@ void FrmNc::procesar()
             {QStringLiteral("descripcion"), (cliente ? QStringLiteral("Anticipos de Clientes ") : QStringLiteral("Anticipos a proveedor ")) +
                                                 nombre + QStringLiteral(" con Notas de Créditos")},
             {QStringLiteral("monto"), std::fabs(total)},
-            {QStringLiteral("nota_credito"), t.documento_tipo}};
+            {QStringLiteral("tipo_documento"), t.documento_tipo.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty)},
+            {QStringLiteral("documento"), t.documento_tipo.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty)}};
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

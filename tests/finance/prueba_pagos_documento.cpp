@@ -612,7 +612,8 @@ private slots:
         f.cmdAdd->click();
         guion().verificar();
         QCOMPARE(linea.value(QStringLiteral("monto")).toDouble(), 58.0);
-        QCOMPARE(linea.value(QStringLiteral("nota_credito")).toString(), QStringLiteral("NC 5"));
+        QCOMPARE(linea.value(QStringLiteral("tipo_documento")).toString(), QStringLiteral("NC"));
+        QCOMPARE(linea.value(QStringLiteral("documento")).toString(), QStringLiteral("5"));
         QCOMPARE(linea.value(QStringLiteral("descripcion")).toString(), QStringLiteral("Anticipos de Clientes CLIENTE UNO con Notas de Créditos"));
         QCOMPARE(concepto, QStringLiteral("Anticipos de CLIENTE UNO con Notas de Créditos|V 123"));
         QCOMPARE(traspaso().banco_desde_asiento, short(0));
