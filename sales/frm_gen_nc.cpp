@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -241,7 +242,8 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     retencion(cmbIVA, txtporcIVA, 0);
     retencion(cmbISLR, txtporcISLR, 1);
     retencion(cmbISLR2, txtporcISLR2, 1);
-    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { calcular_totales(); });
+    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { validar_descuento(); });
+    GridCompras->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(0); });
     connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -249,6 +251,13 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     serie_elegida();
     if (copia_)
         cargar_origen();
+    if (venta_) {
+        try {
+            descuento_maximo_ = descuento_maximo_nota(origen_tipo_, origen_numero_);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
     if (GridCompras->rowCount() == 0)
         mostrar_renglones({RenglonNota{}});
     calcular_totales();
@@ -267,6 +276,109 @@ void FrmGenNC::serie_elegida()
         txtNrofact->clear();
     txtNrofact->setEnabled(!automatica_);
     txtnrocontrol->setEnabled(!automatica_);
+}
+
+void FrmGenNC::validar_descuento()
+{
+    double p = 0;
+    if (leer_numero_regional(txtpdcto->text(), p) && descuento_maximo_ > 0 && std::abs(p) > descuento_maximo_) {
+        mostrar_advertencia(QStringLiteral("El descuento seleccionado es mayor a la ficha del cliente"));
+        txtpdcto->setText(num(p < 0 ? -descuento_maximo_ : descuento_maximo_));
+    }
+    calcular_totales();
+}
+
+void FrmGenNC::eliminar_renglon(int fila)
+{
+    if (GridCompras->rowCount() <= 1 || fila < 0 || fila >= GridCompras->rowCount())
+        return;
+    cargando_ = true;
+    GridCompras->removeRow(fila);
+    cargando_ = false;
+    calcular_totales();
+}
+
+void FrmGenNC::detalle_renglon(int fila)
+{
+    if (fila < 0 || fila >= GridCompras->rowCount())
+        return;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = celda(GridCompras, fila, Codigo);
+    t.lote_renglon = celda(GridCompras, fila, Lote);
+    const QDate vence = QDate::fromString(celda(GridCompras, fila, Vence), Qt::ISODate);
+    t.vencimiento_renglon = vence.isValid() ? vence.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    t.recordatorio_renglon = celda(GridCompras, fila, Alerta).toInt();
+    t.dolar_referencia_renglon = QString::number(a_numero(celda(GridCompras, fila, Dolar)), 'g', 15);
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado")))
+        return;
+    if (fila >= GridCompras->rowCount())
+        return;
+    const QDate nueva = QDate::fromString(t.vencimiento_renglon.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    cargando_ = true;
+    poner(GridCompras, fila, Lote, t.lote_renglon);
+    poner(GridCompras, fila, Vence, nueva.isValid() ? nueva.toString(Qt::ISODate) : QString());
+    poner(GridCompras, fila, Alerta, QString::number(t.recordatorio_renglon));
+    poner(GridCompras, fila, Dolar, num(a_numero(t.dolar_referencia_renglon)));
+    cargando_ = false;
+}
+
+bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != GridCompras || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease))
+        return QDialog::eventFilter(objeto, evento);
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const int fila = GridCompras->currentRow();
+    const int ultima = GridCompras->rowCount() - 1;
+    if (evento->type() == QEvent::KeyPress) {
+        switch (tecla->key()) {
+        case Qt::Key_Down:
+            // past the amount of a last row with an article: a new blank row
+            if (fila == ultima && GridCompras->currentColumn() == SubTotal && !celda(GridCompras, fila, Codigo).trimmed().isEmpty()) {
+                std::vector<RenglonNota> v = renglones();
+                v.push_back(RenglonNota{});
+                mostrar_renglones(v);
+                GridCompras->setCurrentCell(ultima + 1, Codigo);
+                return true;
+            }
+            break;
+        case Qt::Key_Delete:
+            eliminar_renglon(fila);
+            return true;
+        case Qt::Key_Up:
+            // moving up from a blank row drops the grid's last (blank) row
+            if (ultima > 0 && fila >= 0 && celda(GridCompras, fila, Codigo).trimmed().isEmpty()
+                && celda(GridCompras, ultima, Codigo).trimmed().isEmpty()) {
+                const int columna = GridCompras->currentColumn();
+                cargando_ = true;
+                GridCompras->removeRow(ultima);
+                cargando_ = false;
+                if (fila == ultima) {
+                    GridCompras->setCurrentCell(ultima - 1, columna);
+                    return true;
+                }
+            }
+            break;
+        case Qt::Key_F1:
+        case Qt::Key_F5:
+            return true;  // acted on when the key is released
+        default:
+            break;
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
+    switch (tecla->key()) {
+    case Qt::Key_F1:
+        detalle_renglon(fila);
+        return true;
+    case Qt::Key_F5:
+        contexto_menu().refrescar_al_volver = false;
+        if (QWidget* f = formulario(QStringLiteral("FrmArt")))
+            mostrar_formulario_modal(f);
+        return true;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmGenNC::entrar_articulo(int fila)

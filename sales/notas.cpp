@@ -287,6 +287,16 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
     return o;
 }
 
+double descuento_maximo_nota(const QString& tipo, const QString& numero)
+{
+    const int n = numero.trimmed().isEmpty() ? 0 : int(a_numero(numero.trimmed()));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT c.descuento FROM encventa e JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                            "WHERE e.tipo_doc = ? AND e.numero = ?"),
+             {tipo, n});
+    return rs.eof() ? 0 : rs.doble(QStringLiteral("descuento"));
+}
+
 OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const QString& proveedor, int signo)
 {
     OrigenNota o;

@@ -110,6 +110,10 @@ struct OrigenNota {
 OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int signo, bool precios_exactos);
 OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const QString& proveedor, int signo);
 
+// The maximum discount percentage of the client of a sales source (clientes.descuento); 0 when
+// the client has none or the source is not found, which leaves any discount free.
+double descuento_maximo_nota(const QString& tipo, const QString& numero);
+
 // ---- registration
 
 // Everything the note form hands to the registration.
