@@ -125,11 +125,17 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     cmbISLR = new QComboBox(this);
     cmbISLR->setObjectName(QStringLiteral("cmbISLR"));
     txtporcISLR = caja(this, "txtporcISLR");
+    txtISLRM = caja(this, "txtISLRM");
     txtTotalISLR = caja(this, "txtTotalISLR", true);
+    txtStndo = caja(this, "txtStndo", true);
+    txtTISLR2 = caja(this, "txtTISLR2", true);
     cmbISLR2 = new QComboBox(this);
     cmbISLR2->setObjectName(QStringLiteral("cmbISLR2"));
     txtporcISLR2 = caja(this, "txtporcISLR2");
+    txtISLRM2 = caja(this, "txtISLRM2");
     txtTotalISLR2 = caja(this, "txtTotalISLR2", true);
+    txtStndo2 = caja(this, "txtStndo2", true);
+    txtTISLR3 = caja(this, "txtTISLR3", true);
     txtSubtotalI = caja(this, "txtSubtotalI", true);
     txtpdcto = caja(this, "txtpdcto");
     txtDescuento = caja(this, "txtDescuento", true);
@@ -166,10 +172,16 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     fila(QStringLiteral("Retención ISLR:"), cmbISLR, 0);
     fila(QStringLiteral("%:"), txtporcISLR, 1);
     fila(QStringLiteral("Monto:"), txtTotalISLR, 2);
+    fila(QStringLiteral("Base:"), txtISLRM, 3);
+    fila(QStringLiteral("Sustraendo:"), txtStndo, 4);
+    fila(QStringLiteral("Retenido:"), txtTISLR2, 5);
     ++f;
     fila(QStringLiteral("Retención ISLR 2:"), cmbISLR2, 0);
     fila(QStringLiteral("%:"), txtporcISLR2, 1);
     fila(QStringLiteral("Monto:"), txtTotalISLR2, 2);
+    fila(QStringLiteral("Base:"), txtISLRM2, 3);
+    fila(QStringLiteral("Sustraendo:"), txtStndo2, 4);
+    fila(QStringLiteral("Retenido:"), txtTISLR3, 5);
     ++f;
     cabecera->addWidget(lblMod, f, 0);
     cabecera->addWidget(cmbModalidad, f, 1);
@@ -240,8 +252,8 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
         });
     };
     retencion(cmbIVA, txtporcIVA, 0);
-    retencion(cmbISLR, txtporcISLR, 1);
-    retencion(cmbISLR2, txtporcISLR2, 1);
+    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] { retencion_islr_elegida(1); });
+    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] { retencion_islr_elegida(2); });
     connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { validar_descuento(); });
     GridCompras->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(0); });
@@ -261,6 +273,13 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     if (GridCompras->rowCount() == 0)
         mostrar_renglones({RenglonNota{}});
     calcular_totales();
+    // the source's ISLR concepts were chosen before its lines: their bases follow the note's
+    if (copia_) {
+        if (dato_combo(cmbISLR) > 0)
+            retencion_islr_elegida(1, true);
+        if (dato_combo(cmbISLR2) > 0)
+            retencion_islr_elegida(2, true);
+    }
 }
 
 void FrmGenNC::serie_elegida()
@@ -276,6 +295,28 @@ void FrmGenNC::serie_elegida()
         txtNrofact->clear();
     txtNrofact->setEnabled(!automatica_);
     txtnrocontrol->setEnabled(!automatica_);
+}
+
+void FrmGenNC::retencion_islr_elegida(int cual, bool porcentaje_cargado)
+{
+    QComboBox* combo = cual == 1 ? cmbISLR : cmbISLR2;
+    QLineEdit* base = cual == 1 ? txtISLRM : txtISLRM2;
+    QLineEdit* porc = cual == 1 ? txtporcISLR : txtporcISLR2;
+    QLineEdit* monto = cual == 1 ? txtTotalISLR : txtTotalISLR2;
+    QLineEdit* sustraendo = cual == 1 ? txtStndo : txtStndo2;
+    QLineEdit* retenido = cual == 1 ? txtTISLR2 : txtTISLR3;
+    RetencionIslrNota r;
+    try {
+        r = retencion_islr_nota(dato_combo(combo), a_numero(base->text()), a_numero(txtSubtotal->text()),
+                                porcentaje_cargado ? a_numero(porc->text()) : -1);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    base->setText(num(r.base));
+    porc->setText(num(r.porcentaje));
+    monto->setText(num(r.monto));
+    sustraendo->setText(num(r.sustraendo));
+    retenido->setText(num(r.retenido));
 }
 
 void FrmGenNC::validar_descuento()

@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/contabilidad.h"
+#include "core/negocio/declaracion_iva.h"
 #include "core/negocio/multimonedas.h"
 #include "core/negocio/numeracion.h"
 #include "core/negocio/pagos.h"
@@ -285,6 +286,18 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
         o.renglones.push_back(r);
     }
     return o;
+}
+
+RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto, double porcentaje)
+{
+    RetencionIslrNota r;
+    r.base = base_tecleada != 0 ? base_tecleada : base_por_defecto;
+    r.porcentaje = porcentaje >= 0 ? porcentaje : porcentaje_retencion(concepto, 1);
+    r.monto = r.base * r.porcentaje / 100;
+    if (std::abs(r.base) > monto_minimo_retencion(concepto, 1))
+        r.sustraendo = sustraendo_concepto_retencion(concepto, 1);
+    r.retenido = r.monto - r.sustraendo;
+    return r;
 }
 
 double descuento_maximo_nota(const QString& tipo, const QString& numero)

@@ -156,6 +156,8 @@ private slots:
 
     void nota_de_debito_tecleada()
     {
+        conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (91, 'Honorarios de prueba', 3, 50, 2)");
         const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
         Traspaso& t = traspaso();
         t.documento_tipo = "FV";
@@ -172,6 +174,21 @@ private slots:
         QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
         QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("1,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        // an ISLR concept: the taxable base, its percentage, the subtrahend above the minimum
+        f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
+        QCOMPARE(f.txtISLRM->text(), QStringLiteral("100,00"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("3,00"));
+        QCOMPARE(f.txtStndo->text(), QStringLiteral("2,00"));
+        QCOMPARE(f.txtTISLR2->text(), QStringLiteral("1,00"));
+        // a typed base stays; under the minimum there is no subtrahend
+        f.txtISLRM2->setText("40");
+        f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findData(91));
+        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("40,00"));
+        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("1,20"));
+        QCOMPARE(f.txtStndo2->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("1,20"));
+        f.cmbISLR2->setCurrentIndex(0);
+        f.cmbISLR->setCurrentIndex(0);
         f.cmbtipodoc->setCurrentText("ND");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento ND").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
