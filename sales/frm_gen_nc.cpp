@@ -195,7 +195,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
                                                  {QStringLiteral("Exento:"), txtexcento}, {QStringLiteral("IVA:"), txtIva},
                                                  {QStringLiteral("Total:"), txtTotal}};
     for (int i = 0; i < cajas.size(); ++i) {
-        totales->addWidget(new QLabel(cajas[i].first, this), i, 0);
+        // a click on a caption of the totals applies the discount percentage
+        auto* rotulo = new QLabel(cajas[i].first, this);
+        rotulo->setObjectName(QStringLiteral("Label6"));
+        rotulo->installEventFilter(this);
+        totales->addWidget(rotulo, i, 0);
         totales->addWidget(cajas[i].second, i, 1);
     }
     auto* botones = new QHBoxLayout;
@@ -365,6 +369,10 @@ void FrmGenNC::detalle_renglon(int fila)
 
 bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::MouseButtonRelease && objeto->objectName() == QLatin1String("Label6")) {
+        validar_descuento();
+        return true;
+    }
     if (objeto != GridCompras || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease))
         return QDialog::eventFilter(objeto, evento);
     const auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -220,7 +221,7 @@ private slots:
         // a percentage above the client's maximum is set back to it
         f.txtpdcto->setText("10");
         guion().esperar_mensaje("El descuento seleccionado es mayor a la ficha del cliente");
-        f.validar_descuento();
+        QTest::mouseClick(f.findChild<QLabel*>("Label6"), Qt::LeftButton);
         QCOMPARE(f.txtpdcto->text(), QStringLiteral("5,00"));
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("-190,00"));
         f.txtpdcto->setText("0");
