@@ -16,6 +16,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
@@ -175,20 +176,56 @@ FilaRenventa fila_desde_origen(const Recordset& r, const EncabezadoVenta& e, dou
 }
 
 // The stock posting of the new document inside the conversion's transaction: a failure reaches
-// the caller and undoes the whole conversion; the two refusals only warn.
-void descargar_inventario(const QString& tipo, const QString& numero, const QString& tercero, bool venta, const QDate& fecha,
+// the caller and undoes the whole conversion; the two refusals only warn. True when posted.
+bool descargar_inventario(const QString& tipo, const QString& numero, const QString& tercero, bool venta, const QDate& fecha,
                           QStringList& avisos)
 {
     if (!tipo_doc_mueve_inventario(tipo)) {
         avisos << kNoMueve;
-        return;
+        return false;
     }
     if (hay_articulos_sin_almacen(tipo, numero, venta ? QString() : tercero)) {
         avisos << kSinAlmacen;
-        return;
+        return false;
     }
     registrar_inventario_documento(tipo, numero, tercero, venta, fecha, false, false);
+    return true;
 }
+
+// Holds back the boxes of a routine run inside the conversion's transaction (no box while the
+// transaction is open): information boxes are dropped, the conversion ends with its own
+// "Proceso Completado"; warnings join the notices shown after the commit.
+class MensajesRetenidos : public Interfaz {
+public:
+    explicit MensajesRetenidos(QStringList& avisos) : anterior_(ui()), avisos_(avisos) { instalar_interfaz(this); }
+    ~MensajesRetenidos() override { instalar_interfaz(&anterior_); }
+    MensajesRetenidos(const MensajesRetenidos&) = delete;
+    MensajesRetenidos& operator=(const MensajesRetenidos&) = delete;
+
+    void mensaje(TipoMensaje tipo, const QString&, const QString& texto) override
+    {
+        if (tipo != TipoMensaje::Informacion)
+            avisos_ << texto;
+    }
+    Respuesta pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto) override
+    {
+        return anterior_.pregunta(titulo, texto, con_cancelar, no_por_defecto);
+    }
+    std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& valor_inicial) override
+    {
+        return anterior_.entrada(titulo, texto, valor_inicial);
+    }
+    QString clave_supervisor() override { return anterior_.clave_supervisor(); }
+    QString abrir_archivo(const QString& t, const QString& c, const QString& f) override { return anterior_.abrir_archivo(t, c, f); }
+    QString guardar_archivo(const QString& t, const QString& r, const QString& f) override { return anterior_.guardar_archivo(t, r, f); }
+    QString elegir_carpeta(const QString& t, const QString& c) override { return anterior_.elegir_carpeta(t, c); }
+    bool elegir_impresora(QPrinter& impresora) override { return anterior_.elegir_impresora(impresora); }
+    int ejecutar_modal(QDialog& dialogo) override { return anterior_.ejecutar_modal(dialogo); }
+
+private:
+    Interfaz& anterior_;
+    QStringList& avisos_;
+};
 
 ResultadoConversion fallo(const ErrorBD& e)
 {
@@ -358,8 +395,15 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
                                       "WHERE tipo_doc = ? AND numero = ?"),
                        {e.tipo_doc, e.numero, d.origen_tipo, e.numeroa});
             res.estado_origen = QStringLiteral("CANCELADO");
-            if (d.descargar_inventario)
-                descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos);
+            if (d.descargar_inventario && descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos)
+                && clinica) {
+                // a clinic also takes the source's surgery lines out of stock, in the same transaction
+                MensajesRetenidos retenidos(res.avisos);
+                registrar_inventario_cirugia(d.origen_tipo, d.origen_numero.trimmed(), clave, true, d.fecha, false, false, QVariant(),
+                                             QStringLiteral("Asociado a la factura ") + e.tipo_doc + QLatin1Char(' ') +
+                                                 QString::number(e.numero) + QStringLiteral(" de fecha: ") + QLatin1Char(' ') +
+                                                 d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+            }
             res.tipo_doc = e.tipo_doc;
             res.numero = QString::number(e.numero);
             res.numcontrol = e.numcontrol;

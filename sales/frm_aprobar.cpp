@@ -1,6 +1,7 @@
 #include "sales/frm_aprobar.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/negocio/numeracion.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -17,6 +18,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -81,9 +83,47 @@ FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
                                               formatear_decimales(r.iva, 2), formatear_decimales(r.total, 2)});
         i->setCheckState(0, Qt::Unchecked);
     }
+    Lista->installEventFilter(this);
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { sustituir_articulo(i); });
     connect(cmdGuardar, &QPushButton::clicked, this, [this] { aprobar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
+}
+
+bool FrmAprobar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Lista && evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            sustituir_articulo(Lista->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmAprobar::sustituir_articulo(QTreeWidgetItem* linea)
+{
+    if (!linea)
+        return;
+    Traspaso& t = traspaso();
+    t.busqueda_texto = linea->text(0);
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = 1;
+    if (QWidget* f = formulario(QStringLiteral("frmbArt")))
+        mostrar_formulario_modal(f);
+    const QString codigo = t.busqueda_codigo.trimmed();
+    if (codigo.isEmpty())
+        return;
+    QString descripcion;
+    try {
+        descripcion = descripcion_articulo(codigo);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    linea->setCheckState(0, Qt::Checked);
+    linea->setText(0, codigo);
+    linea->setText(1, descripcion);
 }
 
 std::vector<RenglonAprobacion> FrmAprobar::renglones() const

@@ -15,6 +15,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace morvel {
 
@@ -33,6 +34,12 @@ public:
 
     std::vector<RenglonAprobacion> renglones() const;
     void aprobar();
+    // Enter or a double-click on a line: the article search (frmbArt) replaces its article and
+    // ticks it; quantity, price and amounts stay the quote's.
+    void sustituir_articulo(QTreeWidgetItem* linea);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     std::vector<RenglonAprobacion> filas_;

@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,11 +125,17 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     cmbISLR = new QComboBox(this);
     cmbISLR->setObjectName(QStringLiteral("cmbISLR"));
     txtporcISLR = caja(this, "txtporcISLR");
+    txtISLRM = caja(this, "txtISLRM");
     txtTotalISLR = caja(this, "txtTotalISLR", true);
+    txtStndo = caja(this, "txtStndo", true);
+    txtTISLR2 = caja(this, "txtTISLR2", true);
     cmbISLR2 = new QComboBox(this);
     cmbISLR2->setObjectName(QStringLiteral("cmbISLR2"));
     txtporcISLR2 = caja(this, "txtporcISLR2");
+    txtISLRM2 = caja(this, "txtISLRM2");
     txtTotalISLR2 = caja(this, "txtTotalISLR2", true);
+    txtStndo2 = caja(this, "txtStndo2", true);
+    txtTISLR3 = caja(this, "txtTISLR3", true);
     txtSubtotalI = caja(this, "txtSubtotalI", true);
     txtpdcto = caja(this, "txtpdcto");
     txtDescuento = caja(this, "txtDescuento", true);
@@ -165,10 +172,16 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     fila(QStringLiteral("Retención ISLR:"), cmbISLR, 0);
     fila(QStringLiteral("%:"), txtporcISLR, 1);
     fila(QStringLiteral("Monto:"), txtTotalISLR, 2);
+    fila(QStringLiteral("Base:"), txtISLRM, 3);
+    fila(QStringLiteral("Sustraendo:"), txtStndo, 4);
+    fila(QStringLiteral("Retenido:"), txtTISLR2, 5);
     ++f;
     fila(QStringLiteral("Retención ISLR 2:"), cmbISLR2, 0);
     fila(QStringLiteral("%:"), txtporcISLR2, 1);
     fila(QStringLiteral("Monto:"), txtTotalISLR2, 2);
+    fila(QStringLiteral("Base:"), txtISLRM2, 3);
+    fila(QStringLiteral("Sustraendo:"), txtStndo2, 4);
+    fila(QStringLiteral("Retenido:"), txtTISLR3, 5);
     ++f;
     cabecera->addWidget(lblMod, f, 0);
     cabecera->addWidget(cmbModalidad, f, 1);
@@ -182,7 +195,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
                                                  {QStringLiteral("Exento:"), txtexcento}, {QStringLiteral("IVA:"), txtIva},
                                                  {QStringLiteral("Total:"), txtTotal}};
     for (int i = 0; i < cajas.size(); ++i) {
-        totales->addWidget(new QLabel(cajas[i].first, this), i, 0);
+        // a click on a caption of the totals applies the discount percentage
+        auto* rotulo = new QLabel(cajas[i].first, this);
+        rotulo->setObjectName(QStringLiteral("Label6"));
+        rotulo->installEventFilter(this);
+        totales->addWidget(rotulo, i, 0);
         totales->addWidget(cajas[i].second, i, 1);
     }
     auto* botones = new QHBoxLayout;
@@ -239,9 +256,10 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
         });
     };
     retencion(cmbIVA, txtporcIVA, 0);
-    retencion(cmbISLR, txtporcISLR, 1);
-    retencion(cmbISLR2, txtporcISLR2, 1);
-    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { calcular_totales(); });
+    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] { retencion_islr_elegida(1); });
+    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] { retencion_islr_elegida(2); });
+    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { validar_descuento(); });
+    GridCompras->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(0); });
     connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -249,9 +267,23 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     serie_elegida();
     if (copia_)
         cargar_origen();
+    if (venta_) {
+        try {
+            descuento_maximo_ = descuento_maximo_nota(origen_tipo_, origen_numero_);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
     if (GridCompras->rowCount() == 0)
         mostrar_renglones({RenglonNota{}});
     calcular_totales();
+    // the source's ISLR concepts were chosen before its lines: their bases follow the note's
+    if (copia_) {
+        if (dato_combo(cmbISLR) > 0)
+            retencion_islr_elegida(1, true);
+        if (dato_combo(cmbISLR2) > 0)
+            retencion_islr_elegida(2, true);
+    }
 }
 
 void FrmGenNC::serie_elegida()
@@ -267,6 +299,135 @@ void FrmGenNC::serie_elegida()
         txtNrofact->clear();
     txtNrofact->setEnabled(!automatica_);
     txtnrocontrol->setEnabled(!automatica_);
+}
+
+void FrmGenNC::retencion_islr_elegida(int cual, bool porcentaje_cargado)
+{
+    QComboBox* combo = cual == 1 ? cmbISLR : cmbISLR2;
+    QLineEdit* base = cual == 1 ? txtISLRM : txtISLRM2;
+    QLineEdit* porc = cual == 1 ? txtporcISLR : txtporcISLR2;
+    QLineEdit* monto = cual == 1 ? txtTotalISLR : txtTotalISLR2;
+    QLineEdit* sustraendo = cual == 1 ? txtStndo : txtStndo2;
+    QLineEdit* retenido = cual == 1 ? txtTISLR2 : txtTISLR3;
+    RetencionIslrNota r;
+    try {
+        r = retencion_islr_nota(dato_combo(combo), a_numero(base->text()), a_numero(txtSubtotal->text()),
+                                porcentaje_cargado ? a_numero(porc->text()) : -1);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    base->setText(num(r.base));
+    porc->setText(num(r.porcentaje));
+    monto->setText(num(r.monto));
+    sustraendo->setText(num(r.sustraendo));
+    retenido->setText(num(r.retenido));
+}
+
+void FrmGenNC::validar_descuento()
+{
+    double p = 0;
+    if (leer_numero_regional(txtpdcto->text(), p) && descuento_maximo_ > 0 && std::abs(p) > descuento_maximo_) {
+        mostrar_advertencia(QStringLiteral("El descuento seleccionado es mayor a la ficha del cliente"));
+        txtpdcto->setText(num(p < 0 ? -descuento_maximo_ : descuento_maximo_));
+    }
+    calcular_totales();
+}
+
+void FrmGenNC::eliminar_renglon(int fila)
+{
+    if (GridCompras->rowCount() <= 1 || fila < 0 || fila >= GridCompras->rowCount())
+        return;
+    cargando_ = true;
+    GridCompras->removeRow(fila);
+    cargando_ = false;
+    calcular_totales();
+}
+
+void FrmGenNC::detalle_renglon(int fila)
+{
+    if (fila < 0 || fila >= GridCompras->rowCount())
+        return;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = celda(GridCompras, fila, Codigo);
+    t.lote_renglon = celda(GridCompras, fila, Lote);
+    const QDate vence = QDate::fromString(celda(GridCompras, fila, Vence), Qt::ISODate);
+    t.vencimiento_renglon = vence.isValid() ? vence.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    t.recordatorio_renglon = celda(GridCompras, fila, Alerta).toInt();
+    t.dolar_referencia_renglon = QString::number(a_numero(celda(GridCompras, fila, Dolar)), 'g', 15);
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado")))
+        return;
+    if (fila >= GridCompras->rowCount())
+        return;
+    const QDate nueva = QDate::fromString(t.vencimiento_renglon.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    cargando_ = true;
+    poner(GridCompras, fila, Lote, t.lote_renglon);
+    poner(GridCompras, fila, Vence, nueva.isValid() ? nueva.toString(Qt::ISODate) : QString());
+    poner(GridCompras, fila, Alerta, QString::number(t.recordatorio_renglon));
+    poner(GridCompras, fila, Dolar, num(a_numero(t.dolar_referencia_renglon)));
+    cargando_ = false;
+}
+
+bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease && objeto->objectName() == QLatin1String("Label6")) {
+        validar_descuento();
+        return true;
+    }
+    if (objeto != GridCompras || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease))
+        return QDialog::eventFilter(objeto, evento);
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const int fila = GridCompras->currentRow();
+    const int ultima = GridCompras->rowCount() - 1;
+    if (evento->type() == QEvent::KeyPress) {
+        switch (tecla->key()) {
+        case Qt::Key_Down:
+            // past the amount of a last row with an article: a new blank row
+            if (fila == ultima && GridCompras->currentColumn() == SubTotal && !celda(GridCompras, fila, Codigo).trimmed().isEmpty()) {
+                std::vector<RenglonNota> v = renglones();
+                v.push_back(RenglonNota{});
+                mostrar_renglones(v);
+                GridCompras->setCurrentCell(ultima + 1, Codigo);
+                return true;
+            }
+            break;
+        case Qt::Key_Delete:
+            eliminar_renglon(fila);
+            return true;
+        case Qt::Key_Up:
+            // moving up from a blank row drops the grid's last (blank) row
+            if (ultima > 0 && fila >= 0 && celda(GridCompras, fila, Codigo).trimmed().isEmpty()
+                && celda(GridCompras, ultima, Codigo).trimmed().isEmpty()) {
+                const int columna = GridCompras->currentColumn();
+                cargando_ = true;
+                GridCompras->removeRow(ultima);
+                cargando_ = false;
+                if (fila == ultima) {
+                    GridCompras->setCurrentCell(ultima - 1, columna);
+                    return true;
+                }
+            }
+            break;
+        case Qt::Key_F1:
+        case Qt::Key_F5:
+            return true;  // acted on when the key is released
+        default:
+            break;
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
+    switch (tecla->key()) {
+    case Qt::Key_F1:
+        detalle_renglon(fila);
+        return true;
+    case Qt::Key_F5:
+        contexto_menu().refrescar_al_volver = false;
+        if (QWidget* f = formulario(QStringLiteral("FrmArt")))
+            mostrar_formulario_modal(f);
+        return true;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmGenNC::entrar_articulo(int fila)

@@ -51,10 +51,16 @@ public:
     QLineEdit* txtTotalIVA;
     QComboBox* cmbISLR;
     QLineEdit* txtporcISLR;
+    QLineEdit* txtISLRM;
     QLineEdit* txtTotalISLR;
+    QLineEdit* txtStndo;
+    QLineEdit* txtTISLR2;
     QComboBox* cmbISLR2;
     QLineEdit* txtporcISLR2;
+    QLineEdit* txtISLRM2;
     QLineEdit* txtTotalISLR2;
+    QLineEdit* txtStndo2;
+    QLineEdit* txtTISLR3;
     QLineEdit* txtSubtotalI;
     QLineEdit* txtpdcto;
     QLineEdit* txtDescuento;
@@ -78,6 +84,21 @@ public:
     void entrar_articulo(int fila);
     // Series chosen: its numbering flag and the number boxes.
     void serie_elegida();
+    // The discount percentage typed: above the client's positive maximum it is set back to it
+    // ("El descuento seleccionado es mayor a la ficha del cliente"); then the totals.
+    void validar_descuento();
+    // Delete: the active row goes (never the only one) and the totals follow.
+    void eliminar_renglon(int fila);
+    // F1: the article detail (FrmArtDeta) for the row's lot, expiry, alert and dollar reference.
+    void detalle_renglon(int fila);
+    // An ISLR concept chosen (1 first, 2 second): its base, percentage, amount, subtrahend and
+    // amount withheld (retencion_islr_nota); the base typed stays, a blank one takes the taxable base.
+    // `porcentaje_cargado`: keep the percentage the box holds (loaded from the source).
+    void retencion_islr_elegida(int cual, bool porcentaje_cargado = false);
+    double descuento_maximo_cliente() const { return descuento_maximo_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void cargar_origen();
@@ -91,6 +112,7 @@ private:
     bool automatica_ = false;
     QString origen_tipo_, origen_numero_, origen_proveedor_;
     double monto_descuento_ = 0;
+    double descuento_maximo_ = 0;
     bool cargando_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/contabilidad.h"
+#include "core/negocio/declaracion_iva.h"
 #include "core/negocio/multimonedas.h"
 #include "core/negocio/numeracion.h"
 #include "core/negocio/pagos.h"
@@ -285,6 +286,28 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
         o.renglones.push_back(r);
     }
     return o;
+}
+
+RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto, double porcentaje)
+{
+    RetencionIslrNota r;
+    r.base = base_tecleada != 0 ? base_tecleada : base_por_defecto;
+    r.porcentaje = porcentaje >= 0 ? porcentaje : porcentaje_retencion(concepto, 1);
+    r.monto = r.base * r.porcentaje / 100;
+    if (std::abs(r.base) > monto_minimo_retencion(concepto, 1))
+        r.sustraendo = sustraendo_concepto_retencion(concepto, 1);
+    r.retenido = r.monto - r.sustraendo;
+    return r;
+}
+
+double descuento_maximo_nota(const QString& tipo, const QString& numero)
+{
+    const int n = numero.trimmed().isEmpty() ? 0 : int(a_numero(numero.trimmed()));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT c.descuento FROM encventa e JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                            "WHERE e.tipo_doc = ? AND e.numero = ?"),
+             {tipo, n});
+    return rs.eof() ? 0 : rs.doble(QStringLiteral("descuento"));
 }
 
 OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const QString& proveedor, int signo)

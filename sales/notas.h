@@ -110,6 +110,19 @@ struct OrigenNota {
 OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int signo, bool precios_exactos);
 OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const QString& proveedor, int signo);
 
+// An ISLR withholding of the note when its concept is chosen: the base typed (when blank or zero,
+// the default base: the note's taxable base), base × percentage (the concept's, or the one given
+// when it is not negative, as loaded from a source), the concept's subtrahend when |base| is
+// above its minimum amount, and the amount withheld after it.
+struct RetencionIslrNota {
+    double base = 0, porcentaje = 0, monto = 0, sustraendo = 0, retenido = 0;
+};
+RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto, double porcentaje = -1);
+
+// The maximum discount percentage of the client of a sales source (clientes.descuento); 0 when
+// the client has none or the source is not found, which leaves any discount free.
+double descuento_maximo_nota(const QString& tipo, const QString& numero);
+
 // ---- registration
 
 // Everything the note form hands to the registration.

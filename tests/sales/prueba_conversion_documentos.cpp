@@ -170,6 +170,31 @@ private slots:
         QCOMPARE(f.avisos, QStringList{"La serie seleccionada no mueve inventario no se puede inventariar"});
     }
 
+    void clinica_descarga_el_detalle_de_cirugia()
+    {
+        // a clinic: the line takes the price of the source's surgery detail, and the stock posting
+        // of the whole conversion also takes the surgery lines out, in the same transaction
+        empresa().empresa_clinica = 1;
+        const int ps = guardar_presupuesto({linea("A1", 1, 100, "A", 16, d_.almacen)});
+        conexion().ejecutar("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, desc_art, cantidad, precio, id_cod_alm) "
+                            "VALUES ('PS', ?, 'A1', 'A1', 'Artículo A1', 2, 7, ?)",
+                            {ps, d_.almacen});
+        const int movimientos = contar_ventas("SELECT COUNT(*) FROM enc_mov_inv");
+        DatosConversion d = conversion(QString::number(ps), "NE", {});
+        d.automatica = false;
+        d.numero_texto = "8";
+        d.nro_control_texto = "8";
+        d.descargar_inventario = true;
+        const ResultadoConversion r = convertir_venta_completa(d);
+        empresa().empresa_clinica = 0;
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QVERIFY(r.avisos.isEmpty());
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'NE' AND numero = 8"), QStringList{"A1|1|14"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv"), movimientos + 2);
+        const QString comentario = "Asociado a la factura NE 8 de fecha:  " + kHoy.toString("dd/MM/yyyy");
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_comentario = ?", {comentario}), 1);
+    }
+
     void conversion_de_compra()
     {
         conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");

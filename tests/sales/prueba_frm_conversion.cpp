@@ -2,6 +2,7 @@
 // values read, the grid typed, the questions asked, and the keys handed back.
 #include "core/contexto_menu.h"
 #include "core/ui/formularios.h"
+#include "core/valores.h"
 #include "sales/frm_aprobar.h"
 #include "sales/frm_cerrar_doc.h"
 #include "sales/frm_gen_nc.h"
@@ -12,9 +13,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -110,11 +113,52 @@ private slots:
         f.cmdGuardar->click();
         QCOMPARE(t.documento_tipo, QStringLiteral("OP"));
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'OP' AND numero = 1"), QStringList{"S1|1"});
+    }
+
+    void aprobacion_con_articulo_sustituido()
+    {
+        conexion().ejecutar(
+            "INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, td_nd, "
+            "td_automatico, td_tamano, td_pago, td_ne, td_op) VALUES ('OP', 'Orden de Producción', '', -1, 0, 0, 0, 0, 0, -1, 0, 0, 0, -1)");
+        const int ps = presupuesto(d_);
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(ps);
+        registrar_formulario("frmbArt", [] {
+            auto* d = new QDialog;
+            d->setObjectName("frmbArt");
+            return d;
+        });
+        FrmAprobar f;
+        // the search left without a choice changes nothing
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "frmbArt");
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        QTest::keyClick(f.Lista, Qt::Key_Return);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("A1"));
+        QCOMPARE(f.Lista->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        // a chosen article replaces the line's and ticks it; quantity and price stay the quote's
+        guion().responder_modal(
+            [](QDialog&) {
+                if (traspaso().busqueda_texto != QLatin1String("A1"))
+                    return int(QDialog::Rejected);
+                traspaso().busqueda_codigo = "S1";
+                return int(QDialog::Accepted);
+            },
+            "frmbArt");
+        QTest::keyClick(f.Lista, Qt::Key_Return);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("S1"));
+        QCOMPARE(f.Lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Generar").esperar_mensaje("Proceso Completado");
+        f.cmdGuardar->click();
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'OP' AND numero = 1"),
+                 QStringList{"S1|5|100"});
         QCOMPARE(filas_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}), QStringList{"PROCESADO"});
     }
 
     void nota_de_debito_tecleada()
     {
+        conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (91, 'Honorarios de prueba', 3, 50, 2)");
         const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
         Traspaso& t = traspaso();
         t.documento_tipo = "FV";
@@ -131,12 +175,94 @@ private slots:
         QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
         QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("1,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        // an ISLR concept: the taxable base, its percentage, the subtrahend above the minimum
+        f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
+        QCOMPARE(f.txtISLRM->text(), QStringLiteral("100,00"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("3,00"));
+        QCOMPARE(f.txtStndo->text(), QStringLiteral("2,00"));
+        QCOMPARE(f.txtTISLR2->text(), QStringLiteral("1,00"));
+        // a typed base stays; under the minimum there is no subtrahend
+        f.txtISLRM2->setText("40");
+        f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findData(91));
+        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("40,00"));
+        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("1,20"));
+        QCOMPARE(f.txtStndo2->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("1,20"));
+        f.cmbISLR2->setCurrentIndex(0);
+        f.cmbISLR->setCurrentIndex(0);
         f.cmbtipodoc->setCurrentText("ND");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento ND").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(t.documento_tipo, QStringLiteral("ND"));
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"A1|1|100"});
         QCOMPARE(filas_ventas("SELECT total, tipo_doca FROM encventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"116|FV"});
+    }
+
+    void teclas_y_descuento_de_la_nota()
+    {
+        registrar_formulario("FrmArtDeta", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmArtDeta");
+            return d;
+        });
+        conexion().ejecutar("UPDATE clientes SET descuento = 5 WHERE tipo = 'J' AND codigo = '301234567'");
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen), linea("S1", 1, 30, "E", 0)});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(fv);
+        t.nota_credito_devolucion = true;
+        t.nota_credito_modo = true;
+        contexto_menu().modo_consulta = -1;
+        FrmGenNC f;
+        QCOMPARE(f.descuento_maximo_cliente(), 5.0);
+        QTableWidget* g = f.GridCompras;
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-262,00"));
+        // a percentage above the client's maximum is set back to it
+        f.txtpdcto->setText("10");
+        guion().esperar_mensaje("El descuento seleccionado es mayor a la ficha del cliente");
+        QTest::mouseClick(f.findChild<QLabel*>("Label6"), Qt::LeftButton);
+        QCOMPARE(f.txtpdcto->text(), QStringLiteral("5,00"));
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("-190,00"));
+        f.txtpdcto->setText("0");
+        f.validar_descuento();
+        // Down past the amount of the last row adds a blank row; Up from it drops it again
+        g->setCurrentCell(1, 8);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 3);
+        QCOMPARE(g->currentRow(), 2);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->currentRow(), 1);
+        // F1 hands the row's lot, expiry, alert and dollar to the detail and writes them back
+        guion().responder_modal(
+            [](QDialog&) {
+                Traspaso& t = traspaso();
+                if (t.articulo_codigo != QLatin1String("S1"))
+                    return int(QDialog::Rejected);
+                t.lote_renglon = "L-3";
+                t.vencimiento_renglon = "31/12/2026";
+                t.recordatorio_renglon = 7;
+                t.dolar_referencia_renglon = "2.5";
+                return int(QDialog::Accepted);
+            },
+            "FrmArtDeta");
+        QTest::keyClick(g, Qt::Key_F1);
+        QCOMPARE(f.renglones()[1].lote, QStringLiteral("L-3"));
+        QCOMPARE(a_fecha(f.renglones()[1].vencimiento), QDate(2026, 12, 31));
+        QCOMPARE(f.renglones()[1].alerta, 7);
+        QCOMPARE(f.renglones()[1].dolar, 2.5);
+        // Delete removes the active row and the totals follow; the only row stays
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("-232,00"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 1);
+        // the registered note carries the detail of the rows kept
+        f.cmbtipodoc->setCurrentText("NC");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC").esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'NC'"), QStringList{"A1|-2"});
     }
 
     void nota_de_compra_desde_el_formulario()
