@@ -18,6 +18,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
+#include "inventory/saldos_inventario.h"
 #include "masters/busqueda_articulos.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
@@ -230,8 +231,22 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     FiltroExistencias todos;
     todos.fecha = kFecha;
     size_t filas = 0;
+    // The monthly balances are built the first time a date after them is asked.
+    int meses = 0;
+    banco::imprimir(nombre, "saldos mensuales: construirlos todos",
+                    banco::medir_ms([&] { meses = preparar_saldos_inventario(kFecha).meses; }));
+    std::printf("%-8s meses con saldo: %d\n", nombre, meses);
     banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
+    banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
+                        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad WHERE mid_id = ?"),
+                                   {m.renglones * (m.encabezados / 2)});
+                        filas = existencias_a_fecha(todos).filas().size();
+                    }));
+    FiltroExistencias mes;
+    mes.fecha = kFecha.addDays(-1);  // the last day of a month: every month before it in balances
+    banco::imprimir(nombre, "existencia al cierre de un mes, todos (agrupada)",
+                    banco::medir_ms([&] { filas = existencias_a_fecha(mes).filas().size(); }));
     todos.valor = todos.costo = true;
     banco::imprimir(nombre, "existencia, valor y costo, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
