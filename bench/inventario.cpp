@@ -6,7 +6,8 @@
 //     (default 100000 10 1000 100000 1000: a million movement lines over 1,000 articles of a
 //      catalogue of 100,000; the first 1,000 invoices are posted through the engine and timed,
 //      the other headers are written directly)
-//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server
+//   (MORVEL_BENCH_SOLO=mariadb: only there).
 #include "banco.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
@@ -314,14 +315,17 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     // MORVEL_BENCH_CARPETA keeps the SQLite file there, to look at its plans afterwards.
     const QString carpeta = qEnvironmentVariable("MORVEL_BENCH_CARPETA", dir.path());
-    {
+    // MORVEL_BENCH_SOLO=mariadb leaves SQLite out (and =sqlite MariaDB).
+    const QString solo = qEnvironmentVariable("MORVEL_BENCH_SOLO");
+    if (solo != QLatin1String("mariadb")) {
         Conexion& c = sesion().conexion;
         QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
         c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
         medir(c, "sqlite", m);
         c.cerrar();
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
+    if (solo != QLatin1String("sqlite"))
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
                            [&] { medir(sesion().conexion, "mariadb", m); });
     instalar_interfaz(nullptr);
     return 0;

@@ -446,9 +446,12 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         });
     }
 
-    // Lines reaching their header as the value and cost routines join them.
+    // Lines reaching their header as the value and cost routines join them: through the article's
+    // lines when every date counts, through the headers of a range of dates over balances.
     const QString join = QStringLiteral("det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                         "AND e.mi_tipo_mov = d.mid_tipo_mov + 0");
+    const QString join_fechas = QStringLiteral("det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                               "AND e.mi_tipo_mov = d.mid_tipo_mov");
 
     // The value: the rules of valor_inventario_articulo_a_fecha (entries at their price, those of
     // paired movements only when no other entry has a value, exits at their average).
@@ -465,9 +468,11 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                                "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas, "
                                "-1 AS meses FROM ")
                     .arg(almacen_col, sueltas, pareadas) +
-                join + QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
-                QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1) OR "
-                               "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov + 0 = -1))");
+                (cob ? join_fechas : join) + QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
+                (cob ? QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1) OR "
+                                      "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1))")
+                     : QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1) OR "
+                                      "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov + 0 = -1))"));
             if (f.almacen > 0) {
                 sql += QStringLiteral(" AND e.mi_cod_alm = ?");
                 v << f.almacen;
@@ -512,26 +517,44 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             fila(s.codigo, s.almacen).valor = (s.sueltas != 0 ? s.sueltas : s.pareadas) + s.salidas;
     }
 
-    // The cost: the stored average of each article's latest priced entry on or before the date.
+    // The cost: the stored average of each article's latest priced entry on or before the date
+    // (over balances, the latest of their months' latest entries and of the entries since).
     if (f.costo) {
         QVariantList v;
-        QString sql =
-            QStringLiteral("SELECT x.codigo, x.almacen, x.mid_precio_prom FROM (SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
-                           "d.mid_precio_prom, ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art%2 ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n FROM ")
-                .arg(almacen_col, f.por_almacen ? QStringLiteral(", e.mi_cod_alm") : QString()) +
-            join +
-            QStringLiteral(" WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ") +
-            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
-        if (f.almacen > 0) {
-            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-            v << f.almacen;
+        QStringList partes;
+        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
+            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, d.mid_precio_prom AS prom, e.mi_fecha AS fecha, "
+                                         "d.mid_id AS id FROM ")
+                              .arg(almacen_col) +
+                          (cob ? join_fechas : join) +
+                          (cob ? QStringLiteral(" WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND ")
+                               : QStringLiteral(" WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ")) +
+                          fechas_de_lineas(f.fecha, cob, tramo, v);
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+                v << f.almacen;
+            }
+            partes << sql + condicion_articulos(articulos, f.grupo, v);
         }
-        sql += condicion_articulos(articulos, f.grupo, v) + QStringLiteral(") x WHERE x.n = 1");
-        Recordset rs;
-        rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente())
-            if (!rs.nulo(QStringLiteral("codigo")))
-                fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+        if (cob) {
+            v << cob->inicio << cob->corte;
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, "
+                                         "s.si_ult_id AS id FROM saldo_inv s WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL")
+                              .arg(saldo_alm);
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND s.si_cod_alm = ?");
+                v << f.almacen;
+            }
+            partes << sql + condicion_articulos(articulos, f.grupo, v, QStringLiteral("s.si_cod_art"));
+        }
+        QString sql = QStringLiteral("SELECT x.codigo, x.almacen, x.prom AS mid_precio_prom, -1 AS meses FROM (SELECT y.codigo, y.almacen, "
+                                     "y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo%1 ORDER BY y.fecha DESC, y.id DESC) AS n FROM (")
+                          .arg(f.por_almacen ? QStringLiteral(", y.almacen") : QString()) +
+                      partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") y) x WHERE x.n = 1");
+        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), v);
+        leer_union(sql, v, cob, [&](const Recordset& rs) {
+            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+        });
     }
 }
 

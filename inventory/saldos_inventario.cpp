@@ -26,23 +26,32 @@ bool construir_saldo_mes(const QDate& desde) {
         c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES (?, ?)"), {desde, hasta});
         c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde = ?"), {desde});
         // The value columns follow valor_inventario_articulo_a_fecha: entries at their price (those
-        // of paired movements apart), exits at their average.
+        // of paired movements apart), exits at their average. The latest priced entry of each group
+        // (by date, then line) is the one calcular_costo_promedio_anterior would take from it.
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
+        const QString con_precio =
+            QStringLiteral("(d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1)");
         c.ejecutar(
             QStringLiteral(
                 "INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
-                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas) "
-                "SELECT ?, d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, e.mi_confirmado, "
-                "COALESCE(SUM(e.mi_tipo_mov * d.mid_cantidad), 0), "
-                "COALESCE(SUM(CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END), 0), "
-                "COALESCE(SUM(CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END), 0), "
-                "COALESCE(SUM(CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END), 0) "
+                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom) "
+                "SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(SUM(x.q), 0), COALESCE(SUM(x.vs), 0), "
+                "COALESCE(SUM(x.vp), 0), COALESCE(SUM(x.vx), 0), MAX(CASE WHEN x.n = 1 THEN x.fecha END), "
+                "MAX(CASE WHEN x.n = 1 THEN x.id END), MAX(CASE WHEN x.n = 1 THEN x.prom END) FROM ("
+                "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
+                "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vs, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vp, "
+                "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END AS vx, "
+                "e.mi_fecha AS fecha, d.mid_id AS id, d.mid_precio_prom AS prom, "
+                "CASE WHEN %3 THEN ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, "
+                "e.mi_confirmado, CASE WHEN %3 THEN 1 ELSE 0 END ORDER BY e.mi_fecha DESC, d.mid_id DESC) END AS n "
                 "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                 "AND d.mid_tipo_mov = e.mi_tipo_mov "
-                "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IS NOT NULL "
-                "GROUP BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, e.mi_confirmado")
-                .arg(sueltas, pareadas),
+                "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IS NOT NULL) x "
+                "GROUP BY x.art, x.alm, x.ubic, x.lote, x.conf")
+                .arg(sueltas, pareadas, con_precio),
             {desde, desde, hasta});
         c.confirmar();
         return true;

@@ -94,10 +94,14 @@ const TablaAgregada tablas[] = {
      "  `si_valor_sueltas` double NOT NULL DEFAULT '0',\n"
      "  `si_valor_pareadas` double NOT NULL DEFAULT '0',\n"
      "  `si_valor_salidas` double NOT NULL DEFAULT '0',\n"
+     "  `si_ult_fecha` datetime DEFAULT NULL,\n"
+     "  `si_ult_id` int(10) DEFAULT NULL,\n"
+     "  `si_ult_prom` double DEFAULT NULL,\n"
      "  KEY `ix_saldo_inv_desde` (`si_desde`, `si_cod_art`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
-     "the movements of one month summed per article, warehouse, location, lot and confirmation: the stock and its "
-     "value at a date add the months before it to the movements since, instead of reading every movement line"},
+     "the movements of one month summed per article, warehouse, location, lot and confirmation, with the date, line "
+     "and average of the latest priced entry among them: the stock, its value and the average cost at a date add the "
+     "months before it to the movements since, instead of reading every movement line"},
 };
 
 
