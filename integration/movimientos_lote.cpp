@@ -2,8 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
-#include "core/negocio/multimonedas.h"
-#include "core/rutinas/correlativos.h"
+#include "core/negocio/movimientos_dinero.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 
@@ -29,25 +28,31 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
     Conexion& c = conexion();
     const int id_mov = unidad_de_trabajo(c, [&] {
         const QVariant voucher = comprobante == QLatin1String("N/A") ? QVariant() : QVariant(comprobante);
-        const QString id = insertar_con_numero_libre([] { return QString::number(buscar_ultimo_id_mov_cxp() + 1); },
-                                                     [&](const QString& n) {
-                                                         c.ejecutar(QStringLiteral(
-                                                                        "INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, "
-                                                                        "banco_mov, banco_ing, concepto, beneficiario, tipo_benef, codprov, "
-                                                                        "id_trabajador, tipo, codcli, id_benef, status, usuario, comp_egr, "
-                                                                        "observacion, hr) VALUES (?, ?, ?, ?, ?, NULL, '', ?, ?, ?, ?, ?, ?, "
-                                                                        "?, ?, 'PENDIENTE', ?, ?, ?, NOW())"),
-                                                                    {n.toInt(), banco, fecha, tipo_mov, numero_mov, concepto,
-                                                                     beneficiario, tipo_beneficiario, proveedor, trabajador,
-                                                                     cliente.left(1), cliente.mid(2), id_beneficiario,
-                                                                     sesion().usuario_nombre.isNull() ? QStringLiteral("")
-                                                                                                      : sesion().usuario_nombre,
-                                                                     voucher, concepto});
-                                                     });
-        const int id_mov = id.toInt();
-        registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id_mov, fecha);
-        c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, fecha, cc_mov) VALUES (?, ?, ?, ?, ?)"),
-                   {id_mov, concepto, monto, fecha, cuenta});
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Egreso;
+        m.multimonedas = true;
+        m.encabezado = {{QStringLiteral("banco"), banco},
+                        {QStringLiteral("fecha"), fecha},
+                        {QStringLiteral("tipo_mov"), tipo_mov},
+                        {QStringLiteral("nro_mov"), numero_mov},
+                        {QStringLiteral("banco_mov"), QVariant()},
+                        {QStringLiteral("banco_ing"), QStringLiteral("")},
+                        {QStringLiteral("concepto"), concepto},
+                        {QStringLiteral("beneficiario"), beneficiario},
+                        {QStringLiteral("tipo_benef"), tipo_beneficiario},
+                        {QStringLiteral("codprov"), proveedor},
+                        {QStringLiteral("id_trabajador"), trabajador},
+                        {QStringLiteral("tipo"), cliente.left(1)},
+                        {QStringLiteral("codcli"), cliente.mid(2)},
+                        {QStringLiteral("id_benef"), id_beneficiario},
+                        {QStringLiteral("status"), QStringLiteral("PENDIENTE")},
+                        {QStringLiteral("comp_egr"), voucher},
+                        {QStringLiteral("observacion"), concepto}};
+        m.lineas = {{{QStringLiteral("descripcion"), concepto},
+                     {QStringLiteral("monto"), monto},
+                     {QStringLiteral("fecha"), fecha},
+                     {QStringLiteral("cc_mov"), cuenta}}};
+        const int id_mov = escribir_movimiento_dinero(c, m);
         return id_mov;
     });
     traspaso().texto_pasado = concepto;

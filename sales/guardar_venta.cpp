@@ -10,6 +10,7 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/declaracion_iva.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/movimientos_dinero.h"
 #include "core/negocio/multimonedas.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
@@ -594,23 +595,41 @@ int aplicar_anticipos_documento(const EncabezadoVenta& e, const QString& nombre_
     traspaso().texto_pasado = QStringLiteral("Anticipo a Doc ") + documento;
     const QString nro_mov = hoy().toString(QStringLiteral("ddMMyyyy"));
     Conexion& c = conexion();
-    const QString id_texto = insertar_con_numero_libre(
-        [] { return QString::number(buscar_ultimo_id_mov_cxc() + 1); },
-        [&](const QString& id) {
-            c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, nro_mov, banco_mov, banco_egr, concepto, "
-                                      "beneficiario, tipo_benef, codprov, id_trabajador, tipo, codcli, id_benef, status, usuario, "
-                                      "comp_ing, observacion, hr, anticipo) VALUES (?, ?, ?, 'EF', ?, NULL, '', ?, ?, 0, NULL, NULL, "
-                                      "?, ?, NULL, 'PROCESADO', ?, 'N/A', ?, ?, ?)"),
-                       {id.toInt(), caja, e.fecha_emision, nro_mov, QStringLiteral("ANTICIPO AUTOMÁTICO"), texto(nombre_cliente),
-                        e.tipo, e.codcli, texto(sesion().usuario_nombre), QStringLiteral("ANTICIPO AUTOMÁTICO"),
-                        ahora().addSecs(1), sesion().dialecto_verdadero});
-        });
-    const int id_mov = id_texto.toInt();
+    MovimientoDinero m;
+    m.clase = ClaseMovimiento::Ingreso;
+    m.encabezado = {{QStringLiteral("banco"), caja},
+                    {QStringLiteral("fecha"), e.fecha_emision},
+                    {QStringLiteral("tipo_mov"), QStringLiteral("EF")},
+                    {QStringLiteral("nro_mov"), nro_mov},
+                    {QStringLiteral("banco_mov"), QVariant()},
+                    {QStringLiteral("banco_egr"), QStringLiteral("")},
+                    {QStringLiteral("concepto"), QStringLiteral("ANTICIPO AUTOMÁTICO")},
+                    {QStringLiteral("beneficiario"), texto(nombre_cliente)},
+                    {QStringLiteral("tipo_benef"), 0},
+                    {QStringLiteral("codprov"), QVariant()},
+                    {QStringLiteral("id_trabajador"), QVariant()},
+                    {QStringLiteral("tipo"), e.tipo},
+                    {QStringLiteral("codcli"), e.codcli},
+                    {QStringLiteral("id_benef"), QVariant()},
+                    {QStringLiteral("status"), QStringLiteral("PROCESADO")},
+                    {QStringLiteral("usuario"), texto(sesion().usuario_nombre)},
+                    {QStringLiteral("comp_ing"), QStringLiteral("N/A")},
+                    {QStringLiteral("observacion"), QStringLiteral("ANTICIPO AUTOMÁTICO")},
+                    {QStringLiteral("hr"), ahora().addSecs(1)},
+                    {QStringLiteral("anticipo"), sesion().dialecto_verdadero}};
+    const int id_mov = escribir_movimiento_dinero(c, m);
     auto linea = [&](const QString& descripcion, double monto_linea, int tp_id, bool rant) {
-        c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto, fecha, cc_mov, tp_id, nro_mov, "
-                                  "preferencial, rant) VALUES (?, ?, ?, ?, ?, ?, '', ?, ?, 0, ?)"),
-                   {id_mov, e.tipo_doc, e.numero, descripcion, monto_linea, hoy(), tp_id, nro_mov,
-                    rant ? int(sesion().dialecto_verdadero) : 0});
+        agregar_renglones_movimiento(c, ClaseMovimiento::Ingreso, id_mov,
+                                     {{{QStringLiteral("tipo_doc"), e.tipo_doc},
+                                       {QStringLiteral("numero"), e.numero},
+                                       {QStringLiteral("descripcion"), descripcion},
+                                       {QStringLiteral("monto"), monto_linea},
+                                       {QStringLiteral("fecha"), hoy()},
+                                       {QStringLiteral("cc_mov"), QStringLiteral("")},
+                                       {QStringLiteral("tp_id"), tp_id},
+                                       {QStringLiteral("nro_mov"), nro_mov},
+                                       {QStringLiteral("preferencial"), 0},
+                                       {QStringLiteral("rant"), rant ? int(sesion().dialecto_verdadero) : 0}}});
     };
     double resta = e.total;
     int lineas = 0;

@@ -6,7 +6,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
-#include "core/negocio/multimonedas.h"
+#include "core/negocio/movimientos_dinero.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
@@ -27,48 +27,27 @@ int entero_estricto(const QString& texto) {
     return n;
 }
 
-// The party columns of an egress header: tipo, codcli, codprov, id_trabajador, id_benef.
-QVariantList columnas_tercero(short clase, const QString& clave) {
-    QVariantList v{QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
-    switch (clase) {
-    case 0:
-        v[0] = clave.left(1);
-        v[1] = clave.mid(2);
-        break;
-    case 1: v[2] = clave; break;
-    case 2: v[3] = entero_estricto(clave); break;
-    case 3: v[4] = entero_estricto(clave); break;
-    default: break;
-    }
-    return v;
-}
-
-// Inserts an egress header with the next free id_mov and returns the id.
+// An expense header of the IGTF and commission writers (status "PENDIENTE", currency rows);
+// returns its id.
 int insertar_encabezado_egreso(const QString& cuenta, const QDate& fecha, const QString& beneficiario,
                                const QString& tipo_mov, const QString& numero, const QString& concepto,
-                               short tipo_benef, const QVariantList& tercero, const QString& columna_extra,
-                               const QVariant& valor_extra, const QString& columna_extra2 = {},
-                               const QVariant& valor_extra2 = {}) {
-    QString columnas = QStringLiteral(
-        "id_mov, banco, fecha, beneficiario, tipo_mov, nro_mov, concepto, tipo_benef, status, usuario, "
-        "tipo, codcli, codprov, id_trabajador, id_benef, hr, ") + columna_extra;
-    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, 'PENDIENTE', ?, ?, ?, ?, ?, ?, NOW(), ?");
-    if (!columna_extra2.isEmpty()) {
-        columnas += QStringLiteral(", ") + columna_extra2;
-        marcas += QStringLiteral(", ?");
-    }
-    const QString sql = QStringLiteral("INSERT INTO enc_cxp (%1) VALUES (%2)").arg(columnas, marcas);
-    const QString id = insertar_con_numero_libre(
-        [] { return QString::number(buscar_ultimo_id_mov_cxp() + 1); },
-        [&](const QString& n) {
-            QVariantList v{n.toInt(), cuenta, fecha, beneficiario, tipo_mov, numero, concepto, tipo_benef,
-                           texto_columna(sesion().usuario_nombre)};
-            v += tercero;
-            v << valor_extra;
-            if (!columna_extra2.isEmpty()) v << valor_extra2;
-            conexion().ejecutar(sql, v);
-        });
-    return id.toInt();
+                               short tipo_benef, const QString& clave_tercero, const ColumnasMovimiento& extra) {
+    MovimientoDinero m;
+    m.clase = ClaseMovimiento::Egreso;
+    m.multimonedas = true;
+    m.encabezado = {{QStringLiteral("banco"), cuenta},
+                    {QStringLiteral("fecha"), fecha},
+                    {QStringLiteral("beneficiario"), beneficiario},
+                    {QStringLiteral("tipo_mov"), tipo_mov},
+                    {QStringLiteral("nro_mov"), numero},
+                    {QStringLiteral("concepto"), concepto},
+                    {QStringLiteral("tipo_benef"), tipo_benef},
+                    {QStringLiteral("status"), QStringLiteral("PENDIENTE")},
+                    {QStringLiteral("usuario"), texto_columna(sesion().usuario_nombre)}};
+    const ColumnasMovimiento tercero = columnas_beneficiario_movimiento(tipo_benef, clave_tercero);
+    m.encabezado.insert(m.encabezado.end(), tercero.begin(), tercero.end());
+    m.encabezado.insert(m.encabezado.end(), extra.begin(), extra.end());
+    return escribir_movimiento_dinero(conexion(), m);
 }
 
 }  // namespace
@@ -117,16 +96,18 @@ bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripci
             if (!existente.isNull()) {
                 id = a_entero(existente);
             } else {
-                const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
+                const int diferido_valor = entero_estricto(diferido);
                 id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("TF"), numero, descripcion,
-                                                tipo_benef, tercero, QStringLiteral("id_igtf"), id_pago,
-                                                QStringLiteral("diferido"), entero_estricto(diferido));
-                registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
+                                                tipo_benef, clave_tercero,
+                                                {{QStringLiteral("id_igtf"), id_pago},
+                                                 {QStringLiteral("diferido"), diferido_valor}});
             }
-            conexion().ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = ?"), {id});
-            conexion().ejecutar(
-                QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha, id_cc) VALUES (?, ?, ?, ?, ?, ?)"),
-                {id, descripcion, empresa().empresa_porc_igtf * monto / 100.0, cuenta_contable, fecha, centro});
+            reemplazar_renglones_movimiento(conexion(), ClaseMovimiento::Egreso, id,
+                                            {{{QStringLiteral("descripcion"), descripcion},
+                                              {QStringLiteral("monto"), empresa().empresa_porc_igtf * monto / 100.0},
+                                              {QStringLiteral("cc_mov"), cuenta_contable},
+                                              {QStringLiteral("fecha"), fecha},
+                                              {QStringLiteral("id_cc"), centro}}});
             return true;
         });
     } catch (const ErrorBD& e) {
@@ -162,14 +143,14 @@ bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_ban
             if (!valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE concepto = ?"), {concepto}).isNull()) {
                 return true;  // already charged
             }
-            const QVariantList tercero = columnas_tercero(tipo_benef, clave_tercero);
+            const QVariant banco_mov = otro.isEmpty() ? QVariant() : QVariant(entero_estricto(otro));
             const int id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("ND"), numero, concepto,
-                                                      tipo_benef, tercero, QStringLiteral("banco_mov"),
-                                                      otro.isEmpty() ? QVariant() : QVariant(entero_estricto(otro)));
-            registrar_multimonedas_documento(QStringLiteral("Egresos"), QString(), QString(), QString(), 0, id, fecha);
-            conexion().ejecutar(
-                QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, cc_mov, fecha) VALUES (?, ?, ?, ?, ?)"),
-                {id, concepto, comision, cuenta_contable, fecha});
+                                                      tipo_benef, clave_tercero, {{QStringLiteral("banco_mov"), banco_mov}});
+            agregar_renglones_movimiento(conexion(), ClaseMovimiento::Egreso, id,
+                                         {{{QStringLiteral("descripcion"), concepto},
+                                           {QStringLiteral("monto"), comision},
+                                           {QStringLiteral("cc_mov"), cuenta_contable},
+                                           {QStringLiteral("fecha"), fecha}}});
             return true;
         });
     } catch (const ErrorBD& e) {

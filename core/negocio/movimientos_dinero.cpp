@@ -1,0 +1,181 @@
+#include "core/negocio/movimientos_dinero.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/multimonedas.h"
+#include "core/rutinas/correlativos.h"
+#include "core/sesion.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <stdexcept>
+
+namespace morvel {
+
+namespace {
+
+const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
+
+void revisar_columna(const QString& nombre)
+{
+    static const QRegularExpression valido(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    if (!valido.match(nombre).hasMatch())
+        throw std::invalid_argument("columna de movimiento no válida: " + nombre.toStdString());
+}
+
+bool tiene_columna(const ColumnasMovimiento& fila, const QString& nombre)
+{
+    for (const auto& [columna, valor] : fila)
+        if (columna == nombre)
+            return true;
+    return false;
+}
+
+QVariant valor_columna(const ColumnasMovimiento& fila, const QString& nombre)
+{
+    for (const auto& [columna, valor] : fila)
+        if (columna == nombre)
+            return valor;
+    return {};
+}
+
+int entero_estricto(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErrorBD(kTiposNoCoinciden);
+    return n;
+}
+
+// INSERT of one row; `extra_sql` adds columns whose value is an SQL expression of the program.
+void insertar_fila(Conexion& c, const QString& tabla, const ColumnasMovimiento& fila,
+                   const std::vector<std::pair<QString, QString>>& expresiones = {})
+{
+    QStringList columnas, marcas;
+    QVariantList valores;
+    for (const auto& [columna, valor] : fila) {
+        revisar_columna(columna);
+        columnas << columna;
+        marcas << QStringLiteral("?");
+        valores << valor;
+    }
+    for (const auto& [columna, expresion] : expresiones) {
+        columnas << columna;
+        marcas << expresion;
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+               valores);
+}
+
+void escribir_renglones(Conexion& c, ClaseMovimiento clase, int id_mov, const QVariant& fecha,
+                        const std::vector<ColumnasMovimiento>& lineas)
+{
+    const QString tabla = tabla_renglones_movimiento(clase);
+    for (const ColumnasMovimiento& linea : lineas) {
+        if (tiene_columna(linea, QStringLiteral("id_mov")))
+            throw std::invalid_argument("un renglón de movimiento no lleva id_mov");
+        ColumnasMovimiento fila;
+        fila.reserve(linea.size() + 2);
+        fila.emplace_back(QStringLiteral("id_mov"), id_mov);
+        fila.insert(fila.end(), linea.begin(), linea.end());
+        if (!tiene_columna(linea, QStringLiteral("fecha")))
+            fila.emplace_back(QStringLiteral("fecha"), fecha);
+        insertar_fila(c, tabla, fila);
+    }
+}
+
+QVariant fecha_guardada(Conexion& c, ClaseMovimiento clase, int id_mov)
+{
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT fecha FROM %1 WHERE id_mov = ?").arg(tabla_encabezado_movimiento(clase)), {id_mov});
+    return rs.eof() ? QVariant() : rs.campo(QStringLiteral("fecha"));
+}
+
+}  // namespace
+
+QString tabla_encabezado_movimiento(ClaseMovimiento clase)
+{
+    return clase == ClaseMovimiento::Ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
+}
+
+QString tabla_renglones_movimiento(ClaseMovimiento clase)
+{
+    return clase == ClaseMovimiento::Ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
+}
+
+int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
+{
+    if (tiene_columna(m.encabezado, QStringLiteral("id_mov")))
+        throw std::invalid_argument("el id_mov lo toma el escritor de movimientos");
+    ColumnasMovimiento encabezado = m.encabezado;
+    if (!tiene_columna(encabezado, QStringLiteral("usuario"))) {
+        const QString& usuario = sesion().usuario_nombre;
+        encabezado.emplace_back(QStringLiteral("usuario"), usuario.isNull() ? QStringLiteral("") : usuario);
+    }
+    std::vector<std::pair<QString, QString>> expresiones;
+    if (!tiene_columna(encabezado, QStringLiteral("hr")))
+        expresiones.emplace_back(QStringLiteral("hr"), QStringLiteral("NOW()"));
+
+    const bool ingreso = m.clase == ClaseMovimiento::Ingreso;
+    const QString tabla = tabla_encabezado_movimiento(m.clase);
+    const QString id = insertar_con_numero_libre(
+        [ingreso] { return QString::number((ingreso ? buscar_ultimo_id_mov_cxc() : buscar_ultimo_id_mov_cxp()) + 1); },
+        [&](const QString& n) {
+            ColumnasMovimiento fila;
+            fila.reserve(encabezado.size() + 1);
+            fila.emplace_back(QStringLiteral("id_mov"), n.toInt());
+            fila.insert(fila.end(), encabezado.begin(), encabezado.end());
+            insertar_fila(c, tabla, fila, expresiones);
+        });
+    const int id_mov = id.toInt();
+    const QVariant fecha = valor_columna(encabezado, QStringLiteral("fecha"));
+    if (m.multimonedas)
+        registrar_multimonedas_documento(ingreso ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), QString(),
+                                         QString(), QString(), 0, id_mov, fecha.toDate());
+    escribir_renglones(c, m.clase, id_mov, fecha, m.lineas);
+    return id_mov;
+}
+
+void agregar_renglones_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov,
+                                  const std::vector<ColumnasMovimiento>& lineas)
+{
+    if (lineas.empty())
+        return;
+    escribir_renglones(c, clase, id_mov, fecha_guardada(c, clase, id_mov), lineas);
+}
+
+void reemplazar_renglones_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov,
+                                     const std::vector<ColumnasMovimiento>& lineas)
+{
+    c.ejecutar(QStringLiteral("DELETE FROM %1 WHERE id_mov = ?").arg(tabla_renglones_movimiento(clase)), {id_mov});
+    agregar_renglones_movimiento(c, clase, id_mov, lineas);
+}
+
+ColumnasMovimiento columnas_beneficiario_movimiento(short tipo_benef, const QString& clave)
+{
+    ColumnasMovimiento v{{QStringLiteral("tipo"), QVariant()},
+                         {QStringLiteral("codcli"), QVariant()},
+                         {QStringLiteral("codprov"), QVariant()},
+                         {QStringLiteral("id_trabajador"), QVariant()},
+                         {QStringLiteral("id_benef"), QVariant()}};
+    switch (tipo_benef) {
+    case 0:
+        v[0].second = clave.left(1);
+        v[1].second = clave.mid(2);
+        break;
+    case 1: v[2].second = clave; break;
+    case 2: v[3].second = entero_estricto(clave); break;
+    case 3: v[4].second = entero_estricto(clave); break;
+    default: break;
+    }
+    return v;
+}
+
+double comision_islr_tarjeta(double base, double porc_islr)
+{
+    return base * porc_islr / 100.0;
+}
+
+}  // namespace morvel
