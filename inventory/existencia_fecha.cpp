@@ -347,8 +347,10 @@ struct SaldosCambiados {};
 QString fechas_de_lineas(const QDate& fecha, const CoberturaSaldos* cob, int tramo, QVariantList& v) {
     if (!cob) return condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     if (tramo == 0) {
+        // (On SQLite a bound from below, which every stored date passes, keeps the planner on the
+        // headers' date index instead of reading every line.)
         v << cob->inicio;
-        return QStringLiteral("e.mi_fecha < ?");
+        return conexion().es_sqlite() ? QStringLiteral("e.mi_fecha >= -1e308 AND e.mi_fecha < ?") : QStringLiteral("e.mi_fecha < ?");
     }
     v << cob->corte;
     return QStringLiteral("e.mi_fecha >= ? AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
@@ -495,7 +497,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         }
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
         if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas"), v);
-        // The sums of each article (and warehouse) over every part, before the rule on paired entries.
+        // The sums of each article (and warehouse) over the whole union, before the rule on paired entries.
         struct Sumas {
             QString codigo;
             int almacen = 0;
