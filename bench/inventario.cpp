@@ -6,7 +6,8 @@
 //     (default 100000 10 1000 100000 1000: a million movement lines over 1,000 articles of a
 //      catalogue of 100,000; the first 1,000 invoices are posted through the engine and timed,
 //      the other headers are written directly)
-//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server
+//   (MORVEL_BENCH_SOLO=mariadb: only there).
 #include "banco.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
@@ -18,6 +19,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
+#include "inventory/saldos_inventario.h"
 #include "masters/busqueda_articulos.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
@@ -230,8 +232,22 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     FiltroExistencias todos;
     todos.fecha = kFecha;
     size_t filas = 0;
+    // The monthly balances are built the first time a date after them is asked.
+    int meses = 0;
+    banco::imprimir(nombre, "saldos mensuales: construirlos todos",
+                    banco::medir_ms([&] { meses = preparar_saldos_inventario(kFecha).meses; }));
+    std::printf("%-8s meses con saldo: %d\n", nombre, meses);
     banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
+    banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
+                        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad WHERE mid_id = ?"),
+                                   {m.renglones * (m.encabezados / 2)});
+                        filas = existencias_a_fecha(todos).filas().size();
+                    }));
+    FiltroExistencias mes;
+    mes.fecha = kFecha.addDays(-1);  // the last day of a month: every month before it in balances
+    banco::imprimir(nombre, "existencia al cierre de un mes, todos (agrupada)",
+                    banco::medir_ms([&] { filas = existencias_a_fecha(mes).filas().size(); }));
     todos.valor = todos.costo = true;
     banco::imprimir(nombre, "existencia, valor y costo, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
@@ -299,14 +315,17 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     // MORVEL_BENCH_CARPETA keeps the SQLite file there, to look at its plans afterwards.
     const QString carpeta = qEnvironmentVariable("MORVEL_BENCH_CARPETA", dir.path());
-    {
+    // MORVEL_BENCH_SOLO=mariadb leaves SQLite out (and =sqlite MariaDB).
+    const QString solo = qEnvironmentVariable("MORVEL_BENCH_SOLO");
+    if (solo != QLatin1String("mariadb")) {
         Conexion& c = sesion().conexion;
         QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
         c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
         medir(c, "sqlite", m);
         c.cerrar();
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
+    if (solo != QLatin1String("sqlite"))
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
                            [&] { medir(sesion().conexion, "mariadb", m); });
     instalar_interfaz(nullptr);
     return 0;

@@ -335,6 +335,7 @@ FrmMM::FrmMM(QWidget* padre) : QDialog(padre), hoja_(new Hoja) {
     setWindowTitle(QStringLiteral("MultiMonedas"));
     hoja_->set_columnas(4);
     hoja_->set_filas(1);
+    hoja_->set_encabezados_visibles(false);  // row 1 holds the titles
     const QStringList titulos{QStringLiteral("Moneda"), QStringLiteral("Símbolo"), QStringLiteral("V.Moneda"), QStringLiteral("V. Total")};
     for (int c = 1; c <= 4; ++c) escribir_celda_texto(*hoja_, c, 1, titulos[c - 1], false, 10, true, false, true, true);
     fpMM = new VistaHoja(*hoja_, this);

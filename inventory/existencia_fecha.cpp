@@ -1,5 +1,7 @@
 #include "inventory/existencia_fecha.h"
 
+#include "inventory/saldos_inventario.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -318,8 +320,9 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
     return por_almacen ? k + QChar(0) + QString::number(almacen) : k;
 }
 
-// The condition on the articles of the line `d` (appends its values).
-QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v) {
+// The condition on the articles of column `col` (appends its values).
+QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v,
+                            const QString& col = QStringLiteral("d.mid_cod_art")) {
     QString c;
     if (!articulos.isEmpty()) {
         QStringList marcas;
@@ -327,59 +330,130 @@ QString condicion_articulos(const QStringList& articulos, const QString& grupo, 
             marcas << QStringLiteral("?");
             v << texto_sql(a);
         }
-        c += QStringLiteral(" AND d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        c += QStringLiteral(" AND %1 IN (").arg(col) + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     if (!grupo.isEmpty()) {
-        c += QStringLiteral(" AND d.mid_cod_art IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)");
+        c += QStringLiteral(" AND %1 IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)").arg(col);
         v << grupo;
     }
     return c;
 }
 
-// One pass of the grouped queries over some articles (all when `articulos` is empty).
-void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos,
+// The monthly balances changed while they were read (another workstation changed a movement).
+struct SaldosCambiados {};
+
+// The dates of movements read line by line: all up to the date, or, over balances, those before
+// their first month and those from their cut to the date. Appends its values.
+QString fechas_de_lineas(const QDate& fecha, const CoberturaSaldos* cob, int tramo, QVariantList& v) {
+    if (!cob) return condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    if (tramo == 0) {
+        // (On SQLite a bound from below, which every stored date passes, keeps the planner on the
+        // headers' date index instead of reading every line.)
+        v << cob->inicio;
+        return conexion().es_sqlite() ? QStringLiteral("e.mi_fecha >= -1e308 AND e.mi_fecha < ?") : QStringLiteral("e.mi_fecha < ?");
+    }
+    v << cob->corte;
+    return QStringLiteral("e.mi_fecha >= ? AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+}
+
+// The statement that counts the months of the balances as it reads them: when a month is missing
+// the balances changed meanwhile.
+QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v) {
+    v << cob.inicio << cob.corte;
+    return QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, COUNT(*) AS meses FROM saldo_inv_periodo "
+                          "WHERE sip_desde >= ? AND sip_desde < ?")
+        .arg(columnas);
+}
+
+// Reads the rows of a union that ends with cuenta_meses (when over balances).
+template <class F>
+void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos* cob, F&& fila) {
+    Recordset rs;
+    rs.abrir(sql, v);
+    bool contado = !cob;
+    for (; !rs.eof(); rs.siguiente()) {
+        if (rs.entero(QStringLiteral("meses")) < 0) {
+            if (!rs.nulo(QStringLiteral("codigo"))) fila(rs);
+            continue;
+        }
+        if (rs.entero(QStringLiteral("meses")) != cob->meses) throw SaldosCambiados{};
+        contado = true;
+    }
+    if (!contado) throw SaldosCambiados{};
+}
+
+// One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
+// over the monthly balances of its months.
+void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
+    const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
+    const QString saldo_por = f.por_almacen ? QStringLiteral(" GROUP BY s.si_cod_art, s.si_cod_alm") : QStringLiteral(" GROUP BY s.si_cod_art");
     const auto almacen_de = [&](const Recordset& rs) { return f.por_almacen ? rs.entero(QStringLiteral("almacen")) : f.almacen; };
+    QString lote = f.lote;
+    if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
 
     // The stock: the rules of existencia_articulo_a_fecha.
     {
         QVariantList v;
-        QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q FROM ")
-                          .arg(almacen_col) +
-                      movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
-                      QStringLiteral(" WHERE ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v) +
-                      QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
-        if (f.almacen > 0) {
-            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-            v << f.almacen;
+        QStringList partes;
+        const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art) {
+            QString sql;
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND %1 = ?").arg(alm);
+                v << f.almacen;
+            }
+            if (sesion().usuario_sede > 0) {
+                sql += QStringLiteral(" AND c.campus = ?");
+                v << sesion().usuario_sede;
+            }
+            if (f.ubicacion > 0) {
+                sql += QStringLiteral(" AND %1 = ?").arg(ubic);
+                v << f.ubicacion;
+            }
+            if (!lote.isEmpty()) {
+                sql += QStringLiteral(" AND %1 = ?").arg(nro_lote);
+                v << lote;
+            }
+            return sql + condicion_articulos(articulos, f.grupo, v, art);
+        };
+        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
+            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, -1 AS meses FROM ")
+                              .arg(almacen_col) +
+                          movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
+                          QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
+                          QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+            sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
+                               QStringLiteral("d.mid_cod_art")) +
+                   grupo_por;
+            partes << sql;
         }
-        if (sesion().usuario_sede > 0) {
-            sql += QStringLiteral(" AND c.campus = ?");
-            v << sesion().usuario_sede;
+        if (cob) {
+            v << cob->inicio << cob->corte;
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s "
+                                         "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
+                                         "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
+                              .arg(saldo_alm) +
+                          verdadero();
+            sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
+                               QStringLiteral("s.si_cod_art")) +
+                   saldo_por;
+            partes << sql;
         }
-        if (f.ubicacion > 0) {
-            sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
-            v << f.ubicacion;
-        }
-        QString lote = f.lote;
-        if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
-        if (!lote.isEmpty()) {
-            sql += QStringLiteral(" AND d.mid_nro_lote = ?");
-            v << lote;
-        }
-        sql += condicion_articulos(articulos, f.grupo, v) + grupo_por;
-        Recordset rs;
-        rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente())
-            if (!rs.nulo(QStringLiteral("codigo")))
-                fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).existencia = rs.doble(QStringLiteral("q"));
+        QString sql = partes.join(QStringLiteral(" UNION ALL "));
+        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q"), v);
+        leer_union(sql, v, cob, [&](const Recordset& rs) {
+            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).existencia += rs.doble(QStringLiteral("q"));
+        });
     }
 
-    // Lines reaching their header as the value and cost routines join them.
+    // Lines reaching their header as the value and cost routines join them: through the article's
+    // lines when every date counts, through the headers of a range of dates over balances.
     const QString join = QStringLiteral("det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                         "AND e.mi_tipo_mov = d.mid_tipo_mov + 0");
+    const QString join_fechas = QStringLiteral("det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                               "AND e.mi_tipo_mov = d.mid_tipo_mov");
 
     // The value: the rules of valor_inventario_articulo_a_fecha (entries at their price, those of
     // paired movements only when no other entry has a value, exits at their average).
@@ -387,50 +461,102 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos,
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
         QVariantList v;
-        QString sql =
-            QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
-                           "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS sueltas, "
-                           "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %3 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS pareadas, "
-                           "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas FROM ")
-                .arg(almacen_col, sueltas, pareadas) +
-            join + QStringLiteral(" WHERE ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v) +
-            QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1) OR "
-                           "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov + 0 = -1))");
-        if (f.almacen > 0) {
-            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-            v << f.almacen;
+        QStringList partes;
+        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
+            QString sql =
+                QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
+                               "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS sueltas, "
+                               "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %3 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS pareadas, "
+                               "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas, "
+                               "-1 AS meses FROM ")
+                    .arg(almacen_col, sueltas, pareadas) +
+                (cob ? join_fechas : join) + QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
+                (cob ? QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1) OR "
+                                      "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1))")
+                     : QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1) OR "
+                                      "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov + 0 = -1))"));
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+                v << f.almacen;
+            }
+            sql += condicion_articulos(articulos, f.grupo, v) + grupo_por;
+            partes << sql;
         }
-        sql += condicion_articulos(articulos, f.grupo, v) + grupo_por;
-        Recordset rs;
-        rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            if (rs.nulo(QStringLiteral("codigo"))) continue;
-            double entradas = rs.doble(QStringLiteral("sueltas"));
-            if (entradas == 0) entradas = rs.doble(QStringLiteral("pareadas"));
-            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).valor = entradas + rs.doble(QStringLiteral("salidas"));
+        if (cob) {
+            v << cob->inicio << cob->corte;
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_valor_sueltas) AS sueltas, "
+                                         "SUM(s.si_valor_pareadas) AS pareadas, SUM(s.si_valor_salidas) AS salidas, -1 AS meses "
+                                         "FROM saldo_inv s WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado <> 0")
+                              .arg(saldo_alm);
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND s.si_cod_alm = ?");
+                v << f.almacen;
+            }
+            sql += condicion_articulos(articulos, f.grupo, v, QStringLiteral("s.si_cod_art")) + saldo_por;
+            partes << sql;
         }
+        QString sql = partes.join(QStringLiteral(" UNION ALL "));
+        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas"), v);
+        // The sums of each article (and warehouse) over the whole union, before the rule on paired entries.
+        struct Sumas {
+            QString codigo;
+            int almacen = 0;
+            double sueltas = 0, pareadas = 0, salidas = 0;
+        };
+        const bool mysql = !conexion().es_sqlite();
+        QHash<QString, Sumas> sumas;
+        leer_union(sql, v, cob, [&](const Recordset& rs) {
+            const QString codigo = rs.texto(QStringLiteral("codigo"));
+            const int almacen = almacen_de(rs);
+            Sumas& s = sumas[clave_fila(codigo, almacen, f.por_almacen, mysql)];
+            s.codigo = codigo;
+            s.almacen = almacen;
+            s.sueltas += rs.doble(QStringLiteral("sueltas"));
+            s.pareadas += rs.doble(QStringLiteral("pareadas"));
+            s.salidas += rs.doble(QStringLiteral("salidas"));
+        });
+        for (const Sumas& s : std::as_const(sumas))
+            fila(s.codigo, s.almacen).valor = (s.sueltas != 0 ? s.sueltas : s.pareadas) + s.salidas;
     }
 
-    // The cost: the stored average of each article's latest priced entry on or before the date.
+    // The cost: the stored average of each article's latest priced entry on or before the date
+    // (over balances, the latest of their months' latest entries and of the entries since).
     if (f.costo) {
         QVariantList v;
-        QString sql =
-            QStringLiteral("SELECT x.codigo, x.almacen, x.mid_precio_prom FROM (SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
-                           "d.mid_precio_prom, ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art%2 ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n FROM ")
-                .arg(almacen_col, f.por_almacen ? QStringLiteral(", e.mi_cod_alm") : QString()) +
-            join +
-            QStringLiteral(" WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ") +
-            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
-        if (f.almacen > 0) {
-            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-            v << f.almacen;
+        QStringList partes;
+        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
+            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, d.mid_precio_prom AS prom, e.mi_fecha AS fecha, "
+                                         "d.mid_id AS id FROM ")
+                              .arg(almacen_col) +
+                          (cob ? join_fechas : join) +
+                          (cob ? QStringLiteral(" WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND ")
+                               : QStringLiteral(" WHERE d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ")) +
+                          fechas_de_lineas(f.fecha, cob, tramo, v);
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+                v << f.almacen;
+            }
+            partes << sql + condicion_articulos(articulos, f.grupo, v);
         }
-        sql += condicion_articulos(articulos, f.grupo, v) + QStringLiteral(") x WHERE x.n = 1");
-        Recordset rs;
-        rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente())
-            if (!rs.nulo(QStringLiteral("codigo")))
-                fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+        if (cob) {
+            v << cob->inicio << cob->corte;
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, s.si_ult_prom AS prom, s.si_ult_fecha AS fecha, "
+                                         "s.si_ult_id AS id FROM saldo_inv s WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_ult_id IS NOT NULL")
+                              .arg(saldo_alm);
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND s.si_cod_alm = ?");
+                v << f.almacen;
+            }
+            partes << sql + condicion_articulos(articulos, f.grupo, v, QStringLiteral("s.si_cod_art"));
+        }
+        QString sql = QStringLiteral("SELECT x.codigo, x.almacen, x.prom AS mid_precio_prom, -1 AS meses FROM (SELECT y.codigo, y.almacen, "
+                                     "y.prom, ROW_NUMBER() OVER (PARTITION BY y.codigo%1 ORDER BY y.fecha DESC, y.id DESC) AS n FROM (")
+                          .arg(f.por_almacen ? QStringLiteral(", y.almacen") : QString()) +
+                      partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") y) x WHERE x.n = 1");
+        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), v);
+        leer_union(sql, v, cob, [&](const Recordset& rs) {
+            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+        });
     }
 }
 
@@ -462,15 +588,30 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     // for many it is quicker to read every line once and keep theirs.
     constexpr qsizetype kTramo = 500;
     constexpr qsizetype kMuchos = 2 * kTramo;
-    if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
-        sumar_grupo(f, {}, fila);
-        if (!f.articulos.isEmpty()) {
-            QSet<QString> pedidos;
-            for (const QString& a : f.articulos) pedidos.insert(clave_codigo(a, r.mysql_));
-            std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo(e.codigo, r.mysql_)); });
+    const auto sumar_todo = [&](const CoberturaSaldos* cob) {
+        if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
+            sumar_grupo(f, {}, cob, fila);
+            if (!f.articulos.isEmpty()) {
+                QSet<QString> pedidos;
+                for (const QString& a : f.articulos) pedidos.insert(clave_codigo(a, r.mysql_));
+                std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo(e.codigo, r.mysql_)); });
+                r.indice_.clear();
+                for (size_t i = 0; i < r.filas_.size(); ++i)
+                    r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
+            }
+        } else {
+            for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), cob, fila);
         }
-    } else {
-        for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), fila);
+    };
+    // Over the monthly balances when they can be used; read from the movements alone when a month of
+    // them changed while being read.
+    const CoberturaSaldos cobertura = preparar_saldos_inventario(f.fecha);
+    try {
+        sumar_todo(cobertura.meses > 0 ? &cobertura : nullptr);
+    } catch (const SaldosCambiados&) {
+        r.filas_.clear();
+        r.indice_.clear();
+        sumar_todo(nullptr);
     }
     // An article whose latest entry carries no average: its cost is rebuilt as the per-article
     // routine does.

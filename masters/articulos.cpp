@@ -593,6 +593,7 @@ struct EscritorHistorial {
 
 void preparar_hoja_historial(Hoja& h, const QString& titulo)
 {
+    h.set_encabezados_visibles(false);  // the sheet writes its own titles
     h.set_filas(0);
     h.set_columnas(8);
     h.limpiar();

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/negocio/precios.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
@@ -138,17 +139,26 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
     QVariantList v;
     const QString articulo1 = condicion_articulo(o.texto, v);
     // The matching articles are found first and their lines read through the articles' index:
-    // a planner left to itself reads every movement line of the company.
-    const QString articulos_buscados = QStringLiteral(" AND dmi.mid_cod_art IN (SELECT a2.codigo FROM articulos a2 WHERE ") +
-                                       condicion_articulo(o.texto, v, QStringLiteral("a2")) + QLatin1Char(')');
+    // a planner left to itself reads every movement line of the company. SQLite is led there by
+    // the codes asked for as a list; MariaDB, whose planner may still start from the headers, is
+    // told the order of the first join.
+    const bool mysql = !conexion().es_sqlite();
+    QString articulos_buscados;
+    if (!mysql)
+        articulos_buscados = QStringLiteral(" AND dmi.mid_cod_art IN (SELECT a2.codigo FROM articulos a2 WHERE ") +
+                             condicion_articulo(o.texto, v, QStringLiteral("a2")) + QLatin1Char(')');
+    const QString desde =
+        mysql ? QStringLiteral("articulos a STRAIGHT_JOIN det_mov_inv dmi ON dmi.mid_cod_art = a.codigo INNER JOIN enc_mov_inv mi "
+                               "ON mi.mi_id = dmi.mid_id_mov AND mi.mi_cod_alm = dmi.mid_cod_alm AND mi.mi_tipo_mov = dmi.mid_tipo_mov "
+                               "INNER JOIN ubicacion u ON u.id_ubicacion = dmi.mid_id_ubicacion INNER JOIN alm_art al ON al.id_alm = mi.mi_cod_alm")
+              : kLineas + QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art");
     QString sql = QStringLiteral("SELECT ") + total +
                   QStringLiteral(" AS total, dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, "
                                  "u.descripcion AS ubicacion, u.id_ubicacion, ") +
                   (o.lotes ? QStringLiteral("dmi.mid_nro_lote, dmi.mid_fecha_vcto, ")
                            : QStringLiteral("NULL AS mid_nro_lote, NULL AS mid_fecha_vcto, ")) +
-                  QStringLiteral("MAX(a.referencias) AS referencias FROM ") + kLineas +
-                  QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art WHERE ") + articulo1 + articulos_buscados +
-                  QStringLiteral(" AND al.tipo_alm <> 2");
+                  QStringLiteral("MAX(a.referencias) AS referencias FROM ") + desde + QStringLiteral(" WHERE ") + articulo1 +
+                  articulos_buscados + QStringLiteral(" AND al.tipo_alm <> 2");
     if (!o.negativa)
         sql += QStringLiteral(" AND mi.mi_confirmado = ") + v_();
     if (!o.todos)

@@ -152,6 +152,9 @@ FrmArt::FrmArt(QWidget* padre) : QDialog(padre)
     setProperty("Tag", QStringLiteral("Maestros"));
     hoja_compras_ = std::make_unique<Hoja>();
     hoja_ventas_ = std::make_unique<Hoja>();
+    // the history sheets write their own titles
+    hoja_compras_->set_encabezados_visibles(false);
+    hoja_ventas_->set_encabezados_visibles(false);
     construir();
     conectar();
 

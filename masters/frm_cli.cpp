@@ -460,6 +460,9 @@ void FrmCli::construir()
     hs->addWidget(cmdAct);
     vf->addWidget(sel);
     hoja_ventas_->set_columnas(11);
+    hoja_ventas_->set_titulos_columnas({QStringLiteral("Sel."), QStringLiteral("Código"), QStringLiteral("Descripción"),
+                                        QStringLiteral("Cantidad"), QStringLiteral("Precio"), QStringLiteral("% IVA"),
+                                        QStringLiteral("Total"), QStringLiteral("IVA")});
     hoja_ventas_->set_protegida(false);
     for (int c = 9; c <= 11; ++c)
         hoja_ventas_->ocultar_columna(c);
@@ -522,6 +525,7 @@ void FrmCli::construir()
     hc->addWidget(cmdImp);
     vc->addLayout(hc);
     hoja_cotizaciones_->set_columnas(8);
+    hoja_cotizaciones_->set_encabezados_visibles(false);  // the quotes sheet writes its own heading
     fpCotizar = new VistaHoja(*hoja_cotizaciones_, cot);
     fpCotizar->setObjectName(QStringLiteral("fpCotizar"));
     vc->addWidget(fpCotizar);

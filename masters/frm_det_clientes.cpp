@@ -79,6 +79,7 @@ FrmDetClientes::FrmDetClientes(QWidget* padre)
     cmbWeb->setToolTip(QStringLiteral("Realiza cotizaciones en formato WEB"));
     ChkDes = control<QCheckBox>(this, "ChkDes");
     ChkDes->setText(QStringLiteral("Incluir Descripción en Documentos"));
+    hoja_->set_encabezados_visibles(false);  // the sheet writes its own titles
     fpReporte = new VistaHoja(*hoja_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
     fpReporte->setEditTriggers(QAbstractItemView::NoEditTriggers);

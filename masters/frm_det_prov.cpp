@@ -78,6 +78,7 @@ FrmDetProv::FrmDetProv(QWidget* padre)
     fpPagos = crear_grilla_lista(*pagos_, this, QStringLiteral("fpPagos"));
     cmdArt = control<QPushButton>(this, "cmdArt");
     cmdArt->setText(QStringLiteral("Artículos"));
+    hoja_->set_encabezados_visibles(false);  // the sheet writes its own titles
     fpReporte = new VistaHoja(*hoja_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
     fpReporte->setEditTriggers(QAbstractItemView::NoEditTriggers);

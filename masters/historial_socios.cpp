@@ -27,6 +27,7 @@ void titulos(Hoja& h, const QStringList& textos, const std::vector<double>& anch
         e.color_fondo = kLuz3D;
     });
     h.set_filas_fijas(1);
+    h.set_encabezados_visibles(false);  // the sheet writes its own titles
 }
 
 void vaciar(Hoja& h) {

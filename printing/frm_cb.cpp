@@ -281,6 +281,7 @@ FrmCb3::FrmCb3(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>())
     Hoja& h = *hoja_;
     h.set_columnas(2);
     h.set_filas(6);
+    h.set_encabezados_visibles(false);  // a label, not a list
     h.set_ancho_columna(1, 13.25);
     h.set_ancho_columna(2, 11.75);
     // Row 1: the symbol. No Code 128 font comes with the system, so the generator draws it.

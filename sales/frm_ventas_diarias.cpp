@@ -137,6 +137,7 @@ FrmVentasDiarias::FrmVentasDiarias(QWidget* parent)
     fpLista = new VistaHoja(*lista_, this);
     fpLista->setObjectName(QStringLiteral("fpLista"));
     fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva venta"));
+    reporte_->set_encabezados_visibles(false);  // the summary writes its own titles
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
     fpReporte->hide();

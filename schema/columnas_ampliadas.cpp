@@ -1,6 +1,7 @@
 #include "schema/columnas_ampliadas.h"
 
 #include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "schema/traduccion_sqlite.h"
 
@@ -47,6 +48,9 @@ const IndiceAgregado indices[] = {
      "the stock and the stock value at a date reach the header of every movement line they sum (a million for a whole "
      "company) and read only its direction, confirmation, date and pairing: this narrow index answers that without "
      "reading the header rows"},
+    {"enc_mov_inv", "ix_enc_mov_inv_fecha", "mi_fecha, mi_id, mi_cod_alm, mi_tipo_mov, mi_confirmado, mi_id_rel, mi_prod",
+     "the monthly stock balances are built one month of movements at a time, and the stock at a date adds to them the "
+     "movements since the last balance: both read the headers of a range of dates from this index alone"},
     {"enc_mov_inv", "ix_enc_mov_inv_venta", "mi_tipo_doc, mi_nro_fv",
      "posting a sales document to stock first looks for a movement of that document"},
     {"enc_mov_inv", "ix_enc_mov_inv_compra", "mi_tipo_doc, mi_nro_fc",
@@ -70,7 +74,36 @@ const TablaAgregada tablas[] = {
      "  PRIMARY KEY (`idz`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
      "the label-printer formats form keeps its formats in this table, which no list creates"},
+    {"saldo_inv_periodo",
+     "CREATE TABLE IF NOT EXISTS `saldo_inv_periodo` (\n"
+     "  `sip_desde` date NOT NULL,\n"
+     "  `sip_hasta` date NOT NULL,\n"
+     "  PRIMARY KEY (`sip_desde`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the months whose stock balances (saldo_inv) are built and current; the movement triggers remove a month when a "
+     "movement of it changes"},
+    {"saldo_inv",
+     "CREATE TABLE IF NOT EXISTS `saldo_inv` (\n"
+     "  `si_desde` date NOT NULL,\n"
+     "  `si_cod_art` varchar(30) DEFAULT NULL,\n"
+     "  `si_cod_alm` int(10) DEFAULT NULL,\n"
+     "  `si_id_ubicacion` int(10) DEFAULT NULL,\n"
+     "  `si_nro_lote` varchar(100) DEFAULT NULL,\n"
+     "  `si_confirmado` int(1) NOT NULL DEFAULT '0',\n"
+     "  `si_cantidad` double NOT NULL DEFAULT '0',\n"
+     "  `si_valor_sueltas` double NOT NULL DEFAULT '0',\n"
+     "  `si_valor_pareadas` double NOT NULL DEFAULT '0',\n"
+     "  `si_valor_salidas` double NOT NULL DEFAULT '0',\n"
+     "  `si_ult_fecha` datetime DEFAULT NULL,\n"
+     "  `si_ult_id` int(10) DEFAULT NULL,\n"
+     "  `si_ult_prom` double DEFAULT NULL,\n"
+     "  KEY `ix_saldo_inv_desde` (`si_desde`, `si_cod_art`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the movements of one month summed per article, warehouse, location, lot and confirmation, with the date, line "
+     "and average of the latest priced entry among them: the stock, its value and the average cost at a date add the "
+     "months before it to the movements since, instead of reading every movement line"},
 };
+
 
 }  // namespace
 
@@ -160,6 +193,7 @@ void completar_estructura_agregada(Conexion& c)
                            .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
     }
     crear_indices_agregados(c);
+    crear_disparadores_saldos(c);
     declarar_defectos_implicitos(c);
 }
 

@@ -22,4 +22,12 @@ void ajustar_memoria_sqlite(Conexion& c);
 // away from their covering index. Failures are passed over: statistics only make queries faster.
 void optimizar_sqlite(Conexion& c, bool inicio);
 
+// The triggers that keep the monthly stock balances (saldo_inv, saldo_inv_periodo) current: true
+// when all of them exist. Without them the balances are not used (the stock is read from the
+// movements alone).
+bool disparadores_saldos_presentes(Conexion& c);
+// Creates them when one is missing (dropping every balance, which may then be stale). A database
+// user without the right to create triggers leaves them missing.
+void crear_disparadores_saldos(Conexion& c);
+
 }  // namespace morvel

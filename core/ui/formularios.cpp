@@ -13,6 +13,10 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -104,8 +108,57 @@ QString texto_visible_item(const QString& texto) {
     return blancos < 0 ? texto : texto.left(blancos);
 }
 
+void ajustar_columnas_lista(QAbstractItemView* v) {
+    if (!v || !v->model()) return;
+    QHeaderView* h = nullptr;
+    if (auto* t = qobject_cast<QTreeView*>(v)) h = t->header();
+    else if (auto* t = qobject_cast<QTableView*>(v)) h = t->horizontalHeader();
+    if (!h) return;
+    const int maximo = qMax(200, v->width() * 3 / 5);
+    for (int c = 0; c < v->model()->columnCount(); ++c) {
+        if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+        const int ancho = qMin(qMax(h->sectionSizeHint(c), v->sizeHintForColumn(c)), maximo);
+        if (ancho > h->sectionSize(c)) h->resizeSection(c, ancho);
+    }
+}
+
+namespace {
+
+// Keeps the columns of a list as wide as their titles and the texts shown in them, whenever rows
+// come (a column never narrows: a width the user set stays).
+void seguir_columnas_lista(QAbstractItemView* v) {
+    if (!v || !v->model() || v->property("morvel_columnas_ajustadas").toBool()) return;
+    v->setProperty("morvel_columnas_ajustadas", true);
+    QPointer<QAbstractItemView> vista(v);
+    auto ajustar = [vista] {
+        if (vista && !vista->property("morvel_ajuste_pendiente").toBool()) {
+            vista->setProperty("morvel_ajuste_pendiente", true);
+            QTimer::singleShot(0, vista, [vista] {
+                if (!vista) return;
+                vista->setProperty("morvel_ajuste_pendiente", false);
+                ajustar_columnas_lista(vista);
+            });
+        }
+    };
+    QAbstractItemModel* m = v->model();
+    QObject::connect(m, &QAbstractItemModel::modelReset, v, ajustar);
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, v, ajustar);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, v, ajustar);
+    QObject::connect(m, &QAbstractItemModel::headerDataChanged, v, ajustar);
+    QObject::connect(m, &QAbstractItemModel::columnsInserted, v, ajustar);
+    ajustar_columnas_lista(v);
+}
+
+}  // namespace
+
 void ajustar_tamano_formulario(QWidget* f, const QSize& espacio) {
     if (!f) return;
+    // Lists (the report sheets size their own columns).
+    for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<VistaHoja*>(v) || qobject_cast<QComboBox*>(v->parentWidget()) || v->inherits("QListView")) continue;
+        if (v->window() != f->window()) continue;  // popups of drop-down lists and the like
+        seguir_columnas_lista(v);
+    }
     for (QComboBox* c : f->findChildren<QComboBox*>()) {
         int largo = 0;
         for (int i = 0; i < c->count(); ++i) largo = qMax(largo, int(texto_visible_item(c->itemText(i)).size()));

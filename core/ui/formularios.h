@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class QAbstractItemView;
 class QMdiArea;
 class QObject;
 class QWidget;
@@ -55,6 +56,10 @@ void mostrar_formulario_modal(QWidget* formulario);
 // least as large as its content and its title need, within `espacio` (the screen or the
 // workspace; empty: the screen's). Forms opened through this file get it by themselves.
 void ajustar_tamano_formulario(QWidget* formulario, const QSize& espacio = {});
+// Widens the visible columns of a list (tree or table view) to their titles and to the texts
+// shown in them, up to three fifths of the list's width; never narrows one. Lists in a form that
+// ajustar_tamano_formulario prepared follow their rows by themselves.
+void ajustar_columnas_lista(QAbstractItemView* lista);
 // The visible text of a list item: the item's text up to the blanks before its hidden code.
 QString texto_visible_item(const QString& texto);
 // Opening a form of another part of the program by its registered name, modally. A library

@@ -106,6 +106,7 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     lblProcesar->setObjectName(QStringLiteral("lblProcesar"));
     lblProcesar->hide();
     capa->addWidget(lblProcesar);
+    hoja_->set_encabezados_visibles(false);  // a report writes its own titles
     fpReporte = new VistaHoja(*hoja_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
     capa->addWidget(fpReporte, 1);

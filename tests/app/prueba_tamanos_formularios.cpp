@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/ui/formularios.h"
 #include "schema/frm_db.h"
 #include "tests/support/empresa_prueba.h"
@@ -15,6 +16,11 @@
 #include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QTest>
 #include <QWidget>
@@ -70,6 +76,73 @@ private slots:
         QVERIFY(f->width() >= f->fontMetrics().horizontalAdvance(f->windowTitle()) + 100);
         for (const QComboBox* c : f->findChildren<QComboBox*>())
             QVERIFY2(c->sizeHint().width() < 640, qPrintable(c->objectName()));
+    }
+
+    // The lists of the forms a new user meets first: a report sheet shows its columns' titles or,
+    // when it writes its own, no spreadsheet letters; a list's columns show their whole titles
+    // and texts.
+    void listas_con_titulos_data() {
+        QTest::addColumn<QString>("nombre");
+        for (const char* n : {"FrmCli", "FrmArt", "FrmPro", "FrmVentasDiarias", "FrmDetClientes", "FrmDetProv", "FrmRepAuditoria",
+                              "FrmMM", "FrmAlmacen", "FrmIva", "FrmTipoDoc", "FrmVend", "FrmTipoart", "FrmCampus"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void listas_con_titulos() {
+        QFETCH(QString, nombre);
+        traspaso() = Traspaso{};
+        std::unique_ptr<QWidget> f(formulario(nombre));
+        QVERIFY(f);
+        ajustar_tamano_formulario(f.get(), QSize(1280, 800));
+        f->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (VistaHoja* v : f->findChildren<VistaHoja*>()) {
+            const Hoja& h = v->hoja();
+            QVERIFY2(h.tiene_titulos_columnas() || !h.encabezados_visibles(), qPrintable(v->objectName()));
+        }
+        for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<VistaHoja*>(v) || !v->isVisible() || !v->model()) continue;
+            QHeaderView* h = nullptr;
+            if (auto* t = qobject_cast<QTreeView*>(v)) h = t->header();
+            else if (auto* t = qobject_cast<QTableView*>(v)) h = t->horizontalHeader();
+            if (!h || !h->isVisible()) continue;
+            for (int c = 0; c < v->model()->columnCount(); ++c) {
+                if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+                const int necesario = qMin(qMax(h->sectionSizeHint(c), v->sizeHintForColumn(c)), qMax(200, v->width() * 3 / 5));
+                QVERIFY2(h->sectionSize(c) >= necesario,
+                         qPrintable(QStringLiteral("%1 columna %2 (%3): %4 < %5")
+                                        .arg(v->objectName())
+                                        .arg(c)
+                                        .arg(v->model()->headerData(c, Qt::Horizontal).toString())
+                                        .arg(h->sectionSize(c))
+                                        .arg(necesario)));
+            }
+        }
+    }
+
+    // A list's columns take the width of their titles and texts, also for rows added later; a
+    // hidden column stays hidden.
+    void columnas_a_su_contenido() {
+        QWidget f;
+        auto* capa = new QVBoxLayout(&f);
+        auto* lista = new QTreeWidget(&f);
+        lista->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción del artículo"), QStringLiteral("Oculta")});
+        lista->header()->setStretchLastSection(false);
+        capa->addWidget(lista);
+        for (int c = 0; c < 3; ++c) lista->setColumnWidth(c, 20);
+        lista->setColumnHidden(2, true);
+        lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("A1"), QStringLiteral("corto"), QStringLiteral("x")}));
+        f.resize(900, 400);
+        ajustar_tamano_formulario(&f, QSize(1280, 800));
+        f.show();
+        QCoreApplication::processEvents();
+        const QFontMetrics m(lista->header()->font());
+        QVERIFY(lista->columnWidth(0) >= m.horizontalAdvance(QStringLiteral("Código")));
+        QVERIFY(lista->columnWidth(1) >= m.horizontalAdvance(QStringLiteral("Descripción del artículo")));
+        const QString largo = QStringLiteral("Tornillo hexagonal galvanizado de tres octavos por dos pulgadas");
+        lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("B2"), largo}));
+        QTRY_VERIFY(lista->columnWidth(1) >= lista->fontMetrics().horizontalAdvance(largo));
+        QVERIFY(lista->isColumnHidden(2));
     }
 };
 

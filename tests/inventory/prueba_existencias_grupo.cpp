@@ -4,7 +4,10 @@
 #include "core/sesion.h"
 #include "core/entorno.h"
 #include "core/valores.h"
+#include "core/db/mantenimiento.h"
+#include "core/db/recordset.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/saldos_inventario.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
@@ -63,6 +66,124 @@ void comparar(const FiltroExistencias& f, const QList<int>& almacenes, const std
     }
 }
 
+struct Datos {
+    int w1 = 0, w2 = 0, w3 = 0, w4 = 0, principal3 = 0, segunda3 = 0;
+};
+
+// Entries, exits, transfers, annulled and unconfirmed movements, lots, locations and a deleted
+// warehouse, in March 2025.
+Datos crear_datos() {
+    Datos d;
+    d.w1 = almacen(QStringLiteral("Uno"), 3);
+    d.w2 = almacen(QStringLiteral("Dos"), 5);
+    d.w3 = almacen(QStringLiteral("Tres"), 3, true, &d.principal3);
+    d.segunda3 = ubicacion(d.w3, QStringLiteral("Segunda"), -1, -1, 0);
+    d.w4 = almacen(QStringLiteral("Cuatro"));
+    for (const QString& a : kArticulos) articulo(a);
+    conexion().ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Grupo uno')"));
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET gruart = 'G1' WHERE codigo IN ('A', 'B', 'E')"));
+
+    // Entries and exits in several warehouses; an unconfirmed entry.
+    movimiento(d.w1, 1, d1, "A", 10, 4);
+    movimiento(d.w2, 1, d2, "A", 5, 6);
+    movimiento(d.w1, -1, d3, "A", 4, 9);
+    movimiento(d.w1, 1, d4, "A", 7, 5, false);
+    // Lots; the latest entry carries no average (the cost is rebuilt).
+    const int l1 = movimiento(d.w1, 1, d1, "B", 8, 3);
+    const int l2 = movimiento(d.w1, 1, d2, "B", 2, 5);
+    movimiento(d.w1, -1, d4, "B", 1, 9);
+    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L1' WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {l1, d.w1});
+    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L2', mid_precio_prom = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                        {l2, d.w1});
+    // A line whose location does not exist.
+    movimiento(d.w2, 1, d1, "C", 3, 2, true, QStringLiteral("Ninguna"));
+    movimiento(d.w2, 1, d2, "C", 1, 2);
+    // A transfer: out of Uno, into Dos, the entry paired with the exit.
+    movimiento(d.w1, 1, d1, "D", 6, 5);
+    const int salida = movimiento(d.w1, -1, d2, "D", 3, 5);
+    const int entrada = movimiento(d.w2, 1, d2, "D", 3, 5);
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                        {salida, d.w1, entrada, d.w2});
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                        {entrada, d.w2, salida, d.w1});
+    // An annulled entry (its lines emptied), and stock in two locations of one warehouse.
+    const int anulada = movimiento(d.w3, 1, d1, "E", 9, 7);
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ? AND mi_cod_alm = ?"), {anulada, d.w3});
+    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0, mid_precio_prom = 0 "
+                                       "WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                        {anulada, d.w3});
+    movimiento(d.w3, 1, d2, "E", 4, 7);
+    movimiento(d.w3, 1, d3, "E", 2, 8, true, QStringLiteral("Segunda"));
+    // Stock in a warehouse that no longer exists (older data: the keys did not guard it).
+    movimiento(d.w4, 1, d1, "F", 5, 1);
+    movimiento(d.w1, 1, d1, "F", 1, 1);
+    const bool sqlite = conexion().es_sqlite();
+    conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    conexion().ejecutar(QStringLiteral("DELETE FROM alm_art WHERE id_alm = ?"), {d.w4});
+    conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+
+    return d;
+}
+
+// Compares every filter (branches, warehouses, per warehouse, locations, lots, lists, a group) at
+// each of `fechas` (the last also for the filters that take one date).
+void comparar_todo(const Datos& d, const QList<QDate>& fechas) {
+    const QDate ultima = fechas.back();
+    FiltroExistencias todos;
+    todos.valor = todos.costo = true;
+    const QList<int> almacenes{d.w1, d.w2, d.w3, d.w4};
+    const auto todos_ = [](const QString&) { return true; };
+    for (int sede : {0, 3}) {
+        sesion().usuario_sede = sede;
+        for (const QDate& fecha : fechas) {
+            for (int alm : {0, d.w1, d.w2, d.w3}) {
+                FiltroExistencias f = todos;
+                f.fecha = fecha;
+                f.almacen = alm;
+                comparar(f, almacenes, todos_);
+            }
+            FiltroExistencias f = todos;
+            f.fecha = fecha;
+            f.por_almacen = true;
+            comparar(f, almacenes, todos_);
+        }
+    }
+    sesion().usuario_sede = 0;
+
+    // Locations, lots, a list of articles and a group of articles.
+    for (const auto& [alm, ubic] : {std::pair{d.w3, d.principal3}, std::pair{d.w3, d.segunda3}, std::pair{0, d.segunda3}}) {
+        FiltroExistencias f;
+        f.fecha = ultima;
+        f.almacen = alm;
+        f.ubicacion = ubic;
+        comparar(f, almacenes, todos_);
+    }
+    for (const QString& lote : {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("null")}) {
+        FiltroExistencias f;
+        f.fecha = ultima;
+        f.lote = lote;
+        comparar(f, almacenes, todos_);
+    }
+    FiltroExistencias lista = todos;
+    lista.fecha = ultima;
+    lista.articulos = QStringList{"b", "D", "Z"};
+    comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
+    for (int i = 0; i < 1200; ++i) lista.articulos << QStringLiteral("X%1").arg(i);  // many: read at once, then kept
+    comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
+    FiltroExistencias grupo = todos;
+    grupo.fecha = ultima;
+    grupo.grupo = QStringLiteral("G1");
+    grupo.por_almacen = true;
+    comparar(grupo, almacenes, [](const QString& a) { return a == "A" || a == "B" || a == "E"; });
+}
+
+// Whether the balances of the month beginning on `desde` are built.
+bool mes_construido(const QDate& desde) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT COUNT(*) AS n FROM saldo_inv_periodo WHERE sip_desde = ?"), {desde});
+    return rs.entero(QStringLiteral("n")) > 0;
+}
+
 }  // namespace
 
 class PruebaExistenciasGrupo : public QObject {
@@ -79,55 +200,7 @@ private slots:
 
     void igual_que_por_articulo() {
         EmpresaPrueba e(Esquema::Completa);
-        const int w1 = almacen(QStringLiteral("Uno"), 3);
-        const int w2 = almacen(QStringLiteral("Dos"), 5);
-        int principal3 = 0;
-        const int w3 = almacen(QStringLiteral("Tres"), 3, true, &principal3);
-        const int segunda3 = ubicacion(w3, QStringLiteral("Segunda"), -1, -1, 0);
-        const int w4 = almacen(QStringLiteral("Cuatro"));
-        for (const QString& a : kArticulos) articulo(a);
-        conexion().ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Grupo uno')"));
-        conexion().ejecutar(QStringLiteral("UPDATE articulos SET gruart = 'G1' WHERE codigo IN ('A', 'B', 'E')"));
-
-        // Entries and exits in several warehouses; an unconfirmed entry.
-        movimiento(w1, 1, d1, "A", 10, 4);
-        movimiento(w2, 1, d2, "A", 5, 6);
-        movimiento(w1, -1, d3, "A", 4, 9);
-        movimiento(w1, 1, d4, "A", 7, 5, false);
-        // Lots; the latest entry carries no average (the cost is rebuilt).
-        const int l1 = movimiento(w1, 1, d1, "B", 8, 3);
-        const int l2 = movimiento(w1, 1, d2, "B", 2, 5);
-        movimiento(w1, -1, d4, "B", 1, 9);
-        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L1' WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {l1, w1});
-        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L2', mid_precio_prom = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
-                            {l2, w1});
-        // A line whose location does not exist.
-        movimiento(w2, 1, d1, "C", 3, 2, true, QStringLiteral("Ninguna"));
-        movimiento(w2, 1, d2, "C", 1, 2);
-        // A transfer: out of Uno, into Dos, the entry paired with the exit.
-        movimiento(w1, 1, d1, "D", 6, 5);
-        const int salida = movimiento(w1, -1, d2, "D", 3, 5);
-        const int entrada = movimiento(w2, 1, d2, "D", 3, 5);
-        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
-                            {salida, w1, entrada, w2});
-        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
-                            {entrada, w2, salida, w1});
-        // An annulled entry (its lines emptied), and stock in two locations of one warehouse.
-        const int anulada = movimiento(w3, 1, d1, "E", 9, 7);
-        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ? AND mi_cod_alm = ?"), {anulada, w3});
-        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0, mid_precio_prom = 0 "
-                                           "WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
-                            {anulada, w3});
-        movimiento(w3, 1, d2, "E", 4, 7);
-        movimiento(w3, 1, d3, "E", 2, 8, true, QStringLiteral("Segunda"));
-        // Stock in a warehouse that no longer exists (older data: the keys did not guard it).
-        movimiento(w4, 1, d1, "F", 5, 1);
-        movimiento(w1, 1, d1, "F", 1, 1);
-        const bool sqlite = conexion().es_sqlite();
-        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
-        conexion().ejecutar(QStringLiteral("DELETE FROM alm_art WHERE id_alm = ?"), {w4});
-        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
-
+        const Datos d = crear_datos();
         // A few figures stated outright, so that a fault shared with the per-article routines shows too.
         FiltroExistencias todos;
         todos.fecha = d5;
@@ -141,48 +214,80 @@ private slots:
         QCOMPARE(r.buscar("Z"), nullptr);
         QCOMPARE(r.filas().front().codigo, QStringLiteral("A"));
 
-        const QList<int> almacenes{w1, w2, w3, w4};
-        const auto todos_ = [](const QString&) { return true; };
-        for (int sede : {0, 3}) {
-            sesion().usuario_sede = sede;
-            for (const QDate& fecha : {d1.addDays(-1), d1, d2, d3, d5}) {
-                for (int alm : {0, w1, w2, w3}) {
-                    FiltroExistencias f = todos;
-                    f.fecha = fecha;
-                    f.almacen = alm;
-                    comparar(f, almacenes, todos_);
-                }
-                FiltroExistencias f = todos;
-                f.fecha = fecha;
-                f.por_almacen = true;
-                comparar(f, almacenes, todos_);
-            }
-        }
-        sesion().usuario_sede = 0;
+        comparar_todo(d, {d1.addDays(-1), d1, d2, d3, d5});
+    }
+    // Over months of movements the figures come from the monthly balances plus the movements since;
+    // every change of a movement of a balanced month, whatever writes it, makes that month be read
+    // from the movements again, and the figures stay those of the per-article routines.
+    void igual_sobre_saldos_mensuales() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        QVERIFY(disparadores_saldos_presentes(conexion()));
+        const Datos d = crear_datos();
+        const QDate marzo(2025, 3, 1), abril(2025, 4, 1), mayo(2025, 5, 1), fin_mayo(2025, 5, 31);
+        const int tardia = movimiento(d.w1, 1, QDate(2025, 3, 20), "A", 2, 4);
+        const int de_abril = movimiento(d.w1, 1, QDate(2025, 4, 10), "A", 3, 5);
+        movimiento(d.w1, -1, QDate(2025, 4, 20), "B", 2, 9);
+        movimiento(d.w2, 1, QDate(2025, 5, 5), "C", 4, 3);
+        movimiento(d.w3, -1, QDate(2025, 6, 2), "E", 1, 7);
+        comparar_todo(d, {QDate(2025, 4, 1), QDate(2025, 4, 15), fin_mayo, QDate(2025, 6, 10)});
+        QVERIFY(mes_construido(marzo) && mes_construido(abril) && mes_construido(mayo));
+        QVERIFY(!mes_construido(QDate(2025, 6, 1)));
 
-        // Locations, lots, a list of articles and a group of articles.
-        for (const auto& [alm, ubic] : {std::pair{w3, principal3}, std::pair{w3, segunda3}, std::pair{0, segunda3}}) {
-            FiltroExistencias f;
-            f.fecha = d5;
-            f.almacen = alm;
-            f.ubicacion = ubic;
-            comparar(f, almacenes, todos_);
+        // The figures are read from the balances: a balance altered by hand shows in them.
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 6, 10);
+        const double antes = existencias_a_fecha(f).existencia("A");
+        conexion().ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + 100 WHERE si_desde = ? AND si_cod_art = 'A' "
+                                           "AND si_cod_alm = ?"),
+                            {marzo, d.w1});
+        QCOMPARE(existencias_a_fecha(f).existencia("A"), antes + 100);
+        descartar_saldos_inventario();
+        QCOMPARE(existencias_a_fecha(f).existencia("A"), antes);
+        QVERIFY(mes_construido(marzo));
+
+        const QString verdadero = QString::number(sesion().dialecto_verdadero);
+        struct Cambio {
+            const char* que;
+            QString sql;
+            QVariantList valores;
+            QList<QDate> meses;  // the months it touches
+        };
+        const QList<Cambio> cambios{
+            {"cantidad de una línea", QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 5 WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+             {tardia, d.w1}, {marzo}},
+            {"precio de una línea", QStringLiteral("UPDATE det_mov_inv SET mid_precio = 11 WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+             {tardia, d.w1}, {marzo}},
+            {"sin confirmar", QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_cod_alm = ?"),
+             {tardia, d.w1}, {marzo}},
+            {"otra fecha", QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_confirmado = %1 WHERE mi_id = ? AND mi_cod_alm = ?").arg(verdadero),
+             {QDate(2025, 4, 2), tardia, d.w1}, {marzo, abril}},
+            {"otra ubicación", QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = ? WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+             {d.principal3, de_abril, d.w1}, {abril}},
+            {"línea borrada", QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {de_abril, d.w1}, {abril}},
+            {"encabezado borrado", QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"), {de_abril, d.w1}, {abril}},
+        };
+        for (const Cambio& c : cambios) {
+            conexion().ejecutar(c.sql, c.valores);
+            for (const QDate& m : c.meses) QVERIFY2(!mes_construido(m), c.que);
+            comparar_todo(d, {fin_mayo});
+            for (const QDate& m : c.meses) QVERIFY2(mes_construido(m), c.que);
         }
-        for (const QString& lote : {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("null")}) {
-            FiltroExistencias f;
-            f.fecha = d5;
-            f.lote = lote;
-            comparar(f, almacenes, todos_);
-        }
-        FiltroExistencias lista = todos;
-        lista.articulos = QStringList{"b", "D", "Z"};
-        comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
-        for (int i = 0; i < 1200; ++i) lista.articulos << QStringLiteral("X%1").arg(i);  // many: read at once, then kept
-        comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
-        FiltroExistencias grupo = todos;
-        grupo.grupo = QStringLiteral("G1");
-        grupo.por_almacen = true;
-        comparar(grupo, almacenes, [](const QString& a) { return a == "A" || a == "B" || a == "E"; });
+        // A movement entered later with a date of a balanced month, through the engine.
+        movimiento(d.w2, 1, QDate(2025, 3, 25), "D", 4, 2);
+        QVERIFY(!mes_construido(marzo));
+        comparar_todo(d, {fin_mayo});
+
+        // Without the triggers no balance is used: a change they would have caught still shows.
+        conexion().ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        QVERIFY(!disparadores_saldos_presentes(conexion()));
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1 WHERE mid_cod_art = 'B'"));
+        comparar_todo(d, {fin_mayo});
+        // The next start-up creates them again and drops the balances, which may be stale.
+        crear_disparadores_saldos(conexion());
+        QVERIFY(disparadores_saldos_presentes(conexion()));
+        QVERIFY(!mes_construido(marzo));
+        comparar_todo(d, {fin_mayo});
     }
 };
 

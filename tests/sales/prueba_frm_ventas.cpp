@@ -178,14 +178,15 @@ private slots:
     void escribir_en_la_grilla()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("closeEditor")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("editing failed")));
         FrmVentas f;
         f.show();
         QApplication::setActiveWindow(&f);
         QTest::keyClick(&f, Qt::Key_F8);
         ModeloRenglonesVenta* m = f.modelo();
         QVERIFY(f.GridVentas->isEnabled());
+        // The current cell opens its editor (the grid edits on every move).
         f.GridVentas->setCurrentIndex(m->index(0, col_venta::Codigo - 1));
-        f.GridVentas->edit(m->index(0, col_venta::Codigo - 1));
         auto* editor = f.GridVentas->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("A1"));
@@ -198,6 +199,20 @@ private slots:
         QTest::keyClick(f.GridVentas, Qt::Key_Down);
         QCOMPARE(m->rowCount(), 2);
         QCOMPARE(f.GridVentas->currentIndex().row(), 1);
+        // Moving over the locked cells of the filled line and typing on them opens nothing and
+        // complains of nothing.
+        f.GridVentas->setCurrentIndex(m->index(0, 0));
+        int bloqueadas = 0;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            f.GridVentas->setCurrentIndex(m->index(0, c));
+            QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : f.GridVentas;
+            if (!(m->flags(m->index(0, c)) & Qt::ItemIsEditable)) {
+                ++bloqueadas;
+                QTest::keyClick(destino, Qt::Key_5);
+                QTest::mouseDClick(f.GridVentas->viewport(), Qt::LeftButton, {}, f.GridVentas->visualRect(m->index(0, c)).center());
+            }
+        }
+        QVERIFY(bloqueadas > 0);
     }
 
     void teclas_del_cliente_y_de_las_lineas()

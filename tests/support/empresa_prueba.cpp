@@ -139,6 +139,16 @@ const PlantillaMysql& crear_plantilla_mysql(Esquema e)
         nueva.rutinas.append(rs.campo(2).toString());
     }
     rs.cerrar();
+    rs.abrir(c, QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE()"));
+    QStringList disparadores;
+    for (; !rs.eof(); rs.siguiente())
+        disparadores.append(rs.texto(QStringLiteral("TRIGGER_NAME")));
+    for (const QString& d : disparadores) {
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral("SHOW CREATE TRIGGER ") + identificador(d, Backend::MySQL));
+        nueva.rutinas.append(rs.campo(2).toString());
+    }
+    rs.cerrar();
     p = nueva;
     return *p;
 }

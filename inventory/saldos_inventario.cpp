@@ -1,0 +1,102 @@
+#include "inventory/saldos_inventario.h"
+
+#include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
+#include "core/db/recordset.h"
+#include "core/sesion.h"
+
+#include <QSet>
+
+namespace morvel {
+
+namespace {
+
+QDate inicio_mes(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+
+}  // namespace
+
+bool construir_saldo_mes(const QDate& desde) {
+    Conexion& c = conexion();
+    const QDate hasta = desde.addMonths(1);
+    try {
+        c.iniciar_transaccion();
+        // The month is listed first: a workstation changing a movement of it meanwhile waits for this
+        // transaction and then removes it again, and the sums below read every movement committed
+        // before.
+        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv_periodo (sip_desde, sip_hasta) VALUES (?, ?)"), {desde, hasta});
+        c.ejecutar(QStringLiteral("DELETE FROM saldo_inv WHERE si_desde = ?"), {desde});
+        // The value columns follow valor_inventario_articulo_a_fecha: entries at their price (those
+        // of paired movements apart), exits at their average. The latest priced entry of each group
+        // (by date, then line) is the one calcular_costo_promedio_anterior would take from it.
+        const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
+        const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
+        const QString con_precio =
+            QStringLiteral("(d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1)");
+        c.ejecutar(
+            QStringLiteral(
+                "INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
+                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom) "
+                "SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(SUM(x.q), 0), COALESCE(SUM(x.vs), 0), "
+                "COALESCE(SUM(x.vp), 0), COALESCE(SUM(x.vx), 0), MAX(CASE WHEN x.n = 1 THEN x.fecha END), "
+                "MAX(CASE WHEN x.n = 1 THEN x.id END), MAX(CASE WHEN x.n = 1 THEN x.prom END) FROM ("
+                "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
+                "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vs, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vp, "
+                "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END AS vx, "
+                "e.mi_fecha AS fecha, d.mid_id AS id, d.mid_precio_prom AS prom, "
+                "CASE WHEN %3 THEN ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, "
+                "e.mi_confirmado, CASE WHEN %3 THEN 1 ELSE 0 END ORDER BY e.mi_fecha DESC, d.mid_id DESC) END AS n "
+                "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                "AND d.mid_tipo_mov = e.mi_tipo_mov "
+                "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IS NOT NULL) x "
+                "GROUP BY x.art, x.alm, x.ubic, x.lote, x.conf")
+                .arg(sueltas, pareadas, con_precio),
+            {desde, desde, hasta});
+        c.confirmar();
+        return true;
+    } catch (const ErrorBD&) {
+        if (c.en_transaccion()) c.deshacer();
+        return false;
+    }
+}
+
+CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
+    Conexion& c = conexion();
+    if (!fecha.isValid() || !disparadores_saldos_presentes(c)) return {};
+    CoberturaSaldos r;
+    r.corte = inicio_mes(fecha.addDays(1));
+    try {
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv"));
+            if (rs.eof() || rs.nulo(QStringLiteral("f"))) return {};
+            const QDate primera = rs.fecha(QStringLiteral("f"));
+            if (!primera.isValid()) return {};
+            r.inicio = inicio_mes(primera);
+        }
+        if (r.inicio >= r.corte) return {};
+        QSet<QDate> hechos;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT sip_desde FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"), {r.inicio, r.corte});
+            for (; !rs.eof(); rs.siguiente()) hechos.insert(rs.fecha(QStringLiteral("sip_desde")));
+        }
+        for (QDate m = r.inicio; m < r.corte; m = m.addMonths(1)) {
+            ++r.meses;
+            if (hechos.contains(m)) continue;
+            if (c.en_transaccion() || !construir_saldo_mes(m)) return {};
+        }
+    } catch (const ErrorBD&) {
+        return {};
+    }
+    return r;
+}
+
+void descartar_saldos_inventario() {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("DELETE FROM saldo_inv_periodo"));
+    c.ejecutar(QStringLiteral("DELETE FROM saldo_inv"));
+}
+
+}  // namespace morvel

@@ -1,0 +1,37 @@
+// Monthly stock balances: the movements of each month summed per article, warehouse, location,
+// lot and confirmation (saldo_inv), for the months listed in saldo_inv_periodo. The stock and the
+// stock value at a date add the balances of the months before the date's month to the movements
+// since, so a company with years of movements is not read line by line.
+//
+// The balances stay current through triggers on the movement lines and headers (see
+// crear_disparadores_saldos in core/db/mantenimiento.h): any change of a movement of a month
+// removes that month from saldo_inv_periodo, and it is built again the next time a date after it
+// is asked. Without those triggers no balance is used.
+#pragma once
+
+#include <QDate>
+
+namespace morvel {
+
+// The months whose balances a query may use: [inicio, corte), `meses` of them (0: none).
+struct CoberturaSaldos {
+    QDate inicio;
+    QDate corte;
+    int meses = 0;
+};
+
+// Makes sure the balances of every month from the first movement's month to the month before the
+// day after `fecha` are built, building the missing ones (each in its own transaction), and tells
+// which months the query may use. Inside an open transaction nothing is built, and any missing
+// month means no balance is used. Errors give an empty cover (the stock is then read from the
+// movements).
+CoberturaSaldos preparar_saldos_inventario(const QDate& fecha);
+
+// Builds the balances of the month that begins on `desde` (its first day). False when it could not
+// (another workstation building it, a database user without write rights).
+bool construir_saldo_mes(const QDate& desde);
+
+// Drops every balance, so they are built again from the movements (the stock repair).
+void descartar_saldos_inventario();
+
+}  // namespace morvel
