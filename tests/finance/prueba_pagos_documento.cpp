@@ -12,6 +12,7 @@
 #include "core/negocio/movimientos_dinero.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
+#include "core/rutinas/impresion_formato_usuario.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
@@ -26,7 +27,10 @@
 #include "finance/frm_pagos.h"
 #include "tests/core/apoyo_negocio.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -521,6 +525,75 @@ private slots:
         QCOMPARE(f.txtIdMov->text(), QStringLiteral("0"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
         QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
+    }
+
+    // "Imprimir" of the context menu: without a layout of its own the type's printout opens (invoice
+    // for a fiscal type, receipt otherwise); with one the document goes to the confirmed printer on
+    // its layout, and nothing is printed when the printer dialog is cancelled.
+    void imprimir_desde_cuentas_por_cobrar()
+    {
+        venta(QStringLiteral("FV"), 30, 100);
+        QStringList abiertos;
+        QStringList impresos;
+        for (const QString& nombre : {QStringLiteral("FrmFactSp"), QStringLiteral("FrmRecibo")})
+            registrar_formulario(nombre, [&abiertos, nombre] {
+                abiertos << nombre + QLatin1Char(' ') + traspaso().documento_tipo + QLatin1Char(' ') + traspaso().documento_numero;
+                auto* d = new QDialog;
+                d->setObjectName(nombre);
+                return d;
+            });
+        fijar_impresor_formato_usuario([&impresos](const QString& tipo, qlonglong desde, qlonglong hasta) {
+            impresos << QStringLiteral("%1 %2-%3").arg(tipo).arg(desde).arg(hasta);
+        });
+        const QVariant fiscal = valor(QStringLiteral("SELECT td_fiscal FROM tipo_doc WHERE td_tipo = 'FV'"));
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        f.leer_cliente();
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        QAction* imprimir = nullptr;
+        for (QAction* a : f.MenuUsuario->actions())
+            if (a->text() == QLatin1String("Imprimir"))
+                imprimir = a;
+        QVERIFY(imprimir);
+
+        struct Caso {
+            int td_fiscal;
+            bool con_formato;
+            int impresora;  // -1 no printer dialog expected, 0 cancelled, 1 confirmed
+            QString abierto;
+            QString impreso;
+        };
+        const Caso casos[] = {
+            {-1, false, -1, QStringLiteral("FrmFactSp FV 30"), {}},
+            {0, false, -1, QStringLiteral("FrmRecibo FV 30"), {}},
+            {-1, true, 0, {}, {}},
+            {-1, true, 1, {}, QStringLiteral("FV 30-30")},
+        };
+        for (const Caso& c : casos) {
+            abiertos.clear();
+            impresos.clear();
+            sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = ? WHERE td_tipo = 'FV'"), {c.td_fiscal});
+            sql(QStringLiteral("DELETE FROM tipo_doc_pers"));
+            if (c.con_formato)
+                insertar(QStringLiteral("tipo_doc_pers"),
+                         {{"tipo_doc", "FV"}, {"tipo_mov", 0}, {"descripcion", "FACTURA"}, {"sistema", 0}, {"pos_x", 1}, {"pos_y", 1}});
+            if (c.impresora >= 0)
+                guion().responder_impresora(c.impresora == 1);
+            if (!c.abierto.isEmpty())
+                guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, c.abierto.section(QLatin1Char(' '), 0, 0));
+            traspaso().documento_tipo.clear();
+            imprimir->trigger();
+            guion().verificar();
+            QCOMPARE(contexto_menu().modo_consulta, -1);
+            QCOMPARE(abiertos.join(QLatin1Char('|')), c.abierto);
+            QCOMPARE(impresos.join(QLatin1Char('|')), c.impreso);
+        }
+        sql(QStringLiteral("DELETE FROM tipo_doc_pers"));
+        sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = ? WHERE td_tipo = 'FV'"), {fiscal});
+        fijar_impresor_formato_usuario({});
     }
 
     // The advance list: advances positive, uses negative, a running balance; a double click hands
