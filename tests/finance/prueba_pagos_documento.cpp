@@ -12,6 +12,9 @@
 #include "core/negocio/movimientos_dinero.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
+#include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
+#include "core/db/procedimientos.h"
 #include "core/rutinas/impresion_formato_usuario.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
@@ -39,6 +42,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QUuid>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -630,6 +634,42 @@ private slots:
         f.elegir();
         QCOMPARE(traspaso().banco_cuenta, QStringLiteral("CJ"));
         QCOMPARE(traspaso_pagos().presupuesto_total, -30.0);
+
+        // Another currency chosen by the opener: each row at the rate its movement holds for that
+        // currency (not another currency's), the balance in that currency.
+        const QString sufijo = QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, QStringLiteral("U") + sufijo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        monedas::actualizarMoneda(c, 0, QStringLiteral("E") + sufijo, QStringLiteral("Euro"), QStringLiteral("EUR"));
+        int usd = 0, eur = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0)) {
+            if (m.codigo == QStringLiteral("U") + sufijo)
+                usd = m.id;
+            if (m.codigo == QStringLiteral("E") + sufijo)
+                eur = m.id;
+        }
+        QVERIFY(usd > 0 && eur > 0);
+        const int anticipo = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'CJ'")).toInt();
+        const int uso = valor(QStringLiteral("SELECT e.id_mov FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                             "WHERE e.banco = 'CJ' AND r.monto = 30")).toInt();
+        const auto tasa = [&](const QString& modulo, int id, int moneda, const QString& factor, double valor) {
+            registrar_multimonedas(c, {modulo, {}, {}, {}, {}, id}, kDia, moneda, factor, valor);
+        };
+        tasa(QStringLiteral("Egresos"), anticipo, usd, QStringLiteral("Divide"), 40);
+        tasa(QStringLiteral("Egresos"), anticipo, eur, QStringLiteral("Divide"), 1000);
+        tasa(QStringLiteral("Ingresos"), uso, usd, QStringLiteral("Multiplica"), 2);
+        empresa().mm_activo = -1;
+        estado_monedas().mm_id = usd;
+        estado_monedas().mm_moneda = QDate();
+        FrmAntProv g;
+        empresa().mm_activo = 0;
+        estado_monedas().mm_id = 0;
+        QStringList vista;
+        for (int i = 0; i < g.Lista->topLevelItemCount(); ++i)
+            vista << g.Lista->topLevelItem(i)->text(3) + QLatin1Char('|') + g.Lista->topLevelItem(i)->text(4);
+        QCOMPARE(vista, (QStringList{QStringLiteral("2,50|2,50"), QStringLiteral("-60,00|-57,50")}));
+        QCOMPARE(estado_monedas().mm_modulo, QStringLiteral("Ingresos"));
+        QCOMPARE(estado_monedas().mm_id_asiento, uso);
     }
 
     // Credit notes as advances: pending until a movement names the note; a supplier's note is
