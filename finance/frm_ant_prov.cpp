@@ -1,14 +1,17 @@
 #include "finance/frm_ant_prov.h"
 
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/negocio/anticipos_lista.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
+#include "finance/anticipos_moneda.h"
 
 #include <QCheckBox>
 #include <QTreeWidget>
@@ -46,7 +49,11 @@ void FrmAntProv::cargar()
     const QString parte = cliente ? t.documento_tipo_pago + QStringLiteral(" ") + t.documento_cliente : t.documento_proveedor;
     const QString mascara = empresa().formato_numero;
     try {
-        for (const RenglonAnticipo& r : listar_anticipos(cliente, parte, chkRel->isChecked())) {
+        std::vector<RenglonAnticipo> renglones = listar_anticipos(cliente, parte, chkRel->isChecked());
+        // The opener's listing shows another currency: the list follows it.
+        if (estado_monedas().mm_id > 0)
+            convertir_anticipos_moneda(conexion(), renglones, estado_monedas().mm_id);
+        for (const RenglonAnticipo& r : renglones) {
             auto* i = new QTreeWidgetItem(Lista);
             i->setText(0, r.fecha.toString(QStringLiteral("dd/MM/yyyy")));
             i->setText(1, r.descripcion);

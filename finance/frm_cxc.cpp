@@ -15,6 +15,8 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/impresion_formato_usuario.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -349,10 +351,24 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         QTreeWidgetItem* i = Lista->currentItem();
         if (!i)
             return;
-        traspaso().documento_tipo = i->text(0);
-        traspaso().documento_numero = i->text(1);
-        contexto_menu().modo_consulta = -1;
-        mostrar_formulario_por_nombre(es_tipo_doc_fiscal(i->text(0)) ? QStringLiteral("FrmFactSp") : QStringLiteral("FrmRecibo"));
+        try {
+            Traspaso& t = traspaso();
+            t.documento_tipo = i->text(0);
+            t.documento_numero = i->text(1);
+            contexto_menu().modo_consulta = -1;
+            if (!existe_formato_personalizado()) {
+                mostrar_formulario_por_nombre(es_tipo_doc_fiscal(t.documento_tipo) ? QStringLiteral("FrmFactSp") : QStringLiteral("FrmRecibo"));
+                return;
+            }
+            // The type has its own layout: the document goes straight to the printer the user confirms.
+            configurar_impresora_documento(this);
+            if (t.modo_impresion != 0)
+                return;
+            const qlonglong n = t.documento_numero.toLongLong();
+            imprimir_en_formato_usuario(t.documento_tipo, n, n);
+        } catch (const std::exception& e) {
+            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        }
     });
     Lista->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Lista, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

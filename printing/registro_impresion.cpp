@@ -1,6 +1,8 @@
 #include "printing/registro_impresion.h"
 
+#include "core/rutinas/impresion_formato_usuario.h"
 #include "core/ui/formularios.h"
+#include "printing/formato_usuario.h"
 #include "printing/frm_cb.h"
 #include "printing/frm_formato_zebra.h"
 #include "printing/frm_fuentes.h"
@@ -21,6 +23,8 @@ void registrar_formularios_impresion() {
     registrar_formulario(QStringLiteral("FrmCb3"), [] { return new FrmCb3; });
     registrar_formulario(QStringLiteral("FrmFormatoZebra"), [] { return new FrmFormatoZebra; });
     registrar_formulario(QStringLiteral("FrmFuentes"), [] { return new FrmFuentes; });
+    fijar_impresor_formato_usuario(
+        [](const QString& tipo, qlonglong desde, qlonglong hasta) { imprimir_documentos_rango(tipo, desde, hasta, 0); });
 }
 
 }  // namespace morvel

@@ -18,13 +18,13 @@ std::vector<RenglonAnticipo> listar_anticipos(bool cliente, const QString& parte
         const QString codigo = parte.mid(2).trimmed();
         sql = QStringLiteral(
             "SELECT e.fecha AS fecha, e.banco AS banco, MAX(r.descripcion) AS descripcion, SUM(r.monto) AS total, "
-            "'' AS tipo_mov, '' AS nro_mov, e.id_mov AS id_mov "
+            "'' AS tipo_mov, '' AS nro_mov, e.id_mov AS id_mov, 'Egresos' AS modulo "
             "FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
             "INNER JOIN cuentas_bancarias cb ON cb.codigo = e.banco "
             "WHERE e.tipo = ? AND e.codcli = ? AND cb.caja = ? AND e.mig = 0 "
             "GROUP BY e.fecha, e.banco_ing, e.tipo_mov, e.nro_mov, e.banco, e.f_conciliacion, e.usuario, e.concepto, e.id_mov "
             "UNION "
-            "SELECT e.fecha, e.banco, r.descripcion, -r.monto, '', '', e.id_mov "
+            "SELECT e.fecha, e.banco, r.descripcion, -r.monto, '', '', e.id_mov, 'Ingresos' "
             "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
             "INNER JOIN cuentas_bancarias cb ON cb.codigo = e.banco "
             "WHERE e.tipo = ? AND e.codcli = ? AND cb.caja = ? AND e.mig = 0 AND r.monto <> 0 AND e.id_rel IS NULL "
@@ -33,13 +33,13 @@ std::vector<RenglonAnticipo> listar_anticipos(bool cliente, const QString& parte
     } else {
         sql = QStringLiteral(
             "SELECT e.fecha AS fecha, e.banco AS banco, MAX(r.descripcion) AS descripcion, SUM(r.monto) AS total, "
-            "e.tipo_mov AS tipo_mov, e.nro_mov AS nro_mov, MAX(e.id_mov) AS id_mov "
+            "e.tipo_mov AS tipo_mov, e.nro_mov AS nro_mov, MAX(e.id_mov) AS id_mov, 'Ingresos' AS modulo "
             "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
             "INNER JOIN cuentas_bancarias cb ON cb.codigo = e.banco "
             "WHERE e.codprov = ? AND cb.caja = ? "
             "GROUP BY e.fecha, e.banco_egr, e.tipo_mov, e.nro_mov, e.banco, e.f_conciliacion, e.usuario, e.concepto "
             "UNION "
-            "SELECT e.fecha, e.banco, r.descripcion, -r.monto, e.tipo_mov, e.nro_mov, e.id_mov "
+            "SELECT e.fecha, e.banco, r.descripcion, -r.monto, e.tipo_mov, e.nro_mov, e.id_mov, 'Egresos' "
             "FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
             "INNER JOIN cuentas_bancarias cb ON cb.codigo = e.banco "
             "WHERE e.codprov = ? AND cb.caja = ? AND r.monto <> 0") +
@@ -59,6 +59,8 @@ std::vector<RenglonAnticipo> listar_anticipos(bool cliente, const QString& parte
                              rs.texto(QStringLiteral("nro_mov"));
         f.caja = rs.texto(QStringLiteral("banco"));
         f.monto = rs.doble(QStringLiteral("total"));
+        f.modulo = rs.texto(QStringLiteral("modulo"));
+        f.id_mov = rs.entero(QStringLiteral("id_mov"));
         saldo += f.monto;
         f.saldo = saldo;
         filas.push_back(f);

@@ -16,6 +16,8 @@ struct RenglonAnticipo {
     QString caja;
     double monto = 0;
     double saldo = 0;
+    QString modulo;  // "Egresos" or "Ingresos": the kind of movement the row comes from
+    int id_mov = 0;  // its movement (the highest of a supplier's grouped advances)
 };
 // Client mode (`cliente` true, `parte` = type letter, one blank, code): the expense movements in
 // the client's favour on cash boxes (one row per movement, migrated ones left out) and the income

@@ -12,6 +12,10 @@
 #include "core/negocio/movimientos_dinero.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
+#include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
+#include "core/db/procedimientos.h"
+#include "core/rutinas/impresion_formato_usuario.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
@@ -26,7 +30,10 @@
 #include "finance/frm_pagos.h"
 #include "tests/core/apoyo_negocio.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -35,6 +42,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QUuid>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -523,6 +531,75 @@ private slots:
         QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
     }
 
+    // "Imprimir" of the context menu: without a layout of its own the type's printout opens (invoice
+    // for a fiscal type, receipt otherwise); with one the document goes to the confirmed printer on
+    // its layout, and nothing is printed when the printer dialog is cancelled.
+    void imprimir_desde_cuentas_por_cobrar()
+    {
+        venta(QStringLiteral("FV"), 30, 100);
+        QStringList abiertos;
+        QStringList impresos;
+        for (const QString& nombre : {QStringLiteral("FrmFactSp"), QStringLiteral("FrmRecibo")})
+            registrar_formulario(nombre, [&abiertos, nombre] {
+                abiertos << nombre + QLatin1Char(' ') + traspaso().documento_tipo + QLatin1Char(' ') + traspaso().documento_numero;
+                auto* d = new QDialog;
+                d->setObjectName(nombre);
+                return d;
+            });
+        fijar_impresor_formato_usuario([&impresos](const QString& tipo, qlonglong desde, qlonglong hasta) {
+            impresos << QStringLiteral("%1 %2-%3").arg(tipo).arg(desde).arg(hasta);
+        });
+        const QVariant fiscal = valor(QStringLiteral("SELECT td_fiscal FROM tipo_doc WHERE td_tipo = 'FV'"));
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        f.leer_cliente();
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        QAction* imprimir = nullptr;
+        for (QAction* a : f.MenuUsuario->actions())
+            if (a->text() == QLatin1String("Imprimir"))
+                imprimir = a;
+        QVERIFY(imprimir);
+
+        struct Caso {
+            int td_fiscal;
+            bool con_formato;
+            int impresora;  // -1 no printer dialog expected, 0 cancelled, 1 confirmed
+            QString abierto;
+            QString impreso;
+        };
+        const Caso casos[] = {
+            {-1, false, -1, QStringLiteral("FrmFactSp FV 30"), {}},
+            {0, false, -1, QStringLiteral("FrmRecibo FV 30"), {}},
+            {-1, true, 0, {}, {}},
+            {-1, true, 1, {}, QStringLiteral("FV 30-30")},
+        };
+        for (const Caso& c : casos) {
+            abiertos.clear();
+            impresos.clear();
+            sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = ? WHERE td_tipo = 'FV'"), {c.td_fiscal});
+            sql(QStringLiteral("DELETE FROM tipo_doc_pers"));
+            if (c.con_formato)
+                insertar(QStringLiteral("tipo_doc_pers"),
+                         {{"tipo_doc", "FV"}, {"tipo_mov", 0}, {"descripcion", "FACTURA"}, {"sistema", 0}, {"pos_x", 1}, {"pos_y", 1}});
+            if (c.impresora >= 0)
+                guion().responder_impresora(c.impresora == 1);
+            if (!c.abierto.isEmpty())
+                guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, c.abierto.section(QLatin1Char(' '), 0, 0));
+            traspaso().documento_tipo.clear();
+            imprimir->trigger();
+            guion().verificar();
+            QCOMPARE(contexto_menu().modo_consulta, -1);
+            QCOMPARE(abiertos.join(QLatin1Char('|')), c.abierto);
+            QCOMPARE(impresos.join(QLatin1Char('|')), c.impreso);
+        }
+        sql(QStringLiteral("DELETE FROM tipo_doc_pers"));
+        sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = ? WHERE td_tipo = 'FV'"), {fiscal});
+        fijar_impresor_formato_usuario({});
+    }
+
     // The advance list: advances positive, uses negative, a running balance; a double click hands
     // the row's cash box and amount back.
     void lista_de_anticipos()
@@ -557,6 +634,42 @@ private slots:
         f.elegir();
         QCOMPARE(traspaso().banco_cuenta, QStringLiteral("CJ"));
         QCOMPARE(traspaso_pagos().presupuesto_total, -30.0);
+
+        // Another currency chosen by the opener: each row at the rate its movement holds for that
+        // currency (not another currency's), the balance in that currency.
+        const QString sufijo = QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, QStringLiteral("U") + sufijo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        monedas::actualizarMoneda(c, 0, QStringLiteral("E") + sufijo, QStringLiteral("Euro"), QStringLiteral("EUR"));
+        int usd = 0, eur = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0)) {
+            if (m.codigo == QStringLiteral("U") + sufijo)
+                usd = m.id;
+            if (m.codigo == QStringLiteral("E") + sufijo)
+                eur = m.id;
+        }
+        QVERIFY(usd > 0 && eur > 0);
+        const int anticipo = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'CJ'")).toInt();
+        const int uso = valor(QStringLiteral("SELECT e.id_mov FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                             "WHERE e.banco = 'CJ' AND r.monto = 30")).toInt();
+        const auto tasa = [&](const QString& modulo, int id, int moneda, const QString& factor, double valor) {
+            registrar_multimonedas(c, {modulo, {}, {}, {}, {}, id}, kDia, moneda, factor, valor);
+        };
+        tasa(QStringLiteral("Egresos"), anticipo, usd, QStringLiteral("Divide"), 40);
+        tasa(QStringLiteral("Egresos"), anticipo, eur, QStringLiteral("Divide"), 1000);
+        tasa(QStringLiteral("Ingresos"), uso, usd, QStringLiteral("Multiplica"), 2);
+        empresa().mm_activo = -1;
+        estado_monedas().mm_id = usd;
+        estado_monedas().mm_moneda = QDate();
+        FrmAntProv g;
+        empresa().mm_activo = 0;
+        estado_monedas().mm_id = 0;
+        QStringList vista;
+        for (int i = 0; i < g.Lista->topLevelItemCount(); ++i)
+            vista << g.Lista->topLevelItem(i)->text(3) + QLatin1Char('|') + g.Lista->topLevelItem(i)->text(4);
+        QCOMPARE(vista, (QStringList{QStringLiteral("2,50|2,50"), QStringLiteral("-60,00|-57,50")}));
+        QCOMPARE(estado_monedas().mm_modulo, QStringLiteral("Ingresos"));
+        QCOMPARE(estado_monedas().mm_id_asiento, uso);
     }
 
     // Credit notes as advances: pending until a movement names the note; a supplier's note is

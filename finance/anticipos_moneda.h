@@ -1,0 +1,20 @@
+// The advance list seen in another currency.
+#pragma once
+
+#include "core/negocio/anticipos_lista.h"
+
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+// Converts each row's amount into currency `moneda` (mon_id, above 0) at the rate its movement
+// holds for it (the rate of the movement's date when none was stored) and recomputes the running
+// balance. A row whose movement yields no single rate keeps the rate of the row before it; the
+// rows before the first rate keep their amount. The movement context of estado_monedas() is
+// passed as the opener's listing left it; mm_modulo, mm_id_asiento and mm_tasas_movimiento are
+// left as the last row set them. Errors reach the caller.
+void convertir_anticipos_moneda(Conexion& c, std::vector<RenglonAnticipo>& renglones, int moneda);
+
+}  // namespace morvel
