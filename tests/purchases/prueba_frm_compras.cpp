@@ -3,6 +3,7 @@
 // not in this test, so the registry says they are not available), a new purchase made from
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -14,6 +15,7 @@
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
@@ -23,6 +25,9 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace morvel;
@@ -174,6 +179,19 @@ private slots:
         QCOMPARE(l.fpLista->rowCount(), 2);
         QCOMPARE(l.fpLista->item(1, 2)->text(), QStringLiteral("F-3"));
         QCOMPARE(l.fpLista->item(1, 11)->text(), QStringLiteral("No Registrado"));
+        // the listing rebuilt the hidden summary; F7 exports it with its total as a number
+        QCOMPARE(l.reporte().texto(1, 7), QStringLiteral("FC F-3"));
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        QTest::keyClick(&l, Qt::Key_F7);
+        guion().verificar();
+        const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});
+        QCOMPARE(archivos.size(), 1);
+        const auto celdas = celdas_xlsx(dir.filePath(archivos.first()));
+        QCOMPARE(celdas.value(QStringLiteral("A7")).valor, QStringLiteral("FC F-3"));
+        QCOMPARE(celdas.value(QStringLiteral("D8")).valor, QStringLiteral("Total General"));
+        QVERIFY(celdas.value(QStringLiteral("F8")).es_numero());
+        QCOMPARE(celdas.value(QStringLiteral("F8")).valor.toDouble(), numero_compras(QStringLiteral("SELECT total FROM enccompra WHERE numero = 'F-3'")));
         // "Compras" opens modally through the registry with the row's key and loads it
         bool cargado = false;
         QTimer::singleShot(0, [&] {
