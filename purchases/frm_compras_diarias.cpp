@@ -18,6 +18,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
+#include "purchases/caja_proveedor.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -106,6 +107,7 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
     connect(cmdRecalcular, &QPushButton::clicked, this, &FrmComprasDiarias::recalcular);
     connect(cmdFacturar, &QPushButton::clicked, this, &FrmComprasDiarias::facturar);
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
         try {
             Recordset rs;

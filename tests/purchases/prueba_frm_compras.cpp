@@ -19,6 +19,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -162,6 +163,61 @@ private slots:
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' ORDER BY numero"),
                  (QStringList{"OC|7|CANCELADO|FC|F-10", "OC|8|CANCELADO|FC|F-10"}));
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-10'"), QStringList{"2"});
+    }
+
+    // The supplier box of both forms: Enter takes the one supplier the text names or opens the
+    // search on the supplier list; F4 opens the search, F5 the supplier master.
+    void caja_proveedor_busca_y_agrega() {
+        for (const char* nombre : {"FrmBusAsi", "FrmPro"})
+            registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(QString::fromLatin1(nombre));
+                return d;
+            });
+        conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P002', 'J', '30999', 'Otro Proveedor')"));
+        auto elige = [](const char* nombre, const QString& codigo, int* tipo = nullptr) {
+            guion().responder_modal(
+                [codigo, tipo](QDialog&) {
+                    if (tipo) *tipo = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = codigo;
+                    return int(QDialog::Accepted);
+                },
+                QString::fromLatin1(nombre));
+        };
+        FrmComprasDiarias l;
+        l.show();
+        l.txtcodprov->setText(QStringLiteral("P001"));
+        QTest::keyClick(l.txtcodprov, Qt::Key_Return);
+        QCOMPARE(l.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        int tipo = 0;
+        elige("FrmBusAsi", QStringLiteral("P002"), &tipo);
+        l.txtcodprov->setText(QStringLiteral("P0"));  // two suppliers: the search opens
+        QTest::keyClick(l.txtcodprov, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(tipo, 3);
+        QCOMPARE(traspaso().busqueda_texto, QStringLiteral("P0"));
+        QCOMPARE(l.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(l.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
+        // F5 in the box opens the master instead of listing
+        contexto_menu().refrescar_al_volver = true;
+        elige("FrmPro", QStringLiteral("P001"));
+        QTest::keyClick(l.txtcodprov, Qt::Key_F5);
+        guion().verificar();
+        QVERIFY(!contexto_menu().refrescar_al_volver);
+        QCOMPARE(l.txtcodprov->text(), QStringLiteral("P001"));
+
+        FrmCompras f;
+        f.show();
+        elige("FrmBusAsi", QStringLiteral("P002"));
+        QTest::keyClick(f.txtcodprov, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
+        // a search left without a choice keeps the box as it was
+        elige("FrmBusAsi", QString());
+        QTest::keyClick(f.txtcodprov, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
     }
 
     void lista_abre_compras() {
