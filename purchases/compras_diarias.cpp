@@ -1,8 +1,12 @@
 #include "purchases/compras_diarias.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -14,6 +18,40 @@
 #include <cmath>
 
 namespace morvel {
+
+namespace {
+
+// The filters of the list and of the summary, over enccompra as `a` (the WHERE clause follows
+// the statement's text).
+void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList& v) {
+    sql += QStringLiteral(" WHERE a.dolar = 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?");
+    v << f.desde << f.hasta.addDays(1);
+    if (!f.status.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND a.status = ?");
+        v << f.status.trimmed();
+    }
+    if (f.sucursal > 0) {
+        sql += QStringLiteral(" AND a.campus = ?");
+        v << f.sucursal;
+    }
+    if (!f.tipo_doc.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND a.tipo_doc = ?");
+        v << f.tipo_doc.trimmed();
+    } else if (!f.tipos.isEmpty()) {
+        QStringList m;
+        for (const QString& t : f.tipos) {
+            m << QStringLiteral("?");
+            v << t.trimmed();
+        }
+        sql += QStringLiteral(" AND a.tipo_doc IN (") + m.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    if (!f.codprov.isEmpty()) {
+        sql += QStringLiteral(" AND a.codprov = ?");
+        v << f.codprov;
+    }
+}
+
+}  // namespace
 
 QString FilaCompraDiaria::condicion() const {
     return vence == emision ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
@@ -40,32 +78,9 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
         "COALESCE(e.mi_status, '') <> 'ANULADO')) AS mcant, "
         "(SELECT COUNT(*) FROM enc_mov_inv e WHERE e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND "
         "e.mi_cod_prov = a.codprov AND COALESCE(e.mi_status, '') <> 'ANULADO') AS mov_registrado "
-        "FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov "
-        "WHERE a.dolar = 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?");
-    QVariantList v{f.desde, f.hasta.addDays(1)};
-    if (!f.status.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND a.status = ?");
-        v << f.status.trimmed();
-    }
-    if (f.sucursal > 0) {
-        sql += QStringLiteral(" AND a.campus = ?");
-        v << f.sucursal;
-    }
-    if (!f.tipo_doc.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND a.tipo_doc = ?");
-        v << f.tipo_doc.trimmed();
-    } else if (!f.tipos.isEmpty()) {
-        QStringList m;
-        for (const QString& t : f.tipos) {
-            m << QStringLiteral("?");
-            v << t.trimmed();
-        }
-        sql += QStringLiteral(" AND a.tipo_doc IN (") + m.join(QLatin1Char(',')) + QLatin1Char(')');
-    }
-    if (!f.codprov.isEmpty()) {
-        sql += QStringLiteral(" AND a.codprov = ?");
-        v << f.codprov;
-    }
+        "FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov");
+    QVariantList v;
+    agregar_filtros(f, sql, v);
     sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
     std::vector<FilaCompraDiaria> filas;
     QHash<QString, bool> fiscal, pago;
@@ -99,6 +114,83 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
                           !pago.value(r.tipo_doc);
     }
     return filas;
+}
+
+double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
+    ContextoMenu& cm = contexto_menu();
+    cm.fecha_desde = QDateTime(f.desde, QTime(0, 0));
+    cm.fecha_hasta = QDateTime(f.hasta, QTime(0, 0));
+    cm.titulo_reporte = QStringLiteral("RESUMEN DE COMPRAS ");
+
+    // The sheet keeps its heading rows: 6 rows of 6 columns.
+    h.set_columnas(6);
+    h.set_filas(6);
+    const double anchos[6] = {12.5, 12.0, 32.0, 9.0, 10.0, 12.0};
+    const QString titulos[6] = {QStringLiteral("Factura"), QStringLiteral("Rif"),   QStringLiteral("Razón Social"),
+                                QStringLiteral("Status"),  QStringLiteral("Vence"), QStringLiteral("Total")};
+    for (int i = 0; i < 6; ++i) {
+        h.set_ancho_columna(i + 1, anchos[i]);
+        h.escribir_texto(i + 1, 6, titulos[i]);
+        h.modificar_estilo(i + 1, 6, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(0xC0, 0xC0, 0xC0);
+        });
+    }
+    const auto dmy = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    preparar_encabezado_reporte(h, cm.titulo_reporte + QStringLiteral("Desde el ") + dmy(f.desde) + QStringLiteral(" Al ") + dmy(f.hasta),
+                                5, false, 0, 0, 0, 0, false, 2);
+
+    // The summary covers every branch.
+    FiltrosComprasDiarias todas = f;
+    todas.sucursal = 0;
+    QString sql = QStringLiteral(
+        "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, b.nombre, a.fecha_emision, a.fecha_vence, a.total, a.status, "
+        "COALESCE(t.td_nc, 0) AS td_nc FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov "
+        "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
+    QVariantList v;
+    agregar_filtros(todas, sql, v);
+    sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
+
+    cm.total_reporte = 0;
+    Recordset& rs = sesion().rs_reporte;
+    cerrar_recordset(rs);
+    rs.abrir(sql, v);
+    const QString mascara = empresa().formato_numero;
+    for (; !rs.eof(); rs.siguiente()) {
+        const double total = a_doble(rs.campo(QStringLiteral("total")));
+        // A credit note lowers the sum and an annulled document adds nothing, whatever the sign
+        // its total was stored with.
+        if (rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
+            cm.total_reporte += a_entero(rs.campo(QStringLiteral("td_nc"))) != 0 ? -std::abs(redondear(total, 2))
+                                                                                 : std::abs(redondear(total, 2));
+        agregar_fila_hoja(h);
+        const int fila = h.filas();
+        const QDate emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
+        const QDate vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
+        h.escribir_texto(1, fila, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+        h.escribir_texto(2, fila, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
+        h.escribir_texto(3, fila, rs.texto(QStringLiteral("nombre")));
+        h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
+        h.escribir_texto(5, fila, dmy(vence));
+        h.escribir_texto(6, fila, formatear_numero(total, mascara));
+        h.modificar_estilo(6, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    }
+    rs.cerrar();
+    agregar_fila_hoja(h);
+    const int fila = h.filas();
+    h.escribir_texto(4, fila, QStringLiteral("Total General"));
+    h.unir(4, fila, 2, 1);
+    h.modificar_estilo(4, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    h.escribir_texto(6, fila, formatear_numero(cm.total_reporte, mascara));
+    h.modificar_estilo(6, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    bloquear_hoja_reporte(h);
+    return cm.total_reporte;
 }
 
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha) {

@@ -12,6 +12,8 @@
 
 namespace morvel {
 
+class Hoja;
+
 struct FiltrosComprasDiarias {
     QDate desde, hasta;       // declaration date, both included
     QString status;           // empty: "(Todos)"
@@ -37,6 +39,12 @@ struct FilaCompraDiaria {
 
 // The documents under the filters (never those in a foreign currency). Errors reach the caller.
 std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiarias& f);
+
+// The summary sheet "RESUMEN DE COMPRAS" of the documents under the filters (every branch):
+// heading, column headings on row 6, one row per document from row 7 and the "Total General"
+// row; the sheet is locked. Returns the total (credit notes subtract, annulled documents add
+// nothing). Errors reach the caller with the rows written so far.
+double llenar_resumen_compras(Hoja& hoja, const FiltrosComprasDiarias& f);
 
 // Registers one purchase document into stock (entries; exits for a credit note), dated `fecha`
 // or, when absent, by its first line's date (left in `fecha`). A document already registered is

@@ -19,6 +19,7 @@
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
+#include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/importar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
@@ -264,6 +265,7 @@ void FrmCompras::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
     connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmCompras::buscar_proveedor);
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
     connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] {
         base_islr_fija_ = false;
         totalizar_compra();

@@ -3,6 +3,10 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/permisos.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -14,6 +18,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
+#include "purchases/caja_proveedor.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -42,7 +47,7 @@ QDateEdit* fecha(QWidget* p, const char* n) {
 
 }  // namespace
 
-FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent) {
+FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte_(std::make_unique<Hoja>()) {
     setObjectName(QStringLiteral("FrmComprasDiarias"));
     setWindowTitle(QStringLiteral("Compras Diarias"));
     auto* v = new QVBoxLayout(this);
@@ -86,6 +91,10 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent) {
     fpLista->setColumnHidden(12, true);
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(fpLista, 1);
+    fpReporte = new VistaHoja(*reporte_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    fpReporte->hide();
+    v->addWidget(fpReporte);
     limpiar_lista();
 
     connect(cmdDA, &QPushButton::clicked, this, [this] {
@@ -98,6 +107,7 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent) {
     connect(cmdRecalcular, &QPushButton::clicked, this, &FrmComprasDiarias::recalcular);
     connect(cmdFacturar, &QPushButton::clicked, this, &FrmComprasDiarias::facturar);
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
         try {
             Recordset rs;
@@ -107,6 +117,8 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent) {
         }
     });
 }
+
+FrmComprasDiarias::~FrmComprasDiarias() = default;
 
 void FrmComprasDiarias::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -133,6 +145,8 @@ void FrmComprasDiarias::showEvent(QShowEvent* e) {
 
 void FrmComprasDiarias::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) VerReporte();
+    else if (e->key() == Qt::Key_F6) imprimir(true);
+    else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
     else QWidget::keyReleaseEvent(e);
 }
 
@@ -196,6 +210,23 @@ void FrmComprasDiarias::VerReporte() {
                             DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
                             DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy")),
                         this);
+    imprimir(false);
+}
+
+void FrmComprasDiarias::imprimir(bool vista) {
+    try {
+        llenar_resumen_compras(*reporte_, filtros());
+        fpReporte->aplicar_estructura();
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        if (vista) {
+            preparar_impresion_hoja(*reporte_);
+            mostrar_vista_previa_hoja(*reporte_, this);
+        }
+    } catch (const std::exception& e) {
+        cerrar_recordset(sesion().rs_reporte);
+        fpReporte->aplicar_estructura();
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
 }
 
 std::vector<FilaCompraDiaria> FrmComprasDiarias::marcadas() const {

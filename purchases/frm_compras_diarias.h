@@ -6,6 +6,7 @@
 #include "purchases/compras_diarias.h"
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -16,10 +17,14 @@ class QTableWidget;
 
 namespace morvel {
 
+class Hoja;
+class VistaHoja;
+
 class FrmComprasDiarias : public QWidget {
     Q_OBJECT
 public:
     explicit FrmComprasDiarias(QWidget* parent = nullptr);
+    ~FrmComprasDiarias() override;
 
     QDateEdit* DTPDesde;
     QDateEdit* DTPHasta;
@@ -36,6 +41,8 @@ public:
     QPushButton* cmdProcesar;
     QPushButton* cmdRecalcular;
     QTableWidget* fpLista;
+    VistaHoja* fpReporte;  // the summary sheet, hidden: printed with F6, exported with F7
+    Hoja& reporte() { return *reporte_; }
 
     const std::vector<FilaCompraDiaria>& filas() const { return filas_; }
     FiltrosComprasDiarias filtros() const;
@@ -44,6 +51,8 @@ public:
 
 public slots:
     void VerReporte();
+    // Rebuilds the summary sheet under the filters; with `vista` it then shows the print preview.
+    void imprimir(bool vista);
     void procesar();
     void recalcular();
     void facturar();
@@ -58,6 +67,7 @@ private:
     void limpiar_lista();
     void mover_mes(int meses);
     std::vector<FilaCompraDiaria> filas_;
+    std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
 };
 

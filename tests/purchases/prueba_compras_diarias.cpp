@@ -2,6 +2,9 @@
 // stock state, the batch registration (a failing document named and skipped), the
 // recalculation of an unbalanced document, and the hand-over of ticked documents.
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "purchases/compras_diarias.h"
@@ -19,6 +22,12 @@ void guardar(DocumentoCompra d) {
     OpcionesGuardarCompra op;
     const ResultadoGuardarCompra r = guardar_compra(d, op);
     QVERIFY2(r.guardado, qPrintable(r.mensaje));
+}
+
+QStringList columna(const Hoja& h, int col, int desde) {
+    QStringList r;
+    for (int f = desde; f <= h.filas(); ++f) r << h.texto(col, f);
+    return r;
 }
 
 const FilaCompraDiaria* fila(const std::vector<FilaCompraDiaria>& filas, const char* tipo) {
@@ -100,6 +109,56 @@ private slots:
         QCOMPARE(fila(filas, "NR")->inventario(), QStringLiteral("OK"));
         QCOMPARE(filas_compras("SELECT mi_status, mi_motivo FROM enc_mov_inv WHERE mi_tipo_doc = 'NR' ORDER BY mi_id"),
                  (QStringList{"ANULADO|Descuadre al momento de registrar en el inventario", "PENDIENTE|"}));
+    }
+
+    // The summary "RESUMEN DE COMPRAS": every branch, credit notes subtract, annulled add nothing.
+    void resumen() {
+        const double nr = numero_compras(QStringLiteral("SELECT total FROM enccompra WHERE tipo_doc = 'NR'"));
+        const double fc = numero_compras(QStringLiteral("SELECT total FROM enccompra WHERE numero = 'F-1'"));
+        const double oc = numero_compras(QStringLiteral("SELECT total FROM enccompra WHERE tipo_doc = 'OC'"));
+        QVERIFY(nr > 0 && fc > 0 && oc > 0);
+        // the order stands here for a credit note; the invoice belongs to another branch
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET campus = CASE WHEN numero = 'F-1' THEN 2 ELSE 1 END"));
+        FiltrosComprasDiarias f = filtros_;
+        f.sucursal = 1;
+        QCOMPARE(int(consultar_compras_diarias(f).size()), 2);
+        Hoja h;
+        QCOMPARE(llenar_resumen_compras(h, f), nr + fc - oc);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN DE COMPRAS Desde el 10/03/2025 Al 10/03/2025"));
+        const QStringList docs = columna(h, 1, 6);
+        QCOMPARE(docs.size(), 5);
+        QCOMPARE(docs[0], QStringLiteral("Factura"));
+        QCOMPARE(docs[1], QStringLiteral("FC F-1"));
+        QVERIFY(docs[2].startsWith(QStringLiteral("NR ")));
+        QCOMPARE(docs[3], QStringLiteral("OC 7"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Crédito"));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("09/04/2025"));
+        QCOMPARE(h.filas(), 10);
+        QCOMPARE(columna(h, 2, 7).mid(0, 3), (QStringList{"J-301234567", "J-301234567", "J-301234567"}));
+        QCOMPARE(columna(h, 3, 7).first(), QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(h.texto(6, 6), QStringLiteral("Total"));
+        QCOMPARE(h.texto(4, 10), QStringLiteral("Total General"));
+        QVERIFY(h.union_en(5, 10));
+        QVERIFY(h.estilo(6, 10).negrita);
+        QCOMPARE(h.texto(6, 10), formatear_numero(nr + fc - oc, empresa().formato_numero));
+        QVERIFY(h.bloqueada(3, 8));
+        QCOMPARE(contexto_menu().titulo_reporte, QStringLiteral("RESUMEN DE COMPRAS "));
+
+        // an annulled document stays listed and adds nothing; the status filter applies
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE tipo_doc = 'NR'"));
+        QCOMPARE(llenar_resumen_compras(h, f), fc - oc);
+        QCOMPARE(h.filas(), 10);
+        f.status = QStringLiteral("ANULADO");
+        QCOMPARE(llenar_resumen_compras(h, f), 0.0);
+        QCOMPARE(h.filas(), 8);
+        // no document: the headings and a total of zero
+        f = filtros_;
+        f.desde = f.hasta = kDiaCompra.addDays(-1);
+        QCOMPARE(llenar_resumen_compras(h, f), 0.0);
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Total General"));
+        QCOMPARE(h.texto(6, 7), formatear_numero(0, empresa().formato_numero));
     }
 
     void filtros_y_marcadas() {

@@ -4,6 +4,7 @@
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
 #include "core/contexto_menu.h"
+#include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -15,15 +16,20 @@
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace morvel;
@@ -162,6 +168,61 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-10'"), QStringList{"2"});
     }
 
+    // The supplier box of both forms: Enter takes the one supplier the text names or opens the
+    // search on the supplier list; F4 opens the search, F5 the supplier master.
+    void caja_proveedor_busca_y_agrega() {
+        for (const char* nombre : {"FrmBusAsi", "FrmPro"})
+            registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(QString::fromLatin1(nombre));
+                return d;
+            });
+        conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P002', 'J', '30999', 'Otro Proveedor')"));
+        auto elige = [](const char* nombre, const QString& codigo, int* tipo = nullptr) {
+            guion().responder_modal(
+                [codigo, tipo](QDialog&) {
+                    if (tipo) *tipo = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = codigo;
+                    return int(QDialog::Accepted);
+                },
+                QString::fromLatin1(nombre));
+        };
+        FrmComprasDiarias l;
+        l.show();
+        l.txtcodprov->setText(QStringLiteral("P001"));
+        QTest::keyClick(l.txtcodprov, Qt::Key_Return);
+        QCOMPARE(l.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        int tipo = 0;
+        elige("FrmBusAsi", QStringLiteral("P002"), &tipo);
+        l.txtcodprov->setText(QStringLiteral("P0"));  // two suppliers: the search opens
+        QTest::keyClick(l.txtcodprov, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(tipo, 3);
+        QCOMPARE(traspaso().busqueda_texto, QStringLiteral("P0"));
+        QCOMPARE(l.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(l.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
+        // F5 in the box opens the master instead of listing
+        contexto_menu().refrescar_al_volver = true;
+        elige("FrmPro", QStringLiteral("P001"));
+        QTest::keyClick(l.txtcodprov, Qt::Key_F5);
+        guion().verificar();
+        QVERIFY(!contexto_menu().refrescar_al_volver);
+        QCOMPARE(l.txtcodprov->text(), QStringLiteral("P001"));
+
+        FrmCompras f;
+        f.show();
+        elige("FrmBusAsi", QStringLiteral("P002"));
+        QTest::keyClick(f.txtcodprov, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
+        // a search left without a choice keeps the box as it was
+        elige("FrmBusAsi", QString());
+        QTest::keyClick(f.txtcodprov, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
+    }
+
     void lista_abre_compras() {
         OpcionesGuardarCompra op;
         DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-3"),
@@ -177,6 +238,19 @@ private slots:
         QCOMPARE(l.fpLista->rowCount(), 2);
         QCOMPARE(l.fpLista->item(1, 2)->text(), QStringLiteral("F-3"));
         QCOMPARE(l.fpLista->item(1, 11)->text(), QStringLiteral("No Registrado"));
+        // the listing rebuilt the hidden summary; F7 exports it with its total as a number
+        QCOMPARE(l.reporte().texto(1, 7), QStringLiteral("FC F-3"));
+        QTemporaryDir dir;
+        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        QTest::keyClick(&l, Qt::Key_F7);
+        guion().verificar();
+        const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});
+        QCOMPARE(archivos.size(), 1);
+        const auto celdas = celdas_xlsx(dir.filePath(archivos.first()));
+        QCOMPARE(celdas.value(QStringLiteral("A7")).valor, QStringLiteral("FC F-3"));
+        QCOMPARE(celdas.value(QStringLiteral("D8")).valor, QStringLiteral("Total General"));
+        QVERIFY(celdas.value(QStringLiteral("F8")).es_numero());
+        QCOMPARE(celdas.value(QStringLiteral("F8")).valor.toDouble(), numero_compras(QStringLiteral("SELECT total FROM enccompra WHERE numero = 'F-3'")));
         // "Compras" opens modally through the registry with the row's key and loads it
         bool cargado = false;
         QTimer::singleShot(0, [&] {

@@ -1,0 +1,83 @@
+#include "purchases/caja_proveedor.h"
+
+#include "core/contexto_menu.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace morvel {
+
+namespace {
+
+// Search kind of the supplier list in the search dialog.
+constexpr int kBusquedaProveedores = 3;
+
+class FiltroCajaProveedor : public QObject {
+public:
+    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente) : QObject(caja), caja_(caja), siguiente_(siguiente) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != caja_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        Traspaso& t = traspaso();
+        try {
+            if (e->type() == QEvent::KeyPress) {
+                t.busqueda_codigo.clear();
+                if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+                t.busqueda_texto = caja_->text();
+                const QString codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), caja_->text(), 1, 0);
+                if (!codigo.isEmpty()) {
+                    t.busqueda_codigo = codigo;
+                } else {
+                    t.busqueda_tipo = kBusquedaProveedores;
+                    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+                }
+                tomar(t.busqueda_codigo, true);
+                return true;
+            }
+            if (tecla != Qt::Key_F4 && tecla != Qt::Key_F5) return false;
+            t.busqueda_codigo.clear();
+            t.busqueda_valor2.clear();
+            if (tecla == Qt::Key_F4) {
+                t.busqueda_texto = caja_->text();
+                t.busqueda_tipo = kBusquedaProveedores;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+            } else {
+                contexto_menu().refrescar_al_volver = false;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmPro"));
+            }
+            if (!t.busqueda_codigo.isEmpty()) tomar(t.busqueda_codigo, false);
+            return true;
+        } catch (const std::exception& ex) {
+            mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
+            return true;
+        }
+    }
+
+private:
+    // The box takes the code (Enter empties it when nothing was chosen) and passes the focus on.
+    void tomar(const QString& codigo, bool siempre) {
+        if (!caja_ || (codigo.isEmpty() && !siempre)) return;
+        caja_->setText(codigo);
+        caja_->setFocus();
+        if (siguiente_) siguiente_->setFocus();
+        emit caja_->editingFinished();
+    }
+
+    QPointer<QLineEdit> caja_;
+    QPointer<QWidget> siguiente_;
+};
+
+}  // namespace
+
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente) {
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente));
+}
+
+}  // namespace morvel
