@@ -2,6 +2,7 @@
 
 #include "core/ui/formularios.h"
 #include "sales/frm_pago_directo.h"
+#include "sales/frm_sub_art.h"
 #include "sales/frm_ventas.h"
 
 namespace morvel {
@@ -10,6 +11,7 @@ void registrar_formularios_ventas()
 {
     registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
     registrar_formulario(QStringLiteral("FrmPagoDirecto"), [] { return new FrmPagoDirecto; });
+    registrar_formulario(QStringLiteral("FrmSubArt"), [] { return new FrmSubArt; });
 }
 
 }  // namespace morvel
