@@ -15,14 +15,7 @@ namespace morvel {
 
 QString texto_existencia_faltante(double existencia)
 {
-    QString t = QString::number(redondear(existencia, 2), 'f', 2);
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return formatear_numero(redondear(existencia, 2), QStringLiteral("0.##"));
 }
 
 FrmSubArt::FrmSubArt(QWidget* padre) : QDialog(padre)

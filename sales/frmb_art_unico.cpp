@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/controles.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,17 +41,9 @@ const QColor kRojo(255, 0, 0);
 
 QCheckBox* casilla(const QString& nombre, const QString& texto, QWidget* padre)
 {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
+    auto* c = control<QCheckBox>(padre, nombre);
+    c->setText(texto);
     return c;
-}
-
-QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
 }
 
 void guardar_casilla(const QString& clave, const QCheckBox* c)
@@ -95,9 +87,9 @@ FrmbArtUnico::FrmbArtUnico(QWidget* padre) : QDialog(padre)
     chkLot->hide();
     chkInactivo = casilla(QStringLiteral("chkInactivo"), QStringLiteral("Todos los Artículos"), this);
     chkInactivo->hide();
-    cmdAceptar = boton(QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"), this);
-    cmdSalir = boton(QStringLiteral("cmdSalir"), QStringLiteral("Salir"), this);
-    cmdArt = boton(QStringLiteral("cmdArt"), QStringLiteral("Artículos"), this);
+    cmdAceptar = boton_nombre(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    cmdArt = boton_nombre(this, QStringLiteral("cmdArt"), QStringLiteral("Artículos"));
     pFoto = new QLabel(this);
     pFoto->setObjectName(QStringLiteral("pFoto"));
     pFoto->setFixedSize(120, 120);
@@ -341,11 +333,8 @@ void FrmbArtUnico::mostrar_foto_articulo()
     Recordset& rs = sesion().rs_reporte;
     try {
         rs.abrir(QStringLiteral("SELECT foto FROM articulos WHERE codigo = ?"), {item->text(0)});
-        if (!rs.eof()) {
-            QPixmap p;
-            if (p.loadFromData(rs.campo(QStringLiteral("foto")).toByteArray()))
-                pFoto->setPixmap(p);
-        }
+        if (!rs.eof())
+            mostrar_foto_registro(rs, pFoto, item->text(0));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
