@@ -159,11 +159,12 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
                            : QStringLiteral("NULL AS mid_nro_lote, NULL AS mid_fecha_vcto, ")) +
                   QStringLiteral("MAX(a.referencias) AS referencias FROM ") + desde + QStringLiteral(" WHERE ") + articulo1 +
                   articulos_buscados + QStringLiteral(" AND al.tipo_alm <> 2");
-    if (!o.negativa)
+    const bool amplia = o.todos_movimientos.value_or(o.negativa);
+    if (!amplia)
         sql += QStringLiteral(" AND mi.mi_confirmado = ") + v_();
     if (!o.todos)
         sql += QStringLiteral(" AND a.inactivo = 0");
-    if (!o.negativa) {
+    if (!amplia) {
         if (o.ventas)
             sql += QStringLiteral(" AND u.venta = ") + v_() + QStringLiteral(" AND a.venta = ") + v_();
         else
@@ -172,6 +173,10 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
     if (o.sede > 0) {
         sql += QStringLiteral(" AND al.campus = ?");
         v << o.sede;
+    }
+    if (o.almacen > 0) {
+        sql += QStringLiteral(" AND dmi.mid_cod_alm = ?");
+        v << o.almacen;
     }
     sql += QStringLiteral(" GROUP BY dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, u.descripcion, "
                           "u.id_ubicacion");
@@ -192,7 +197,7 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
             s += QStringLiteral(" AND a.venta = ") + v_();
         return s;
     };
-    if (o.negativa)
+    if (o.negativa && !o.todos_movimientos)
         sql += QStringLiteral(" UNION ") + sin_almacen(QStringLiteral("articulos a"), v);
 
     auto leer = [&](const Recordset& rs, bool kit) {

@@ -22,6 +22,11 @@ struct OpcionesListado {
     QDate fecha;               // the stock date (today)
     bool precio_factor = false;       // the company prices by factor
     double presupuesto_monto = 0;     // the dollar value the factor prices multiply
+    // The stock listing of the sales finder, when set: whether unconfirmed movements count and the
+    // sale and purchase flags are ignored, whatever `negativa` says; `negativa` then only lists the
+    // groups not above zero, and no article without stock is listed besides the kits.
+    std::optional<bool> todos_movimientos;
+    int almacen = 0;                  // the stock listing: only this warehouse when above 0
 };
 
 struct FilaArticulo {
