@@ -7,6 +7,7 @@
 #include "core/secretos.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/rutinas/reportes.h"
 #include "finance/comprobantes_banco.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -407,6 +409,20 @@ private slots:
         d.cuenta = QStringLiteral("NO-HAY");
         QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
         QVERIFY(!imprimir_cheque_comprobante(vacio, d));
+
+        // on the document printer, once for each copy its settings ask for, each a job of its own
+        d.cuenta = QStringLiteral("B1");
+        QPrinter& impresora = impresora_actual();
+        const QString copia = carpeta_temporal() + QStringLiteral("/copias.pdf");
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(copia);
+        impresora.setCopyCount(3);
+        QCOMPARE(imprimir_cheque_comprobante(d), 3);
+        QCOMPARE(impresora.copyCount(), 3);
+        QVERIFY(ventas::texto_pdf(copia).contains(QStringLiteral("PROVEEDOR UNO")));
+        QCOMPARE(ventas::texto_pdf(copia).count(QStringLiteral("RECIBÍ CONFORME")), 1);
+        impresora.setCopyCount(1);
+        impresora.setOutputFileName(QString());
     }
 
     void descripciones_largas_del_comprobante()
