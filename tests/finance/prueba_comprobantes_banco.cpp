@@ -94,6 +94,17 @@ class PruebaComprobantesBanco : public QObject {
         traspaso() = Traspaso{};
     }
 
+    // The voucher form opened for a new voucher of account B1 (an income when `ingreso`).
+    static FrmIngEgr* abrir_egreso_nuevo(int ingreso)
+    {
+        traspaso().banco_desde_asiento = ingreso;
+        traspaso().pago_desde_asiento = 0;
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        contexto_menu().banco_movimiento = 0;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -667,12 +678,7 @@ private slots:
         Conexion& c = conexion();
         QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 301, 303).isEmpty());
         guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("301"), 50));
-        traspaso().banco_desde_asiento = 0;
-        traspaso().pago_desde_asiento = 0;
-        traspaso().banco_cuenta = QStringLiteral("B1");
-        contexto_menu().banco_movimiento = 0;
-        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
-        auto* f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        auto* f = abrir_egreso_nuevo(0);
         QVERIFY(f);
         f->show();
         auto salir = [&](const QString& numero) {
@@ -696,8 +702,7 @@ private slots:
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
         // an income voucher never checks the number
-        traspaso().banco_desde_asiento = 1;
-        f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        f = abrir_egreso_nuevo(1);
         f->show();
         f->cmbFp->setCurrentText(QStringLiteral("CH"));
         salir(QString());
@@ -714,12 +719,7 @@ private slots:
         sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (1, 'OPERATIVO')"));
         sql(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES "
                            "(10, 'VENTAS', 1), (11, 'ADMINISTRACION', 1), (12, 'SIN TIPO', NULL)"));
-        traspaso().banco_desde_asiento = 0;
-        traspaso().pago_desde_asiento = 0;
-        traspaso().banco_cuenta = QStringLiteral("B1");
-        contexto_menu().banco_movimiento = 0;
-        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
-        auto* f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        auto* f = abrir_egreso_nuevo(0);
         QVERIFY(f);
         // an empty first entry, then the typed cost centres by description
         QStringList textos;
