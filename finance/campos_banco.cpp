@@ -6,12 +6,15 @@
 #include "core/rutinas/numeros_control.h"
 
 #include "core/ui/controles.h"
+#include "core/ui/interfaz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace morvel {
 
@@ -59,6 +62,62 @@ void proponer_cheque(CamposMovimiento& c, bool con_ceros)
     const int libre = buscar_siguiente_cheque_libre(cuenta);
     if (libre > 0)
         c.txtNroDepCh->setText(con_ceros ? QStringLiteral("%1").arg(libre, 8, 10, QLatin1Char('0')) : QString::number(libre));
+}
+
+bool numero_cheque_aceptable(const CamposMovimiento& c)
+{
+    const QString forma = c.cmbFp->currentText().trimmed();
+    if (forma != QLatin1String("CH"))
+        return true;
+    const QString numero = c.txtNroDepCh->text().trimmed();
+    if (numero.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un número de movimiento"));
+        return false;
+    }
+    return !existe_cheque_registrado(numero, c.cmbBancoEID->currentText().trimmed(), forma);
+}
+
+namespace {
+
+// Watches the number box losing the focus to another control of the form (not to a box or
+// another window opening, nor to the form closing).
+class VigiaNumeroCheque : public QObject {
+public:
+    VigiaNumeroCheque(CamposMovimiento& c, std::function<bool()> es_nuevo)
+        : QObject(c.txtNroDepCh), c_(c), es_nuevo_(std::move(es_nuevo)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        switch (static_cast<QFocusEvent*>(e)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
+            break;
+        default:
+            return false;
+        }
+        QLineEdit* caja = c_.txtNroDepCh;
+        if (o != caja || !caja->window()->isVisible() || !es_nuevo_())
+            return false;
+        if (!numero_cheque_aceptable(c_))
+            QTimer::singleShot(0, caja, [caja] { caja->setFocus(Qt::OtherFocusReason); });
+        return false;
+    }
+
+private:
+    CamposMovimiento& c_;
+    std::function<bool()> es_nuevo_;
+};
+
+}  // namespace
+
+void vigilar_numero_cheque(CamposMovimiento& c, std::function<bool()> es_nuevo)
+{
+    c.txtNroDepCh->installEventFilter(new VigiaNumeroCheque(c, std::move(es_nuevo)));
 }
 
 void llenar_listas_movimiento(CamposMovimiento& c)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -31,6 +33,13 @@ void crear_campos_movimiento(QWidget* formulario, CamposMovimiento& c, bool con_
 // With payment form "CH", an empty movement number and a paying account chosen, proposes that
 // account's lowest free cheque: plain digits, or eight digits with leading zeros (`con_ceros`).
 void proponer_cheque(CamposMovimiento& c, bool con_ceros);
+// The check of a cheque's number: with payment form "CH", an empty number shows "Debe especificar
+// un número de movimiento" and a number the paying account has already issued shows the
+// existing movement (existe_cheque_registrado); false in both cases. Other forms pass.
+bool numero_cheque_aceptable(const CamposMovimiento& c);
+// Runs that check whenever the user leaves txtNroDepCh while `es_nuevo` answers true (a new
+// expense movement), and puts the focus back on the box when it fails.
+void vigilar_numero_cheque(CamposMovimiento& c, std::function<bool()> es_nuevo);
 // Fills both account pairs and the works list (database errors reach the caller).
 void llenar_listas_movimiento(CamposMovimiento& c);
 

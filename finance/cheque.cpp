@@ -253,15 +253,22 @@ bool imprimir_cheque_comprobante(QPagedPaintDevice& destino, const DatosCheque& 
     return true;
 }
 
-bool imprimir_cheque_comprobante(const DatosCheque& d)
+int imprimir_cheque_comprobante(const DatosCheque& d)
 {
+    // Each copy is a print job of its own, read and painted afresh; the printer is told one copy
+    // per job so that a printer able to copy by itself does not multiply them.
+    QPrinter& impresora = impresora_actual();
+    const int copias = std::max(1, impresora.copyCount());
+    impresora.setCopyCount(1);
+    int impresas = 0;
     try {
-        imprimir_cheque_comprobante(impresora_actual(), d);
-        return true;
+        while (impresas < copias && imprimir_cheque_comprobante(impresora, d))
+            ++impresas;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QStringLiteral("No se pudo imprimir el cheque; el movimiento quedó guardado"), e.mensaje());
-        return false;
     }
+    impresora.setCopyCount(copias);
+    return impresas;
 }
 
 }  // namespace morvel

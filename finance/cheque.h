@@ -28,9 +28,10 @@ struct DatosCheque {
 // painted, when the account has no layout row. Throws ErrorBD on a database failure.
 bool imprimir_cheque_comprobante(QPagedPaintDevice& destino, const DatosCheque& d);
 
-// Prints on the printer chosen for documents (impresora_actual()); a failure is reported in the
-// warning box and gives false (the movement stays saved).
-bool imprimir_cheque_comprobante(const DatosCheque& d);
+// Prints on the printer chosen for documents (impresora_actual()) once for every copy its
+// settings ask for, each copy a job of its own; gives the copies printed. A failure is reported
+// in the warning box and ends the copies (the movement stays saved).
+int imprimir_cheque_comprobante(const DatosCheque& d);
 
 // The lines of a long description as the voucher wraps it (at most 45 characters each, broken
 // at the last blank).

@@ -727,4 +727,15 @@ std::vector<ChequeLibro> listar_cheques(Conexion& c, const QString& cuenta, bool
     return r;
 }
 
+std::vector<CentroCostoLinea> listar_centros_costo_lineas(Conexion& c)
+{
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT cc.cc_id, cc.descripcion FROM centro_costo cc "
+                               "INNER JOIN tipo_centro_costo t ON t.tcc_id = cc.tcc_id ORDER BY cc.descripcion"));
+    std::vector<CentroCostoLinea> r;
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({a_entero(rs.campo(QStringLiteral("cc_id"))), rs.texto(QStringLiteral("descripcion"))});
+    return r;
+}
+
 }  // namespace morvel

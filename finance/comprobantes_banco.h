@@ -171,4 +171,12 @@ std::vector<ChequeLibro> listar_cheques(Conexion& c, const QString& cuenta, bool
 // Marks the cheque of the account used (inside the caller's unit of work).
 void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& numero);
 
+// The cost centres a voucher line may carry: those that belong to a cost-centre type, ordered
+// by description.
+struct CentroCostoLinea {
+    int id = 0;
+    QString descripcion;
+};
+std::vector<CentroCostoLinea> listar_centros_costo_lineas(Conexion& c);
+
 }  // namespace morvel

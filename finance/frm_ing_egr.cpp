@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/bancos.h"
+#include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
@@ -108,6 +109,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     txtCodigo = control<QLineEdit>(this, QStringLiteral("txtCodigo"));
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
     txtDebe = control<QLineEdit>(this, QStringLiteral("txtDebe"));
+    cmbCC = control<QComboBox>(this, QStringLiteral("cmbCC"));
     cmdaddl = boton_nombre(this, QStringLiteral("cmdaddl"), QStringLiteral("+"));
     Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
     Lista->setRootIsDecorated(false);
@@ -156,6 +158,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     linea->addWidget(txtCodigo);
     linea->addWidget(txtDescrip, 2);
     linea->addWidget(txtDebe);
+    linea->addWidget(cmbCC, 1);
     linea->addWidget(cmdaddl);
     auto* pie = new QHBoxLayout;
     pie->addWidget(lblid);
@@ -174,6 +177,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
         if (!ingreso_ && cargado_)
             proponer_cheque(*this, false);
     });
+    vigilar_numero_cheque(*this, [this] { return cargado_ && id_mov_ == 0 && !ingreso_; });
     connect(cmdaddl, &QPushButton::clicked, this, &FrmIngEgr::agregar_desde_campos);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (!item || id_mov_ != 0)
@@ -181,6 +185,8 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
         txtCodigo->setText(item->text(ColCuenta));
         txtDescrip->setText(item->text(ColConcepto));
         txtDebe->setText(item->text(ColMonto));
+        if (!item->text(ColCentro).isEmpty())
+            cmbCC->setCurrentIndex(std::max(0, cmbCC->findText(item->text(ColCentro))));
         delete item;
         recalcular_total();
     });
@@ -201,6 +207,7 @@ void FrmIngEgr::cargar()
     cerrar_recordsets_formulario();
     try {
         llenar_listas_movimiento(*this);
+        combo_cc();
         ingreso_ = t.banco_desde_asiento != 0;
         setWindowTitle((ingreso_ ? QStringLiteral("Ingreso a cuenta ") : QStringLiteral("Egreso de cuenta ")) + t.banco_cuenta);
         Label1->setVisible(!ingreso_);
@@ -216,7 +223,8 @@ void FrmIngEgr::cargar()
             for (std::size_t i = 0; i + 1 < m.retenciones_documento.size(); ++i) {
                 const QVariantMap& r = m.retenciones_documento[i];
                 agregar_linea(r.value(QStringLiteral("cuenta")).toString(), r.value(QStringLiteral("descripcion")).toString(),
-                              a_numero(r.value(QStringLiteral("monto"))));
+                              a_numero(r.value(QStringLiteral("monto"))), {}, {}, {},
+                              r.value(QStringLiteral("centro_costo")));
                 if (r.contains(QStringLiteral("documento")))
                     documento_origen_numero_ = r.value(QStringLiteral("documento")).toString();
                 if (r.contains(QStringLiteral("tipo_documento")))
@@ -231,7 +239,7 @@ void FrmIngEgr::cargar()
 }
 
 void FrmIngEgr::agregar_linea(const QString& cuenta, const QString& descripcion, double monto, const QString& tipo_doc,
-                              const QString& numero, const QString& codprov)
+                              const QString& numero, const QString& codprov, const QVariant& centro_costo)
 {
     auto* item = new QTreeWidgetItem(Lista);
     item->setText(ColCuenta, cuenta);
@@ -241,6 +249,12 @@ void FrmIngEgr::agregar_linea(const QString& cuenta, const QString& descripcion,
     item->setText(ColTd, tipo_doc);
     item->setText(ColNumero, numero);
     item->setText(ColProv, codprov);
+    const int id_cc = a_entero(centro_costo);
+    if (id_cc > 0) {
+        const int i = cmbCC->findData(id_cc);
+        item->setText(ColCentro, i > 0 ? cmbCC->itemText(i) : buscar_descripcion_centro_costo(id_cc));
+        item->setData(ColCentro, Qt::UserRole, id_cc);
+    }
     recalcular_total();
 }
 
@@ -255,10 +269,24 @@ void FrmIngEgr::agregar_desde_campos()
         mostrar_advertencia(QStringLiteral("Debe especificar un monto"));
         return;
     }
-    agregar_linea(txtCodigo->text().trimmed(), txtDescrip->text(), monto);
+    agregar_linea(txtCodigo->text().trimmed(), txtDescrip->text(), monto, {}, {}, {}, cmbCC->currentData());
     txtCodigo->clear();
     txtDescrip->clear();
     txtDebe->clear();
+    cmbCC->setCurrentIndex(0);
+}
+
+void FrmIngEgr::combo_cc()
+{
+    cmbCC->clear();
+    cmbCC->addItem(QString());
+    try {
+        for (const CentroCostoLinea& cc : listar_centros_costo_lineas(conexion()))
+            cmbCC->addItem(cc.descripcion, cc.id);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    cmbCC->setCurrentIndex(0);
 }
 
 void FrmIngEgr::recalcular_total()
@@ -300,6 +328,9 @@ Comprobante FrmIngEgr::comprobante() const
         l.tipo_doc = item->text(ColTd);
         l.numero = item->text(ColNumero);
         l.codprov = item->text(ColProv);
+        const int id_cc = item->data(ColCentro, Qt::UserRole).toInt();
+        if (id_cc > 0)
+            l.id_cc = id_cc;
         v.lineas.push_back(l);
     }
     return v;
@@ -435,7 +466,7 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
     documento_origen_numero_ = v.nro_nc;
     Lista->clear();
     for (const LineaComprobante& l : v.lineas)
-        agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov);
+        agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov, l.id_cc);
     lblid->setText(QStringLiteral("Id Movimiento ") + QString::number(id_mov));
 }
 

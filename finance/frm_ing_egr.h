@@ -29,6 +29,7 @@ public:
 
     QLabel *Label1, *Label2, *Label8, *Label11, *lblid;
     QLineEdit *txtCodigo, *txtDescrip, *txtDebe;
+    QComboBox* cmbCC;  // the line's cost centre: an empty first entry, then the ids as item data
     QPushButton* cmdaddl;
     QTreeWidget* Lista;
     QToolBar* Toolbar1;
@@ -50,8 +51,10 @@ public:
     bool ingreso() const { return ingreso_; }
     // The voucher as the form holds it.
     Comprobante comprobante() const;
+    // Fills cmbCC with the cost centres (an empty first entry, selected).
+    void combo_cc();
     void agregar_linea(const QString& cuenta, const QString& descripcion, double monto, const QString& tipo_doc = {},
-                       const QString& numero = {}, const QString& codprov = {});
+                       const QString& numero = {}, const QString& codprov = {}, const QVariant& centro_costo = {});
 
 private:
     void cargar();

@@ -126,6 +126,7 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
         if (cargado_)
             proponer_cheque(*this, true);
     });
+    vigilar_numero_cheque(*this, [this] { return cargado_ && id_egreso_ == 0; });
     connect(chkDiferido, &QCheckBox::clicked, this, [this](bool m) {
         if (m)
             ChkDifIng->setChecked(false);

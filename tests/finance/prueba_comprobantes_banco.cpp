@@ -7,6 +7,7 @@
 #include "core/secretos.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/rutinas/reportes.h"
 #include "finance/comprobantes_banco.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
@@ -26,9 +27,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -89,6 +92,17 @@ class PruebaComprobantesBanco : public QObject {
         e.empresa_porc_igtf = 3;
         sesion().usuario_nombre = QStringLiteral("tesorero");
         traspaso() = Traspaso{};
+    }
+
+    // The voucher form opened for a new voucher of account B1 (an income when `ingreso`).
+    static FrmIngEgr* abrir_egreso_nuevo(int ingreso)
+    {
+        traspaso().banco_desde_asiento = ingreso;
+        traspaso().pago_desde_asiento = 0;
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        contexto_menu().banco_movimiento = 0;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
     }
 
 private slots:
@@ -406,6 +420,20 @@ private slots:
         d.cuenta = QStringLiteral("NO-HAY");
         QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
         QVERIFY(!imprimir_cheque_comprobante(vacio, d));
+
+        // on the document printer, once for each copy its settings ask for, each a job of its own
+        d.cuenta = QStringLiteral("B1");
+        QPrinter& impresora = impresora_actual();
+        const QString copia = carpeta_temporal() + QStringLiteral("/copias.pdf");
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(copia);
+        impresora.setCopyCount(3);
+        QCOMPARE(imprimir_cheque_comprobante(d), 3);
+        QCOMPARE(impresora.copyCount(), 3);
+        QVERIFY(ventas::texto_pdf(copia).contains(QStringLiteral("PROVEEDOR UNO")));
+        QCOMPARE(ventas::texto_pdf(copia).count(QStringLiteral("RECIBÍ CONFORME")), 1);
+        impresora.setCopyCount(1);
+        impresora.setOutputFileName(QString());
     }
 
     void descripciones_largas_del_comprobante()
@@ -642,6 +670,101 @@ private slots:
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         traspaso().pago_desde_asiento = 0;
         contexto_menu().banco_movimiento = 0;
+    }
+
+    void numero_de_cheque_al_salir_de_su_caja()
+    {
+        registrar_formularios_bancos();
+        Conexion& c = conexion();
+        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 301, 303).isEmpty());
+        guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("301"), 50));
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        f->show();
+        auto salir = [&](const QString& numero) {
+            f->txtNroDepCh->setText(numero);
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(f->txtNroDepCh, &e);
+        };
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("302"));
+        salir(QStringLiteral("302"));  // free: no box
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un número de movimiento"));
+        salir(QString());
+        guion().esperar_mensaje(QStringLiteral("Ya existe un cheque de número 301"));
+        salir(QStringLiteral("301"));
+        // the same number on another account, and other payment forms, pass
+        f->cmbBancoE->setCurrentIndex(f->cmbBancoEID->findText(QStringLiteral("B2")));
+        salir(QStringLiteral("301"));
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        salir(QString());
+        QCOMPARE(guion().cajas().size(), 2);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an income voucher never checks the number
+        f = abrir_egreso_nuevo(1);
+        f->show();
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        salir(QString());
+        QCOMPARE(guion().cajas().size(), 2);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
+    }
+
+    void centros_de_costo_de_los_renglones()
+    {
+        registrar_formularios_bancos();
+        vaciar({QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
+        sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (1, 'OPERATIVO')"));
+        sql(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES "
+                           "(10, 'VENTAS', 1), (11, 'ADMINISTRACION', 1), (12, 'SIN TIPO', NULL)"));
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        // an empty first entry, then the typed cost centres by description
+        QStringList textos;
+        for (int i = 0; i < f->cmbCC->count(); ++i)
+            textos << f->cmbCC->itemText(i);
+        QCOMPARE(textos, (QStringList{QString(), QStringLiteral("ADMINISTRACION"), QStringLiteral("VENTAS")}));
+        QCOMPARE(f->cmbCC->currentIndex(), 0);
+
+        // a typed line takes the chosen cost centre; the entry goes back to the empty one
+        auto escribir = [&](const QString& cuenta, const QString& monto, int centro) {
+            f->txtCodigo->setText(cuenta);
+            f->txtDescrip->setText(QStringLiteral("gasto"));
+            f->txtDebe->setText(monto);
+            f->cmbCC->setCurrentIndex(centro);
+            f->cmdaddl->click();
+        };
+        escribir(QStringLiteral("5.1.01"), QStringLiteral("40"), 2);
+        escribir(QStringLiteral("5.1.02"), QStringLiteral("60"), 0);
+        QCOMPARE(f->cmbCC->currentIndex(), 0);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(9), QStringLiteral("VENTAS"));
+        Comprobante v = f->comprobante();
+        QCOMPARE(v.lineas[0].id_cc.toInt(), 10);
+        QVERIFY(v.lineas[1].id_cc.isNull());
+        // taken back for editing, the line shows its cost centre
+        emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
+        QCOMPARE(f->cmbCC->currentText(), QStringLiteral("VENTAS"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // stored with the voucher and shown again when it is opened
+        Comprobante w = egreso(QStringLiteral("DP"), QStringLiteral("90"), 0);
+        w.lineas = v.lineas;
+        const int id = guardar_comprobante(conexion(), w).id_mov;
+        QCOMPARE(valor(QStringLiteral("SELECT id_cc FROM ren_cxp WHERE id_mov = ? AND cc_mov = '5.1.01'"), {id}).toInt(), 10);
+        QVERIFY(valor(QStringLiteral("SELECT id_cc FROM ren_cxp WHERE id_mov = ? AND cc_mov = '5.1.02'"), {id}).isNull());
+        traspaso().pago_desde_asiento = 1;
+        contexto_menu().banco_movimiento = id;
+        f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(9), QStringLiteral("VENTAS"));
+        QVERIFY(f->Lista->topLevelItem(1)->text(9).isEmpty());
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().pago_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
+        contexto_menu().banco_movimiento = 0;
+        vaciar({QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
     }
 
     void series_de_chequeras()
