@@ -260,6 +260,16 @@ void FrmCompras::construir() {
     connect(Generar_NC, &QAction::triggered, this, [this] { generar_nota(true); });
     connect(Generar_ND, &QAction::triggered, this, [this] { generar_nota(false); });
     connect(Cerrar_Documento, &QAction::triggered, this, &FrmCompras::cerrar_documento);
+    // The conversion's drop-down: into a fiscal purchase series or into a delivery note.
+    auto* menu_cerrar = new QMenu(this);
+    for (const bool nota : {false, true}) {
+        QAction* a = menu_cerrar->addAction(nota ? QStringLiteral("Nota de Entrega") : QStringLiteral("En Oficial"));
+        connect(a, &QAction::triggered, this, [this, nota] {
+            contexto_menu().compra_genera_nota = nota;
+            cerrar_documento();
+        });
+    }
+    Cerrar_Documento->setMenu(menu_cerrar);
     connect(Salir, &QAction::triggered, this, &QWidget::close);
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QMenu>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -148,6 +149,18 @@ private slots:
             QCOMPARE(traspaso().documento_tipo, QStringLiteral("OC"));
             QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
             QCOMPARE(contexto_menu().modo_consulta, short(0));
+            // the drop-down names the target: a delivery note or a fiscal purchase series
+            QVERIFY(f.Cerrar_Documento->menu());
+            const QList<QAction*> destinos = f.Cerrar_Documento->menu()->actions();
+            QCOMPARE(destinos.size(), 2);
+            QCOMPARE(destinos.at(1)->text(), QStringLiteral("Nota de Entrega"));
+            contexto_menu().compra_genera_nota = false;
+            guion().esperar_mensaje(QStringLiteral("no está disponible"));
+            destinos.at(1)->trigger();
+            QVERIFY(contexto_menu().compra_genera_nota);
+            guion().esperar_mensaje(QStringLiteral("no está disponible"));
+            destinos.at(0)->trigger();
+            QVERIFY(!contexto_menu().compra_genera_nota);
         }
         FiltrosComprasDiarias filtros;
         filtros.desde = filtros.hasta = kDiaCompra;
