@@ -176,19 +176,7 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
         h.modificar_estilo(6, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
     rs.cerrar();
-    agregar_fila_hoja(h);
-    const int fila = h.filas();
-    h.escribir_texto(4, fila, QStringLiteral("Total General"));
-    h.unir(4, fila, 2, 1);
-    h.modificar_estilo(4, fila, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
-    h.escribir_texto(6, fila, formatear_numero(cm.total_reporte, mascara));
-    h.modificar_estilo(6, fila, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
+    escribir_total_general_reporte(h, 4, 2, 6, formatear_numero(cm.total_reporte, mascara));
     bloquear_hoja_reporte(h);
     return cm.total_reporte;
 }

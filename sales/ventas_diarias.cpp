@@ -209,19 +209,7 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
         h.modificar_estilo(8, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
     rs.cerrar();
-    agregar_fila_hoja(h);
-    const int fila = h.filas();
-    h.escribir_texto(5, fila, QStringLiteral("Total General"));
-    h.unir(5, fila, 2, 1);
-    h.modificar_estilo(5, fila, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
-    h.escribir_texto(8, fila, formatear_numero(cm.total_reporte, mascara));
-    h.modificar_estilo(8, fila, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
+    escribir_total_general_reporte(h, 5, 2, 8, formatear_numero(cm.total_reporte, mascara));
     bloquear_hoja_reporte(h);
     return cm.total_reporte;
 }

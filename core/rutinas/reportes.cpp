@@ -82,6 +82,21 @@ void agregar_fila_hoja(Hoja& g) {
     g.set_celda_actual(std::max(1, g.columna_actual()), g.filas());
 }
 
+void escribir_total_general_reporte(Hoja& g, int columna_etiqueta, int ancho_etiqueta, int columna_monto,
+                                    const QString& monto) {
+    agregar_fila_hoja(g);
+    const int fila = g.filas();
+    const auto total = [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    };
+    g.escribir_texto(columna_etiqueta, fila, QStringLiteral("Total General"));
+    g.unir(columna_etiqueta, fila, ancho_etiqueta, 1);
+    g.modificar_estilo(columna_etiqueta, fila, total);
+    g.escribir_texto(columna_monto, fila, monto);
+    g.modificar_estilo(columna_monto, fila, total);
+}
+
 void bloquear_hoja_reporte(Hoja& g) {
     // Each run of cells of a row that share a style gets the locked style at once.
     for (int f = 1; f <= g.filas(); ++f) {
