@@ -6,6 +6,7 @@
 #include "config/esquema_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -84,6 +85,25 @@ int agregar_codigos_menu(Conexion& c) {
 
 namespace morvel {
 
+namespace {
+
+// MariaDB only: the tables the triggers watch exist but a trigger is missing after the start-up
+// upgrade, which creates them, so the database user may not create triggers.
+bool faltan_disparadores(Conexion& c) {
+    if (c.es_sqlite() || (disparadores_saldos_presentes(c) && indice_texto_articulos_presente(c))) return false;
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND "
+                                   "TABLE_NAME IN ('articulos', 'articulos_texto', 'det_mov_inv', 'enc_mov_inv', "
+                                   "'saldo_inv_periodo')"));
+        return rs.campo(0).toInt() == 5;
+    } catch (const ErrorBD&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 QString texto_conexion_perdida(const QString& paso, const QString& error) {
     return QStringLiteral("Se perdió la conexión con la base de datos mientras se actualizaba la empresa") +
            (paso.isEmpty() ? QString() : QStringLiteral(" (paso %1)").arg(paso)) + QStringLiteral(": ") + error +
@@ -102,7 +122,15 @@ bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto
     monedas::preparar_esquema_monedas(c);
     agregar_codigos_menu(c);
     cargar_ajustes_empresa(c);
+    if (faltan_disparadores(c)) mostrar_informacion(texto_sin_disparadores());
     return true;
+}
+
+QString texto_sin_disparadores() {
+    return QStringLiteral("El usuario de la base de datos no tiene permiso para crear disparadores (TRIGGER) en esta "
+                          "empresa: las cifras son correctas, pero las existencias a una fecha y la búsqueda de artículos "
+                          "serán más lentas.\rPida al administrador de la base de datos el permiso TRIGGER sobre esta base "
+                          "de datos y entre de nuevo a la empresa.");
 }
 
 }  // namespace morvel

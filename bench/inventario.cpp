@@ -21,6 +21,7 @@
 #include "inventory/movimientos.h"
 #include "inventory/saldos_inventario.h"
 #include "masters/busqueda_articulos.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -294,7 +295,15 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                     banco::medir_ms([&] { filas = listar_articulos(o).size(); }));
     banco::imprimir(nombre, "  SELECT simple de los mismos artículos",
                     banco::medir_ms([&] { contar_filas(c, simple, {patron2, patron2, patron2, patron2, o.texto}); }));
-    std::printf("%-8s (%zu filas, total %.0f)\n", nombre, filas, total);
+    QString unico;
+    banco::imprimir(nombre, "búsqueda rápida de código (un artículo)",
+                    banco::medir_ms([&] { unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), o.texto, 1, 0); }));
+    banco::imprimir(nombre, "  SELECT simple de los mismos artículos", banco::medir_ms([&] {
+                        contar_filas(c, QStringLiteral("SELECT a.codigo FROM articulos a WHERE (a.codigo LIKE ? OR a.descripcion LIKE ? OR "
+                                                       "a.caracteristica LIKE ? OR a.codigo_barra = ?) AND a.inactivo = 0"),
+                                     {patron2, patron2, patron2, o.texto});
+                    }));
+    std::printf("%-8s (%zu filas, total %.0f, código %s)\n", nombre, filas, total, qPrintable(unico));
     fijar_reloj(std::nullopt);
 }
 

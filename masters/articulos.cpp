@@ -14,6 +14,7 @@
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
@@ -858,8 +859,12 @@ std::vector<ArticuloRapido> buscar_articulos_rapido(const QString& texto)
     std::vector<ArticuloRapido> l;
     Recordset rs;
     const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
-    rs.abrir(QStringLiteral("SELECT descripcion, codigo FROM articulos WHERE codigo LIKE ? OR descripcion LIKE ?"),
-             {patron, patron});
+    QVariantList v;
+    const QString articulos = origen_busqueda_articulos(conexion(), texto, false, v);
+    v << patron << patron;
+    rs.abrir(QStringLiteral("SELECT a.descripcion, a.codigo FROM ") + articulos +
+                 QStringLiteral(" WHERE a.codigo LIKE ? OR a.descripcion LIKE ?"),
+             v);
     for (; !rs.eof(); rs.siguiente())
         l.push_back({rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("codigo"))});
     return l;

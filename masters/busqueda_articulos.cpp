@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -85,13 +86,15 @@ void listar_articulos(const OpcionesListado& o, const ReceptorFila& fila)
     // The values are bound in the order of their "?": the stock condition comes first.
     QVariantList v;
     const QString existencia = condicion_existencia(o.fecha, o.sede, v);
+    const QString articulos = origen_busqueda_articulos(conexion(), o.texto, true, v);
     const QString articulo = condicion_articulo(o.texto, v);
     QString sql = QStringLiteral(
                       "SELECT a.codigo, a.descripcion, p.pre_des, a.marca, a.directo, a.indirecto, a.precio, "
                       "a.referencias, a.sel_precio, a.factor, a.factor2, a.factor3, a.factor4, "
                       "(SELECT SUM(mi.mi_tipo_mov * dmi.mid_cantidad) FROM ") +
                   kLineas + QStringLiteral(" WHERE dmi.mid_cod_art = a.codigo AND ") + existencia +
-                  QStringLiteral(") AS existencia FROM articulos a LEFT JOIN presentacion p ON a.cod_pre = p.pre_id WHERE ") +
+                  QStringLiteral(") AS existencia FROM ") + articulos +
+                  QStringLiteral(" LEFT JOIN presentacion p ON a.cod_pre = p.pre_id WHERE ") +
                   articulo;
     if (!o.todos)
         sql += QStringLiteral(" AND a.inactivo = 0");
@@ -137,21 +140,25 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
 {
     const QString total = QStringLiteral("SUM(mi.mi_tipo_mov * dmi.mid_cantidad)");
     QVariantList v;
-    const QString articulo1 = condicion_articulo(o.texto, v);
     // The matching articles are found first and their lines read through the articles' index:
     // a planner left to itself reads every movement line of the company. SQLite is led there by
     // the codes asked for as a list; MariaDB, whose planner may still start from the headers, is
     // told the order of the first join.
+    // The values are bound in the order of their "?" in the statement.
     const bool mysql = !conexion().es_sqlite();
-    QString articulos_buscados;
-    if (!mysql)
-        articulos_buscados = QStringLiteral(" AND dmi.mid_cod_art IN (SELECT a2.codigo FROM articulos a2 WHERE ") +
-                             condicion_articulo(o.texto, v, QStringLiteral("a2")) + QLatin1Char(')');
     const QString desde =
-        mysql ? QStringLiteral("articulos a STRAIGHT_JOIN det_mov_inv dmi ON dmi.mid_cod_art = a.codigo INNER JOIN enc_mov_inv mi "
+        mysql ? origen_busqueda_articulos(conexion(), o.texto, true, v) +
+                    QStringLiteral(" STRAIGHT_JOIN det_mov_inv dmi ON dmi.mid_cod_art = a.codigo INNER JOIN enc_mov_inv mi "
                                "ON mi.mi_id = dmi.mid_id_mov AND mi.mi_cod_alm = dmi.mid_cod_alm AND mi.mi_tipo_mov = dmi.mid_tipo_mov "
                                "INNER JOIN ubicacion u ON u.id_ubicacion = dmi.mid_id_ubicacion INNER JOIN alm_art al ON al.id_alm = mi.mi_cod_alm")
               : kLineas + QStringLiteral(" INNER JOIN articulos a ON a.codigo = dmi.mid_cod_art");
+    const QString articulo1 = condicion_articulo(o.texto, v);
+    QString articulos_buscados;
+    if (!mysql) {
+        articulos_buscados = QStringLiteral(" AND dmi.mid_cod_art IN (SELECT a2.codigo FROM ") +
+                             origen_busqueda_articulos(conexion(), o.texto, true, v, QStringLiteral("a2"));
+        articulos_buscados += QStringLiteral(" WHERE ") + condicion_articulo(o.texto, v, QStringLiteral("a2")) + QLatin1Char(')');
+    }
     QString sql = QStringLiteral("SELECT ") + total +
                   QStringLiteral(" AS total, dmi.mid_cod_alm, al.desc_alm, a.codigo, a.descripcion, "
                                  "u.descripcion AS ubicacion, u.id_ubicacion, ") +

@@ -65,6 +65,14 @@ const ColumnaAgregada agregadas[] = {
 };
 
 const TablaAgregada tablas[] = {
+    {"articulos_texto",
+     "CREATE TABLE IF NOT EXISTS `articulos_texto` (\n"
+     "  `codigo` varchar(30) NOT NULL,\n"
+     "  `texto` varchar(1000) NOT NULL DEFAULT '',\n"
+     "  PRIMARY KEY (`codigo`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the article searches look for a text inside the code, description, characteristic and references of 100,000 "
+     "articles: scanning this narrow copy, kept by triggers, is several times faster than reading every article row"},
     {"formato_zebra",
      "CREATE TABLE IF NOT EXISTS `formato_zebra` (\n"
      "  `idz` int(11) NOT NULL AUTO_INCREMENT,\n"
@@ -194,6 +202,7 @@ void completar_estructura_agregada(Conexion& c)
     }
     crear_indices_agregados(c);
     crear_disparadores_saldos(c);
+    crear_indice_texto_articulos(c);
     declarar_defectos_implicitos(c);
 }
 

@@ -92,20 +92,31 @@ const Disparador disparadores[] = {
 
 }  // namespace
 
-bool disparadores_saldos_presentes(Conexion& c) {
-    QStringList nombres;
-    for (const auto& d : disparadores) nombres << QStringLiteral("'%1'").arg(QLatin1String(d.nombre));
+namespace {
+
+// True when every trigger named exists in the database.
+bool disparadores_presentes(Conexion& c, const QStringList& nombres) {
+    QStringList citados;
+    for (const QString& n : nombres) citados << QLatin1Char('\'') + n + QLatin1Char('\'');
     const QString sql = c.es_sqlite()
                             ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (%1)")
                             : QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
                                              "AND TRIGGER_NAME IN (%1)");
     try {
         Recordset rs;
-        rs.abrir(c, sql.arg(nombres.join(QStringLiteral(", "))));
-        return !rs.eof() && rs.campo(0).toInt() == static_cast<int>(std::size(disparadores));
+        rs.abrir(c, sql.arg(citados.join(QStringLiteral(", "))));
+        return !rs.eof() && rs.campo(0).toInt() == nombres.size();
     } catch (const ErrorBD&) {
         return false;
     }
+}
+
+}  // namespace
+
+bool disparadores_saldos_presentes(Conexion& c) {
+    QStringList nombres;
+    for (const auto& d : disparadores) nombres << QLatin1String(d.nombre);
+    return disparadores_presentes(c, nombres);
 }
 
 void crear_disparadores_saldos(Conexion& c) {
@@ -124,6 +135,70 @@ void crear_disparadores_saldos(Conexion& c) {
             c.intentar(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW %4")
                            .arg(QLatin1String(d.nombre), QLatin1String(d.evento), QLatin1String(d.tabla), borrar));
         }
+    }
+}
+
+namespace {
+
+// The searched text of an article in articulos_texto: its code, description, characteristic and
+// references, one blank apart, as the triggers write it (`f` is NEW, or the table's alias).
+QString texto_articulo_sqlite(const QString& f) {
+    return QStringLiteral("%1.codigo || ' ' || COALESCE(%1.descripcion, '') || ' ' || COALESCE(%1.caracteristica, '') || ' ' || "
+                          "COALESCE(%1.referencias, '')")
+        .arg(f);
+}
+
+QString texto_articulo_mysql(const QString& f) {
+    return QStringLiteral("LEFT(CONCAT_WS(' ', %1.codigo, %1.descripcion, %1.caracteristica, %1.referencias), 1000)").arg(f);
+}
+
+const char* const disparadores_texto[] = {"tr_articulos_texto_ai", "tr_articulos_texto_au", "tr_articulos_texto_ad"};
+
+}  // namespace
+
+bool indice_texto_articulos_presente(Conexion& c) {
+    QStringList nombres;
+    for (const char* n : disparadores_texto) nombres << QLatin1String(n);
+    return disparadores_presentes(c, nombres);
+}
+
+void crear_indice_texto_articulos(Conexion& c) {
+    if (indice_texto_articulos_presente(c)) return;
+    const bool lite = c.es_sqlite();
+    const QString nuevo = lite ? texto_articulo_sqlite(QStringLiteral("NEW")) : texto_articulo_mysql(QStringLiteral("NEW"));
+    const QString poner = (lite ? QStringLiteral("INSERT OR REPLACE") : QStringLiteral("REPLACE")) +
+                          QStringLiteral(" INTO articulos_texto (codigo, texto) VALUES (NEW.codigo, %1)").arg(nuevo);
+    const QString quitar_viejo = QStringLiteral("DELETE FROM articulos_texto WHERE codigo = OLD.codigo");
+    if (lite) {
+        c.intentar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS tr_articulos_texto_ai AFTER INSERT ON articulos "
+                                  "FOR EACH ROW BEGIN %1; END").arg(poner));
+        c.intentar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS tr_articulos_texto_au AFTER UPDATE OF codigo, descripcion, "
+                                  "caracteristica, referencias ON articulos FOR EACH ROW BEGIN %1; %2; END")
+                       .arg(quitar_viejo, poner));
+        c.intentar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS tr_articulos_texto_ad AFTER DELETE ON articulos "
+                                  "FOR EACH ROW BEGIN %1; END").arg(quitar_viejo));
+    } else {
+        for (const char* n : disparadores_texto) c.intentar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(n)));
+        c.intentar(QStringLiteral("CREATE TRIGGER tr_articulos_texto_ai AFTER INSERT ON articulos FOR EACH ROW %1").arg(poner));
+        // Only a change of the searched columns rewrites the row (the stock and prices change often).
+        c.intentar(QStringLiteral("CREATE TRIGGER tr_articulos_texto_au AFTER UPDATE ON articulos FOR EACH ROW "
+                                  "IF NOT (OLD.codigo <=> NEW.codigo AND OLD.descripcion <=> NEW.descripcion AND "
+                                  "OLD.caracteristica <=> NEW.caracteristica AND OLD.referencias <=> NEW.referencias) THEN "
+                                  "BEGIN %1; %2; END; END IF")
+                       .arg(quitar_viejo, poner));
+        c.intentar(QStringLiteral("CREATE TRIGGER tr_articulos_texto_ad AFTER DELETE ON articulos FOR EACH ROW %1").arg(quitar_viejo));
+    }
+    // Filled after the triggers exist, so an article saved meanwhile by another workstation is
+    // not left out.
+    try {
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM articulos_texto"));
+        c.ejecutar(QStringLiteral("INSERT INTO articulos_texto (codigo, texto) SELECT a.codigo, %1 FROM articulos a")
+                       .arg(lite ? texto_articulo_sqlite(QStringLiteral("a")) : texto_articulo_mysql(QStringLiteral("a"))));
+        t.confirmar();
+    } catch (const ErrorBD&) {
+        // Without the table filled the searches must not use it.
+        for (const char* n : disparadores_texto) c.intentar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(n)));
     }
 }
 

@@ -30,4 +30,13 @@ bool disparadores_saldos_presentes(Conexion& c);
 // user without the right to create triggers leaves them missing.
 void crear_disparadores_saldos(Conexion& c);
 
+// The article search text (articulos_texto: each article's code, description, characteristic and
+// references in one narrow row, kept by triggers on articulos): the searches that look for a text
+// inside those columns read this small table instead of every article row. True when its
+// triggers exist; without them the table may be stale and the searches read the articles.
+bool indice_texto_articulos_presente(Conexion& c);
+// Creates the triggers when one is missing and fills the table from the articles. A database
+// user without the right to create triggers leaves them missing.
+void crear_indice_texto_articulos(Conexion& c);
+
 }  // namespace morvel

@@ -1,8 +1,10 @@
 #include "core/rutinas/busqueda_codigo.h"
 
 #include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/rutinas/sql_comun.h"
+#include "core/sesion.h"
 #include "core/valores.h"
 
 namespace morvel {
@@ -13,6 +15,9 @@ QString buscar_codigo_unico(const QString& tabla, const QString& columna, const 
     const QString contiene = QLatin1Char('%') + texto + QLatin1Char('%');
     QString condicion;
     QVariantList valores;
+    QString desde = tabla;
+    QString columna_leida = columna;
+    bool de_articulos = false;
     if (prefijo != 0) {
         const QString p = t.left(3);
         condicion = QStringLiteral("%1_des LIKE ?").arg(p);
@@ -31,29 +36,55 @@ QString buscar_codigo_unico(const QString& tabla, const QString& columna, const 
         }
     } else if (t == QLatin1String("articulos")) {
         if (exacto != 0) {
-            condicion = QStringLiteral("%1 = ? OR descripcion = ? OR codigo_barra = ?").arg(columna);
+            desde = QStringLiteral("articulos a");
+            condicion = QStringLiteral("a.%1 = ? OR a.descripcion = ? OR a.codigo_barra = ?").arg(columna);
             valores << texto << texto << texto;
         } else {
-            condicion = QStringLiteral("%1 LIKE ? OR descripcion LIKE ? OR caracteristica LIKE ? OR codigo_barra = ?").arg(columna);
+            desde = origen_busqueda_articulos(sesion().conexion, texto, true, valores);
+            condicion = QStringLiteral("a.%1 LIKE ? OR a.descripcion LIKE ? OR a.caracteristica LIKE ? OR a.codigo_barra = ?")
+                            .arg(columna);
             valores << contiene << contiene << contiene << texto;
         }
+        columna_leida = QStringLiteral("a.") + columna;
+        de_articulos = true;
     } else {
         condicion = QStringLiteral("%1 LIKE ? OR nombre LIKE ?").arg(columna);
         valores << contiene << contiene;
     }
     QString donde = QStringLiteral(" WHERE (") + condicion + QLatin1Char(')');
-    if (t == QLatin1String("clientes") || t == QLatin1String("articulos")) donde += QStringLiteral(" AND inactivo = 0");
+    if (t == QLatin1String("clientes")) donde += QStringLiteral(" AND inactivo = 0");
+    if (de_articulos) donde += QStringLiteral(" AND a.inactivo = 0");
 
+    // One reading answers both questions: is there exactly one, and which.
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT COUNT(*) AS total FROM ") + tabla + donde, valores);
-    const int total = rs.eof() ? 0 : a_entero(rs.campo(QStringLiteral("total")));
-    rs.cerrar();
-    if (total != 1) return QString();
-    rs.abrir(QStringLiteral("SELECT %1 FROM %2").arg(columna, tabla) + donde, valores);
+    rs.abrir(QStringLiteral("SELECT %1 FROM %2").arg(columna_leida, desde) + donde, valores);
     if (rs.eof()) return QString();
     const QVariant codigo = rs.campo(0);
+    rs.siguiente();
+    if (!rs.eof()) return QString();
     if (codigo.isNull()) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
     return codigo.toString();
+}
+
+QString origen_busqueda_articulos(Conexion& c, const QString& texto, bool con_barra, QVariantList& valores,
+                                  const QString& alias) {
+    if (texto.isEmpty() || !indice_texto_articulos_presente(c)) return QStringLiteral("articulos ") + alias;
+    // Trailing blanks are left out of the pattern: a barcode equal to the text but for them
+    // (MariaDB compares padded) is still found, and fewer blanks only find more. A trailing
+    // backslash stays, lest it escape the closing wildcard.
+    QString t = texto;
+    while (t.endsWith(QLatin1Char(' ')) && !t.chopped(1).endsWith(QLatin1Char('\\'))) t.chop(1);
+    QString candidatos = QStringLiteral("SELECT codigo FROM articulos_texto WHERE texto LIKE ?");
+    valores << QString(QLatin1Char('%') + t + QLatin1Char('%'));
+    if (con_barra) {
+        candidatos += QStringLiteral(" UNION SELECT codigo FROM articulos WHERE codigo_barra = ?");
+        valores << texto;
+    }
+    // The candidates are read first and each article by its key: both planners are told the order
+    // (SQLite by CROSS JOIN, MariaDB by STRAIGHT_JOIN), since neither can tell how few rows a
+    // pattern leaves.
+    return QStringLiteral("(%1) bq_%2 %3 articulos %2 ON %2.codigo = bq_%2.codigo")
+        .arg(candidatos, alias, c.es_sqlite() ? QStringLiteral("CROSS JOIN") : QStringLiteral("STRAIGHT_JOIN"));
 }
 
 }  // namespace morvel

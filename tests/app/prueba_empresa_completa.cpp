@@ -117,6 +117,35 @@ private slots:
         QVERIFY(rs.tiene_campo("total_igtf_dl"));
     }
 
+    // A database user who may not create triggers is told why the stock and the article search
+    // are slower; one who may is told nothing.
+    void aviso_sin_permiso_de_disparadores() {
+        EmpresaPrueba e(Esquema::Completa);
+        QVERIFY(preparar_empresa(e.conexion()));
+        guion().verificar();
+        if (e.conexion().es_sqlite()) return;
+        const QString usuario = QStringLiteral("sd_%1").arg(qHash(e.nombre()));
+        Conexion& raiz = e.conexion();
+        raiz.ejecutar(QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(usuario));
+        raiz.ejecutar(QStringLiteral("CREATE USER '%1'@'%' IDENTIFIED BY 'clave'").arg(usuario));
+        raiz.ejecutar(QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO '%2'@'%'").arg(e.nombre(), usuario));
+        raiz.ejecutar(QStringLiteral("GRANT ALL PRIVILEGES ON `monedas`.* TO '%1'@'%'").arg(usuario));
+        raiz.ejecutar(QStringLiteral("REVOKE TRIGGER ON `%1`.* FROM '%2'@'%'").arg(e.nombre(), usuario));
+        raiz.ejecutar(QStringLiteral("DROP TRIGGER tr_articulos_texto_ad"));
+        {
+            ParametrosMysql p = servidor_prueba();
+            p.base_datos = e.nombre();
+            p.usuario = usuario;
+            p.clave = QStringLiteral("clave");
+            Conexion otra;
+            otra.abrir_mysql(p);
+            guion().esperar_mensaje(texto_sin_disparadores());
+            QVERIFY(preparar_empresa(otra));
+            guion().verificar();
+        }
+        raiz.ejecutar(QStringLiteral("DROP USER '%1'@'%'").arg(usuario));
+    }
+
     // A connection lost while the company is prepared is said and ends the preparation.
     void conexion_perdida_al_preparar() {
         EmpresaPrueba e(Esquema::Completa);
