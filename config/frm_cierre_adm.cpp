@@ -7,6 +7,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
@@ -125,8 +126,9 @@ void FrmCierreAdm::modificar() {
 void FrmCierreAdm::crear_cierre(int fila) {
     if (fila != 0) return;
     if (!permiso_escritura(2)) return;
-    DlgCierreAdministrativo dialogo(this);
-    ui().ejecutar_modal(dialogo);
+    // The declaration-date dialog in its closing mode creates the row.
+    traspaso().fecha_declaracion = QVariant();
+    abrir_modal_registrado(QStringLiteral("FrmFDec"), QStringLiteral("Cierre Administrativo"));
     cargar_lista_cierres();
 }
 
@@ -152,45 +154,6 @@ bool FrmCierreAdm::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
-}
-
-// ---------------------------------------------------------------- closing-date dialog
-
-DlgCierreAdministrativo::DlgCierreAdministrativo(QWidget* padre) : QDialog(padre) {
-    setObjectName(QStringLiteral("DlgCierreAdministrativo"));
-    setWindowTitle(QStringLiteral("Cierre Administrativo"));
-    dtpFecha = new QDateEdit(this);
-    dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
-    dtpFecha->setCalendarPopup(true);
-    dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpFecha->setDate(hoy());
-    cmdGuardar = new QPushButton(QStringLiteral("Guardar"), this);
-    cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
-    cmdGuardar->setAutoDefault(false);
-    auto* capa = new QHBoxLayout(this);
-    capa->addWidget(new QLabel(QStringLiteral("Fecha de Cierre:"), this));
-    capa->addWidget(dtpFecha);
-    capa->addWidget(cmdGuardar);
-    connect(cmdGuardar, &QPushButton::clicked, this, &DlgCierreAdministrativo::guardar);
-    aplicar_estilo_formulario(this);
-}
-
-void DlgCierreAdministrativo::guardar() {
-    if (!permiso_escritura(2)) return;
-    const QDate fecha = dtpFecha->date();
-    if (!preguntar(QStringLiteral("¿Desea crear el cierre administrativo con fecha ") +
-                   fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?"))) {
-        reject();
-        return;
-    }
-    try {
-        crear_cierre_administrativo(fecha);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
-    accept();
 }
 
 }  // namespace morvel

@@ -33,18 +33,4 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
-// The closing-date dialog "Cierre Administrativo" the window opens when the program has no
-// declaration-date dialog of its own: a date picker and "Guardar", which asks for
-// confirmation and creates the closing.
-class DlgCierreAdministrativo : public QDialog {
-    Q_OBJECT
-public:
-    explicit DlgCierreAdministrativo(QWidget* padre = nullptr);
-
-    QDateEdit* dtpFecha;
-    QPushButton* cmdGuardar;
-
-    void guardar();
-};
-
 }  // namespace morvel

@@ -63,6 +63,8 @@ QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina)
         QStringDecoder d(QStringDecoder::Utf8);
         return d.decode(bytes);
     }
+    if (pagina == CodigoPagina::Iso88591)
+        return QString::fromLatin1(bytes);
     QString r;
     r.resize(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -84,7 +86,10 @@ QByteArray codificar_texto(const QString& texto, CodigoPagina pagina)
         const QChar c = texto[i];
         if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
             ++i;  // one character outside the code page
-        r.append(c.isSurrogate() ? '?' : byte_1252(c.unicode()));
+        if (pagina == CodigoPagina::Iso88591)
+            r.append(!c.isSurrogate() && c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
+        else
+            r.append(c.isSurrogate() ? '?' : byte_1252(c.unicode()));
     }
     return r;
 }

@@ -12,6 +12,7 @@ namespace morvel {
 enum class CodigoPagina {
     Windows1252,  // the code page of the Windows workstations that made or read the files
     Utf8,
+    Iso88591,     // Latin-1: the tax authority's XML files
 };
 
 // One line of a text file with its number in the file (from 1).

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/traspaso.h"
+#include "core/traspaso_retenciones.h"
 
 namespace morvel {
 
@@ -14,6 +15,12 @@ Sesion& sesion()
 Traspaso& traspaso()
 {
     static Traspaso t;
+    return t;
+}
+
+TraspasoRetenciones& traspaso_retenciones()
+{
+    static TraspasoRetenciones t;
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/ui/formularios.h"
+#include "taxes/registro_impuestos.h"
 #include "tests/config/empresa_config.h"
 
 #include <QDateEdit>
@@ -31,7 +32,10 @@ int fila_de(QTableWidget* g, const QString& mes) {
 class PruebaCierresAdm : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { usar_empresa_iniciada(); }
+    void initTestCase() {
+        usar_empresa_iniciada();
+        registrar_formularios_impuestos();
+    }
     void init() { guion().reiniciar(); }
     void cleanup() {
         guion().verificar();
@@ -54,12 +58,13 @@ private slots:
         for (const QDate& d : {QDate(2024, 3, 31), QDate(2024, 4, 30)}) {
             guion().responder_modal(
                 [d](QDialog& dlg) {
-                    auto& c = static_cast<DlgCierreAdministrativo&>(dlg);
-                    c.dtpFecha->setDate(d);
-                    c.cmdGuardar->click();
+                    // the declaration-date dialog in its closing mode
+                    if (dlg.windowTitle() != QStringLiteral("Cierre Administrativo")) return int(QDialog::Rejected);
+                    dlg.findChild<QDateEdit*>("DTPFecha")->setDate(d);
+                    dlg.findChild<QPushButton*>("cmdAdd")->click();
                     return dlg.result();
                 },
-                "DlgCierreAdministrativo");
+                "FrmFDec");
             guion().responder_pregunta(Respuesta::Si, "¿Desea crear el cierre administrativo con fecha " +
                                                           d.toString("dd/MM/yyyy") + "?");
             guion().esperar_mensaje("Proceso completado con Éxito!!");

@@ -1,0 +1,359 @@
+#include "taxes/comprobante_anual.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/nomina.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+
+#include <QColor>
+
+namespace morvel {
+
+namespace {
+
+const QColor kFondoTitulo(227, 227, 227);
+
+// Appends `n` rows and returns the first of them.
+int agregar_filas(Hoja& h, int n) {
+    const int primera = h.filas() + 1;
+    for (int i = 0; i < n; ++i) agregar_fila_hoja(h);
+    return primera;
+}
+
+// A cell spanning `columnas` × `filas`, optionally centred and on the titles' background.
+void celda(Hoja& h, int columna, int fila, const QString& texto, int columnas = 1, int filas = 1, bool centrada = false,
+           bool titulo = false) {
+    h.escribir_texto(columna, fila, texto);
+    if (centrada || titulo)
+        h.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+            if (centrada) {
+                e.alineacion_h = AlineacionH::Centro;
+                e.alineacion_v = AlineacionV::Centro;
+            }
+            if (titulo) e.color_fondo = kFondoTitulo;
+        });
+    if (columnas > 1 || filas > 1) h.unir(columna, fila, columnas, filas);
+}
+
+void todos_lados(Hoja& h, int c1, int f1, int c2, int f2) { h.set_bordes(Rango{c1, f1, c2, f2}, EstiloBorde::Fino, true); }
+void contorno(Hoja& h, int c1, int f1, int c2, int f2) { h.set_bordes(Rango{c1, f1, c2, f2}, EstiloBorde::Fino, false); }
+
+QChar letra_agente(const QString& rif) { return rif.isEmpty() ? QChar() : rif.at(0); }
+bool agente_natural(const QString& rif) {
+    const QChar l = letra_agente(rif);
+    return l == QLatin1Char('V') || l == QLatin1Char('E');
+}
+bool agente_juridico(const QString& rif) { return letra_agente(rif) == QLatin1Char('J'); }
+
+}  // namespace
+
+CifrasMesArc calcular_retencion_mes_proveedor(Conexion& c, const QString& codprov, int mes, int anio, const QString& mascara) {
+    CifrasMesArc r;
+    QStringList tasas;
+    QString anterior;
+    bool primero = true;
+    const QDate desde(anio, mes, 1);
+    for (const QString sufijo : {QString(), QStringLiteral("2")}) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT total_islr%1 AS base, porc_ret_islr%1 AS porc, ret_stndo%1 AS stndo FROM enccompra "
+                                   "WHERE codprov = ? AND fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
+                                   "AND COALESCE(status, '') <> 'ANULADO' ORDER BY fecha_islr%1, numero")
+                        .arg(sufijo),
+                 {codprov, desde, desde.addMonths(1)});
+        for (; !rs.eof(); rs.siguiente()) {
+            const double base = rs.doble(QStringLiteral("base"));
+            const double porc = rs.doble(QStringLiteral("porc"));
+            r.remuneracion += base;
+            r.impuesto += base * porc / 100 - rs.doble(QStringLiteral("stndo"));
+            const QString tasa = formatear_numero(porc, mascara);
+            if (primero)
+                tasas << tasa;
+            else if (tasa != anterior && !tasas.contains(tasa))
+                tasas << tasa;
+            anterior = tasa;
+            primero = false;
+        }
+    }
+    r.porcentajes = primero ? QStringLiteral("0,00") : tasas.join(QStringLiteral(" , "));
+    return r;
+}
+
+CifrasMesArc calcular_retencion_mes_trabajador(Conexion& c, int id_trabajador, int mes, int anio, bool sueldo_integral,
+                                               const QString& mascara) {
+    CifrasMesArc r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT SUM(n.monto) AS monto, n.porc_islr FROM trab_tipo_nomina tn "
+                               "INNER JOIN trab_conceptos k ON k.id_tipo_nomina = tn.id_tipo_nomina "
+                               "INNER JOIN trab_nomina n ON n.id_concepto = k.id_concepto_nomina "
+                               "INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
+                               "WHERE n.periodo = ? AND n.anio = ? AND n.monto <> 0 AND k.%1 <> 0 AND k.tipo_movimiento = 'Total' "
+                               "AND k.prestamo = 0 AND k.anticipo = 0 AND tn.tickets = 0 AND t.id_trabajador = ? "
+                               "GROUP BY t.rif, t.id_trabajador, t.sueldo, n.porc_islr, k.islr HAVING SUM(n.monto) <> 0")
+                    .arg(sueldo_integral ? QStringLiteral("sueldo_integral") : QStringLiteral("base_islr")),
+             {mes, anio, id_trabajador});
+    for (; !rs.eof(); rs.siguiente()) {
+        r.remuneracion += rs.doble(QStringLiteral("monto"));
+        if (!rs.nulo(QStringLiteral("porc_islr"))) r.porcentajes = formatear_numero(rs.doble(QStringLiteral("porc_islr")), mascara);
+    }
+    r.impuesto = total_nomina_islr_trabajador(id_trabajador, static_cast<short>(mes), anio, QDate(), QDate(), 0);
+    return r;
+}
+
+std::vector<BeneficiarioArc> proveedores_arc(Conexion& c, int anio, bool todos, const QString& codigo) {
+    const QDate desde(anio, 1, 1);
+    QString sql = QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN (SELECT e.codprov "
+                                 "FROM enccompra e WHERE %1)")
+                      .arg(todos ? QStringLiteral("e.fecha_declaracion >= ? AND e.fecha_declaracion < ?")
+                                 : QStringLiteral("e.porc_ret_islr > 0 AND e.fecha_islr >= ? AND e.fecha_islr < ?"));
+    QVariantList v{desde, desde.addYears(1)};
+    if (!codigo.isEmpty()) {
+        sql += QStringLiteral(" AND p.codprov = ?");
+        v << codigo;
+    }
+    std::vector<BeneficiarioArc> filas;
+    Recordset rs;
+    rs.abrir(c, sql + QStringLiteral(" ORDER BY p.codprov"), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        BeneficiarioArc b;
+        b.codprov = rs.texto(QStringLiteral("codprov"));
+        b.nombre = rs.texto(QStringLiteral("nombre"));
+        b.letra = rs.texto(QStringLiteral("tipo"));
+        b.numero = rs.texto(QStringLiteral("codigo"));
+        filas.push_back(b);
+    }
+    return filas;
+}
+
+std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos, const QString& codigo, int tipo_empleado) {
+    const QDate desde(anio, 1, 1);
+    QString sql = QStringLiteral("SELECT t.id_trabajador, t.nombre, t.apellido, t.rif, t.venezolano, t.cedula FROM trabajador t "
+                                 "WHERE t.id_trabajador IN (%1)")
+                      .arg(todos ? QStringLiteral("SELECT n.id_trabajador FROM trab_nomina n")
+                                 : QStringLiteral("SELECT n.id_trabajador FROM trab_nomina n INNER JOIN trab_conceptos k ON "
+                                                  "k.id_concepto_nomina = n.id_concepto WHERE n.monto <> 0 AND n.fecha_inicio >= ? "
+                                                  "AND n.fecha_inicio < ? AND k.islr <> 0"));
+    QVariantList v;
+    if (!todos) v << desde << desde.addYears(1);
+    if (!codigo.isEmpty()) {
+        sql += QStringLiteral(" AND t.id_trabajador = ?");
+        v << codigo.toInt();
+    }
+    if (tipo_empleado != 0) {
+        sql += QStringLiteral(" AND t.tipotrabajador = ?");
+        v << tipo_empleado;
+    }
+    std::vector<BeneficiarioArc> filas;
+    Recordset rs;
+    rs.abrir(c, sql + QStringLiteral(" ORDER BY t.id_trabajador"), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        BeneficiarioArc b;
+        b.id_trabajador = rs.entero(QStringLiteral("id_trabajador"));
+        b.nombre = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+        b.letra = rs.texto(QStringLiteral("venezolano"));
+        b.numero = rs.texto(QStringLiteral("cedula"));
+        b.rif = rs.texto(QStringLiteral("rif"));
+        filas.push_back(b);
+    }
+    return filas;
+}
+
+void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QString& anio) {
+    if (h.columnas() < 18) h.set_columnas(18);
+    h.set_separadores(QLatin1Char(','), QLatin1Char('.'));
+    const int f = agregar_filas(h, 4);
+    celda(h, 1, f, QStringLiteral("REPÚBLICA BOLIVARIANA DE VENEZUELA"), 4);
+    celda(h, 5, f, QStringLiteral("COMPROBANTE DE RETENCIÓN"), 6, 1, true);
+    celda(h, 13, f, QStringLiteral("DESDE"), 3, 1, true);
+    celda(h, 16, f, QStringLiteral("HASTA"), 3, 1, true);
+    celda(h, 1, f + 1, QStringLiteral("MINISTERIO DE HACIENDA"), 4);
+    celda(h, 5, f + 1, QStringLiteral("DE IMPUESTO SOBRE LA RENTA ANUAL O DE CESE DE ACTIVIDADES"), 6, 1, true);
+    const char* const dma[] = {"D", "M", "A", "D", "M", "A"};
+    for (int i = 0; i < 6; ++i) celda(h, 13 + i, f + 1, QString::fromLatin1(dma[i]), 1, 1, true);
+    celda(h, 1, f + 2, QStringLiteral("DIRECCION GENERAL SECTORIAL DE RENTAS"), 4);
+    celda(h, 5, f + 2, QStringLiteral("PARA PERSONAS RESIDENTES PERCEPTORES DE SUELDOS, SALARIO"), 6, 1, true);
+    celda(h, 12, f + 2, QStringLiteral("PERIODO"), 1, 1, true);
+    const QString periodo[] = {QStringLiteral("01"), QStringLiteral("01"), anio, QStringLiteral("31"), QStringLiteral("12"), anio};
+    for (int i = 0; i < 6; ++i) celda(h, 13 + i, f + 2, periodo[i], 1, 1, true);
+    celda(h, 1, f + 3, QStringLiteral("IMPUESTO SOBRE LA RENTA"), 4);
+    celda(h, 5, f + 3, QStringLiteral("Y DEMAS REMUNERACIONES SIMILARES"), 6, 1, true);
+    todos_lados(h, 13, f, 18, f);
+    todos_lados(h, 13, f + 1, 18, f + 1);
+    todos_lados(h, 12, f + 2, 18, f + 2);
+
+    const int g = agregar_filas(h, 1);
+    celda(h, 1, g, QStringLiteral("BENEFICIARIO DE LAS REMUNERACIONES"));
+    contorno(h, 1, g, 18, g);
+    const int t = agregar_filas(h, 1);
+    celda(h, 1, t, QStringLiteral("APELLIDOS Y NOMBRES"), 8, 1, true);
+    celda(h, 9, t, QStringLiteral("NUMERO DE RIF"), 3, 1, true);
+    celda(h, 12, t, QStringLiteral("CEDULA DE IDENTIDAD No."), 7, 1, true);
+    todos_lados(h, 1, t, 18, t);
+    for (int c = 1; c <= 18; ++c) h.modificar_estilo(c, t, [](EstiloCelda& e) { e.color_fondo = kFondoTitulo; });
+    const int p = agregar_filas(h, 2);
+    celda(h, 1, p, b.nombre.toUpper(), 8, 2, true);
+    celda(h, 9, p, b.rif.isEmpty() ? b.letra + QLatin1Char(' ') + b.numero : b.rif, 3, 2, true);
+    celda(h, 12, p, QStringLiteral("V"), 1, 1, true);
+    celda(h, 12, p + 1, QStringLiteral("E"), 1, 1, true);
+    const bool v = b.letra == QLatin1String("V"), e = b.letra == QLatin1String("E");
+    celda(h, 13, p, v ? QStringLiteral("X") : QString(), 1, 1, true);
+    celda(h, 13, p + 1, e ? QStringLiteral("X") : QString(), 1, 1, true);
+    celda(h, 14, p, v && !b.rif.isEmpty() ? b.numero : QString(), 5);
+    celda(h, 14, p + 1, e && !b.rif.isEmpty() ? b.numero : QString(), 5);
+    todos_lados(h, 1, p, 18, p + 1);
+}
+
+void agregar_datos_agente(Hoja& h, const AgenteArc& a) {
+    const bool natural = agente_natural(a.rif), juridico = agente_juridico(a.rif);
+    const QChar letra = letra_agente(a.rif);
+    const int f = agregar_filas(h, 1);
+    celda(h, 1, f, QStringLiteral("TIPO DE AGENTE DE RETENCION"), 8);
+    celda(h, 9, f, QString(), 10);
+    todos_lados(h, 1, f, 18, f);
+    auto titulos = [&](int fila, const char* nombre, const char* rif, const char* tercero) {
+        celda(h, 2, fila, QString::fromUtf8(nombre), 7, 1, true, true);
+        celda(h, 9, fila, QString::fromUtf8(rif), 3, 1, true, true);
+        celda(h, 12, fila, QString::fromUtf8(tercero), 7, 1, true, true);
+        todos_lados(h, 2, fila, 18, fila);
+    };
+    // type 1: natural person
+    const int t1 = agregar_filas(h, 1);
+    titulos(t1, "PERSONA NATURAL- APELLIDOS Y NOMBRES", "NUMERO DE RIF", "CEDULA DE IDENTIDAD No.");
+    const int d1 = agregar_filas(h, 2);
+    celda(h, 1, d1, QStringLiteral("1"), 1, 1, true);
+    celda(h, 2, d1, natural ? a.razon_social : QString(), 7, 2, true);
+    celda(h, 9, d1, natural ? a.rif : QString(), 3, 2, true);
+    celda(h, 12, d1, QStringLiteral("V"), 1, 1, true);
+    celda(h, 12, d1 + 1, QStringLiteral("E"), 1, 1, true);
+    celda(h, 13, d1, letra == QLatin1Char('V') ? QStringLiteral("X") : QString(), 1, 1, true);
+    celda(h, 13, d1 + 1, letra == QLatin1Char('E') ? QStringLiteral("X") : QString(), 1, 1, true);
+    celda(h, 14, d1, QString(), 5);
+    celda(h, 14, d1 + 1, QString(), 5);
+    todos_lados(h, 2, d1, 18, d1 + 1);
+    contorno(h, 1, t1, 1, d1 + 1);
+    // type 2: legal person or community
+    const int t2 = agregar_filas(h, 1);
+    titulos(t2, "PERSONA JURIDICA O COMUNIDAD - NOMBRES", "NUMERO DE RIF", "CONTRIBUYENTE No.");
+    const int d2 = agregar_filas(h, 2);
+    celda(h, 1, d2, QStringLiteral("2"), 1, 1, true);
+    celda(h, 2, d2, juridico ? a.razon_social : QString(), 7, 2, true);
+    celda(h, 9, d2, juridico ? a.rif : QString(), 3, 2, true);
+    celda(h, 12, d2, QString(), 7, 2, true);
+    todos_lados(h, 2, d2, 18, d2 + 1);
+    contorno(h, 1, t2, 1, d2 + 1);
+    // type 3: official dependency and others, and the authorised officer (never filled)
+    const int t3 = agregar_filas(h, 1);
+    titulos(t3, "DEPENDENCIA OFICIAL, ORGANISMO INTERNACIONAL Y OTROS", "NUMERO DE RIF", "AGENTE DE RETENCION No.");
+    const int d3 = agregar_filas(h, 2);
+    celda(h, 2, d3, QString(), 7, 2, true);
+    celda(h, 9, d3, QString(), 3, 2, true);
+    celda(h, 12, d3, QString(), 7, 2, true);
+    todos_lados(h, 2, d3, 18, d3 + 1);
+    const int t4 = agregar_filas(h, 1);
+    celda(h, 1, t4, QStringLiteral("3"), 1, 1, true);
+    celda(h, 2, t4, QStringLiteral("FUNCIONARIO AUTORIZADO PARA HACER LA RETENCION - APELLIDOS Y NOMBRES"), 7, 1, true, true);
+    celda(h, 9, t4, QStringLiteral("NUMERO DE RIF"), 3, 1, true, true);
+    celda(h, 12, t4, QStringLiteral("CEDULA DE IDENTIDAD No."), 7, 1, true, true);
+    todos_lados(h, 2, t4, 18, t4);
+    const int d4 = agregar_filas(h, 2);
+    celda(h, 2, d4, QString(), 7, 2, true);
+    celda(h, 9, d4, QString(), 3, 2, true);
+    celda(h, 12, d4, QStringLiteral("V"), 1, 1, true);
+    celda(h, 12, d4 + 1, QStringLiteral("E"), 1, 1, true);
+    celda(h, 14, d4, QString(), 5);
+    celda(h, 14, d4 + 1, QString(), 5);
+    todos_lados(h, 2, d4, 18, d4 + 1);
+    contorno(h, 1, t3, 1, d4 + 1);
+}
+
+void agregar_direccion_agente(Hoja& h, const AgenteArc& a) {
+    const bool natural = agente_natural(a.rif), juridico = agente_juridico(a.rif);
+    const bool parte_a = letra_agente(a.rif).toUpper() == QLatin1Char('J');
+    const int f = agregar_filas(h, 1);
+    celda(h, 1, f, QStringLiteral("DIRECCION DEL AGENTE DE RETENCION"), 8);
+    celda(h, 9, f, QString(), 10);
+    todos_lados(h, 1, f, 10, f);
+    const QString encabezados[] = {QStringLiteral("CIUDAD / LUGAR  "), QStringLiteral("ZONA POSTAL "),
+                                   QStringLiteral("ESTADO O ENTIDAD FEDERAL"), QStringLiteral("TELEFONO")};
+    const int columnas[] = {2, 4, 6, 9}, anchos[] = {2, 2, 3, 2};
+    auto datos = [&](int fila, bool lleno) {
+        const QString valores[] = {a.ciudad, a.zona, a.estado, a.telefono};
+        for (int i = 0; i < 4; ++i) celda(h, columnas[i], fila, lleno ? valores[i] : QString(), anchos[i], 2, true);
+    };
+    // A: the company, community or dependency
+    const int t = agregar_filas(h, 1);
+    celda(h, 2, t, QStringLiteral("DE LA SOCIEDAD, COMUNIDAD, DEPENDENCIA OFICIAL, ORGANISMO INTERNACIONAL Y OTROS"), 17, 1, true, true);
+    const int d = agregar_filas(h, 2);
+    celda(h, 2, d, parte_a ? a.dir_fiscal : QString(), 17, 2, true);
+    contorno(h, 2, t, 10, d + 1);
+    const int e = agregar_filas(h, 1);
+    celda(h, 1, e, QStringLiteral("A"), 1, 1, true);
+    for (int i = 0; i < 4; ++i) celda(h, columnas[i], e, encabezados[i], anchos[i], 1, true, true);
+    const int v = agregar_filas(h, 2);
+    datos(v, juridico);
+    todos_lados(h, 2, v, 10, v + 1);
+    contorno(h, 1, t, 1, v + 1);
+    // B: the residence of a natural person
+    const int r = agregar_filas(h, 1);
+    celda(h, 2, r, QStringLiteral("DE LA RESIDENCIA (PARA TIPO 1 Y 3)"), 9, 1, true, true);
+    const int rd = agregar_filas(h, 2);
+    celda(h, 2, rd, natural ? a.dir_fiscal : QString(), 9, 2, true);
+    todos_lados(h, 2, r, 10, rd + 1);
+    const int b = agregar_filas(h, 1);
+    celda(h, 1, b, QStringLiteral("B"), 1, 1, true);
+    for (int i = 0; i < 4; ++i) celda(h, columnas[i], b, encabezados[i], anchos[i], 1, true, true);
+    todos_lados(h, 2, b, 10, b);
+    const int bd = agregar_filas(h, 2);
+    datos(bd, natural);
+    todos_lados(h, 2, b, 10, bd + 1);
+    contorno(h, 1, r, 1, bd + 1);
+}
+
+void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
+    auto fila_titulos = [&](const QStringList& t) {
+        const int f = agregar_filas(h, 1);
+        celda(h, 1, f, t[0], 1, 1, true);
+        celda(h, 2, f, t[1], 2, 1, true);
+        celda(h, 4, f, t[2], 1, 1, true);
+        celda(h, 5, f, t[3], 2, 1, true);
+        celda(h, 7, f, t[4], 2, 1, true);
+        celda(h, 9, f, t[5], 2, 1, true);
+        todos_lados(h, 1, f, 10, f);
+    };
+    fila_titulos({"1", "2", "3", "4", "5", "6"});
+    fila_titulos({"Mes", "REM/ABONAD", "PORCENT.", "IMP/RET", "REM/ACUM", "IMP/ACUM"});
+    const char* const meses[] = {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO", "AGOSTO", "SEPTIEMBRE",
+                                 "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+    double remuneracion_acumulada = 0, impuesto_acumulado = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const int f = agregar_filas(h, 1);
+        h.escribir_texto(1, f, QString::fromLatin1(meses[m - 1]));
+        const CifrasMesArc x = mes_a_mes(m);
+        h.escribir_numero(2, f, x.remuneracion);
+        h.unir(2, f, 2, 1);
+        h.escribir_texto(4, f, x.porcentajes);
+        h.modificar_estilo(4, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        h.escribir_numero(5, f, x.impuesto);
+        h.unir(5, f, 2, 1);
+        remuneracion_acumulada += x.remuneracion;
+        impuesto_acumulado += x.impuesto;
+        h.escribir_numero(7, f, remuneracion_acumulada);
+        h.unir(7, f, 2, 1);
+        h.escribir_numero(9, f, impuesto_acumulado);
+        h.unir(9, f, 2, 1);
+        for (int c : {2, 5, 7, 9}) h.modificar_estilo(c, f, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
+        todos_lados(h, 1, f, 10, f);
+    }
+    const QString linea(33, QLatin1Char('_'));
+    const int firmas = agregar_filas(h, 2) + 1;
+    celda(h, 4, firmas, linea, 5, 1, true);
+    celda(h, 10, firmas, linea, 6, 1, true);
+    const int leyendas = agregar_filas(h, 2) + 1;
+    celda(h, 4, leyendas, QStringLiteral("FIRMA DEL AGENTE DE RETENCION"), 5, 1, true);
+    celda(h, 10, leyendas, QStringLiteral("FIRMA DEL CONTRIBUYENTE"), 6, 1, true);
+    const int salto = agregar_filas(h, 1);
+    h.agregar_salto_pagina(salto);
+}
+
+}  // namespace morvel

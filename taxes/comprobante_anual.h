@@ -1,0 +1,65 @@
+// The yearly statement of remunerations paid and ISLR withheld ("ARC"): the beneficiaries of a
+// year, their monthly figures and the 53 rows of one statement on a report sheet.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+class Hoja;
+
+struct CifrasMesArc {
+    double remuneracion = 0;  // paid or credited in the month (subject to withholding)
+    double impuesto = 0;      // withheld in the month
+    QString porcentajes;      // the month's rates as text
+};
+
+// A supplier's month: the ISLR bases of its first and second withholdings dated in the month with
+// a rate above 0; the tax base × rate / 100 − subtrahend of each; the rates met in the amount
+// mask, joined by " , " ("0,00" when none). Throws ErrorBD.
+CifrasMesArc calcular_retencion_mes_proveedor(Conexion& c, const QString& codprov, int mes, int anio, const QString& mascara);
+// A worker's month: the payroll amounts of the integral-salary concepts (else the ISLR-base
+// concepts), the ISLR withheld in that month's payroll and the last rate met (empty when none).
+// Throws ErrorBD.
+CifrasMesArc calcular_retencion_mes_trabajador(Conexion& c, int id_trabajador, int mes, int anio, bool sueldo_integral,
+                                               const QString& mascara);
+
+struct BeneficiarioArc {
+    QString nombre;
+    QString letra;    // identification type letter
+    QString numero;   // identification number
+    QString rif;      // empty for a supplier
+    QString codprov;  // the supplier; empty for a worker
+    int id_trabajador = 0;
+};
+
+// Suppliers with a document declared in the year (`todos`), or with a first ISLR withholding
+// dated in it; `codigo` narrows to one. Throws ErrorBD.
+std::vector<BeneficiarioArc> proveedores_arc(Conexion& c, int anio, bool todos, const QString& codigo);
+// Workers with any payroll row (`todos`), or with an ISLR payroll amount in the year; narrowed
+// to a code and an employee type (0: all). Throws ErrorBD.
+std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos, const QString& codigo, int tipo_empleado);
+
+// The withholding agent: the company and the complementary data of the form.
+struct AgenteArc {
+    QString rif;
+    QString razon_social;
+    QString dir_fiscal;
+    QString telefono;
+    QString ciudad;
+    QString zona;
+    QString estado;
+};
+
+// The blocks of one statement, appended after the sheet's last row (8, 13, 13 and 19 rows).
+void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QString& anio);
+void agregar_datos_agente(Hoja& h, const AgenteArc& a);
+void agregar_direccion_agente(Hoja& h, const AgenteArc& a);
+// The twelve months (figures from `mes_a_mes`, 1..12), their accumulations, the signature lines
+// and an empty row that starts a new page.
+void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes);
+
+}  // namespace morvel

@@ -1,0 +1,258 @@
+#include "taxes/declaracion_islr.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/archivos_texto.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace morvel {
+
+namespace {
+
+const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
+
+// A number as the workstation reads one, with either separator: sign, digits, separators,
+// blanks around.
+bool lee_como_numero(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?\\s*[0-9.,]*[0-9][0-9.,]*\\s*$"));
+    return re.match(t).hasMatch();
+}
+
+// Leading characters dropped until the rest reads as a number; empty when nothing does.
+QString parte_numerica(QString t) {
+    while (!t.isEmpty() && !lee_como_numero(t)) t.remove(0, 1);
+    return t;
+}
+
+QString sin_guiones(const QString& t) { return QString(t).remove(QLatin1Char('-')).trimmed(); }
+
+QString sin_guiones_ni_puntos(const QString& t) {
+    return QString(t).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+}
+
+// A missing date (or the empty date 1900-01-01 of a NOT NULL column) gives an empty element.
+QString fecha_texto(const QDate& d) { return d.isValid() && d.year() > 1900 ? d.toString(kFormatoFecha) : QString(); }
+
+// The control number of the second concept: the last 8 characters of a longer number, as an
+// 8-digit number; a value that is not a number loses leading characters until it is one.
+bool control_segundo_concepto(const QVariant& v, QString& control) {
+    if (v.isNull()) {
+        control = QStringLiteral("0");
+        return true;
+    }
+    const QString guardado = v.toString();
+    if (!lee_como_numero(guardado)) {
+        if (!guardado.trimmed().isEmpty()) {
+            control = parte_numerica(guardado);
+            if (control.isEmpty()) return false;
+        } else {
+            control = guardado;
+        }
+    } else if (guardado.size() > 8) {
+        const QString ocho = guardado.trimmed().right(8);
+        bool ok = false;
+        const qlonglong n = ocho.toLongLong(&ok);
+        control = ok ? QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) : ocho;
+    } else {
+        control = guardado.trimmed();
+    }
+    if (control.trimmed().isEmpty()) control = QStringLiteral("0");
+    control = sin_guiones(control);
+    return true;
+}
+
+class Escritor {
+public:
+    explicit Escritor(QStringList& lineas) : l_(lineas) {}
+    void detalle(const QString& rif, const QString& factura, const QString& control, const QString& fecha,
+                 const QString& concepto, double monto, double porcentaje) {
+        l_ << QStringLiteral("<DetalleRetencion>");
+        elemento(QStringLiteral("RifRetenido"), rif);
+        elemento(QStringLiteral("NumeroFactura"), factura);
+        elemento(QStringLiteral("NumeroControl"), control);
+        elemento(QStringLiteral("FechaOperacion"), fecha);
+        elemento(QStringLiteral("CodigoConcepto"), concepto);
+        elemento(QStringLiteral("MontoOperacion"), numero_declaracion(monto));
+        elemento(QStringLiteral("PorcentajeRetencion"), numero_porcentaje(porcentaje));
+        l_ << QStringLiteral("</DetalleRetencion>");
+        ++cuenta;
+    }
+    int cuenta = 0;
+
+private:
+    void elemento(const QString& nombre, const QString& valor) {
+        l_ << QLatin1Char('<') + nombre + QLatin1Char('>') + valor.toHtmlEscaped() + QStringLiteral("</") + nombre + QLatin1Char('>');
+    }
+    // The percentage is not rounded: shortest plain form.
+    static QString numero_porcentaje(double v) {
+        QString t = QString::number(v, 'f', 6);
+        while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+        return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+    }
+    QStringList& l_;
+};
+
+// The purchase documents of one ISLR concept (1: first, with the documents marked for the
+// declaration; 2: second) whose dates fall in [desde, hasta).
+QString consulta_compras(int concepto) {
+    const QString sufijo = concepto == 1 ? QString() : QStringLiteral("2");
+    QString sql =
+        QStringLiteral("SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr%1 AS fecha, e.total_islr%1 AS base, "
+                       "e.porc_ret_islr%1 AS porc, r.ret_cod_fiscal AS cod, p.tipo AS ptipo, p.codigo AS pcodigo "
+                       "FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
+                       "LEFT JOIN proveedor p ON p.codprov = e.provislr "
+                       "WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? AND e.fecha_islr%1 < ? "
+                       "AND COALESCE(e.status, '') <> 'ANULADO'")
+            .arg(sufijo);
+    if (concepto == 1)
+        sql += QStringLiteral(
+            " UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr AS fecha, e.total_islr AS base, "
+            "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo FROM enccompra e "
+            "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
+            "AND COALESCE(e.status, '') <> 'ANULADO'");
+    return sql + QStringLiteral(" ORDER BY 5, 1");
+}
+
+}  // namespace
+
+QString numero_factura_declaracion(const QString& numero) {
+    QString t = numero.trimmed();
+    if (t.isEmpty()) t = QStringLiteral("0");
+    t = parte_numerica(t);
+    return t.isEmpty() ? QString() : sin_guiones(t);
+}
+
+QString numero_declaracion(double valor) {
+    QString t = QString::number(redondear(valor, 2), 'f', 2);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+    return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+}
+
+DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const QString& carpeta, const QString& rif_agente,
+                                          const QDate& desde_nomina, const QDate& hasta_nomina) {
+    DeclaracionIslr r;
+    const bool anual = mes < 1;
+    const QString mm = QStringLiteral("%1").arg(anual ? 0 : mes, 2, 10, QLatin1Char('0'));
+    r.ruta = QDir(carpeta).filePath(QStringLiteral("ISLR%1%2.xml").arg(anio).arg(mm));
+    const QDate desde = anual ? QDate(anio, 1, 1) : QDate(anio, mes, 1);
+    const QDate hasta = anual ? desde.addYears(1) : desde.addMonths(1);
+
+    QStringList& l = r.lineas;
+    l << QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    l << QStringLiteral("<RelacionRetencionesISLR RifAgente=\"%1\" Periodo=\"%2%3\">")
+             .arg(rif_agente.toHtmlEscaped())
+             .arg(anio)
+             .arg(mm);
+    Escritor w(l);
+
+    // Purchase documents, first concept then second.
+    for (int concepto : {1, 2}) {
+        QVariantList valores{desde, hasta};
+        if (concepto == 1) valores << desde << hasta;
+        Recordset rs;
+        rs.abrir(c, consulta_compras(concepto), valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString ptipo = rs.texto(QStringLiteral("ptipo"));
+            const QString rif = !ptipo.isEmpty() ? ptipo + rs.texto(QStringLiteral("pcodigo"))
+                                                 : rs.texto(QStringLiteral("tipo")) + rs.texto(QStringLiteral("codcli"));
+            const QString numero = rs.texto(QStringLiteral("numero")).trimmed();
+            const QString factura = numero_factura_declaracion(numero);
+            QString control;
+            bool control_ok = true;
+            if (concepto == 1) {
+                control = rs.texto(QStringLiteral("numcontrol")).trimmed();
+                if (control.isEmpty()) control = QStringLiteral("0");
+                control = sin_guiones(control);
+            } else {
+                control_ok = control_segundo_concepto(rs.campo(QStringLiteral("numcontrol")), control);
+            }
+            if (factura.isEmpty() || !control_ok) {
+                r.error = QStringLiteral("Verifique la factura ") + numero + QStringLiteral(" del proveedor ") + rif;
+                return r;
+            }
+            QString codigo = rs.texto(QStringLiteral("cod"));
+            if (codigo.trimmed().isEmpty())
+                codigo = rif.startsWith(QLatin1Char('V'), Qt::CaseInsensitive) ? QStringLiteral("053") : QStringLiteral("055");
+            w.detalle(sin_guiones_ni_puntos(rif), factura, control, fecha_texto(rs.fecha(QStringLiteral("fecha"))), codigo,
+                      rs.doble(QStringLiteral("base")), rs.doble(QStringLiteral("porc")));
+        }
+    }
+
+    // Workers' withholding records of the period (the whole year in the yearly mode).
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
+                                   "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab "
+                                   "WHERE r.fecha >= ? AND r.fecha < ? ORDER BY r.fecha, r.id_trab"),
+                 {desde, hasta});
+        for (; !rs.eof(); rs.siguiente()) {
+            QString codigo = rs.texto(QStringLiteral("cod_fiscal"));
+            if (codigo.trimmed().isEmpty()) codigo = QStringLiteral(" ");
+            w.detalle(rs.texto(QStringLiteral("rif")), QStringLiteral("NA"), QStringLiteral("NA"),
+                      fecha_texto(rs.fecha(QStringLiteral("fecha"))), codigo, rs.doble(QStringLiteral("monto")),
+                      rs.doble(QStringLiteral("porc")));
+        }
+    }
+
+    // Payroll amounts that form the workers' ISLR base, by worker and percentage; without a range
+    // of its own, the period's.
+    {
+        const QDate nomina_desde = desde_nomina.isValid() && hasta_nomina.isValid() ? desde_nomina : desde;
+        const QDate nomina_hasta = desde_nomina.isValid() && hasta_nomina.isValid() ? hasta_nomina.addDays(1) : hasta;
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT t.rif, t.id_trabajador, n.porc_islr, SUM(n.monto) AS monto, MAX(n.fecha_fin) AS fin "
+                                   "FROM trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
+                                   "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                                   "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
+                                   "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
+                                   "GROUP BY t.rif, t.id_trabajador, t.sueldo, t.nombre, t.apellido, n.porc_islr "
+                                   "ORDER BY t.id_trabajador, n.porc_islr"),
+                 {nomina_desde, nomina_hasta});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString rif = rs.texto(QStringLiteral("rif"));
+            if (rif.trimmed().isEmpty()) continue;
+            w.detalle(sin_guiones_ni_puntos(rif), QStringLiteral("NA"), QStringLiteral("NA"),
+                      fecha_texto(rs.fecha(QStringLiteral("fin"))), QStringLiteral("001"), rs.doble(QStringLiteral("monto")),
+                      rs.doble(QStringLiteral("porc_islr")));
+        }
+    }
+    l << QStringLiteral("</RelacionRetencionesISLR>");
+    r.detalles = w.cuenta;
+
+    QString error;
+    if (!escribir_archivo_texto(r.ruta, l, CodigoPagina::Iso88591, &error)) {
+        r.error = error;
+        return r;
+    }
+    r.correcto = true;
+    return r;
+}
+
+void generar_xml_retenciones_islr(int mes, int anio, const QString& carpeta) {
+    DeclaracionIslr r;
+    try {
+        const Traspaso& t = traspaso();
+        r = escribir_declaracion_islr(conexion(), mes, anio, carpeta, empresa().empresa_rif, t.fecha_reporte,
+                                      t.fecha_reporte_hasta);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    if (!r.correcto) {
+        mostrar_advertencia(r.error);
+        return;
+    }
+    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("Proceso Culminado.. Retenciones ISLR,Desea Ver el Archivo ")) ==
+        Respuesta::Si)
+        lanzador().abrir_documento(r.ruta);
+}
+
+}  // namespace morvel

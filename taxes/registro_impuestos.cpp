@@ -1,0 +1,24 @@
+#include "taxes/registro_impuestos.h"
+
+#include "core/ui/formularios.h"
+#include "taxes/frm_comp_pn.h"
+#include "taxes/frm_islr_m.h"
+#include "taxes/frm_islr_prov.h"
+#include "taxes/frm_ret_lote.h"
+#include "taxes/frm_ret_trab.h"
+#include "taxes/frm_retenciones.h"
+
+namespace morvel {
+
+void registrar_formularios_impuestos() {
+    registrar_formulario(QStringLiteral("FrmRetenciones"), [] { return new FrmRetenciones; });
+    registrar_formulario(QStringLiteral("FrmRetAnu"), [] { return new FrmRetAnu; });
+    registrar_formulario(QStringLiteral("FrmFDec"), [] { return new FrmFDec; });
+    registrar_formulario(QStringLiteral("FrmRetTrab"), [] { return new FrmRetTrab; });
+    registrar_formulario(QStringLiteral("FrmIslrM"), [] { return new FrmIslrM; });
+    registrar_formulario(QStringLiteral("FrmRetLote"), [] { return new FrmRetLote; });
+    registrar_formulario(QStringLiteral("FrmCompPN"), [] { return new FrmCompPN; });
+    registrar_formulario(QStringLiteral("FrmIslrProv"), [] { return new FrmIslrProv; });
+}
+
+}  // namespace morvel

@@ -1,0 +1,185 @@
+// The yearly withholding statement: a supplier's and a worker's monthly figures, who is listed,
+// and the sheet of one and of two statements (agent blocks by the company's RIF, month table,
+// page breaks), through the window.
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "taxes/comprobante_anual.h"
+#include "taxes/frm_islr_prov.h"
+#include "tests/config/empresa_config.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void compra(Conexion& c, const char* prov, const char* numero, double base, double porc, double stndo, const QDate& fecha,
+            double base2 = 0, double porc2 = 0, const QDate& fecha2 = QDate(1900, 1, 1)) {
+    c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, total_islr, porc_ret_islr, ret_stndo, fecha_islr, fecha_declaracion, "
+               "total_islr2, porc_ret_islr2, ret_stndo2, fecha_islr2) VALUES ('FC', ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)",
+               {QString::fromLatin1(numero), QString::fromLatin1(prov), base, porc, stndo, fecha, fecha, base2, porc2, fecha2});
+}
+
+}  // namespace
+
+class PruebaComprobanteAnual : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void cifras_de_un_proveedor_y_de_un_trabajador() {
+        EmpresaConfig e;
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('PA', 'Alfa', 'J', '301'), ('PB', 'Beta', 'V', '99')");
+        compra(c, "PA", "1", 1000, 3, 10, QDate(2025, 3, 10));
+        compra(c, "PA", "2", 200, 5, 0, QDate(2025, 4, 1), 100, 15, QDate(2025, 4, 20));
+        compra(c, "PA", "3", 300, 5, 0, QDate(2025, 4, 2));
+        compra(c, "PA", "4", 100, 2, 0, QDate(2025, 5, 2), 50, 2, QDate(2025, 5, 3));
+        const QString m = "###,###.00";
+        const struct {
+            int mes;
+            double remuneracion, impuesto;
+            const char* porcentajes;
+        } casos[] = {{2, 0, 0, "0,00"}, {3, 1000, 20, "3,00"}, {4, 600, 40, "5,00 , 15,00"}, {5, 150, 3, "2,00"}};
+        for (const auto& k : casos) {
+            const CifrasMesArc r = calcular_retencion_mes_proveedor(c, "PA", k.mes, 2025, m);
+            QCOMPARE(r.remuneracion, k.remuneracion);
+            QCOMPARE(r.impuesto, k.impuesto);
+            QCOMPARE(r.porcentajes, QString::fromUtf8(k.porcentajes));
+        }
+
+        // a worker: integral-salary concepts (or those of the ISLR base) and the ISLR withheld
+        c.ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, rif, venezolano, cedula, vendedor, instalador, cobrador, "
+                   "zurdo, foto) VALUES (51, 'Eva', 'Sol', 'V123', 'V', '123', 0, 0, 0, 0, '')");
+        c.ejecutar("INSERT INTO trab_tipo_nomina (id_tipo_nomina, descripcion, prestamo, vacacion, tickets) VALUES (7, 'Mensual', 0, 0, 0)");
+        auto concepto = [&](const char* id, int integral, int base, int islr) {
+            c.ejecutar("INSERT INTO trab_conceptos (Id_tipo_nomina, id_concepto, tipo_movimiento, valor_manual, sueldo_integral, recibo, "
+                       "prestamo, prestaciones, vacaciones, aportes, anticipo, islr, base_islr) VALUES (7, ?, 'Total', 0, ?, 0, 0, 0, 0, "
+                       "0, 0, ?, ?)",
+                       {QString::fromLatin1(id), integral, islr, base});
+            return static_cast<int>(c.ultimo_id());
+        };
+        const int sueldo = concepto("SUELDO", -1, 0, 0), bono = concepto("BONO", 0, -1, 0), islr = concepto("ISLR", 0, 0, -1);
+        for (const auto& [k, monto, porc] : {std::tuple{sueldo, 1000.0, 2.0}, std::tuple{bono, 300.0, 2.0}, std::tuple{islr, -26.0, 2.0}})
+            c.ejecutar("INSERT INTO trab_nomina (id_trabajador, id_concepto, monto, periodo, anio, fecha_inicio, porc_islr) "
+                       "VALUES (51, ?, ?, 3, 2025, ?, ?)",
+                       {k, monto, QDate(2025, 3, 1), porc});
+        const CifrasMesArc integral = calcular_retencion_mes_trabajador(c, 51, 3, 2025, true, m);
+        QCOMPARE(integral.remuneracion, 1000.0);
+        QCOMPARE(integral.impuesto, 26.0);
+        QCOMPARE(integral.porcentajes, QStringLiteral("2,00"));
+        QCOMPARE(calcular_retencion_mes_trabajador(c, 51, 3, 2025, false, m).remuneracion, 300.0);
+        QVERIFY(calcular_retencion_mes_trabajador(c, 51, 4, 2025, true, m).porcentajes.isEmpty());
+
+        // who is listed
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_declaracion, fecha_islr2) VALUES ('FC', '9', 'PB', ?, ?)",
+                   {QDate(2025, 6, 1), QDate(1900, 1, 1)});
+        QCOMPARE(proveedores_arc(c, 2025, true, {}).size(), std::size_t(2));
+        QCOMPARE(proveedores_arc(c, 2025, false, {}).size(), std::size_t(1));
+        QCOMPARE(proveedores_arc(c, 2025, true, "PB").size(), std::size_t(1));
+        QCOMPARE(proveedores_arc(c, 2024, true, {}).size(), std::size_t(0));
+        QCOMPARE(trabajadores_arc(c, 2019, true, {}, 0).size(), std::size_t(1));  // any year
+        QCOMPARE(trabajadores_arc(c, 2025, false, {}, 0).size(), std::size_t(1));
+        QCOMPARE(trabajadores_arc(c, 2024, false, {}, 0).size(), std::size_t(0));
+    }
+
+    void hoja_de_dos_comprobantes() {
+        Hoja h;
+        AgenteArc juridico{"J-30111222-3", "Empresa CA", "Av. Principal", "0212-5551234", "Caracas", "1010", "Distrito Capital"};
+        BeneficiarioArc proveedor{"Alfa sa", "J", "301", {}, "PA", 0};
+        auto meses = [](int mes) { return mes == 3 ? CifrasMesArc{1000, 20, "3,00"} : CifrasMesArc{0, 0, "0,00"}; };
+        agregar_encabezado_beneficiario(h, proveedor, "2025");
+        QCOMPARE(h.filas(), 8);
+        agregar_datos_agente(h, juridico);
+        QCOMPARE(h.filas(), 21);
+        agregar_direccion_agente(h, juridico);
+        QCOMPARE(h.filas(), 34);
+        agregar_tabla_mensual(h, meses);
+        QCOMPARE(h.filas(), 53);
+        // heading, beneficiary
+        QCOMPARE(h.texto(15, 3), QStringLiteral("2025"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("ALFA SA"));
+        QCOMPARE(h.texto(9, 7), QStringLiteral("J 301"));
+        QVERIFY(h.texto(13, 7).isEmpty() && h.texto(13, 8).isEmpty());
+        // a legal person: type 2 and part A filled, type 1 and part B empty
+        QVERIFY(h.texto(2, 11).isEmpty());
+        QCOMPARE(h.texto(2, 14), QStringLiteral("Empresa CA"));
+        QCOMPARE(h.texto(9, 14), QStringLiteral("J-30111222-3"));
+        QCOMPARE(h.texto(2, 24), QStringLiteral("Av. Principal"));
+        QCOMPARE(h.texto(2, 27), QStringLiteral("Caracas"));
+        QCOMPARE(h.texto(9, 27), QStringLiteral("0212-5551234"));
+        QVERIFY(h.texto(2, 30).isEmpty());
+        QVERIFY(h.texto(2, 33).isEmpty());
+        // the month table: March and the accumulations to December
+        QCOMPARE(h.texto(2, 36), QStringLiteral("REM/ABONAD"));
+        QCOMPARE(h.texto(1, 39), QStringLiteral("MARZO"));
+        QCOMPARE(h.numero(2, 39), 1000.0);
+        QCOMPARE(h.texto(4, 39), QStringLiteral("3,00"));
+        QCOMPARE(h.numero(5, 39), 20.0);
+        QCOMPARE(h.numero(7, 38), 0.0);
+        QCOMPARE(h.numero(7, 48), 1000.0);
+        QCOMPARE(h.numero(9, 48), 20.0);
+        QCOMPARE(h.texto(4, 50), QString(33, QLatin1Char('_')));
+        QCOMPARE(h.texto(10, 52), QStringLiteral("FIRMA DEL CONTRIBUYENTE"));
+
+        // a natural-person agent, a worker with a RIF: the second statement after the page break
+        AgenteArc natural = juridico;
+        natural.rif = "V-12345678";
+        BeneficiarioArc trabajador{"eva sol", "V", "123", "V123", {}, 51};
+        agregar_encabezado_beneficiario(h, trabajador, "2025");
+        agregar_datos_agente(h, natural);
+        agregar_direccion_agente(h, natural);
+        agregar_tabla_mensual(h, meses);
+        QCOMPARE(h.filas(), 106);
+        QCOMPARE(h.saltos_pagina(), (std::vector<int>{53, 106}));
+        const int b = 53;
+        QCOMPARE(h.texto(1, b + 7), QStringLiteral("EVA SOL"));
+        QCOMPARE(h.texto(9, b + 7), QStringLiteral("V123"));
+        QCOMPARE(h.texto(13, b + 7), QStringLiteral("X"));
+        QCOMPARE(h.texto(14, b + 7), QStringLiteral("123"));
+        QCOMPARE(h.texto(2, b + 11), QStringLiteral("Empresa CA"));
+        QCOMPARE(h.texto(13, b + 11), QStringLiteral("X"));
+        QVERIFY(h.texto(2, b + 14).isEmpty());
+        QVERIFY(h.texto(2, b + 24).isEmpty());
+        QCOMPARE(h.texto(2, b + 30), QStringLiteral("Av. Principal"));
+        QCOMPARE(h.texto(2, b + 33), QStringLiteral("Caracas"));
+        QCOMPARE(h.numero(7, b + 48), 1000.0);  // the accumulations start again
+    }
+
+    void ventana() {
+        EmpresaConfig e;
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('PA', 'Alfa', 'J', '301')");
+        compra(c, "PA", "1", 1000, 3, 10, QDate(2025, 3, 10));
+        FrmIslrProv f;
+        guion().esperar_mensaje("Debe seleccionar una opción en buscar");
+        f.VerReporte();
+        f.cmbBuscar->setCurrentIndex(1);
+        f.txtAno->setText("20x5");
+        guion().esperar_mensaje("verifique el año seleccionado");
+        f.VerReporte();
+        f.txtAno->setText("2025");
+        f.txtCiudad->setText("Valencia");
+        f.VerReporte();
+        QCOMPARE(f.hoja().filas(), 53);
+        QCOMPARE(f.hoja().numero(9, 48), 20.0);
+        QCOMPARE(leer_ajuste("Corvina", "ARC", "Ciudad").toString(), QStringLiteral("Valencia"));
+        // the code box names the supplier
+        f.txtcodprov->setText("PA");
+        f.describir_beneficiario();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Alfa "));
+        f.txtcodprov->setText("PZ");
+        f.VerReporte();
+        QCOMPARE(f.hoja().filas(), 0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaComprobanteAnual)
+#include "prueba_comprobante_anual.moc"

@@ -1,0 +1,159 @@
+// The ISLR withholding declaration file: its lines for a small month (both concepts, a marked
+// document, an annulled one left out, workers and payroll), the yearly mode, an empty period,
+// the number rules and a document that stops the run without leaving a file.
+
+#include "core/archivos_texto.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "taxes/declaracion_islr.h"
+#include "tests/config/empresa_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int id_concepto(Conexion& c, const char* descripcion, const char* codigo) {
+    c.ejecutar("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_cod_fiscal, ret_min_monto, ret_stndo) VALUES (?, 2, ?, 0, 0)",
+               {QString::fromUtf8(descripcion), QString::fromUtf8(codigo)});
+    return static_cast<int>(c.ultimo_id());
+}
+
+void compra(Conexion& c, const QString& numero, const QString& prov, const QVariant& control, const QVariantList& islr1,
+            const QVariantList& islr2, const QString& status = QStringLiteral("PROCESADO"), const QString& provislr = {},
+            int dislr = 0, const QVariant& fecha_declaracion = {}) {
+    // islr1/islr2: concept id, base, percentage, date
+    c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, status, ret_islr, total_islr, "
+               "porc_ret_islr, fecha_islr, ret_islr2, total_islr2, porc_ret_islr2, fecha_islr2, provislr, dislr, fecha_declaracion) "
+               "VALUES ('FC', ?, ?, 'J', '30123456-7', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {numero, prov, control, status, islr1.value(0), islr1.value(1), islr1.value(2), islr1.value(3), islr2.value(0),
+                islr2.value(1, 0), islr2.value(2, 0), islr2.value(3, QDate(1900, 1, 1)), provislr.isEmpty() ? QStringLiteral("") : provislr,
+                dislr, fecha_declaracion});
+}
+
+QStringList detalle(const QString& rif, const QString& fac, const QString& ctl, const QString& fecha, const QString& cod,
+                    const QString& monto, const QString& porc) {
+    return {"<DetalleRetencion>",
+            "<RifRetenido>" + rif + "</RifRetenido>",
+            "<NumeroFactura>" + fac + "</NumeroFactura>",
+            "<NumeroControl>" + ctl + "</NumeroControl>",
+            "<FechaOperacion>" + fecha + "</FechaOperacion>",
+            "<CodigoConcepto>" + cod + "</CodigoConcepto>",
+            "<MontoOperacion>" + monto + "</MontoOperacion>",
+            "<PorcentajeRetencion>" + porc + "</PorcentajeRetencion>",
+            "</DetalleRetencion>"};
+}
+
+}  // namespace
+
+class PruebaDeclaracionIslr : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+
+    void reglas_de_numeros() {
+        const struct {
+            const char *entrada, *factura;
+        } facturas[] = {{"A-00417", "00417"}, {"FAC 52", "52"}, {" 1234 ", "1234"}, {"", "0"}, {"ABC", ""}, {"12A", ""}};
+        for (const auto& f : facturas)
+            QCOMPARE(numero_factura_declaracion(QString::fromUtf8(f.entrada)), QString::fromUtf8(f.factura));
+        const struct {
+            double v;
+            const char* t;
+        } numeros[] = {{1500, "1500"}, {1234.5, "1234.5"}, {0.25, "0.25"}, {0.125, "0.12"}, {0.375, "0.38"}, {-10.1, "-10.1"}, {0, "0"}};
+        for (const auto& n : numeros) QCOMPARE(numero_declaracion(n.v), QString::fromUtf8(n.t));
+    }
+
+    void archivo_de_un_mes() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        const int honorarios = id_concepto(c, "Honorarios", "071");
+        const int fletes = id_concepto(c, "Fletes", "");
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '30123456-7'), "
+                   "('P2', 'Dos', 'v', '1.234.56-7')");
+        // both concepts in March
+        compra(c, "A-00417", "P1", "00-097531", {honorarios, 1500, 2, QDate(2025, 3, 10)},
+               {fletes, 1234.5, 3, QDate(2025, 3, 12)});
+        // withheld in the name of a natural person; its second concept falls in April
+        compra(c, "FAC 52", "P1", "0012345678", {fletes, 0.25, 1.5, QDate(2025, 3, 15)},
+               {fletes, 10, 1, QDate(2025, 4, 2)}, "PROCESADO", "P2");
+        // annulled: left out
+        compra(c, "99", "P1", "1", {honorarios, 700, 2, QDate(2025, 3, 11)}, {});
+        // marked for the declaration without a withholding
+        compra(c, "77", "P1", QVariant(), {QVariant(), 0, 0, QVariant()}, {}, "PROCESADO", {}, -1, QDate(2025, 3, 20));
+        c.ejecutar("UPDATE enccompra SET status = 'ANULADO' WHERE numero = '99'");
+        // a worker's record with an empty code, and payroll of the month on a concept of the ISLR base
+        c.ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, rif, sueldo) VALUES (41, 'Ana', 'Paz', 'V-1<2', 100)");
+        c.ejecutar("INSERT INTO trab_retencion (id_trab, fecha, monto, porc, cod_fiscal) VALUES (41, ?, 800.004, 1, '')",
+                   {QDate(2025, 3, 31)});
+        c.ejecutar("INSERT INTO trab_tipo_nomina (id_tipo_nomina, descripcion, prestamo, vacacion) VALUES (77, 'Quincenal', 0, 0)");
+        c.ejecutar("INSERT INTO trab_conceptos (Id_tipo_nomina, id_concepto, valor_manual, sueldo_integral, recibo, prestamo, "
+                   "prestaciones, vacaciones, aportes, anticipo, islr, base_islr) VALUES (77, 'SUELDO', 0, 0, 0, 0, 0, 0, 0, 0, 0, -1)");
+        const int sueldo = static_cast<int>(c.ultimo_id());
+        for (const auto& [inicio, fin, monto] : {std::tuple{QDate(2025, 3, 1), QDate(2025, 3, 15), 500.0},
+                                                 std::tuple{QDate(2025, 3, 16), QDate(2025, 3, 31), 500.0},
+                                                 std::tuple{QDate(2025, 4, 1), QDate(2025, 4, 15), 999.0}})
+            c.ejecutar("INSERT INTO trab_nomina (id_trabajador, id_concepto, fecha_inicio, fecha_fin, monto, porc_islr) "
+                       "VALUES (41, ?, ?, ?, ?, 1.5)",
+                       {sueldo, inicio, fin, monto});
+
+        QTemporaryDir dir;
+        const DeclaracionIslr r = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
+        QVERIFY2(r.correcto, qPrintable(r.error));
+        QCOMPARE(r.ruta, QDir(dir.path()).filePath("ISLR202503.xml"));
+        QStringList esperado{"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+                             "<RelacionRetencionesISLR RifAgente=\"J-12345678-9\" Periodo=\"202503\">"};
+        esperado << detalle("J301234567", "77", "0", "", "055", "0", "0")
+                 << detalle("J301234567", "00417", "00097531", "10/03/2025", "071", "1500", "2")
+                 << detalle("v1234567", "52", "0012345678", "15/03/2025", "053", "0.25", "1.5")
+                 << detalle("J301234567", "00417", "097531", "12/03/2025", "055", "1234.5", "3")
+                 << detalle("V-1&lt;2", "NA", "NA", "31/03/2025", " ", "800", "1")
+                 << detalle("V1<2", "NA", "NA", "31/03/2025", "001", "1000", "1.5").replaceInStrings("V1<2", "V1&lt;2");
+        esperado << "</RelacionRetencionesISLR>";
+        const TextoLeido leido = leer_archivo_texto(r.ruta, CodigoPagina::Iso88591);
+        QVERIFY(leido.correcto);
+        QStringList lineas;
+        for (const LineaArchivo& l : leido.lineas) lineas << l.texto;
+        QCOMPARE(lineas.join('\n'), esperado.join('\n'));
+        QCOMPARE(leido.contenido.count("\r\n"), esperado.size());
+
+        // April: only the second concept of "FAC 52" (control of a ten-digit number: its last eight)
+        const DeclaracionIslr abril = escribir_declaracion_islr(c, 4, 2025, dir.path(), "J-12345678-9", QDate(2025, 4, 1),
+                                                                QDate(2025, 4, 30));
+        QVERIFY(abril.correcto);
+        QCOMPARE(abril.detalles, 2);
+        QVERIFY(abril.lineas.contains("<NumeroControl>12345678</NumeroControl>"));
+        QVERIFY(abril.lineas.contains("<MontoOperacion>999</MontoOperacion>"));
+
+        // the whole year: every purchase withholding and the year's worker record, "00" for the month
+        const DeclaracionIslr anual = escribir_declaracion_islr(c, 0, 2025, dir.path(), "J-12345678-9");
+        QVERIFY(anual.correcto);
+        QCOMPARE(QFileInfo(anual.ruta).fileName(), QStringLiteral("ISLR202500.xml"));
+        QVERIFY(anual.lineas.at(1).endsWith("Periodo=\"202500\">"));
+        QCOMPARE(anual.lineas.filter("<CodigoConcepto> </CodigoConcepto>").size(), 1);
+        QCOMPARE(anual.lineas.filter("<DetalleRetencion>").size(), 7);
+
+        // an empty period: declaration, root, end
+        const DeclaracionIslr vacio = escribir_declaracion_islr(c, 7, 2024, dir.path(), "J-12345678-9");
+        QVERIFY(vacio.correcto);
+        QCOMPARE(vacio.lineas.size(), 3);
+        QVERIFY(QFile::exists(vacio.ruta));
+
+        // an invoice number without a number stops the run: no file, the earlier one kept
+        compra(c, "SN", "P1", "5", {honorarios, 10, 2, QDate(2025, 3, 28)}, {});
+        const QByteArray antes = leido.contenido;
+        const DeclaracionIslr malo = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
+        QVERIFY(!malo.correcto);
+        QCOMPARE(malo.error, QStringLiteral("Verifique la factura SN del proveedor J30123456-7"));
+        QFile f(r.ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antes);
+    }
+};
+
+MORVEL_TEST_DB(PruebaDeclaracionIslr)
+#include "prueba_declaracion_islr.moc"
