@@ -2,6 +2,7 @@
 
 #include "core/ui/formularios.h"
 #include "taxes/frm_comp_pn.h"
+#include "taxes/frm_comprobantes.h"
 #include "taxes/frm_islr_m.h"
 #include "taxes/frm_islr_prov.h"
 #include "taxes/frm_ret_lote.h"
@@ -19,6 +20,8 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmRetLote"), [] { return new FrmRetLote; });
     registrar_formulario(QStringLiteral("FrmCompPN"), [] { return new FrmCompPN; });
     registrar_formulario(QStringLiteral("FrmIslrProv"), [] { return new FrmIslrProv; });
+    registrar_formulario(QStringLiteral("FrmRetIVa"), [] { return new FrmRetIVa; });
+    registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
 }
 
 }  // namespace morvel
