@@ -49,34 +49,69 @@ bool agente_juridico(const QString& rif) { return letra_agente(rif) == QLatin1Ch
 
 }  // namespace
 
-CifrasMesArc calcular_retencion_mes_proveedor(Conexion& c, const QString& codprov, int mes, int anio, const QString& mascara) {
-    CifrasMesArc r;
+namespace {
+
+// Adds a withholding to a month's figures and its rate to the rate list: the first rate met, then
+// each rate that differs from the row before it and is not listed yet.
+struct AcumuladorMes {
+    CifrasMesArc cifras;
     QStringList tasas;
     QString anterior;
-    bool primero = true;
+    bool vacio = true;
+    void agregar(double base, double porc, double stndo, const QString& mascara) {
+        cifras.remuneracion += base;
+        cifras.impuesto += base * porc / 100 - stndo;
+        const QString tasa = formatear_numero(porc, mascara);
+        if (vacio || (tasa != anterior && !tasas.contains(tasa))) tasas << tasa;
+        anterior = tasa;
+        vacio = false;
+    }
+    CifrasMesArc resultado() const {
+        CifrasMesArc r = cifras;
+        r.porcentajes = vacio ? QStringLiteral("0,00") : tasas.join(QStringLiteral(" , "));
+        return r;
+    }
+};
+
+// The withholdings of one concept dated in [desde, hasta), by supplier, date and number.
+QString consulta_retenciones_proveedor(const QString& sufijo, bool un_proveedor) {
+    return QStringLiteral("SELECT codprov, fecha_islr%1 AS fecha, total_islr%1 AS base, porc_ret_islr%1 AS porc, ret_stndo%1 AS stndo "
+                          "FROM enccompra WHERE %2fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
+                          "AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
+        .arg(sufijo, un_proveedor ? QStringLiteral("codprov = ? AND ") : QString());
+}
+
+}  // namespace
+
+CifrasMesArc calcular_retencion_mes_proveedor(Conexion& c, const QString& codprov, int mes, int anio, const QString& mascara) {
+    AcumuladorMes a;
     const QDate desde(anio, mes, 1);
     for (const QString sufijo : {QString(), QStringLiteral("2")}) {
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT total_islr%1 AS base, porc_ret_islr%1 AS porc, ret_stndo%1 AS stndo FROM enccompra "
-                                   "WHERE codprov = ? AND fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
-                                   "AND COALESCE(status, '') <> 'ANULADO' ORDER BY fecha_islr%1, numero")
-                        .arg(sufijo),
-                 {codprov, desde, desde.addMonths(1)});
+        rs.abrir(c, consulta_retenciones_proveedor(sufijo, true), {codprov, desde, desde.addMonths(1)});
+        for (; !rs.eof(); rs.siguiente())
+            a.agregar(rs.doble(QStringLiteral("base")), rs.doble(QStringLiteral("porc")), rs.doble(QStringLiteral("stndo")), mascara);
+    }
+    return a.resultado();
+}
+
+std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(Conexion& c, int anio, const QString& mascara) {
+    std::map<QString, std::array<AcumuladorMes, 12>> acumulado;
+    const QDate desde(anio, 1, 1);
+    // first the first withholdings of every month, then the second ones, as month by month
+    for (const QString sufijo : {QString(), QStringLiteral("2")}) {
+        Recordset rs;
+        rs.abrir(c, consulta_retenciones_proveedor(sufijo, false), {desde, desde.addYears(1)});
         for (; !rs.eof(); rs.siguiente()) {
-            const double base = rs.doble(QStringLiteral("base"));
-            const double porc = rs.doble(QStringLiteral("porc"));
-            r.remuneracion += base;
-            r.impuesto += base * porc / 100 - rs.doble(QStringLiteral("stndo"));
-            const QString tasa = formatear_numero(porc, mascara);
-            if (primero)
-                tasas << tasa;
-            else if (tasa != anterior && !tasas.contains(tasa))
-                tasas << tasa;
-            anterior = tasa;
-            primero = false;
+            const int mes = rs.fecha(QStringLiteral("fecha")).month();
+            if (mes < 1) continue;
+            acumulado[rs.texto(QStringLiteral("codprov"))][size_t(mes - 1)].agregar(
+                rs.doble(QStringLiteral("base")), rs.doble(QStringLiteral("porc")), rs.doble(QStringLiteral("stndo")), mascara);
         }
     }
-    r.porcentajes = primero ? QStringLiteral("0,00") : tasas.join(QStringLiteral(" , "));
+    std::map<QString, std::array<CifrasMesArc, 12>> r;
+    for (const auto& [codprov, meses] : acumulado)
+        for (size_t m = 0; m < 12; ++m) r[codprov][m] = meses[m].resultado();
     return r;
 }
 

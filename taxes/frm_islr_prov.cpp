@@ -162,13 +162,19 @@ void FrmIslrProv::generar(bool proveedores) {
                         : trabajadores_arc(c, anio, chkTodos->isChecked(), txtcodprov->text(),
                                            cmbNomina->currentIndex() > 0 ? cmbNomina->currentData().toInt() : 0);
         const bool integral = ChkSi->isChecked();
+        // the suppliers' months are read for the whole year at once
+        const auto anuales = proveedores ? retenciones_anuales_proveedores(c, anio, mascara)
+                                         : std::map<QString, std::array<CifrasMesArc, 12>>{};
+        CifrasMesArc sin_retenciones;
+        sin_retenciones.porcentajes = QStringLiteral("0,00");
         for (const BeneficiarioArc& b : lista) {
             agregar_encabezado_beneficiario(h, b, anio_texto);
             agregar_datos_agente(h, agente);
             agregar_direccion_agente(h, agente);
             agregar_tabla_mensual(h, [&](int mes) {
-                return b.codprov.isEmpty() ? calcular_retencion_mes_trabajador(c, b.id_trabajador, mes, anio, integral, mascara)
-                                           : calcular_retencion_mes_proveedor(c, b.codprov, mes, anio, mascara);
+                if (b.codprov.isEmpty()) return calcular_retencion_mes_trabajador(c, b.id_trabajador, mes, anio, integral, mascara);
+                const auto it = anuales.find(b.codprov);
+                return it == anuales.end() ? sin_retenciones : it->second[size_t(mes - 1)];
             });
         }
     } catch (const ErrorBD& e) {

@@ -48,11 +48,14 @@ private slots:
             double remuneracion, impuesto;
             const char* porcentajes;
         } casos[] = {{2, 0, 0, "0,00"}, {3, 1000, 20, "3,00"}, {4, 600, 40, "5,00 , 15,00"}, {5, 150, 3, "2,00"}};
+        const auto anuales = retenciones_anuales_proveedores(c, 2025, m);
         for (const auto& k : casos) {
-            const CifrasMesArc r = calcular_retencion_mes_proveedor(c, "PA", k.mes, 2025, m);
-            QCOMPARE(r.remuneracion, k.remuneracion);
-            QCOMPARE(r.impuesto, k.impuesto);
-            QCOMPARE(r.porcentajes, QString::fromUtf8(k.porcentajes));
+            // month by month and the whole year at once give the same figures
+            for (const CifrasMesArc& r : {calcular_retencion_mes_proveedor(c, "PA", k.mes, 2025, m), anuales.at("PA")[size_t(k.mes - 1)]}) {
+                QCOMPARE(r.remuneracion, k.remuneracion);
+                QCOMPARE(r.impuesto, k.impuesto);
+                QCOMPARE(r.porcentajes, QString::fromUtf8(k.porcentajes));
+            }
         }
 
         // a worker: integral-salary concepts (or those of the ISLR base) and the ISLR withheld

@@ -1,0 +1,104 @@
+// Withholdings: the ISLR declaration file of a month with 10,000 withheld purchase documents and
+// 500 workers, and the yearly statements of 1,000 suppliers.
+//   bench_retenciones [documents] [workers] [suppliers]   (default 10000 500 1000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+#include "taxes/comprobante_anual.h"
+#include "taxes/declaracion_islr.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+void preparar(Conexion& c, int documentos, int trabajadores, int proveedores) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_cod_fiscal, ret_min_monto, ret_stndo) "
+                              "VALUES ('Servicios', 2, '053', 0, 0)"));
+    const int concepto = static_cast<int>(c.ultimo_id());
+    for (int p = 0; p < proveedores; ++p)
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
+                   {QStringLiteral("P%1").arg(p, 5, 10, QLatin1Char('0')), QString::number(30000000 + p),
+                    QStringLiteral("Proveedor %1").arg(p)});
+    for (int i = 0; i < documentos; ++i) {
+        const QDate dia(2025, 1 + i % 12, 1 + i % 28);
+        // a third of the documents fall in March: the month declared
+        const QDate islr = i % 3 == 0 ? QDate(2025, 3, 1 + i % 28) : dia;
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
+                                  "fecha_declaracion, fecha_islr, fecha_islr2, ret_islr, total_islr, porc_ret_islr, ret_stndo, "
+                                  "status) VALUES ('FC', ?, ?, 'J', '1', ?, ?, ?, ?, '1900-01-01', ?, 1000, 2, 0, 'PROCESADO')"),
+                   {QString::number(i + 1), QStringLiteral("P%1").arg(i % proveedores, 5, 10, QLatin1Char('0')),
+                    QStringLiteral("00-%1").arg(i + 1), dia, dia, islr, concepto});
+    }
+    for (int w = 0; w < trabajadores; ++w) {
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, rif, vendedor, instalador, cobrador, "
+                                  "zurdo, foto) VALUES (?, 'Nombre', 'Apellido', ?, 0, 0, 0, 0, '')"),
+                   {w + 1, QStringLiteral("V%1").arg(10000000 + w)});
+        c.ejecutar(QStringLiteral("INSERT INTO trab_retencion (id_trab, fecha, monto, porc, cod_fiscal) VALUES (?, ?, 1500, 1, '001')"),
+                   {w + 1, QDateTime(QDate(2025, 3, 15), QTime(0, 0))});
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* backend, int documentos, int trabajadores, int proveedores) {
+    preparar(c, documentos, trabajadores, proveedores);
+    QTemporaryDir dir;
+    DeclaracionIslr d;
+    banco::imprimir(backend, "ISLR declaration file of March", banco::medir_ms([&] {
+                        d = escribir_declaracion_islr(c, 3, 2025, dir.path(), QStringLiteral("J-12345678-9"));
+                    }));
+    std::printf("%-8s %-50s %10d\n", backend, "  details written", d.detalles);
+    banco::imprimir(backend, "bare SELECT of the month's withholdings", banco::medir_ms([&] {
+                        Recordset rs;
+                        rs.abrir(c, QStringLiteral("SELECT e.numero, e.total_islr, r.ret_cod_fiscal FROM enccompra e INNER JOIN "
+                                                   "ret_islr r ON r.ret_id = e.ret_islr WHERE e.fecha_islr >= ? AND e.fecha_islr < ?"),
+                                 {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                        while (!rs.eof()) rs.siguiente();
+                    }));
+    Hoja h;
+    int cuantos = 0;
+    banco::imprimir(backend, "yearly statements of every supplier", banco::medir_ms([&] {
+                        const AgenteArc agente{QStringLiteral("J-12345678-9"), QStringLiteral("Empresa"), QStringLiteral("Dirección"),
+                                               QStringLiteral("0212"), {}, {}, {}};
+                        const auto anuales = retenciones_anuales_proveedores(c, 2025, QStringLiteral("###,###.00"));
+                        for (const BeneficiarioArc& b : proveedores_arc(c, 2025, true, {})) {
+                            agregar_encabezado_beneficiario(h, b, QStringLiteral("2025"));
+                            agregar_datos_agente(h, agente);
+                            agregar_direccion_agente(h, agente);
+                            agregar_tabla_mensual(h, [&](int mes) { return anuales.at(b.codprov)[size_t(mes - 1)]; });
+                            ++cuantos;
+                        }
+                    }));
+    std::printf("%-8s %-50s %10d\n", backend, "  statements", cuantos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int trabajadores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
+    const int proveedores = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1000;
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("retenciones.db")), true);
+        medir(c, "sqlite", documentos, trabajadores, proveedores);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_retenciones_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", documentos, trabajadores, proveedores); });
+    return 0;
+}
