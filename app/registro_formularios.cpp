@@ -16,6 +16,7 @@
 #include "sales/registro_ventas.h"
 #include "sales/registro_ventas_diarias.h"
 #include "schema/registro_esquema.h"
+#include "sales/caja/registro_caja.h"
 
 namespace morvel {
 
@@ -36,6 +37,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_esquema();
     registrar_formularios_integracion();
     registrar_formularios_contabilidad();
+    registrar_formularios_caja();
 }
 
 }  // namespace morvel
