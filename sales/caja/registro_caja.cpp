@@ -2,6 +2,7 @@
 
 #include "core/ui/formularios.h"
 #include "sales/caja/frm_abonar_caja_v2.h"
+#include "sales/caja/frm_cierre_caja.h"
 #include "sales/caja/frm_cxc_abono.h"
 #include "sales/caja/frm_sel_ant.h"
 #include "sales/caja/frm_tipo_pago.h"
@@ -12,6 +13,7 @@ void registrar_formularios_caja()
 {
     registrar_formulario(QStringLiteral("FrmAbonarCajaV2"), [] { return new FrmAbonarCajaV2; });
     registrar_formulario(QStringLiteral("FrmCxcAbono"), [] { return new FrmCxcAbono; });
+    registrar_formulario(QStringLiteral("frmCierreCaja"), [] { return new FrmCierreCaja; });
     registrar_formulario(QStringLiteral("FrmSelAnt"), [] { return new FrmSelAnt; });
     registrar_formulario(QStringLiteral("FrmTipoPago"), [] { return new FrmTipoPago; });
 }

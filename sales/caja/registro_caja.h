@@ -3,8 +3,9 @@
 
 namespace morvel {
 
-// Registers the collection by payment types (FrmAbonarCajaV2), the advance choice (FrmSelAnt)
-// and the payment types (FrmTipoPago).
+// Registers the collection by payment types (FrmAbonarCajaV2), the collection of a client's
+// pending documents (FrmCxcAbono), the daily closing (frmCierreCaja), the advance choice
+// (FrmSelAnt) and the payment types (FrmTipoPago).
 void registrar_formularios_caja();
 
 }  // namespace morvel

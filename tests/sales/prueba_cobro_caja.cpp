@@ -10,6 +10,10 @@
 #include "core/traspaso.h"
 #include "sales/caja/cobro_caja.h"
 #include "sales/caja/cobro_pendientes.h"
+#include "sales/caja/cierre_caja.h"
+#include "sales/caja/frm_cierre_caja.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/movimientos_dinero.h"
 #include "sales/caja/frm_cxc_abono.h"
 #include "sales/caja/frm_abonar_caja_v2.h"
 #include "sales/caja/frm_sel_ant.h"
@@ -21,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QDialog>
@@ -106,6 +111,17 @@ QStringList detalle(const ReciboCaja& r)
     QStringList v;
     for (size_t i = 0; i + 1 < r.detalle.size(); ++i)
         v << r.detalle[i].etiqueta + QLatin1Char('|') + r.detalle[i].valor;
+    return v;
+}
+
+// "texto|monto" of the rows of a sheet whose amount column holds a number.
+QStringList filas_hoja(const Hoja& h, int columna)
+{
+    QStringList v;
+    for (int f = 1; f <= h.filas(); ++f)
+        if (h.valor(columna, f).tipo == ValorHoja::Tipo::Numero)
+            v << h.texto(1, f) + QLatin1Char('|') + QString::number(h.numero(columna, f), 'f', 2) +
+                     (h.texto(5, f).isEmpty() || columna == 5 ? QString() : QLatin1Char('|') + h.texto(5, f));
     return v;
 }
 
@@ -554,6 +570,90 @@ private slots:
         f.reimprimir(0);
         QVERIFY(!f.frmImprimir->isHidden());
         QCOMPARE(detalle(f.recibo()).last(), QStringLiteral("|Saldo pendiente (-20,00)"));
+    }
+
+    // The closing of a day: by payment type (rates apart, advances of an ordinary box left out),
+    // by movement type, the egress with its receiving account, the balance and the signatures.
+    void cierre_de_caja()
+    {
+        venta(1, 500);
+        venta(2, 50);
+        guardar_cobro_caja(conexion(), cobro(1, 500, {linea(1, 100), linea(3, 4000, 40), linea(3, 2000, 50)}));
+        AnticipoDisponible e;
+        e.tp_id = 1;
+        e.saldo = 20;
+        e.seleccionado = true;
+        AsociacionAnticipos a;
+        a.documento = documento(2, 50);
+        a.caja = QStringLiteral("CJ");
+        a.fecha = kDia;
+        a.saldo = 50;
+        a.anticipos = {e};
+        asociar_anticipos_documento(conexion(), a);  // an advance movement of the box CJ itself
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Egreso;
+        m.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("banco_ing"), QStringLiteral("CA")},
+                        {QStringLiteral("fecha"), kDia}, {QStringLiteral("tipo_mov"), QStringLiteral("TR")},
+                        {QStringLiteral("beneficiario"), QStringLiteral("TRASPASO")}};
+        m.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("TRASPASO")}, {QStringLiteral("monto"), 30},
+                     {QStringLiteral("tp_id"), 1}}};
+        escribir_movimiento_dinero(conexion(), m);
+        // Another day: left out.
+        guardar_cobro_caja(conexion(), [] { CobroCaja c = cobro(1, 500, {linea(1, 7)}); c.fecha = kDia.addDays(1); return c; }());
+
+        FiltroCierreCaja f;
+        f.caja = QStringLiteral("CJ");
+        f.caja_descripcion = QStringLiteral("Caja");
+        f.fecha = kDia;
+        f.abono = true;
+        f.caja_anticipos = QStringLiteral("CA");
+        Hoja h;
+        TotalesCierreCaja t = escribir_cierre_caja(conexion(), h, f);
+        QCOMPARE(filas_hoja(h, 4), (QStringList{"EFECTIVO|100.00", "BOLIVARES|100.00", "BOLIVARES|40.00", "Total Ingresos:|240.00",
+                                                "EFECTIVO|30.00|CA / Caja Anticipos", "Total Egresos:|30.00", "Saldo|210.00"}));
+        QCOMPARE_MONTO(t.saldo(), 210);
+        QVERIFY(h.texto(1, 4).startsWith(QStringLiteral("Cierre de Caja Caja Al 10/03/2025")));
+        QVERIFY(h.estilo(4, h.filas() - 6).negrita);
+        QCOMPARE(h.texto(1, h.filas() - 3), QStringLiteral("ELABORADO POR:_________________________________"));
+
+        // One cashier only: the heading names the user; nobody else's movements.
+        f.usuario_nombre = QStringLiteral("OTRO");
+        f.usuario_login = QStringLiteral("otro");
+        t = escribir_cierre_caja(conexion(), h, f);
+        QCOMPARE(h.texto(1, 5), QStringLiteral("USUARIO:   OTRO"));
+        QCOMPARE_MONTO(t.ingresos, 0);
+        f.usuario_nombre.clear();
+
+        f.detallado = true;
+        escribir_cierre_caja(conexion(), h, f);
+        QCOMPARE(filas_hoja(h, 10).mid(0, 3), (QStringList{"CLIENTE UNO|100.00", "CLIENTE UNO|100.00", "CLIENTE UNO|40.00"}));
+
+        // By movement type: every line of the box, advances included, at its stored amount.
+        f.abono = false;
+        f.detallado = false;
+        t = escribir_cierre_caja(conexion(), h, f);
+        QCOMPARE(filas_hoja(h, 4).mid(0, 2), (QStringList{"EF|6120.00", "Total Ingresos:|6120.00"}));
+        QCOMPARE(filas_hoja(h, 4)[2], QStringLiteral("TR|30.00|CA / Caja Anticipos"));
+
+        // The day's income by payment type for a transfer: no advances.
+        const std::vector<QVariantMap> ab = abonos_caja(conexion(), QStringLiteral("CJ"), kDia);
+        QCOMPARE(int(ab.size()), 4);
+        QCOMPARE(ab[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("EFECTIVO"));
+        QCOMPARE_MONTO(ab[0].value(QStringLiteral("monto")).toDouble(), 100);
+
+        // The form: no box chosen; a box chosen; the transfer needs a cashier when abono is off.
+        FrmCierreCaja frm;
+        guion().esperar_mensaje(QStringLiteral("Debe Seleccionar una caja"));
+        frm.construir();
+        guion().verificar();
+        frm.cmbBancoI->setCurrentIndex(frm.cmbBancoI->findData(QStringLiteral("CJ")));
+        frm.DTPDesde->setDate(kDia);
+        QCOMPARE(frm.construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(frm.totales().saldo(), 6090);
+        empresa().empresa_abono = 0;
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un usuario de caja!!"));
+        frm.cmdTrans->click();
+        guion().verificar();
     }
 
     // Leaving the advance picker without "Guardar" applies nothing.
