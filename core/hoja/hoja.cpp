@@ -426,19 +426,32 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
     if (ncolumnas < 1 || nfilas < 1 || (ncolumnas == 1 && nfilas == 1)) return;
     Rango r{columna, fila, columna + ncolumnas - 1, fila + nfilas - 1};
     // a new span replaces the spans it overlaps
+    bool quitadas = false;
     for (size_t i = 0; i < uniones_.size();) {
         const Rango& u = uniones_[i];
         bool cruza = !(u.columna2 < r.columna1 || u.columna1 > r.columna2 || u.fila2 < r.fila1 || u.fila1 > r.fila2);
-        if (cruza) uniones_.erase(uniones_.begin() + long(i));
-        else ++i;
+        if (cruza) {
+            uniones_.erase(uniones_.begin() + long(i));
+            quitadas = true;
+        } else {
+            ++i;
+        }
     }
     uniones_.push_back(r);
     asegurar_tamano(r.columna2, r.fila2);
-    celdas_unidas_.clear();
-    for (size_t i = 0; i < uniones_.size(); ++i) {
-        const Rango& u = uniones_[i];
-        for (int f = u.fila1; f <= u.fila2; ++f)
-            for (int c = u.columna1; c <= u.columna2; ++c) celdas_unidas_.insert(clave(c, f), int(i));
+    // The cell index is rebuilt only when spans were removed (their positions moved); a report
+    // adding one span per row then stays linear.
+    if (quitadas) {
+        celdas_unidas_.clear();
+        for (size_t i = 0; i < uniones_.size(); ++i) {
+            const Rango& u = uniones_[i];
+            for (int f = u.fila1; f <= u.fila2; ++f)
+                for (int c = u.columna1; c <= u.columna2; ++c) celdas_unidas_.insert(clave(c, f), int(i));
+        }
+    } else {
+        const int i = int(uniones_.size()) - 1;
+        for (int f = r.fila1; f <= r.fila2; ++f)
+            for (int c = r.columna1; c <= r.columna2; ++c) celdas_unidas_.insert(clave(c, f), i);
     }
     estructura_cambiada();
 }

@@ -25,12 +25,15 @@ std::vector<DocumentoPendiente> documentos_pendientes_cliente(Conexion& c, const
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT e.tipo_doc AS tipo_doc, e.numero AS numero, e.fecha_emision AS fecha_emision, e.total AS total, "
-                            "(SELECT SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END) FROM ren_cxc r "
-                            "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero) AS pagado "
-                            "FROM encventa e INNER JOIN tipo_doc t ON e.tipo_doc = t.td_tipo "
+                            "p.pagado AS pagado FROM (encventa e INNER JOIN tipo_doc t ON e.tipo_doc = t.td_tipo) "
+                            "LEFT JOIN (SELECT r.tipo_doc AS tipo_doc, r.numero AS numero, "
+                            "SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END) AS pagado "
+                            "FROM ren_cxc r INNER JOIN encventa v ON v.tipo_doc = r.tipo_doc AND v.numero = r.numero "
+                            "WHERE v.tipo = ? AND v.codcli = ? GROUP BY r.tipo_doc, r.numero) p "
+                            "ON p.tipo_doc = e.tipo_doc AND p.numero = e.numero "
                             "WHERE e.tipo = ? AND e.codcli = ? AND t.td_pago = ? AND t.td_nc = 0 AND e.status <> 'ANULADO' "
                             "AND e.mig = 0 ORDER BY e.fecha_emision, e.tipo_doc, e.numero"),
-             {tipo, codigo, kVerdadero});
+             {tipo, codigo, tipo, codigo, kVerdadero});
     for (; !rs.eof(); rs.siguiente()) {
         const double total = rs.doble(QStringLiteral("total"));
         const double pagado = rs.doble(QStringLiteral("pagado"));
