@@ -15,6 +15,7 @@
 #include "core/hoja/hoja.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "sales/caja/frm_cxc_abono.h"
+#include "sales/caja/frm_abonar_caja.h"
 #include "sales/caja/frm_abonar_caja_v2.h"
 #include "sales/caja/frm_sel_ant.h"
 #include "sales/caja/frm_tipo_pago.h"
@@ -654,6 +655,89 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar un usuario de caja!!"));
         frm.cmdTrans->click();
         guion().verificar();
+    }
+
+    // The single-line form: a surplus line saved with its advance, a stored line removed at the
+    // next save (the document reopened), a failed first save leaving a new movement, the list of
+    // movements and the voucher.
+    void formulario_una_linea()
+    {
+        venta(1, 100);
+        venta(2, 200);
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FV");
+        t.documento_numero = QStringLiteral("1");
+        t.documento_total = 100;
+        t.documento_tipo_pago = QStringLiteral("V");
+        t.documento_cliente = QStringLiteral("123");
+        t.documento_cliente_nombre = QStringLiteral("CLIENTE UNO");
+        {
+            FrmAbonarCaja f(0, 100);
+            f.cmbTp->setCurrentIndex(0);
+            f.txtNumero->setText(QStringLiteral("11"));
+            f.txtMonto->setText(QStringLiteral("130"));
+            f.cmdAdd->click();
+            QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
+            QCOMPARE(f.txtSobrante->text(), QStringLiteral("30"));
+            f.cmdRegistrar->click();
+            QVERIFY(f.movimiento() > 0);
+            QCOMPARE(renglones(QStringLiteral("ren_cxc"), f.movimiento()), (QStringList{"Abono a documento FV 1|130.00|1|0.00"}));
+            QCOMPARE(texto(QStringLiteral("SELECT CONCAT(nro_mov, '|', concepto) FROM enc_cxc WHERE id_mov = ?"), {f.movimiento()}),
+                     QStringLiteral("20250310|Registro de movimientos a caja CJ"));
+            const double anticipo = numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {f.movimiento()});
+            QCOMPARE(renglones(QStringLiteral("ren_cxp"), int(anticipo)), (QStringList{"ANTICIPO DE CLIENTES CLIENTE UNO|30.00|1|0.00"}));
+            QCOMPARE_MONTO(f.monto_abono(), -30);
+            QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 1")), QStringLiteral("PAGADO"));
+        }
+
+        t.documento_numero = QStringLiteral("2");
+        t.documento_total = 200;
+        int id = 0;
+        {
+            FrmAbonarCaja f(0, 200);
+            for (const char* m : {"120", "3650"}) {
+                f.cmbTp->setCurrentIndex(2);
+                f.txtNumero->setText(QStringLiteral("12"));
+                f.txtMonto->setText(QString::fromLatin1(m));
+                if (QLatin1String(m) == QLatin1String("3650"))
+                    f.txtDolar->setText(QStringLiteral("36,5"));
+                f.cmdAdd->click();
+            }
+            QCOMPARE(f.txtAbono->text(), QStringLiteral("220"));
+            // A failing save leaves nothing and keeps the form on a new movement.
+            sql(QStringLiteral("ALTER TABLE encventa RENAME TO encventa_oculta"));
+            guion().esperar_mensaje();
+            f.cmdRegistrar->click();
+            sql(QStringLiteral("ALTER TABLE encventa_oculta RENAME TO encventa"));
+            guion().verificar();
+            QCOMPARE(f.movimiento(), 0);
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE numero = 2")), 0.0);
+            f.cmdRegistrar->click();
+            id = f.movimiento();
+            QVERIFY(id > 0);
+            QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PAGADO"));
+        }
+        {
+            FrmAbonarCaja f(id, -20);
+            QCOMPARE(f.Lista->topLevelItemCount(), 2);
+            f.imprimirDoc();
+            QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "BOLIVARES|120", "BOLIVARES|100", "|Cambio 36.5"}));
+            f.editar(1);
+            f.cmdEliminar->click();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 2.0);  // not yet
+            f.cmdRegistrar->click();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 1.0);
+            QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PENDIENTE"));
+            QCOMPARE_MONTO(f.monto_abono(), 100);
+            f.editar(1);
+            guion().esperar_mensaje(QStringLiteral("El movimiento no puede ser modificado"));
+            f.cmdEliminar->click();
+            guion().verificar();
+        }
+        FrmAbonoCaja l;
+        QCOMPARE(l.Lista->topLevelItemCount(), 2);
+        QCOMPARE(l.Lista->topLevelItem(1)->text(3), QStringLiteral("100"));
+        QCOMPARE(l.txtSaldo->text(), QStringLiteral("100,00"));
     }
 
     // Leaving the advance picker without "Guardar" applies nothing.
