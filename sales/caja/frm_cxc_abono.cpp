@@ -8,6 +8,7 @@
 #include "core/negocio/anticipos_cliente.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -21,6 +22,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,9 +279,47 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     connect(cmdPrinter, &QPushButton::clicked, this, &FrmCxcAbono::imprimir);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
+    txtCodigo->installEventFilter(this);
     aplicar_estilo_formulario(this);
     cargarTP();
     Inicializar();
+}
+
+bool FrmCxcAbono::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == txtCodigo && evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
+            buscar_con_dialogo(k != Qt::Key_F4);
+            return true;
+        }
+        traspaso().busqueda_codigo.clear();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmCxcAbono::buscar_con_dialogo(bool rapido)
+{
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = txtCodigo->text();
+    if (rapido) {
+        try {
+            t.busqueda_codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), txtCodigo->text(), 0, 0);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    if (t.busqueda_codigo.isEmpty()) {
+        t.busqueda_tipo = 2;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    }
+    // F4 takes whatever the dialog answered, an empty code included.
+    if (!t.busqueda_codigo.isEmpty() || !rapido) {
+        txtCodigo->setText(t.busqueda_codigo);
+        buscar_cliente();
+        cmdVer->setFocus();
+    }
 }
 
 double FrmCxcAbono::tasa() const

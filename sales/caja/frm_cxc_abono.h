@@ -102,9 +102,14 @@ public:
     void registrar();
     void imprimir();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     double tasa() const;
     void mostrar_recibo();
+    // Enter (after the quick lookup) and F4: the search dialog of clients.
+    void buscar_con_dialogo(bool rapido);
 
     ModeloCxcAbono* modelo_;
     ReciboCaja recibo_;

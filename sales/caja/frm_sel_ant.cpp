@@ -46,8 +46,10 @@ FrmSelAnt::FrmSelAnt(QWidget* padre) : QDialog(padre)
     aplicar_estilo_formulario(this);
     cargar_anticipos_cliente_por_pago(traspaso().documento_tipo_pago, traspaso().documento_cliente);
     const auto& lista = anticipos_seleccionados();
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
     for (size_t i = 0; i + 1 < lista.size(); ++i) {
-        auto* it = new QTreeWidgetItem(listAnticipo, {lista[i].descripcion, QLocale().toString(lista[i].saldo, 'g', 15)});
+        auto* it = new QTreeWidgetItem(listAnticipo, {lista[i].descripcion, local.toString(lista[i].saldo, 'g', 15)});
         it->setCheckState(0, Qt::Unchecked);
     }
 }

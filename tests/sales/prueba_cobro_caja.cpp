@@ -525,6 +525,14 @@ private slots:
         QCOMPARE_MONTO(pagado_documento_caja(conexion(), QStringLiteral("FV"), 2), 25);
         QCOMPARE(f.txtNumero->text(), QString());
         QCOMPARE(f.modelo()->rowCount(), 2);
+        // Enter finds the one client the text names; F4 left without a choice empties the box.
+        f.txtCodigo->setText(QStringLiteral("123"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("123"));
+        guion().esperar_mensaje(QStringLiteral("FrmBusAsi"));  // the search dialog is not in this program
+        QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtCodigo->text(), QString());
         traspaso().documento_cliente.clear();
     }
 
