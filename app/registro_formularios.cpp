@@ -17,6 +17,7 @@
 #include "sales/registro_ventas_diarias.h"
 #include "schema/registro_esquema.h"
 #include "taxes/registro_impuestos.h"
+#include "sales/caja/registro_caja.h"
 
 namespace morvel {
 
@@ -38,6 +39,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_integracion();
     registrar_formularios_contabilidad();
     registrar_formularios_impuestos();
+    registrar_formularios_caja();
 }
 
 }  // namespace morvel
