@@ -641,8 +641,23 @@ void FrmMovBancos::nombre_beneficiario_codigo()
 void FrmMovBancos::imprimir()
 {
     traspaso().banco_cuenta = cuenta();
-    traspaso().fecha_reporte = DTPHasta->date();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmRepMovBancos"), QStringLiteral("Movimientos Bancarios"));
+    const QDate h = DTPHasta->date();
+    ReporteBanco& r = reporte_banco();
+    r.fecha_corte = h;
+    r.titulo = QStringLiteral("Movimientos al ") + h.toString(QStringLiteral("dd/MM/yyyy"));
+    r.filtro.hasta = h;
+    r.filtro.incluir_cero = chkCero->isChecked();
+    r.filtro.ver_todos_conciliados = chkVerTodos->isChecked();
+    r.filtro.solo_conciliados_mes = chkConciliados->isChecked();
+    r.filtro.ver = 0;
+    r.filtro.clasificacion = short(cmbClasificacion->currentIndex());
+    r.filtro.codigo_benef = cmbClasificacion->currentIndex() < 0 ? QString() : txtcodBenef->text();
+    // the bank movements report, a child window of the reports
+    if (!formulario_registrado(QStringLiteral("FrmRepMovBancos"))) {
+        mostrar_informacion(mensaje_no_disponible(QStringLiteral("Movimientos Bancarios")));
+        return;
+    }
+    abrir_formulario_hijo(formulario(QStringLiteral("FrmRepMovBancos")), false);
 }
 
 void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)

@@ -3,6 +3,7 @@
 #include "core/ui/formularios.h"
 #include "finance/frm_bancos.h"
 #include "finance/frm_c_ing_egr.h"
+#include "finance/frm_cheque.h"
 #include "finance/frm_ctas_bancarias.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/frm_mov_bancos.h"
@@ -28,6 +29,7 @@ void registrar_formularios_bancos()
     registrar_formulario(QStringLiteral("FrmSaldoIni"), [] { return new FrmSaldoIni; });
     registrar_formulario(QStringLiteral("FrmArchivo"), [] { return new FrmArchivo; });
     registrar_formulario(QStringLiteral("FrmRepConciliacion"), [] { return new FrmRepConciliacion; });
+    registrar_formulario(QStringLiteral("FrmCheque"), [] { return new FrmCheque; });
 }
 
 }  // namespace morvel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/ui/marco_reporte.h"
+#include "finance/cuentas_banco.h"
 
 #include <QDate>
 #include <QString>
@@ -18,7 +19,8 @@ class Hoja;
 // What the ledger hands to its reports: the account travels in traspaso().banco_cuenta.
 struct ReporteBanco {
     QDate fecha_corte;  // the reconciliation date D
-    QString titulo;     // "Conciliación al DD/MM/YYYY"
+    QString titulo;     // "Conciliación al DD/MM/YYYY" or "Movimientos al DD/MM/YYYY"
+    FiltroLibroBanco filtro;  // the ledger's selection, for the bank movements report
 };
 ReporteBanco& reporte_banco();
 

@@ -4,17 +4,22 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/permisos.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "finance/comprobantes_banco.h"
 #include "finance/cuentas_banco.h"
 #include "finance/estado_cuenta_banco.h"
+#include "finance/frm_cheque.h"
 #include "finance/frm_mov_bancos.h"
+#include "finance/rep_conciliacion.h"
+#include "core/hoja/hoja.h"
 #include "finance/registro_bancos.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -434,6 +439,83 @@ private slots:
                  QStringLiteral("No se puede eliminar un movimiento ya contabilizado"));
         const QString rechazo = validar_deshacer_movimiento(ClaseMovimiento::Ingreso, posted, kDia, false);
         QVERIFY2(rechazo.contains(QStringLiteral("contabilizado")), qPrintable(rechazo));
+    }
+
+    void reporte_de_conciliacion_detalle_y_resumen()
+    {
+        Conexion& c = conexion();
+        const int antes = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("30"), 1000, kDia.addDays(-20), kDia.addDays(-10));
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("31"), 250, kDia.addDays(-2), kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("32"), 80, kDia.addDays(-1), kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("33"), 0, kDia.addDays(-1), kDia);  // not listed
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("34"), 40, kDia.addDays(-1), kDia.addDays(5));  // in transit at D
+        const int cheque = movimiento(ClaseMovimiento::Egreso, QStringLiteral("35"), 60, kDia.addDays(-1));
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_mov = 'CH' WHERE id_mov = ?"), {cheque});
+        Q_UNUSED(antes);
+        QCOMPARE_MONTO(conciliado_anterior(c, kCuenta, kDia), 1000);
+        Hoja h;
+        const double listado = generar_detalle_conciliacion(h, c, kCuenta, kDia, QStringLiteral("Conciliación al 10/03/2026"), 1000);
+        QCOMPARE_MONTO(listado, 170);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Descripción"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("MOV 31"));  // ordered by date
+        QCOMPARE_MONTO(h.numero(6, 7), 250);
+        QCOMPARE_MONTO(h.numero(7, 8), -80);
+        QCOMPARE_MONTO(h.numero(6, 8), 0);
+        QCOMPARE(h.texto(5, 9), QStringLiteral("Total:"));
+        QCOMPARE_MONTO(h.numero(6, 9), 250);
+        QCOMPARE_MONTO(h.numero(7, 9), -80);
+        QCOMPARE(h.texto(5, 13), QStringLiteral("Total Conciliado al: 10/03/2026"));
+        QCOMPARE_MONTO(h.numero(8, 13), 1170);
+
+        guardar_saldo_estado_cuenta(c, kCuenta, kDia, 1234.5);
+        Hoja r;
+        generar_resumen_conciliacion(r, c, kCuenta, kDia, QStringLiteral("Conciliación al 10/03/2026"));
+        QCOMPARE_MONTO(r.numero(7, 7), 1234.5);
+        QCOMPARE(r.texto(1, 8), QStringLiteral("Cheques en Transito "));
+        QCOMPARE(r.texto(4, 9), QStringLiteral("35"));
+        QCOMPARE_MONTO(r.numero(5, 9), -60);
+        // the other payments: the one reconciled after D
+        bool hallado = false;
+        double formula = 0;
+        for (int f = 7; f <= r.filas(); ++f) {
+            if (r.texto(4, f) == QLatin1String("34"))
+                hallado = qAbs(r.numero(5, f) + 40) < 0.005;
+            if (r.texto(1, f).startsWith(QStringLiteral("Saldo correcto de movimientos en transito al ")))
+                formula = r.numero(7, f);
+        }
+        QVERIFY(hallado);
+        QCOMPARE_MONTO(formula, -100);
+    }
+
+    void formato_de_cheque()
+    {
+        Conexion& c = conexion();
+        traspaso().banco_cuenta = kCuenta;
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = NULL, lineas = 0 WHERE codigo = ?"), {kCuenta});
+        QCOMPARE(columnas_formato_cheque().size(), 43);
+        auto* f = new FrmCheque;
+        QCOMPARE(f->campos[QStringLiteral("pos_monto_ch_x")]->text(), QStringLiteral("0"));
+        f->cmbPred->setCurrentIndex(2);
+        emit f->cmbPred->activated(2);
+        QCOMPARE(f->campos[QStringLiteral("pos_monto_ch_x")]->text(), QStringLiteral("145"));
+        f->chkLineas->setChecked(true);
+        // a field that is not a number stops the save with nothing written
+        f->campos[QStringLiteral("pos_lineas")]->setText(QStringLiteral("x"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        menu_codigo_actual() = QStringLiteral("02.001");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        guion().esperar_mensaje(QStringLiteral("no es un número"));
+        f->guardar();
+        QVERIFY(valor(QStringLiteral("SELECT pos_monto_ch_x FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}).isNull());
+        f->campos[QStringLiteral("pos_lineas")]->setText(QStringLiteral("5"));
+        f->guardar();
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT pos_monto_ch_x FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), 145);
+        QCOMPARE(contar(QStringLiteral("SELECT lineas FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), -1);
+        const auto leido = leer_formato_cheque(c, kCuenta);
+        QVERIFY(leido && leido->lineas);
+        QCOMPARE_MONTO(leido->posiciones.value(QStringLiteral("pos_total_importe_ch_y")), 200);
     }
 
     void libro_concilia_filas_marcadas()
