@@ -440,10 +440,11 @@ std::vector<MovimientoLibroBanco> movimientos_libro_banco(Conexion& c, const QSt
         const QString otra = ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing");
         QString sql = QStringLiteral("SELECT e.id_mov, %1 AS clase, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, "
                                      "e.tipo_mov, e.nro_mov, e.f_conciliacion, e.nro_asi, COALESCE(e.%2, 0) AS pareja, "
-                                     "(SELECT COUNT(*) FROM cuentas_bancarias o WHERE o.codigo = e.%3) AS hay_otra, "
+                                     "CASE WHEN o.codigo IS NULL THEN 0 ELSE 1 END AS hay_otra, "
                                      "COALESCE(b.descripcion, '') AS nombre_banco, SUM(r.monto) AS total "
                                      "FROM %4 e INNER JOIN %5 r ON r.id_mov = e.id_mov LEFT JOIN bancos b ON b.id_banco = "
-                                     "e.banco_mov WHERE e.banco = ? AND e.fecha < ?")
+                                     "e.banco_mov LEFT JOIN cuentas_bancarias o ON o.codigo = e.%3 "
+                                     "WHERE e.banco = ? AND e.fecha < ?")
                           .arg(ingreso ? QStringLiteral("1") : QStringLiteral("2"), par, otra, enc, ren);
         valores << cuenta << f.hasta.addDays(1);
         if (!f.incluir_cero)
@@ -478,8 +479,8 @@ std::vector<MovimientoLibroBanco> movimientos_libro_banco(Conexion& c, const QSt
             sql += QStringLiteral(" AND e.f_conciliacion IS NULL");
         }
         sql += QStringLiteral(" GROUP BY e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
-                              "e.f_conciliacion, e.nro_asi, e.%1, e.%2, b.descripcion")
-                   .arg(par, otra);
+                              "e.f_conciliacion, e.nro_asi, e.%1, o.codigo, b.descripcion")
+                   .arg(par);
         return sql;
     };
     QVariantList valores;

@@ -357,6 +357,7 @@ void FrmMovBancos::cargar_movimientos()
         return;
     }
     cargando_ = true;
+    fpLista->setUpdatesEnabled(false);
     fpLista->setRowCount(0);
     fpLista->setRowCount(int(filas.size()));
     const QColor rojo(Qt::red), azul(Qt::blue);
@@ -387,7 +388,12 @@ void FrmMovBancos::cargar_movimientos()
         for (int col = 0; col < fpLista->columnCount(); ++col)
             fpLista->item(n, col)->setForeground(m.monto < 0 ? rojo : azul);
     }
-    fpLista->resizeRowsToContents();
+    // a row grows only when its description needs more than one line
+    const int ancho = qMax(1, fpLista->columnWidth(CDescripcion) / qMax(1, fpLista->fontMetrics().averageCharWidth()));
+    for (int n = 0; n < fpLista->rowCount(); ++n)
+        if (fpLista->item(n, CDescripcion)->text().size() > ancho)
+            fpLista->resizeRowToContents(n);
+    fpLista->setUpdatesEnabled(true);
     cargando_ = false;
 
     // the totals
