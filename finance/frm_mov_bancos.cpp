@@ -388,10 +388,10 @@ void FrmMovBancos::cargar_movimientos()
         for (int col = 0; col < fpLista->columnCount(); ++col)
             fpLista->item(n, col)->setForeground(m.monto < 0 ? rojo : azul);
     }
-    // a row grows only when its description needs more than one line
-    const int ancho = qMax(1, fpLista->columnWidth(CDescripcion) / qMax(1, fpLista->fontMetrics().averageCharWidth()));
+    // a row grows only when its description needs more than one line of the column (64 characters)
+    constexpr int kAnchoDescripcion = 64;
     for (int n = 0; n < fpLista->rowCount(); ++n)
-        if (fpLista->item(n, CDescripcion)->text().size() > ancho)
+        if (fpLista->item(n, CDescripcion)->text().size() > kAnchoDescripcion)
             fpLista->resizeRowToContents(n);
     fpLista->setUpdatesEnabled(true);
     cargando_ = false;
