@@ -5,6 +5,8 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/negocio/bancos.h"
 #include "core/negocio/sedes.h"
 #include "core/numeros.h"
@@ -20,6 +22,7 @@
 #include "core/ui/interfaz.h"
 #include "finance/cuentas_banco.h"
 #include "finance/frm_mov_bancos.h"
+#include "masters/frm_listas_comun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -283,7 +286,9 @@ bool FrmCtasBancarias::eventFilter(QObject* objeto, QEvent* e)
 
 // ---- the list
 
-FrmCtasBancDet::FrmCtasBancDet(QWidget* padre) : QWidget(padre)
+FrmCtasBancDet::~FrmCtasBancDet() = default;
+
+FrmCtasBancDet::FrmCtasBancDet(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Hoja>())
 {
     setObjectName(QStringLiteral("FrmCtasBancDet"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -309,6 +314,8 @@ FrmCtasBancDet::FrmCtasBancDet(QWidget* padre) : QWidget(padre)
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Cuenta Bancaria"), QStringLiteral("Descripción"), QStringLiteral("Saldo"),
                             QStringLiteral("Ingresos Dif."), QStringLiteral("Egresos Dif."), QStringLiteral("Total")});
+    fpReporte = crear_grilla_lista(*hoja_, this, QStringLiteral("fpReporte"));
+    fpReporte->hide();
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(cmbMoneda);
     arriba->addWidget(txtValor);
@@ -369,10 +376,8 @@ void FrmCtasBancDet::VerReporte() { cargar_saldos_cuentas(); }
 
 void FrmCtasBancDet::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F5) {
-        VerReporte();
+    if (tecla_reporte_lista(this, e->key(), [this] { VerReporte(); }))
         return;
-    }
     QWidget::keyPressEvent(e);
 }
 
@@ -384,6 +389,31 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
     const MonedaReporte moneda = moneda_reporte(cmbMoneda->currentIndex());
     txtValor->setText(dinero(moneda.tasa));
     auto convertir = [&](double v) { return convertir_cifra_reporte(v, moneda); };
+    // the printable copy: heading, currency line, column heads
+    Hoja& h = *hoja_;
+    dimensionar_hoja_reporte(h, 6, 6);
+    const QString simbolo = moneda.convierte() ? moneda.simbolo : empresa().empresa_id_mon;
+    h.escribir_texto(1, 5, moneda.convierte() ? cmbMoneda->currentText() + QStringLiteral(" Tasa ") + dinero(moneda.tasa) +
+                                                    QLatin1Char(' ') + empresa().empresa_id_mon
+                                              : QString());
+    const QStringList cabeceras{QStringLiteral("Cuenta bancaria"), QStringLiteral("Descripción"), QStringLiteral("Saldo ") + simbolo,
+                                QStringLiteral("Ingreso  Diferido ") + simbolo, QStringLiteral("Egreso Diferido ") + simbolo,
+                                QStringLiteral("Total ") + simbolo};
+    for (int i = 0; i < cabeceras.size(); ++i)
+        escribir_celda_texto(h, i + 1, 6, cabeceras[i], true, 10, true, false, false, true);
+    preparar_encabezado_reporte(h, QStringLiteral("Resumen de Saldos CuentasBancarias/Bancos al ") +
+                                       DtpFecha->date().toString(QStringLiteral("dd/MM/yyyy")),
+                                1, false, 1, 1, 2, 3, false, 2);
+    auto fila_hoja = [&](const QString& codigo, const QString& descripcion, double b, double i, double e, bool negrita) {
+        agregar_fila_hoja(h);
+        const int f = h.filas();
+        escribir_celda_texto(h, 1, f, codigo, negrita, 10, true, false, false, false);
+        escribir_celda_texto(h, 2, f, descripcion, negrita, 10, true, false, false, false);
+        escribir_celda_numero(h, 3, f, convertir(b), negrita, 10, true, false);
+        escribir_celda_numero(h, 4, f, convertir(-i), negrita, 10, true, false);
+        escribir_celda_numero(h, 5, f, convertir(e), negrita, 10, true, false);
+        escribir_celda_numero(h, 6, f, convertir(b) + convertir(-i) + convertir(e), negrita, 10, true, false);
+    };
     Lista->clear();
     new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)")});
     double saldo = 0, ing = 0, egr = 0;
@@ -394,6 +424,7 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
                                                    dinero(convertir(s.ingreso_diferido)), dinero(convertir(s.egreso_diferido)),
                                                    dinero(convertir(s.saldo - s.ingreso_diferido + s.egreso_diferido))});
             it->setIcon(0, imagen_cv(s.caja ? 13 : 14));
+            fila_hoja(s.codigo.toUpper(), s.descripcion.toUpper(), s.saldo, s.ingreso_diferido, s.egreso_diferido, false);
             saldo += s.saldo;
             ing += s.ingreso_diferido;
             egr += s.egreso_diferido;
@@ -405,6 +436,8 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
     }
     auto* total = new QTreeWidgetItem(Lista, {QString(), QStringLiteral("TOTAL GENERAL"), dinero(convertir(saldo)), dinero(convertir(ing)),
                                               dinero(convertir(egr)), dinero(convertir(saldo - ing + egr))});
+    fila_hoja(QString(), QStringLiteral("TOTAL GENERAL"), saldo, ing, egr, true);
+    fpReporte->aplicar_estructura();
     QFont negrita = total->font(1);
     negrita.setBold(true);
     for (int i = 0; i < Lista->columnCount(); ++i)

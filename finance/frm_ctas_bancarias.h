@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +16,9 @@ class QPushButton;
 class QTreeWidget;
 
 namespace morvel {
+
+class Hoja;
+class VistaHoja;
 
 class FrmCtasBancarias : public QDialog {
     Q_OBJECT
@@ -50,7 +54,10 @@ public:
     QDateEdit* DtpFecha;
     QPushButton *cmdImportar, *cmdTrans, *cmdIng, *cmdEgr, *cmdMovBan, *cmdModificar;
     QTreeWidget* Lista;
+    VistaHoja* fpReporte;  // the printable copy of the list (F6, F7)
+    Hoja& hoja() { return *hoja_; }
 
+    ~FrmCtasBancDet() override;
     void cargar_saldos_cuentas();
     QString codigo_elegido() const;
     void importar_cuentas();
@@ -66,6 +73,7 @@ private:
     void comprobante(bool ingreso);
     void movimientos(bool hijo);
     bool llenando_ = false;
+    std::unique_ptr<Hoja> hoja_;
 };
 
 }  // namespace morvel

@@ -11,7 +11,10 @@
 #include "finance/comprobantes_banco.h"
 #include "finance/cuentas_banco.h"
 #include "finance/estado_cuenta_banco.h"
+#include "finance/frm_bancos.h"
 #include "finance/frm_cheque.h"
+#include "finance/frm_ctas_bancarias.h"
+#include "finance/frm_saldo_ini.h"
 #include "finance/frm_mov_bancos.h"
 #include "finance/rep_conciliacion.h"
 #include "core/hoja/hoja.h"
@@ -21,9 +24,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -516,6 +521,64 @@ private slots:
         const auto leido = leer_formato_cheque(c, kCuenta);
         QVERIFY(leido && leido->lineas);
         QCOMPARE_MONTO(leido->posiciones.value(QStringLiteral("pos_total_importe_ch_y")), 200);
+    }
+
+    void formularios_de_cuentas_bancos_y_archivo()
+    {
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("40"), 1000, kDia.addDays(-1));
+        // the accounts list by income and expense, with its printable copy
+        QVERIFY(formulario_registrado(QStringLiteral("FrmCtasBancDet")));
+        QVERIFY(formulario_registrado(QStringLiteral("FrmBenef")));
+        auto* lista = new FrmCtasBancDet;
+        lista->DtpFecha->setDate(kDia);
+        lista->CmbSaldos->setCurrentIndex(3);
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+            if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                fila = lista->Lista->topLevelItem(i);
+        QVERIFY(fila);
+        QCOMPARE(fila->text(2), QStringLiteral("1.000,00"));
+        QCOMPARE(lista->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QCOMPARE(lista->Lista->topLevelItem(lista->Lista->topLevelItemCount() - 1)->text(1), QStringLiteral("TOTAL GENERAL"));
+        const Hoja& h = lista->hoja();
+        QCOMPARE(h.texto(2, h.filas()), QStringLiteral("TOTAL GENERAL"));
+        QVERIFY(h.texto(3, 6).startsWith(QStringLiteral("Saldo ")));
+        delete lista;
+
+        // a bank entered in its list, then renamed from the list
+        auto* bancos = new FrmBancos(ListaBancaria::Bancos);
+        bancos->txtDescrip->setText(QStringLiteral("Banco Nuevo"));
+        bancos->guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion = 'Banco Nuevo'")), 1);
+        for (int i = 0; i < bancos->Lista->topLevelItemCount(); ++i)
+            if (bancos->Lista->topLevelItem(i)->text(0) == QLatin1String("Banco Nuevo"))
+                bancos->elegir(i);
+        bancos->txtDescrip->setText(QStringLiteral("Banco Renovado"));
+        bancos->guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion IN ('Banco Nuevo', 'Banco Renovado')")), 1);
+        delete bancos;
+
+        // the statement file read, matched and reconciled in its form
+        const QString archivo = escribir(dir_, QStringLiteral("e.txt"),
+                                         {kDia.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(";\"040\";DEPOSITO;1.000,00")});
+        traspaso().banco_cuenta = kCuenta;
+        traspaso().fecha_reporte = kDia;
+        auto* f = new FrmArchivo;
+        guion()
+            .esperar_mensaje(QStringLiteral("El archivo a evaluar"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar el archivo?"))
+            .responder_archivo(archivo);
+        f->importar();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->Lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(f->lblTotal->text(), QStringLiteral("Total Registros 1"));
+        guion()
+            .responder_entrada(kDia.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("Seleccione la fecha de conciliación"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma conciliar los movimientos seleccionados con fecha "))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        f->confirmar();
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE nro_mov = '40'")).toDate(), kDia);
+        delete f;
     }
 
     void libro_concilia_filas_marcadas()
