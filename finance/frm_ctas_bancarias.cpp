@@ -22,7 +22,6 @@
 #include "core/ui/interfaz.h"
 #include "finance/cuentas_banco.h"
 #include "finance/frm_mov_bancos.h"
-#include "masters/frm_listas_comun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,7 +313,8 @@ FrmCtasBancDet::FrmCtasBancDet(QWidget* padre) : QWidget(padre), hoja_(std::make
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Cuenta Bancaria"), QStringLiteral("Descripción"), QStringLiteral("Saldo"),
                             QStringLiteral("Ingresos Dif."), QStringLiteral("Egresos Dif."), QStringLiteral("Total")});
-    fpReporte = crear_grilla_lista(*hoja_, this, QStringLiteral("fpReporte"));
+    fpReporte = new VistaHoja(*hoja_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
     fpReporte->hide();
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(cmbMoneda);
@@ -376,8 +376,12 @@ void FrmCtasBancDet::VerReporte() { cargar_saldos_cuentas(); }
 
 void FrmCtasBancDet::keyPressEvent(QKeyEvent* e)
 {
-    if (tecla_reporte_lista(this, e->key(), [this] { VerReporte(); }))
-        return;
+    switch (e->key()) {
+    case Qt::Key_F5: VerReporte(); return;
+    case Qt::Key_F6: imprimir_reporte_formulario(this); return;
+    case Qt::Key_F7: exportar_reporte_formulario(this); return;
+    default: break;
+    }
     QWidget::keyPressEvent(e);
 }
 
