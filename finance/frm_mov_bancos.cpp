@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -299,10 +300,16 @@ QString FrmMovBancos::cuenta() const { return property("Tag").toString(); }
 
 bool FrmMovBancos::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
+    // activation (and the first showing, which activates the window in the workspace) takes the
+    // account back and reloads when the option asks for it; one load for both
+    if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !mostrado_)) {
+        mostrado_ = true;
         traspaso().banco_cuenta = cuenta();
-        if (chkAut->isChecked())
+        if (chkAut->isChecked() && !activando_) {
+            activando_ = true;
             VerReporte();
+            QTimer::singleShot(0, this, [this] { activando_ = false; });
+        }
     }
     return QWidget::event(e);
 }

@@ -72,6 +72,8 @@ private:
 
     int ultimo_encontrado_ = 0;
     bool cargando_ = false;
+    bool mostrado_ = false;
+    bool activando_ = false;
 };
 
 }  // namespace morvel
