@@ -471,6 +471,11 @@ std::vector<MovimientoLibroBanco> movimientos_libro_banco(Conexion& c, const QSt
             }
         }
         if (f.ver_todos_conciliados) {
+        } else if (f.solo_conciliados_mes && f.mes_impresion) {
+            const QDate inicio(f.hasta.year(), f.hasta.month(), 1);
+            sql += QStringLiteral(" AND ((e.f_conciliacion >= ? AND e.f_conciliacion < ?) OR e.f_conciliacion IS NULL OR "
+                                  "(e.fecha >= ? AND e.fecha < ? AND e.f_conciliacion IS NOT NULL))");
+            valores << inicio << inicio.addMonths(1) << inicio << inicio.addMonths(1);
         } else if (f.solo_conciliados_mes) {
             const QDate inicio(f.hasta.year(), f.hasta.month(), 1);
             sql += QStringLiteral(" AND e.f_conciliacion >= ? AND e.f_conciliacion < ?");

@@ -115,6 +115,9 @@ struct FiltroLibroBanco {
     int ver = 0;  // 0 all, 1 income, 2 expense
     short clasificacion = 0;
     QString codigo_benef;  // empty: no payee filter
+    // The ledger printout's reading of "Ver solo conciliados del mes": reconciled in the month, or
+    // pending, or dated in the month and reconciled at any date.
+    bool mes_impresion = false;
 };
 struct MovimientoLibroBanco {
     int id_mov = 0;

@@ -589,7 +589,7 @@ void FrmMovBancos::buscar()
     // "Descripción" .. "Documento" (the bank column), then "Monto"
     const int columna = cboCol->currentIndex() + CDescripcion;
     const QString texto = txtBuscar->text();
-    for (int r = ultimo_encontrado_ == 0 ? 0 : ultimo_encontrado_ + 1; r < fpLista->rowCount(); ++r) {
+    for (int r = ultimo_encontrado_ + 1; r < fpLista->rowCount(); ++r) {
         if (fpLista->item(r, columna)->text().startsWith(texto, Qt::CaseInsensitive)) {
             ultimo_encontrado_ = r;
             fpLista->setCurrentCell(r, columna);
@@ -597,7 +597,7 @@ void FrmMovBancos::buscar()
             return;
         }
     }
-    ultimo_encontrado_ = 0;
+    ultimo_encontrado_ = -1;
     ui().mensaje(TipoMensaje::Advertencia, QString(), QStringLiteral("Registro no encontrado"));
 }
 
@@ -665,6 +665,7 @@ void FrmMovBancos::imprimir()
     r.filtro.ver = 0;
     r.filtro.clasificacion = short(cmbClasificacion->currentIndex());
     r.filtro.codigo_benef = cmbClasificacion->currentIndex() < 0 ? QString() : txtcodBenef->text();
+    r.filtro.mes_impresion = true;
     // the bank movements report, a child window of the reports
     if (!formulario_registrado(QStringLiteral("FrmRepMovBancos"))) {
         mostrar_informacion(mensaje_no_disponible(QStringLiteral("Movimientos Bancarios")));

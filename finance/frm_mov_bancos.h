@@ -70,7 +70,7 @@ private:
     void recalcular_diferencia();
     std::vector<MovimientoMarcado> marcados() const;
 
-    int ultimo_encontrado_ = 0;
+    int ultimo_encontrado_ = -1;  // the row last found by the search; -1 none
     bool cargando_ = false;
     bool mostrado_ = false;
     bool activando_ = false;

@@ -312,6 +312,21 @@ private slots:
         QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 0);  // pending only
         f.solo_conciliados_mes = true;
         QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 2);
+        // the printout's reading adds the pending movements
+        f.mes_impresion = true;
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 2);
+        f.hasta = kDia.addDays(10);
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 3);  // the later income, pending
+        f.mes_impresion = false;
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 2);
+        f.hasta = kDia;
+        // payee filter: client "V 1" matches nobody, supplier code of the movements neither
+        f.ver_todos_conciliados = true;
+        f.codigo_benef = QStringLiteral("V 1");
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 0);
+        f.codigo_benef.clear();
+        f.ver_todos_conciliados = false;
+        f.solo_conciliados_mes = false;
 
         // the totals: statement balance stored for the day, replaced on a second save
         guardar_saldo_estado_cuenta(c, kCuenta, kDia, 350);
@@ -581,6 +596,52 @@ private slots:
         delete f;
     }
 
+    void formulario_de_saldos_iniciales()
+    {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        traspaso().banco_cuenta = kCuenta;
+        auto* f = new FrmSaldoIni;
+        QCOMPARE(f->windowTitle(), QStringLiteral("Saldo Inicial ") + kCuenta);
+        // the checks come in their order
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una Forma de Pago"));
+        f->agregar();
+        f->cmbFp->setCurrentIndex(2);
+        f->txtNroDepCh->setText(QStringLiteral("123"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una fecha"));
+        f->agregar();
+        f->DtpFecha->setDate(kDia);
+        f->cmbClasificacion->setCurrentIndex(3);
+        f->txtcodBenef->setText(QStringLiteral("1"));
+        f->txtDescBenef->setText(QStringLiteral("Alcaldía"));
+        f->txtMonto->setText(QStringLiteral("abc"));
+        f->txtConcepto->setText(QStringLiteral("saldo de apertura"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un monto"));
+        f->agregar();
+        f->txtMonto->setText(QStringLiteral("1.500,00"));
+        f->chkSaldoIni->setChecked(true);
+        f->agregar();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->renglon_actual(), -1);
+        // edited in place: the list does not grow
+        f->editar_renglon(0);
+        f->txtNroDepCh->setText(QStringLiteral("124"));
+        f->agregar();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(1), QStringLiteral("124"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar los Saldo Iniciales?"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
+        f->guardar();
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxc WHERE nro_asi = '*Saldo Inicial*'")), QStringLiteral("124"));
+        QCOMPARE(contar(QStringLiteral("SELECT id_benef FROM enc_cxc WHERE nro_asi = '*Saldo Inicial*'")), 1);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT r.monto FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
+                                             "WHERE e.nro_asi = '*Saldo Inicial*'")),
+                       1500);
+    }
+
     void libro_concilia_filas_marcadas()
     {
         const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("20"), 300, kDia);
@@ -608,6 +669,13 @@ private slots:
         f->txtBanco->setText(QStringLiteral("1.000,50"));
         f->guardar_saldo_estado_cuenta();
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ?"), {kCuenta}), 1000.5);
+        // search by number: found, then not found again
+        f->cboCol->setCurrentIndex(3);
+        f->txtBuscar->setText(QStringLiteral("20"));
+        f->buscar();
+        QCOMPARE(f->fpLista->currentRow(), 0);
+        guion().esperar_mensaje(QStringLiteral("Registro no encontrado"));
+        f->buscar();
         delete f;
     }
 };
