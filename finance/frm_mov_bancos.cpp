@@ -700,8 +700,11 @@ void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
     if (esta_conciliado_movimiento_banco(int(id), clase == ClaseMovimiento::Ingreso ? 3 : 4) &&
         !preguntar(QStringLiteral("¿Movimiento esta conciliado desea continuar?")))
         return;
-    if (!preguntar(eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?")))
+    if (!preguntar(eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?"))) {
+        if (eliminar)
+            VerReporte();  // a deletion reloads the ledger whatever the answer
         return;
+    }
     bool con_pareja = false;
     try {
         if (movimiento_asociado(c, clase, int(id)) > 0) {
