@@ -676,6 +676,20 @@ private slots:
         QCOMPARE(f->fpLista->currentRow(), 0);
         guion().esperar_mensaje(QStringLiteral("Registro no encontrado"));
         f->buscar();
+        // the popup menu's entries reach the ledger through its slots
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        guion().esperar_mensaje(QStringLiteral("el movimiento seleccionado no es un saldo inicial"));
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_saldoini_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {a}), 1);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Movimiento esta conciliado desea continuar?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Registro?"));
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_Click", Q_ARG(long, long(b)), Q_ARG(QString, QStringLiteral("egreso"))));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {b}), 0);
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
         delete f;
     }
 };
