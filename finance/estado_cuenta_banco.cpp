@@ -1,0 +1,365 @@
+#include "finance/estado_cuenta_banco.h"
+
+#include "core/archivos_texto.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/lectura_importacion.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+#include <map>
+
+namespace morvel {
+
+namespace {
+
+struct FalloLinea {
+    QString mensaje;
+};
+
+// A number in the regional form: "." groups the thousands, "," marks the decimals.
+bool numero_regional(const QString& texto, double& v)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return leer_numero_archivo(t, FormatoNumero::Punto, v);
+}
+
+double numero_campo(const QStringList& campos, int i, const QString& nombre)
+{
+    if (i >= campos.size())
+        throw FalloLinea{QStringLiteral("falta el campo %1 (%2)").arg(i + 1).arg(nombre)};
+    double v = 0;
+    if (!numero_regional(campos[i], v))
+        throw FalloLinea{QStringLiteral("el campo %1 (%2) no es un número: \"%3\"").arg(i + 1).arg(nombre, campos[i])};
+    return v;
+}
+
+QString texto_campo(const QStringList& campos, int i, const QString& nombre)
+{
+    if (i >= campos.size())
+        throw FalloLinea{QStringLiteral("falta el campo %1 (%2)").arg(i + 1).arg(nombre)};
+    return campos[i];
+}
+
+// The reference as a number written back in its general form: leading zeros and grouping go.
+QString referencia_campo(const QStringList& campos, int i)
+{
+    const double v = numero_campo(campos, i, QStringLiteral("Nro Movimiento"));
+    return QString::number(v, 'g', 15);
+}
+
+long long centavos(double monto) { return std::llround(monto * 100); }
+
+// A movement of the account as the matching sees it.
+struct Candidato {
+    int id_mov = 0;
+    QString nro_mov;
+    QString concepto;
+    QDate fecha;
+    bool conciliado = false;
+    long long total_cts = 0;
+    double total = 0;
+};
+
+struct Indice {
+    std::vector<Candidato> movs;  // in id order: the first that fits wins
+    QHash<QString, std::vector<int>> por_final, por_inicio;
+    QHash<long long, std::vector<int>> por_monto;
+};
+
+QString final9(const QString& s) { return s.right(9); }
+QString inicio9(const QString& s) { return s.left(9); }
+
+Indice leer_candidatos(Conexion& c, ClaseMovimiento clase, const QString& cuenta)
+{
+    Indice ix;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT e.id_mov, e.nro_mov, e.concepto, e.fecha, e.f_conciliacion, SUM(r.monto) AS total "
+                               "FROM %1 e INNER JOIN %2 r ON r.id_mov = e.id_mov WHERE e.banco = ? "
+                               "GROUP BY e.id_mov, e.nro_mov, e.concepto, e.fecha, e.f_conciliacion ORDER BY e.id_mov")
+                    .arg(tabla_encabezado_movimiento(clase), tabla_renglones_movimiento(clase)),
+             {cuenta});
+    for (; !rs.eof(); rs.siguiente()) {
+        Candidato m;
+        m.id_mov = rs.entero(QStringLiteral("id_mov"));
+        m.nro_mov = rs.texto(QStringLiteral("nro_mov"));
+        m.concepto = rs.texto(QStringLiteral("concepto"));
+        m.fecha = rs.fecha(QStringLiteral("fecha"));
+        m.conciliado = !rs.nulo(QStringLiteral("f_conciliacion"));
+        m.total = rs.doble(QStringLiteral("total"));
+        m.total_cts = centavos(redondear(m.total, 2));
+        const int i = int(ix.movs.size());
+        ix.movs.push_back(m);
+        ix.por_final[final9(m.nro_mov)].push_back(i);
+        ix.por_inicio[inicio9(m.nro_mov)].push_back(i);
+        ix.por_monto[m.total_cts].push_back(i);
+    }
+    return ix;
+}
+
+// Who holds each movement: the position of the line that got it.
+using Tomados = std::map<std::pair<int, int>, int>;  // (kind, id_mov) -> line
+
+int clave_clase(ClaseMovimiento k) { return k == ClaseMovimiento::Ingreso ? 1 : 2; }
+
+struct Coincidencias {
+    Conexion& c;
+    QString cuenta;
+    QDate hasta;
+    Indice ingresos, egresos;
+    Tomados tomados;
+
+    Coincidencias(Conexion& con, const QString& cta, const QDate& h)
+        : c(con), cuenta(cta), hasta(h), ingresos(leer_candidatos(con, ClaseMovimiento::Ingreso, cta)),
+          egresos(leer_candidatos(con, ClaseMovimiento::Egreso, cta))
+    {
+    }
+
+    Indice& indice(ClaseMovimiento k) { return k == ClaseMovimiento::Ingreso ? ingresos : egresos; }
+
+    bool libre(ClaseMovimiento k, int id, int linea) const
+    {
+        auto it = tomados.find({clave_clase(k), id});
+        return it == tomados.end() || it->second == linea;
+    }
+
+    // Candidates by number, in id order and without repeats.
+    std::vector<int> por_numero(Indice& ix, const QString& referencia) const
+    {
+        std::vector<int> v;
+        if (auto it = ix.por_final.find(final9(referencia)); it != ix.por_final.end())
+            v = it.value();
+        if (auto it = ix.por_inicio.find(inicio9(referencia)); it != ix.por_inicio.end())
+            v.insert(v.end(), it.value().begin(), it.value().end());
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    }
+
+    void asignar(LineaEstadoCuenta& l, int linea, const Candidato& m)
+    {
+        const ClaseMovimiento k = l.clase();
+        if (l.id_mov != 0) {
+            auto it = tomados.find({clave_clase(k), l.id_mov});
+            if (it != tomados.end() && it->second == linea)
+                tomados.erase(it);
+        }
+        tomados[{clave_clase(k), m.id_mov}] = linea;
+        l.id_mov = m.id_mov;
+        l.fecha_mov = m.fecha;
+        l.nro_mov = m.nro_mov;
+        l.concepto = m.concepto;
+        l.total = m.total;
+    }
+
+    // Pass 1: same date, number and amount, reconciled movements included.
+    const Candidato* paso1(const LineaEstadoCuenta& l, int linea)
+    {
+        Indice& ix = indice(l.clase());
+        const QDate dia = QDate::fromString(l.fecha, QStringLiteral("dd/MM/yyyy"));
+        const long long cts = centavos(std::abs(redondear(l.monto, 2)));
+        for (int i : por_numero(ix, l.referencia)) {
+            const Candidato& m = ix.movs[size_t(i)];
+            if (m.fecha == dia && m.total_cts == cts && libre(l.clase(), m.id_mov, linea))
+                return &m;
+        }
+        return nullptr;
+    }
+
+    // Pass 2: pending, number and amount, dated up to the reconciliation date.
+    const Candidato* paso2(const LineaEstadoCuenta& l, int linea)
+    {
+        Indice& ix = indice(l.clase());
+        const long long cts = centavos(std::abs(redondear(l.monto, 2)));
+        for (int i : por_numero(ix, l.referencia)) {
+            const Candidato& m = ix.movs[size_t(i)];
+            if (!m.conciliado && m.fecha <= hasta && m.total_cts == cts && libre(l.clase(), m.id_mov, linea))
+                return &m;
+        }
+        return nullptr;
+    }
+
+    // Pass 3: pending, by amount alone within one cent.
+    const Candidato* paso3(const LineaEstadoCuenta& l, int linea)
+    {
+        Indice& ix = indice(l.clase());
+        const long long cts = centavos(std::abs(redondear(l.monto, 2)));
+        std::vector<int> v;
+        const std::vector<long long> claves = cts == 0 ? std::vector<long long>{1} : std::vector<long long>{cts - 1, cts, cts + 1};
+        for (long long k : claves)
+            if (auto it = ix.por_monto.find(k); it != ix.por_monto.end())
+                v.insert(v.end(), it.value().begin(), it.value().end());
+        std::sort(v.begin(), v.end());
+        for (int i : v) {
+            const Candidato& m = ix.movs[size_t(i)];
+            if (!m.conciliado && m.fecha <= hasta && libre(l.clase(), m.id_mov, linea))
+                return &m;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const QString& cuenta)
+{
+    LecturaEstadoCuenta r;
+    const QString banco = cuenta.left(4);
+    const bool formato_a = banco == QLatin1String("0134") || banco == QLatin1String("0105");
+    const bool formato_b = banco == QLatin1String("0102");
+    if (!formato_a && !formato_b)
+        return r;
+    for (int n = 0; n < lineas.size(); ++n) {
+        QString texto = lineas[n];
+        texto.remove(QLatin1Char('"'));
+        const QStringList campos = texto.split(QLatin1Char(';'));
+        try {
+            LineaEstadoCuenta l;
+            if (formato_a) {
+                l.fecha = texto_campo(campos, 0, QStringLiteral("Fecha"));
+                l.referencia = referencia_campo(campos, 1);
+                l.descripcion = texto_campo(campos, 2, QStringLiteral("Descripción"));
+                l.monto = numero_campo(campos, 3, QStringLiteral("Total"));
+            } else {
+                if (campos.size() < 6)
+                    throw FalloLinea{QStringLiteral("la línea tiene %1 campos y se esperan 6").arg(campos.size())};
+                double debito = 0, credito = 0;
+                if (!numero_regional(campos[4], debito) || !numero_regional(campos[5], credito))
+                    continue;  // headings and totals
+                if (debito == 0 && credito == 0)
+                    continue;
+                const double monto = debito > 0 ? -debito : credito;
+                l.monto = monto / 100;
+                const QString f = campos[1].trimmed();
+                bool ok_d = false, ok_m = false, ok_a = false;
+                const int d = f.mid(0, 2).toInt(&ok_d), m = f.mid(2, 2).toInt(&ok_m), a = f.mid(4, 4).toInt(&ok_a);
+                const QDate fecha(a, m, d);
+                if (f.size() != 8 || !ok_d || !ok_m || !ok_a || !fecha.isValid())
+                    throw FalloLinea{QStringLiteral("la fecha \"%1\" no es DDMMAAAA").arg(campos[1])};
+                l.fecha = fecha.toString(QStringLiteral("dd/MM/yyyy"));
+                l.referencia = referencia_campo(campos, 2);
+                l.descripcion = campos[3];
+            }
+            r.lineas.push_back(l);
+        } catch (const FalloLinea& e) {
+            r.correcto = false;
+            r.error = QStringLiteral("Línea %1: %2").arg(n + 1).arg(e.mensaje);
+            return r;
+        }
+    }
+    return r;
+}
+
+LecturaEstadoCuenta leer_estado_cuenta(const QString& ruta, const QString& cuenta)
+{
+    const TextoLeido leido = leer_archivo_texto(ruta);
+    if (!leido.correcto) {
+        LecturaEstadoCuenta r;
+        r.correcto = false;
+        r.error = leido.error;
+        return r;
+    }
+    QStringList lineas;
+    lineas.reserve(leido.lineas.size());
+    for (const LineaArchivo& l : leido.lineas)
+        lineas << l.texto;
+    return leer_lineas_estado_cuenta(lineas, cuenta);
+}
+
+void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion,
+                          std::vector<LineaEstadoCuenta>& lineas)
+{
+    Coincidencias co(c, cuenta, fecha_conciliacion);
+    // pass 1, from the last line up
+    std::vector<bool> quitar(lineas.size(), false);
+    for (int i = int(lineas.size()) - 1; i >= 0; --i) {
+        LineaEstadoCuenta& l = lineas[size_t(i)];
+        if (l.marcada)
+            continue;
+        if (const Candidato* m = co.paso1(l, i)) {
+            if (m->conciliado) {
+                // the statement line was reconciled before: it leaves the list, its movement stays
+                // out of the other lines' reach
+                co.tomados[{clave_clase(l.clase()), m->id_mov}] = i;
+                quitar[size_t(i)] = true;
+            } else {
+                co.asignar(l, i, *m);
+                l.marcada = true;
+            }
+        }
+    }
+    // pass 2
+    for (int i = int(lineas.size()) - 1; i >= 0; --i) {
+        LineaEstadoCuenta& l = lineas[size_t(i)];
+        if (quitar[size_t(i)])
+            continue;
+        if (const Candidato* m = co.paso2(l, i)) {
+            co.asignar(l, i, *m);
+            l.marcada = true;
+        }
+    }
+    // pass 3: proposals
+    for (int i = int(lineas.size()) - 1; i >= 0; --i) {
+        LineaEstadoCuenta& l = lineas[size_t(i)];
+        if (quitar[size_t(i)] || l.marcada)
+            continue;
+        if (const Candidato* m = co.paso3(l, i))
+            co.asignar(l, i, *m);
+    }
+    std::vector<LineaEstadoCuenta> quedan;
+    quedan.reserve(lineas.size());
+    for (size_t i = 0; i < lineas.size(); ++i)
+        if (!quitar[i])
+            quedan.push_back(std::move(lineas[i]));
+    lineas = std::move(quedan);
+}
+
+void verificar_montos(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion, std::vector<LineaEstadoCuenta>& lineas)
+{
+    Coincidencias co(c, cuenta, fecha_conciliacion);
+    for (size_t i = 0; i < lineas.size(); ++i)
+        if (lineas[i].marcada && lineas[i].id_mov != 0)
+            co.tomados[{clave_clase(lineas[i].clase()), lineas[i].id_mov}] = int(i);
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        LineaEstadoCuenta& l = lineas[i];
+        if (l.marcada)
+            continue;
+        // a proposal of another run does not hold its movement against this check
+        l.id_mov = 0;
+        if (const Candidato* m = co.paso3(l, int(i))) {
+            co.asignar(l, int(i), *m);
+            l.marcada = true;
+        }
+    }
+}
+
+int conciliar_lineas_estado(Conexion& c, const QString& cuenta, const std::vector<LineaEstadoCuenta>& lineas, const QDate& fecha)
+{
+    int hechos = 0;
+    unidad_de_trabajo(c, [&] {
+        hechos = 0;
+        for (int i = int(lineas.size()) - 1; i >= 0; --i) {
+            const LineaEstadoCuenta& l = lineas[size_t(i)];
+            if (!l.marcada)
+                continue;
+            if (l.id_mov != 0)
+                hechos += c.ejecutar(QStringLiteral("UPDATE %1 SET f_conciliacion = ? WHERE id_mov = ? AND f_conciliacion IS NULL")
+                                         .arg(tabla_encabezado_movimiento(l.clase())),
+                                     {fecha, l.id_mov});
+            registrar_auditoria(c, sesion().usuario_nombre,
+                                QStringLiteral("Concilió el movimiento ") + QString::number(l.id_mov) + QLatin1Char(' ') +
+                                    l.descripcion + QStringLiteral(" del banco ") + cuenta,
+                                QStringLiteral("Bancos"));
+        }
+    });
+    return hechos;
+}
+
+}  // namespace morvel

@@ -1,0 +1,61 @@
+// Reconciliation from the bank's statement file: the layouts of the statement files (chosen by
+// the first four characters of the account code), the matching of each statement line with a
+// movement of the account, and the reconciliation of the ticked lines.
+#pragma once
+
+#include "core/negocio/movimientos_dinero.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+// One line of a statement, and the movement found for it.
+struct LineaEstadoCuenta {
+    QString fecha;        // date text "DD/MM/YYYY"
+    QString referencia;   // the reference read as a number (leading zeros dropped)
+    QString descripcion;
+    double monto = 0;     // positive: money paid in (income); zero or negative: taken out
+    // the movement found (id_mov 0: none)
+    bool marcada = false;
+    int id_mov = 0;
+    QDate fecha_mov;
+    QString nro_mov;
+    QString concepto;
+    double total = 0;
+
+    ClaseMovimiento clase() const { return monto > 0 ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso; }
+};
+
+struct LecturaEstadoCuenta {
+    bool correcto = true;
+    QString error;  // "Línea N: ..." of the first line the layout cannot read
+    std::vector<LineaEstadoCuenta> lineas;  // the lines read before any error
+};
+
+// Reads a statement file by the layout of the account's bank code ("0134" and "0105" share one,
+// "0102" has its own; any other code yields no line). Numbers are read in the regional form
+// (decimal comma, thousands point), never with the machine's locale.
+LecturaEstadoCuenta leer_estado_cuenta(const QString& ruta, const QString& cuenta);
+// The same over lines already in memory (tests and the benchmark).
+LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const QString& cuenta);
+
+// One matching run over the lines: pass 1 date, number and amount (a line whose movement was
+// reconciled before is removed); pass 2 number and amount up to `fecha_conciliacion`; pass 3
+// proposes, unticked, a pending movement by amount alone (within one cent). A movement is given
+// to one line at most. The movements of the account are read once.
+void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion,
+                          std::vector<LineaEstadoCuenta>& lineas);
+// "Verificar Solo Montos Sin Conciliar": ticks, from the first line down, each unticked line that
+// a pending movement not given to another line fits by amount alone.
+void verificar_montos(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion,
+                      std::vector<LineaEstadoCuenta>& lineas);
+// Dates the movements of the ticked lines that are still pending, with one audit row per ticked
+// line, in one unit of work. Gives how many movements were dated.
+int conciliar_lineas_estado(Conexion& c, const QString& cuenta, const std::vector<LineaEstadoCuenta>& lineas,
+                            const QDate& fecha);
+
+}  // namespace morvel

@@ -1,0 +1,760 @@
+#include "finance/frm_mov_bancos.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/bancos.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/nomina.h"
+#include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "finance/comprobantes_banco.h"
+#include "finance/rep_conciliacion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+QString dinero(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+QLineEdit* caja_total(QWidget* padre, const QString& nombre, bool editable = false)
+{
+    auto* c = control<QLineEdit>(padre, nombre);
+    c->setAlignment(Qt::AlignRight);
+    c->setEnabled(editable);
+    return c;
+}
+
+ClaseMovimiento clase_de(const QString& tipo)
+{
+    return tipo == QLatin1String("ingreso") ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+}
+
+}  // namespace
+
+FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
+{
+    setObjectName(QStringLiteral("FrmMovBancos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Movimientos Bancarios"));
+    setProperty("Tag", traspaso().banco_cuenta);
+
+    auto* ver = new QGroupBox(QStringLiteral("Visualizar Movimientos por"), this);
+    DTPHasta = control<QDateEdit>(ver, QStringLiteral("DTPHasta"));
+    DTPHasta->setCalendarPopup(true);
+    DTPHasta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    chkCero = control<QCheckBox>(ver, QStringLiteral("chkCero"));
+    chkCero->setText(QStringLiteral("Incluir movimientos en cero"));
+    chkVerTodos = control<QCheckBox>(ver, QStringLiteral("chkVerTodos"));
+    chkVerTodos->setText(QStringLiteral("Ver todos los conciliados"));
+    chkConciliados = control<QCheckBox>(ver, QStringLiteral("chkConciliados"));
+    chkConciliados->setText(QStringLiteral("Ver solo conciliados del mes"));
+    chkAut = control<QCheckBox>(ver, QStringLiteral("chkAut"));
+    chkAut->setText(QStringLiteral("Actualizar automáticamente"));
+    cmdIng = boton_nombre(ver, QStringLiteral("cmdIng"), QStringLiteral("Ingresos"));
+    cmdEgr = boton_nombre(ver, QStringLiteral("cmdEgr"), QStringLiteral("Egresos"));
+    auto* gv = new QGridLayout(ver);
+    gv->addWidget(new QLabel(QStringLiteral("Hasta:"), ver), 0, 0);
+    gv->addWidget(DTPHasta, 0, 1);
+    gv->addWidget(chkCero, 1, 0, 1, 2);
+    gv->addWidget(chkVerTodos, 2, 0, 1, 2);
+    gv->addWidget(chkConciliados, 3, 0, 1, 2);
+    gv->addWidget(chkAut, 4, 0, 1, 2);
+    gv->addWidget(cmdIng, 5, 0);
+    gv->addWidget(cmdEgr, 5, 1);
+
+    auto* tipos = new QGroupBox(QStringLiteral("Ver Movimientos"), this);
+    OptTodos = control<QRadioButton>(tipos, QStringLiteral("OptTodos"));
+    OptTodos->setText(QStringLiteral("Todos"));
+    OptIng = control<QRadioButton>(tipos, QStringLiteral("OptIng"));
+    OptIng->setText(QStringLiteral("Ingresos"));
+    OptEgr = control<QRadioButton>(tipos, QStringLiteral("OptEgr"));
+    OptEgr->setText(QStringLiteral("Egresos"));
+    auto* gt = new QVBoxLayout(tipos);
+    gt->addWidget(OptTodos);
+    gt->addWidget(OptIng);
+    gt->addWidget(OptEgr);
+
+    auto* conc = new QGroupBox(QStringLiteral("Conciliar"), this);
+    DTPConciliacion = control<QDateEdit>(conc, QStringLiteral("DTPConciliacion"));
+    DTPConciliacion->setCalendarPopup(true);
+    DTPConciliacion->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    cmdConciliar = boton_nombre(conc, QStringLiteral("cmdConciliar"), QStringLiteral("Conciliar"));
+    cmdDesconciliar = boton_nombre(conc, QStringLiteral("cmdDesconciliar"), QStringLiteral("DesConciliar"));
+    cmdImprimir = boton_nombre(conc, QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"));
+    CmdArchivo = boton_nombre(conc, QStringLiteral("CmdArchivo"), QStringLiteral("Archivo"));
+    auto* gc = new QGridLayout(conc);
+    gc->addWidget(DTPConciliacion, 0, 0, 1, 2);
+    gc->addWidget(cmdConciliar, 1, 0);
+    gc->addWidget(cmdDesconciliar, 1, 1);
+    gc->addWidget(cmdImprimir, 2, 0);
+    gc->addWidget(CmdArchivo, 2, 1);
+
+    auto* filtro = new QGroupBox(QStringLiteral("Filtrar por"), this);
+    cmbClasificacion = control<QComboBox>(filtro, QStringLiteral("cmbClasificacion"));
+    cmbClasificacion->addItems({QStringLiteral("Clientes"), QStringLiteral("Proveedores"), QStringLiteral("Trabajador"),
+                                QStringLiteral("Otros")});
+    txtcodBenef = control<QLineEdit>(filtro, QStringLiteral("txtcodBenef"));
+    txtDescBenef = control<QLineEdit>(filtro, QStringLiteral("txtDescBenef"));
+    auto* gf = new QGridLayout(filtro);
+    gf->addWidget(new QLabel(QStringLiteral("Clasificación:"), filtro), 0, 0);
+    gf->addWidget(cmbClasificacion, 0, 1, 1, 2);
+    gf->addWidget(new QLabel(QStringLiteral("Beneficiario:"), filtro), 1, 0);
+    gf->addWidget(txtcodBenef, 1, 1);
+    gf->addWidget(txtDescBenef, 1, 2);
+
+    auto* busca = new QGroupBox(QStringLiteral("Buscar"), this);
+    cboCol = control<QComboBox>(busca, QStringLiteral("cboCol"));
+    cboCol->addItems({QStringLiteral("Descripción"), QStringLiteral("Fecha"), QStringLiteral("TipoMov"), QStringLiteral("Número"),
+                      QStringLiteral("Documento"), QStringLiteral("Monto")});
+    txtBuscar = control<QLineEdit>(busca, QStringLiteral("txtBuscar"));
+    cmdBuscar = boton_nombre(busca, QStringLiteral("cmdBuscar"), QStringLiteral("Buscar"));
+    auto* gb = new QHBoxLayout(busca);
+    gb->addWidget(cboCol);
+    gb->addWidget(txtBuscar, 1);
+    gb->addWidget(cmdBuscar);
+
+    ChkMarcar = control<QCheckBox>(this, QStringLiteral("ChkMarcar"));
+    ChkMarcar->setText(QStringLiteral("Marcar Todos"));
+    txtTotalSel = caja_total(this, QStringLiteral("txtTotalSel"));
+    lblProcesar = control<QLabel>(this, QStringLiteral("lblProcesar"));
+    lblProcesar->setText(QStringLiteral("Espere Procesando..."));
+    lblProcesar->hide();
+
+    fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
+    fpLista->setColumnCount(12);
+    fpLista->setHorizontalHeaderLabels({QString(), QStringLiteral("Descripción"), QStringLiteral("Fecha"), QStringLiteral("TipoMov"),
+                                        QStringLiteral("Número"), QStringLiteral("Banco"), QStringLiteral("Monto"),
+                                        QStringLiteral("id_mov"), QStringLiteral("Tipo"), QStringLiteral("Conciliado"),
+                                        QStringLiteral("Comp. Contable"), QStringLiteral("ib_bie")});
+    fpLista->verticalHeader()->hide();
+    fpLista->setColumnHidden(CId, true);
+    fpLista->setColumnHidden(CTipo, true);
+    fpLista->setColumnHidden(CPareja, true);
+    fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fpLista->setWordWrap(true);
+    fpLista->horizontalHeader()->setSectionResizeMode(CDescripcion, QHeaderView::Stretch);
+    fpLista->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    Listadet = control<QTreeWidget>(this, QStringLiteral("Listadet"));
+    Listadet->setRootIsDecorated(false);
+    Listadet->setHeaderLabels({QStringLiteral("Cod. Contable"), QStringLiteral("Concepto "), QStringLiteral("Monto"),
+                               QStringLiteral("id_registro"), QStringLiteral("id_asi")});
+
+    auto* totales = new QGroupBox(QStringLiteral("Totales"), this);
+    txtSaldoLM = caja_total(totales, QStringLiteral("txtSaldoLM"));
+    txtIngresoSC = caja_total(totales, QStringLiteral("txtIngresoSC"));
+    txtEgresoSC = caja_total(totales, QStringLiteral("txtEgresoSC"));
+    txtBanco = caja_total(totales, QStringLiteral("txtBanco"), true);
+    txtSaldoRB = caja_total(totales, QStringLiteral("txtSaldoRB"));
+    txtSaldoA = caja_total(totales, QStringLiteral("txtSaldoA"));
+    txtSaldo = caja_total(totales, QStringLiteral("txtSaldo"));
+    auto* gtot = new QGridLayout(totales);
+    const QList<QPair<QString, QLineEdit*>> filas{{QStringLiteral("Según Libro Mayor:"), txtSaldoLM},
+                                                  {QStringLiteral("Ingresos sin conciliar:"), txtIngresoSC},
+                                                  {QStringLiteral("Egresos sin conciliar:"), txtEgresoSC},
+                                                  {QStringLiteral("Según Edo de Cta:"), txtBanco},
+                                                  {QStringLiteral("Saldo real conciliado:"), txtSaldoRB},
+                                                  {QStringLiteral("Diferencia:"), txtSaldoA},
+                                                  {QStringLiteral("Ingresos-Egresos:"), txtSaldo}};
+    for (int i = 0; i < filas.size(); ++i) {
+        gtot->addWidget(new QLabel(filas[i].first, totales), i, 0);
+        gtot->addWidget(filas[i].second, i, 1);
+    }
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(ver);
+    arriba->addWidget(tipos);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(conc);
+    derecha->addWidget(filtro);
+    arriba->addLayout(derecha);
+    auto* marca = new QHBoxLayout;
+    marca->addWidget(ChkMarcar);
+    marca->addWidget(new QLabel(QStringLiteral("Total Seleccionado:"), this));
+    marca->addWidget(txtTotalSel);
+    marca->addWidget(lblProcesar, 1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(Listadet, 1);
+    abajo->addWidget(totales);
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(arriba);
+    capa->addWidget(busca);
+    capa->addLayout(marca);
+    capa->addWidget(fpLista, 1);
+    capa->addLayout(abajo);
+    resize(1000, 700);
+
+    connect(cmdIng, &QPushButton::clicked, this, [this] { nuevo_comprobante(true); });
+    connect(cmdEgr, &QPushButton::clicked, this, [this] { nuevo_comprobante(false); });
+    connect(cmdBuscar, &QPushButton::clicked, this, &FrmMovBancos::buscar);
+    connect(cmdConciliar, &QPushButton::clicked, this, &FrmMovBancos::conciliar);
+    connect(cmdDesconciliar, &QPushButton::clicked, this, &FrmMovBancos::desconciliar);
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] {
+        traspaso().banco_cuenta = cuenta();
+        const QDate d = DTPConciliacion->date();
+        reporte_banco().fecha_corte = d;
+        reporte_banco().titulo = QStringLiteral("Conciliación al ") + d.toString(QStringLiteral("dd/MM/yyyy"));
+        // one report window: an open one only comes to the front
+        if (QWidget* abierto = formulario_si_cargado(QStringLiteral("FrmRepConciliacion"))) {
+            abierto->activateWindow();
+            return;
+        }
+        if (QWidget* f = formulario(QStringLiteral("FrmRepConciliacion")))
+            abrir_formulario_hijo(f, false);
+    });
+    connect(CmdArchivo, &QPushButton::clicked, this, [this] {
+        traspaso().banco_cuenta = cuenta();
+        traspaso().fecha_reporte = DTPConciliacion->date();
+        mostrar_formulario_por_nombre(QStringLiteral("FrmArchivo"), QStringLiteral("Archivo"));
+    });
+    connect(chkAut, &QCheckBox::clicked, this, [this](bool v) {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegMb"), QStringLiteral("au"), v ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    connect(ChkMarcar, &QCheckBox::clicked, this, [this](bool v) {
+        for (int r = 0; r < fpLista->rowCount(); ++r)
+            fpLista->item(r, CMarca)->setCheckState(v ? Qt::Checked : Qt::Unchecked);
+    });
+    connect(fpLista, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (!cargando_ && it->column() == CMarca)
+            calcular_total_seleccionado();
+    });
+    connect(fpLista, &QTableWidget::cellClicked, this, [this](int fila, int) { elegir_fila(fila); });
+    connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+    connect(fpLista, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int fila = fpLista->rowAt(p.y());
+        if (fila < 0)
+            return;
+        elegir_fila(fila);
+        // the main window's popup menu acts on the active child through its slots
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = w->findChild<QMenu*>(QStringLiteral("mn_menu"))) {
+                menu->popup(fpLista->viewport()->mapToGlobal(p));
+                return;
+            }
+    });
+    connect(txtBanco, &QLineEdit::textChanged, this, &FrmMovBancos::recalcular_diferencia);
+    connect(txtBanco, &QLineEdit::returnPressed, this, &FrmMovBancos::guardar_saldo_estado_cuenta);
+    connect(txtBanco, &QLineEdit::editingFinished, this, &FrmMovBancos::guardar_saldo_estado_cuenta);
+    connect(DTPHasta, &QDateEdit::editingFinished, this, [this] {
+        const QDate h = DTPHasta->date();
+        txtBanco->setText(dinero(saldo_estado_cuenta_banco(h)));
+        DTPConciliacion->setDate(QDate(h.year(), h.month(), h.daysInMonth()));
+    });
+    connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmMovBancos::buscar_beneficiario);
+    connect(txtcodBenef, &QLineEdit::editingFinished, this, &FrmMovBancos::nombre_beneficiario_codigo);
+
+    aplicar_estilo_formulario(this);
+    cerrar_recordsets_formulario();
+    cboCol->setCurrentIndex(0);
+    cmbClasificacion->setCurrentIndex(0);
+    chkAut->setChecked(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegMb"), QStringLiteral("au"), QStringLiteral("1"))
+                           .toString() != QLatin1String("0"));
+    QString descripcion;
+    try {
+        descripcion = descripcion_cuenta_bancaria(cuenta());
+    } catch (const ErrorBD&) {
+    }
+    setWindowTitle(windowTitle() + QStringLiteral(" Cuenta ") + cuenta() + QLatin1Char(' ') + descripcion);
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    DTPHasta->setDate(hoy());
+    DTPConciliacion->setDate(hoy());
+    OptTodos->setChecked(true);
+    // the statement balance of today until the first load
+    txtSaldoRB->setText(dinero(0));
+    traspaso().banco_cuenta = cuenta();
+    txtBanco->setText(dinero(saldo_estado_cuenta_banco(hoy())));
+}
+
+QString FrmMovBancos::cuenta() const { return property("Tag").toString(); }
+
+bool FrmMovBancos::event(QEvent* e)
+{
+    // activation (and the first showing, which activates the window in the workspace) takes the
+    // account back and reloads when the option asks for it; one load for both
+    if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !mostrado_)) {
+        mostrado_ = true;
+        traspaso().banco_cuenta = cuenta();
+        if (chkAut->isChecked() && !activando_) {
+            activando_ = true;
+            VerReporte();
+            QTimer::singleShot(0, this, [this] { activando_ = false; });
+        }
+    }
+    return QWidget::event(e);
+}
+
+void FrmMovBancos::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F5:
+        if (txtcodBenef->hasFocus())
+            abrir_formulario_registrado(QStringLiteral("FrmBenef"), QStringLiteral("Beneficiarios"));
+        else
+            VerReporte();
+        return;
+    case Qt::Key_F6: imprimir(); return;
+    case Qt::Key_F4:
+        if (txtcodBenef->hasFocus()) {
+            buscar_beneficiario();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void FrmMovBancos::VerReporte()
+{
+    fpLista->setFocus();
+    cargar_movimientos();
+    calcular_total_seleccionado();
+}
+
+void FrmMovBancos::cargar_movimientos()
+{
+    cerrar_recordsets_formulario();
+    lblProcesar->show();
+    FiltroLibroBanco f;
+    f.hasta = DTPHasta->date();
+    f.incluir_cero = chkCero->isChecked();
+    f.ver_todos_conciliados = chkVerTodos->isChecked();
+    f.solo_conciliados_mes = chkConciliados->isChecked();
+    f.ver = OptIng->isChecked() ? 1 : OptEgr->isChecked() ? 2 : 0;
+    f.clasificacion = short(qMax(0, cmbClasificacion->currentIndex()));
+    f.codigo_benef = txtcodBenef->text();
+    std::vector<MovimientoLibroBanco> filas;
+    try {
+        filas = movimientos_libro_banco(conexion(), cuenta(), f);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        fpLista->setRowCount(0);
+        return;
+    }
+    cargando_ = true;
+    fpLista->setUpdatesEnabled(false);
+    fpLista->setRowCount(0);
+    fpLista->setRowCount(int(filas.size()));
+    const QColor rojo(Qt::red), azul(Qt::blue);
+    for (int n = 0; n < int(filas.size()); ++n) {
+        const MovimientoLibroBanco& m = filas[size_t(n)];
+        auto* marca = new QTableWidgetItem;
+        marca->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        marca->setCheckState(m.f_conciliacion.isValid() ? Qt::Checked : Qt::Unchecked);
+        fpLista->setItem(n, CMarca, marca);
+        const QStringList textos{m.descripcion,
+                                 m.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                 m.tipo_mov,
+                                 m.nro_mov,
+                                 m.banco,
+                                 formatear_decimales(m.monto, 2),
+                                 QString::number(m.id_mov),
+                                 m.tipo(),
+                                 m.f_conciliacion.isValid() ? m.f_conciliacion.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                                 m.comprobante,
+                                 QString::number(m.pareja)};
+        for (int col = 0; col < textos.size(); ++col) {
+            auto* it = new QTableWidgetItem(textos[col]);
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (col + 1 == CMonto)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            fpLista->setItem(n, col + 1, it);
+        }
+        for (int col = 0; col < fpLista->columnCount(); ++col)
+            fpLista->item(n, col)->setForeground(m.monto < 0 ? rojo : azul);
+    }
+    // a row grows only when its description needs more than one line of the column (64 characters)
+    constexpr int kAnchoDescripcion = 64;
+    for (int n = 0; n < fpLista->rowCount(); ++n)
+        if (fpLista->item(n, CDescripcion)->text().size() > kAnchoDescripcion)
+            fpLista->resizeRowToContents(n);
+    fpLista->setUpdatesEnabled(true);
+    cargando_ = false;
+
+    // the totals
+    try {
+        const TotalesConciliacion t = totales_conciliacion(cuenta(), DTPHasta->date());
+        txtSaldoLM->setText(dinero(t.libro_mayor));
+        txtIngresoSC->setText(dinero(t.ingresos_sin_conciliar));
+        txtEgresoSC->setText(dinero(t.egresos_sin_conciliar));
+        txtSaldo->setText(dinero(t.ingresos_egresos));
+        txtSaldoRB->setText(dinero(t.saldo_real));
+        txtBanco->setText(dinero(t.estado_cuenta));
+        recalcular_diferencia();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    lblProcesar->hide();
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
+                            DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy")),
+                        this);
+}
+
+void FrmMovBancos::recalcular_diferencia()
+{
+    double banco = 0;
+    leer_numero_regional(txtBanco->text(), banco);
+    double real = 0;
+    leer_numero_regional(txtSaldoRB->text(), real);
+    txtSaldoA->setText(dinero(real - banco));
+}
+
+void FrmMovBancos::calcular_total_seleccionado()
+{
+    double total = 0;
+    for (int r = 0; r < fpLista->rowCount(); ++r)
+        if (fpLista->item(r, CMarca)->checkState() == Qt::Checked) {
+            double v = 0;
+            leer_numero_regional(fpLista->item(r, CMonto)->text(), v);
+            total += v;
+        }
+    txtTotalSel->setText(formatear_decimales(total, 2));
+}
+
+void FrmMovBancos::guardar_saldo_estado_cuenta()
+{
+    double monto = 0;
+    leer_numero_regional(txtBanco->text(), monto);
+    try {
+        morvel::guardar_saldo_estado_cuenta(conexion(), cuenta(), DTPHasta->date(), monto);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QStringLiteral("No se pudo guardar el saldo del estado de cuenta"), e.mensaje());
+        return;
+    }
+    const QSignalBlocker b(txtBanco);
+    txtBanco->setText(dinero(monto));
+}
+
+std::vector<MovimientoMarcado> FrmMovBancos::marcados() const
+{
+    std::vector<MovimientoMarcado> v;
+    for (int r = 0; r < fpLista->rowCount(); ++r)
+        if (fpLista->item(r, CMarca)->checkState() == Qt::Checked)
+            v.push_back({clase_de(fpLista->item(r, CTipo)->text()), fpLista->item(r, CId)->text().toInt(),
+                         fpLista->item(r, CDescripcion)->text()});
+    return v;
+}
+
+void FrmMovBancos::conciliar()
+{
+    const QDate fecha = DTPConciliacion->date();
+    if (!preguntar(QStringLiteral("¿Desea conciliar los movimientos marcados con fecha ") + fecha.toString(QStringLiteral("dd/MM/yyyy")) +
+                   QStringLiteral(" ?")))
+        return;
+    std::vector<MovimientoMarcado> pendientes;
+    for (int r = 0; r < fpLista->rowCount(); ++r)
+        if (fpLista->item(r, CMarca)->checkState() == Qt::Checked && fpLista->item(r, CConciliado)->text().isEmpty())
+            pendientes.push_back({clase_de(fpLista->item(r, CTipo)->text()), fpLista->item(r, CId)->text().toInt(),
+                                  fpLista->item(r, CDescripcion)->text()});
+    try {
+        conciliar_movimientos(conexion(), cuenta(), pendientes, fecha);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    VerReporte();
+}
+
+void FrmMovBancos::desconciliar()
+{
+    const Respuesta r = ui().pregunta(sesion().titulo_decision,
+                                      QStringLiteral("¿Confirma desconciliar los movimientos seleccionados?\rSI => Todos los marcados\r"
+                                                     "No => Solo el seleccionado\rCancelar => Ninguno"),
+                                      true);
+    if (r == Respuesta::Cancelar)
+        return;
+    if (r == Respuesta::No) {
+        mn_desc_Click(contexto_menu().banco_movimiento, contexto_menu().banco_movimiento_texto);
+        return;
+    }
+    try {
+        desconciliar_movimientos(conexion(), cuenta(), marcados());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    VerReporte();
+}
+
+void FrmMovBancos::mn_desc_Click(long id, QString tipo)
+{
+    if (tipo == QLatin1String("ingreso") || tipo == QLatin1String("egreso")) {
+        try {
+            desconciliar_movimientos(conexion(), cuenta(), {{clase_de(tipo), int(id), {}}});
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return;
+        }
+    }
+    VerReporte();
+}
+
+void FrmMovBancos::elegir_fila(int fila)
+{
+    if (fila < 0 || fila >= fpLista->rowCount())
+        return;
+    const QString tipo = fpLista->item(fila, CTipo)->text();
+    const bool ingreso = tipo == QLatin1String("ingreso");
+    traspaso().busqueda_tipo = ingreso ? 1 : 2;
+    traspaso().banco_desde_asiento = ingreso ? sesion().dialecto_verdadero : 0;
+    contexto_menu().banco_movimiento_texto = tipo;
+    contexto_menu().banco_movimiento = fpLista->item(fila, CId)->text().toLong();
+    Listadet->clear();
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT cc_mov, descripcion, monto FROM %1 WHERE id_mov = ?")
+                     .arg(tabla_renglones_movimiento(clase_de(tipo))),
+                 {int(contexto_menu().banco_movimiento)});
+        for (; !rs.eof(); rs.siguiente())
+            new QTreeWidgetItem(Listadet, {rs.texto(QStringLiteral("cc_mov")), rs.texto(QStringLiteral("descripcion")),
+                                           dinero(redondear(rs.doble(QStringLiteral("monto")), 2))});
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmMovBancos::abrir_fila(int fila)
+{
+    contexto_menu().banco_modo = 0;
+    if (fila < 0 || fila >= fpLista->rowCount())
+        return;
+    const bool ingreso = fpLista->item(fila, CTipo)->text() == QLatin1String("ingreso");
+    const long id = fpLista->item(fila, CId)->text().toLong();
+    const long pareja = fpLista->item(fila, CPareja)->text().toLong();
+    traspaso().banco_desde_asiento = ingreso ? sesion().dialecto_verdadero : 0;
+    if (pareja != 0) {
+        contexto_menu().banco_modo = ingreso ? pareja : id;
+        contexto_menu().banco_movimiento = 0;
+        traspaso().banco_cuenta.clear();
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        contexto_menu().caja_cuentas.assign(1, QVariantMap{});
+        mostrar_formulario_por_nombre(QStringLiteral("FrmTransferencia"), QStringLiteral("Transferencias"));
+        traspaso().banco_cuenta = cuenta();
+        return;
+    }
+    traspaso().busqueda_tipo = ingreso ? 1 : 2;
+    contexto_menu().banco_movimiento = id;
+    traspaso().pago_desde_asiento = sesion().dialecto_verdadero;
+    traspaso().banco_cuenta = cuenta();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+    if (chkAut->isChecked())
+        VerReporte();
+}
+
+void FrmMovBancos::nuevo_comprobante(bool ingreso)
+{
+    traspaso().banco_desde_asiento = ingreso ? sesion().dialecto_verdadero : 0;
+    traspaso().pago_desde_asiento = 0;
+    contexto_menu().banco_movimiento = 0;
+    traspaso().banco_cuenta = cuenta();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+    if (chkAut->isChecked())
+        VerReporte();
+}
+
+void FrmMovBancos::buscar()
+{
+    // "Descripción" .. "Documento" (the bank column), then "Monto"
+    const int columna = cboCol->currentIndex() + CDescripcion;
+    const QString texto = txtBuscar->text();
+    for (int r = ultimo_encontrado_ + 1; r < fpLista->rowCount(); ++r) {
+        if (fpLista->item(r, columna)->text().startsWith(texto, Qt::CaseInsensitive)) {
+            ultimo_encontrado_ = r;
+            fpLista->setCurrentCell(r, columna);
+            fpLista->setFocus();
+            return;
+        }
+    }
+    ultimo_encontrado_ = -1;
+    ui().mensaje(TipoMensaje::Advertencia, QString(), QStringLiteral("Registro no encontrado"));
+}
+
+void FrmMovBancos::buscar_beneficiario()
+{
+    static const int kTipos[] = {2, 3, 10, 5};
+    const int pos = cmbClasificacion->currentIndex();
+    traspaso().busqueda_codigo.clear();
+    traspaso().busqueda_valor2.clear();
+    if (pos >= 0)
+        traspaso().busqueda_tipo = kTipos[pos];
+    traspaso().busqueda_texto = txtcodBenef->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
+    if (pos == 0 && !traspaso().busqueda_codigo.isEmpty())
+        txtcodBenef->setText(traspaso().busqueda_valor2 + QLatin1Char(' ') + traspaso().busqueda_codigo);
+    else
+        txtcodBenef->setText(traspaso().busqueda_codigo);
+    nombre_beneficiario_codigo();
+    txtDescBenef->setFocus();
+}
+
+void FrmMovBancos::nombre_beneficiario_codigo()
+{
+    const QString t = txtcodBenef->text().trimmed();
+    if (t.isEmpty())
+        return;
+    try {
+        bool ok = true;
+        switch (cmbClasificacion->currentIndex()) {
+        case 0:
+            if (t.size() < 2)
+                return;
+            txtDescBenef->setText(razon_social_cliente(t.left(1), t.right(t.size() - 2)));
+            break;
+        case 1: txtDescBenef->setText(buscar_razon_social_proveedor(txtcodBenef->text())); break;
+        case 2: {
+            const int id = t.toInt(&ok);
+            if (ok)
+                txtDescBenef->setText(describir_trabajador(id));
+            break;
+        }
+        case 3: {
+            const int id = t.toInt(&ok);
+            if (ok)
+                txtDescBenef->setText(nombre_beneficiario(id));
+            break;
+        }
+        default: break;
+        }
+    } catch (const ErrorBD&) {
+    }
+}
+
+void FrmMovBancos::imprimir()
+{
+    traspaso().banco_cuenta = cuenta();
+    const QDate h = DTPHasta->date();
+    ReporteBanco& r = reporte_banco();
+    r.fecha_corte = h;
+    r.titulo = QStringLiteral("Movimientos al ") + h.toString(QStringLiteral("dd/MM/yyyy"));
+    r.filtro.hasta = h;
+    r.filtro.incluir_cero = chkCero->isChecked();
+    r.filtro.ver_todos_conciliados = chkVerTodos->isChecked();
+    r.filtro.solo_conciliados_mes = chkConciliados->isChecked();
+    r.filtro.ver = 0;
+    r.filtro.clasificacion = short(cmbClasificacion->currentIndex());
+    r.filtro.codigo_benef = cmbClasificacion->currentIndex() < 0 ? QString() : txtcodBenef->text();
+    r.filtro.mes_impresion = true;
+    // the bank movements report, a child window of the reports
+    if (!formulario_registrado(QStringLiteral("FrmRepMovBancos"))) {
+        mostrar_informacion(mensaje_no_disponible(QStringLiteral("Movimientos Bancarios")));
+        return;
+    }
+    abrir_formulario_hijo(formulario(QStringLiteral("FrmRepMovBancos")), false);
+}
+
+void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
+{
+    if (tipo != QLatin1String("ingreso") && tipo != QLatin1String("egreso"))
+        return;
+    const ClaseMovimiento clase = clase_de(tipo);
+    Conexion& c = conexion();
+    QDate fecha;
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT fecha FROM %1 WHERE id_mov = ?").arg(tabla_encabezado_movimiento(clase)), {int(id)});
+        if (rs.eof())
+            return;
+        fecha = rs.fecha(QStringLiteral("fecha"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    // the movement's own date is tested against the closings, for both actions
+    const QString rechazo = validar_deshacer_movimiento(clase, int(id), fecha, eliminar);
+    if (!rechazo.isEmpty()) {
+        mostrar_advertencia(rechazo);
+        return;
+    }
+    if (esta_conciliado_movimiento_banco(int(id), clase == ClaseMovimiento::Ingreso ? 3 : 4) &&
+        !preguntar(QStringLiteral("¿Movimiento esta conciliado desea continuar?")))
+        return;
+    if (!preguntar(eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?"))) {
+        if (eliminar)
+            VerReporte();  // a deletion reloads the ledger whatever the answer
+        return;
+    }
+    bool con_pareja = false;
+    try {
+        if (movimiento_asociado(c, clase, int(id)) > 0) {
+            const bool ing = clase == ClaseMovimiento::Ingreso;
+            const QString pregunta = eliminar ? (ing ? QStringLiteral("¿Tiene movimientos de egreso asociados desea eliminarlos?")
+                                                     : QStringLiteral("¿Tiene movimientos de ingreso asociados desea eliminarlos?"))
+                                              : (ing ? QStringLiteral("¿Tiene movimientos de egreso asociados desea Anularlos?")
+                                                     : QStringLiteral("¿Tiene movimientos de ingresos asociados desea Anularlos?"));
+            con_pareja = preguntar(pregunta);
+        }
+        deshacer_movimiento_banco(c, clase, int(id), eliminar, con_pareja);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    const QString accion = eliminar ? QStringLiteral("Eliminó movimiento de ") : QStringLiteral("Anuló movimiento de ");
+    registrar_auditoria(accion + (clase == ClaseMovimiento::Ingreso ? QStringLiteral("ingreso") : QStringLiteral("egreso")) +
+                            QStringLiteral(" del banco ") + cuenta() + QLatin1Char(' ') + tipo + QStringLiteral("  nro movimiento ") +
+                            QString::number(id),
+                        this);
+    if (eliminar || chkAut->isChecked())
+        VerReporte();
+}
+
+void FrmMovBancos::mn_anular_Click(long id, QString tipo) { deshacer(id, tipo, false); }
+
+void FrmMovBancos::mn_eli_Click(long id, QString tipo) { deshacer(id, tipo, true); }
+
+void FrmMovBancos::mn_eli_saldoini_Click(long id, QString tipo)
+{
+    cerrar_recordsets_formulario();
+    menu_codigo_actual() = QStringLiteral("02.001");
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    if (tipo != QLatin1String("ingreso") && tipo != QLatin1String("egreso"))
+        return;
+    const ClaseMovimiento clase = clase_de(tipo);
+    try {
+        if (!es_saldo_inicial(conexion(), clase, int(id))) {
+            mostrar_advertencia(QStringLiteral("el movimiento seleccionado no es un saldo inicial"));
+            return;
+        }
+        if (preguntar(QStringLiteral("¿Desea eliminar el Registro?")))
+            eliminar_saldo_inicial(conexion(), clase, int(id));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    VerReporte();
+}
+
+}  // namespace morvel

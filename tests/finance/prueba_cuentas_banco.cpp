@@ -1,0 +1,698 @@
+// Bank accounts and reconciliation: the account record, the banks and payees lists and their
+// imports, opening balances, the ledger query, reconciliation by hand and from statement files,
+// annulment and deletion from the ledger, and the ledger form reconciling ticked rows.
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/permisos.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "finance/comprobantes_banco.h"
+#include "finance/cuentas_banco.h"
+#include "finance/estado_cuenta_banco.h"
+#include "finance/frm_bancos.h"
+#include "finance/frm_cheque.h"
+#include "finance/frm_ctas_bancarias.h"
+#include "finance/frm_saldo_ini.h"
+#include "finance/frm_mov_bancos.h"
+#include "finance/rep_conciliacion.h"
+#include "core/hoja/hoja.h"
+#include "finance/registro_bancos.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTemporaryDir>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2026, 3, 10);
+const QString kCuenta = QStringLiteral("01340001112223334445");
+
+QString escribir(const QTemporaryDir& dir, const QString& nombre, const QStringList& lineas)
+{
+    const QString ruta = dir.filePath(nombre);
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(lineas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    return ruta;
+}
+
+// A movement of one line on the account.
+int movimiento(ClaseMovimiento clase, const QString& numero, double monto, const QDate& fecha,
+               const QVariant& conciliado = {}, const QString& cuenta = kCuenta)
+{
+    MovimientoDinero m;
+    m.clase = clase;
+    m.encabezado = {{QStringLiteral("banco"), cuenta},        {QStringLiteral("fecha"), fecha},
+                    {QStringLiteral("tipo_mov"), QStringLiteral("DP")}, {QStringLiteral("nro_mov"), numero},
+                    {QStringLiteral("concepto"), QStringLiteral("mov ") + numero},
+                    {QStringLiteral("beneficiario"), QStringLiteral("Cliente")},
+                    {QStringLiteral("f_conciliacion"), conciliado}};
+    m.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("linea")}, {QStringLiteral("monto"), monto}}};
+    int id = 0;
+    unidad_de_trabajo(conexion(), [&] { id = escribir_movimiento_dinero(conexion(), m); });
+    return id;
+}
+
+LineaEstadoCuenta linea_estado(const QString& fecha, const QString& ref, double monto)
+{
+    LineaEstadoCuenta l;
+    l.fecha = fecha;
+    l.referencia = ref;
+    l.descripcion = QStringLiteral("DEP");
+    l.monto = monto;
+    return l;
+}
+
+int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+}  // namespace
+
+class PruebaCuentasBanco : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase()
+    {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_bancos();
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (2, 'Banco Dos')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco, cc_banco) VALUES "
+                           "(?, 'Banco Uno', 0, 2, '1.1.02.01'), ('0102999', 'Banco Tres', 0, 2, '')"),
+            {kCuenta});
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '301', 'PROVEEDOR UNO')"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init()
+    {
+        sesion().usuario_nombre = QStringLiteral("tesorero");
+        traspaso() = Traspaso{};
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc"), QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp"),
+                QStringLiteral("cuentas_bancarias_edo_cta"), QStringLiteral("trab_auditoria")});
+    }
+    void cleanup() { guion().verificar(); }
+
+    void cuenta_se_registra_modifica_y_no_se_elimina_con_movimientos()
+    {
+        Conexion& c = conexion();
+        CuentaBancaria cta;
+        cta.codigo = QStringLiteral("0105NUEVA");
+        cta.descripcion = QStringLiteral("Nueva ");
+        cta.id_banco = 2;
+        cta.caja = true;
+        cta.porc_tc = 1.5;
+        QCOMPARE(validar_cuenta_bancaria(cta, QStringLiteral("  ")), QStringLiteral("Debe colocar una entidad bancaria para continuar"));
+        CuentaBancaria vacia = cta;
+        vacia.codigo = QStringLiteral("   ");
+        QCOMPARE(validar_cuenta_bancaria(vacia, QStringLiteral("B")), QStringLiteral("Debe colocar un código para continuar"));
+        QCOMPARE(guardar_cuenta_bancaria(c, cta), QStringLiteral("Registró"));
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = '0105NUEVA'")), QStringLiteral("Nueva "));
+        QCOMPARE(contar(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = '0105NUEVA'")), -1);
+        cta.descripcion = QStringLiteral("Cambiada");
+        cta.caja = false;
+        QCOMPARE(guardar_cuenta_bancaria(c, cta), QStringLiteral("Modificó"));
+        const auto leida = leer_cuenta_bancaria(c, QStringLiteral("0105NUEVA"));
+        QVERIFY(leida);
+        QCOMPARE(leida->descripcion, QStringLiteral("Cambiada"));
+        QVERIFY(!leida->caja);
+        QCOMPARE_MONTO(leida->porc_tc, 1.5);
+
+        // a failing update (a bank that does not exist) is reported and inserts nothing
+        cta.id_banco = 999;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_cuenta_bancaria(c, cta));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias WHERE codigo = '0105NUEVA'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = '0105NUEVA'")), 2);
+
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("1"), 10, kDia, {}, QStringLiteral("0105NUEVA"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_cuenta_bancaria(c, QStringLiteral("0105NUEVA")));
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")});
+        eliminar_cuenta_bancaria(c, QStringLiteral("0105NUEVA"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias WHERE codigo = '0105NUEVA'")), 0);
+    }
+
+    void saldos_de_la_lista_por_cada_base()
+    {
+        Conexion& c = conexion();
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("1"), 1000, kDia.addDays(-5), kDia.addDays(-1));
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("2"), 300, kDia.addDays(-3));
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("3"), 50, kDia.addDays(2));  // after the date
+        const int dif = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("4"), 100, kDia);
+        sql(QStringLiteral("UPDATE enc_cxc SET diferido = -1 WHERE id_mov = ?"), {dif});
+        auto de = [&](int base) {
+            for (const SaldoCuentaBancaria& s : saldos_cuentas_bancarias(c, kDia, base, 1, 0))
+                if (s.codigo == kCuenta)
+                    return s;
+            return SaldoCuentaBancaria{};
+        };
+        QCOMPARE_MONTO(de(0).saldo, 0);
+        const SaldoCuentaBancaria ie = de(3);
+        QCOMPARE_MONTO(ie.saldo, 800);
+        QCOMPARE_MONTO(ie.ingreso_diferido, 100);
+        QCOMPARE_MONTO(ie.egreso_diferido, 0);
+        // no journal: by reconciliations the pending income (100) less the pending expense (300)
+        QCOMPARE_MONTO(de(1).saldo, -200);
+        QCOMPARE_MONTO(de(2).saldo, 0);
+        // cash boxes only: the bank account is not listed
+        for (const SaldoCuentaBancaria& s : saldos_cuentas_bancarias(c, kDia, 3, 2, 0))
+            QVERIFY(s.caja);
+    }
+
+    void bancos_y_beneficiarios_se_importan_todo_o_nada()
+    {
+        Conexion& c = conexion();
+        guardar_fila_bancaria(c, ListaBancaria::Beneficiarios, 0, QStringLiteral("Alcaldía"));
+        const auto antes = leer_lista_bancaria(c, ListaBancaria::Beneficiarios);
+        QVERIFY(!antes.empty());
+        const QString bueno = escribir(dir_, QStringLiteral("b.txt"), {QStringLiteral("Código;Descripción"), QStringLiteral("2;Banco Renombrado"),
+                                                                       QStringLiteral("15;Banco Quince")});
+        ResultadoImportacionBanco r = importar_lista_bancaria(c, ListaBancaria::Bancos, bueno, true, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM bancos WHERE id_banco = 2")), QStringLiteral("Banco Renombrado"));
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM bancos WHERE id_banco = 15")), QStringLiteral("Banco Quince"));
+        // payees emptied first, then a bad last line: everything stays as it was
+        const QString malo = escribir(dir_, QStringLiteral("p.txt"), {QStringLiteral("40;Nuevo"), QStringLiteral("x;Malo")});
+        r = importar_lista_bancaria(c, ListaBancaria::Beneficiarios, malo, false, true);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(QStringLiteral("Línea 2")), qPrintable(r.error));
+        QCOMPARE(int(leer_lista_bancaria(c, ListaBancaria::Beneficiarios).size()), int(antes.size()));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM beneficiarios WHERE benef_id = 40")), 0);
+        // a bank that accounts use is not deleted
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_fila_bancaria(c, ListaBancaria::Bancos, 2));
+    }
+
+    void cuentas_se_importan_solo_sin_movimientos_y_enteras()
+    {
+        Conexion& c = conexion();
+        const QString archivo = escribir(dir_, QStringLiteral("c.txt"),
+                                         {QStringLiteral("01050001;Cuenta Uno;2;0;1.1.02.05"), QStringLiteral("CAJA_X;Caja X;1;-1;1.1.01")});
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("1"), 10, kDia);
+        const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias"));
+        ResultadoImportacionBanco r = importar_cuentas_bancarias(c, archivo, false);
+        QVERIFY(!r.ok);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias")), antes);
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")});
+        // a bad last line (bank id not a number) leaves the accounts as they were
+        const QString malo = escribir(dir_, QStringLiteral("c2.txt"), {QStringLiteral("01050001;Cuenta Uno;2;0;1.1.02.05"),
+                                                                       QStringLiteral("X;Y;dos;0;1")});
+        r = importar_cuentas_bancarias(c, malo, false);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(QStringLiteral("Línea 2")), qPrintable(r.error));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), 1);
+        // the accounts are restored for the other tests after a good import
+        const QString todo = escribir(dir_, QStringLiteral("c3.txt"),
+                                      {kCuenta + QStringLiteral(";Banco Uno;2;0;1.1.02.01"), QStringLiteral("0102999;Banco Tres;2;0;"),
+                                       QStringLiteral("CAJA_X;Caja X;1;-1;1.1.01")});
+        r = importar_cuentas_bancarias(c, todo, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias")), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = 'CAJA_X'")), -1);
+    }
+
+    void saldos_iniciales_a_mano_y_desde_archivo()
+    {
+        Conexion& c = conexion();
+        LineaSaldoInicial ing;
+        ing.forma = QStringLiteral("DP");
+        ing.numero = QStringLiteral("77");
+        ing.fecha = kDia;
+        ing.clasificacion = 0;
+        ing.codigo = QStringLiteral("V 12345");
+        ing.nombre = QStringLiteral("Cliente Uno");
+        ing.monto = 1500;
+        ing.concepto = QStringLiteral("apertura");
+        ing.ingreso = true;
+        LineaSaldoInicial egr = ing;
+        egr.ingreso = false;
+        egr.monto = 40;
+        const std::vector<int> ids = guardar_saldos_iniciales(c, kCuenta, {ing, ing, egr});
+        QCOMPARE(int(ids.size()), 3);
+        QCOMPARE(ids[1], ids[0] + 1);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = ?"), {ids[0]}), QStringLiteral("*Saldo Inicial*"));
+        QCOMPARE(texto(QStringLiteral("SELECT tipo FROM enc_cxc WHERE id_mov = ?"), {ids[0]}), QStringLiteral("V"));
+        QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxc WHERE id_mov = ?"), {ids[0]}), QStringLiteral("12345"));
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {ids[0]}), QStringLiteral("APERTURA"));
+        QVERIFY(!valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {ids[0]}).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {ids[2]}).isNull());
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ?"), {ids[2]}), 40);
+
+        QCOMPARE(numero_saldo_inicial(QDate(2024, 1, 5)), QStringLiteral("0501245"));
+        QCOMPARE(numero_saldo_inicial(QDate(2023, 12, 31)), QStringLiteral("311223365"));
+
+        const QString archivo = escribir(dir_, QStringLiteral("s.txt"),
+                                         {QStringLiteral("Tipo;Rif;Nombre;Valor;Fecha"), QStringLiteral("V;555;D'Angelo;100,00;05/01/2024"),
+                                          QStringLiteral("V;555;D'Angelo;-40;05/01/2024")});
+        ResultadoImportacionBanco r = importar_saldos_iniciales(c, kCuenta, archivo, true);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE codcli = '555'")), QString::fromUtf8("D´Angelo"));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE codcli = '555'")), QStringLiteral("0501245"));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT r.monto FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov WHERE "
+                                             "e.codcli = '555'")),
+                       40);
+        // a third line with four fields: nothing of the file is written
+        const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc"));
+        const QString malo = escribir(dir_, QStringLiteral("s2.txt"), {QStringLiteral("V;1;A;5;05/01/2024"), QStringLiteral("V;2;B;6;05/01/2024"),
+                                                                       QStringLiteral("V;3;C;7")});
+        r = importar_saldos_iniciales(c, kCuenta, malo, false);
+        QVERIFY(!r.ok);
+        QVERIFY(r.error.contains(QStringLiteral("Línea 3")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), antes);
+
+        // an opening balance is deleted as such; an ordinary movement is not
+        const int otro = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("9"), 5, kDia);
+        QVERIFY(!eliminar_saldo_inicial(c, ClaseMovimiento::Ingreso, otro));
+        QVERIFY(eliminar_saldo_inicial(c, ClaseMovimiento::Egreso, ids[2]));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {ids[2]}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {ids[2]}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {otro}), 1);
+    }
+
+    void libro_filtra_y_concilia_con_totales()
+    {
+        Conexion& c = conexion();
+        const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("10"), 500, kDia.addDays(-2));
+        const int b = movimiento(ClaseMovimiento::Egreso, QStringLiteral("11"), 100, kDia.addDays(-1));
+        const int anulado = movimiento(ClaseMovimiento::Egreso, QStringLiteral("12"), 0, kDia.addDays(-1));
+        sql(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO' WHERE id_mov = ?"), {anulado});
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("13"), 70, kDia.addDays(5));  // after Hasta
+        FiltroLibroBanco f;
+        f.hasta = kDia;
+        auto filas = movimientos_libro_banco(c, kCuenta, f);
+        QCOMPARE(int(filas.size()), 2);
+        QCOMPARE(filas[0].id_mov, b);  // newest first
+        QCOMPARE_MONTO(filas[0].monto, -100);
+        QCOMPARE(filas[1].descripcion, QStringLiteral("CLIENTE / MOV 10"));
+        f.incluir_cero = true;
+        filas = movimientos_libro_banco(c, kCuenta, f);
+        QCOMPARE(int(filas.size()), 3);
+        bool visto = false;
+        for (const auto& m : filas)
+            visto |= m.id_mov == anulado && m.descripcion == QStringLiteral("**** ANULADO ****");
+        QVERIFY(visto);
+
+        // reconcile both; a second run leaves the first date
+        const int n = conciliar_movimientos(c, kCuenta, {{ClaseMovimiento::Ingreso, a, QStringLiteral("A")}, {ClaseMovimiento::Egreso, b, QStringLiteral("B")}}, kDia);
+        QCOMPARE(n, 2);
+        QCOMPARE(conciliar_movimientos(c, kCuenta, {{ClaseMovimiento::Ingreso, a, {}}}, kDia.addDays(3)), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {a}).toDate(), kDia);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Concilió el movimiento%'")), 2);
+        f.incluir_cero = false;
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 0);  // pending only
+        f.solo_conciliados_mes = true;
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 2);
+        // the printout's reading adds the pending movements
+        f.mes_impresion = true;
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 2);
+        f.hasta = kDia.addDays(10);
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 3);  // the later income, pending
+        f.mes_impresion = false;
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 2);
+        f.hasta = kDia;
+        // payee filter: client "V 1" matches nobody, supplier code of the movements neither
+        f.ver_todos_conciliados = true;
+        f.codigo_benef = QStringLiteral("V 1");
+        QCOMPARE(int(movimientos_libro_banco(c, kCuenta, f).size()), 0);
+        f.codigo_benef.clear();
+        f.ver_todos_conciliados = false;
+        f.solo_conciliados_mes = false;
+
+        // the totals: statement balance stored for the day, replaced on a second save
+        guardar_saldo_estado_cuenta(c, kCuenta, kDia, 350);
+        guardar_saldo_estado_cuenta(c, kCuenta, kDia, 400);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias_edo_cta")), 1);
+        TotalesConciliacion t = totales_conciliacion(kCuenta, kDia);
+        QCOMPARE_MONTO(t.estado_cuenta, 400);
+        QCOMPARE_MONTO(t.ingresos_sin_conciliar, 0);
+        QCOMPARE_MONTO(t.total_conciliado, 470 - 70);  // the later income is pending
+        // unreconciling the expense brings it back as outstanding
+        QCOMPARE(desconciliar_movimientos(c, kCuenta, {{ClaseMovimiento::Egreso, b, {}}}), 1);
+        t = totales_conciliacion(kCuenta, kDia);
+        QCOMPARE_MONTO(t.egresos_sin_conciliar, -100);
+        QCOMPARE_MONTO(t.saldo_real, 100);
+        QCOMPARE_MONTO(t.diferencia, 100 - 400);
+    }
+
+    void formatos_de_estado_de_cuenta()
+    {
+        struct Caso {
+            QString cuenta;
+            QString linea;
+            bool error;
+            int lineas;
+            QString fecha, ref;
+            double monto;
+        };
+        const QList<Caso> casos{
+            {kCuenta, QStringLiteral("\"15/03/2024\";\"078\";\"DEPOSITO\";\"150,00\""), false, 1, QStringLiteral("15/03/2024"), QStringLiteral("78"), 150},
+            {QStringLiteral("0105X"), QStringLiteral("15/03/2024;1.234;CHEQUE;-1.250,50"), false, 1, QStringLiteral("15/03/2024"), QStringLiteral("1234"), -1250.5},
+            {kCuenta, QStringLiteral("Fecha;Referencia;Descripcion;Monto"), true, 0, {}, {}, 0},
+            {kCuenta, QString(), true, 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;0045;PAGO;150;0"), false, 1, QStringLiteral("31/01/2024"), QStringLiteral("45"), -1.5},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;ABONO;0;2550"), false, 1, QStringLiteral("31/01/2024"), QStringLiteral("7"), 25.5},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;NADA;0;0"), false, 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("Cta;Fecha;Ref;Desc;Debe;Haber"), false, 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;CORTA;1"), true, 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("X;310120;7;MALA;1;0"), true, 0, {}, {}, 0},
+            {QStringLiteral("0108000"), QStringLiteral("15/03/2024;1;X;5"), false, 0, {}, {}, 0},
+        };
+        for (const Caso& k : casos) {
+            const LecturaEstadoCuenta r = leer_lineas_estado_cuenta(QStringList{k.linea}, k.cuenta);
+            QVERIFY2(r.correcto != k.error, qPrintable(k.linea));
+            if (k.error)
+                QVERIFY2(r.error.startsWith(QStringLiteral("Línea 1:")), qPrintable(r.error));
+            QCOMPARE(int(r.lineas.size()), k.lineas);
+            if (k.lineas == 1) {
+                QCOMPARE(r.lineas[0].fecha, k.fecha);
+                QCOMPARE(r.lineas[0].referencia, k.ref);
+                QCOMPARE_MONTO(r.lineas[0].monto, k.monto);
+            }
+        }
+        // the bad line is named, the lines before it are kept
+        const LecturaEstadoCuenta r = leer_lineas_estado_cuenta({QStringLiteral("15/03/2024;1;A;5"), QStringLiteral("15/03/2024;x;B;5")}, kCuenta);
+        QVERIFY(!r.correcto);
+        QVERIFY(r.error.startsWith(QStringLiteral("Línea 2:")));
+        QCOMPARE(int(r.lineas.size()), 1);
+    }
+
+    void coincidencias_del_estado_de_cuenta()
+    {
+        Conexion& c = conexion();
+        const QString d = kDia.toString(QStringLiteral("dd/MM/yyyy"));
+        const int por_numero = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("123456789"), 100, kDia);
+        const int antes = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("555"), 200, kDia.addDays(-3));
+        const int ya = movimiento(ClaseMovimiento::Egreso, QStringLiteral("900"), 50, kDia, kDia.addDays(-1));
+        const int monto1 = movimiento(ClaseMovimiento::Egreso, QStringLiteral("A1"), 99.99, kDia);
+        const int monto2 = movimiento(ClaseMovimiento::Egreso, QStringLiteral("A2"), 100.01, kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("A3"), 100.02, kDia);
+        std::vector<LineaEstadoCuenta> l{
+            linea_estado(d, QStringLiteral("999123456789"), 100),   // last nine digits
+            linea_estado(d, QStringLiteral("999123456789"), 100),   // the same reference again
+            linea_estado(QStringLiteral("01/01/2026"), QStringLiteral("555"), 200),  // another date: pass 2
+            linea_estado(d, QStringLiteral("900"), -50),            // reconciled before: removed
+            linea_estado(d, QStringLiteral("77"), -100),            // by amount only
+            linea_estado(d, QStringLiteral("78"), -100),
+        };
+        buscar_coincidencias(c, kCuenta, kDia, l);
+        QCOMPARE(int(l.size()), 5);
+        // one movement for one line only: the last line of the pair takes it
+        QVERIFY(!l[0].marcada);
+        QCOMPARE(l[0].id_mov, 0);
+        QVERIFY(l[1].marcada);
+        QCOMPARE(l[1].id_mov, por_numero);
+        QVERIFY(l[2].marcada);
+        QCOMPARE(l[2].id_mov, antes);
+        // proposals by amount, unticked, each a different movement (the last line gets the first)
+        QVERIFY(!l[3].marcada && !l[4].marcada);
+        QCOMPARE(l[4].id_mov, monto1);
+        QCOMPARE(l[3].id_mov, monto2);
+        Q_UNUSED(ya);
+        // the amount check ticks them
+        verificar_montos(c, kCuenta, kDia, l);
+        QVERIFY(l[3].marcada && l[4].marcada);
+        QVERIFY(l[3].id_mov != l[4].id_mov);
+
+        const int n = conciliar_lineas_estado(c, kCuenta, l, kDia);
+        QCOMPARE(n, 4);
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {antes}).toDate(), kDia);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE f_conciliacion IS NOT NULL")), 3);
+    }
+
+    void anular_y_eliminar_reabren_y_respetan_contabilizados()
+    {
+        Conexion& c = conexion();
+        vaciar({QStringLiteral("enccompra")});
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, status, fecha_emision, total) VALUES ('FC', '1', 'P1', 'PAGADO', ?, 100), "
+                           "('FC', '2', 'P1', 'PAGADO', ?, 50)"),
+            {kDia, kDia});
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Egreso;
+        m.encabezado = {{QStringLiteral("banco"), kCuenta}, {QStringLiteral("fecha"), kDia}, {QStringLiteral("tipo_mov"), QStringLiteral("CH")},
+                        {QStringLiteral("nro_mov"), QStringLiteral("5")}, {QStringLiteral("codprov"), QStringLiteral("P1")}};
+        m.lineas = {{{QStringLiteral("monto"), 100.0}, {QStringLiteral("tipo_doc"), QStringLiteral("FC")}, {QStringLiteral("numero"), QStringLiteral("1")}, {QStringLiteral("codprov"), QStringLiteral("P1")}},
+                    {{QStringLiteral("monto"), 50.0}, {QStringLiteral("tipo_doc"), QStringLiteral("FC")}, {QStringLiteral("numero"), QStringLiteral("2")}, {QStringLiteral("codprov"), QStringLiteral("P1")}}};
+        int id = 0;
+        unidad_de_trabajo(c, [&] { id = escribir_movimiento_dinero(c, m); });
+        deshacer_movimiento_banco(c, ClaseMovimiento::Egreso, id, true, false);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE status = 'PENDIENTE'")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {id}), 0);
+
+        // a posted movement is refused for both actions
+        const int posted = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("6"), 20, kDia);
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = '20260310-0001' WHERE id_mov = ?"), {posted});
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        QCOMPARE(validar_deshacer_movimiento(ClaseMovimiento::Ingreso, posted, kDia, true),
+                 QStringLiteral("No se puede eliminar un movimiento ya contabilizado"));
+        const QString rechazo = validar_deshacer_movimiento(ClaseMovimiento::Ingreso, posted, kDia, false);
+        QVERIFY2(rechazo.contains(QStringLiteral("contabilizado")), qPrintable(rechazo));
+    }
+
+    void reporte_de_conciliacion_detalle_y_resumen()
+    {
+        Conexion& c = conexion();
+        const int antes = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("30"), 1000, kDia.addDays(-20), kDia.addDays(-10));
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("31"), 250, kDia.addDays(-2), kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("32"), 80, kDia.addDays(-1), kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("33"), 0, kDia.addDays(-1), kDia);  // not listed
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("34"), 40, kDia.addDays(-1), kDia.addDays(5));  // in transit at D
+        const int cheque = movimiento(ClaseMovimiento::Egreso, QStringLiteral("35"), 60, kDia.addDays(-1));
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_mov = 'CH' WHERE id_mov = ?"), {cheque});
+        Q_UNUSED(antes);
+        QCOMPARE_MONTO(conciliado_anterior(c, kCuenta, kDia), 1000);
+        Hoja h;
+        const double listado = generar_detalle_conciliacion(h, c, kCuenta, kDia, QStringLiteral("Conciliación al 10/03/2026"), 1000);
+        QCOMPARE_MONTO(listado, 170);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Descripción"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("MOV 31"));  // ordered by date
+        QCOMPARE_MONTO(h.numero(6, 7), 250);
+        QCOMPARE_MONTO(h.numero(7, 8), -80);
+        QCOMPARE_MONTO(h.numero(6, 8), 0);
+        QCOMPARE(h.texto(5, 9), QStringLiteral("Total:"));
+        QCOMPARE_MONTO(h.numero(6, 9), 250);
+        QCOMPARE_MONTO(h.numero(7, 9), -80);
+        QCOMPARE(h.texto(5, 13), QStringLiteral("Total Conciliado al: 10/03/2026"));
+        QCOMPARE_MONTO(h.numero(8, 13), 1170);
+
+        guardar_saldo_estado_cuenta(c, kCuenta, kDia, 1234.5);
+        Hoja r;
+        generar_resumen_conciliacion(r, c, kCuenta, kDia, QStringLiteral("Conciliación al 10/03/2026"));
+        QCOMPARE_MONTO(r.numero(7, 7), 1234.5);
+        QCOMPARE(r.texto(1, 8), QStringLiteral("Cheques en Transito "));
+        QCOMPARE(r.texto(4, 9), QStringLiteral("35"));
+        QCOMPARE_MONTO(r.numero(5, 9), -60);
+        // the other payments: the one reconciled after D
+        bool hallado = false;
+        double formula = 0;
+        for (int f = 7; f <= r.filas(); ++f) {
+            if (r.texto(4, f) == QLatin1String("34"))
+                hallado = qAbs(r.numero(5, f) + 40) < 0.005;
+            if (r.texto(1, f).startsWith(QStringLiteral("Saldo correcto de movimientos en transito al ")))
+                formula = r.numero(7, f);
+        }
+        QVERIFY(hallado);
+        QCOMPARE_MONTO(formula, -100);
+    }
+
+    void formato_de_cheque()
+    {
+        Conexion& c = conexion();
+        traspaso().banco_cuenta = kCuenta;
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = NULL, lineas = 0 WHERE codigo = ?"), {kCuenta});
+        QCOMPARE(columnas_formato_cheque().size(), 43);
+        auto* f = new FrmCheque;
+        QCOMPARE(f->campos[QStringLiteral("pos_monto_ch_x")]->text(), QStringLiteral("0"));
+        f->cmbPred->setCurrentIndex(2);
+        emit f->cmbPred->activated(2);
+        QCOMPARE(f->campos[QStringLiteral("pos_monto_ch_x")]->text(), QStringLiteral("145"));
+        f->chkLineas->setChecked(true);
+        // a field that is not a number stops the save with nothing written
+        f->campos[QStringLiteral("pos_lineas")]->setText(QStringLiteral("x"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        menu_codigo_actual() = QStringLiteral("02.001");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        guion().esperar_mensaje(QStringLiteral("no es un número"));
+        f->guardar();
+        QVERIFY(valor(QStringLiteral("SELECT pos_monto_ch_x FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}).isNull());
+        f->campos[QStringLiteral("pos_lineas")]->setText(QStringLiteral("5"));
+        f->guardar();
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT pos_monto_ch_x FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), 145);
+        QCOMPARE(contar(QStringLiteral("SELECT lineas FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), -1);
+        const auto leido = leer_formato_cheque(c, kCuenta);
+        QVERIFY(leido && leido->lineas);
+        QCOMPARE_MONTO(leido->posiciones.value(QStringLiteral("pos_total_importe_ch_y")), 200);
+    }
+
+    void formularios_de_cuentas_bancos_y_archivo()
+    {
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("40"), 1000, kDia.addDays(-1));
+        // the accounts list by income and expense, with its printable copy
+        QVERIFY(formulario_registrado(QStringLiteral("FrmCtasBancDet")));
+        QVERIFY(formulario_registrado(QStringLiteral("FrmBenef")));
+        auto* lista = new FrmCtasBancDet;
+        lista->DtpFecha->setDate(kDia);
+        lista->CmbSaldos->setCurrentIndex(3);
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+            if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                fila = lista->Lista->topLevelItem(i);
+        QVERIFY(fila);
+        QCOMPARE(fila->text(2), QStringLiteral("1.000,00"));
+        QCOMPARE(lista->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QCOMPARE(lista->Lista->topLevelItem(lista->Lista->topLevelItemCount() - 1)->text(1), QStringLiteral("TOTAL GENERAL"));
+        const Hoja& h = lista->hoja();
+        QCOMPARE(h.texto(2, h.filas()), QStringLiteral("TOTAL GENERAL"));
+        QVERIFY(h.texto(3, 6).startsWith(QStringLiteral("Saldo ")));
+        delete lista;
+
+        // a bank entered in its list, then renamed from the list
+        auto* bancos = new FrmBancos(ListaBancaria::Bancos);
+        bancos->txtDescrip->setText(QStringLiteral("Banco Nuevo"));
+        bancos->guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion = 'Banco Nuevo'")), 1);
+        for (int i = 0; i < bancos->Lista->topLevelItemCount(); ++i)
+            if (bancos->Lista->topLevelItem(i)->text(0) == QLatin1String("Banco Nuevo"))
+                bancos->elegir(i);
+        bancos->txtDescrip->setText(QStringLiteral("Banco Renovado"));
+        bancos->guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE descripcion IN ('Banco Nuevo', 'Banco Renovado')")), 1);
+        delete bancos;
+
+        // the statement file read, matched and reconciled in its form
+        const QString archivo = escribir(dir_, QStringLiteral("e.txt"),
+                                         {kDia.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(";\"040\";DEPOSITO;1.000,00")});
+        traspaso().banco_cuenta = kCuenta;
+        traspaso().fecha_reporte = kDia;
+        auto* f = new FrmArchivo;
+        guion()
+            .esperar_mensaje(QStringLiteral("El archivo a evaluar"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar el archivo?"))
+            .responder_archivo(archivo);
+        f->importar();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->Lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(f->lblTotal->text(), QStringLiteral("Total Registros 1"));
+        guion()
+            .responder_entrada(kDia.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("Seleccione la fecha de conciliación"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma conciliar los movimientos seleccionados con fecha "))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        f->confirmar();
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE nro_mov = '40'")).toDate(), kDia);
+        delete f;
+    }
+
+    void formulario_de_saldos_iniciales()
+    {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        traspaso().banco_cuenta = kCuenta;
+        auto* f = new FrmSaldoIni;
+        QCOMPARE(f->windowTitle(), QStringLiteral("Saldo Inicial ") + kCuenta);
+        // the checks come in their order
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una Forma de Pago"));
+        f->agregar();
+        f->cmbFp->setCurrentIndex(2);
+        f->txtNroDepCh->setText(QStringLiteral("123"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una fecha"));
+        f->agregar();
+        f->DtpFecha->setDate(kDia);
+        f->cmbClasificacion->setCurrentIndex(3);
+        f->txtcodBenef->setText(QStringLiteral("1"));
+        f->txtDescBenef->setText(QStringLiteral("Alcaldía"));
+        f->txtMonto->setText(QStringLiteral("abc"));
+        f->txtConcepto->setText(QStringLiteral("saldo de apertura"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un monto"));
+        f->agregar();
+        f->txtMonto->setText(QStringLiteral("1.500,00"));
+        f->chkSaldoIni->setChecked(true);
+        f->agregar();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->renglon_actual(), -1);
+        // edited in place: the list does not grow
+        f->editar_renglon(0);
+        f->txtNroDepCh->setText(QStringLiteral("124"));
+        f->agregar();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(1), QStringLiteral("124"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar los Saldo Iniciales?"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
+        f->guardar();
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxc WHERE nro_asi = '*Saldo Inicial*'")), QStringLiteral("124"));
+        QCOMPARE(contar(QStringLiteral("SELECT id_benef FROM enc_cxc WHERE nro_asi = '*Saldo Inicial*'")), 1);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT r.monto FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
+                                             "WHERE e.nro_asi = '*Saldo Inicial*'")),
+                       1500);
+    }
+
+    void libro_concilia_filas_marcadas()
+    {
+        const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("20"), 300, kDia);
+        const int b = movimiento(ClaseMovimiento::Egreso, QStringLiteral("21"), 120, kDia);
+        traspaso().banco_cuenta = kCuenta;
+        auto* f = new FrmMovBancos;
+        f->setProperty("Tag", kCuenta);
+        f->DTPHasta->setDate(kDia);
+        f->DTPConciliacion->setDate(kDia);
+        f->VerReporte();
+        QCOMPARE(f->fpLista->rowCount(), 2);
+        // tick the expense only
+        for (int r = 0; r < f->fpLista->rowCount(); ++r)
+            if (f->fpLista->item(r, FrmMovBancos::CId)->text().toInt() == b &&
+                f->fpLista->item(r, FrmMovBancos::CTipo)->text() == QLatin1String("egreso"))
+                f->fpLista->item(r, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(f->txtTotalSel->text(), QStringLiteral("-120,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea conciliar los movimientos marcados con fecha ") +
+                                                      kDia.toString(QStringLiteral("dd/MM/yyyy")));
+        f->cmdConciliar->click();
+        QVERIFY(!valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {b}).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {a}).isNull());
+        QCOMPARE(f->fpLista->rowCount(), 1);  // pending only
+        // the statement balance typed in the box is stored for the Hasta date
+        f->txtBanco->setText(QStringLiteral("1.000,50"));
+        f->guardar_saldo_estado_cuenta();
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ?"), {kCuenta}), 1000.5);
+        // search by number: found, then not found again
+        f->cboCol->setCurrentIndex(3);
+        f->txtBuscar->setText(QStringLiteral("20"));
+        f->buscar();
+        QCOMPARE(f->fpLista->currentRow(), 0);
+        guion().esperar_mensaje(QStringLiteral("Registro no encontrado"));
+        f->buscar();
+        // the popup menu's entries reach the ledger through its slots
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+        guion().esperar_mensaje(QStringLiteral("el movimiento seleccionado no es un saldo inicial"));
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_saldoini_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {a}), 1);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Movimiento esta conciliado desea continuar?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Registro?"));
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_eli_Click", Q_ARG(long, long(b)), Q_ARG(QString, QStringLiteral("egreso"))));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {b}), 0);
+        QVERIFY(QMetaObject::invokeMethod(f, "mn_desc_Click", Q_ARG(long, long(a)), Q_ARG(QString, QStringLiteral("ingreso"))));
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaCuentasBanco)
+#include "prueba_cuentas_banco.moc"
