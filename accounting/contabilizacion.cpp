@@ -84,6 +84,20 @@ double diferencia_comprobante(const std::vector<RenglonAsiento>& r) {
 
 }  // namespace
 
+namespace {
+
+// The accounts already looked up during a posting run (the chart does not change meanwhile).
+QHash<QString, bool>* cuentas_vistas = nullptr;
+
+struct CacheCuentas {
+    QHash<QString, bool> cuentas;
+    QHash<QString, bool>* anterior;
+    CacheCuentas() : anterior(cuentas_vistas) { if (!anterior) cuentas_vistas = &cuentas; }
+    ~CacheCuentas() { if (!anterior) cuentas_vistas = nullptr; }
+};
+
+}  // namespace
+
 void registrar_fuente_contable(const FuenteContable& fuente) { fuentes().insert(fuente.modulo, fuente); }
 
 const FuenteContable* fuente_contable(const QString& modulo) {
@@ -173,6 +187,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
     ResultadoContabilizacion r;
     const FuenteContable* fuente = fuente_contable(modulo);
     if (!fuente) return r;
+    const CacheCuentas cache;
     for (const PasoContable& paso : fuente->pasos) {
         std::vector<const FilaPendiente*> tomadas;
         for (const FilaPendiente& f : filas)
@@ -252,11 +267,18 @@ ResultadoContabilizacion contabilizar_documento(Conexion& c, const QString& modu
     return contabilizar_filas(c, modulo, elegidas, p);
 }
 
+
 bool existe_cuenta_plan(Conexion& c, const QString& cuenta) {
     if (cuenta.isEmpty()) return false;
+    if (cuentas_vistas) {
+        auto it = cuentas_vistas->constFind(cuenta);
+        if (it != cuentas_vistas->constEnd()) return it.value();
+    }
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = ?"), {cuenta});
-    return !rs.eof() && rs.campo(0).toInt() > 0;
+    const bool existe = !rs.eof() && rs.campo(0).toInt() > 0;
+    if (cuentas_vistas) cuentas_vistas->insert(cuenta, existe);
+    return existe;
 }
 
 QString fecha_lista(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
