@@ -406,6 +406,31 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
     }
 
+    void un_documento_por_su_clave() {
+        for (int n : {40, 41}) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
+        }
+        Compra k;
+        k.total = 100;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        const ResultadoContabilizacion r = contabilizar_documento(conexion(), QStringLiteral("Ventas"), QStringLiteral("FV"), QStringLiteral("41"));
+        QCOMPARE(r.numeros.size(), 1);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 40")).isNull());
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 41")), r.numeros[0]);
+        // Posted already: nothing more.
+        QCOMPARE(contabilizar_documento(conexion(), QStringLiteral("Ventas"), QStringLiteral("FV"), QStringLiteral("41")).numeros.size(), 0);
+        const ResultadoContabilizacion c =
+            contabilizar_documento(conexion(), QStringLiteral("Compras"), QStringLiteral("FC"), k.numero, QStringLiteral("P1"));
+        QCOMPARE(c.numeros.size(), 1);
+        QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_numero = ?"), {c.numeros[0]}), QStringLiteral("Compras"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+    }
+
     void formulario_procesa_las_filas_marcadas() {
         sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
         sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
