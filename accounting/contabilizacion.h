@@ -1,0 +1,189 @@
+// The automatic posting engine: one journal entry (voucher) per chosen pending row of a module,
+// its source rows stamped with the entry number so that they are not offered again.
+//
+// A module is a source registered by name ("Ventas", "Compras", ...): a lister that reads the
+// pending rows of a month from the database, and one or more posting steps. A step takes some
+// of the chosen rows (the withholding rows, the document rows) and builds each one's voucher
+// from the stored records, reading them again by the row's key at posting time: the texts of
+// the list are never read back as amounts. Every later writer of entries (the stock, bank,
+// payroll and depreciation postings, the IVA summary, the fixed assets) registers its source
+// here or calls contabilizar_filas / contabilizar_documento.
+//
+// Rules the engine keeps for every voucher:
+// - numbering, header, lines and currency rows through the journal writer (accounting/diario.h);
+// - the currency context (estado_monedas) set from the voucher itself before the header;
+// - the voucher balances (to the cent) or it is refused with a message naming the document;
+// - its main stamp is written only on a source row still unposted, inside the transaction, so a
+//   stale list or a second workstation never posts a document twice (the row is passed over);
+// - a step runs in one transaction per voucher or one for the whole step, as it declares.
+#pragma once
+
+#include "accounting/diario.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+// The 20 columns of the posting list: "Serie", "Número", "Cliente / Proveedor / Producto",
+// "Fecha", "Tipo", "Monto", "Banco/Caja", "cod_prov", "pag_cob", "cc_ret_islr", "islr_desc",
+// "islr_total", "cc_ret_iva", "iva_desc", "iva_total", "ret_strndo", "cliente", "tipo_ctto",
+// "nro_ctto", "numeroa".
+inline constexpr int kColumnasPendientes = 20;
+const QStringList& titulos_columnas_pendientes();
+
+// One row of the posting list: what it shows, and the key its voucher is built from.
+struct FilaPendiente {
+    QStringList columnas;  // kColumnasPendientes texts
+    QString clase;         // the builder's own kind ("DOC", "RET IVA", "MUN", ...)
+    QVariantList clave;    // the source record's key
+    QString columna(int i) const { return columnas.value(i); }
+    bool retencion() const { return columnas.value(4).startsWith(QLatin1Char('*')); }
+    // "Serie Número": the row's caption in progress and failure texts.
+    QString rotulo() const { return columna(0) + QLatin1Char(' ') + columna(1); }
+};
+FilaPendiente nueva_fila_pendiente();
+
+struct PeriodoContable {
+    int mes = 0;   // 1..12; 0 lists nothing
+    int anio = 0;
+    bool agrupado_cuentas = false;  // "Agrupado por cuentas"
+    QDate desde() const { return mes >= 1 && mes <= 12 ? QDate(anio, mes, 1) : QDate(); }
+    QDate hasta() const { return desde().isValid() ? desde().addMonths(1).addDays(-1) : QDate(); }
+};
+
+// A stamp: UPDATE <tabla> SET <columna> = number WHERE <condicion> AND <columna> IS NULL.
+// A main stamp that finds no unposted row means that the source was posted meanwhile.
+struct SelloOrigen {
+    QString tabla;
+    QString columna;
+    QString condicion;
+    QVariantList valores;
+    bool principal = false;
+};
+
+struct Comprobante {
+    QString documento;  // names the source in messages ("FV 12 DE CLIENTE")
+    QDate fecha;
+    QString descripcion;
+    QString modulo;     // as_modulo
+    // What every line carries unless changed: document text and party.
+    QString texto_documento;
+    QString tipo;
+    QString codigo;
+    QString codprov;
+    std::vector<RenglonAsiento> renglones;
+    std::vector<SelloOrigen> sellos;
+    // Currency context of the voucher (estado_monedas), always set from here.
+    double mm_monto = 0;
+    QString mm_tipo_doc;
+    QString mm_numero;
+    QString mm_proveedor;
+    int mm_id_mov = 0;
+    int mm_id_asiento = 0;
+    int mm_id = 0;
+    // Purchases: a difference below 5 is taken from the first debit / last credit line.
+    bool ajustar_diferencia = false;
+
+    // A line with the voucher's date, document text and party.
+    RenglonAsiento& agregar(const QString& cuenta, const QString& descripcion, double debe, double haber);
+    // A line on the debit side when `monto` is above 0, on the credit side (its size) when
+    // below (or the other way round with `al_haber`); nothing for 0.
+    void agregar_monto(const QString& cuenta, const QString& descripcion, double monto, bool al_haber);
+};
+
+// A refusal of a voucher with a message of its own (a missing account, an unbalanced voucher).
+class ErrorContabilizacion : public std::runtime_error {
+public:
+    explicit ErrorContabilizacion(const QString& mensaje)
+        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
+    QString mensaje() const { return mensaje_; }
+private:
+    QString mensaje_;
+};
+
+struct PasoContable {
+    std::function<bool(const FilaPendiente&)> toma;
+    std::function<Comprobante(Conexion&, const FilaPendiente&, const PeriodoContable&)> armar;
+    bool transaccion_por_documento = false;
+};
+
+struct FuenteContable {
+    QString modulo;     // as the module combo shows it
+    QString mm_modulo;  // the short name of the currency rows
+    std::function<std::vector<FilaPendiente>(Conexion&, const PeriodoContable&, QStringList& avisos)> listar;
+    std::vector<PasoContable> pasos;  // run in this order
+};
+
+void registrar_fuente_contable(const FuenteContable& fuente);
+const FuenteContable* fuente_contable(const QString& modulo);
+// Registers the sources of this library (sales, purchases and their withholdings).
+void registrar_fuentes_contables();
+
+// The pending rows of the module and month; a failing list step is reported in `avisos` and
+// its rows are left out. Unknown module or month 0: nothing.
+std::vector<FilaPendiente> listar_pendientes(Conexion& c, const QString& modulo, const PeriodoContable& p,
+                                             QStringList& avisos);
+
+struct FalloContable {
+    QString rotulo;   // row caption: "Serie Número Cliente"
+    QString paso;     // what failed ("asiento", "cuenta", ...)
+    QString mensaje;
+    QString sql;      // the statement, with its "?" (never values)
+};
+struct ResultadoContabilizacion {
+    QStringList numeros;     // entry numbers written
+    int ya_contabilizados = 0;  // rows passed over: their source was posted meanwhile
+    std::vector<FalloContable> fallos;
+    bool ok() const { return fallos.empty(); }
+};
+using ProgresoContable = std::function<void(const FilaPendiente&)>;
+
+// Posts the chosen rows of the module: every step in order over the rows it takes. A failure
+// ends its step (the step's transaction, or the voucher's for a per-document step, rolls
+// back); the next step still runs.
+ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, const std::vector<FilaPendiente>& filas,
+                                            const PeriodoContable& p, const ProgresoContable& progreso = {});
+// Writes one voucher in the caller's transaction: numbering, stamps (false and nothing written
+// when the main stamp finds the source posted already), balance, header, lines. Throws
+// ErrorContabilizacion / ErrorBD.
+bool escribir_comprobante(Conexion& c, Comprobante k, const QString& mm_modulo, QString* numero = nullptr);
+
+// Posts one document of the module by its key, as the list would offer it in its month
+// (sales and stock code post one document this way). Returns the result of the run.
+ResultadoContabilizacion contabilizar_documento(Conexion& c, const QString& modulo, const QString& tipo,
+                                                const QString& numero, const QString& proveedor = {});
+
+// The four routines of the posting form for the rows of the list (ticked ones only).
+ResultadoContabilizacion contabilizar_ventas_mes(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
+ResultadoContabilizacion contabilizar_retenciones_ventas_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
+                                                             const PeriodoContable& p);
+ResultadoContabilizacion contabilizar_compras_mes(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
+ResultadoContabilizacion contabilizar_retenciones_compras_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
+                                                              const PeriodoContable& p);
+
+// True when the chart of accounts has exactly that code.
+bool existe_cuenta_plan(Conexion& c, const QString& cuenta);
+// "dd/MM/yyyy", the date form of the list.
+QString fecha_lista(const QDate& fecha);
+// A stored date or date-time value as a date.
+QDate fecha_de(const QVariant& v);
+
+// True when the journal has a line on the account for the document reference ("TD 123"),
+// of that supplier when one is given.
+bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, const QString& proveedor);
+
+// The list builders of sales and purchases (in the order the form shows them).
+std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, const PeriodoContable& p);
+std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos);
+std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, const PeriodoContable& p);
+std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos);
+
+}  // namespace morvel

@@ -1,0 +1,513 @@
+// The "Compras" source of the posting engine: pending purchase documents and the withholdings
+// the company made on them, and their vouchers.
+#include "accounting/contabilizacion.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/pagos.h"
+#include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString monto_lista(double v) { return formatear_numero(v, empresa().formato_numero); }
+QString texto_numero(double v) { return QString::number(v, 'g', 15); }
+bool mismo_dia(const QDate& a, const QDate& b) { return a.isValid() && b.isValid() && a == b; }
+bool mismo_mes(const QDate& a, const QDate& b) {
+    return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
+}
+
+const char* kDesdeCompras =
+    " FROM tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov)"
+    " ON c.td_tipo = a.tipo_doc";
+
+struct ClaseRetencionCompra {
+    const char* clase;
+    const char* marca;
+    const char* fecha;
+    const char* monto;
+    const char* filtro;
+    const char* concepto;
+    int tipo_concepto;
+    const char* sello;
+};
+const ClaseRetencionCompra kRetencionesCompra[] = {
+    {"RET ISLR", "*RET ISLR*", "fecha_islr", "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo",
+     "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo", "ret_islr", 1, "nro_asi_islr"},
+    {"RET ISLR 2", "*RET ISLR 2*", "fecha_islr2", "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2",
+     "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2", "ret_islr2", 1, "nro_asi_islr2"},
+    {"RET IVA", "*RET IVA*", "fecha_iva", "(a.tiva + a.tiva_adi) * (a.porc_ret_iva / 100)", "(a.porc_ret_iva / 100) * a.tiva",
+     "ret_iva", 0, "nro_asi_iva"},
+};
+const ClaseRetencionCompra* clase_retencion(const QString& clase) {
+    for (const ClaseRetencionCompra& k : kRetencionesCompra)
+        if (clase == QLatin1String(k.clase)) return &k;
+    return nullptr;
+}
+
+struct Concepto {
+    QString cuenta;
+    QString descripcion;
+};
+Concepto concepto(Conexion& c, const QVariant& id, int tipo) {
+    if (id.isNull()) return {};
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT ret_cc_cpra, ret_descripcion FROM %1 WHERE ret_id = ?")
+                    .arg(tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva")),
+             {id});
+    if (rs.eof()) return {};
+    return {rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+}
+
+std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    std::vector<FilaPendiente> filas;
+    for (const ClaseRetencionCompra& k : kRetencionesCompra) {
+        try {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.%1 AS fecha_ret, "
+                                       "%2 AS monto_ret, a.%3 AS concepto, b.nombre AS razonsocial%4"
+                                       " WHERE MONTH(a.%1) = ? AND YEAR(a.%1) = ? AND a.status <> 'ANULADO' AND %5 <> 0"
+                                       " AND a.%6 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
+                            .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
+                                 QLatin1String(kDesdeCompras), QLatin1String(k.filtro), QLatin1String(k.sello)),
+                     {p.mes, p.anio});
+            for (; !rs.eof(); rs.siguiente()) {
+                const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
+                if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const QString numero = rs.texto(QStringLiteral("numero"));
+                const QString prov = rs.texto(QStringLiteral("codprov"));
+                const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto);
+                if (!con.cuenta.isEmpty() && validar_ret(c, con.cuenta, tipo + QLatin1Char(' ') + numero, prov)) continue;
+                FilaPendiente f = nueva_fila_pendiente();
+                f.clase = QLatin1String(k.clase);
+                f.clave = {tipo, numero, prov};
+                f.columnas[0] = tipo;
+                f.columnas[1] = numero;
+                f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
+                f.columnas[3] = fecha_lista(fecha);
+                f.columnas[4] = QLatin1String(k.marca);
+                f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
+                f.columnas[6] = con.cuenta;
+                f.columnas[7] = con.descripcion;
+                f.columnas[16] = prov;
+                filas.push_back(f);
+            }
+        } catch (const ErrorBD& e) {
+            avisos << e.mensaje();
+        }
+    }
+    // Municipal withholdings dated in another month than the declaration.
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, d.imp_id, d.imp_fecha, d.imp_ret, "
+                                   "d.imp_base * d.imp_porc / 100 AS monto_ret, b.nombre AS razonsocial"
+                                   " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b"
+                                   " ON a.codprov = b.codprov) ON c.td_tipo = a.tipo_doc)"
+                                   " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc AND a.codprov = d.imp_codprov"
+                                   " WHERE MONTH(d.imp_fecha) = ? AND YEAR(d.imp_fecha) = ? AND a.status <> 'ANULADO'"
+                                   " AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
+                 {p.mes, p.anio});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
+            if (mismo_mes(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
+            const Concepto con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1);
+            FilaPendiente f = nueva_fila_pendiente();
+            f.clase = QStringLiteral("MUN");
+            f.clave = {rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codprov")),
+                       rs.entero_largo(QStringLiteral("imp_id"))};
+            f.columnas[0] = rs.texto(QStringLiteral("tipo_doc"));
+            f.columnas[1] = rs.texto(QStringLiteral("numero"));
+            f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
+            f.columnas[3] = fecha_lista(fecha);
+            f.columnas[4] = QStringLiteral("*RET MUNICIPAL*");
+            f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
+            f.columnas[6] = con.cuenta;
+            f.columnas[7] = con.descripcion;
+            f.columnas[16] = rs.texto(QStringLiteral("codprov"));
+            filas.push_back(f);
+        }
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return filas;
+}
+
+struct DocumentoCompra {
+    QString tipo;
+    QString numero;
+    QString codprov;
+    QString proveedor;
+    QDate declaracion;
+    QDate emision;
+    QDate vence;
+    double total = 0;
+    double igtf = 0;
+    double iva = 0;
+    double ret_islr = 0;
+    double ret_iva = 0;
+    QVariant concepto_islr;
+    QVariant concepto_iva;
+    QString dpro;
+    int ncre = 0;
+    bool anulado = false;
+};
+
+const char* kCamposCompra =
+    "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi,"
+    " a.ret_islr, a.porc_ret_islr, a.total_islr, a.ret_stndo, a.fecha_islr, a.porc_ret_islr2, a.total_islr2, a.ret_stndo2,"
+    " a.ret_iva, a.porc_ret_iva, a.fecha_iva, a.dpro, a.ncre, a.status, a.nro_asi, b.nombre AS razonsocial,"
+    " (SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = a.tipo_doc AND fi_doc = a.numero AND fi_cpr = a.codprov) AS igtf";
+
+DocumentoCompra leer_documento(const Recordset& rs) {
+    DocumentoCompra d;
+    d.tipo = rs.texto(QStringLiteral("tipo_doc"));
+    d.numero = rs.texto(QStringLiteral("numero"));
+    d.codprov = rs.texto(QStringLiteral("codprov"));
+    d.proveedor = rs.texto(QStringLiteral("razonsocial"));
+    d.declaracion = fecha_de(rs.campo(QStringLiteral("fecha_declaracion")));
+    d.emision = fecha_de(rs.campo(QStringLiteral("fecha_emision")));
+    d.vence = fecha_de(rs.campo(QStringLiteral("fecha_vence")));
+    d.total = rs.doble(QStringLiteral("total"));
+    d.igtf = rs.doble(QStringLiteral("igtf"));
+    const double tiva = rs.doble(QStringLiteral("tiva")) + rs.doble(QStringLiteral("tiva_adi"));
+    d.iva = redondear(tiva, 2);
+    if (mismo_dia(fecha_de(rs.campo(QStringLiteral("fecha_islr"))), d.declaracion))
+        d.ret_islr = redondear((rs.doble(QStringLiteral("porc_ret_islr")) / 100 * rs.doble(QStringLiteral("total_islr")) -
+                                rs.doble(QStringLiteral("ret_stndo"))) +
+                                   (rs.doble(QStringLiteral("porc_ret_islr2")) / 100 * rs.doble(QStringLiteral("total_islr2")) -
+                                    rs.doble(QStringLiteral("ret_stndo2"))),
+                               2);
+    if (mismo_dia(fecha_de(rs.campo(QStringLiteral("fecha_iva"))), d.declaracion))
+        d.ret_iva = redondear(tiva * rs.doble(QStringLiteral("porc_ret_iva")) / 100, 2);
+    d.concepto_islr = rs.campo(QStringLiteral("ret_islr"));
+    d.concepto_iva = rs.campo(QStringLiteral("ret_iva"));
+    d.dpro = rs.texto(QStringLiteral("dpro"));
+    d.ncre = rs.entero(QStringLiteral("ncre"));
+    d.anulado = rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO");
+    return d;
+}
+
+FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d) {
+    FilaPendiente f = nueva_fila_pendiente();
+    f.clase = QStringLiteral("DOC");
+    f.clave = {d.tipo, d.numero, d.codprov};
+    const Concepto islr = concepto(c, d.concepto_islr, 1);
+    const Concepto iva = concepto(c, d.concepto_iva, 0);
+    f.columnas[0] = d.tipo;
+    f.columnas[1] = d.numero;
+    f.columnas[2] = d.proveedor;
+    f.columnas[3] = fecha_lista(d.declaracion);
+    f.columnas[4] = d.emision.isValid() && d.emision == d.vence ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
+    f.columnas[5] = monto_lista(d.total + d.igtf);
+    f.columnas[6] = texto_numero(d.iva);
+    f.columnas[7] = d.codprov;
+    f.columnas[8] = texto_numero(redondear(total_pagado_proveedor(d.tipo, d.numero, d.codprov, QDate(), QStringLiteral("(Todos)")) +
+                                               d.ret_iva + d.ret_islr,
+                                           2));
+    f.columnas[9] = islr.cuenta;
+    f.columnas[10] = islr.descripcion;
+    f.columnas[11] = texto_numero(d.ret_islr);
+    f.columnas[12] = iva.cuenta;
+    f.columnas[13] = iva.descripcion;
+    f.columnas[14] = texto_numero(d.ret_iva);
+    f.columnas[15] = d.dpro;
+    f.columnas[16] = QString::number(d.ncre);
+    return f;
+}
+
+struct GrupoMunicipal {
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+
+Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    const QString codprov = fila.clave.value(2).toString();
+    Recordset rs;
+    rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
+                    QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
+             {tipo, numero, codprov});
+    if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+    const DocumentoCompra d = leer_documento(rs);
+    if (d.anulado) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
+
+    const QString td = d.tipo.trimmed();
+    const QString nt = d.numero.trimmed();
+    Comprobante k;
+    k.documento = td + QLatin1Char(' ') + nt + QStringLiteral(" DE ") + d.proveedor.trimmed();
+    k.fecha = d.declaracion;
+    k.modulo = QStringLiteral("Compras");
+    k.descripcion = QStringLiteral("REG. COMPRA FACT ") + k.documento;
+    k.texto_documento = td + QLatin1Char(' ') + nt;
+    k.codprov = d.codprov;
+    k.ajustar_diferencia = true;
+    const double t = d.total + d.igtf;
+    k.mm_monto = t;
+    k.mm_tipo_doc = d.tipo;
+    k.mm_numero = d.numero;
+    k.mm_proveedor = d.codprov;
+
+    const QString cxp = buscar_cuenta_contrapartida(2, d.codprov).trimmed();
+    if (cxp.isEmpty())
+        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de cuentas por pagar ") + kCrLf +
+                                   QStringLiteral(" vaya a configuracion/datos empresa/contable") + kCrLf);
+
+    // Municipal withholdings dated in the declaration month and not posted yet: they lower the
+    // payable and have their own lines, so both take the same rows.
+    std::vector<GrupoMunicipal> municipales;
+    double m_total = 0;
+    {
+        Recordset m;
+        m.abrir(c, QStringLiteral("SELECT d.imp_id, d.imp_fecha, r.ret_cc_cpra, r.ret_descripcion, "
+                                  "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d "
+                                  "LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id WHERE d.imp_td = ? AND d.imp_nro_fc = ? "
+                                  "AND d.imp_codprov = ? AND d.nro_asi IS NULL ORDER BY d.imp_id"),
+                {d.tipo, d.numero, d.codprov});
+        for (; !m.eof(); m.siguiente()) {
+            if (!mismo_mes(fecha_de(m.campo(QStringLiteral("imp_fecha"))), d.declaracion)) continue;
+            const QString cuenta = m.texto(QStringLiteral("ret_cc_cpra"));
+            const QString desc = m.texto(QStringLiteral("ret_descripcion"));
+            const double v = m.doble(QStringLiteral("monto"));
+            auto it = std::find_if(municipales.begin(), municipales.end(),
+                                   [&](const GrupoMunicipal& g) { return g.cuenta == cuenta && g.descripcion == desc; });
+            if (it == municipales.end()) municipales.push_back({cuenta, desc, v});
+            else it->monto += v;
+            m_total += v;
+            k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"),
+                                {m.entero_largo(QStringLiteral("imp_id"))}, false});
+        }
+    }
+
+    const QString sufijo = QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + nt;
+    // 1 payable.
+    if (t != 0) {
+        const double pagar = t - (m_total + d.ret_islr + d.ret_iva);
+        k.agregar_monto(cxp, QStringLiteral("CXP ") + d.proveedor.trimmed().toUpper(), pagar, true);
+    }
+    // 2 municipal withholdings.
+    for (const GrupoMunicipal& g : municipales) k.agregar(g.cuenta, g.descripcion + sufijo, 0, g.monto);
+    // 3 ISLR withheld on the declaration day.
+    const Concepto islr = concepto(c, d.concepto_islr, 1);
+    if (d.ret_islr != 0) {
+        if (islr.cuenta.isEmpty())
+            throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del ISLR ") + islr.descripcion + kCrLf +
+                                       QStringLiteral(" vaya a Configuracion/Retenciones de ISLR") + kCrLf);
+        k.agregar_monto(islr.cuenta, islr.descripcion, d.ret_islr, true);
+    }
+    // 4 IGTF.
+    if (d.igtf > 0) k.agregar(empresa().empresa_cc_cigtf, QStringLiteral("IGTF Factura # ") + td + QLatin1Char(' ') + nt, d.igtf, 0);
+    // 5 IVA withheld on the declaration day.
+    const Concepto iva = concepto(c, d.concepto_iva, 0);
+    if (d.ret_iva != 0) {
+        if (iva.cuenta.isEmpty())
+            throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de la retención IVA ") + kCrLf +
+                                       QStringLiteral(" vaya a Configuracion/Retenciones de IVA") + kCrLf);
+        k.agregar_monto(iva.cuenta, iva.descripcion, d.ret_iva, true);
+    }
+    // 6 articles, with their customs and their account distributions.
+    {
+        Recordset g;
+        if (p.agrupado_cuentas) {
+            g.abrir(c, QStringLiteral("SELECT ar.cc_compra, r.cc_art, r.id_cc, r.id_obr, r.codart, "
+                                      "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
+                                      "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo "
+                                      "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
+                                      "GROUP BY ar.cc_compra, r.id_cc, r.cc_art, r.id_obr, r.codart ORDER BY MIN(r.id_renglon)"),
+                    {d.tipo, d.numero, d.codprov});
+        } else {
+            g.abrir(c, QStringLiteral("SELECT ar.cc_compra, MAX(r.cc_art) AS cc_art, r.desc_art, r.id_cc, r.id_obr, r.codart, "
+                                      "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
+                                      "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo "
+                                      "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
+                                      "GROUP BY ar.cc_compra, r.desc_art, r.id_cc, r.id_obr, r.codart ORDER BY MIN(r.id_renglon)"),
+                    {d.tipo, d.numero, d.codprov});
+        }
+        for (; !g.eof(); g.siguiente()) {
+            const double s = g.doble(QStringLiteral("subtotal"));
+            if (s == 0) continue;
+            const double aduana = g.doble(QStringLiteral("aduana"));
+            const QString texto = p.agrupado_cuentas ? td + QLatin1Char(' ') + nt + QLatin1Char('/') + d.proveedor
+                                                     : g.texto(QStringLiteral("desc_art"));
+            const QString compra = g.texto(QStringLiteral("cc_compra")).trimmed();
+            const QString propia = g.texto(QStringLiteral("cc_art")).trimmed();
+            QString cuenta = compra;
+            if (s > 0) {
+                if (compra.isEmpty() && propia.isEmpty())
+                    throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
+                                               QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
+                if (!propia.isEmpty()) cuenta = propia;
+            }
+            const double valor = std::fabs(s) + aduana;
+            const QVariant id_cc = g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc")));
+            const int obra = g.entero(QStringLiteral("id_obr"));
+            Recordset dist;
+            dist.abrir(c, QStringLiteral("SELECT x.cta_cble, x.id_cc, x.porc, x.descripcion FROM art_cc x "
+                                         "INNER JOIN plan_cuentas pc ON pc.codigo = x.cta_cble WHERE x.cod_art = ? "
+                                         "AND x.tipo_doc = ? AND x.numero = ? AND x.codprov = ? ORDER BY x.cta_cble, x.id_cc"),
+                       {g.texto(QStringLiteral("codart")), td, nt, d.codprov.trimmed()});
+            if (dist.eof()) {
+                RenglonAsiento& r = k.agregar(cuenta, texto, s > 0 ? valor : 0, s > 0 ? 0 : valor);
+                r.id_cc = id_cc;
+                r.id_obr = obra;
+            }
+            for (; !dist.eof(); dist.siguiente()) {
+                const double parte = valor * dist.doble(QStringLiteral("porc")) / 100;
+                const QString desc = dist.texto(QStringLiteral("descripcion")).trimmed();
+                RenglonAsiento& r = k.agregar(dist.texto(QStringLiteral("cta_cble")), desc.isEmpty() ? texto : desc,
+                                              s > 0 ? parte : 0, s > 0 ? 0 : parte);
+                r.id_cc = dist.entero(QStringLiteral("id_cc"));
+                r.id_obr = obra;
+            }
+        }
+    }
+    // 7 IVA.
+    if (d.iva != 0) {
+        const QString credito = cuenta_iva_tipo_doc(d.tipo, 2).trimmed();
+        if (credito.isEmpty())
+            throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de Crédito Fiscal ") + kCrLf +
+                                       QStringLiteral(" vaya a Configuracion/Tipo de Documentos") + kCrLf);
+        const QString cuenta = d.ncre == 0 ? credito : cuenta_iva_tipo_doc(d.tipo, 3).trimmed();
+        k.agregar_monto(cuenta, buscar_descripcion_cuenta_contable(cuenta) + sufijo, d.iva, false);
+    }
+    k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("enccompra"), QStringLiteral("nro_asi"),
+                                                  QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
+                                                  {d.tipo, d.numero, d.codprov}, true});
+    return k;
+}
+
+Comprobante armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    const QString codprov = fila.clave.value(2).toString();
+    Recordset rs;
+    double monto = 0;
+    QDate fecha;
+    Concepto con;
+    SelloOrigen sello;
+    if (fila.clase == QLatin1String("MUN")) {
+        rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, d.imp_fecha, d.imp_ret, "
+                                   "d.imp_base * d.imp_porc / 100 AS monto_ret") +
+                        QLatin1String(kDesdeCompras) +
+                        QStringLiteral(" INNER JOIN imp_mun d ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc"
+                                       " AND a.codprov = d.imp_codprov WHERE d.imp_id = ?"),
+                 {fila.clave.value(3)});
+        if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("La retención municipal de %1 %2 ya no existe").arg(tipo, numero));
+        monto = rs.doble(QStringLiteral("monto_ret"));
+        fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
+        con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1);
+        sello = {QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {fila.clave.value(3)}, true};
+    } else {
+        const ClaseRetencionCompra* k = clase_retencion(fila.clase);
+        if (!k) throw ErrorContabilizacion(QStringLiteral("Retención desconocida: %1").arg(fila.clase));
+        rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, a.%1 AS fecha_ret, %2 AS monto_ret, a.%3 AS concepto")
+                            .arg(QLatin1String(k->fecha), QLatin1String(k->monto), QLatin1String(k->concepto)) +
+                        QLatin1String(kDesdeCompras) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
+                 {tipo, numero, codprov});
+        if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+        monto = rs.doble(QStringLiteral("monto_ret"));
+        fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
+        con = concepto(c, rs.campo(QStringLiteral("concepto")), k->tipo_concepto);
+        sello = {QStringLiteral("enccompra"), QLatin1String(k->sello), QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
+                 {tipo, numero, codprov}, true};
+    }
+    if (rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO"))
+        throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
+    monto = redondear(monto, 2);
+    const QString proveedor = rs.texto(QStringLiteral("razonsocial")).trimmed();
+
+    Comprobante k;
+    k.documento = tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() + QStringLiteral(" DE ") + proveedor;
+    k.fecha = fecha;
+    k.modulo = QStringLiteral("Compras");
+    k.descripcion = QStringLiteral("REG. RETENCIONES ") + k.documento;
+    k.texto_documento = tipo.trimmed() + QLatin1Char(' ') + numero.trimmed();
+    k.codprov = codprov;
+    k.mm_monto = monto;
+    k.mm_tipo_doc = tipo;
+    k.mm_numero = numero;
+    k.mm_proveedor = codprov;
+
+    const QString cxp = buscar_cuenta_contrapartida(2, codprov).trimmed();
+    if (!existe_cuenta_plan(c, cxp))
+        throw ErrorContabilizacion(QStringLiteral("La cuenta contable CXP de compras no existe") + kCr +
+                                   QStringLiteral("chequee en el menú configuración => datos de la empresa ") +
+                                   QStringLiteral("y en la pestaña contable verifique la(s) cuenta(s) "));
+    if (!existe_cuenta_plan(c, con.cuenta)) {
+        const QString marca = fila.columna(4);
+        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de ") + marca + kCrLf +
+                                   (marca == QLatin1String("*RET IVA*")
+                                        ? QStringLiteral("chequee en el menú configuración => Retención De IVA ")
+                                        : QStringLiteral("chequee en el menú configuración => Retención De ISLR ")) +
+                                   kCrLf + QStringLiteral("y verifique la cuenta "));
+    }
+    const QString nombre = proveedor.toUpper();
+    k.agregar_monto(cxp, QStringLiteral("CXP ") + nombre, monto, false);
+    k.agregar_monto(con.cuenta, con.descripcion + QLatin1Char('\\') + tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() +
+                                    QLatin1Char('\\') + nombre + QLatin1Char(' ') + fila.columna(0) + QLatin1Char(' ') +
+                                    fila.columna(1) + QLatin1Char('/') + proveedor,
+                    monto, true);
+    k.sellos.push_back(sello);
+    return k;
+}
+
+std::vector<FilaPendiente> listar_compras(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    std::vector<FilaPendiente> filas = listar_retenciones(c, p, avisos);
+    try {
+        for (FilaPendiente& f : listar_compras_pendientes_contabilizar(c, p)) filas.push_back(std::move(f));
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return filas;
+}
+
+}  // namespace
+
+std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    return listar_retenciones(c, p, avisos);
+}
+
+std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
+    std::vector<FilaPendiente> filas;
+    if (!p.desde().isValid()) return filas;
+    Recordset rs;
+    rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
+                    QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND a.status <> 'ANULADO'"
+                                   " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
+                                   " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
+             {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero});
+    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_documento(c, leer_documento(rs)));
+    return filas;
+}
+
+void registrar_fuente_compras() {
+    FuenteContable f;
+    f.modulo = QStringLiteral("Compras");
+    f.mm_modulo = QStringLiteral("Compras");
+    f.listar = listar_compras;
+    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
+    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, false});
+    registrar_fuente_contable(f);
+}
+
+void registrar_fuente_ventas();
+
+void registrar_fuentes_contables() {
+    registrar_fuente_ventas();
+    registrar_fuente_compras();
+}
+
+}  // namespace morvel

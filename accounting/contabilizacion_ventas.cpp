@@ -1,0 +1,504 @@
+// The "Ventas" source of the posting engine: pending sales documents and the withholdings and
+// municipal tax that clients made on them, and their vouchers.
+#include "accounting/contabilizacion.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/igtf.h"
+#include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString monto_lista(double v) { return formatear_numero(v, empresa().formato_numero); }
+QString texto_numero(double v) { return QString::number(v, 'g', 15); }
+
+bool mismo_dia(const QDate& a, const QDate& b) { return a.isValid() && b.isValid() && a == b; }
+
+// The join of the sales lists: document, client, document type and the two concepts.
+const char* kDesdeVentas =
+    " FROM tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo)"
+    " ON c.td_tipo = a.tipo_doc";
+
+// The kinds of a sales withholding row.
+struct ClaseRetencionVenta {
+    const char* clase;
+    const char* marca;      // column 4
+    const char* fecha;      // date column of encventa
+    const char* monto;      // amount expression over encventa a
+    const char* concepto;   // concept column
+    int tipo_concepto;      // 1 ISLR (ret_islr), 0 IVA (ret_iva)
+    const char* sello;      // posted marker of encventa
+};
+const ClaseRetencionVenta kRetencionesVenta[] = {
+    {"RET ISLR", "*RET ISLR*", "fecha_islr", "a.total_islr", "ret_islr", 1, "nro_asi_islr"},
+    {"RET ISLR 2", "*RET ISLR 2*", "fecha_islr2", "a.total_islr2", "ret_islr2", 1, "nro_asi_islr2"},
+    {"RET IVA", "*RET IVA*", "fecha_iva", "(a.porc_ret_iva / 100) * a.tiva", "ret_iva", 0, "nro_asi_iva"},
+};
+
+const ClaseRetencionVenta* clase_retencion(const QString& clase) {
+    for (const ClaseRetencionVenta& k : kRetencionesVenta)
+        if (clase == QLatin1String(k.clase)) return &k;
+    return nullptr;
+}
+
+struct Concepto {
+    QString cuenta;
+    QString descripcion;
+};
+Concepto concepto(Conexion& c, const QVariant& id, int tipo, bool ventas) {
+    if (id.isNull()) return {};
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT %1, ret_descripcion FROM %2 WHERE ret_id = ?")
+                    .arg(ventas ? QStringLiteral("ret_cc_vta") : QStringLiteral("ret_cc_cpra"),
+                         tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva")),
+             {id});
+    if (rs.eof()) return {};
+    return {rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+}
+
+QString cuenta_cxc(Conexion& c, const QString& tipo, const QString& codcli, const QString& serie, const QString& contrato) {
+    Q_UNUSED(c);
+    if (!serie.trimmed().isEmpty() && !contrato.trimmed().isEmpty()) return cuenta_cxc_serie_contrato(serie).trimmed();
+    return buscar_cuenta_contrapartida(1, tipo + QLatin1Char(' ') + codcli).trimmed();
+}
+
+QString mensaje_cxc() {
+    return QStringLiteral("La cuenta contable CXC de ventas no existe") + kCr +
+           QStringLiteral("chequee en el menú configuración => datos de la empresa ") +
+           QStringLiteral("y en la pestaña contable verifique la(s) cuenta(s) ");
+}
+
+// ---------------------------------------------------------------- lists
+
+std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    std::vector<FilaPendiente> filas;
+    for (const ClaseRetencionVenta& k : kRetencionesVenta) {
+        try {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.%1 AS fecha_ret, %2 AS monto_ret, "
+                                       "a.%3 AS concepto, a.tipo, a.codcli, b.razonsocial%4"
+                                       " WHERE MONTH(a.%1) = ? AND YEAR(a.%1) = ? AND a.status <> 'ANULADO' AND c.td_fiscal = ?"
+                                       " AND %2 <> 0 AND a.%5 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
+                            .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
+                                 QLatin1String(kDesdeVentas), QLatin1String(k.sello)),
+                     {p.mes, p.anio, sesion().dialecto_verdadero});
+            for (; !rs.eof(); rs.siguiente()) {
+                if (rs.nulo(QStringLiteral("concepto")) && QLatin1String(k.clase) == QLatin1String("RET ISLR 2")) continue;
+                const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
+                if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
+                const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
+                if (!con.cuenta.isEmpty() && validar_ret(c, con.cuenta, tipo + QLatin1Char(' ') + numero, {})) continue;
+                FilaPendiente f = nueva_fila_pendiente();
+                f.clase = QLatin1String(k.clase);
+                f.clave = {tipo, numero};
+                f.columnas[0] = tipo;
+                f.columnas[1] = numero;
+                f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
+                f.columnas[3] = fecha_lista(fecha);
+                f.columnas[4] = QLatin1String(k.marca);
+                f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
+                f.columnas[6] = con.cuenta;
+                f.columnas[7] = con.descripcion;
+                f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
+                filas.push_back(f);
+            }
+        } catch (const ErrorBD& e) {
+            avisos << e.mensaje();
+        }
+    }
+    // Municipal tax of a sales document dated on another day than the document.
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.tipo, a.codcli, b.razonsocial, d.imp_id, "
+                                   "d.imp_fecha, d.imp_ret, d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto_ret"
+                                   " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b"
+                                   " ON a.tipo = b.tipo AND a.codcli = b.codigo) ON c.td_tipo = a.tipo_doc)"
+                                   " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro"
+                                   " WHERE MONTH(d.imp_fecha) = ? AND YEAR(d.imp_fecha) = ? AND a.status <> 'ANULADO'"
+                                   " AND c.td_fiscal = ? AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
+                 {p.mes, p.anio, sesion().dialecto_verdadero});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
+            if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
+            const Concepto con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1, true);
+            FilaPendiente f = nueva_fila_pendiente();
+            const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
+            f.clase = QStringLiteral("MUN");
+            f.clave = {rs.texto(QStringLiteral("tipo_doc")), numero, rs.entero_largo(QStringLiteral("imp_id"))};
+            f.columnas[0] = rs.texto(QStringLiteral("tipo_doc"));
+            f.columnas[1] = numero;
+            f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
+            f.columnas[3] = fecha_lista(fecha);
+            f.columnas[4] = QStringLiteral("*IMPUESTO MUNICIPAL*");
+            f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
+            f.columnas[6] = con.cuenta;
+            f.columnas[7] = con.descripcion;
+            f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
+            filas.push_back(f);
+        }
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return filas;
+}
+
+// The figures of a sales document that its row shows and its voucher takes.
+struct DocumentoVenta {
+    QString tipo;
+    QString numero;
+    QString cliente;
+    QString tipo_cli;
+    QString codcli;
+    QDate emision;
+    QDate vence;
+    double total = 0;
+    double tiva = 0;
+    double porc_dcto = 0;
+    double igtf = 0;
+    double ret_iva = 0;   // withheld on the issue day
+    double ret_islr = 0;
+    QVariant concepto_iva;
+    QVariant concepto_islr;
+    QString serie_ctto;
+    QString nro_ctto;
+    QString numeroa;
+    double ret_stndo = 0;
+    int obra = 0;
+    bool anulado = false;
+    bool contabilizado = false;
+};
+
+DocumentoVenta leer_documento(const Recordset& rs) {
+    DocumentoVenta d;
+    d.tipo = rs.texto(QStringLiteral("tipo_doc"));
+    d.numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
+    d.cliente = rs.texto(QStringLiteral("razonsocial"));
+    d.tipo_cli = rs.texto(QStringLiteral("tipo"));
+    d.codcli = rs.texto(QStringLiteral("codcli"));
+    d.emision = fecha_de(rs.campo(QStringLiteral("fecha_emision")));
+    d.vence = fecha_de(rs.campo(QStringLiteral("fecha_vence")));
+    d.total = rs.doble(QStringLiteral("total"));
+    d.tiva = rs.doble(QStringLiteral("tiva"));
+    d.porc_dcto = rs.doble(QStringLiteral("porc_dcto"));
+    d.igtf = rs.doble(QStringLiteral("igtf"));
+    if (rs.doble(QStringLiteral("porc_ret_iva")) > 0 && mismo_dia(fecha_de(rs.campo(QStringLiteral("fecha_iva"))), d.emision))
+        d.ret_iva = rs.doble(QStringLiteral("porc_ret_iva")) / 100 * d.tiva;
+    if (rs.doble(QStringLiteral("porc_ret_islr")) > 0 && mismo_dia(fecha_de(rs.campo(QStringLiteral("fecha_islr"))), d.emision))
+        d.ret_islr += rs.doble(QStringLiteral("total_islr"));
+    if (rs.doble(QStringLiteral("porc_ret_islr2")) > 0 && mismo_dia(fecha_de(rs.campo(QStringLiteral("fecha_islr2"))), d.emision))
+        d.ret_islr += rs.doble(QStringLiteral("total_islr2"));
+    d.concepto_iva = rs.campo(QStringLiteral("ret_iva"));
+    d.concepto_islr = rs.campo(QStringLiteral("ret_islr"));
+    d.serie_ctto = rs.texto(QStringLiteral("tipo_ctto"));
+    d.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
+    const QString tipo_a = rs.texto(QStringLiteral("tipo_doca"));
+    const QString num_a = rs.campo(QStringLiteral("numeroa")).isNull() ? QString() : rs.campo(QStringLiteral("numeroa")).toString().trimmed();
+    if (tipo_a == d.tipo && !num_a.isEmpty() && a_numero(num_a) != d.numero.toLongLong() && num_a != QLatin1String("0"))
+        d.numeroa = QString::number(qlonglong(a_numero(num_a)));
+    d.ret_stndo = rs.doble(QStringLiteral("ret_stndo"));
+    d.obra = rs.entero(QStringLiteral("cod_obra"));
+    d.anulado = rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO");
+    d.contabilizado = !rs.nulo(QStringLiteral("nro_asi"));
+    return d;
+}
+
+const char* kCamposVenta =
+    "SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.porc_dcto, a.ret_iva, a.porc_ret_iva,"
+    " a.fecha_iva, a.ret_islr, a.porc_ret_islr, a.fecha_islr, a.total_islr, a.porc_ret_islr2, a.fecha_islr2, a.total_islr2,"
+    " a.ret_stndo, a.tipo, a.codcli, a.tipo_ctto, a.nro_ctto, a.tipo_doca, a.numeroa, a.status, a.nro_asi, a.cod_obra,"
+    " b.razonsocial, (SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = a.tipo_doc AND fi_nro = a.numero) AS igtf";
+
+FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d) {
+    FilaPendiente f = nueva_fila_pendiente();
+    f.clase = QStringLiteral("DOC");
+    f.clave = {d.tipo, d.numero};
+    const Concepto islr = concepto(c, d.concepto_islr, 1, true);
+    const Concepto iva = concepto(c, d.concepto_iva, 0, true);
+    f.columnas[0] = d.tipo;
+    f.columnas[1] = d.numero;
+    f.columnas[2] = d.cliente;
+    f.columnas[3] = fecha_lista(d.emision);
+    f.columnas[4] = d.vence.isValid() && d.vence == d.emision ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
+    f.columnas[5] = monto_lista(d.total + d.igtf);
+    f.columnas[6] = monto_lista(d.tiva);
+    f.columnas[7] = monto_lista(d.porc_dcto);
+    f.columnas[8] = texto_numero(total_cobrado_documento(d.tipo, d.numero.toInt()));
+    f.columnas[9] = islr.cuenta;
+    f.columnas[10] = islr.descripcion;
+    f.columnas[11] = texto_numero(d.ret_islr);
+    f.columnas[12] = iva.cuenta;
+    f.columnas[13] = iva.descripcion;
+    f.columnas[14] = texto_numero(d.ret_iva);
+    f.columnas[15] = texto_numero(d.ret_stndo);
+    f.columnas[16] = d.tipo_cli + QLatin1Char(' ') + d.codcli;
+    f.columnas[17] = d.serie_ctto;
+    f.columnas[18] = d.nro_ctto;
+    f.columnas[19] = d.numeroa;
+    return f;
+}
+
+// ---------------------------------------------------------------- vouchers
+
+struct GrupoMunicipal {
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+
+Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    Recordset rs;
+    rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ?"),
+             {tipo, numero.toLongLong()});
+    if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+    const DocumentoVenta d = leer_documento(rs);
+    if (d.anulado) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
+
+    Comprobante k;
+    const QString n = d.numeroa.isEmpty() ? d.numero : d.numeroa;
+    const QString td = d.tipo.trimmed();
+    k.documento = td + QLatin1Char(' ') + d.numero + QStringLiteral(" DE ") + d.cliente.trimmed();
+    k.fecha = d.emision;
+    k.modulo = QStringLiteral("Ventas");
+    k.descripcion = QStringLiteral("REG. VENTA FACT ") + td + QLatin1Char(' ') + n + QStringLiteral(" DE ") + d.cliente.trimmed();
+    k.texto_documento = td + QLatin1Char(' ') + d.numero;
+    k.tipo = d.tipo_cli.left(1);
+    k.codigo = d.codcli;
+    const double monto = d.total + d.igtf;
+    k.mm_monto = monto;
+    k.mm_tipo_doc = d.tipo;
+    k.mm_id_mov = d.numero.toInt();
+
+    // Accounts.
+    const QString cxc = cuenta_cxc(c, d.tipo_cli, d.codcli, d.serie_ctto, d.nro_ctto);
+    if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
+    const QString iva = cuenta_iva_tipo_doc(d.tipo, 1).trimmed();
+    if (!existe_cuenta_plan(c, iva))
+        throw ErrorContabilizacion(QStringLiteral("La cuenta contable del Débito Fiscal no existe") + kCr +
+                                   QStringLiteral("chequee en el menú configuración => Tipo de Documentos ") +
+                                   QStringLiteral("y  verifique la cuenta "));
+
+    // Municipal tax withheld on the issue day and not posted yet: it lowers the receivable and
+    // has its own lines, so both take the same rows.
+    std::vector<GrupoMunicipal> municipales;
+    double total_municipal = 0;
+    {
+        Recordset m;
+        m.abrir(c, QStringLiteral("SELECT d.imp_id, d.imp_fecha, r.ret_cc_vta, r.ret_descripcion, "
+                                  "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d "
+                                  "LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id WHERE d.imp_td = ? AND d.imp_nro = ? "
+                                  "AND d.nro_asi IS NULL ORDER BY d.imp_id"),
+                {d.tipo, d.numero.toLongLong()});
+        for (; !m.eof(); m.siguiente()) {
+            if (!mismo_dia(fecha_de(m.campo(QStringLiteral("imp_fecha"))), d.emision)) continue;
+            const QString cuenta = m.texto(QStringLiteral("ret_cc_vta"));
+            const QString desc = m.texto(QStringLiteral("ret_descripcion"));
+            const double v = m.doble(QStringLiteral("monto"));
+            auto it = std::find_if(municipales.begin(), municipales.end(),
+                                   [&](const GrupoMunicipal& g) { return g.cuenta == cuenta && g.descripcion == desc; });
+            if (it == municipales.end()) municipales.push_back({cuenta, desc, v});
+            else it->monto += v;
+            total_municipal += v;
+            k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"),
+                                {m.entero_largo(QStringLiteral("imp_id"))}, false});
+        }
+    }
+
+    // 1 receivable.
+    const double cobrar = monto - d.ret_iva - d.ret_islr - total_municipal;
+    if (monto != 0)
+        k.agregar_monto(cxc, QStringLiteral("CXC ") + d.cliente.trimmed().toUpper(), cobrar, false);
+
+    // 2 sales and returns by article group.
+    {
+        Recordset g;
+        if (p.agrupado_cuentas) {
+            g.abrir(c, QStringLiteral("SELECT ar.cc_venta, ar.cc_dev, MAX(r.id_cc) AS id_cc, "
+                                      "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
+                                      "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo "
+                                      "WHERE r.tipo_doc = ? AND r.numero = ? GROUP BY ar.cc_venta, r.cc_art, ar.cc_dev "
+                                      "ORDER BY ar.cc_venta, r.cc_art, ar.cc_dev"),
+                    {d.tipo, d.numero.toLongLong()});
+        } else {
+            g.abrir(c, QStringLiteral("SELECT ar.cc_venta, MAX(ar.cc_dev) AS cc_dev, r.desc_art, r.id_cc, "
+                                      "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
+                                      "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo "
+                                      "WHERE r.tipo_doc = ? AND r.numero = ? "
+                                      "GROUP BY ar.cc_venta, r.desc_art, ar.cc_dif, r.id_cc, r.cc_art "
+                                      "ORDER BY MIN(r.id_renglon)"),
+                    {d.tipo, d.numero.toLongLong()});
+        }
+        for (; !g.eof(); g.siguiente()) {
+            const double subtotal = g.doble(QStringLiteral("subtotal"));
+            if (subtotal == 0) continue;
+            const QString texto = p.agrupado_cuentas ? d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char('/') + d.cliente
+                                                     : g.texto(QStringLiteral("desc_art"));
+            const double v = subtotal * (1 - d.porc_dcto / 100);
+            const QString venta = g.texto(QStringLiteral("cc_venta")).trimmed();
+            QString cuenta = venta;
+            if (subtotal < 0) {
+                const QString dev = g.texto(QStringLiteral("cc_dev")).trimmed();
+                if (!dev.isEmpty()) cuenta = dev;
+            }
+            if (!existe_cuenta_plan(c, cuenta))
+                throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
+                                           QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
+            RenglonAsiento& r = k.agregar(cuenta, texto, subtotal < 0 ? std::fabs(v) : 0, subtotal > 0 ? v : 0);
+            if (subtotal > 0 && !g.nulo(QStringLiteral("id_cc"))) r.id_cc = g.entero(QStringLiteral("id_cc"));
+            r.id_obr = d.obra;
+        }
+    }
+
+    const QString sufijo = QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + n;
+    // 3 IGTF.
+    if (d.igtf > 0) k.agregar(empresa().empresa_cc_vigtf, QStringLiteral("IGTF Factura # ") + td + QLatin1Char(' ') + n, 0, d.igtf);
+    // 4 debit-fiscal IVA.
+    if (d.tiva > 0) k.agregar(iva, buscar_descripcion_cuenta_contable(iva) + sufijo, 0, d.tiva);
+    else if (d.tiva < 0)
+        k.agregar(iva, buscar_descripcion_cuenta_contable(iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
+                  -d.tiva, 0);
+    // 5, 6 withholdings made at issue.
+    if (d.ret_iva != 0) {
+        const Concepto con = concepto(c, d.concepto_iva, 0, true);
+        k.agregar_monto(con.cuenta, con.descripcion + sufijo, d.ret_iva, false);
+    }
+    if (d.ret_islr != 0) {
+        const Concepto con = concepto(c, d.concepto_islr, 1, true);
+        k.agregar_monto(con.cuenta, con.descripcion + sufijo, d.ret_islr, false);
+    }
+    // 7 municipal tax.
+    for (const GrupoMunicipal& g : municipales) k.agregar(g.cuenta, g.descripcion + sufijo, g.monto, 0);
+
+    k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("encventa"), QStringLiteral("nro_asi"),
+                                                  QStringLiteral("tipo_doc = ? AND numero = ?"), {d.tipo, d.numero.toLongLong()}, true});
+    return k;
+}
+
+Comprobante armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    Recordset rs;
+    double monto = 0;
+    QDate fecha;
+    Concepto con;
+    SelloOrigen sello;
+    if (fila.clase == QLatin1String("MUN")) {
+        rs.abrir(c, QStringLiteral("SELECT a.tipo, a.codcli, b.razonsocial, a.status, d.imp_fecha, d.imp_ret, "
+                                   "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto_ret") +
+                        QLatin1String(kDesdeVentas) +
+                        QStringLiteral(" INNER JOIN imp_mun d ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro WHERE d.imp_id = ?"),
+                 {fila.clave.value(2)});
+        if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El impuesto municipal de %1 %2 ya no existe").arg(tipo, numero));
+        monto = rs.doble(QStringLiteral("monto_ret"));
+        fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
+        con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1, true);
+        sello = {QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {fila.clave.value(2)}, true};
+    } else {
+        const ClaseRetencionVenta* k = clase_retencion(fila.clase);
+        if (!k) throw ErrorContabilizacion(QStringLiteral("Retención desconocida: %1").arg(fila.clase));
+        rs.abrir(c, QStringLiteral("SELECT a.tipo, a.codcli, b.razonsocial, a.status, a.%1 AS fecha_ret, %2 AS monto_ret, a.%3 AS concepto")
+                            .arg(QLatin1String(k->fecha), QLatin1String(k->monto), QLatin1String(k->concepto)) +
+                        QLatin1String(kDesdeVentas) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ?"),
+                 {tipo, numero.toLongLong()});
+        if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+        monto = rs.doble(QStringLiteral("monto_ret"));
+        fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
+        con = concepto(c, rs.campo(QStringLiteral("concepto")), k->tipo_concepto, true);
+        sello = {QStringLiteral("encventa"), QLatin1String(k->sello), QStringLiteral("tipo_doc = ? AND numero = ?"),
+                 {tipo, numero.toLongLong()}, true};
+    }
+    if (rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO"))
+        throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
+    monto = redondear(monto, 2);
+    const QString cliente = rs.texto(QStringLiteral("razonsocial")).trimmed();
+    const QString tipo_cli = rs.texto(QStringLiteral("tipo"));
+    const QString codcli = rs.texto(QStringLiteral("codcli"));
+
+    Comprobante k;
+    k.documento = tipo.trimmed() + QLatin1Char(' ') + numero + QStringLiteral(" DE ") + cliente;
+    k.fecha = fecha;
+    k.modulo = QStringLiteral("Ventas");
+    k.descripcion = QStringLiteral("REG. RETENCIONES FACT ") + tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() +
+                    QStringLiteral(" DE ") + cliente;
+    k.texto_documento = tipo.trimmed() + QLatin1Char(' ') + numero.trimmed();
+    k.tipo = tipo_cli.left(1);
+    k.codigo = codcli;
+    // The withholding's own document names the currency rows.
+    k.mm_monto = monto;
+    k.mm_tipo_doc = tipo;
+    k.mm_id_mov = numero.toInt();
+
+    const QString cxc = buscar_cuenta_contrapartida(1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
+    if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
+    if (!existe_cuenta_plan(c, con.cuenta)) {
+        const QString marca = fila.columna(4);
+        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de ") + marca + kCrLf +
+                                   (marca == QLatin1String("*RET ISLR*")
+                                        ? QStringLiteral("chequee en el menú configuración => Retención De ISLR ")
+                                        : QStringLiteral("chequee en el menú configuración => Retención De IVA ")) +
+                                   kCrLf + QStringLiteral("y verifique la cuenta "));
+    }
+    const QString nombre = cliente.toUpper();
+    k.agregar_monto(cxc, QStringLiteral("CXC ") + nombre, monto, true);
+    k.agregar_monto(con.cuenta, con.descripcion + QLatin1Char('\\') + tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() +
+                                    QLatin1Char('\\') + nombre,
+                    monto, false);
+    k.sellos.push_back(sello);
+    return k;
+}
+
+std::vector<FilaPendiente> listar_ventas(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    std::vector<FilaPendiente> filas = listar_retenciones(c, p, avisos);
+    try {
+        for (FilaPendiente& f : listar_ventas_pendientes_contabilizar(c, p)) filas.push_back(std::move(f));
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return filas;
+}
+
+}  // namespace
+
+std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    return listar_retenciones(c, p, avisos);
+}
+
+std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, const PeriodoContable& p) {
+    std::vector<FilaPendiente> filas;
+    if (!p.desde().isValid()) return filas;
+    Recordset rs;
+    rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
+                    QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'"
+                                   " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
+                                   " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
+             {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
+    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_documento(c, leer_documento(rs)));
+    return filas;
+}
+
+void registrar_fuente_ventas() {
+    FuenteContable f;
+    f.modulo = QStringLiteral("Ventas");
+    f.mm_modulo = QStringLiteral("Ventas");
+    f.listar = listar_ventas;
+    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
+    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, true});
+    registrar_fuente_contable(f);
+}
+
+}  // namespace morvel

@@ -1,0 +1,282 @@
+#include "accounting/frm_asi_aut.h"
+
+#include "core/db/conexion.h"
+#include "core/permisos.h"
+#include "core/entorno.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/listas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+const char* const kMeses[] = {"(seleccione)", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
+                              "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+
+}  // namespace
+
+FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("FrmAsiAut"));
+    setWindowTitle(QStringLiteral("Asientos Automáticos"));
+    setProperty("Tag", QStringLiteral("Contabilidad"));
+
+    auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
+    auto* g = new QGridLayout(marco);
+    cmbModulo = new QComboBox(marco);
+    cmbModulo->setObjectName(QStringLiteral("cmbModulo"));
+    cmbMov = new QComboBox(marco);
+    cmbMov->setObjectName(QStringLiteral("cmbMov"));
+    for (const char* m : kMeses) cmbMov->addItem(QString::fromUtf8(m));
+    txtAnio = new QLineEdit(marco);
+    txtAnio->setObjectName(QStringLiteral("txtAnio"));
+    cmbCB = new QComboBox(marco);
+    cmbCB->setObjectName(QStringLiteral("cmbCB"));
+    chkRet = new QCheckBox(QStringLiteral("Incluir Retención"), marco);
+    chkRet->setObjectName(QStringLiteral("chkRet"));
+    chkRet->setChecked(true);
+    ChkNR = new QCheckBox(QStringLiteral("Incluir notas de recepción"), marco);
+    ChkNR->setObjectName(QStringLiteral("ChkNR"));
+    ChkNR->setVisible(false);
+    chkCuentas = new QCheckBox(QStringLiteral("Agrupado por cuentas"), marco);
+    chkCuentas->setObjectName(QStringLiteral("chkCuentas"));
+    chkDiario = new QCheckBox(QStringLiteral("Diario"), marco);
+    chkDiario->setObjectName(QStringLiteral("chkDiario"));
+    chkDiario->setEnabled(false);
+    chkTodos = new QCheckBox(QStringLiteral("Marcar todos"), marco);
+    chkTodos->setObjectName(QStringLiteral("chkTodos"));
+    cmdProcesar = new QPushButton(QStringLiteral("Procesar"), marco);
+    cmdProcesar->setObjectName(QStringLiteral("cmdProcesar"));
+    g->addWidget(new QLabel(QStringLiteral("Módulo:"), marco), 0, 0);
+    g->addWidget(cmbModulo, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Mes:"), marco), 0, 2);
+    g->addWidget(cmbMov, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Año:"), marco), 0, 4);
+    g->addWidget(txtAnio, 0, 5);
+    g->addWidget(cmbCB, 0, 6);
+    g->addWidget(cmdProcesar, 0, 7);
+    g->addWidget(chkRet, 1, 0, 1, 2);
+    g->addWidget(ChkNR, 1, 2, 1, 2);
+    g->addWidget(chkCuentas, 1, 4);
+    g->addWidget(chkDiario, 1, 5);
+    g->addWidget(chkTodos, 1, 6);
+
+    Lista = new QTreeWidget(this);
+    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setColumnCount(kColumnasPendientes);
+    Lista->setHeaderLabels(titulos_columnas_pendientes());
+    for (int i = 6; i < kColumnasPendientes; ++i) Lista->setColumnHidden(i, true);
+    Lista->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+
+    lblNroMov = new QLabel(this);
+    lblNroMov->setObjectName(QStringLiteral("lblNroMov"));
+    lblError = new QLabel(this);
+    lblError->setObjectName(QStringLiteral("lblError"));
+    lblProcesando = new QLabel(QStringLiteral("Espere... Procesando..."), this);
+    lblProcesando->setObjectName(QStringLiteral("lblProcesando"));
+    lblProcesando->setVisible(false);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(marco);
+    v->addWidget(Lista, 1);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(lblNroMov);
+    pie->addWidget(lblError, 1);
+    pie->addWidget(lblProcesando);
+    v->addLayout(pie);
+
+    aplicar_estilo_formulario(this);
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    txtAnio->setText(QString::number(hoy().year()));
+    cargar_modulos_contables(cmbModulo, 2);
+    cmbModulo->setCurrentIndex(0);
+    cmbMov->setCurrentIndex(0);
+    chkDiario->setChecked(true);
+
+    connect(cmbModulo, &QComboBox::currentIndexChanged, this, [this] { cambio_modulo(); });
+    // A list shown belongs to the module and period it was made for.
+    connect(cmbMov, &QComboBox::currentIndexChanged, this, [this] { limpiar_lista(); });
+    connect(txtAnio, &QLineEdit::textEdited, this, [this] { limpiar_lista(); });
+    connect(chkRet, &QCheckBox::clicked, this, [this] { VerReporte(); });
+    connect(chkTodos, &QCheckBox::clicked, this, [this](bool marcado) {
+        for (int i = 0; i < Lista->topLevelItemCount(); ++i)
+            Lista->topLevelItem(i)->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
+    });
+    connect(cmdProcesar, &QPushButton::clicked, this, [this] { procesar(); });
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { abrir_documento(item); });
+}
+
+void FrmAsiAut::limpiar_lista() {
+    if (procesando_) return;
+    Lista->clear();
+    filas_.clear();
+}
+
+void FrmAsiAut::cambio_modulo() {
+    limpiar_lista();
+    ChkNR->setText(QStringLiteral("Incluir notas de recepción"));
+    ChkNR->setVisible(false);
+    cmbCB->clear();
+    chkRet->setText(QStringLiteral("Incluir Retención"));
+    chkRet->setChecked(true);
+    if (cmbModulo->currentIndex() == 2) {
+        ChkNR->setText(QStringLiteral("Resumen diario"));
+        ChkNR->setVisible(true);
+    }
+}
+
+void FrmAsiAut::VerReporte() {
+    if (procesando_) return;
+    modulo_listado_ = cmbModulo->currentIndex();
+    modulo_texto_ = cmbModulo->currentText();
+    limpiar_lista();
+    chkTodos->setChecked(false);
+    chkCuentas->setChecked(false);
+    registrar_auditoria(QStringLiteral("Consultó ") + windowTitle() + QLatin1Char(' ') + cmbModulo->currentText() +
+                            QStringLiteral(" de periodo") + cmbMov->currentText() + QLatin1Char('/') + txtAnio->text(),
+                        this);
+    bool ok = false;
+    const int anio = txtAnio->text().trimmed().toInt(&ok);
+    periodo_ = PeriodoContable{cmbMov->currentIndex(), ok ? anio : 0, false};
+    if (!ok || modulo_listado_ <= 0) return;
+    QStringList avisos;
+    filas_ = listar_pendientes(conexion(), modulo_texto_, periodo_, avisos);
+    for (const QString& a : avisos) mostrar_advertencia(QString(), a);
+    for (const FilaPendiente& f : filas_) {
+        auto* item = new QTreeWidgetItem(Lista, f.columnas);
+        item->setCheckState(0, Qt::Unchecked);
+        item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void FrmAsiAut::procesar() {
+    if (procesando_) return;
+    const QDate periodo = periodo_.desde().isValid() ? periodo_.hasta() : QDate(periodo_.anio - 1, 12, 31);
+    const QString sin_permiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+    if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
+        mostrar_advertencia(sin_permiso);
+        return;
+    }
+    const QDate cierre = buscar_fecha_ultimo_cierre_contable();
+    if (cierre.isValid() && !(periodo > cierre)) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                     QStringLiteral("Ya existe un cierre contable ") + QStringLiteral(" por lo cual no se puede contabilizar los registros"));
+        return;
+    }
+    const QString error = validar_fecha_ultimo_cierre_adm(periodo);
+    if (!error.isEmpty()) {
+        mostrar_advertencia(error);
+        return;
+    }
+    if (!esta_abierto_mes_administrativo(periodo)) {
+        mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        return;
+    }
+    lblProcesando->setVisible(true);
+    procesar_asientos_modulo();
+    lblProcesando->setVisible(false);
+    VerReporte();
+}
+
+void FrmAsiAut::procesar_asientos_modulo() {
+    if (procesando_) return;
+    lblError->clear();
+    registrar_auditoria(QStringLiteral("Procesó ") + windowTitle() + QLatin1Char(' ') + modulo_texto_ + QStringLiteral(" de periodo") +
+                            cmbMov->itemText(periodo_.mes) + QLatin1Char('/') + QString::number(periodo_.anio),
+                        this);
+    if (!fuente_contable(modulo_texto_)) return;
+    if (Lista->topLevelItemCount() == 0) {
+        mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));
+        return;
+    }
+    if (!chkDiario->isChecked()) return;
+    std::vector<FilaPendiente> elegidas;
+    for (int i = 0; i < Lista->topLevelItemCount() && i < int(filas_.size()); ++i)
+        if (Lista->topLevelItem(i)->checkState(0) == Qt::Checked) elegidas.push_back(filas_[std::size_t(i)]);
+    PeriodoContable p = periodo_;
+    p.agrupado_cuentas = chkCuentas->isChecked();
+
+    procesando_ = true;
+    cmdProcesar->setEnabled(false);
+    Lista->setEnabled(false);
+    cmbModulo->setEnabled(false);
+    cmbMov->setEnabled(false);
+    txtAnio->setEnabled(false);
+    lblNroMov->setStyleSheet(QStringLiteral("color: black"));
+    const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo_texto_, elegidas, p, [this](const FilaPendiente& f) {
+        lblNroMov->setStyleSheet(QStringLiteral("color: black"));
+        lblNroMov->setText(f.rotulo());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    procesando_ = false;
+    cmdProcesar->setEnabled(true);
+    Lista->setEnabled(true);
+    cmbModulo->setEnabled(true);
+    cmbMov->setEnabled(true);
+    txtAnio->setEnabled(true);
+
+    for (const FalloContable& f : r.fallos) {
+        QLabel* rotulo = modulo_texto_ == QLatin1String("Compras") ? lblError : lblNroMov;
+        rotulo->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+        rotulo->setText(QStringLiteral("Error en el Movimiento ") + f.rotulo);
+        if (f.sql.isEmpty()) {
+            mostrar_advertencia(f.mensaje);
+        } else {
+            mostrar_advertencia(QStringLiteral("Instruccion del Error ") + f.sql);
+            mostrar_advertencia(QString(), f.rotulo + QStringLiteral(" (") + f.paso + QStringLiteral("): ") + f.mensaje);
+        }
+    }
+}
+
+void FrmAsiAut::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5) VerReporte();
+    else if (e->key() == Qt::Key_F6) imprimir_reporte_formulario(this);
+    else if (e->key() == Qt::Key_F7) exportar_reporte_formulario(this);
+    QWidget::keyReleaseEvent(e);
+}
+
+void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
+    if (!item || procesando_) return;
+    const int i = Lista->indexOfTopLevelItem(item);
+    if (i < 0 || i >= int(filas_.size())) return;
+    const FilaPendiente& f = filas_[std::size_t(i)];
+    Traspaso& t = traspaso();
+    if (modulo_listado_ == 2) {
+        t.documento_tipo = f.columna(0);
+        t.documento_numero = f.columna(1);
+        t.reporte_desde_grid = true;
+        t.reporte_origen = false;
+        t.reporte_modo = 0;
+        t.documento_mov = clase_tipo_documento(t.documento_tipo);
+        mostrar_formulario_por_nombre(formulario_documento_venta());
+    } else if (modulo_listado_ == 3) {
+        t.renglones_documento.assign(1, {});
+        t.documento_tipo = f.columna(0);
+        t.documento_numero = f.columna(1);
+        // The supplier of a withholding row stands in its "cliente" column.
+        t.documento_proveedor = f.retencion() ? f.columna(16) : f.columna(7);
+        t.documento_mov = clase_tipo_documento(t.documento_tipo);
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+    }
+}
+
+}  // namespace morvel

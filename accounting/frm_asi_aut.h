@@ -1,0 +1,63 @@
+// "Asientos Automáticos": the pending records of a module and month, ticked and posted to the
+// journal through the posting engine (accounting/contabilizacion.h).
+#pragma once
+
+#include "accounting/contabilizacion.h"
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace morvel {
+
+class FrmAsiAut : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmAsiAut(QWidget* padre = nullptr);
+
+    QComboBox* cmbModulo = nullptr;
+    QComboBox* cmbMov = nullptr;
+    QLineEdit* txtAnio = nullptr;
+    QComboBox* cmbCB = nullptr;
+    QCheckBox* chkRet = nullptr;
+    QCheckBox* ChkNR = nullptr;
+    QCheckBox* chkCuentas = nullptr;
+    QCheckBox* chkDiario = nullptr;
+    QCheckBox* chkTodos = nullptr;
+    QPushButton* cmdProcesar = nullptr;
+    QTreeWidget* Lista = nullptr;
+    QLabel* lblNroMov = nullptr;
+    QLabel* lblError = nullptr;
+    QLabel* lblProcesando = nullptr;
+
+    // Lists the chosen module and period again.
+    void VerReporte();
+    // The click of "Procesar": the checks, then the posting of the ticked rows.
+    void procesar();
+    // Posts the ticked rows of the list with the module and period of the last listing.
+    void procesar_asientos_modulo();
+    bool procesando() const { return procesando_; }
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void cambio_modulo();
+    void abrir_documento(QTreeWidgetItem* item);
+    void limpiar_lista();
+
+    int modulo_listado_ = 0;
+    QString modulo_texto_;
+    PeriodoContable periodo_;
+    std::vector<FilaPendiente> filas_;
+    bool procesando_ = false;
+};
+
+}  // namespace morvel

@@ -1,0 +1,159 @@
+// Automatic posting: listing and posting a month of sales documents of 10 lines and of purchase
+// documents with their withholdings.
+//   bench_contabilizacion [sales [purchases]]   (default 20000 5000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "accounting/contabilizacion.h"
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+
+using namespace morvel;
+
+namespace {
+
+struct Medida {
+    int ventas = 20000;
+    int compras = 5000;
+};
+
+const QDate kMes(2024, 3, 1);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+// Inserts rows many at a time.
+class Lote {
+public:
+    Lote(Conexion& c, QString cabeza, QString fila, int por_lote = 50)
+        : c_(c), cabeza_(std::move(cabeza)), fila_(std::move(fila)), por_lote_(por_lote) {}
+    ~Lote() { vaciar(); }
+    void agregar(const QVariantList& v) {
+        valores_ += v;
+        if (++n_ >= por_lote_) vaciar();
+    }
+    void vaciar() {
+        if (!n_) return;
+        c_.ejecutar(cabeza_ + QStringList(n_, fila_).join(u','), valores_);
+        valores_.clear();
+        n_ = 0;
+    }
+
+private:
+    Conexion& c_;
+    QString cabeza_;
+    QString fila_;
+    int por_lote_;
+    QVariantList valores_;
+    int n_ = 0;
+};
+
+void preparar(Conexion& c, const Medida& m) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    Transaccion t(c);
+    for (const char* k : {"1102", "1103", "1104", "1106", "2101", "2102", "2104", "2105", "4101", "5201"})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                  "banco_caja, aju_inf, depreciable) VALUES (?, 'Cuenta', -1, 0, -1, 0, 0, 0, 0)"),
+                   {QString::fromLatin1(k)});
+    c.ejecutar(QStringLiteral("UPDATE empresa SET cc_cxc = '1102', cc_cxp = '2101'"));
+    c.ejecutar(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo IN ('FV', 'FC')"));
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                              "td_pago, td_ne, td_di, td_cc_iva_v, td_cc_iva_c) VALUES ('FV', 'FV', -1, -1, 0, 0, 0, 0, 0, 0, 0, '2102', '1106'), "
+                              "('FC', 'FC', 0, -1, 0, 0, 0, 0, 0, 0, 0, '2102', '1106')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_cc_vta, ret_cc_cpra) VALUES (901, 'IVA', '1103', '2104')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_cc_vta, ret_cc_cpra) VALUES (901, 'ISLR', '1104', '2105')"));
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, juridico, fec_ncto) VALUES ('V', '1', 'Cliente', 0, ?)"),
+               {QDate(1980, 1, 1)});
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'Proveedor')"));
+    for (int a = 0; a < 10; ++a)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, descuento, "
+                                  "foto, cc_dif, cc_venta, cc_compra) VALUES (?, ?, 'Servicio', 0, 'A', ?, 0, 0, 0, '', '', '4101', '5201')"),
+                   {QStringLiteral("B%1").arg(a), QStringLiteral("Articulo %1").arg(a), 8000 + a});
+    {
+        Lote enc(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, contado, inicial, fecha_islr2, fecha_dec_iva, fecha_emision, "
+                                   "fecha_vence, total, tiva, porc_dcto, tipo, codcli, status, ret_iva, porc_ret_iva, fecha_iva, "
+                                   "porc_ret_islr, total_islr, porc_ret_islr2, total_islr2) VALUES "),
+                 QStringLiteral("('FV', ?, 0, 0, ?, ?, ?, ?, 1160, 160, 0, 'V', '1', 'PENDIENTE', 901, 75, ?, 0, 0, 0, 0)"));
+        Lote ren(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, dcto) VALUES "),
+                 QStringLiteral("('FV', ?, ?, ?, 1, 100, 0)"), 200);
+        for (int n = 1; n <= m.ventas; ++n) {
+            const QDate f = kMes.addDays(n % 28);
+            enc.agregar({n, f, f, f, f.addDays(30), f});
+            for (int a = 0; a < 10; ++a) ren.agregar({n, QStringLiteral("B%1").arg(a), QStringLiteral("Articulo %1").arg(a)});
+        }
+    }
+    {
+        Lote enc(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_islr2, fecha_dec_iva, fecha_declaracion, "
+                                   "fecha_emision, fecha_vence, total, tiva, tiva_adi, status, ret_islr, porc_ret_islr, total_islr, "
+                                   "ret_stndo, fecha_islr, porc_ret_islr2, total_islr2, ret_stndo2, ret_iva, porc_ret_iva, fecha_iva, "
+                                   "ncre, dpro) VALUES "),
+                 QStringLiteral("('FC', ?, 'P1', ?, ?, ?, ?, ?, 1160, 160, 0, 'PENDIENTE', 901, 2, 1000, 0, ?, 0, 0, 0, 901, 75, ?, 0, 0)"));
+        Lote ren(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, total_aduana, "
+                                   "id_obr, dcto) VALUES "),
+                 QStringLiteral("('FC', ?, 'P1', ?, ?, 1, 100, 0, 0, 0)"), 200);
+        for (int n = 1; n <= m.compras; ++n) {
+            const QDate f = kMes.addDays(n % 28);
+            const QString num = QStringLiteral("C-%1").arg(n);
+            // Half of them withhold ISLR and IVA on another day: rows of their own.
+            const QDate r = n % 2 ? f : f.addDays(1);
+            enc.agregar({num, f, f, f, f, f.addDays(30), r, r});
+            for (int a = 0; a < 10; ++a) ren.agregar({num, QStringLiteral("B%1").arg(a), QStringLiteral("Articulo %1").arg(a)});
+        }
+    }
+    t.confirmar();
+}
+
+void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
+    const PeriodoContable p{kMes.month(), kMes.year(), false};
+    std::vector<FilaPendiente> filas;
+    QStringList avisos;
+    banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
+                    banco::medir_ms([&] { filas = listar_pendientes(c, modulo, p, avisos); }));
+    ResultadoContabilizacion r;
+    banco::imprimir(be, qPrintable(QStringLiteral("contabilizar %1 (%2 filas)").arg(modulo).arg(filas.size())),
+                    banco::medir_ms([&] { r = contabilizar_filas(c, modulo, filas, p); }));
+    if (!r.ok()) std::fprintf(stderr, "%s: %s\n", qPrintable(r.fallos[0].rotulo), qPrintable(r.fallos[0].mensaje));
+}
+
+void medir(Conexion& c, const char* be, const Medida& m) {
+    banco::imprimir(be, "empresa y documentos de prueba", banco::medir_ms([&] { preparar(c, m); }));
+    medir_modulo(c, be, QStringLiteral("Ventas"));
+    medir_modulo(c, be, QStringLiteral("Compras"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
+    Medida m;
+    if (argc > 1) m.ventas = std::max(1, std::atoi(argv[1]));
+    if (argc > 2) m.compras = std::max(1, std::atoi(argv[2]));
+    QTemporaryDir dir;
+    {
+        Conexion& c = sesion().conexion;
+        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+        medir(c, "sqlite", m);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_contabilizacion"),
+                           [&] { medir(sesion().conexion, "mariadb", m); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

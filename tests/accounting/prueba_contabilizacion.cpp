@@ -1,0 +1,473 @@
+// Automatic posting: the vouchers of sales and purchase documents and of their withholdings,
+// the stamps on their sources, the transactions of a run and the posting form.
+#include "accounting/contabilizacion.h"
+#include "accounting/frm_asi_aut.h"
+#include "core/ajustes_empresa.h"
+#include "core/negocio/contabilidad.h"
+#include "core/numeros.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/core/filas_negocio.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kMarzo(2024, 3, 5);
+
+struct Linea {
+    QString cuenta;
+    double debe;
+    double haber;
+    QString descripcion;
+};
+
+// The lines of the entry that stamped the value, in the order written.
+std::vector<Linea> lineas_asiento(const QString& numero) {
+    std::vector<Linea> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber, r.das_descripcion FROM ren_asiento r "
+                            "INNER JOIN enc_asiento e ON e.as_id = r.das_id WHERE e.as_numero = ? ORDER BY r.das_registro"),
+             {numero});
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.texto(QStringLiteral("das_cc_asi")), rs.doble(QStringLiteral("das_debe")),
+                     rs.doble(QStringLiteral("das_haber")), rs.texto(QStringLiteral("das_descripcion"))});
+    return r;
+}
+
+// The lines, as "account debit/credit" texts, compared with the expected ones in order.
+void comparar_lineas(const QString& numero, const QStringList& esperadas) {
+    const std::vector<Linea> l = lineas_asiento(numero);
+    QStringList reales;
+    for (const Linea& x : l) reales << QStringLiteral("%1 %2/%3").arg(x.cuenta).arg(x.debe, 0, 'f', 2).arg(x.haber, 0, 'f', 2);
+    QCOMPARE(reales, esperadas);
+}
+
+void cuenta(const char* codigo, const char* descripcion) {
+    sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
+                       "aju_inf, depreciable) VALUES (?, ?, -1, 0, -1, 0, 0, 0, 0)"),
+        {QString::fromLatin1(codigo), QString::fromLatin1(descripcion)});
+}
+
+void articulo(const char* codigo, const QVariant& venta, const QVariant& dev, const QVariant& compra, int id) {
+    insertar_fila(QStringLiteral("articulos"),
+                  {{"codigo", QString::fromLatin1(codigo)}, {"descripcion", QString::fromLatin1(codigo)}, {"tipoart", QStringLiteral("Servicio")},
+                   {"precio", 0}, {"tipoiva", QStringLiteral("A")}, {"id", id}, {"inactivo", 0}, {"venta", 0}, {"descuento", 0},
+                   {"foto", QStringLiteral("")}, {"cc_dif", QStringLiteral("")}, {"cc_venta", venta}, {"cc_dev", dev}, {"cc_compra", compra}});
+}
+
+struct Venta {
+    QString tipo = QStringLiteral("FV");
+    int numero = 1;
+    QDate fecha = kMarzo;
+    double total = 0;
+    double tiva = 0;
+    double porc_dcto = 0;
+    double porc_ret_iva = 0;
+    QDate fecha_iva;
+    double porc_ret_islr = 0;
+    double total_islr = 0;
+    QDate fecha_islr;
+};
+
+void venta(const Venta& v) {
+    insertar_fila(QStringLiteral("encventa"),
+                  {{"tipo_doc", v.tipo}, {"numero", v.numero}, {"contado", 0}, {"inicial", 0}, {"fecha_islr2", v.fecha},
+                   {"fecha_dec_iva", v.fecha}, {"fecha_emision", v.fecha}, {"fecha_vence", v.fecha.addDays(30)},
+                   {"total", v.total}, {"tiva", v.tiva}, {"porc_dcto", v.porc_dcto}, {"tipo", QStringLiteral("V")},
+                   {"codcli", QStringLiteral("123")}, {"status", QStringLiteral("PENDIENTE")}, {"ret_iva", 901},
+                   {"porc_ret_iva", v.porc_ret_iva}, {"fecha_iva", v.fecha_iva.isValid() ? QVariant(v.fecha_iva) : QVariant()},
+                   {"ret_islr", 901}, {"porc_ret_islr", v.porc_ret_islr}, {"total_islr", v.total_islr},
+                   {"fecha_islr", v.fecha_islr.isValid() ? QVariant(v.fecha_islr) : QVariant()}, {"porc_ret_islr2", 0},
+                   {"total_islr2", 0}});
+}
+
+void renglon_venta(const QString& tipo, int numero, const char* art, const char* desc, double cantidad, double precio) {
+    insertar_fila(QStringLiteral("renventa"), {{"tipo_doc", tipo}, {"numero", numero}, {"codart", QString::fromLatin1(art)},
+                                               {"desc_art", QString::fromLatin1(desc)}, {"cantidad", cantidad}, {"precio", precio},
+                                               {"dcto", 0}});
+}
+
+struct Compra {
+    QString numero = QStringLiteral("A-1");
+    QDate fecha = QDate(2024, 3, 10);
+    double total = 0;
+    double tiva = 0;
+    double porc_ret_islr = 0;
+    double total_islr = 0;
+    QDate fecha_islr;
+    double porc_ret_iva = 0;
+    QDate fecha_iva;
+};
+
+void compra(const Compra& k) {
+    insertar_fila(QStringLiteral("enccompra"),
+                  {{"tipo_doc", QStringLiteral("FC")}, {"numero", k.numero}, {"codprov", QStringLiteral("P1")},
+                   {"fecha_islr2", k.fecha}, {"fecha_dec_iva", k.fecha}, {"fecha_declaracion", k.fecha}, {"fecha_emision", k.fecha},
+                   {"fecha_vence", k.fecha.addDays(30)}, {"total", k.total}, {"tiva", k.tiva}, {"tiva_adi", 0},
+                   {"status", QStringLiteral("PENDIENTE")}, {"ret_islr", 901}, {"porc_ret_islr", k.porc_ret_islr},
+                   {"total_islr", k.total_islr}, {"ret_stndo", 0}, {"fecha_islr", k.fecha_islr.isValid() ? QVariant(k.fecha_islr) : QVariant()},
+                   {"porc_ret_islr2", 0}, {"total_islr2", 0}, {"ret_stndo2", 0}, {"ret_iva", 901},
+                   {"porc_ret_iva", k.porc_ret_iva}, {"fecha_iva", k.fecha_iva.isValid() ? QVariant(k.fecha_iva) : QVariant()},
+                   {"ncre", 0}, {"dpro", 0}});
+}
+
+void renglon_compra(const QString& numero, const char* art, double cantidad, double precio, double aduana,
+                    const QVariant& propia = {}) {
+    insertar_fila(QStringLiteral("rencompra"),
+                  {{"tipo_doc", QStringLiteral("FC")}, {"numero", numero}, {"codprov", QStringLiteral("P1")},
+                   {"codart", QString::fromLatin1(art)}, {"desc_art", QString::fromLatin1(art)}, {"cantidad", cantidad},
+                   {"precio", precio}, {"total_aduana", aduana}, {"cc_art", propia}, {"id_obr", 0}, {"dcto", 0}});
+}
+
+std::vector<FilaPendiente> listar(const QString& modulo, int mes, bool agrupado = false) {
+    QStringList avisos;
+    PeriodoContable p{mes, 2024, agrupado};
+    auto f = listar_pendientes(conexion(), modulo, p, avisos);
+    if (!avisos.isEmpty()) qWarning("%s", qPrintable(avisos.join(u'\n')));
+    return f;
+}
+
+ResultadoContabilizacion contabilizar(const QString& modulo, int mes, bool agrupado = false) {
+    return contabilizar_filas(conexion(), modulo, listar(modulo, mes, agrupado), PeriodoContable{mes, 2024, agrupado});
+}
+
+}  // namespace
+
+class PruebaContabilizacion : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        for (auto [c, d] : {std::pair{"1102", "Cuentas por cobrar"}, {"1103", "IVA retenido por clientes"},
+                            {"1104", "ISLR retenido por clientes"}, {"1105", "Impuesto municipal"}, {"1106", "IVA credito fiscal"},
+                            {"1107", "IVA no deducible"}, {"2102", "IVA debito fiscal"}, {"2103", "IGTF por pagar"},
+                            {"2104", "Retencion IVA proveedores"}, {"2105", "Retencion ISLR proveedores"},
+                            {"2106", "Retencion municipal"}, {"4102", "Devoluciones"}, {"5203", "Costo tres"}})
+            cuenta(c, d);
+        sin_claves_foraneas();
+        sql(QStringLiteral("UPDATE empresa SET cc_cxc = '1102', cc_cxp = '2101', cc_vigtf = '2103', cc_cigtf = '5101'"));
+        empresa().empresa_cc_vigtf = QStringLiteral("2103");
+        empresa().empresa_cc_cigtf = QStringLiteral("5101");
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo IN ('FV', 'NC', 'FC')"));
+        for (const char* t : {"FV", "NC", "FC"})
+            insertar_fila(QStringLiteral("tipo_doc"),
+                          {{"td_tipo", QString::fromLatin1(t)}, {"td_desc", QString::fromLatin1(t)}, {"td_venta", 0},
+                           {"td_fiscal", -1}, {"td_inventario", 0}, {"td_nc", 0}, {"td_nd", 0}, {"td_automatico", 0}, {"td_pago", 0},
+                           {"td_ne", 0}, {"td_di", 0}, {"td_cc_iva_v", QStringLiteral("2102")}, {"td_cc_iva_c", QStringLiteral("1106")},
+                           {"td_cc_iva_nd", QStringLiteral("1107")}});
+        insertar_fila(QStringLiteral("ret_iva"), {{"ret_id", 901}, {"ret_descripcion", QStringLiteral("RET IVA 75")},
+                                                  {"ret_cc_vta", QStringLiteral("1103")}, {"ret_cc_cpra", QStringLiteral("2104")}});
+        insertar_fila(QStringLiteral("ret_islr"), {{"ret_id", 901}, {"ret_descripcion", QStringLiteral("ISLR SERVICIOS")},
+                                                   {"ret_cc_vta", QStringLiteral("1104")}, {"ret_cc_cpra", QStringLiteral("2105")}});
+        insertar_fila(QStringLiteral("ret_islr"), {{"ret_id", 903}, {"ret_descripcion", QStringLiteral("PATENTE")},
+                                                   {"ret_cc_vta", QStringLiteral("1105")}, {"ret_cc_cpra", QStringLiteral("2106")}});
+        insertar_cliente(QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("Cliente Uno"));
+        insertar_proveedor(QStringLiteral("P1"), QStringLiteral("J"), QStringLiteral("1"), QStringLiteral("Proveedor Uno"));
+        articulo("A1", QStringLiteral("4101"), QStringLiteral("4102"), QStringLiteral("5201"), 9001);
+        articulo("A2", QStringLiteral("4101"), QVariant(), QStringLiteral("5202"), 9002);
+        articulo("A3", QVariant(), QVariant(), QString(), 9003);
+        guion().reiniciar();
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("encventa"), QStringLiteral("renventa"),
+                QStringLiteral("enccompra"), QStringLiteral("rencompra"), QStringLiteral("imp_mun"), QStringLiteral("art_cc"),
+                QStringLiteral("factura_igtf")});
+    }
+    void cleanup() { guion().verificar(); }
+
+    void voucher_de_venta_y_su_nota_de_credito() {
+        // 350.00 of articles less 10 %, IVA 50.40, IGTF 3.00, IVA and ISLR withheld and a municipal
+        // tax, all on the issue day.
+        Venta v;
+        v.total = 365.40;
+        v.tiva = 50.40;
+        v.porc_dcto = 10;
+        v.porc_ret_iva = 75;
+        v.fecha_iva = kMarzo;
+        v.porc_ret_islr = 2;
+        v.total_islr = 6.30;
+        v.fecha_islr = kMarzo;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Art uno", 2, 100);
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Art uno bis", 1, 50);
+        renglon_venta(QStringLiteral("FV"), 1, "A2", "Art dos", 1, 100);
+        insertar_fila(QStringLiteral("factura_igtf"), {{"fi_td", QStringLiteral("FV")}, {"fi_nro", 1}, {"fi_igtf", 1}, {"fi_monto", 100},
+                                                       {"fi_porc", 3}, {"fi_adic", 3}});
+        insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", 1}, {"imp_ret", 903}, {"imp_porc", 1},
+                                                  {"imp_stndo", 0}, {"imp_nro_comp", QStringLiteral("M1")}, {"imp_fecha", kMarzo},
+                                                  {"imp_base", 315}});
+        Venta nc;
+        nc.tipo = QStringLiteral("NC");
+        nc.numero = 2;
+        nc.total = -116;
+        nc.tiva = -16;
+        venta(nc);
+        renglon_venta(QStringLiteral("NC"), 2, "A1", "Devuelto", -1, 100);
+
+        const auto filas = listar(QStringLiteral("Ventas"), 3);
+        QCOMPARE(filas.size(), std::size_t(2));
+        QCOMPARE(filas[0].columna(5), formatear_numero(368.40, empresa().formato_numero));
+        QCOMPARE(filas[0].columna(14), QStringLiteral("37.8"));
+        QCOMPARE(filas[0].columna(4), QStringLiteral("CREDITO"));
+
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Ventas"), filas, PeriodoContable{3, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros, (QStringList{QStringLiteral("20240305-0001"), QStringLiteral("20240305-0002")}));
+        comparar_lineas(r.numeros[0], {QStringLiteral("1102 321.15/0.00"), QStringLiteral("4101 0.00/180.00"),
+                                       QStringLiteral("4101 0.00/45.00"), QStringLiteral("4101 0.00/90.00"),
+                                       QStringLiteral("2103 0.00/3.00"), QStringLiteral("2102 0.00/50.40"),
+                                       QStringLiteral("1103 37.80/0.00"), QStringLiteral("1104 6.30/0.00"),
+                                       QStringLiteral("1105 3.15/0.00")});
+        comparar_lineas(r.numeros[1], {QStringLiteral("1102 0.00/116.00"), QStringLiteral("4102 100.00/0.00"),
+                                       QStringLiteral("2102 16.00/0.00")});
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}),
+                 QStringLiteral("REG. VENTA FACT FV 1 DE Cliente Uno"));
+        QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}), QStringLiteral("Ventas"));
+        QCOMPARE(texto(QStringLiteral("SELECT das_tipo FROM ren_asiento WHERE das_cc_asi = '1102' ORDER BY das_registro")), QStringLiteral("V"));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 1")), r.numeros[0]);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM imp_mun")), r.numeros[0]);
+        QString n = QStringLiteral("1");
+        QVERIFY(tiene_asiento_contable_documento(QStringLiteral("FV"), n, 1, QString(), false, QDate()));
+        QVERIFY(listar(QStringLiteral("Ventas"), 3).empty());
+
+        // Grouped by accounts: one line per sales account (and returns account).
+        init();
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Art uno", 2, 100);
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Art uno bis", 1, 50);
+        renglon_venta(QStringLiteral("FV"), 1, "A2", "Art dos", 1, 100);
+        sql(QStringLiteral("UPDATE encventa SET porc_ret_islr = 0, porc_ret_iva = 0"));
+        const ResultadoContabilizacion g = contabilizar(QStringLiteral("Ventas"), 3, true);
+        QVERIFY2(g.ok(), g.ok() ? "" : qPrintable(g.fallos[0].mensaje));
+        comparar_lineas(g.numeros.value(0), {QStringLiteral("1102 365.40/0.00"), QStringLiteral("4101 0.00/90.00"),
+                                             QStringLiteral("4101 0.00/225.00"), QStringLiteral("2102 0.00/50.40")});
+        QCOMPARE(lineas_asiento(g.numeros.value(0))[1].descripcion, QStringLiteral("FV 1/Cliente Uno"));
+    }
+
+    void voucher_de_compra_con_aduana_distribucion_y_ajuste() {
+        // A1: 10 x 100 + customs 50 split 60/40; A2 posts to its line's own account; the stored
+        // total is 0.03 above the lines, which the last credit line absorbs.
+        Compra k;
+        k.total = 1326.03;
+        k.tiva = 176;
+        k.porc_ret_islr = 1;
+        k.total_islr = 1000;
+        k.fecha_islr = k.fecha;
+        k.porc_ret_iva = 75;
+        k.fecha_iva = k.fecha;
+        compra(k);
+        renglon_compra(k.numero, "A1", 10, 100, 50);
+        renglon_compra(k.numero, "A2", 1, 100, 0, QStringLiteral("5301"));
+        for (auto [cta, cc, porc] : {std::tuple{"5201", 1, 60.0}, std::tuple{"5203", 2, 40.0}, std::tuple{"9999", 3, 10.0}})
+            insertar_fila(QStringLiteral("art_cc"), {{"tipo_doc", QStringLiteral("FC")}, {"numero", k.numero}, {"codprov", QStringLiteral("P1")},
+                                                     {"cod_art", QStringLiteral("A1")}, {"cta_cble", QString::fromLatin1(cta)},
+                                                     {"id_cc", cc}, {"porc", porc}, {"fecha", k.fecha}, {"descripcion", QStringLiteral("")}});
+        const ResultadoContabilizacion r = contabilizar(QStringLiteral("Compras"), 3);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros, QStringList{QStringLiteral("20240310-0001")});
+        comparar_lineas(r.numeros[0], {QStringLiteral("2101 0.00/1184.03"), QStringLiteral("2105 0.00/10.00"),
+                                       QStringLiteral("2104 0.00/131.97"), QStringLiteral("5201 630.00/0.00"),
+                                       QStringLiteral("5203 420.00/0.00"), QStringLiteral("5301 100.00/0.00"),
+                                       QStringLiteral("1106 176.00/0.00")});
+        QCOMPARE(contar(QStringLiteral("SELECT das_id_cc FROM ren_asiento WHERE das_cc_asi = '5203'")), 2);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enccompra")), r.numeros[0]);
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento")), QStringLiteral("REG. COMPRA FACT FC A-1 DE Proveedor Uno"));
+
+        // A difference of 5 or more is refused with a message naming the document.
+        init();
+        k.total = 1340;
+        compra(k);
+        renglon_compra(k.numero, "A2", 1, 100, 0);
+        const ResultadoContabilizacion d = contabilizar(QStringLiteral("Compras"), 3);
+        QCOMPARE(d.fallos.size(), std::size_t(1));
+        QVERIFY(d.fallos[0].mensaje.contains(QStringLiteral("FC A-1 DE Proveedor Uno")));
+        QVERIFY(d.fallos[0].mensaje.contains(QStringLiteral("no cuadra")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enccompra")).isNull());
+    }
+
+    void retenciones_de_otros_dias_se_contabilizan_aparte() {
+        Venta v;
+        v.numero = 3;
+        v.total = 116;
+        v.tiva = 16;
+        v.porc_ret_iva = 75;
+        v.fecha_iva = QDate(2024, 4, 2);
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 3, "A1", "Art uno", 1, 100);
+        Compra k;
+        k.numero = QStringLiteral("B-2");
+        k.total = 100;
+        k.porc_ret_islr = 2;
+        k.total_islr = 500;
+        k.fecha_islr = QDate(2024, 4, 3);
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+
+        // March: the documents alone, without the withholdings of April.
+        QVERIFY(contar(QStringLiteral("SELECT COUNT(*) FROM encventa")) == 1);
+        const ResultadoContabilizacion mv = contabilizar(QStringLiteral("Ventas"), 3);
+        const ResultadoContabilizacion mc = contabilizar(QStringLiteral("Compras"), 3);
+        QVERIFY(mv.ok() && mc.ok());
+        comparar_lineas(mv.numeros.value(0), {QStringLiteral("1102 116.00/0.00"), QStringLiteral("4101 0.00/100.00"),
+                                              QStringLiteral("2102 0.00/16.00")});
+        comparar_lineas(mc.numeros.value(0), {QStringLiteral("2101 0.00/100.00"), QStringLiteral("5201 100.00/0.00")});
+
+        const auto ventas_abril = listar(QStringLiteral("Ventas"), 4);
+        QCOMPARE(ventas_abril.size(), std::size_t(1));
+        QCOMPARE(ventas_abril[0].columna(4), QStringLiteral("*RET IVA*"));
+        QCOMPARE(ventas_abril[0].columna(3), QStringLiteral("02/04/2024"));
+        const ResultadoContabilizacion rv = contabilizar(QStringLiteral("Ventas"), 4);
+        const ResultadoContabilizacion rc = contabilizar(QStringLiteral("Compras"), 4);
+        QVERIFY(rv.ok() && rc.ok());
+        QCOMPARE(rv.numeros, QStringList{QStringLiteral("20240402-0001")});
+        comparar_lineas(rv.numeros[0], {QStringLiteral("1102 0.00/12.00"), QStringLiteral("1103 12.00/0.00")});
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi_iva FROM encventa")), rv.numeros[0]);
+        QCOMPARE(rc.numeros, QStringList{QStringLiteral("20240403-0001")});
+        comparar_lineas(rc.numeros[0], {QStringLiteral("2101 10.00/0.00"), QStringLiteral("2105 0.00/10.00")});
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi_islr FROM enccompra")), rc.numeros[0]);
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_numero = ?"), {rc.numeros[0]}),
+                 QStringLiteral("REG. RETENCIONES FC B-2 DE Proveedor Uno"));
+        QVERIFY(listar(QStringLiteral("Ventas"), 4).empty());
+        QVERIFY(listar(QStringLiteral("Compras"), 4).empty());
+    }
+
+    void cuenta_faltante_en_una_fila_posterior() {
+        // Sales keep the documents posted before the failing one.
+        for (int n : {10, 11}) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, n == 10 ? "A1" : "A3", n == 10 ? "Bueno" : "Sin cuenta", 1, 100);
+        }
+        const ResultadoContabilizacion rv = contabilizar(QStringLiteral("Ventas"), 3);
+        QCOMPARE(rv.numeros.size(), 1);
+        QCOMPARE(rv.fallos.size(), std::size_t(1));
+        QVERIFY(rv.fallos[0].mensaje.startsWith(QStringLiteral("Falta la cuenta contable del Producto/Servicio Sin cuenta")));
+        QVERIFY(rv.fallos[0].rotulo.startsWith(QStringLiteral("FV 11")));
+        QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 10")).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 11")).isNull());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+
+        // Purchases roll the whole run back.
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento")});
+        for (const char* n : {"C-1", "C-2"}) {
+            Compra k;
+            k.numero = QString::fromLatin1(n);
+            k.total = 100;
+            compra(k);
+            renglon_compra(k.numero, k.numero == QLatin1String("C-1") ? "A1" : "A3", 1, 100, 0);
+        }
+        const ResultadoContabilizacion rc = contabilizar(QStringLiteral("Compras"), 3);
+        QCOMPARE(rc.fallos.size(), std::size_t(1));
+        QVERIFY(rc.fallos[0].mensaje.startsWith(QStringLiteral("Falta la cuenta contable del Producto/Servicio A3")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE nro_asi IS NOT NULL")), 0);
+    }
+
+    void dos_estaciones_contabilizan_cada_documento_una_vez() {
+        for (int n : {20, 21}) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
+        }
+        const auto lista_a = listar(QStringLiteral("Ventas"), 3);  // listed on both before either posts
+        Conexion otra;
+        if (conexion().es_mysql()) otra.abrir_mysql(conexion().parametros_mysql());
+        else otra.abrir_sqlite(conexion().base_datos());
+        const PeriodoContable p{3, 2024, false};
+        const ResultadoContabilizacion b = contabilizar_filas(otra, QStringLiteral("Ventas"), lista_a, p);
+        QCOMPARE(b.numeros.size(), 2);
+        otra.cerrar();
+        const ResultadoContabilizacion a = contabilizar_filas(conexion(), QStringLiteral("Ventas"), lista_a, p);
+        QVERIFY(a.ok());
+        QCOMPARE(a.numeros.size(), 0);
+        QCOMPARE(a.ya_contabilizados, 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
+    }
+
+    void un_documento_por_su_clave() {
+        for (int n : {40, 41}) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
+        }
+        Compra k;
+        k.total = 100;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        const ResultadoContabilizacion r = contabilizar_documento(conexion(), QStringLiteral("Ventas"), QStringLiteral("FV"), QStringLiteral("41"));
+        QCOMPARE(r.numeros.size(), 1);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 40")).isNull());
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 41")), r.numeros[0]);
+        // Posted already: nothing more.
+        QCOMPARE(contabilizar_documento(conexion(), QStringLiteral("Ventas"), QStringLiteral("FV"), QStringLiteral("41")).numeros.size(), 0);
+        const ResultadoContabilizacion c =
+            contabilizar_documento(conexion(), QStringLiteral("Compras"), QStringLiteral("FC"), k.numero, QStringLiteral("P1"));
+        QCOMPARE(c.numeros.size(), 1);
+        QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_numero = ?"), {c.numeros[0]}), QStringLiteral("Compras"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+    }
+
+    void formulario_procesa_las_filas_marcadas() {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        for (int n : {30, 31}) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
+        }
+        FrmAsiAut f;
+        QVERIFY(f.chkDiario->isChecked());
+        f.cmbModulo->setCurrentIndex(2);
+        QCOMPARE(f.cmbModulo->currentText(), QStringLiteral("Ventas"));
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("31"));
+        f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        f.cmdProcesar->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 31")).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).isNull());
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);  // listed again
+        QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 31"));
+
+        // A change of month empties the list: "Procesar" posts only what was listed for it.
+        f.cmbMov->setCurrentIndex(4);
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
+        f.procesar_asientos_modulo();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaContabilizacion)
+#include "prueba_contabilizacion.moc"
