@@ -158,6 +158,65 @@ double pagado_documento(const QString& tipo, const QString& numero, const QStrin
     return total_pagado_proveedor(tipo, numero, proveedor, {}, QStringLiteral("(Todos)"), excluir);
 }
 
+// What each document of the supplier has been paid (movements of any status).
+QHash<QString, double> pagados_proveedor(Conexion& c, const QString& proveedor, int excluir_mov = 0)
+{
+    return sumas_por_documento(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r "
+                                                 "ON r.id_mov = e.id_mov WHERE r.codprov = ? AND e.id_mov <> ? "
+                                                 "GROUP BY r.tipo_doc, r.numero"),
+                               {proveedor, excluir_mov});
+}
+
+// The credit available from the supplier's credit notes, by the document each applies to: the
+// note's total plus its withholdings and the money returned for it (sumar_notas_credito_compra
+// for every document at once).
+QHash<QString, double> notas_credito_proveedor(Conexion& c, const QString& proveedor)
+{
+    QHash<QString, double> notas;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, "
+                            "a.tiva * a.porc_ret_iva / 100 AS iva, "
+                            "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                            "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
+                            "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo "
+                            "WHERE t.td_nc = ? AND a.codprov = ?"),
+             {sesion().dialecto_verdadero, proveedor});
+    for (; !rs.eof(); rs.siguiente())
+        notas[clave(rs.texto(QStringLiteral("tipo_doca")), rs.texto(QStringLiteral("numeroa")))] +=
+            num(rs.campo(QStringLiteral("total"))) + std::fabs(num(rs.campo(QStringLiteral("islr")))) +
+            std::fabs(num(rs.campo(QStringLiteral("iva")))) + num(rs.campo(QStringLiteral("devuelto")));
+    return notas;
+}
+
+// Sets each listed document's status from what is paid on it now ("CANCELADO" when its debt
+// is 0 or less), writing only the statuses that change; "ANULADO" is never touched and a
+// migrated document is never set back to "PENDIENTE". Two queries for the whole list.
+void corregir_estados(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs)
+{
+    const QHash<QString, double> pagado = pagados_proveedor(c, proveedor);
+    struct Guardado {
+        QString status;
+        int mig = 0;
+    };
+    QHash<QString, Guardado> guardado;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, status, mig FROM enccompra WHERE codprov = ?"), {proveedor});
+    for (; !rs.eof(); rs.siguiente())
+        guardado.insert(clave(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero"))),
+                        {rs.texto(QStringLiteral("status")), a_entero(rs.campo(QStringLiteral("mig")))});
+    rs.cerrar();
+    for (const DocumentoPago& d : docs) {
+        const QString k = clave(d.tipo, d.numero);
+        const auto g = guardado.constFind(k);
+        if (g == guardado.cend() || g->status == kAnulado)
+            continue;
+        const bool pagado_ya = redondear(d.neto - pagado.value(k), 2) <= 0;
+        if (pagado_ya ? g->status != kCancelado : (g->status != kPendiente && g->mig == 0))
+            fijar_estado(c, proveedor, d.tipo, d.numero, pagado_ya);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the document list
@@ -206,10 +265,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
     sql += QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero");
 
     // what every document of the supplier has been paid, credited, taxed: one query each
-    const QHash<QString, double> pagado = sumas_por_documento(
-        c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r "
-                          "ON r.id_mov = e.id_mov WHERE r.codprov = ? GROUP BY r.tipo_doc, r.numero"),
-        {f.proveedor});
+    const QHash<QString, double> pagado = pagados_proveedor(c, f.proveedor);
     const QHash<QString, double> municipal = sumas_por_documento(
         c, QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
                           "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
@@ -217,22 +273,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
     const QHash<QString, double> igtf = sumas_por_documento(
         c, QStringLiteral("SELECT fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_cpr = ? GROUP BY fi_td, fi_doc"),
         {f.proveedor});
-    QHash<QString, double> notas;
-    {
-        Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, "
-                                "a.tiva * a.porc_ret_iva / 100 AS iva, "
-                                "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
-                                "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo "
-                                "WHERE t.td_nc = ? AND a.codprov = ?"),
-                 {v, f.proveedor});
-        for (; !rs.eof(); rs.siguiente())
-            notas[clave(rs.texto(QStringLiteral("tipo_doca")), rs.texto(QStringLiteral("numeroa")))] +=
-                num(rs.campo(QStringLiteral("total"))) + std::fabs(num(rs.campo(QStringLiteral("islr")))) +
-                std::fabs(num(rs.campo(QStringLiteral("iva")))) + num(rs.campo(QStringLiteral("devuelto")));
-    }
+    const QHash<QString, double> notas = notas_credito_proveedor(c, f.proveedor);
     const QHash<int, QString> desc_islr = descripciones_retencion(c, QStringLiteral("ret_islr"));
     const QHash<int, QString> desc_iva = descripciones_retencion(c, QStringLiteral("ret_iva"));
 
@@ -295,12 +336,15 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
 
 double calcular_pendiente_seleccion(const PagoProveedor& p)
 {
+    Conexion& c = conexion();
+    const QHash<QString, double> pagado = pagados_proveedor(c, p.proveedor, p.id_mov);
+    const QHash<QString, double> notas = notas_credito_proveedor(c, p.proveedor);
     double total = 0;
     for (const DocumentoPago& d : p.documentos) {
         if (!d.marcado)
             continue;
-        total += redondear(d.neto - pagado_documento(d.tipo, d.numero, p.proveedor, p.id_mov), 2) +
-                 sumar_notas_credito_compra(d.tipo, d.numero, p.proveedor);
+        const QString k = clave(d.tipo, d.numero);
+        total += redondear(d.neto - pagado.value(k), 2) + notas.value(k);
     }
     return total;
 }
@@ -327,12 +371,7 @@ QString validar_pago_proveedor(const PagoProveedor& p)
 
 void actualizar_estados_documentos(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs)
 {
-    unidad_de_trabajo(c, [&] {
-        for (const DocumentoPago& d : docs) {
-            const double deuda = redondear(d.neto - pagado_documento(d.tipo, d.numero, proveedor), 2);
-            fijar_estado(c, proveedor, d.tipo, d.numero, deuda <= 0);
-        }
-    });
+    unidad_de_trabajo(c, [&] { corregir_estados(c, proveedor, docs); });
 }
 
 PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
@@ -350,10 +389,13 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
         // one line per checked document, in list order, until the amount is used up
         std::vector<ColumnasMovimiento> lineas;
         double resto = p.monto - p.notas_credito_marcadas;
+        QHash<QString, bool> fiscales;
         for (const DocumentoPago& d : p.documentos) {
             if (!d.marcado)
                 continue;
-            const bool fiscal = es_tipo_doc_fiscal(d.tipo);
+            if (!fiscales.contains(d.tipo))
+                fiscales.insert(d.tipo, es_tipo_doc_fiscal(d.tipo));
+            const bool fiscal = fiscales.value(d.tipo);
             if (redondear(resto, 2) >= redondear(d.saldo, 2)) {
                 r.concepto = QStringLiteral("Pago de ") + (fiscal ? QStringLiteral("Factura") : QStringLiteral("Recibo")) +
                              QStringLiteral(" Nro. ") + d.numero + QLatin1Char(' ') + d.emision_texto;
@@ -437,10 +479,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
         }
 
         // the statuses of every listed document, from what is paid on it now
-        for (const DocumentoPago& d : p.documentos) {
-            const double deuda = redondear(d.neto - pagado_documento(d.tipo, d.numero, p.proveedor), 2);
-            fijar_estado(c, p.proveedor, d.tipo, d.numero, deuda <= 0);
-        }
+        corregir_estados(c, p.proveedor, p.documentos);
         if (p.pago_modo > 0)
             c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {p.fecha, p.pago_modo});
 
