@@ -1,5 +1,6 @@
 #include "finance/payables/frm_cxp.h"
 
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -113,7 +114,6 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     DtpHasta = fecha_opcional(this, "DtpHasta");
     cmbSerie = control(new QComboBox(this), "cmbSerie");
     cmbMoneda = control(new QComboBox(this), "cmbMoneda");
-    cmbMoneda->addItem(QStringLiteral("(Selecccione Moneda)"));
     Lista = control(new QTreeWidget(this), "Lista");
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Doc"), QStringLiteral("Número"), QStringLiteral("Emisión"), QStringLiteral("Vence"),
@@ -376,6 +376,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     dtpDesde->setDate(kSinFecha);
     DtpHasta->setDate(hoy());
     txtCodigo->setText(traspaso().documento_proveedor);
+    llenar_combo_monedas(cmbMoneda);
 }
 
 void FrmCXP::showEvent(QShowEvent* e)
@@ -478,7 +479,8 @@ void FrmCXP::listar()
     const bool moneda_propia = cmbMoneda->currentIndex() < 1;
     for (QPushButton* b : {cmdAdd, cmdEliminar, cmdAnticipo, cmdActualizar})
         b->setEnabled(moneda_propia);
-    const QString simbolo = moneda_propia ? empresa().empresa_id_mon : cmbMoneda->currentText();
+    const MonedaReporte moneda = moneda_reporte(cmbMoneda->currentIndex());
+    const QString simbolo = moneda.simbolo;
     lblSaldo->setText(QStringLiteral("Saldo ") + simbolo);
     lblAnticipo->setText(QStringLiteral("Anticipos ") + simbolo);
     traspaso().pago_modo = 0;
@@ -497,6 +499,11 @@ void FrmCXP::listar()
     try {
         const std::vector<DocumentoCxp> docs = listar_documentos_cxp(conexion(), f, hoy());
         double total = 0;
+        EstadoMonedas& mm = estado_monedas();
+        mm.mm_tasas_movimiento.clear();
+        mm.mm_id = moneda.id;
+        QString operacion = moneda.operacion;
+        double tasa = moneda.tasa;
         for (const DocumentoCxp& d : docs) {
             auto* i = new QTreeWidgetItem(Lista);
             i->setCheckState(0, Qt::Unchecked);
@@ -515,6 +522,21 @@ void FrmCXP::listar()
             i->setText(cInventario, d.inventario ? QString::number(sesion().dialecto_verdadero) : QStringLiteral("0"));
             i->setText(cVencidos, QString::number(d.vencidos));
             i->setText(cSubtotal, QString::number(d.subtotal, 'g', 15));
+            if (moneda.convierte()) {
+                // the document's stored currency values, else the conversion last in force
+                consultar_valores_multimonedas(conexion(), QStringLiteral("Compras"), d.tipo, d.numero, f.proveedor, 0, 0, 0,
+                                               moneda.id, DtpFecha->date());
+                if (mm.mm_tasas_movimiento.size() == 1) {
+                    operacion = mm.mm_tasas_movimiento.front().mm_fac;
+                    tasa = mm.mm_tasas_movimiento.front().mm_valor;
+                }
+                const auto conv = [&](double v) { return convertir_monto_moneda(tasa, operacion, v); };
+                i->setText(cMonto, formato(redondear(conv(d.neto_sin_redondear), 2)));
+                i->setText(cSaldo, formato(conv(d.saldo)));
+                i->setText(cIslr, formato(conv(d.islr)));
+                i->setText(cIva, formato(conv(d.iva)));
+                i->setText(cSubtotal, QString::number(conv(d.subtotal), 'g', 15));
+            }
             for (int c : {int(cMonto), int(cSaldo), int(cIslr), int(cIva), int(cVencidos)})
                 i->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             total += numero_texto(i->text(cSaldo));
@@ -524,7 +546,9 @@ void FrmCXP::listar()
         cmbCB->setCurrentIndex(-1);
         cmbidcb->setCurrentIndex(-1);
         txtSaldo->setText(formato(total));
-        txtAnticipo->setText(formato(saldo_anticipos_proveedor(txtCodigo->text())));
+        const double anticipos = saldo_anticipos_proveedor(txtCodigo->text());
+        txtAnticipo->setText(formato(moneda.convierte() ? convertir_monto_moneda(moneda.tasa, moneda.operacion, anticipos)
+                                                        : anticipos));
     } catch (const ErrorBD& e) {
         cerrar_recordsets_formulario();
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());

@@ -7,6 +7,7 @@
 #include "core/contexto_menu.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
+#include "core/traspaso_pagos.h"
 #include "core/ui/formularios.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "finance/payables/frm_anticipo.h"
@@ -515,6 +516,53 @@ private slots:
         f->cmdEliminar->click();
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
         QCOMPARE(f->txtIdMov->text(), QStringLiteral("0"));
+        delete f;
+    }
+
+    void retenciones_y_entregas_desde_la_ventana()
+    {
+        registrar_formularios_cxp();
+        registrar_formularios_pagos();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        compra(QStringLiteral("A"), 1160, {{"subtotal", 1000}, {"tiva", 160}});
+        compra(QStringLiteral("B"), 100, {{"fecha_emision", kDia.addDays(1)}});
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(f);
+        f->DtpFecha->setDate(QDate(2026, 5, 20));
+        f->listar();
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        // withholding vouchers: nothing chosen, then IVA on the ticked document
+        guion().esperar_mensaje(QStringLiteral("Para recalcular debe seleccionar al menos una retención!!"));
+        f->cmdActualizar->click();
+        f->cmbIVA->setCurrentIndex(1);
+        f->Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("recalcula el monto a pagar"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Seleccionada(s)  ?"));
+        f->cmdActualizar->click();
+        QCOMPARE(texto(QStringLiteral("SELECT nro_comp_iva FROM enccompra WHERE numero = 'A'")), QStringLiteral("20260500000001"));
+        QCOMPARE(f->Lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(4), QStringLiteral("1.040,00"));
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("1040"));
+
+        // the advance hand-off needs a ticked document and an advance balance
+        guion().esperar_mensaje(QStringLiteral("No hay anticipos que procesar"));
+        f->cmdAnticipo->click();
+        f->Lista->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos una factura"));
+        f->cmdAnticipo->click();
+        // the distribution hands every pending document over, ticked or not
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmAbonos"));
+        f->cmdDist->click();
+        const auto& sel = traspaso_pagos().pagos_seleccionados;
+        QCOMPARE(sel.size(), std::size_t(3));
+        QCOMPARE(sel[0].first, QStringLiteral("XF"));
+        QCOMPARE(sel[0].second, QStringLiteral("A;1.040,00;1.040,00;10/03/2026"));
+        QVERIFY(sel[2].first.isEmpty());
+        QCOMPARE(contexto_menu().modo_consulta, short(0));
+        f->txtCodigo->clear();
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un proveedor"));
+        f->cmdDist->click();
         delete f;
     }
 
