@@ -352,7 +352,7 @@ void FrmAnticipo::guardar_egreso_anticipo()
         if (e.forma != QLatin1String("CH")) {
             traspaso().busqueda_tipo = 2;
             contexto_menu().banco_movimiento = id_movimiento_actual;
-            mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
+            abrir_formulario_registrado(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
         } else {
             imprimir_cheque(false);
         }

@@ -290,7 +290,7 @@ FrmCXP::FrmCXP(QWidget* padre) : QDialog(padre)
     connect(lblAnticipo, &QPushButton::clicked, this, [this] {
         contexto_menu().modo_consulta = 0;
         traspaso().documento_proveedor = txtCodigo->text();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmAntProv"), QStringLiteral("Anticipos"));
+        abrir_formulario_registrado(QStringLiteral("FrmAntProv"), QStringLiteral("Anticipos"));
     });
     // the hand-offs to the other payment forms
     const auto pendientes = [this](bool solo_marcados, bool con_fecha) {
@@ -765,7 +765,7 @@ void FrmCXP::guardar()
             } else {
                 traspaso().busqueda_tipo = 2;
                 contexto_menu().banco_movimiento = g.id_mov;
-                mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
+                abrir_formulario_registrado(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
             }
         }
         listar();
@@ -898,7 +898,7 @@ void FrmCXP::asociar_anticipo_documento()
     t.documento_numero = i->text(cNumero);
     t.saldo_seleccionado = numero_texto(i->text(cSaldo));
     t.pago_desde_asiento = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmAsoAnt"), QStringLiteral("Asociar Con Anticipos"));
+    abrir_formulario_registrado(QStringLiteral("FrmAsoAnt"), QStringLiteral("Asociar Con Anticipos"));
     listar();
 }
 

@@ -598,6 +598,50 @@ private slots:
         delete f;
     }
 
+    void ventana_de_anticipo_paga_una_relacion()
+    {
+        registrar_formularios_cxp();
+        empresa().empresa_porc_igtf = 3;
+        compra(QStringLiteral("R1"), 250, {{"id_rel", 8}});
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
+        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        menu_codigo_actual() = QStringLiteral("03.006");
+        traspaso().banco_desde_asiento = 0;
+        contexto_menu().permiso_relacion_gastos = 8;
+        auto* f = new FrmAnticipo;
+        QVERIFY(f->ChkCaja->isChecked());
+        QVERIFY(!f->cmdReimp->isHidden());
+        f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("P1"));
+        f->leer_nombre_beneficiario();
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
+        f->txtCC->setText(QStringLiteral("2.1.01"));
+        f->txtconcepto->setText(QStringLiteral("Relación de gastos 8"));
+        f->txtMonto->setText(QStringLiteral("250"));
+        f->DTPFecha->setDate(kDia);
+        // a cheque needs its number
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un número de cheque"));
+        f->cmdAdd->click();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->setText(QStringLiteral("31"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea Imprimir el Documento?"));
+        f->cmdAdd->click();
+        QCOMPARE(numero(QStringLiteral("SELECT id_rel FROM enc_cxp WHERE tipo_mov = 'DP'")), 8.0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'R1'")), 250);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0.0);
+        QCOMPARE(estado(QStringLiteral("R1")), QStringLiteral("CANCELADO"));
+        QCOMPARE(f->id_movimiento_actual, valor(QStringLiteral("SELECT id_mov FROM enc_cxp")).toInt());
+        QVERIFY(!f->cmdAdd->isEnabled());
+        contexto_menu().permiso_relacion_gastos = 0;
+        delete f;
+    }
+
     void ventana_de_anticipo_en_cobranza_en_lotes()
     {
         registrar_formularios_cxp();
