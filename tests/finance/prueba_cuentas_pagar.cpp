@@ -3,6 +3,7 @@
 // withholding vouchers, supplier advances applied to invoices, batch collections and relation
 // payments, and a payment recorded through the payables window.
 
+#include "config/esquema_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/permisos.h"
@@ -563,6 +564,44 @@ private slots:
         f->txtCodigo->clear();
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un proveedor"));
         f->cmdDist->click();
+        delete f;
+    }
+
+    void montos_en_otra_moneda()
+    {
+        if (conexion().es_mysql())
+            QSKIP("el esquema de monedas del servidor lo comparten las pruebas que corren a la vez");
+        registrar_formularios_cxp();
+        Conexion& c = conexion();
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, QStringLiteral("UCXP"), QStringLiteral("Dólar"), QStringLiteral("USD"));
+        int usd = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == QLatin1String("UCXP"))
+                usd = m.id;
+        QVERIFY(usd > 0);
+        monedas::actualizarMultiMoneda(c, 0, usd, QStringLiteral("Divide"));
+        monedas::actualizarMMvalor(c, 0, usd, QDate(2020, 1, 1), 40);
+        empresa().mm_activo = 1;
+        compra(QStringLiteral("A"), 800);
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(f);
+        QVERIFY(f->cmbMoneda->count() > 1);
+        f->cmbMoneda->setCurrentIndex(f->cmbMoneda->findData(usd));
+        f->listar();
+        QCOMPARE(f->Lista->topLevelItem(0)->text(5), QStringLiteral("20,00"));
+        QCOMPARE(f->txtSaldo->text(), QStringLiteral("20,00"));
+        QVERIFY(f->lblSaldo->text().startsWith(QStringLiteral("Saldo USD")));
+        QVERIFY(!f->cmdAdd->isEnabled());
+        QVERIFY(!f->cmdActualizar->isEnabled());
+        // the stored status is corrected on the amounts of the company's currency
+        QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
+        f->cmbMoneda->setCurrentIndex(0);
+        f->listar();
+        QCOMPARE(f->Lista->topLevelItem(0)->text(5), QStringLiteral("800,00"));
+        QVERIFY(f->cmdAdd->isEnabled());
+        empresa().mm_activo = 0;
         delete f;
     }
 
