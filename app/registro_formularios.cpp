@@ -6,6 +6,7 @@
 #include "config/registro_configuracion.h"
 #include "finance/registro_bancos.h"
 #include "finance/registro_pagos.h"
+#include "finance/payables/registro_cxp.h"
 #include "fiscal/registro_fiscal.h"
 #include "integration/registro_integracion.h"
 #include "inventory/registro.h"
@@ -40,6 +41,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_contabilidad();
     registrar_formularios_impuestos();
     registrar_formularios_caja();
+    registrar_formularios_cxp();
 }
 
 }  // namespace morvel

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <vector>
 
 namespace morvel {
@@ -196,6 +197,12 @@ struct Traspaso {
     QString reporte_cuenta_desde;          // entry number
     QString reporte_cuenta_hasta;          // entry id
     int asiento_renglon_registro = 0;      // das_registro
+    // Payables: the balance handed to the advance association, the advance income whose
+    // reconciliation date the next supplier payment sets, and the sales documents a batch
+    // collection hands to the advance form (type, number, amount text; element 0 empty).
+    double saldo_seleccionado = 0;
+    int pago_modo = 0;
+    std::vector<std::array<QString, 3>> plantilla_variables;
 };
 
 Traspaso& traspaso();

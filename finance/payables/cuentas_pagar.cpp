@@ -1,0 +1,833 @@
+#include "finance/payables/cuentas_pagar.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/bancos.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/pagos.h"
+#include "core/numeros.h"
+#include "core/rutinas/correlativos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/numeros_control.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "finance/comprobantes_banco.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+const QString kAnulado = QStringLiteral("ANULADO");
+const QString kCancelado = QStringLiteral("CANCELADO");
+const QString kPendiente = QStringLiteral("PENDIENTE");
+
+QString clave(const QString& tipo, const QString& numero)
+{
+    return tipo.trimmed().toUpper() + QChar(0x1f) + numero.trimmed().toUpper();
+}
+
+int verdadero(bool b) { return b ? sesion().dialecto_verdadero : 0; }
+
+QString monto_texto(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+QVariant o_nulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t); }
+
+double num(const QVariant& v) { return v.isNull() ? 0.0 : a_numero(v); }
+
+// Sums by document of one grouped query (first two columns the key, the third the amount).
+QHash<QString, double> sumas_por_documento(Conexion& c, const QString& sql, const QVariantList& valores)
+{
+    QHash<QString, double> r;
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    for (; !rs.eof(); rs.siguiente())
+        r[clave(a_texto(rs.campo(0)), a_texto(rs.campo(1)))] += num(rs.campo(2));
+    return r;
+}
+
+QHash<int, QString> descripciones_retencion(Conexion& c, const QString& tabla)
+{
+    QHash<int, QString> r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT ret_id, ret_descripcion FROM %1").arg(tabla));
+    for (; !rs.eof(); rs.siguiente())
+        r.insert(rs.entero(QStringLiteral("ret_id")), rs.texto(QStringLiteral("ret_descripcion")));
+    return r;
+}
+
+void fijar_estado(Conexion& c, const QString& proveedor, const QString& tipo, const QString& numero, bool pagado)
+{
+    if (pagado)
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE tipo_doc = ? AND numero = ? "
+                                  "AND codprov = ? AND status <> 'ANULADO'"),
+                   {tipo, numero, proveedor});
+    else
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? "
+                                  "AND codprov = ? AND status <> 'ANULADO' AND mig = 0"),
+                   {tipo, numero, proveedor});
+}
+
+void exigir(bool hecho, const QString& que)
+{
+    if (!hecho)
+        throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el pago no fue guardado"));
+}
+
+// A plain number: a blank for a positive sign, a point as decimal separator, no zero before it.
+QString numero_plano(double v)
+{
+    QString t = QString::number(v, 'g', 15);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    return v >= 0 ? QLatin1Char(' ') + t : t;
+}
+
+// The egress voucher number: per account, or the counter "compegr" for a cheque; empty
+// otherwise. Taken inside the save's unit of work so that two workstations never share it.
+QString tomar_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta)
+{
+    if (empresa().empresa_correlativo != 0) {
+        bloquear_fila(c, QStringLiteral("cuentas_bancarias"), QStringLiteral("codigo"), cuenta);
+        const QString siguiente = siguiente_comprobante_egreso(forma, cuenta);
+        bool ok = false;
+        const qlonglong n = siguiente.toLongLong(&ok);
+        return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : siguiente;
+    }
+    if (forma == QLatin1String("CH")) {
+        const QString tomado = reservar_correlativo(QStringLiteral("compegr"));
+        bool ok = false;
+        const qlonglong n = tomado.trimmed().toLongLong(&ok);
+        return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : QString();
+    }
+    return {};
+}
+
+// The commissions of a "TR" payment: the account's transfer fee, and with the surcharge the
+// high-value charge and the percentage charged for other banks. `cola` follows the number.
+void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco, const QString& forma,
+                              const QString& numero, const QString& cola, const QString& cola_recargo, const QDate& fecha,
+                              const QString& clave_benef, const QString& nombre, short tipo_benef, double monto, bool recargo)
+{
+    const QString medio = forma + QLatin1Char(' ') + numero + cola;
+    const QString medio_recargo = forma + QLatin1Char(' ') + numero + cola_recargo;
+    exigir(registrar_comision_bancaria(cuenta, otro_banco, QStringLiteral("Pago a Terceros Movimiento ") + medio +
+                                                               QStringLiteral(" monto ") + monto_texto(monto),
+                                       fecha, numero, clave_benef, nombre, tipo_benef, 0),
+           QStringLiteral("la comisión bancaria"));
+    const Traspaso& t = traspaso();
+    if (!(t.alto_valor_umbral > 0) || !recargo)
+        return;
+    if (monto >= t.alto_valor_umbral)
+        exigir(registrar_comision_bancaria(cuenta, otro_banco,
+                                           QStringLiteral("RECARGO TX ALTO VALOR ") + medio_recargo + QStringLiteral(" monto ") +
+                                               monto_texto(t.alto_valor_recargo),
+                                           fecha, numero, clave_benef, nombre, tipo_benef, t.alto_valor_recargo),
+               QStringLiteral("el recargo de alto valor"));
+    if (t.alto_valor_porcentaje > 0) {
+        const double comision = monto * t.alto_valor_porcentaje;
+        exigir(registrar_comision_bancaria(cuenta, QVariant(),
+                                           numero_plano(t.alto_valor_porcentaje * 100) +
+                                               QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + medio_recargo +
+                                               QStringLiteral(" monto ") + monto_texto(comision),
+                                           fecha, numero, clave_benef, nombre, tipo_benef, comision),
+               QStringLiteral("la comisión de otros bancos"));
+    }
+}
+
+bool corresponde_igtf(const QDate& fecha)
+{
+    const AjustesEmpresa& e = empresa();
+    return e.empresa_porc_igtf > 0 && (!e.empresa_fecha_igtf.isValid() || e.empresa_fecha_igtf <= fecha);
+}
+
+double pagado_documento(const QString& tipo, const QString& numero, const QString& proveedor, int excluir = 0)
+{
+    return total_pagado_proveedor(tipo, numero, proveedor, {}, QStringLiteral("(Todos)"), excluir);
+}
+
+// What each document of the supplier has been paid (movements of any status).
+QHash<QString, double> pagados_proveedor(Conexion& c, const QString& proveedor, int excluir_mov = 0)
+{
+    return sumas_por_documento(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r "
+                                                 "ON r.id_mov = e.id_mov WHERE r.codprov = ? AND e.id_mov <> ? "
+                                                 "GROUP BY r.tipo_doc, r.numero"),
+                               {proveedor, excluir_mov});
+}
+
+// The credit available from the supplier's credit notes, by the document each applies to: the
+// note's total plus its withholdings and the money returned for it (sumar_notas_credito_compra
+// for every document at once).
+QHash<QString, double> notas_credito_proveedor(Conexion& c, const QString& proveedor)
+{
+    QHash<QString, double> notas;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, "
+                            "a.tiva * a.porc_ret_iva / 100 AS iva, "
+                            "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                            "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
+                            "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo "
+                            "WHERE t.td_nc = ? AND a.codprov = ?"),
+             {sesion().dialecto_verdadero, proveedor});
+    for (; !rs.eof(); rs.siguiente())
+        notas[clave(rs.texto(QStringLiteral("tipo_doca")), rs.texto(QStringLiteral("numeroa")))] +=
+            num(rs.campo(QStringLiteral("total"))) + std::fabs(num(rs.campo(QStringLiteral("islr")))) +
+            std::fabs(num(rs.campo(QStringLiteral("iva")))) + num(rs.campo(QStringLiteral("devuelto")));
+    return notas;
+}
+
+// Sets each listed document's status from what is paid on it now ("CANCELADO" when its debt
+// is 0 or less), writing only the statuses that change; "ANULADO" is never touched and a
+// migrated document is never set back to "PENDIENTE". Two queries for the whole list.
+void corregir_estados(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs)
+{
+    const QHash<QString, double> pagado = pagados_proveedor(c, proveedor);
+    struct Guardado {
+        QString status;
+        int mig = 0;
+    };
+    QHash<QString, Guardado> guardado;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, status, mig FROM enccompra WHERE codprov = ?"), {proveedor});
+    for (; !rs.eof(); rs.siguiente())
+        guardado.insert(clave(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero"))),
+                        {rs.texto(QStringLiteral("status")), a_entero(rs.campo(QStringLiteral("mig")))});
+    rs.cerrar();
+    for (const DocumentoPago& d : docs) {
+        const QString k = clave(d.tipo, d.numero);
+        const auto g = guardado.constFind(k);
+        if (g == guardado.cend() || g->status == kAnulado)
+            continue;
+        const bool pagado_ya = redondear(d.neto - pagado.value(k), 2) <= 0;
+        if (pagado_ya ? g->status != kCancelado : (g->status != kPendiente && g->mig == 0))
+            fijar_estado(c, proveedor, d.tipo, d.numero, pagado_ya);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the document list
+
+std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumentosCxp& f, const QDate& hoy)
+{
+    const short v = sesion().dialecto_verdadero;
+    QStringList estados{kPendiente};
+    if (f.anulados)
+        estados << kAnulado;
+    if (f.cancelados)
+        estados << kCancelado;
+    QString filtro = QStringLiteral("a.codprov = ? AND COALESCE(b.td_nc, 0) <> ? AND b.td_pago = ? AND a.status IN (");
+    QVariantList valores{f.proveedor, v, v};
+    for (int i = 0; i < estados.size(); ++i) {
+        filtro += i ? QStringLiteral(", ?") : QStringLiteral("?");
+        valores << estados[i];
+    }
+    filtro += QLatin1Char(')');
+    if (f.solo_dolar)
+        filtro += QStringLiteral(" AND a.factor > 0");
+    if (f.solo_bs)
+        filtro += QStringLiteral(" AND a.factor = 0");
+    if (f.desde.isValid()) {
+        filtro += QStringLiteral(" AND a.fecha_emision >= ?");
+        valores << f.desde;
+    }
+    if (f.hasta.isValid()) {
+        filtro += QStringLiteral(" AND a.fecha_emision < ?");
+        valores << dia_siguiente(f.hasta);
+    }
+    if (!f.tipo.trimmed().isEmpty()) {
+        filtro += QStringLiteral(" AND a.tipo_doc = ?");
+        valores << f.tipo;
+    }
+    QString sql = QStringLiteral(
+        "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
+        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, a.ret_stndo2, "
+        "a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
+        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE (") + filtro + QLatin1Char(')');
+    if (f.pago_a_incluir != 0) {
+        sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM ren_cxp r WHERE r.id_mov = ? AND r.tipo_doc = a.tipo_doc "
+                              "AND r.numero = a.numero AND r.codprov = a.codprov)");
+        valores << f.pago_a_incluir;
+    }
+    sql += QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero");
+
+    // what every document of the supplier has been paid, credited, taxed: one query each
+    const QHash<QString, double> pagado = pagados_proveedor(c, f.proveedor);
+    const QHash<QString, double> municipal = sumas_por_documento(
+        c, QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
+                          "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
+        {f.proveedor});
+    const QHash<QString, double> igtf = sumas_por_documento(
+        c, QStringLiteral("SELECT fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_cpr = ? GROUP BY fi_td, fi_doc"),
+        {f.proveedor});
+    const QHash<QString, double> notas = notas_credito_proveedor(c, f.proveedor);
+    const QHash<int, QString> desc_islr = descripciones_retencion(c, QStringLiteral("ret_islr"));
+    const QHash<int, QString> desc_iva = descripciones_retencion(c, QStringLiteral("ret_iva"));
+
+    struct Correccion {
+        QString tipo, numero;
+        bool pagado;
+    };
+    std::vector<Correccion> correcciones;
+    std::vector<DocumentoCxp> lista;
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        DocumentoCxp d;
+        d.tipo = rs.texto(QStringLiteral("tipo_doc"));
+        d.numero = rs.texto(QStringLiteral("numero"));
+        d.emision = rs.fecha(QStringLiteral("fecha_emision"));
+        d.vence = rs.fecha(QStringLiteral("fecha_vence"));
+        d.status_guardado = rs.texto(QStringLiteral("status"));
+        d.ret_islr = a_entero(rs.campo(QStringLiteral("ret_islr")));
+        d.ret_iva = a_entero(rs.campo(QStringLiteral("ret_iva")));
+        const QString k = clave(d.tipo, d.numero);
+        const double settled = (pagado.value(k) - notas.value(k)) + municipal.value(k);
+        const double dolar = num(rs.campo(QStringLiteral("dolar")));
+        const double tasa = dolar > 0 ? dolar : 1;
+        d.islr = (num(rs.campo(QStringLiteral("total_islr"))) * num(rs.campo(QStringLiteral("porc_ret_islr"))) / 100 -
+                  num(rs.campo(QStringLiteral("ret_stndo")))) +
+                 (num(rs.campo(QStringLiteral("total_islr2"))) * num(rs.campo(QStringLiteral("porc_ret_islr2"))) / 100 -
+                  num(rs.campo(QStringLiteral("ret_stndo2"))));
+        d.iva = (num(rs.campo(QStringLiteral("tiva"))) + num(rs.campo(QStringLiteral("tiva_adi")))) *
+                num(rs.campo(QStringLiteral("porc_ret_iva"))) / 100;
+        d.neto_sin_redondear = (num(rs.campo(QStringLiteral("total"))) + igtf.value(k)) * tasa - d.islr - d.iva;
+        d.neto = redondear(d.neto_sin_redondear, 2);
+        d.saldo = d.neto - settled;
+        d.subtotal = num(rs.campo(QStringLiteral("subtotal")));
+        const bool pagado_ya = redondear(d.saldo, 2) <= 0;
+        d.status = d.status_guardado == kAnulado ? kAnulado : (pagado_ya ? kCancelado : kPendiente);
+        d.desc_islr = desc_islr.value(d.ret_islr);
+        d.desc_iva = desc_iva.value(d.ret_iva);
+        d.inventario = a_entero(rs.campo(QStringLiteral("td_inventario"))) != 0;
+        d.vencidos = d.vence.isValid() ? std::max<qint64>(0, d.vence.daysTo(hoy)) : 0;
+        // only a status that changes is written again
+        if (d.status_guardado != kAnulado) {
+            if (pagado_ya && d.status_guardado != kCancelado)
+                correcciones.push_back({d.tipo, d.numero, true});
+            else if (!pagado_ya && d.status_guardado != kPendiente && a_entero(rs.campo(QStringLiteral("mig"))) == 0)
+                correcciones.push_back({d.tipo, d.numero, false});
+        }
+        lista.push_back(std::move(d));
+    }
+    rs.cerrar();
+    if (!correcciones.empty())
+        unidad_de_trabajo(c, [&] {
+            for (const Correccion& k : correcciones)
+                fijar_estado(c, f.proveedor, k.tipo, k.numero, k.pagado);
+        });
+    return lista;
+}
+
+// ---------------------------------------------------------------- supplier payments
+
+double calcular_pendiente_seleccion(const PagoProveedor& p)
+{
+    Conexion& c = conexion();
+    const QHash<QString, double> pagado = pagados_proveedor(c, p.proveedor, p.id_mov);
+    const QHash<QString, double> notas = notas_credito_proveedor(c, p.proveedor);
+    double total = 0;
+    for (const DocumentoPago& d : p.documentos) {
+        if (!d.marcado)
+            continue;
+        const QString k = clave(d.tipo, d.numero);
+        total += redondear(d.neto - pagado.value(k), 2) + notas.value(k);
+    }
+    return total;
+}
+
+QString validar_pago_proveedor(const PagoProveedor& p)
+{
+    const QString cierre = validar_fecha_ultimo_cierre_adm(p.fecha);
+    if (!cierre.isEmpty())
+        return cierre;
+    if (!esta_abierto_mes_administrativo(p.fecha))
+        return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
+    if (p.texto_cuenta.trimmed().isEmpty() || p.cuenta.trimmed().isEmpty())
+        return QStringLiteral("Debe Seleccionar un banco");
+    bool marcado = false;
+    for (const DocumentoPago& d : p.documentos)
+        marcado = marcado || d.marcado;
+    if (!marcado)
+        return QStringLiteral("No hay Facturas seleccionadas");
+    QString id = QString::number(p.id_mov);
+    if (p.id_mov != 0 && tiene_asiento_contable_documento(QString(), id, 4, QString(), false, {}))
+        return QStringLiteral("Movimiento contabilizado no puede ser Modificado!!!");
+    return {};
+}
+
+void actualizar_estados_documentos(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs)
+{
+    unidad_de_trabajo(c, [&] { corregir_estados(c, proveedor, docs); });
+}
+
+PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
+{
+    const QString cc = buscar_cuenta_contrapartida(2, p.proveedor);
+    cargar_recargo_otros_bancos(p.cuenta);
+    return unidad_de_trabajo(c, [&] {
+        PagoGuardado r;
+        const bool nuevo = p.id_mov == 0;
+        r.concepto = p.concepto.trimmed().isEmpty() ? QStringLiteral("Pago de Factura a proveedor ") + p.beneficiario
+                                                    : p.concepto;
+        const QVariant banco_mov = o_nulo(p.banco_mov);
+        const double pendiente = calcular_pendiente_seleccion(p);
+
+        // one line per checked document, in list order, until the amount is used up
+        std::vector<ColumnasMovimiento> lineas;
+        double resto = p.monto - p.notas_credito_marcadas;
+        QHash<QString, bool> fiscales;
+        for (const DocumentoPago& d : p.documentos) {
+            if (!d.marcado)
+                continue;
+            if (!fiscales.contains(d.tipo))
+                fiscales.insert(d.tipo, es_tipo_doc_fiscal(d.tipo));
+            const bool fiscal = fiscales.value(d.tipo);
+            if (redondear(resto, 2) >= redondear(d.saldo, 2)) {
+                r.concepto = QStringLiteral("Pago de ") + (fiscal ? QStringLiteral("Factura") : QStringLiteral("Recibo")) +
+                             QStringLiteral(" Nro. ") + d.numero + QLatin1Char(' ') + d.emision_texto;
+                lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
+                                  {QStringLiteral("numero"), d.numero},
+                                  {QStringLiteral("codprov"), p.proveedor},
+                                  {QStringLiteral("descripcion"), r.concepto},
+                                  {QStringLiteral("monto"), d.saldo},
+                                  {QStringLiteral("fecha"), QVariant()},
+                                  {QStringLiteral("cc_mov"), cc}});
+                resto -= d.saldo;
+            } else {
+                r.concepto = QStringLiteral("Abono de ") + (fiscal ? QStringLiteral("Factura ") : QStringLiteral("Recibo ")) +
+                             d.numero + QLatin1Char(' ') + d.emision_texto;
+                lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
+                                  {QStringLiteral("numero"), d.numero},
+                                  {QStringLiteral("codprov"), p.proveedor},
+                                  {QStringLiteral("descripcion"), r.concepto},
+                                  {QStringLiteral("monto"), resto},
+                                  {QStringLiteral("fecha"), p.fecha},
+                                  {QStringLiteral("cc_mov"), cc}});
+                break;  // the amount is used up: the following documents get no line
+            }
+        }
+        // an amount beyond what the documents owed: an advance or a payment difference
+        const bool con_anticipo = pendiente < p.monto && !p.caja_anticipo.trimmed().isEmpty();
+        if (pendiente < p.monto) {
+            r.excedente = p.monto - pendiente;
+            if (con_anticipo) {
+                lineas.push_back({{QStringLiteral("tipo_doc"), QVariant()},
+                                  {QStringLiteral("numero"), QVariant()},
+                                  {QStringLiteral("descripcion"), QStringLiteral("ANTICIPO A PROVEEDORES ") + p.nombre_proveedor +
+                                                                      QStringLiteral(" de fecha ") +
+                                                                      p.fecha.toString(QStringLiteral("dd/MM/yyyy"))},
+                                  {QStringLiteral("monto"), r.excedente},
+                                  {QStringLiteral("fecha"), p.fecha},
+                                  {QStringLiteral("cc_mov"), buscar_datos_cuenta_bancaria(p.caja_anticipo, false)}});
+            } else {
+                r.concepto = QStringLiteral("Diferencia en pagos");
+                lineas.push_back({{QStringLiteral("tipo_doc"), QVariant()},
+                                  {QStringLiteral("numero"), QVariant()},
+                                  {QStringLiteral("codprov"), QVariant()},
+                                  {QStringLiteral("descripcion"), r.concepto},
+                                  {QStringLiteral("monto"), std::fabs(r.excedente)},
+                                  {QStringLiteral("fecha"), p.fecha},
+                                  {QStringLiteral("cc_mov"), empresa().empresa_cc_oe}});
+            }
+        }
+
+        if (nuevo) {
+            MovimientoDinero m;
+            m.clase = ClaseMovimiento::Egreso;
+            m.multimonedas = true;
+            r.comprobante = tomar_comprobante_egreso(c, p.forma, p.cuenta);
+            m.encabezado = {{QStringLiteral("codprov"), p.proveedor},
+                            {QStringLiteral("banco"), p.cuenta},
+                            {QStringLiteral("fecha"), p.fecha},
+                            {QStringLiteral("beneficiario"), p.beneficiario},
+                            {QStringLiteral("tipo_mov"), p.forma},
+                            {QStringLiteral("nro_mov"), p.numero},
+                            {QStringLiteral("comp_egr"), r.comprobante},
+                            {QStringLiteral("id_benef"), QVariant()},
+                            {QStringLiteral("concepto"), p.concepto.trimmed().isEmpty()
+                                                             ? QStringLiteral("Pago de Factura a proveedor ") + p.beneficiario
+                                                             : p.concepto},
+                            {QStringLiteral("tipo_benef"), 1},
+                            {QStringLiteral("nro_asi"), QVariant()},
+                            {QStringLiteral("status"), kPendiente},
+                            {QStringLiteral("banco_mov"), banco_mov},
+                            {QStringLiteral("diferido"), verdadero(p.diferido)},
+                            {QStringLiteral("recargo"), verdadero(p.recargo)}};
+            m.lineas = lineas;
+            r.id_mov = escribir_movimiento_dinero(c, m);
+        } else {
+            r.id_mov = p.id_mov;
+            c.ejecutar(QStringLiteral("UPDATE enc_cxp SET banco = ?, fecha = ?, beneficiario = ?, tipo_mov = ?, nro_mov = ?, "
+                                      "nro_asi = NULL, diferido = ?, recargo = ?, banco_mov = ? WHERE id_mov = ?"),
+                       {p.cuenta, p.fecha, p.beneficiario, p.forma, p.numero, verdadero(p.diferido), verdadero(p.recargo),
+                        banco_mov, p.id_mov});
+            reemplazar_renglones_movimiento(c, ClaseMovimiento::Egreso, p.id_mov, lineas);
+        }
+
+        // the statuses of every listed document, from what is paid on it now
+        corregir_estados(c, p.proveedor, p.documentos);
+        if (p.pago_modo > 0)
+            c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {p.fecha, p.pago_modo});
+
+        if (con_anticipo) {
+            // a rewrite replaces the advance of its earlier save
+            c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov IN (SELECT id_mov FROM enc_cxc WHERE id_mov_be = ?)"),
+                       {r.id_mov});
+            c.ejecutar(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov_be = ?"), {r.id_mov});
+            MovimientoDinero a;
+            a.clase = ClaseMovimiento::Ingreso;
+            a.multimonedas = true;
+            const QString fecha_texto = p.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+            a.encabezado = {{QStringLiteral("banco"), p.caja_anticipo},
+                            {QStringLiteral("fecha"), p.fecha},
+                            {QStringLiteral("tipo_mov"), p.forma},
+                            {QStringLiteral("nro_mov"), p.numero},
+                            {QStringLiteral("id_benef"), QVariant()},
+                            {QStringLiteral("banco_egr"), p.banco_mov},
+                            {QStringLiteral("concepto"), QStringLiteral("ANTICIPO a PROVEEDORES ") + p.nombre_proveedor +
+                                                             QStringLiteral(" de fecha ") + fecha_texto},
+                            {QStringLiteral("beneficiario"), p.nombre_proveedor},
+                            {QStringLiteral("id_mov_be"), r.id_mov},
+                            {QStringLiteral("tipo_benef"), 1},
+                            {QStringLiteral("codprov"), p.proveedor},
+                            {QStringLiteral("id_trabajador"), QVariant()},
+                            {QStringLiteral("tipo"), QVariant()},
+                            {QStringLiteral("codcli"), QVariant()},
+                            {QStringLiteral("status"), kPendiente},
+                            {QStringLiteral("nro_asi"), QStringLiteral("Contado ** Compras")}};
+            a.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("ANTICIPO A PROVEEDORES ") + p.nombre_proveedor},
+                         {QStringLiteral("monto"), r.excedente},
+                         {QStringLiteral("fecha"), p.fecha},
+                         {QStringLiteral("cc_mov"), buscar_datos_cuenta_bancaria(p.cuenta, false)}}};
+            r.id_anticipo = escribir_movimiento_dinero(c, a);
+            c.ejecutar(QStringLiteral("UPDATE enc_cxp SET id_mov_bi = ? WHERE id_mov = ?"), {r.id_anticipo, r.id_mov});
+        }
+        if (p.forma == QLatin1String("CH"))
+            marcar_cheque_usado(c, p.cuenta, p.numero);
+        if (p.forma == QLatin1String("TR"))
+            comisiones_transferencia(p.cuenta, banco_mov, p.forma, p.numero, QStringLiteral(" Proveedor ") + p.beneficiario,
+                                     QStringLiteral(" Proveedor ") + p.beneficiario, p.fecha, p.proveedor, p.beneficiario, 1, p.monto, p.recargo);
+        if (corresponde_igtf(p.fecha))
+            exigir(registrar_egreso_igtf_banco(p.cuenta,
+                                               QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + p.forma +
+                                                   QLatin1Char(' ') + p.numero + QLatin1Char(' ') + p.beneficiario +
+                                                   QStringLiteral(" monto ") + monto_texto(p.monto),
+                                               p.fecha, p.numero, p.monto, r.id_mov, p.proveedor, p.beneficiario, 1,
+                                               QStringLiteral("0")),
+                   QStringLiteral("el IGTF"));
+        return r;
+    });
+}
+
+void anular_pago_proveedor(Conexion& c, int id_mov, const QString& proveedor, const std::vector<DocumentoPago>& docs)
+{
+    unidad_de_trabajo(c, [&] {
+        if (id_mov > 0)
+            deshacer_movimiento_banco(c, ClaseMovimiento::Egreso, id_mov, false, false);
+        actualizar_estados_documentos(c, proveedor, docs);
+    });
+}
+
+// ---------------------------------------------------------------- withholding vouchers
+
+RetencionesAsignadas asignar_retenciones(Conexion& c, const QString& proveedor, int islr_id, int iva_id,
+                                         const QDate& fecha, const std::vector<DocumentoRetencion>& docs)
+{
+    // the rates of the chosen concepts are read before the unit of work
+    const double porc_islr = islr_id ? porcentaje_retencion(islr_id, 1) : 0;
+    const double minimo_islr = islr_id ? monto_minimo_retencion(islr_id, 1) : 0;
+    const double stndo_islr = islr_id ? sustraendo_concepto_retencion(islr_id, 1) : 0;
+    const double porc_iva = iva_id ? porcentaje_retencion(iva_id, 0) : 0;
+    return unidad_de_trabajo(c, [&] {
+        RetencionesAsignadas r;
+        // the counters' row serialises the workstations that number vouchers
+        bloquear_serie_movimientos();
+        if (islr_id) {
+            r.comprobante_islr = leer_siguiente_nro_comprobante_retencion(0);
+            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET cornroc = ?"),
+                       {QString::number(r.comprobante_islr.toLongLong())});
+            for (const DocumentoRetencion& d : docs) {
+                if (!(d.saldo > 0) || d.subtotal < minimo_islr)
+                    continue;
+                r.documentos_islr += c.ejecutar(
+                    QStringLiteral("UPDATE enccompra SET ret_islr = ?, porc_ret_islr = ?, fecha_islr = fecha_declaracion, "
+                                   "nro_comp_islr = ?, total_islr = ?, ret_stndo = ? WHERE tipo_doc = ? AND numero = ? "
+                                   "AND codprov = ? AND (nro_comp_islr IS NULL OR TRIM(nro_comp_islr) = '')"),
+                    {islr_id, porc_islr, r.comprobante_islr, d.subtotal, stndo_islr, d.tipo, d.numero, proveedor});
+            }
+        }
+        if (iva_id) {
+            const QString secuencia = leer_siguiente_nro_comprobante_retencion(1);
+            r.comprobante_iva = fecha.toString(QStringLiteral("yyyyMM")) + secuencia;
+            for (const DocumentoRetencion& d : docs) {
+                if (!(d.saldo > 0))
+                    continue;
+                r.documentos_iva += c.ejecutar(
+                    QStringLiteral("UPDATE enccompra SET ret_iva = ?, porc_ret_iva = ?, fecha_iva = fecha_declaracion, "
+                                   "nro_comp_iva = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ? "
+                                   "AND (nro_comp_iva IS NULL OR TRIM(nro_comp_iva) = '')"),
+                    {iva_id, porc_iva, r.comprobante_iva, d.tipo, d.numero, proveedor});
+            }
+            if (r.documentos_iva > 0)
+                c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET cornroi = ?"), {QString::number(secuencia.toLongLong())});
+            else
+                r.comprobante_iva.clear();
+        }
+        return r;
+    });
+}
+
+// ---------------------------------------------------------------- supplier advances
+
+double abonos_anticipo(Conexion& c, const QString& proveedor, const QString& banco, const QString& tipo_mov,
+                       const QString& nro_mov)
+{
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                            "WHERE e.codprov = ? AND e.banco = ? AND e.tipo_mov = ? AND e.nro_mov = ?"),
+             {proveedor, banco, tipo_mov, nro_mov});
+    return rs.eof() ? 0.0 : num(rs.campo(0));
+}
+
+std::vector<AnticipoProveedor> listar_anticipos_proveedor(Conexion& c, const QString& proveedor)
+{
+    std::vector<AnticipoProveedor> lista;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT e.banco, e.tipo_mov, e.nro_mov, e.fecha, e.beneficiario, e.id_mov, SUM(r.monto) AS monto "
+                            "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.codprov = ? "
+                            "GROUP BY e.banco, e.tipo_mov, e.nro_mov, e.fecha, e.beneficiario, e.id_mov "
+                            "HAVING SUM(r.monto) <> 0 ORDER BY e.fecha, e.id_mov"),
+             {proveedor});
+    // applied parts are shared by the advances that repeat one account, type and number
+    QHash<QString, double> aplicado;
+    for (; !rs.eof(); rs.siguiente()) {
+        AnticipoProveedor a;
+        a.id_mov = rs.entero(QStringLiteral("id_mov"));
+        a.fecha = rs.fecha(QStringLiteral("fecha"));
+        a.banco = rs.texto(QStringLiteral("banco"));
+        a.tipo_mov = rs.texto(QStringLiteral("tipo_mov"));
+        a.nro_mov = rs.texto(QStringLiteral("nro_mov"));
+        a.beneficiario = rs.texto(QStringLiteral("beneficiario"));
+        a.monto = num(rs.campo(QStringLiteral("monto")));
+        const QString k = a.banco + QChar(0x1f) + a.tipo_mov + QChar(0x1f) + a.nro_mov;
+        if (!aplicado.contains(k))
+            aplicado.insert(k, abonos_anticipo(c, proveedor, a.banco, a.tipo_mov, a.nro_mov));
+        a.disponible = a.monto - aplicado.value(k);
+        if (a.disponible > 0)
+            lista.push_back(a);
+    }
+    return lista;
+}
+
+int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_anticipo, const QString& tipo,
+                             const QString& numero, double saldo, const QDate& fecha_egreso, const QDate& hoy,
+                             double* aplicado)
+{
+    const QString cc = buscar_cuenta_contrapartida(2, proveedor);
+    return unidad_de_trabajo(c, [&] {
+        // the advance's row is held while its balance is read again and used
+        bloquear_fila(c, QStringLiteral("enc_cxc"), QStringLiteral("id_mov"), id_anticipo);
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT e.banco, e.tipo_mov, e.nro_mov, e.beneficiario, e.concepto, "
+                                "(SELECT SUM(r.monto) FROM ren_cxc r WHERE r.id_mov = e.id_mov) AS monto "
+                                "FROM enc_cxc e WHERE e.id_mov = ? AND e.codprov = ?"),
+                 {id_anticipo, proveedor});
+        if (rs.eof())
+            throw ErrorBD(QStringLiteral("El anticipo ya no existe"));
+        const QString banco = rs.texto(QStringLiteral("banco"));
+        const QString tipo_mov = rs.texto(QStringLiteral("tipo_mov"));
+        const QString nro_mov = rs.texto(QStringLiteral("nro_mov"));
+        const QString beneficiario = rs.texto(QStringLiteral("beneficiario"));
+        const QVariant concepto = rs.campo(QStringLiteral("concepto"));
+        const double disponible = num(rs.campo(QStringLiteral("monto"))) - abonos_anticipo(c, proveedor, banco, tipo_mov, nro_mov);
+        rs.cerrar();
+        if (redondear(disponible, 2) <= 0)
+            throw ErrorBD(QStringLiteral("El anticipo ya no tiene monto disponible"));
+        const double monto = std::min(saldo, disponible);
+        c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {hoy, id_anticipo});
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Egreso;
+        m.multimonedas = true;
+        m.encabezado = {{QStringLiteral("codprov"), proveedor},
+                        {QStringLiteral("banco"), banco},
+                        {QStringLiteral("fecha"), fecha_egreso},
+                        {QStringLiteral("tipo_mov"), tipo_mov},
+                        {QStringLiteral("nro_mov"), nro_mov},
+                        {QStringLiteral("beneficiario"), beneficiario},
+                        {QStringLiteral("concepto"), concepto},
+                        {QStringLiteral("tipo_benef"), 1},
+                        {QStringLiteral("status"), kPendiente}};
+        m.lineas = {{{QStringLiteral("tipo_doc"), tipo},
+                     {QStringLiteral("numero"), numero},
+                     {QStringLiteral("codprov"), proveedor},
+                     {QStringLiteral("descripcion"), QStringLiteral("Abono de Factura ") + tipo + QLatin1Char(' ') + numero},
+                     {QStringLiteral("monto"), monto},
+                     {QStringLiteral("fecha"), hoy},
+                     {QStringLiteral("cc_mov"), cc}}};
+        if (aplicado)
+            *aplicado = monto;
+        return escribir_movimiento_dinero(c, m);
+    });
+}
+
+// ---------------------------------------------------------------- the advance form's saves
+
+int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
+{
+    return unidad_de_trabajo(c, [&] {
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Ingreso;
+        m.multimonedas = true;
+        m.encabezado = {{QStringLiteral("banco"), l.cuenta},
+                        {QStringLiteral("fecha"), l.fecha},
+                        {QStringLiteral("tipo_mov"), l.forma},
+                        {QStringLiteral("nro_mov"), l.numero},
+                        {QStringLiteral("banco_mov"), QVariant()},
+                        {QStringLiteral("concepto"), l.concepto.toUpper()},
+                        {QStringLiteral("beneficiario"), l.beneficiario},
+                        {QStringLiteral("tipo_benef"), l.tipo_benef},
+                        {QStringLiteral("status"), kPendiente},
+                        {QStringLiteral("diferido"), verdadero(l.diferido)}};
+        const ColumnasMovimiento tercero = columnas_beneficiario_movimiento(l.tipo_benef, l.clave_benef);
+        m.encabezado.insert(m.encabezado.end(), tercero.begin(), tercero.end());
+        for (const CobroLote& d : l.documentos) {
+            if (d.tipo.trimmed().isEmpty())
+                continue;
+            m.lineas.push_back({{QStringLiteral("descripcion"), QStringLiteral("Cobranza en Lotes Fact. ") + d.tipo +
+                                                                    QLatin1Char(' ') + d.numero},
+                                {QStringLiteral("monto"), d.monto},
+                                {QStringLiteral("cc_mov"), l.cuenta_contable},
+                                {QStringLiteral("tipo_doc"), d.tipo},
+                                {QStringLiteral("numero"), numero_como_valor(d.numero)}});
+        }
+        const int id = escribir_movimiento_dinero(c, m);
+        // a document is paid only when its payments now reach its total
+        for (const CobroLote& d : l.documentos) {
+            if (d.tipo.trimmed().isEmpty())
+                continue;
+            const int numero = d.numero.trimmed().toInt();
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
+            if (rs.eof())
+                continue;
+            const double total = num(rs.campo(0));
+            rs.cerrar();
+            if (redondear(total - total_abonado_venta(d.tipo, numero), 2) <= 0)
+                c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' "
+                                          "WHERE tipo_doc = ? AND numero = ?"),
+                           {d.tipo, numero});
+        }
+        return id;
+    });
+}
+
+EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
+{
+    cargar_recargo_otros_bancos(e.cuenta);
+    // the documents of the relation and what each still owes, read before the unit of work
+    struct DocRelacion {
+        QString tipo, numero, codprov;
+        double saldo = 0;
+        bool anulado = false;
+    };
+    std::vector<DocRelacion> docs;
+    if (e.id_relacion != 0) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, codprov, total, status FROM enccompra WHERE id_rel = ?"),
+                 {e.id_relacion});
+        for (; !rs.eof(); rs.siguiente())
+            docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                            rs.texto(QStringLiteral("codprov")), num(rs.campo(QStringLiteral("total"))),
+                            rs.texto(QStringLiteral("status")) == kAnulado});
+        rs.cerrar();
+        Traspaso& t = traspaso();
+        for (DocRelacion& d : docs) {
+            t.documento_tipo = d.tipo;
+            t.documento_numero = d.numero;
+            t.documento_proveedor = d.codprov;
+            d.saldo = d.saldo - redondear(calcular_retenciones_compra_actual(), 2) +
+                      sumar_notas_credito_compra(d.tipo, d.numero, d.codprov) - pagado_documento(d.tipo, d.numero, d.codprov) -
+                      total_impuesto_municipal_documento(d.tipo, d.numero, QDate::currentDate(), d.codprov, QString());
+        }
+    }
+    return unidad_de_trabajo(c, [&] {
+        EgresoGuardado r;
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Egreso;
+        m.multimonedas = true;
+        r.comprobante = tomar_comprobante_egreso(c, e.forma, e.cuenta);
+        m.encabezado = {{QStringLiteral("banco"), e.cuenta},
+                        {QStringLiteral("fecha"), e.fecha},
+                        {QStringLiteral("tipo_mov"), e.forma},
+                        {QStringLiteral("nro_mov"), e.numero},
+                        {QStringLiteral("concepto"), e.concepto.toUpper()},
+                        {QStringLiteral("beneficiario"), e.beneficiario},
+                        {QStringLiteral("tipo_benef"), e.tipo_benef},
+                        {QStringLiteral("status"), kPendiente},
+                        {QStringLiteral("id_rel"), e.caja_chica ? e.id_relacion : 0},
+                        {QStringLiteral("diferido"), verdadero(e.diferido)},
+                        {QStringLiteral("recargo"), verdadero(e.recargo)},
+                        {QStringLiteral("comp_egr"), r.comprobante}};
+        const ColumnasMovimiento tercero = columnas_beneficiario_movimiento(e.tipo_benef, e.clave_benef);
+        m.encabezado.insert(m.encabezado.end(), tercero.begin(), tercero.end());
+        if (e.id_relacion != 0) {
+            for (const DocRelacion& d : docs) {
+                // nothing is paid on an annulled document or on one that owes nothing
+                if (d.anulado || redondear(d.saldo, 2) <= 0)
+                    continue;
+                m.lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
+                                    {QStringLiteral("numero"), d.numero},
+                                    {QStringLiteral("codprov"), d.codprov},
+                                    {QStringLiteral("descripcion"), QStringLiteral("Pago de ") +
+                                                                        (es_tipo_doc_fiscal(d.tipo) ? QStringLiteral("Factura")
+                                                                                                    : QStringLiteral("Recibo")) +
+                                                                        QStringLiteral(" Nro. ") + d.numero},
+                                    {QStringLiteral("monto"), d.saldo},
+                                    {QStringLiteral("cc_mov"), e.cuenta_contable}});
+            }
+        } else {
+            m.lineas.push_back({{QStringLiteral("codprov"), e.clave_benef},
+                                {QStringLiteral("descripcion"), e.concepto},
+                                {QStringLiteral("monto"), e.monto},
+                                {QStringLiteral("cc_mov"), e.cuenta_contable}});
+        }
+        r.id_mov = escribir_movimiento_dinero(c, m);
+        for (const DocRelacion& d : docs)
+            if (!d.anulado)
+                fijar_estado(c, d.codprov, d.tipo, d.numero, true);
+        if (e.forma == QLatin1String("TR"))
+            comisiones_transferencia(e.cuenta, QVariant(), e.forma, e.numero, QLatin1Char(' ') + e.beneficiario,
+                                     QLatin1Char(' ') + e.clasificacion + QLatin1Char(' ') + e.beneficiario, e.fecha,
+                                     e.clave_benef, e.beneficiario, e.tipo_benef, e.monto, e.recargo);
+        if (e.generar_igtf && corresponde_igtf(e.fecha))
+            exigir(registrar_egreso_igtf_banco(e.cuenta,
+                                               QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + e.forma +
+                                                   QLatin1Char(' ') + e.numero + QLatin1Char(' ') + e.beneficiario +
+                                                   QStringLiteral(" monto ") + monto_texto(e.monto),
+                                               e.fecha, e.numero, e.monto, r.id_mov, e.clave_benef, e.beneficiario,
+                                               e.tipo_benef, QStringLiteral("0")),
+                   QStringLiteral("el IGTF"));
+        if (e.forma == QLatin1String("CH"))
+            marcar_cheque_usado(c, e.cuenta, e.numero);
+        return r;
+    });
+}
+
+}  // namespace morvel

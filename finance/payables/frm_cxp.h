@@ -1,0 +1,102 @@
+// The payables window of one supplier (FrmCXP, "CxP"): the supplier's purchase documents that
+// take payments with what each still owes after withholdings, the payments recorded on the
+// document under the cursor, and the payment entry that records, rewrites or annuls a payment,
+// assigns withholding vouchers and hands documents to the other payment forms.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace morvel {
+
+struct DocumentoPago;
+
+class FrmCXP : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCXP(QWidget* padre = nullptr);
+
+    // supplier and listing
+    QLineEdit* txtCodigo;
+    QLabel* lblNombre;
+    QPushButton* cmdVer;
+    QCheckBox* chkAnulados;
+    QCheckBox* chkTodos;
+    QCheckBox* chkDolar;
+    QCheckBox* chkbs;
+    QDateEdit* dtpDesde;
+    QDateEdit* DtpHasta;
+    QComboBox* cmbSerie;
+    QComboBox* cmbMoneda;
+    QTreeWidget* Lista;
+    QPushButton* lblAnticipo;
+    QLineEdit* txtAnticipo;
+    QLabel* lblSaldo;
+    QLineEdit* txtSaldo;
+    QTreeWidget* Lista2;
+    QMenu* mncb;
+    QStatusBar* Barra;
+    // payment entry
+    QLineEdit* txtBeneficiario;
+    QComboBox* cmbFp;
+    QCheckBox* chkDiferido;
+    QCheckBox* chkrecargo;
+    QCheckBox* ChkEndosable;
+    QComboBox* cmbCB;
+    QComboBox* cmbidcb;
+    QPushButton* cmdBanco;
+    QLineEdit* txtIdMov;
+    QLineEdit* txtcompEgr;
+    QPushButton* cmdAnticipo;
+    QLineEdit* txtNroDepCh;
+    QComboBox* cmbBanco;
+    QComboBox* cmbIDB;
+    QDateEdit* DtpFecha;
+    QLineEdit* txtMonto;
+    QLineEdit* txtconcepto;
+    QComboBox* cmbISLR;
+    QComboBox* cmbIVA;
+    QPushButton* cmdActualizar;
+    QPushButton* cmdAdd;
+    QPushButton* cmdEliminar;
+    QPushButton* cmdDist;
+    QPushButton* cmdNC;
+
+    int pago_a_incluir = 0;
+    double total_notas_credito_marcadas = 0;
+
+    void listar();
+    void seleccionar_documento();
+    void cargar_pagos_documento(const QString& tipo, const QString& numero, const QString& proveedor);
+    void seleccionar_pago(QTreeWidgetItem* fila);
+    void guardar();
+    void eliminar();
+    void recalcular_retenciones();
+    void leer_proveedor();
+    void asociar_anticipo_documento();
+    void abrir_factura_compras();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::vector<DocumentoPago> documentos_lista() const;
+    void abrir_con_proveedor(const QString& nombre, const QString& titulo);
+    void proponer_cheque();
+    void buscar_proveedor(bool siempre_catalogo);
+};
+
+}  // namespace morvel
