@@ -23,6 +23,8 @@
 #include "fiscal/anulacion_venta_fiscal.h"
 #include "inventory/almacenes.h"
 #include "sales/consulta_precio.h"
+#include "sales/correcciones_venta.h"
+#include "core/contexto_menu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -332,21 +334,47 @@ void FrmVtasD::construir()
     txtNroCompI = caja(Frame3, "txtNroCompI");
     txtNroComp = caja(Frame3, "txtNroComp");
     txtNroComp2 = caja(Frame3, "txtNroComp2");
-    const std::tuple<const char*, QComboBox*, QLineEdit*, QLineEdit*, QDateEdit*, QLineEdit*> ret[] = {
-        {"IVA:", cmbIVA, txtporcIVA, txtTotalIVA, DTPFechaIVA, txtNroCompI},
-        {"ISLR:", cmbISLR, txtporcISLR, txtTotalISLR, DTPFechaISLR, txtNroComp},
-        {"ISLR 2:", cmbISLR2, txtporcISLR2, txtTotalISLR2, DTPFechaISLR2, txtNroComp2}};
+    lblActISLR = etiqueta(Frame3, "lblActISLR", QStringLiteral("Actualiza"));
+    lblActIslr2 = etiqueta(Frame3, "lblActIslr2", QStringLiteral("Actualiza"));
+    lblActIVA = etiqueta(Frame3, "lblActIVA", QStringLiteral("Actualiza"));
+    cmdISLR = boton_simple(Frame3, "cmdISLR", QStringLiteral("ISLR"));
+    cmdISLR2 = boton_simple(Frame3, "cmdISLR2", QStringLiteral("ISLR2"));
+    cmdIVa = boton_simple(Frame3, "cmdIVa", QStringLiteral("IVA"));
+    cmdFDec = boton_simple(Frame3, "cmdFDec", QStringLiteral("..."));
+    const std::tuple<QPushButton*, QComboBox*, QLineEdit*, QLineEdit*, QDateEdit*, QLineEdit*, QLabel*, int> ret[] = {
+        {cmdISLR, cmbISLR, txtporcISLR, txtTotalISLR, DTPFechaISLR, txtNroComp, lblActISLR, 0},
+        {cmdISLR2, cmbISLR2, txtporcISLR2, txtTotalISLR2, DTPFechaISLR2, txtNroComp2, lblActIslr2, 1},
+        {cmdIVa, cmbIVA, txtporcIVA, txtTotalIVA, DTPFechaIVA, txtNroCompI, lblActIVA, 2}};
     int r = 0;
-    for (const auto& [t, cb, porc, tot, fe, comp] : ret) {
-        g3->addWidget(new QLabel(QString::fromUtf8(t), Frame3), r, 0);
+    for (const auto& [bt, cb, porc, tot, fe, comp, act, clase] : ret) {
+        g3->addWidget(bt, r, 0);
         g3->addWidget(cb, r, 1);
         g3->addWidget(porc, r, 2);
         g3->addWidget(tot, r, 3);
         g3->addWidget(fe, r, 4);
         g3->addWidget(comp, r, 5);
-        connect(porc, &QLineEdit::editingFinished, this, [this] { calcular_totales_documento(); });
+        g3->addWidget(act, r, 6);
+        act->installEventFilter(this);
+        const int k = clase;
+        connect(cb, &QComboBox::activated, this, [this, k] { ejecutar([this, k] { calcular_retencion(k); }); });
+        connect(bt, &QPushButton::clicked, this, [k] {
+            contexto_menu().permiso_retenciones = k == 2 ? 0 : -1;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones"));
+        });
         ++r;
     }
+    g3->addWidget(cmdFDec, 2, 7);
+    connect(cmdFDec, &QPushButton::clicked, this, [this] {
+        if (fecha_declaracion_.isNull())
+            fecha_declaracion_ = DTPFechaIVA->date();
+        Traspaso& t = traspaso();
+        t.fecha_declaracion = fecha_declaracion_;
+        // the dialog writes the date at once only to a stored document shown here, never to another
+        t.documento_tipo = documento_cargado_ ? codigo_item_tipo_documento(cmbtipodoc->currentText()) : QString();
+        t.documento_numero = documento_cargado_ ? txtNrofact->text() : QString();
+        if (mostrar_formulario_por_nombre(QStringLiteral("FrmFDec")))
+            fecha_declaracion_ = t.fecha_declaracion;
+    });
     abajo->addWidget(Frame3, 1);
     auto* gt = new QGridLayout;
     txtSubtotalI = caja(this, "txtSubtotalI", true);
@@ -399,7 +427,16 @@ void FrmVtasD::construir()
         precio_articulo_elegido() = tasa_dolar_vigente(QDate(1900, 1, 1));
         mostrar_formulario_por_nombre(QStringLiteral("FrmConsultaPrecio"));
     });
-    connect(CmdIgtf, &QPushButton::clicked, this, [this] { mostrar_formulario_por_nombre(QStringLiteral("FrmIgtf")); });
+    connect(CmdIgtf, &QPushButton::clicked, this, [this] {
+        const double total = a_numero(txtTotal->text());
+        if (!(total > 0)) {
+            mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+            return;
+        }
+        traspaso().documento_total = total;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmVentasIGTF"));
+        calcular_totales_documento();
+    });
 }
 
 void FrmVtasD::ejecutar(const std::function<void()>& f)
@@ -1052,7 +1089,10 @@ void FrmVtasD::cargar_prefactura()
 bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
-        if (o == Label5)
+        if (o == lblActISLR || o == lblActIslr2 || o == lblActIVA) {
+            const int k = o == lblActISLR ? 0 : o == lblActIslr2 ? 1 : 2;
+            ejecutar([this, k] { actualizar_retencion(k); });
+        } else if (o == Label5)
             ejecutar([this] { clic_almacen(); });
         else if (o == Label8)
             ejecutar([this] { clic_vendedor(); });
@@ -1114,6 +1154,43 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void FrmVtasD::calcular_retencion(int clase)
+{
+    QComboBox* cb = clase == 0 ? cmbISLR : clase == 1 ? cmbISLR2 : cmbIVA;
+    const int id = std::max(0, id_combo(cb));
+    const double porcentaje = id > 0 ? porcentaje_retencion(id, clase == 2 ? 0 : 1) : 0;
+    if (clase == 2) {
+        txtporcIVA->setText(monto(porcentaje));
+        txtTotalIVA->setText(monto(a_numero(txtIva->text()) * porcentaje / 100));
+        return;
+    }
+    const double base = a_numero(txtSubtotal->text());
+    (clase == 0 ? txtporcISLR : txtporcISLR2)->setText(QString::number(porcentaje));
+    (clase == 0 ? txtTotalISLR : txtTotalISLR2)->setText(QString::number(redondear(base * porcentaje / 100, 2)));
+}
+
+void FrmVtasD::actualizar_retencion(int clase)
+{
+    DocumentoMostrado d;
+    d.tipo = codigo_item_tipo_documento(cmbtipodoc->currentText());
+    d.numero = txtNrofact->text();
+    d.cliente_tipo = txtTipo->text();
+    d.cliente_codigo = txtcodcli->text();
+    d.cliente_nombre = txtNomcli->text();
+    d.status = lblStatus->text();
+    d.fecha = DTPFecha->date();
+    d.caption = windowTitle();
+    QComboBox* cb = clase == 0 ? cmbISLR : clase == 1 ? cmbISLR2 : cmbIVA;
+    DatosRetencion v;
+    const int id = id_combo(cb);
+    v.concepto = id > 0 ? QString::number(id) : QString();
+    v.porcentaje = a_numero((clase == 0 ? txtporcISLR : clase == 1 ? txtporcISLR2 : txtporcIVA)->text());
+    v.monto = a_numero((clase == 0 ? txtTotalISLR : clase == 1 ? txtTotalISLR2 : txtTotalIVA)->text());
+    v.fecha = (clase == 0 ? DTPFechaISLR : clase == 1 ? DTPFechaISLR2 : DTPFechaIVA)->date();
+    v.comprobante = (clase == 0 ? txtNroComp : clase == 1 ? txtNroComp2 : txtNroCompI)->text();
+    corregir_retencion_venta(d, clase == 0 ? Retencion::Islr : clase == 1 ? Retencion::Islr2 : Retencion::Iva, v);
 }
 
 void FrmVtasD::clic_almacen()

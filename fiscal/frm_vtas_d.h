@@ -72,6 +72,13 @@ public:
     QLineEdit* txtNroCompI;
     QLineEdit* txtNroComp;
     QLineEdit* txtNroComp2;
+    QLabel* lblActISLR;   // "Actualiza": rewrite the stored withholding
+    QLabel* lblActIslr2;
+    QLabel* lblActIVA;
+    QPushButton* cmdISLR;
+    QPushButton* cmdISLR2;
+    QPushButton* cmdIVa;
+    QPushButton* cmdFDec;  // the IVA declaration date
     QLineEdit* txtSubtotalI;
     QLineEdit* txtpdcto;
     QLineEdit* txtDescuento;
@@ -136,6 +143,9 @@ private:
     ContextoRenglonFiscal contexto_renglon() const;
     void clic_vendedor();
     void clic_almacen();
+    // A concept chosen: its percentage and amount (`clase` 0 ISLR, 1 second ISLR, 2 IVA).
+    void calcular_retencion(int clase);
+    void actualizar_retencion(int clase);
 
     ModeloRenglonesVentaFiscal* modelo_ = nullptr;
     bool documento_cargado_ = false;

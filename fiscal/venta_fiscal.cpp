@@ -22,8 +22,7 @@
 #include "inventory/inventario_documentos.h"
 #include "sales/cargar_venta.h"
 #include "sales/documento_json.h"
-#include "sales/frm_pago_directo.h"
-#include "sales/frm_sub_art.h"
+#include "sales/pago_directo.h"
 
 #include <cmath>
 
@@ -137,6 +136,18 @@ bool articulo_duplicado(const std::vector<RenglonVentaFiscal>& renglones)
     return false;
 }
 
+void aplicar_rebaja_decreto(VentaFiscal& v, double base)
+{
+    for (auto& r : v.renglones) {
+        if (r.vacio())
+            continue;
+        double tasa = porcentaje_iva_vigente(r.letra, v.fecha);
+        if (v.modalidad == 1 && r.letra == QLatin1String("A"))
+            tasa -= base > 2000000 ? 5 : 3;
+        r.porc_iva = tasa;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The checks
 
@@ -152,8 +163,14 @@ bool revisar_venta_fiscal(VentaFiscal& v, RevisionVentaFiscal& r, const QObject*
     // 3., 4. decree modality
     if (v.modalidad_visible && v.modalidad == 0)
         return parar(QStringLiteral("Debe seleccionar una modalidad por el Decreto No. 3.085:"));
-    if (v.modalidad == 1)
-        r.porcentaje_iva_general -= t.base_imponible > 2000000 ? 5 : 3;
+    if (v.modalidad_visible && v.modalidad > 0 && t.base_imponible != 0) {
+        aplicar_rebaja_decreto(v, t.base_imponible);
+        t = totales_venta_fiscal(v);
+    }
+    if (v.modalidad == 1) {
+        const double base = totales_venta_fiscal(v).base_imponible;
+        r.porcentaje_iva_general -= base > 2000000 ? 5 : 3;
+    }
     // 5. letter B for electronic payments
     if (leer_opcion_empresa(QStringLiteral("iva_tmp")) &&
         (v.cliente_tipo == QLatin1String("V") || v.cliente_tipo == QLatin1String("E")) && t.total_general <= 200000) {

@@ -90,6 +90,11 @@ void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal
 // True when two lines carry the same non-empty code (exact comparison).
 bool articulo_duplicado(const std::vector<RenglonVentaFiscal>& renglones);
 
+// ---- taxes
+// Decree 3.085: every line takes its letter's rate at the document date; under "Transferencia"
+// (modality 1) letter A loses 5 points when `base` exceeds 2,000,000, else 3.
+void aplicar_rebaja_decreto(VentaFiscal& v, double base);
+
 // ---- the save
 // What the checks leave for the writing.
 struct RevisionVentaFiscal {
