@@ -26,7 +26,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +52,7 @@ DatosVentas preparar_mostrador()
     c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'UNIDAD'), (2, 'CAJA')"));
     c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, porc_tc, porc_td, porc_islr) "
                               "VALUES ('CJ', 'Caja Principal', -1, 0, 0, 0)"));
-    c.ejecutar(QStringLiteral("UPDATE empresa SET caja = 'CJ'"));
+    c.ejecutar(QStringLiteral("UPDATE empresa SET caja = 'CJ', imp_igtf = 0"));
     return d;
 }
 
@@ -404,6 +406,97 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F12);
         QVERIFY(!f.Frame1->isEnabled());
         QCOMPARE(f.txtNrofact->text(), QString());
+    }
+
+    // Decree 3.085: under "Transferencia" letter A loses 3 points up to a base of 2,000,000 and 5
+    // above; "Efectivo ó Cheques" keeps each letter's rate; the save asks for a modality when shown.
+    void decreto_3085()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        struct Caso {
+            int modalidad;
+            double precio;
+            double tasa_a;
+            double general;
+        };
+        for (const Caso& c : {Caso{1, 2000000, 13, 13}, Caso{1, 2000000.01, 11, 11}, Caso{2, 2000000.01, 16, 16}}) {
+            VentaFiscal v = venta_nueva(d);
+            v.renglones.resize(2);
+            v.renglones[0].cantidad = 1;
+            v.renglones[0].precio = c.precio;
+            v.renglones[0].porc_iva = 16;
+            v.modalidad_visible = true;
+            v.modalidad = c.modalidad;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"));
+            RevisionVentaFiscal r;
+            QVERIFY(revisar_venta_fiscal(v, r));
+            guion().verificar();
+            QCOMPARE(v.renglones[0].porc_iva, c.tasa_a);
+            QCOMPARE(v.renglones[1].porc_iva, 0.0);
+            QCOMPARE(r.porcentaje_iva_general, c.general);
+        }
+    }
+
+    // The withholding frame: a concept gives its percentage and amount; "Actualiza" rewrites the
+    // stored withholding of the shown document only; a line deleted in the form goes at the save;
+    // closing without the delete right asks for the supervisor's key.
+    void retenciones_y_lineas_en_el_formulario()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc) VALUES (7, 'Honorarios', 3)"));
+        c.ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc) VALUES (4, 'Contribuyente especial', 75)"));
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(7));
+        emit f.cmbISLR->activated(f.cmbISLR->currentIndex());
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral("3"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("6"));  // 3 % of the base of 200
+        f.cmbIVA->setCurrentIndex(f.cmbIVA->findData(4));
+        emit f.cmbIVA->activated(f.cmbIVA->currentIndex());
+        QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("24,00"));  // 75 % of the IVA of 32
+        f.txtNroComp->setText(QStringLiteral("00012"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de ISLR?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+        QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.lblActISLR, &clic);
+        guion().verificar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
+                 QStringList{"7|3|6|00012"});
+
+        // the service line deleted in the grid: still stored until the save, gone after it
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        f.eliminar_renglon(1);
+        guion().verificar();
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("232,00"));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE codart = 'S1'")), 1);
+        // then the payment (the payment form of installations without a printer) and the print
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"))
+            .esperar_mensaje(QStringLiteral("Pagos"))
+            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmImpFiscal"));
+        f.guardar_documento_fiscal();
+        guion().verificar();
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE codart = 'S1'")), 0);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'XF'")).toDouble(), 232.0);
+        QVERIFY(!f.documento_cargado());  // back to idle after the save
+
+        // closing: the cashier flag asks for the key; a wrong key keeps the form open
+        empresa().empresa_cajero = -1;
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        QVERIFY(!f.salir_formulario());
+        guion().responder_clave(QStringLiteral("1234"));
+        QVERIFY(f.salir_formulario());
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Permitió salir del sistema SUPERVISOR%'")), 1);
     }
 
     // A document of over 50 lines loads whole.
