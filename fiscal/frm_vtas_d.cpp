@@ -291,7 +291,10 @@ void FrmVtasD::construir()
           {etiqueta(Frame1, "Label11", QStringLiteral("#Fiscal:")), 1}, {lblFiscal, 1}, {lblStatus, 1}});
     fila({{etiqueta(Frame1, "Label1_1", QStringLiteral("Emisión:")), 1}, {DTPFecha, 1},
           {etiqueta(Frame1, "Label1_3", QStringLiteral("Días de Crédito:")), 1}, {txtDias, 1}, {Label5, 1}, {cmbAlmacen, 3}});
-    fila({{etiqueta(Frame1, "Label1_4", QStringLiteral("Rif:")), 1}, {hcli, 1}, {txtNomcli, 6}});
+    Label1_4 = etiqueta(Frame1, "Label1_4", QStringLiteral("Rif:"));
+    Label1_4->setToolTip(QStringLiteral("Actualiza la cédula o RIF del cliente en la factura seleccionada"));
+    Label1_4->installEventFilter(this);
+    fila({{Label1_4, 1}, {hcli, 1}, {txtNomcli, 6}});
     fila({{etiqueta(Frame1, "Label2", QStringLiteral("Dirección:")), 1}, {txtDir, 7}});
     fila({{etiqueta(Frame1, "Label4", QStringLiteral("Comentarios:")), 1}, {txtComentarios, 7}});
     fila({{Label8, 1}, {cmbVendedor, 2}, {etiqueta(Frame1, "Label9", QStringLiteral("Instalador:")), 1}, {cmbInstalador, 2},
@@ -390,6 +393,8 @@ void FrmVtasD::construir()
     lblRutaFiscal = etiqueta(this, "lblRutaFiscal", empresa().ruta_fiscal);
     cmdArt = boton_simple(this, "cmdArt", QStringLiteral("$"), QStringLiteral("Consulta el precio y el stock de un artículo en particular"));
     cmdReimprimir = boton_simple(this, "cmdReimprimir", QStringLiteral("Reimprimir"), QStringLiteral("Reimprime solo documentos fiscales"));
+    cmdArt->installEventFilter(this);
+    cmdReimprimir->installEventFilter(this);
     const std::pair<const char*, QWidget*> totales[] = {
         {"Sub Total:", txtSubtotalI}, {"% Dcto:", txtpdcto}, {"Descuento:", txtDescuento}, {"Exento:", txtExcenta},
         {"Base Imponible:", txtSubtotal}, {"IVA:", txtIva}, {"Total General:", txtTotal}, {"Total IGTF:", txtTotalIgtf}};
@@ -1089,13 +1094,21 @@ void FrmVtasD::cargar_prefactura()
 bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
-        if (o == lblActISLR || o == lblActIslr2 || o == lblActIVA) {
+        if (o == Label1_4) {
+            ejecutar([this] { clic_rif(); });
+        } else if (o == lblActISLR || o == lblActIslr2 || o == lblActIVA) {
             const int k = o == lblActISLR ? 0 : o == lblActIslr2 ? 1 : 2;
             ejecutar([this, k] { actualizar_retencion(k); });
         } else if (o == Label5)
             ejecutar([this] { clic_almacen(); });
         else if (o == Label8)
             ejecutar([this] { clic_vendedor(); });
+    } else if (e->type() == QEvent::Enter && (o == cmdArt || o == cmdReimprimir)) {
+        Barra->showMessage(o == cmdArt ? QStringLiteral("Consulta de precios") : QStringLiteral("Reimprime un documento fiscal ya generado"));
+    } else if (e->type() == QEvent::FocusIn && o == txtcodcli) {
+        Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente"));
+    } else if (e->type() == QEvent::FocusIn && o == GridVentas) {
+        Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == GridVentas) {
@@ -1128,11 +1141,17 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                 t.busqueda_texto = txtcodcli->text();
                 t.busqueda_tipo = 2;
                 mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-                if (!t.busqueda_valor2.isEmpty()) {
-                    txtTipo->setText(t.busqueda_valor2);
-                    txtcodcli->setText(t.busqueda_codigo);
-                    cargar_cliente_documento();
-                }
+                tomar_cliente_elegido();
+            });
+            return true;
+        } else if (o == txtcodcli && k->key() == Qt::Key_F7) {
+            ejecutar([this] {
+                Traspaso& t = traspaso();
+                t.busqueda_codigo.clear();
+                t.busqueda_valor2.clear();
+                contexto_menu().refrescar_al_volver = false;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+                tomar_cliente_elegido();
             });
             return true;
         } else if (o == txtcodcli && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
@@ -1191,6 +1210,36 @@ void FrmVtasD::actualizar_retencion(int clase)
     v.fecha = (clase == 0 ? DTPFechaISLR : clase == 1 ? DTPFechaISLR2 : DTPFechaIVA)->date();
     v.comprobante = (clase == 0 ? txtNroComp : clase == 1 ? txtNroComp2 : txtNroCompI)->text();
     corregir_retencion_venta(d, clase == 0 ? Retencion::Islr : clase == 1 ? Retencion::Islr2 : Retencion::Iva, v);
+}
+
+void FrmVtasD::tomar_cliente_elegido()
+{
+    const Traspaso& t = traspaso();
+    if (t.busqueda_valor2.isEmpty())
+        return;
+    txtTipo->setText(t.busqueda_valor2);
+    txtcodcli->setText(t.busqueda_codigo);
+    cargar_cliente_documento();
+    txtComentarios->setFocus();
+}
+
+void FrmVtasD::clic_rif()
+{
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_tipo = 2;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    if (t.busqueda_codigo.isEmpty())
+        return;
+    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma modificar el cliente ") + txtNomcli->text().trimmed() +
+                                                    QStringLiteral(" ?"),
+                      false, false) != Respuesta::Si)
+        return;
+    // the document takes the new client when it is saved again
+    txtTipo->setText(t.busqueda_valor2);
+    txtcodcli->setText(t.busqueda_codigo);
+    cargar_cliente_documento();
 }
 
 void FrmVtasD::clic_almacen()

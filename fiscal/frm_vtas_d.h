@@ -54,6 +54,7 @@ public:
     QLabel* lblMod;
     QLabel* Label5;  // "Almacén:"
     QLabel* Label8;  // "Vendedor:"
+    QLabel* Label1_4;  // "Rif:": another client for the document shown
     QGroupBox* Frame2;  // "Detalles"
     QTableView* GridVentas;
     QGroupBox* Frame3;  // "Retenciones"
@@ -143,6 +144,9 @@ private:
     ContextoRenglonFiscal contexto_renglon() const;
     void clic_vendedor();
     void clic_almacen();
+    void clic_rif();
+    // The client handed back by a search or the client master (busqueda_valor2 / busqueda_codigo).
+    void tomar_cliente_elegido();
     // A concept chosen: its percentage and amount (`clase` 0 ISLR, 1 second ISLR, 2 IVA).
     void calcular_retencion(int clase);
     void actualizar_retencion(int clase);

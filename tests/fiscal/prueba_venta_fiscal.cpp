@@ -402,6 +402,28 @@ private slots:
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
         QCOMPARE(f.txtDias->text(), QStringLiteral("30"));
 
+        // "Rif:": the client chosen in the search replaces the shown one after the question; the
+        // client row is read by code alone, so the first client of that code (type J) comes in
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* dl = new QDialog;
+            dl->setObjectName(QStringLiteral("FrmBusAsi"));
+            return dl;
+        });
+        guion()
+            .responder_modal(
+                [](QDialog&) {
+                    traspaso().busqueda_codigo = QStringLiteral("301234567");
+                    traspaso().busqueda_valor2 = QStringLiteral("V");
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar el cliente ACME C.A. ?"));
+        QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Label1_4, &clic);
+        guion().verificar();
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+
         // F12 back to idle
         QTest::keyClick(&f, Qt::Key_F12);
         QVERIFY(!f.Frame1->isEnabled());
