@@ -179,7 +179,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
         t.documento_tipo.clear();
         t.documento_numero = QStringLiteral("0");
         t.documento_mov = QStringLiteral("FI");
-        abrir_por_nombre(QStringLiteral("FrmVentas"), QStringLiteral("Ventas"));
+        abrir_por_nombre(formulario_documento_venta(), QStringLiteral("Ventas"));
     });
     connect(cmdPagar, &QPushButton::clicked, this, [] { abrir_por_nombre(QStringLiteral("FrmCobLot"), QStringLiteral("Cobros en Lote")); });
 

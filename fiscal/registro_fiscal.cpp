@@ -8,6 +8,7 @@
 #include "fiscal/frm_reg_inv.h"
 #include "fiscal/frm_rel_vta.h"
 #include "fiscal/frm_rep_xz.h"
+#include "fiscal/frm_vtas_d.h"
 
 namespace morvel {
 
@@ -21,6 +22,8 @@ void registrar_formularios_fiscal() {
     registrar_formulario(QStringLiteral("FrmMtto"), [] { return new FrmMtto; });
     registrar_formulario(QStringLiteral("FrmRegInv"), [] { return new FrmRegInv; });
     registrar_formulario(QStringLiteral("FrmAFF"), [] { return new FrmAFF; });
+    // the sales form of fiscal-printer and distributor installations
+    registrar_formulario(QStringLiteral("FrmVtasD"), [] { return new FrmVtasD; });
 }
 
 }  // namespace morvel

@@ -1809,7 +1809,7 @@ void FrmArt::abrir_documento_historial(bool ventas, int fila)
                             t.documento_tipo + QLatin1Char(' ') + t.documento_numero +
                             (ventas ? QString() : QLatin1Char(' ') + t.documento_proveedor),
                         this);
-    abrir_modal(ventas ? QStringLiteral("FrmVentas") : QStringLiteral("FrmCompras"));
+    abrir_modal(ventas ? formulario_documento_venta() : QStringLiteral("FrmCompras"));
 }
 
 // ------------------------------------------------------------------ side actions

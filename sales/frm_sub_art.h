@@ -34,8 +34,5 @@ protected:
 // separator, no trailing zeros.
 QString texto_existencia_faltante(double existencia);
 
-// Shows the warning over `faltantes` (nothing when empty) and answers whether the user
-// authorised the sale; clave_supervisor holds "Si" after "Autorizar", "" otherwise.
-bool autorizar_faltantes_subarticulos(const std::vector<FaltanteSubarticulo>& faltantes, QWidget* padre = nullptr);
 
 }  // namespace morvel

@@ -750,7 +750,9 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
             for (size_t i = 0; i < doc.renglones.size(); ++i) {
                 if (op.antes_de_renglon)
                     op.antes_de_renglon(int(i));
-                const FilaRenventa f = fila_renventa(e.tipo_doc, e.numero, doc.renglones[i], e.fecha_emision, centro_costo);
+                FilaRenventa f = fila_renventa(e.tipo_doc, e.numero, doc.renglones[i], e.fecha_emision, centro_costo);
+                if (op.ajustar_renglon)
+                    op.ajustar_renglon(int(i), f);
                 doc.renglones[i].id_renglon = guardar_renglon_venta(f);
             }
             for (size_t i = 0; i + 1 < op.renglones_cirugia.size(); ++i) {

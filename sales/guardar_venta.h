@@ -80,6 +80,9 @@ struct OpcionesGuardarVenta {
     std::vector<RenglonDocumento> renglones_cirugia;
     // Called before each line is written (tests make one fail).
     std::function<void(int indice)> antes_de_renglon;
+    // Completes the stored row of line `indice` with what the form's grid holds beyond the
+    // sales form's columns (the fiscal-printer form: units, stock quantity, location).
+    std::function<void(int indice, FilaRenventa& fila)> ajustar_renglon;
 };
 
 struct ResultadoGuardarVenta {

@@ -74,4 +74,27 @@ struct ResultadoPagoDirecto {
 // (ErrorBD). Movement ids and voucher numbers are taken inside that transaction.
 ResultadoPagoDirecto registrar_pago_directo(Conexion& c, const PagoDirecto& p);
 
+// The payment of a saved counter sale as the fiscal-printer sales form takes it.
+struct PagoVentaMostrada {
+    QString tipo;            // type code
+    QString numero;          // number text
+    QString cliente_tipo, cliente, nombre;
+    int dias = 0;            // credit days
+    QDate fecha;
+    double total_igtf = 0;   // the total with the IGTF of the document
+    double tasa_dolar = 0;   // the document's rate (0: the newest rate)
+};
+enum class PagoVentaResultado {
+    NoAplica,    // the type takes no payment
+    Consultado,  // nothing owed: the receivables form was shown
+    Pagos,       // no fiscal printer: the payment form was shown (the caller reloads the document)
+    Directo,     // the direct payment was shown
+    Cancelado,   // the cashier cancelled the sale in the direct payment (its print is skipped)
+};
+// Sets the hand-over values (precio_articulo_elegido, documento_tipo_pago, documento_cliente,
+// documento_tipo, tipo_doc_seleccionado, documento_numero, valida_abono, fecha_reporte) and shows
+// "FrmCxC" when nothing is owed, "FrmPagos" without a fiscal printer, else the direct payment for
+// the total with IGTF less what is collected. Database errors reach the caller.
+PagoVentaResultado registrar_pago_venta(PagoVentaMostrada v);
+
 }  // namespace morvel

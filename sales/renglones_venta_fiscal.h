@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <vector>
 
+class QWidget;
+
 namespace morvel {
 
 // Columns of the grid, from 0 (A) to 23 (X).
@@ -144,6 +146,9 @@ struct FaltanteSubarticulo {
 // sale location, today, all lots). Database errors reach the caller.
 std::vector<FaltanteSubarticulo> validar_existencia_subarticulos(const std::vector<RenglonVentaFiscal>& renglones,
                                                                  int almacen);
+// Shows the kit-component dialog (FrmSubArt) with the warning over `faltantes` (nothing when empty) and answers whether the user
+// authorised the sale; clave_supervisor holds "Si" after "Autorizar", "" otherwise.
+bool autorizar_faltantes_subarticulos(const std::vector<FaltanteSubarticulo>& faltantes, QWidget* padre = nullptr);
 // False when a line with code and description has price 0.
 bool validar_precio_renglones(const std::vector<RenglonVentaFiscal>& renglones);
 // True when a line has the IVA letter "B".

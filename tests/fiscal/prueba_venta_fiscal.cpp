@@ -1,0 +1,543 @@
+// The counter sale of fiscal-printer installations: the save through the sales writers (numbers
+// inside the transaction, units, warehouse and location of stock lines only, removed lines gone
+// at the save), a failure leaving nothing, the checks in their order, loading back, the counter
+// road with the software printer (direct payment, fiscal number, stock) and the form offscreen.
+
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/igtf.h"
+#include "core/numeros.h"
+#include "core/valores.h"
+#include "core/ui/formularios.h"
+#include "fiscal/frm_imp_fiscal.h"
+#include "fiscal/frm_vtas_d.h"
+#include "fiscal/impresora_virtual.h"
+#include "fiscal/intercambio_fiscal.h"
+#include "fiscal/puerto_fiscal.h"
+#include "fiscal/registro_fiscal.h"
+#include "fiscal/venta_fiscal.h"
+#include "inventory/existencia_fecha.h"
+#include "sales/frm_pago_directo.h"
+#include "sales/registro_ventas.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// The counter type XF (fiscal, on the printer's port, automatic numbering, takes payment, moves
+// stock) with its control counter at 40; the unit "CAJA" (id 2) of the article A1.
+DatosVentas preparar_mostrador()
+{
+    DatosVentas d = preparar_ventas();
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, td_nd, "
+                              "td_automatico, td_pago, td_ne, td_com) VALUES ('XF', 'Factura mostrador', -1, -1, 40, -1, 0, 0, -1, -1, 0, -1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'UNIDAD'), (2, 'CAJA')"));
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, porc_tc, porc_td, porc_islr) "
+                              "VALUES ('CJ', 'Caja Principal', -1, 0, 0, 0)"));
+    c.ejecutar(QStringLiteral("UPDATE empresa SET caja = 'CJ', imp_igtf = 0"));
+    return d;
+}
+
+RenglonVentaFiscal renglon(const QString& codigo, const QString& tipo, double cantidad, double precio, const QString& letra,
+                           double porc)
+{
+    RenglonVentaFiscal r;
+    r.codigo = r.codigo_articulo = codigo;
+    r.descripcion = QStringLiteral("Artículo ") + codigo;
+    r.tipo_articulo = tipo;
+    r.cantidad = r.cantidad_almacen = cantidad;
+    r.precio = precio;
+    r.letra = letra;
+    r.porc_iva = porc;
+    return r;
+}
+
+// A new sale of XF to ACME: 2 boxes of A1 at 100 (A, 16 %; 24 in the stock unit), 1 S1 at 30
+// (exempt), a blank row and a row of quantity 0 that are not stored.
+VentaFiscal venta_nueva(const DatosVentas& d)
+{
+    VentaFiscal v;
+    v.item_tipo = item_tipo_documento_fiscal(QStringLiteral("XF"), true);
+    v.numero_texto = QStringLiteral("(Nuevo)");
+    v.cliente_tipo = QStringLiteral("J");
+    v.cliente = QStringLiteral("301234567");
+    v.nombre = QStringLiteral("ACME C.A.");
+    v.direccion = QStringLiteral("Av. Bolívar");
+    v.fecha = kHoy;
+    v.almacen = d.almacen;
+    v.tasa_dolar = 40;
+    RenglonVentaFiscal a = renglon(QStringLiteral("A1"), QStringLiteral("Inventario"), 2, 100, QStringLiteral("A"), 16);
+    a.unidad_articulo = 1;
+    a.unidad_venta = 2;
+    a.cantidad_almacen = 24;
+    v.renglones = {a, renglon(QStringLiteral("S1"), QStringLiteral("Servicio"), 1, 30, QStringLiteral("E"), 0), RenglonVentaFiscal{},
+                   renglon(QStringLiteral("A1"), QStringLiteral("Inventario"), 0, 100, QStringLiteral("A"), 16)};
+    return v;
+}
+
+QStringList lineas_guardadas(int numero)
+{
+    return filas_ventas(QStringLiteral("SELECT codart, cantidad, precio, cod_uni, cod_aux, cant_alm, id_cod_alm, id_ubicacion FROM renventa "
+                                       "WHERE tipo_doc = 'XF' AND numero = ? ORDER BY id_renglon"),
+                        {numero});
+}
+
+// The software printer answering in process, model 1.
+void preparar_impresora()
+{
+    AjustesEmpresa& e = empresa();
+    e.empresa_impresora_fiscal = 1;
+    e.ruta_fiscal = carpeta_temporal() + QStringLiteral("/spool");
+    QDir(e.ruta_fiscal + QStringLiteral("/fiscal")).removeRecursively();
+    QDir().mkpath(e.ruta_fiscal + QStringLiteral("/fiscal"));
+    ImpresoraVirtual& i = impresora_virtual();
+    i = ImpresoraVirtual{};
+    i.modelo = 1;
+    i.carpeta_reportes = carpeta_temporal();
+    fijar_atencion_espera_fiscal([&i] { i.atender_carpeta(carpeta_fiscal()); });
+    guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"), QStringLiteral("EsperaRespuesta"), 5);
+    instalar_puerto_fiscal(nullptr);
+    instalar_control_fiscal(nullptr);
+}
+
+}  // namespace
+
+class PruebaVentaFiscal : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup()
+    {
+        guion().verificar();
+        fijar_reloj(std::nullopt);
+    }
+
+    // A new sale takes its number and the type's next control number inside the save; only the
+    // filled lines are stored, the stock line with the warehouse and its sale location, the service
+    // without; loading gives it back; a second save keeps the numbers and deletes the removed line.
+    void guardar_cargar_y_modificar()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        r.porcentaje_iva_general = 16;
+        const ResultadoGuardarVenta res = escribir_venta_fiscal(v, r);
+        QVERIFY(res.guardado);
+        QCOMPARE(res.numero, 1);
+        QCOMPARE(res.numcontrol, 41);
+        QCOMPARE(v.numero_texto, QStringLiteral("1"));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT subtotal, texcenta, tiva, total, tipo_doca, numeroa, numcontrol, almacen, status "
+                                             "FROM encventa WHERE tipo_doc = 'XF'")),
+                 QStringList{QStringLiteral("200|30|32|262|XF|1|41|%1|PENDIENTE").arg(d.almacen)});
+        QCOMPARE(lineas_guardadas(1), (QStringList{QStringLiteral("A1|2|100|1|2|24|%1|%2").arg(d.almacen).arg(d.ubicacion),
+                                                   QStringLiteral("S1|1|30|||1||")}));
+
+        VentaFiscal w;
+        QVERIFY(leer_venta_fiscal(QStringLiteral("XF"), QStringLiteral("1"), w));
+        QVERIFY(w.cargado);
+        QCOMPARE(w.tipo(), QStringLiteral("XF"));
+        QVERIFY(w.automatico());
+        QCOMPARE(w.nombre, QStringLiteral("ACME C.A."));
+        QCOMPARE(w.control_texto, QStringLiteral("41"));
+        QCOMPARE(w.tipo_doc_origen, QStringLiteral("XF"));
+        QCOMPARE(w.renglones.size(), size_t(2));
+        QCOMPARE(w.renglones[0].unidad, QStringLiteral("CAJA"));
+        QCOMPARE(w.renglones[0].cantidad_almacen, 24.0);
+        QCOMPARE(totales_venta_fiscal(w).total_general, 262.0);
+
+        // the service line removed, the stock line now 3: the numbers stay, the line goes at the save
+        w.renglones_eliminados = {w.renglones[1].id_renglon};
+        w.renglones.erase(w.renglones.begin() + 1);
+        w.renglones[0].cantidad = 3;
+        QCOMPARE(lineas_guardadas(1).size(), 2);
+        RevisionVentaFiscal r2;
+        r2.numero = 1;
+        r2.numcontrol = 41;
+        r2.porcentaje_iva_general = 16;
+        QVERIFY(escribir_venta_fiscal(w, r2).guardado);
+        QCOMPARE(lineas_guardadas(1), QStringList{QStringLiteral("A1|3|100|1|2|24|%1|%2").arg(d.almacen).arg(d.ubicacion)});
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'XF' AND numero = 1")).toDouble(), 348.0);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'XF'")), 1);
+
+        // a second new sale takes the next numbers
+        VentaFiscal v2 = venta_nueva(d);
+        QVERIFY(escribir_venta_fiscal(v2, r).guardado);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT numero, numcontrol, numeroa FROM encventa WHERE tipo_doc = 'XF' ORDER BY numero")),
+                 (QStringList{"1|41|1", "2|42|2"}));
+    }
+
+    // A failure while writing a line leaves no header, no line and no IGTF row; the form keeps the
+    // document new.
+    void fallo_no_deja_nada()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        pagos_igtf().assign(2, PagoIgtf{});
+        pagos_igtf()[0].fi_igtf = 1;
+        pagos_igtf()[0].descripcion = QStringLiteral("DIVISAS");
+        pagos_igtf()[0].fi_monto = 100;
+        pagos_igtf()[0].fi_porc = 3;
+        pagos_igtf()[0].fi_adic = 3;
+        pagos_igtf()[0].fi_fecha = kHoy;
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        guion().esperar_mensaje(QStringLiteral("disco lleno"));
+        const ResultadoGuardarVenta res = escribir_venta_fiscal(v, r, [](int i) {
+            if (i == 1)
+                throw ErrorBD(QStringLiteral("disco lleno"));
+        });
+        QVERIFY(!res.guardado);
+        QCOMPARE(v.numero_texto, QStringLiteral("(Nuevo)"));
+        QCOMPARE(v.renglones[0].id_renglon, 0);
+        for (const char* t : {"encventa", "renventa", "factura_igtf"})
+            QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)), 0);
+        // the same document saves once the failure is gone, with its IGTF row
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM factura_igtf WHERE fi_td = 'XF' AND fi_nro = 1")), 1);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa")), 2);
+    }
+
+    // The checks in their order: each refusal shown and nothing written; the registry value of
+    // the family stored on the way; a typed number is its own control number.
+    void revisiones()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        struct Caso {
+            const char* mensaje;
+            std::function<void(VentaFiscal&)> cambio;
+            bool confirma;  // refused after the question "¿Confirma Guardar el Documento?"
+        };
+        const Caso casos[] = {
+            {"Este documento ya fue impreso, no puede ser modificado!!", [](VentaFiscal& v) { v.fiscal = QStringLiteral("00000012"); }, false},
+            {"Debe seleccionar una modalidad por el Decreto No. 3.085:", [](VentaFiscal& v) { v.modalidad_visible = true; }, false},
+            {"Este documento ya fue impreso!!", [](VentaFiscal& v) { v.impreso = true; }, false},
+            {"No hay artículos que facturar", [](VentaFiscal& v) { v.renglones.clear(); }, false},
+            {"Hay productos con precio (0)", [](VentaFiscal& v) { v.renglones[1].precio = 0; }, false},
+            {"Seleccione un tipo de documento para continuar", [](VentaFiscal& v) { v.item_tipo.clear(); }, false},
+            {"Verifique los datos del cliente", [](VentaFiscal& v) { v.cliente_tipo.clear(); }, false},
+            {"Verifique la dirección fiscal", [](VentaFiscal& v) { v.direccion = QStringLiteral("  "); }, false},
+            {"Porcentaje de descuento no permitido", [](VentaFiscal& v) { v.porcentaje_descuento = 100.01; }, false},
+            {"No ha seleccionado un almacén", [](VentaFiscal& v) { v.almacen = QVariant(); }, true},
+            {"Ya no existen números de controles para esta serie", [](VentaFiscal& v) {
+                 v.cargado = true;
+                 v.numero_texto = QStringLiteral("7");
+                 v.control_texto = QStringLiteral("0");
+             }, true},
+        };
+        for (const Caso& c : casos) {
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), QString());
+            VentaFiscal v = venta_nueva(d);
+            c.cambio(v);
+            if (c.confirma)
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"));
+            guion().esperar_mensaje(QString::fromUtf8(c.mensaje));
+            RevisionVentaFiscal r;
+            QVERIFY2(!revisar_venta_fiscal(v, r), c.mensaje);
+            guion().verificar();
+        }
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM encventa")), 0);
+        // stored although the last check refused the save
+        QCOMPARE(a_texto(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), QString())),
+                 item_tipo_documento_fiscal(QStringLiteral("XF"), true));
+
+        // a discount asks for the supervisor's key; a type without automatic numbering saves the typed
+        // number as its own control number
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, "
+                                           "td_automatico, td_pago, td_ne, td_com) VALUES ('XM', 'Manual', -1, 0, 0, 0, 0, 0, 0, 0, 0)"));
+        VentaFiscal v = venta_nueva(d);
+        v.item_tipo = item_tipo_documento_fiscal(QStringLiteral("XM"), false);
+        v.numero_texto = QStringLiteral("250");
+        v.control_texto = QStringLiteral("9");
+        v.porcentaje_descuento = 100;
+        guion()
+            .esperar_mensaje(QStringLiteral("Hemos notado un descuento en la factura por favor introduzca la clave"))
+            .responder_clave(QStringLiteral("1234"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"));
+        RevisionVentaFiscal r;
+        QVERIFY(revisar_venta_fiscal(v, r));
+        QCOMPARE(r.numero, 250);
+        QCOMPARE(r.numcontrol, 250);
+        QCOMPARE(r.porcentaje_iva_general, 16.0);
+        QVERIFY(!r.toma_pago);
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT numero, numcontrol, porc_dcto, total FROM encventa WHERE tipo_doc = 'XM'")),
+                 QStringList{"250|250|100|0"});
+    }
+
+    // The counter road: save, direct payment in cash, fiscal print on the software printer (the
+    // fiscal number stored), stock posted; "Cancelar" in the payment leaves the sale saved,
+    // unprinted and not posted.
+    void camino_de_mostrador()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        preparar_impresora();
+        registrar_formularios_ventas();
+        registrar_formularios_fiscal();
+        conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('E', ?, 0)"), {QDate(2020, 1, 1)});
+        const double antes = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+
+        VentaFiscal v = venta_nueva(d);
+        v.renglones[0].unidad_venta = 1;
+        v.renglones[0].cantidad_almacen = 2;
+        RevisionVentaFiscal r;
+        r.porcentaje_iva_general = 16;
+        r.toma_pago = true;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        double cobrar = -1;
+        guion()
+            .responder_modal(
+                [&](QDialog& dl) {
+                    auto& f = static_cast<FrmPagoDirecto&>(dl);
+                    cobrar = a_numero(f.fpPagos->item(FrmPagoDirecto::kFilaTotalDocumento, 3)->text());
+                    f.fpPagos->item(FrmPagoDirecto::kPrimeraForma, 1)->setText(QStringLiteral("262"));
+                    guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+                    guion().responder_modal(
+                        [](QDialog& impresion) {
+                            static_cast<FrmImpFiscal&>(impresion).ejecutar();
+                            return int(QDialog::Accepted);
+                        },
+                        QStringLiteral("FrmImpFiscal"));
+                    f.cmdAceptar->click();
+                    return f.result();
+                },
+                QStringLiteral("FrmPagoDirecto"));
+        despues_de_guardar_venta_fiscal(v, r, 262, 262);
+        guion().verificar();
+        QCOMPARE(cobrar, 262.0);
+        QCOMPARE(traspaso().fiscal_estado, 1);
+        QVERIFY(!valor_ventas(QStringLiteral("SELECT nro_fact_z FROM encventa WHERE tipo_doc = 'XF' AND numero = 1")).toString().isEmpty());
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT e.banco, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                             "WHERE r.tipo_doc = 'XF' AND r.numero = 1")),
+                 QStringList{"CJ|262"});
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
+
+        // "Cancelar" in the direct payment: saved, not printed, not posted
+        VentaFiscal w = venta_nueva(d);
+        QVERIFY(escribir_venta_fiscal(w, r).guardado);
+        guion().responder_modal(
+            [](QDialog& dl) {
+                auto& f = static_cast<FrmPagoDirecto&>(dl);
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma cancelar"));
+                f.cmdCancelar->click();
+                return f.result();
+            },
+            QStringLiteral("FrmPagoDirecto"));
+        despues_de_guardar_venta_fiscal(w, r, 262, 262);
+        guion().verificar();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT nro_fact_z FROM encventa WHERE tipo_doc = 'XF' AND numero = 2")).toString().trimmed(),
+                 QString());
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
+        QCOMPARE(traspaso().fiscal_accion_texto, QString());
+    }
+
+    // The form offscreen: opened by name on a stored sale it shows it; F8 starts a new one with an
+    // empty grid and the last type of the family; a code typed in the grid fills the line.
+    void formulario_offscreen()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        QVERIFY(formulario_registrado(QStringLiteral("FrmVtasD")));
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), v.item_tipo);
+
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("41"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("262,00"));
+        QVERIFY(!f.cmbtipodoc->isEnabled());
+        QCOMPARE(f.GridVentas->model()->index(0, kVfCodigo).data().toString(), QStringLiteral("A1"));
+
+        QTest::keyClick(&f, Qt::Key_F8);
+        QVERIFY(!f.documento_cargado());
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(codigo_item_tipo_documento(f.cmbtipodoc->currentText()), QStringLiteral("XF"));
+        QCOMPARE(f.GridVentas->model()->index(0, kVfCodigo).data().toString(), QString());
+        QCOMPARE(a_numero(f.txtTotal->text()), 0.0);
+
+        // the cashier picks the warehouse; a code typed in the first cell: the article fills the line and the totals follow
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
+        f.GridVentas->model()->setData(f.GridVentas->model()->index(0, kVfCodigo), QStringLiteral("A1"));
+        f.entrar_codigo(0);
+        QCOMPARE(f.modelo()->renglones()[0].descripcion, QStringLiteral("Artículo A1"));
+        QCOMPARE(f.modelo()->renglones()[0].cantidad, 1.0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        // without negative stock the quantity is capped at the stock (10 in the warehouse)
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET negativo = 0"));
+        f.modelo()->renglon(0).cantidad = 15;
+        f.salir_cantidad(0);
+        QCOMPARE(f.modelo()->renglones()[0].cantidad, 10.0);
+
+        // the client typed in the header fills name, address and credit days
+        f.txtcodcli->setText(QStringLiteral("301234567"));
+        f.cargar_cliente_documento();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+        QCOMPARE(f.txtDias->text(), QStringLiteral("30"));
+
+        // "Rif:": the client chosen in the search replaces the shown one after the question; the
+        // client row is read by code alone, so the first client of that code (type J) comes in
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* dl = new QDialog;
+            dl->setObjectName(QStringLiteral("FrmBusAsi"));
+            return dl;
+        });
+        guion()
+            .responder_modal(
+                [](QDialog&) {
+                    traspaso().busqueda_codigo = QStringLiteral("301234567");
+                    traspaso().busqueda_valor2 = QStringLiteral("V");
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar el cliente ACME C.A. ?"));
+        QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Label1_4, &clic);
+        guion().verificar();
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+
+        // F12 back to idle
+        QTest::keyClick(&f, Qt::Key_F12);
+        QVERIFY(!f.Frame1->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QString());
+    }
+
+    // Decree 3.085: under "Transferencia" letter A loses 3 points up to a base of 2,000,000 and 5
+    // above; "Efectivo ó Cheques" keeps each letter's rate; the save asks for a modality when shown.
+    void decreto_3085()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        struct Caso {
+            int modalidad;
+            double precio;
+            double tasa_a;
+            double general;
+        };
+        for (const Caso& c : {Caso{1, 2000000, 13, 13}, Caso{1, 2000000.01, 11, 11}, Caso{2, 2000000.01, 16, 16}}) {
+            VentaFiscal v = venta_nueva(d);
+            v.renglones.resize(2);
+            v.renglones[0].cantidad = 1;
+            v.renglones[0].precio = c.precio;
+            v.renglones[0].porc_iva = 16;
+            v.modalidad_visible = true;
+            v.modalidad = c.modalidad;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"));
+            RevisionVentaFiscal r;
+            QVERIFY(revisar_venta_fiscal(v, r));
+            guion().verificar();
+            QCOMPARE(v.renglones[0].porc_iva, c.tasa_a);
+            QCOMPARE(v.renglones[1].porc_iva, 0.0);
+            QCOMPARE(r.porcentaje_iva_general, c.general);
+        }
+    }
+
+    // The withholding frame: a concept gives its percentage and amount; "Actualiza" rewrites the
+    // stored withholding of the shown document only; a line deleted in the form goes at the save;
+    // closing without the delete right asks for the supervisor's key.
+    void retenciones_y_lineas_en_el_formulario()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc) VALUES (7, 'Honorarios', 3)"));
+        c.ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc) VALUES (4, 'Contribuyente especial', 75)"));
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(7));
+        emit f.cmbISLR->activated(f.cmbISLR->currentIndex());
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral("3"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("6"));  // 3 % of the base of 200
+        f.cmbIVA->setCurrentIndex(f.cmbIVA->findData(4));
+        emit f.cmbIVA->activated(f.cmbIVA->currentIndex());
+        QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("24,00"));  // 75 % of the IVA of 32
+        f.txtNroComp->setText(QStringLiteral("00012"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de ISLR?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+        QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.lblActISLR, &clic);
+        guion().verificar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
+                 QStringList{"7|3|6|00012"});
+
+        // the service line deleted in the grid: still stored until the save, gone after it
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        f.eliminar_renglon(1);
+        guion().verificar();
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("232,00"));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE codart = 'S1'")), 1);
+        // then the payment (the payment form of installations without a printer) and the print
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"))
+            .esperar_mensaje(QStringLiteral("Pagos"))
+            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmImpFiscal"));
+        f.guardar_documento_fiscal();
+        guion().verificar();
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE codart = 'S1'")), 0);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'XF'")).toDouble(), 232.0);
+        QVERIFY(!f.documento_cargado());  // back to idle after the save
+
+        // closing: the cashier flag asks for the key; a wrong key keeps the form open
+        empresa().empresa_cajero = -1;
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        QVERIFY(!f.salir_formulario());
+        guion().responder_clave(QStringLiteral("1234"));
+        QVERIFY(f.salir_formulario());
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Permitió salir del sistema SUPERVISOR%'")), 1);
+    }
+
+    // A document of over 50 lines loads whole.
+    void documento_largo_carga_entero()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        VentaFiscal v = venta_nueva(d);
+        v.renglones.clear();
+        for (int i = 0; i < 60; ++i)
+            v.renglones.push_back(renglon(QStringLiteral("S1"), QStringLiteral("Servicio"), 1, 1 + i, QStringLiteral("E"), 0));
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        VentaFiscal w;
+        QVERIFY(leer_venta_fiscal(QStringLiteral("XF"), QStringLiteral("1"), w));
+        QCOMPARE(w.renglones.size(), size_t(60));
+        QCOMPARE(w.renglones.back().precio, 60.0);
+    }
+};
+MORVEL_TEST_DB(PruebaVentaFiscal)
+
+#include "prueba_venta_fiscal.moc"
