@@ -521,8 +521,9 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT obr_id, obr_des FROM obras ORDER BY obr_des"));
         for (; !rs.eof(); rs.siguiente()) cmbObras->addItem(item_combo_relleno(a_texto(rs.campo(1)), a_texto(rs.campo(0))));
-        rs.abrir(QStringLiteral("SELECT codigo FROM cuentas_bancarias ORDER BY codigo"));
-        for (; !rs.eof(); rs.siguiente()) cmbBanco->addItem(a_texto(rs.campo(0)));
+        Recordset bancos;
+        bancos.abrir(QStringLiteral("SELECT codigo FROM cuentas_bancarias ORDER BY codigo"));
+        for (; !bancos.eof(); bancos.siguiente()) cmbBanco->addItem(a_texto(bancos.campo(0)));
         if (!leer_datos_renglon(conexion(), traspaso().asiento_renglon_registro, d)) return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

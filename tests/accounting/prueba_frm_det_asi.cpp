@@ -276,6 +276,109 @@ private slots:
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_cc_asi = '2101'")), 1);
     }
+
+    void indice_y_ajuste_por_inflacion() {
+        vaciar({QStringLiteral("ipc")});
+        FrmTasaInt f;
+        QCOMPARE(f.cmbperiodo->count(), 0);
+        guion().esperar_mensaje(QStringLiteral("Seleccione un periodo para continuar"));
+        f.guardar();
+        guion().responder_entrada(QStringLiteral("2024"), QStringLiteral("Especifique el Año"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma crear el Período 2024 ?"));
+        f.crear_periodo();
+        QCOMPARE(f.cmbperiodo->count(), 1);
+        // The same year again is refused by the key; a text that is no year by the conversion.
+        guion().responder_entrada(QStringLiteral("2024")).responder_pregunta(Respuesta::Si).esperar_mensaje();
+        f.crear_periodo();
+        guion().responder_entrada(QStringLiteral("dos mil")).esperar_mensaje();
+        f.crear_periodo();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ipc")), 12);
+        f.cmbperiodo->setCurrentIndex(0);
+        f.ver_interes();
+        QCOMPARE(f.fpTasa->item(0, 1)->text(), QStringLiteral("0,00"));
+        f.fpTasa->item(11, 1)->setText(QStringLiteral("1.234,5"));
+        f.fpTasa->item(2, 1)->setText(QStringLiteral("x"));  // a value that is no number saves nothing
+        guion().esperar_mensaje(QStringLiteral("no es un número"));
+        f.guardar();
+        QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 0.0);
+        f.fpTasa->item(2, 1)->setText(QStringLiteral("50"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.guardar();
+        QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 1234.5);
+
+        sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = 0, depreciable = 0"));
+        sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = ? WHERE codigo IN ('1101', '2101')"), {int(sesion().dialecto_verdadero)});
+        FrmAjuxInf a;
+        a.cmbAno->setCurrentText(QStringLiteral("2024"));
+        a.VerReporte();
+        QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo fijo No Depreciable"));
+        QCOMPARE(a.hoja().filas(), 10);
+        QCOMPARE(a.hoja().numero(3, 8), 1234.5);  // the closing index of the year
+        a.chkDep->setChecked(true);
+        a.VerReporte();
+        QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo Fijo Depreciable"));
+        QCOMPARE(a.hoja().filas(), 8);  // no account: only the totals row
+    }
+
+    void grupos_y_conceptos_del_formulario() {
+        vaciar({QStringLiteral("flujo_efectivo"), QStringLiteral("clasificacion")});
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL, dpto = 0"));
+        menu_codigo_actual() = QStringLiteral("01.002");
+        FrmFE f;
+        guion().responder_entrada(QStringLiteral("Operación"), QStringLiteral("Introduzca el nombre del grupo a Crear"));
+        f.nuevo_grupo();
+        QCOMPARE(f.cmbFe->count(), 1);
+        f.cmbFe->setCurrentIndex(0);
+        f.elegir_grupo();
+        QVERIFY(f.ListaCd->topLevelItemCount() > 0);
+        QCOMPARE(f.ListaCA->topLevelItemCount(), 0);
+        f.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        f.asignar();
+        QCOMPARE(f.ListaCA->topLevelItemCount(), 1);
+        f.cmbMov->setCurrentIndex(2);
+        f.cmbTrans->setCurrentIndex(1);
+        f.guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT fe_monto_inverso * 10 + fe_transf FROM flujo_efectivo")), 21);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el Grupo Operación?"));
+        f.eliminar_grupo();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM flujo_efectivo")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE id_fe IS NOT NULL")), 0);
+
+        sql(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Alquiler', 8)"));
+        FrmAsmde m;
+        QCOMPARE(m.cmbDpto->count(), 2);
+        m.cmbDpto->setCurrentIndex(1);
+        m.cargar_cuentas_concepto();
+        // Ticking the title account 1 carries the tick to the accounts filed under it.
+        QCOMPARE(m.ListaCd->topLevelItem(0)->text(1), QStringLiteral("1"));
+        m.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(m.ListaCd->topLevelItem(1)->checkState(0), Qt::Checked);  // 11
+        QCOMPARE(m.ListaCd->topLevelItem(3)->checkState(0), Qt::Checked);  // 110101
+        QCOMPARE(m.ListaCd->topLevelItem(4)->text(1), QStringLiteral("2101"));
+        QCOMPARE(m.ListaCd->topLevelItem(4)->checkState(0), Qt::Unchecked);
+        m.asignar();
+        QCOMPARE(m.ListaCA->topLevelItemCount(), 4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE dpto <> 0")), 4);
+    }
+
+    void datos_avanzados_del_renglon() {
+        const int id = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        traspaso().asiento_renglon_registro = contar(QStringLiteral("SELECT MIN(das_registro) FROM ren_asiento WHERE das_id = ?"), {id});
+        FrmAsiAvan f;
+        QCOMPARE(f.cmbObras->currentText(), QStringLiteral("(Seleccione)"));
+        f.txtDocumento->setText(QStringLiteral("  DOC-9 "));
+        f.txtidtrab->setText(QStringLiteral("abc"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Actualizar la información Suministrada?"));
+        f.aceptar();
+        QCOMPARE(texto(QStringLiteral("SELECT das_documento FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}),
+                 QString());
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Actualizar"));
+        f.aceptar();
+        QCOMPARE(texto(QStringLiteral("SELECT das_documento FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}),
+                 QStringLiteral("DOC-9"));
+        QVERIFY(valor(QStringLiteral("SELECT das_id_trab FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}).isNull());
+        QCOMPARE(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}), 10.0);
+    }
 };
 
 MORVEL_TEST_DB(PruebaFrmDetAsi)
