@@ -483,17 +483,43 @@ double saldo_mes_ejecutado(Conexion& c, int anio, int mes, int centro, int modo)
 }
 
 MontosPartida calcular_montos_partida(Conexion& c, int anio, int mes, int centro, int modo) {
+    // One query gives the executed amount of every month up to the last one reported; the
+    // amounts from 1 January are their running sums (the same figures as monto_mes_ejecutado
+    // and saldo_mes_ejecutado, month by month).
+    const int hasta = mes == 0 ? 12 : mes;
+    const QDate desde(anio, 1, 1), fin = fin_mes(anio, hasta);
+    std::array<double, 12> por_mes{};
+    Recordset rs;
+    if (modo == Contable)
+        rs.abrir(c,
+                 QStringLiteral("SELECT MONTH(a.as_fecha), SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a "
+                                "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? AND r.das_id_cc = ? "
+                                "AND r.das_cc_asi IN (SELECT id_cta_contable FROM ctroc_ctac WHERE id_cc = ?) "
+                                "GROUP BY MONTH(a.as_fecha)"),
+                 {desde, fin.addDays(1), centro, centro});
+    else
+        rs.abrir(c,
+                 QStringLiteral("SELECT MONTH(e.fecha_declaracion), SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) FROM "
+                                "rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND "
+                                "e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND "
+                                "r.id_cc = ? GROUP BY MONTH(e.fecha_declaracion)"),
+                 {desde, fin.addDays(1), centro});
+    for (; !rs.eof(); rs.siguiente()) {
+        const int m = a_entero(rs.campo(0));
+        if (m >= 1 && m <= 12) por_mes[size_t(m - 1)] = a_doble(rs.campo(1));
+    }
+    std::array<double, 12> acumulado{};
+    double suma = 0;
+    for (int k = 0; k < 12; ++k) acumulado[size_t(k)] = suma += por_mes[size_t(k)];
     MontosPartida m;
     if (mes == 0) {
         m.monto_partida = monto_mes_partida(c, anio, 1, centro);
-        for (int k = 1; k <= 12; ++k) {
-            m.montos_ejecutados[size_t(k - 1)] = monto_mes_ejecutado(c, anio, k, centro, modo);
-            m.saldos_ejecutados[size_t(k - 1)] = saldo_mes_ejecutado(c, anio, k, centro, modo);
-        }
+        m.montos_ejecutados = por_mes;
+        m.saldos_ejecutados = acumulado;
     } else {
         m.monto_partida = monto_mes_partida(c, anio, mes, centro);
-        m.montos_ejecutados[0] = monto_mes_ejecutado(c, anio, mes, centro, modo);
-        m.saldos_ejecutados[0] = saldo_mes_ejecutado(c, anio, mes, centro, modo);
+        m.montos_ejecutados[0] = por_mes[size_t(mes - 1)];
+        m.saldos_ejecutados[0] = acumulado[size_t(mes - 1)];
     }
     return m;
 }

@@ -12,7 +12,10 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <QMap>
 #include <QSet>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -155,15 +158,19 @@ ResultadoEliminacion eliminar_asientos_marcados(Conexion& c, const std::vector<F
                                                 const QString& caption) {
     return unidad_de_trabajo(c, [&] {
         ResultadoEliminacion r;
+        // Read once: a closing entry is never later than the last closing, so no deletion of
+        // this run can move it.
+        const QDate cierre = ultimo_cierre(c);
+        // The entries that go, by module, so that each release statement runs once for many
+        // entries (a documents table is read once per batch, not once per entry).
+        QMap<QString, QList<const FilaAsiento*>> por_modulo;
+        QList<const FilaAsiento*> borrar;
         for (const FilaAsiento& a : marcados) {
             if (a.numero.trimmed().isEmpty()) continue;
-            // Read afresh for each entry: a deleted closing entry moves the last closing back.
             QString accion;
-            if (a.fecha > ultimo_cierre(c)) {
-                liberar_documentos_asiento(c, a.modulo, a.numero);
-                c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ?"), {a.id});
-                c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id = ?"), {a.id});
-                eliminar_multimonedas_documento(c, QStringLiteral("Contabilidad"), QString(), QString(), QString(), 0, a.id);
+            if (a.fecha > cierre) {
+                por_modulo[a.modulo.trimmed()] << &a;
+                borrar << &a;
                 accion = QStringLiteral("Eliminó");
                 ++r.eliminados;
             } else {
@@ -173,6 +180,30 @@ ResultadoEliminacion eliminar_asientos_marcados(Conexion& c, const std::vector<F
             registrar_auditoria(c, sesion().usuario_nombre,
                                 accion + u' ' + caption + QStringLiteral(" nro comprobante ") + a.numero,
                                 QStringLiteral("Contabilidad"));
+        }
+        constexpr int kLote = 400;
+        const auto marcas = [](int n) { return QStringList(n, QStringLiteral("?")).join(u','); };
+        for (auto it = por_modulo.cbegin(); it != por_modulo.cend(); ++it) {
+            const QList<const FilaAsiento*>& lista = it.value();
+            if (it.key() == QLatin1String("Bancos Egresos"))
+                for (const FilaAsiento* a : lista) eliminar_asientos_igtf_pago(c, a->numero);
+            for (int i = 0; i < lista.size(); i += kLote) {
+                const int n = std::min<int>(kLote, int(lista.size()) - i);
+                QVariantList numeros;
+                for (int k = 0; k < n; ++k) numeros << lista[i + k]->numero;
+                for (const SelloAsiento& s : sellos_asiento(it.key()))
+                    c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IN (%3)").arg(s.tabla, s.columna, marcas(n)),
+                               QVariantList{s.liberacion.isNull() ? QVariant(QMetaType(QMetaType::QString)) : s.liberacion} + numeros);
+            }
+        }
+        for (int i = 0; i < borrar.size(); i += kLote) {
+            const int n = std::min<int>(kLote, int(borrar.size()) - i);
+            QVariantList ids;
+            for (int k = 0; k < n; ++k) ids << borrar[i + k]->id;
+            c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id IN (%1)").arg(marcas(n)), ids);
+            c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id IN (%1)").arg(marcas(n)), ids);
+            for (const QVariant& id : ids)
+                eliminar_multimonedas_documento(c, QStringLiteral("Contabilidad"), QString(), QString(), QString(), 0, id.toInt());
         }
         return r;
     });
