@@ -11,6 +11,7 @@
 #include "core/valores.h"
 
 #include <QColor>
+#include <QHash>
 
 namespace morvel {
 
@@ -482,32 +483,48 @@ double saldo_mes_ejecutado(Conexion& c, int anio, int mes, int centro, int modo)
     return ejecutado(c, QDate(anio, 1, 1), fin_mes(anio, mes), centro, modo);
 }
 
-MontosPartida calcular_montos_partida(Conexion& c, int anio, int mes, int centro, int modo) {
-    // One query gives the executed amount of every month up to the last one reported; the
-    // amounts from 1 January are their running sums (the same figures as monto_mes_ejecutado
-    // and saldo_mes_ejecutado, month by month).
-    const int hasta = mes == 0 ? 12 : mes;
+namespace {
+
+// Executed amount of each month of the year up to `hasta`, per cost centre (every centre when
+// `centro` is 0), in one query.
+QHash<int, std::array<double, 12>> ejecutado_por_mes(Conexion& c, int anio, int hasta, int centro, int modo) {
     const QDate desde(anio, 1, 1), fin = fin_mes(anio, hasta);
-    std::array<double, 12> por_mes{};
-    Recordset rs;
-    if (modo == Contable)
-        rs.abrir(c,
-                 QStringLiteral("SELECT MONTH(a.as_fecha), SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a "
-                                "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? AND r.das_id_cc = ? "
-                                "AND r.das_cc_asi IN (SELECT id_cta_contable FROM ctroc_ctac WHERE id_cc = ?) "
-                                "GROUP BY MONTH(a.as_fecha)"),
-                 {desde, fin.addDays(1), centro, centro});
-    else
-        rs.abrir(c,
-                 QStringLiteral("SELECT MONTH(e.fecha_declaracion), SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) FROM "
-                                "rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND "
-                                "e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND "
-                                "r.id_cc = ? GROUP BY MONTH(e.fecha_declaracion)"),
-                 {desde, fin.addDays(1), centro});
-    for (; !rs.eof(); rs.siguiente()) {
-        const int m = a_entero(rs.campo(0));
-        if (m >= 1 && m <= 12) por_mes[size_t(m - 1)] = a_doble(rs.campo(1));
+    QVariantList v{desde, fin.addDays(1)};
+    QString sql;
+    if (modo == Contable) {
+        // The link of the line's own centre to the line's account (one at most: it is the key).
+        sql = QStringLiteral("SELECT r.das_id_cc, MONTH(a.as_fecha), SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN "
+                             "enc_asiento a ON r.das_id = a.as_id INNER JOIN ctroc_ctac k ON k.id_cc = r.das_id_cc AND "
+                             "k.id_cta_contable = r.das_cc_asi WHERE a.as_fecha >= ? AND a.as_fecha < ?");
+        if (centro != 0) {
+            sql += QStringLiteral(" AND r.das_id_cc = ?");
+            v << centro;
+        }
+        sql += QStringLiteral(" GROUP BY r.das_id_cc, MONTH(a.as_fecha)");
+    } else {
+        sql = QStringLiteral("SELECT r.id_cc, MONTH(e.fecha_declaracion), SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) FROM "
+                             "rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND "
+                             "e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
+        if (centro != 0) {
+            sql += QStringLiteral(" AND r.id_cc = ?");
+            v << centro;
+        }
+        sql += QStringLiteral(" GROUP BY r.id_cc, MONTH(e.fecha_declaracion)");
     }
+    QHash<int, std::array<double, 12>> r;
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        if (rs.campo(0).isNull()) continue;
+        const int m = a_entero(rs.campo(1));
+        if (m >= 1 && m <= 12) r[a_entero(rs.campo(0))][size_t(m - 1)] += a_doble(rs.campo(2));
+    }
+    return r;
+}
+
+MontosPartida montos_de(Conexion& c, int anio, int mes, int centro, const std::array<double, 12>& por_mes) {
+    // The amounts from 1 January are the running sums of the months (the figures of
+    // monto_mes_ejecutado and saldo_mes_ejecutado, month by month).
     std::array<double, 12> acumulado{};
     double suma = 0;
     for (int k = 0; k < 12; ++k) acumulado[size_t(k)] = suma += por_mes[size_t(k)];
@@ -522,6 +539,13 @@ MontosPartida calcular_montos_partida(Conexion& c, int anio, int mes, int centro
         m.saldos_ejecutados[0] = acumulado[size_t(mes - 1)];
     }
     return m;
+}
+
+}  // namespace
+
+MontosPartida calcular_montos_partida(Conexion& c, int anio, int mes, int centro, int modo) {
+    const auto e = ejecutado_por_mes(c, anio, mes == 0 ? 12 : mes, centro, modo);
+    return montos_de(c, anio, mes, centro, e.value(centro));
 }
 
 void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuesto& o) {
@@ -541,6 +565,8 @@ void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuesto
         v << o.partida;
     }
     const std::vector<ItemCodigo> tipos = leer_items(c, sql, v);
+    // The executed amounts of every centre at once.
+    const auto ejecutados = ejecutado_por_mes(c, o.anio, o.mes == 0 ? 12 : o.mes, o.partida, o.modo);
     for (const ItemCodigo& t : tipos) {
         QString lista;
         agregar_encabezado_tipo(h, o.mes);
@@ -552,7 +578,7 @@ void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuesto
             vc << o.partida;
         }
         for (const ItemCodigo& cc : leer_items(c, sc, vc)) {
-            const MontosPartida m = calcular_montos_partida(c, o.anio, o.mes, cc.id, o.modo);
+            const MontosPartida m = montos_de(c, o.anio, o.mes, cc.id, ejecutados.value(cc.id));
             lista += QString::number(cc.id) + u',';
             agregar_fila_partida(h, o.mes, QString::number(cc.id), cc.descripcion, m);
         }
