@@ -249,6 +249,9 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_gac", "mn_08", "Gastos Adicionales en Compras", "06.015", "FrmGA", A::ModalContado, X::Ninguna, D, ""},
     {"mn_emp", "mn_08", "Empleados", "06.010", "frmTrab", A::ModalContado, X::Ninguna, D, ""},
     {"mn_fze", "mn_08", "Formato Zebra", "06.018", "FrmFormatoZebra", A::Modal, X::Ninguna, N, ""},
+    // Price index and the inflation-adjustment report.
+    {"mn_ipc", "mn_08", "I.P.C.", "06.007", "FrmTasaInt", A::Modal, X::Ninguna, 0, ""},
+    {"mn_ajinf", "mn_rc", "Ajuste por Inflación", "", "FrmAjuxInf", A::Hijo, X::Ninguna, 0, ""},
 
     // ---- Transporte --------------------------------------------------------
     {"mn_09", "", "Transporte", "07", "", A::Submenu, X::Ninguna, 0, ""},

@@ -203,6 +203,13 @@ struct Traspaso {
     double saldo_seleccionado = 0;
     int pago_modo = 0;
     std::vector<std::array<QString, 3>> plantilla_variables;
+    // Cost centres and budgets: the chosen cost-centre type, the centre being edited (also the
+    // budget line handed to the budget form, whose table is campo_presupuesto), and the days of
+    // the fiscal year chosen for a closing (01/01/1900 both when none was chosen).
+    int tipo_centro_costo_actual = 0;
+    int centro_costo_actual = 0;
+    QDate fecha_desde_reporte;
+    QDate fecha_hasta_reporte;
 };
 
 Traspaso& traspaso();

@@ -1,0 +1,156 @@
+// Journal browser and budget report: the list of a month of many entries (all, unbalanced,
+// free sales entries), the deletion of marked entries with the release of their sales
+// documents, and the budget-versus-actual report of a year in both calculation modes.
+//   bench_navegador_asientos [entries [deleted [cost centres]]]   (default 20000 1000 40)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "accounting/centros_costo.h"
+#include "accounting/diario.h"
+#include "accounting/navegador_asientos.h"
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+
+using namespace morvel;
+
+namespace {
+
+struct Medida {
+    int asientos = 20000;
+    int eliminados = 1000;
+    int centros = 40;
+};
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+void insertar_lote(Conexion& c, const QString& cabeza, const QString& fila, int n, const QVariantList& v) {
+    if (n) c.ejecutar(cabeza + QStringList(n, fila).join(u','), v);
+}
+
+void preparar(Conexion& c, const Medida& m) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    for (const char* k : {"1101", "4101", "5201"})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
+                                  "aju_inf, depreciable) VALUES (?, 'Cuenta', -1, 0, -1, 0, 0, 0, 0)"),
+                   {QString::fromLatin1(k)});
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (1, 'Planta'), (2, 'Oficina')"));
+    for (int cc = 1; cc <= m.centros; ++cc) {
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (?, ?, ?)"),
+                   {cc, QStringLiteral("Centro %1").arg(cc), cc % 2 + 1});
+        c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima, gasto_op) "
+                                  "VALUES (?, '5201', 0, 0, 1, 0)"),
+                   {cc});
+    }
+    // A month of entries (March 2024), every third one a sales entry with its document.
+    QVariantList enc, ren, ven;
+    int ne = 0, nr = 0, nv = 0;
+    auto vaciar = [&] {
+        insertar_lote(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
+                                         "as_cierre) VALUES "),
+                      QStringLiteral("(?, ?, 'Asiento', ?, ?, ?, 0)"), ne, enc);
+        insertar_lote(c, QStringLiteral("INSERT INTO ren_asiento (das_id, das_cc_asi, das_debe, das_haber, das_fecha, das_id_cc) VALUES "),
+                      QStringLiteral("(?, ?, ?, ?, ?, ?)"), nr, ren);
+        insertar_lote(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, fecha_emision, nro_asi) VALUES "),
+                      QStringLiteral("('FV', ?, ?, ?)"), nv, ven);
+        enc.clear();
+        ren.clear();
+        ven.clear();
+        ne = nr = nv = 0;
+    };
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    for (int a = 1; a <= m.asientos; ++a) {
+        const QDate f(2024, 3, 1 + a % 31);
+        const QString numero = formatear_numero_asiento(f, a);
+        const bool venta = a % 3 == 0;
+        enc << a << numero << f << (venta ? QStringLiteral("Ventas") : QStringLiteral("Contabilidad")) << a;
+        ++ne;
+        const double monto = 10 + a % 90;
+        const int cc = 1 + a % m.centros;
+        ren << a << QStringLiteral("5201") << monto << 0.0 << f << cc;
+        ren << a << QStringLiteral("1101") << 0.0 << (a % 50 == 0 ? monto - 1 : monto) << f << cc;
+        nr += 2;
+        if (venta && a % 2 == 0) {
+            ven << QString::number(a) << f << numero;
+            ++nv;
+        }
+        if (ne >= 100) vaciar();
+    }
+    vaciar();
+    // Budgets of every centre for 2024.
+    for (int cc = 1; cc <= m.centros; ++cc)
+        for (int mes = 1; mes <= 12; ++mes)
+            c.ejecutar(QStringLiteral("INSERT INTO trab_ppto_mes (tpm_fec, tpm_par, tpm_mon, tpm_tot) VALUES (?, ?, ?, 12000)"),
+                       {QDate(2024, mes, 1).addMonths(1).addDays(-1), cc, 1000.0});
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* be, const Medida& m) {
+    banco::imprimir(be, "empresa y diario de prueba", banco::medir_ms([&] { preparar(c, m); }));
+    FiltroAsientos f;
+    f.mes = 3;
+    f.anio = 2024;
+    std::vector<FilaAsiento> filas;
+    banco::imprimir(be, qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)),
+                    banco::medir_ms([&] { filas = listar_asientos(c, f); }));
+    f.descuadrados = true;
+    banco::imprimir(be, "listar los descuadrados del mes", banco::medir_ms([&] { listar_asientos(c, f); }));
+    f.descuadrados = false;
+    f.modulo = QStringLiteral("Ventas");
+    f.libres = true;
+    banco::imprimir(be, "listar los comprobantes libres de ventas", banco::medir_ms([&] { listar_asientos(c, f); }));
+    std::vector<FilaAsiento> marcados;
+    for (const FilaAsiento& a : filas) {
+        if (int(marcados.size()) >= m.eliminados) break;
+        if (a.modulo == QLatin1String("Ventas")) marcados.push_back(a);
+    }
+    banco::imprimir(be, qPrintable(QStringLiteral("eliminar %1 asientos de ventas liberando documentos").arg(marcados.size())),
+                    banco::medir_ms([&] { eliminar_asientos_marcados(c, marcados, QStringLiteral("Asientos")); }));
+    for (int modo : {int(Administrativo), int(Contable)}) {
+        Hoja h;
+        OpcionesPresupuesto o;
+        o.anio = 2024;
+        o.modo = modo;
+        banco::imprimir(be, modo == Contable ? "reporte de presupuesto del año (contable)" : "reporte de presupuesto del año (administrativo)",
+                        banco::medir_ms([&] { generar_reporte_presupuesto(c, h, o); }));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
+    Medida m;
+    if (argc > 1) m.asientos = std::max(10, std::atoi(argv[1]));
+    if (argc > 2) m.eliminados = std::max(1, std::atoi(argv[2]));
+    if (argc > 3) m.centros = std::max(1, std::atoi(argv[3]));
+    QTemporaryDir dir;
+    {
+        Conexion& c = sesion().conexion;
+        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+        medir(c, "sqlite", m);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_navegador"), [&] { medir(sesion().conexion, "mariadb", m); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

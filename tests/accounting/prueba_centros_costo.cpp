@@ -1,0 +1,282 @@
+// Cost-centre types and centres, their account links and imports, monthly budgets and the
+// budget-versus-actual figures and report.
+#include "accounting/centros_costo.h"
+#include "core/archivos_texto.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/support/morvel_test.h"
+
+#include <QTemporaryDir>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaCentrosCosto : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+    QTemporaryDir dir_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+    QString archivo(const QString& nombre, const QStringList& lineas) {
+        const QString ruta = dir_.filePath(nombre);
+        if (!escribir_archivo_texto(ruta, lineas)) qFatal("no se pudo escribir %s", qPrintable(ruta));
+        return ruta;
+    }
+    QStringList codigos(const std::vector<CuentaCentro>& v) {
+        QStringList r;
+        for (const CuentaCentro& k : v) r << k.codigo;
+        r.sort();
+        return r;
+    }
+    // mano_obra, carga_fabril, materia_prima, gasto_op of a link as "MCPG" digits.
+    QString banderas(int centro, const QString& cuenta) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT mano_obra, carga_fabril, materia_prima, gasto_op FROM ctroc_ctac WHERE id_cc = ? AND "
+                                "id_cta_contable = ?"),
+                 {centro, cuenta});
+        if (rs.eof()) return QStringLiteral("-");
+        return QString::number(rs.entero(QStringLiteral("mano_obra"))) + QString::number(rs.entero(QStringLiteral("carga_fabril"))) +
+               QString::number(rs.entero(QStringLiteral("materia_prima"))) + QString::number(rs.entero(QStringLiteral("gasto_op")));
+    }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        guion().reiniciar();
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("trab_ppto_mes"), QStringLiteral("cc_ppto_mes"),
+                QStringLiteral("ctroc_ctac"), QStringLiteral("rencompra"), QStringLiteral("enccompra"), QStringLiteral("centro_costo"),
+                QStringLiteral("tipo_centro_costo")});
+    }
+    void cleanup() { guion().verificar(); }
+
+    void tipos_y_centros() {
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral(" Producción "));
+        QVERIFY(t > 0);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM tipo_centro_costo WHERE tcc_id = ?"), {t}), QStringLiteral(" Producción "));
+        QCOMPARE(guardar_tipo_centro_costo(c, t, QStringLiteral("Fábrica")), t);
+        QCOMPARE(listar_tipos_centro_costo(c).size(), size_t(1));
+        // Code 0 on an empty table gives 1; then the highest + 1; a typed code is kept.
+        QCOMPARE(guardar_centro_costo(c, 0, QStringLiteral("Uno"), t), 1);
+        QCOMPARE(guardar_centro_costo(c, 7, QStringLiteral("Siete"), t), 7);
+        QCOMPARE(guardar_centro_costo(c, 0, QStringLiteral("Ocho"), t), 8);
+        // The code of a centre of this type renames it.
+        QCOMPARE(guardar_centro_costo(c, 7, QStringLiteral("Siete bis"), t), 7);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 3);
+        QString d;
+        QVERIFY(leer_centro_costo(c, 7, d));
+        QCOMPARE(d, QStringLiteral("Siete bis"));
+        // The code of a centre of another type is refused by the key.
+        const int t2 = guardar_tipo_centro_costo(c, 0, QStringLiteral("Otro"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_centro_costo(c, 7, QStringLiteral("Choque"), t2));
+        QCOMPARE(listar_centros_costo(c, t).size(), size_t(3));
+        // A type with centres, or a centre with links, cannot be deleted.
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_tipo_centro_costo(c, t));
+        vincular_cuentas_centro(c, 1, {QStringLiteral("5101")}, ManoObra);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_centro_costo(c, 1));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 1")), 1);
+        eliminar_centro_costo(c, 8);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo WHERE cc_id = 8")), 0);
+    }
+
+    void vinculos_de_cuentas() {
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral("T"));
+        guardar_centro_costo(c, 1, QStringLiteral("A"), t);
+        guardar_centro_costo(c, 2, QStringLiteral("B"), t);
+        // Only posting accounts are offered.
+        QCOMPARE(codigos(cuentas_centro_costo(c, 1, false, 0)),
+                 (QStringList{"1101", "110101", "2101", "3101", "3102", "4101", "5101", "5201", "5202", "5301"}));
+        vincular_cuentas_centro(c, 1, {QStringLiteral("5201"), QStringLiteral("5202")}, GastosOperativos);
+        vincular_cuentas_centro(c, 1, {QStringLiteral("5101")}, ManoObra);
+        QCOMPARE(banderas(1, QStringLiteral("5201")), QStringLiteral("0001"));
+        QCOMPARE(banderas(1, QStringLiteral("5101")), QStringLiteral("1000"));
+        QVERIFY(!codigos(cuentas_centro_costo(c, 1, false, 0)).contains(QStringLiteral("5201")));
+        QCOMPARE(codigos(cuentas_centro_costo(c, 1, true, 0)), (QStringList{"5101", "5201", "5202"}));
+        QCOMPARE(codigos(cuentas_centro_costo(c, 1, true, GastosOperativos)), (QStringList{"5201", "5202"}));
+        QVERIFY(cuentas_centro_costo(c, 1, true, CargaFabril).empty());
+        // One failing link leaves none of the batch.
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, vincular_cuentas_centro(c, 1, {QStringLiteral("5301"), QStringLiteral("5101")}, CargaFabril));
+        QCOMPARE(banderas(1, QStringLiteral("5301")), QStringLiteral("-"));
+        // A change of kind reaches the account's link in every centre.
+        vincular_cuentas_centro(c, 2, {QStringLiteral("5201")}, MateriaPrima);
+        cambiar_tipo_cuentas_centro(c, {QStringLiteral("5201")}, CargaFabril);
+        QCOMPARE(banderas(1, QStringLiteral("5201")), QStringLiteral("0100"));
+        QCOMPARE(banderas(2, QStringLiteral("5201")), QStringLiteral("0100"));
+        desvincular_cuentas_centro(c, 1, {QStringLiteral("5202")});
+        QCOMPARE(codigos(cuentas_centro_costo(c, 1, true, 0)), (QStringList{"5101", "5201"}));
+
+        // Copy from another centre: an account the centre has keeps its kind.
+        QCOMPARE(centros_con_cuentas(c, 1).size(), size_t(1));
+        vincular_cuentas_centro(c, 2, {QStringLiteral("5202")}, MateriaPrima);
+        QCOMPARE(copiar_cuentas_centro(c, 1, vinculos_centro(c, 2)), 1);
+        QCOMPARE(banderas(1, QStringLiteral("5202")), QStringLiteral("0010"));
+        QCOMPARE(banderas(1, QStringLiteral("5201")), QStringLiteral("0100"));
+    }
+
+    void importaciones_de_archivo() {
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral("T"));
+        guardar_centro_costo(c, 3, QStringLiteral("C3"), t);
+        guardar_centro_costo(c, 4, QStringLiteral("C4"), t);
+        vincular_cuentas_centro(c, 4, {QStringLiteral("4101")}, ManoObra);
+        vincular_cuentas_centro(c, 3, {QStringLiteral("4101")}, ManoObra);
+        const QString bueno = archivo(QStringLiteral("ctas.txt"), {QStringLiteral("Código;Descripción;Tipo"), QStringLiteral("5101;MO;0"),
+                                                                   QStringLiteral("5201;MP;1"), QStringLiteral("5202;CF;2"),
+                                                                   QStringLiteral("5301;X; 1")});
+        QCOMPARE(importar_cuentas_centro(c, 3, bueno, true), 4);
+        QCOMPARE(banderas(3, QStringLiteral("5101")), QStringLiteral("1000"));
+        QCOMPARE(banderas(3, QStringLiteral("5201")), QStringLiteral("0010"));
+        QCOMPARE(banderas(3, QStringLiteral("5202")), QStringLiteral("0100"));
+        QCOMPARE(banderas(3, QStringLiteral("5301")), QStringLiteral("0100"));  // " 1" is not "1"
+        QCOMPARE(banderas(3, QStringLiteral("4101")), QStringLiteral("-"));     // replaced
+        QCOMPARE(banderas(4, QStringLiteral("4101")), QStringLiteral("1000"));  // other centres untouched
+        // A short line, or a centre not saved yet, changes nothing.
+        const QString corto = archivo(QStringLiteral("corto.txt"), {QStringLiteral("4101;V;0"), QStringLiteral("5101;MO")});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_cuentas_centro(c, 3, corto, false));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 3")), 4);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_cuentas_centro(c, 0, bueno, true));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 0")), 0);
+
+        // The file of centres replaces every centre; with links present the deletion is refused.
+        const QString centros = archivo(QStringLiteral("cc.txt"), {QStringLiteral("10;Diez;%1").arg(t), QStringLiteral("11;Once;%1").arg(t)});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, centros, false));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 2);
+        vaciar({QStringLiteral("ctroc_ctac")});
+        QCOMPARE(importar_centros_costo(c, centros, false), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 2);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM centro_costo WHERE cc_id = 11")), QStringLiteral("Once"));
+        // A title line read as data, or a blank line, fails and keeps the table.
+        const QString titulo = archivo(QStringLiteral("cc_t.txt"), {QStringLiteral("Código;Descripción;Tipo"), QStringLiteral("12;Doce;%1").arg(t)});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, titulo, false));
+        const QString blanco = archivo(QStringLiteral("cc_b.txt"), {QStringLiteral("12;Doce;%1").arg(t), QString()});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, blanco, false));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo WHERE cc_id IN (10, 11)")), 2);
+    }
+
+    void presupuesto_mensual() {
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral("T"));
+        guardar_centro_costo(c, 5, QStringLiteral("C5"), t);
+        PresupuestoAnual p;
+        for (int m = 0; m < 12; ++m) p.montos[size_t(m)] = 100 + m;
+        p.total = 1200;
+        guardar_presupuesto(c, kPresupuestoCentro, 5, 2024, p);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_ppto_mes WHERE tpm_par = 5")), 12);
+        QCOMPARE(numero(QStringLiteral("SELECT tpm_mon FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 2, 29)}), 101.0);
+        p.montos[1] = 0;
+        p.total = 1000;
+        guardar_presupuesto(c, kPresupuestoCentro, 5, 2024, p);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_ppto_mes WHERE tpm_par = 5")), 12);
+        const PresupuestoAnual l = leer_presupuesto(c, kPresupuestoCentro, 5, 2024);
+        QCOMPARE(l.montos[0], 100.0);
+        QCOMPARE(l.montos[1], 0.0);
+        QCOMPARE(l.total, 1000.0);
+        QCOMPARE(leer_presupuesto(c, kPresupuestoCentro, 5, 2023).total, 0.0);
+        // The type budget goes to its own table; a line that does not exist leaves nothing.
+        guardar_presupuesto(c, kPresupuestoTipo, t, 2024, p);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cc_ppto_mes WHERE tpm_par = ?"), {t}), 12);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_presupuesto(c, kPresupuestoCentro, 0, 2024, p));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_ppto_mes WHERE tpm_par = 0")), 0);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_presupuesto(c, QStringLiteral("empresa"), 5, 2024, p));
+        // Years offered: earlier years found, then the current one.
+        guardar_presupuesto(c, kPresupuestoCentro, 5, 2019, p);
+        const QStringList anios = periodos_presupuesto(c, kPresupuestoCentro);
+        QCOMPARE(anios.last(), QString::number(hoy().year()));
+        QVERIFY(anios.contains(QStringLiteral("2019")));
+    }
+
+    void ejecutado_en_ambos_modos() {
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral("Planta"));
+        guardar_centro_costo(c, 1, QStringLiteral("Corte"), t);
+        guardar_centro_costo(c, 2, QStringLiteral("Pintura"), t);
+        vincular_cuentas_centro(c, 1, {QStringLiteral("5201")}, MateriaPrima);
+        PresupuestoAnual p;
+        p.montos[0] = 0;  // January without amount: the annual total counts
+        p.montos[2] = 100;
+        p.montos[3] = -5;
+        p.total = 1200;
+        guardar_presupuesto(c, kPresupuestoCentro, 1, 2024, p);
+        QCOMPARE(monto_mes_partida(c, 2024, 1, 1), 1200.0);
+        QCOMPARE(monto_mes_partida(c, 2024, 3, 1), 100.0);
+        QCOMPARE(monto_mes_partida(c, 2024, 4, 1), 1200.0);
+        QCOMPARE(monto_mes_partida(c, 2024, 3, 2), 0.0);
+
+        // Journal: only lines on the centre and on its linked accounts count.
+        const auto linea = [&](const QDate& f, const char* cuenta, double debe, double haber, int cc) {
+            const int id = asentar(f, {{QString::fromLatin1(cuenta), debe, haber}, {"1101", haber, debe}});
+            sql(QStringLiteral("UPDATE ren_asiento SET das_id_cc = ? WHERE das_id = ? AND das_cc_asi = ?"), {cc, id, QString::fromLatin1(cuenta)});
+        };
+        linea(QDate(2024, 1, 10), "5201", 50, 0, 1);
+        linea(QDate(2024, 3, 10), "5201", 30, 0, 1);
+        linea(QDate(2024, 3, 11), "5201", 0, 10, 1);   // a credit lowers it
+        linea(QDate(2024, 3, 12), "5202", 99, 0, 1);   // account not linked
+        linea(QDate(2024, 3, 13), "5201", 77, 0, 2);   // another centre
+        QCOMPARE(monto_mes_ejecutado(c, 2024, 3, 1, Contable), 20.0);
+        QCOMPARE(saldo_mes_ejecutado(c, 2024, 3, 1, Contable), 70.0);
+        QCOMPARE(monto_mes_ejecutado(c, 2024, 2, 1, Contable), 0.0);
+
+        // Purchases: by declaration date, quantity × price with the line's VAT.
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion) VALUES "
+                           "('FC', 'A1', 'P1', ?, ?), ('FC', 'A2', 'P1', ?, ?)"),
+            {QDate(2023, 12, 28), QDate(2024, 1, 3), QDate(2024, 3, 2), QDate(2024, 3, 2)});
+        sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, porc_iva, id_cc) VALUES "
+                           "('FC', 'A1', 'P1', 2, 50, 16, 1), ('FC', 'A2', 'P1', 1, 10, 0, 1), ('FC', 'A2', 'P1', 1, 500, 0, 2)"));
+        sql(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        QCOMPARE(monto_mes_ejecutado(c, 2024, 1, 1, Administrativo), 116.0);
+        QCOMPARE(saldo_mes_ejecutado(c, 2024, 3, 1, Administrativo), 126.0);
+
+        const MontosPartida todos = calcular_montos_partida(c, 2024, 0, 1, Contable);
+        QCOMPARE(todos.monto_partida, 1200.0);
+        QCOMPARE(todos.montos_ejecutados[2], 20.0);
+        QCOMPARE(todos.saldos_ejecutados[11], 70.0);
+        const MontosPartida marzo = calcular_montos_partida(c, 2024, 3, 1, Administrativo);
+        QCOMPARE(marzo.monto_partida, 100.0);
+        QCOMPARE(marzo.montos_ejecutados[0], 10.0);
+        QCOMPARE(marzo.saldos_ejecutados[0], 126.0);
+        QCOMPARE(marzo.montos_ejecutados[1], 0.0);
+
+        // The report: one block per type with centres; a month gives 12 columns, all months 34.
+        guardar_tipo_centro_costo(c, 0, QStringLiteral("Vacío"));  // no centres: no block
+        Hoja h;
+        OpcionesPresupuesto o;
+        o.anio = 2024;
+        o.mes = 3;
+        o.modo = Contable;
+        generar_reporte_presupuesto(c, h, o);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Presupuesto año 2024 mes Marzo"));
+        QCOMPARE(h.columnas(), 12);
+        QCOMPARE(h.texto(11, 6), QStringLiteral("Marzo"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("PARTIDA PRESUPUESTARIA"));
+        QCOMPARE(h.texto(4, 8), QStringLiteral("1"));
+        QCOMPARE(h.numero(9, 8), 100.0);
+        QCOMPARE(h.numero(11, 8), 20.0);
+        QCOMPARE(h.numero(12, 8), 30.0);  // 100 budgeted − 70 executed since January
+        QCOMPARE(h.texto(1, 8), QStringLiteral("Planta"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("TOTAL PLANTA"));
+        QCOMPARE(h.formula(11, 10), QStringLiteral("=SUM(K8:K9)"));
+        QCOMPARE(h.numero(11, 10), 20.0);
+        QCOMPARE(h.filas(), 12);  // the total row and two blank rows close the block
+        QVERIFY(h.bloqueada(11, 8));
+
+        o.mes = 0;
+        o.partida = 2;
+        generar_reporte_presupuesto(c, h, o);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Presupuesto año 2024 mes Enero - Diciembre"));
+        QCOMPARE(h.columnas(), 34);
+        QCOMPARE(h.texto(33, 6), QStringLiteral("Diciembre"));
+        QCOMPARE(h.texto(4, 8), QStringLiteral("2"));
+        QCOMPARE(h.texto(4, 9), QString());  // only the chosen centre
+        QCOMPARE(h.formula(34, 9), QStringLiteral("=SUM(AH8:AH8)"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaCentrosCosto)
+#include "prueba_centros_costo.moc"

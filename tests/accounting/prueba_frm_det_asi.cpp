@@ -1,0 +1,385 @@
+// The journal browser form and the accounting tool forms: their wiring to the rules, the
+// questions and messages they show, and the rights they test.
+#include "accounting/frm_centros_costo.h"
+#include "accounting/frm_det_asi.h"
+#include "accounting/frm_ejer_econ.h"
+#include "accounting/frm_herramientas_contables.h"
+#include "accounting/registro_contabilidad.h"
+#include "core/archivos_texto.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaFrmDetAsi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+    QTemporaryDir dir_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+    void derechos(const char* menu, int lectura, int incluir, int modificar, int eliminar) {
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = ?"), {QString::fromLatin1(menu)});
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) VALUES (?, 'V', 'T1', ?, ?, ?, ?)"),
+            {QString::fromLatin1(menu), lectura, incluir, modificar, eliminar});
+        tiene_permiso(QString::fromLatin1(menu));
+    }
+    std::unique_ptr<FrmDetAsi> browser(int mes, const QString& modulo = QStringLiteral("(Todos)")) {
+        auto f = std::make_unique<FrmDetAsi>();
+        f->cmbMes->setCurrentIndex(mes - 1);
+        f->cmbAno->setCurrentText(QStringLiteral("2024"));
+        f->cmbModulo->setCurrentIndex(f->cmbModulo->findText(modulo));
+        return f;
+    }
+    static void marcar(FrmDetAsi& f, const QString& numero) {
+        for (int r = 1; r < f.fpAsientos->rowCount(); ++r)
+            if (f.fpAsientos->item(r, 1)->text() == numero) f.fpAsientos->item(r, 0)->setCheckState(Qt::Checked);
+    }
+    QString numero_de(int id) { return texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {id}); }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        registrar_formularios_contabilidad();
+        fijar_reloj(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        guion().reiniciar();
+    }
+    void cleanupTestCase() {
+        fijar_reloj(std::nullopt);
+        empresa_.reset();
+    }
+    void init() {
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("cta_prod"), QStringLiteral("ejer_economico"),
+                QStringLiteral("trab_ppto_mes"), QStringLiteral("cc_ppto_mes"), QStringLiteral("ctroc_ctac"), QStringLiteral("centro_costo"),
+                QStringLiteral("tipo_centro_costo")});
+        derechos("01.002", 0, -1, -1, -1);
+    }
+    void cleanup() { guion().verificar(); }
+
+    void registrados_por_nombre() {
+        for (const char* n : {"FrmDetAsi", "FrmEjerEcon", "FrmGcc", "FrmRpsto", "FrmTasaInt", "FrmAjuxInf", "FrmDetCta", "FrmAsiAvan", "FrmFE",
+                              "FrmAsmde"})
+            QVERIFY2(formulario_registrado(QString::fromLatin1(n)), n);
+    }
+
+    void listado_y_eliminacion() {
+        asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        const int b = asentar(QDate(2024, 3, 6), {{"1101", 20, 0}, {"4101", 0, 19}});
+        auto f = browser(3);
+        QCOMPARE(f->fpAsientos->rowCount(), 1);  // not listed at load
+        QCOMPARE(f->fpAsientos->item(0, 1)->text(), QStringLiteral("(Nuevo)"));
+        f->VerReporte();
+        QCOMPARE(f->fpAsientos->rowCount(), 3);
+        f->chkDescuadre->setChecked(true);
+        f->VerReporte();
+        QCOMPARE(f->fpAsientos->rowCount(), 2);
+        QCOMPARE(f->fpAsientos->item(1, 1)->text(), numero_de(b));
+        f->cargar_detalle_asiento(1);
+        QCOMPARE(f->fpDetalle->rowCount(), 2);
+        // Free entries need a module.
+        f->chkDescuadre->setChecked(false);
+        f->chkMov->setChecked(true);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un módulo para continuar"));
+        f->VerReporte();
+        QCOMPARE(f->fpAsientos->rowCount(), 2);  // left as it was
+        f->chkMov->setChecked(false);
+        f->VerReporte();
+        // Marking all never marks the "(Nuevo)" row; deleting asks first.
+        f->chkTodos->click();
+        QCOMPARE(f->fpAsientos->item(0, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(f->fpAsientos->item(2, 0)->checkState(), Qt::Checked);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea eliminar los asientos seleccionados?"));
+        f->Eliminar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar los asientos seleccionados?"));
+        f->Eliminar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(f->fpAsientos->rowCount(), 1);  // rebuilt
+
+        // A closed period: the entry stays and the user is told; a user without the delete right
+        // is refused before the question.
+        asentar(QDate(2024, 3, 31), {{"4101", 1, 0}, {"3101", 0, 1}}, QStringLiteral("Contabilidad"), true);
+        f->VerReporte();
+        f->chkTodos->click();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar"))
+            .esperar_mensaje(QStringLiteral("Ya Existe un cierre de ejercicio"));
+        f->Eliminar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        derechos("01.002", 0, -1, -1, 0);
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f->Eliminar();
+    }
+
+    void cierre_mensual_solo_con_asiento() {
+        sql(QStringLiteral("UPDATE empresa SET cc_mo = '', cc_cf = ''"));
+        auto f = browser(2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar el cierre mensual del periodo Febrero/2024?"))
+            .esperar_mensaje(QStringLiteral("No ha configurado las cuentas"));
+        f->cierre_mensual();
+        sql(QStringLiteral("UPDATE empresa SET cc_cf = '5301'"));
+        sql(QStringLiteral("INSERT INTO cta_prod (cta_prin, cta_mov) VALUES ('5301', '52')"));
+        asentar(QDate(2024, 2, 10), {{"5201", 30, 0}, {"1101", 0, 30}});
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar el cierre mensual"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        f->cierre_mensual();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_fecha >= ?"), {QDate(2024, 2, 29)}), 1);
+        derechos("01.002", -1, -1, -1, -1);
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f->cierre_mensual();
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f->cierre_anual();
+    }
+
+    void carga_de_encabezados_pide_clave() {
+        const int a = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        const QString ruta = dir_.filePath(QStringLiteral("enc.txt"));
+        QVERIFY(escribir_archivo_texto(ruta, {QStringLiteral("Z1;05/03/2024;Uno;Contabilidad;0;1")}));
+        auto f = browser(3);
+        // Deleting every entry needs a supervisor key: a wrong one stops the load.
+        guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar encabezado del asiento?"))
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Eliminar todos los asientos?"))
+            .responder_clave(QStringLiteral("no-es-clave"))
+            .esperar_mensaje();
+        f->migrar_encabezados();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_id = ?"), {a}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        // Without deleting: the file's entry is added.
+        guion().esperar_mensaje(QStringLiteral("El archivo a migrar"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar encabezado"))
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Eliminar todos los asientos?"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f->migrar_encabezados();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        // No file chosen.
+        guion().esperar_mensaje(QStringLiteral("El archivo a migrar"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar detalle del asiento?"))
+            .responder_archivo(QString())
+            .esperar_mensaje(QStringLiteral("No seleccionó ningún archivo"));
+        f->migrar_renglones();
+    }
+
+    void ejercicios_del_formulario() {
+        derechos("06.001", 0, -1, 0, 0);
+        FrmEjerEcon f;
+        f.txtDescrip->setText(QStringLiteral("año uno"));
+        f.cmdAdd->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("AÑO UNO"));
+        QVERIFY(f.txtDescrip->text().isEmpty());
+        // Without the modify right an existing year is not changed.
+        f.elegir(0);
+        f.txtDescrip->setText(QStringLiteral("otro"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f.cmdAdd->click();
+        QCOMPARE(texto(QStringLiteral("SELECT ejer_descrip FROM ejer_economico")), QStringLiteral("AÑO UNO"));
+        // A failed save keeps what was typed.
+        derechos("06.001", 0, -1, -1, 0);
+        f.txtId->setText(QStringLiteral("999"));
+        guion().esperar_mensaje(QStringLiteral("no existe"));
+        f.cmdAdd->click();
+        QCOMPARE(f.txtDescrip->text(), QStringLiteral("otro"));
+    }
+
+    void centros_y_presupuesto() {
+        derechos("01.003.001", 0, -1, -1, -1);
+        FrmGcc g;
+        QCOMPARE(g.Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una tipo de centro de costo"));
+        g.Guardar();
+        g.txtDescrip->setText(QStringLiteral("Planta"));
+        g.Guardar();
+        QCOMPARE(g.Lista->topLevelItemCount(), 2);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de centro de costo para continuar"));
+        g.centros();
+        g.elegir(1);
+        const int tipo = traspaso().tipo_centro_costo_actual;
+        QVERIFY(tipo > 0);
+        // A new centre: frame disabled until saved, code given on save.
+        traspaso().centro_costo_actual = 0;
+        FrmCentroCosto c;
+        QVERIFY(!c.Frame2->isEnabled());
+        QVERIFY(!c.cmdPpto->isEnabled());
+        c.txtDescripcion->setText(QStringLiteral("Corte"));
+        c.guardar();
+        QCOMPARE(c.txtCodigo->text(), QStringLiteral("1"));
+        QVERIFY(c.Frame2->isEnabled());
+        QVERIFY(c.cmdPpto->isEnabled());
+        c.recargar_listas();
+        c.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        const QString cuenta = c.ListaCd->topLevelItem(0)->text(1);
+        guion().esperar_mensaje(QStringLiteral("Tiene que selecciona un tipo"));
+        c.agregar();
+        c.cmbTipo->setCurrentIndex(4);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("de clasificación Gastos Operativos?"));
+        c.agregar();
+        QCOMPARE(c.ListaCA->topLevelItemCount(), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT gasto_op FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = ?"), {cuenta}), 1);
+
+        // The monthly budget of the centre.
+        traspaso().campo_presupuesto = QStringLiteral("trab_ppto_mes");
+        Frmptomes p;
+        QCOMPARE(p.cmbperiodo->currentText(), QStringLiteral("2024"));
+        p.fpLista->item(1, 1)->setText(QStringLiteral("1.500,50"));
+        p.txtTotal->setText(QStringLiteral("abc"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar el total del presupuesto"));
+        p.guardar();
+        p.txtTotal->setText(QStringLiteral("18.000,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar los montos del presupuesto?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        p.guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_ppto_mes WHERE tpm_par = 1")), 12);
+        QCOMPARE(numero(QStringLiteral("SELECT tpm_mon FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 2, 29)}), 1500.5);
+        QCOMPARE(numero(QStringLiteral("SELECT tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 2, 29)}), 18000.0);
+
+        // The report form asks for a year first.
+        FrmRpsto r;
+        guion().esperar_mensaje(QStringLiteral("Seleccione el año del presupuesto"));
+        r.VerReporte();
+    }
+
+    void detalle_de_cuenta_sin_marcas() {
+        derechos("01.001", 0, -1, -1, -1);
+        asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        traspaso().tabla_codigos_largo = QStringLiteral("1101");
+        FrmDetCta f;
+        QCOMPARE(f.lblCuenta->text(), QStringLiteral("1101 Caja"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.txtCodDesde->setText(QStringLiteral("2101"));
+        f.txtDescripD->setText(QStringLiteral("Proveedores"));
+        guion().esperar_mensaje(QStringLiteral("No ha seleccionado ningún renglón"));
+        f.reemplazar();
+        f.chkTodos->click();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar la cuenta contable 1101 Caja por 2101 Proveedores?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.reemplazar();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_cc_asi = '2101'")), 1);
+    }
+
+    void indice_y_ajuste_por_inflacion() {
+        vaciar({QStringLiteral("ipc")});
+        FrmTasaInt f;
+        QCOMPARE(f.cmbperiodo->count(), 0);
+        guion().esperar_mensaje(QStringLiteral("Seleccione un periodo para continuar"));
+        f.guardar();
+        guion().responder_entrada(QStringLiteral("2024"), QStringLiteral("Especifique el Año"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma crear el Período 2024 ?"));
+        f.crear_periodo();
+        QCOMPARE(f.cmbperiodo->count(), 1);
+        // The same year again is refused by the key; a text that is no year by the conversion.
+        guion().responder_entrada(QStringLiteral("2024")).responder_pregunta(Respuesta::Si).esperar_mensaje();
+        f.crear_periodo();
+        guion().responder_entrada(QStringLiteral("dos mil")).esperar_mensaje();
+        f.crear_periodo();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ipc")), 12);
+        f.cmbperiodo->setCurrentIndex(0);
+        f.ver_interes();
+        QCOMPARE(f.fpTasa->item(0, 1)->text(), QStringLiteral("0,00"));
+        f.fpTasa->item(11, 1)->setText(QStringLiteral("1.234,5"));
+        f.fpTasa->item(2, 1)->setText(QStringLiteral("x"));  // a value that is no number saves nothing
+        guion().esperar_mensaje(QStringLiteral("no es un número"));
+        f.guardar();
+        QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 0.0);
+        f.fpTasa->item(2, 1)->setText(QStringLiteral("50"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.guardar();
+        QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 1234.5);
+
+        sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = 0, depreciable = 0"));
+        sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = ? WHERE codigo IN ('1101', '2101')"), {int(sesion().dialecto_verdadero)});
+        FrmAjuxInf a;
+        a.cmbAno->setCurrentText(QStringLiteral("2024"));
+        a.VerReporte();
+        QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo fijo No Depreciable"));
+        QCOMPARE(a.hoja().filas(), 10);
+        QCOMPARE(a.hoja().numero(3, 8), 1234.5);  // the closing index of the year
+        a.chkDep->setChecked(true);
+        a.VerReporte();
+        QCOMPARE(a.hoja().texto(1, 4), QStringLiteral("Ajuste por Inflación Activo Fijo Depreciable"));
+        QCOMPARE(a.hoja().filas(), 8);  // no account: only the totals row
+    }
+
+    void grupos_y_conceptos_del_formulario() {
+        vaciar({QStringLiteral("flujo_efectivo"), QStringLiteral("clasificacion")});
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL, dpto = 0"));
+        menu_codigo_actual() = QStringLiteral("01.002");
+        FrmFE f;
+        guion().responder_entrada(QStringLiteral("Operación"), QStringLiteral("Introduzca el nombre del grupo a Crear"));
+        f.nuevo_grupo();
+        QCOMPARE(f.cmbFe->count(), 1);
+        f.cmbFe->setCurrentIndex(0);
+        f.elegir_grupo();
+        QVERIFY(f.ListaCd->topLevelItemCount() > 0);
+        QCOMPARE(f.ListaCA->topLevelItemCount(), 0);
+        f.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        f.asignar();
+        QCOMPARE(f.ListaCA->topLevelItemCount(), 1);
+        f.cmbMov->setCurrentIndex(2);
+        f.cmbTrans->setCurrentIndex(1);
+        f.guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT fe_monto_inverso * 10 + fe_transf FROM flujo_efectivo")), 21);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el Grupo Operación?"));
+        f.eliminar_grupo();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM flujo_efectivo")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE id_fe IS NOT NULL")), 0);
+
+        sql(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Alquiler', 8)"));
+        FrmAsmde m;
+        QCOMPARE(m.cmbDpto->count(), 2);
+        m.cmbDpto->setCurrentIndex(1);
+        m.cargar_cuentas_concepto();
+        // Ticking the title account 1 carries the tick to the accounts filed under it.
+        QCOMPARE(m.ListaCd->topLevelItem(0)->text(1), QStringLiteral("1"));
+        m.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(m.ListaCd->topLevelItem(1)->checkState(0), Qt::Checked);  // 11
+        QCOMPARE(m.ListaCd->topLevelItem(3)->checkState(0), Qt::Checked);  // 110101
+        QCOMPARE(m.ListaCd->topLevelItem(4)->text(1), QStringLiteral("2101"));
+        QCOMPARE(m.ListaCd->topLevelItem(4)->checkState(0), Qt::Unchecked);
+        m.asignar();
+        QCOMPARE(m.ListaCA->topLevelItemCount(), 4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE dpto <> 0")), 4);
+    }
+
+    void datos_avanzados_del_renglon() {
+        const int id = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        traspaso().asiento_renglon_registro = contar(QStringLiteral("SELECT MIN(das_registro) FROM ren_asiento WHERE das_id = ?"), {id});
+        FrmAsiAvan f;
+        QCOMPARE(f.cmbObras->currentText(), QStringLiteral("(Seleccione)"));
+        f.txtDocumento->setText(QStringLiteral("  DOC-9 "));
+        f.txtidtrab->setText(QStringLiteral("abc"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Actualizar la información Suministrada?"));
+        f.aceptar();
+        QCOMPARE(texto(QStringLiteral("SELECT das_documento FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}),
+                 QString());
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Actualizar"));
+        f.aceptar();
+        QCOMPARE(texto(QStringLiteral("SELECT das_documento FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}),
+                 QStringLiteral("DOC-9"));
+        QVERIFY(valor(QStringLiteral("SELECT das_id_trab FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}).isNull());
+        QCOMPARE(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}), 10.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmDetAsi)
+#include "prueba_frm_det_asi.moc"
