@@ -6,6 +6,7 @@
 #include "purchases/documento_compra.h"
 #include "purchases/guardar_compra.h"
 
+#include <QVariant>
 #include <QWidget>
 
 class QAction;
@@ -16,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStatusBar;
 class QTableView;
 class QToolBar;
 
@@ -109,9 +111,25 @@ public:
     QAction* Inventariar;
     QAction* Avanzado;
     QAction* Salir;
-    QAction* Generar_NC;
-    QAction* Generar_ND;
-    QAction* Cerrar_Documento;
+    // Drop-down of "Avanzado", in its order, and of "ISLR".
+    QAction* mn_ne;
+    QAction* mn_doc_ofi;
+    QAction* mn_ncor;
+    QAction* mn_ncd;
+    QAction* mn_nd;
+    QAction* mn_dislr;
+    QAction* mn_acrg;
+    QAction* mn_islr;
+    QAction* mn_fletes;
+    QAction* mn_cerrar;
+    QAction* mn_vm;
+    QAction* mn_im;
+    QAction* mn_reb;
+    QAction* mn_cc;
+    QAction* mn_islr1;
+    QAction* mn_islr2;
+    QLabel* lblNota;
+    QStatusBar* StatusBar1;
 
     ModeloRenglonesCompra& modelo() { return *modelo_; }
     bool documento_cargado() const { return documento_cargado_; }
@@ -133,6 +151,11 @@ public slots:
     void cargar_inventario();
     void mostrar_comprobante_islr();
     void mostrar_comprobante_iva();
+    void mostrar_comprobante_islr2();
+    // The drop-down entry chosen (by its text), after copying the document key.
+    void accion_menu(const QString& texto);
+    // Prepares the bank voucher that reverses the document (FrmIngEgr).
+    void registrar_reverso_banco();
     void imprimir_compra();
     void generar_nota(bool credito);
     void cerrar_documento();
@@ -154,6 +177,12 @@ private:
     void copiar_clave();
     void abrir_con_renglones();
     QString numero_mostrado(double v) const;
+    // The payment dialog for `saldo` with the document's second ISLR and comments handed over.
+    void abrir_pagos(double saldo);
+    // What follows a committed save: voucher printing, stock posting, bank reversal, payment.
+    void despues_de_guardar(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2);
+    int declarar_islr_ = 0;
+    QVariant relacion_gastos_;
     bool documento_cargado_ = false;
     bool base_islr_fija_ = false;
     double tasa_apertura_ = 0;

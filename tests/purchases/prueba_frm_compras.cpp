@@ -4,6 +4,7 @@
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
 #include "core/contexto_menu.h"
+#include "core/traspaso_pagos.h"
 #include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -32,6 +33,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QMenu>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QStatusBar>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -94,7 +98,16 @@ private slots:
         celda(f, 0, ModeloRenglonesCompra::Precio, 250);
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        // after the save: the payment is offered, then the form is left empty for the next document
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.Guardar->trigger();
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(f.txtNrofact->text().isEmpty());
+        QVERIFY(f.Incluir->isEnabled());
+        QVERIFY(!f.Guardar->isEnabled());
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("F-9"));
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001")));
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, codprov, numcontrol, total, status FROM enccompra"),
                  QStringList{"FC|F-9|P001|00-9|870|PENDIENTE"});
         QCOMPARE(filas_compras("SELECT codart, cantidad, precio, porc_iva, id_cod_alm FROM rencompra"),
@@ -104,6 +117,8 @@ private slots:
 
         // payment: the document shown is the one handed over
         traspaso().documento_tipo = QStringLiteral("XX");
+        traspaso_pagos().islr_monto = 5;
+        f.txtComentarios->setText(QStringLiteral("Mercancía de marzo"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea agregarle un pago al documento?"));
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
         f.Cxp->trigger();
@@ -112,21 +127,26 @@ private slots:
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
         QCOMPARE(traspaso().documento_total, 870.0);
         QCOMPARE(traspaso().fecha_reporte, kDiaCompra);
+        QCOMPARE(traspaso_pagos().islr_concepto_nombre, QStringLiteral("Mercancía de marzo"));
+        QCOMPARE(traspaso_pagos().islr_monto, 0.0);  // no second ISLR concept chosen
+        QVERIFY(!traspaso().valida_abono);          // due later than issued
 
         // credit note of the invoice
         traspaso().documento_numero.clear();
         contexto_menu().modo_consulta = -1;
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
-        f.Generar_NC->trigger();
+        f.mn_ncor->trigger();
         QVERIFY(traspaso().nota_credito_devolucion);
+        QVERIFY(traspaso().nota_credito_modo);
         QCOMPARE(contexto_menu().modo_consulta, short(0));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("F-9"));
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
-        f.Generar_ND->trigger();
+        f.mn_nd->trigger();
         QVERIFY(!traspaso().nota_credito_devolucion);
+        QVERIFY(!traspaso().nota_credito_modo);
         // a fiscal document is not converted
         guion().esperar_mensaje(QStringLiteral("Documento no puede ser cerrado"));
-        f.Cerrar_Documento->trigger();
+        f.mn_doc_ofi->trigger();
     }
 
     void nueva_compra_desde_documentos_marcados() {
@@ -145,21 +165,21 @@ private slots:
             traspaso().documento_numero.clear();
             contexto_menu().modo_consulta = -1;
             guion().esperar_mensaje(QStringLiteral("no está disponible"));
-            f.Cerrar_Documento->trigger();
+            f.mn_doc_ofi->trigger();
             QCOMPARE(traspaso().documento_tipo, QStringLiteral("OC"));
             QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
             QCOMPARE(contexto_menu().modo_consulta, short(0));
             // the drop-down names the target: a delivery note or a fiscal purchase series
-            QVERIFY(f.Cerrar_Documento->menu());
-            const QList<QAction*> destinos = f.Cerrar_Documento->menu()->actions();
-            QCOMPARE(destinos.size(), 2);
-            QCOMPARE(destinos.at(1)->text(), QStringLiteral("Nota de Entrega"));
+            QVERIFY(f.Avanzado->menu());
+            const QList<QAction*> destinos = f.Avanzado->menu()->actions();
+            QCOMPARE(destinos.at(0)->text(), QStringLiteral("Nota de Entrega"));
+            QCOMPARE(destinos.at(1)->text(), QStringLiteral("En Oficial"));
             contexto_menu().compra_genera_nota = false;
             guion().esperar_mensaje(QStringLiteral("no está disponible"));
-            destinos.at(1)->trigger();
+            destinos.at(0)->trigger();
             QVERIFY(contexto_menu().compra_genera_nota);
             guion().esperar_mensaje(QStringLiteral("no está disponible"));
-            destinos.at(0)->trigger();
+            destinos.at(1)->trigger();
             QVERIFY(!contexto_menu().compra_genera_nota);
         }
         FiltrosComprasDiarias filtros;
@@ -175,10 +195,90 @@ private slots:
         f.txtnrocontrol->setText(QStringLiteral("00-10"));
         f.txtNroFactA->setText(QStringLiteral("F-10"));
         f.cmbtipodoca->setCurrentText(QStringLiteral("FC"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         QVERIFY(f.guardar_compra(false));
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' ORDER BY numero"),
                  (QStringList{"OC|7|CANCELADO|FC|F-10", "OC|8|CANCELADO|FC|F-10"}));
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-10'"), QStringList{"2"});
+    }
+
+    // After the save of an internal, payable receiving note with stock validation on: the stock
+    // posting, the bank reversal and the payment are offered in that order, then the form is
+    // emptied. The drop-down's header marks of the stored document.
+    void despues_de_guardar_y_menu() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_di = -1, td_pago = -1 WHERE td_tipo = 'NR'"));
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Registrar el documento a inventario?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el reverso en el banco?"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(f.guardar_compra(false));
+        const QString numero = filas_compras("SELECT numero FROM enccompra WHERE tipo_doc = 'NR'").value(0);
+        QVERIFY(!numero.isEmpty());
+        QCOMPARE(traspaso().documento_numero, numero);
+        QCOMPARE(filas_compras("SELECT mi_nro_fc, mi_status FROM enc_mov_inv"), QStringList{numero + QStringLiteral("|PENDIENTE")});
+        const auto& r = contexto_menu().retenciones_documento;
+        QCOMPARE(int(r.size()), 2);
+        QCOMPARE(r[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Reverso de movimiento NR ") + numero);
+        QCOMPARE(r[0].value(QStringLiteral("monto")).toDouble(), 232.0);
+        QVERIFY(r[1].isEmpty());
+        QVERIFY(traspaso().banco_desde_asiento != 0);
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(f.txtcodprov->text().isEmpty());
+
+        // the ISLR declaration mark flips; a key that was never saved is not reported as done
+        QVERIFY(f.cargar_compra(QStringLiteral("NR"), numero, QStringLiteral("P001")));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Marcar Documento para la declaración ISLR?"));
+        guion().esperar_mensaje(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+        f.mn_dislr->trigger();
+        QCOMPARE(filas_compras("SELECT dislr FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{QString::number(sesion().dialecto_verdadero)});
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Liberar Documento"));
+        guion().esperar_mensaje(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+        f.mn_dislr->trigger();
+        QCOMPARE(filas_compras("SELECT dislr FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"0"});
+        // the expense relation: a number is stored, 0 stores Null, a letter writes nothing
+        guion().responder_entrada(QStringLiteral("12"), QStringLiteral("Introduzca el nro de relación"));
+        guion().esperar_mensaje(QStringLiteral("Cambio de relación procesado con Éxito!!"));
+        f.mn_acrg->trigger();
+        QCOMPARE(filas_compras("SELECT id_rel FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"12"});
+        guion().responder_entrada(QStringLiteral("x"), QStringLiteral("Introduzca el nro de relación"));
+        f.mn_acrg->trigger();
+        QCOMPARE(filas_compras("SELECT id_rel FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"12"});
+        guion().responder_entrada(QStringLiteral("0"), QStringLiteral("Introduzca el nro de relación"));
+        guion().esperar_mensaje(QStringLiteral("Cambio de relación procesado con Éxito!!"));
+        f.mn_acrg->trigger();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'NR' AND id_rel IS NULL"), QStringList{"1"});
+        // a payable type is not closed by hand; without a valid supervisor key nothing is closed
+        guion().esperar_mensaje(QStringLiteral("Este Documento no puede ser cerrado"));
+        f.mn_cerrar->trigger();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = 0 WHERE td_tipo = 'NR'"));
+        guion().responder_clave(QString());
+        guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f.mn_cerrar->trigger();
+        QCOMPARE(filas_compras("SELECT status FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"PENDIENTE"});
+        f.txtNrofact->setText(QStringLiteral("NO-GUARDADO"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Documento para la declaración ISLR?"));
+        guion().esperar_mensaje(QStringLiteral("no está registrado"));
+        f.mn_dislr->trigger();
+
+        // the supplier box shows its hint in the status bar while it has the focus
+        QFocusEvent entra(QEvent::FocusIn), sale(QEvent::FocusOut);
+        QApplication::sendEvent(f.txtcodprov, &entra);
+        QCOMPARE(f.StatusBar1->currentMessage(), QStringLiteral("Coloque parte del nombre + enter para buscar proveedor"));
+        QApplication::sendEvent(f.txtcodprov, &sale);
+        QVERIFY(f.StatusBar1->currentMessage().isEmpty());
     }
 
     // The supplier box of both forms: Enter takes the one supplier the text names or opens the
