@@ -17,7 +17,9 @@
 #include <QHash>
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace morvel {
 
@@ -115,37 +117,20 @@ void escribir_encabezado(const EncabezadoMovimiento& e);
 
 // ---- the figures a LoteMovimientos keeps
 
-// A priced entry line, as the cost lookup orders them (movement date, then line id, newest first).
+// A priced entry line (quantity and price above 0, an entry on both line and header), as the
+// cost lookup orders them: movement date, then line id.
 struct EntradaConPrecio {
-    QDateTime fecha;
-    int mid_id = 0;
     int mi_id = 0;
     double precio_prom = 0;
-    bool existe = false;
-    bool despues_de(const EntradaConPrecio& o) const {
-        return !o.existe || fecha > o.fecha || (fecha == o.fecha && mid_id > o.mid_id);
-    }
 };
-
-// The latest priced entry on or before a date, and the latest one of another movement (the
-// lookup leaves the movement being written out).
-struct UltimaEntrada {
-    EntradaConPrecio mejor, otra;
-    void sumar(const EntradaConPrecio& e) {
-        if (e.despues_de(mejor)) {
-            if (mejor.existe && e.mi_id != mejor.mi_id) otra = mejor;
-            mejor = e;
-        } else if (e.mi_id != mejor.mi_id && e.despues_de(otra)) {
-            otra = e;
-        }
-    }
-    const EntradaConPrecio& sin(int mi_id) const { return mejor.mi_id != mi_id ? mejor : otra; }
-};
+using ClaveEntrada = std::pair<QDateTime, int>;  // movement date, mid_id
 
 struct FigurasArticulo {
-    QString codigo;                            // as first written (codes that differ only in case are not mixed)
-    std::map<QDate, double> existencias;       // the whole stock at the date
-    std::map<QDate, UltimaEntrada> entradas;   // the latest priced entries on or before the date
+    QString codigo;                         // as first written (codes that differ only in case are not mixed)
+    std::map<QDate, double> existencias;    // the whole stock at the date
+    bool entradas_leidas = false;
+    bool entradas_validas = true;           // false: a stored date carries a time of day; the lookup is asked
+    std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
 };
 
 struct FigurasLote {
@@ -168,52 +153,48 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     return a.codigo == codigo ? &a : nullptr;
 }
 
-UltimaEntrada leer_ultima_entrada(const QString& codigo, const QDate& fecha) {
-    QVariantList v{codigo};
-    const QString sql = QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                       "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
-                                       "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
-                                       "AND e.mi_tipo_mov + 0 = 1 AND ") +
-                        condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
-                        QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
-    UltimaEntrada u;
+// Every priced entry of the article, read once.
+void leer_entradas(FigurasArticulo& a) {
+    if (a.entradas_leidas) return;
+    a.entradas_leidas = true;
     Recordset rs;
-    rs.abrir(sql, v, true);
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                            "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                            "AND e.mi_tipo_mov + 0 = 1"),
+             {a.codigo});
     for (; !rs.eof(); rs.siguiente()) {
-        EntradaConPrecio e;
-        e.existe = true;
-        e.mid_id = rs.entero(QStringLiteral("mid_id"));
-        e.mi_id = rs.entero(QStringLiteral("mi_id"));
-        e.precio_prom = rs.doble(QStringLiteral("mid_precio_prom"));
-        e.fecha = a_fecha_hora(rs.campo(QStringLiteral("mi_fecha")));
-        if (!u.mejor.existe) {
-            u.mejor = e;
-        } else if (e.mi_id != u.mejor.mi_id) {
-            u.otra = e;
-            break;
-        }
+        const QDateTime fecha = a_fecha_hora(rs.campo(QStringLiteral("mi_fecha")));
+        if (fecha.time().isValid() && fecha.time() != QTime(0, 0)) a.entradas_validas = false;
+        a.entradas[{QDateTime(fecha.date(), QTime(0, 0)), rs.entero(QStringLiteral("mid_id"))}] =
+            EntradaConPrecio{rs.entero(QStringLiteral("mi_id")), rs.doble(QStringLiteral("mid_precio_prom"))};
     }
-    return u;
+}
+
+// The stored average of the latest priced entry on or before the day, leaving movement mi_id
+// out; nullopt when that is not known here (the lookup is then asked).
+std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int mi_id) {
+    leer_entradas(a);
+    if (!a.entradas_validas) return std::nullopt;
+    auto it = a.entradas.lower_bound(ClaveEntrada{QDateTime(dia.addDays(1), QTime(0, 0)), std::numeric_limits<int>::min()});
+    while (it != a.entradas.begin()) {
+        --it;
+        if (it->second.mi_id == mi_id) continue;
+        // Without a stored average the cost is rebuilt from the lines, as the lookup does.
+        if (it->second.precio_prom == 0) return std::nullopt;
+        return it->second.precio_prom;
+    }
+    return std::nullopt;
 }
 
 // A line just written, brought into the figures kept: its stock at every date kept on or after
-// its day, and, as a priced entry, the latest entries of those dates.
-void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, const EntradaConPrecio& entrada) {
+// its day, and, when it is a priced entry, the list of entries.
+void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, bool entrada, int mid_id, int mi_id,
+                   double promedio) {
     if (!a) return;
     if (cuenta)
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
-    if (!entrada.existe) return;
-    for (auto it = a->entradas.lower_bound(dia); it != a->entradas.end();) {
-        // An entry of the same day stored with a time of day orders as the database compares the
-        // stored texts: it is read again rather than guessed.
-        const auto comparar = [&](const EntradaConPrecio& e) { return e.existe && e.fecha.date() == dia && e.fecha.time() != QTime(0, 0); };
-        if (comparar(it->second.mejor) || comparar(it->second.otra)) {
-            it = a->entradas.erase(it);
-            continue;
-        }
-        it->second.sumar(entrada);
-        ++it;
-    }
+    if (entrada && a->entradas_leidas) a->entradas[{QDateTime(dia, QTime(0, 0)), mid_id}] = EntradaConPrecio{mi_id, promedio};
 }
 
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
@@ -245,14 +226,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         return q;
     };
     auto costo_anterior = [&](double existencia_previa) {
-        if (figuras) {
-            auto it = figuras->entradas.find(r.fecha);
-            if (it == figuras->entradas.end())
-                it = figuras->entradas.emplace(r.fecha, leer_ultima_entrada(r.mid_cod_art, r.fecha)).first;
-            const EntradaConPrecio& e = it->second.sin(mov);
-            // Without a stored average the cost is rebuilt from the lines, as the lookup does.
-            if (e.existe && e.precio_prom != 0) return e.precio_prom;
-        }
+        if (figuras)
+            if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
@@ -330,15 +305,9 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                     figuras = nullptr;
                 }
             }
-            if (figuras) {
-                EntradaConPrecio e;
-                e.existe = cantidad > 0 && precio_linea > 0 && tipo_mov > 0 && signo == 1;
-                e.fecha = QDateTime(r.fecha, QTime(0, 0));
-                e.mid_id = id;
-                e.mi_id = mov;
-                e.precio_prom = promedio;
-                sumar_al_lote(figuras, r.fecha, signo * cantidad, cuenta, e);
-            }
+            if (figuras)
+                sumar_al_lote(figuras, r.fecha, signo * cantidad, cuenta, cantidad > 0 && precio_linea > 0 && tipo_mov > 0 && signo == 1, id,
+                              mov, promedio);
         }
     } else {
         // A line rewritten: what was kept of the article is read again.

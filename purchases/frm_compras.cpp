@@ -13,12 +13,14 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/negocio/declaracion_iva.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -176,24 +178,34 @@ void FrmCompras::construir() {
     ChkPro->setText(QStringLiteral("Prorratear Documento"));
     txtExpediente = control<QLineEdit>(fraEncabezado, QStringLiteral("txtExpediente"));
     txtImportacion = control<QLineEdit>(fraEncabezado, QStringLiteral("txtImportacion"));
+    // The captions that correct a stored document's facts (Label1 by index, Label5 the supplier).
+    Label1.fill(nullptr, 12);
+    auto correccion = [&](int indice, const char* t, int f, int c) {
+        auto* l = new EtiquetaAccion(QStringLiteral("Label1_%1").arg(indice), QString::fromUtf8(t), fraEncabezado);
+        Label1[indice] = l;
+        connect(l, &EtiquetaAccion::clicked, this, [this, indice] { corregir_compra(indice); });
+        g->addWidget(l, f, c);
+    };
     etiqueta("Serie:", 0, 0), g->addWidget(cmbtipodoc, 0, 1);
-    etiqueta("Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
-    etiqueta("Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
-    etiqueta("Proveedor:", 1, 0), g->addWidget(txtcodprov, 1, 1), g->addWidget(txtNomcli, 1, 2, 1, 2);
-    etiqueta("Rif:", 1, 4), g->addWidget(txtTipo, 1, 5), g->addWidget(txtcodcli, 1, 6);
+    correccion(2, "Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
+    correccion(0, "Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
+    Label5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Proveedor:"), fraEncabezado);
+    connect(Label5, &EtiquetaAccion::clicked, this, &FrmCompras::reemplazar_proveedor);
+    g->addWidget(Label5, 1, 0), g->addWidget(txtcodprov, 1, 1), g->addWidget(txtNomcli, 1, 2, 1, 2);
+    correccion(4, "Rif:", 1, 4), g->addWidget(txtTipo, 1, 5), g->addWidget(txtcodcli, 1, 6);
     etiqueta("Dirección:", 2, 0), g->addWidget(txtDir, 2, 1, 1, 6);
-    etiqueta("Fecha Emisión:", 3, 0), g->addWidget(DTPFecha, 3, 1);
-    etiqueta("Fecha Vence:", 3, 2), g->addWidget(DTPVence, 3, 3);
-    etiqueta("Fecha Declaración:", 3, 4), g->addWidget(DTPDeclaracion, 3, 5);
-    etiqueta("Doc. Aplica:", 4, 0), g->addWidget(cmbtipodoca, 4, 1), g->addWidget(txtNroFactA, 4, 2);
+    correccion(1, "Fecha Emisión:", 3, 0), g->addWidget(DTPFecha, 3, 1);
+    correccion(3, "Fecha Vence:", 3, 2), g->addWidget(DTPVence, 3, 3);
+    correccion(6, "Fecha Declaración:", 3, 4), g->addWidget(DTPDeclaracion, 3, 5);
+    correccion(5, "Doc. Aplica:", 4, 0), g->addWidget(cmbtipodoca, 4, 1), g->addWidget(txtNroFactA, 4, 2);
     etiqueta("Status:", 4, 4), g->addWidget(lblStatus, 4, 5);
     etiqueta("Comentarios:", 5, 0), g->addWidget(txtComentarios, 5, 1, 1, 6);
     g->addWidget(lblMod, 6, 0), g->addWidget(cmbModalidad, 6, 1);
-    etiqueta("Requisición:", 6, 2), g->addWidget(txtReqId, 6, 3);
-    etiqueta("Dólar:", 6, 4), g->addWidget(txtFactor, 6, 5);
+    correccion(10, "Requisición:", 6, 2), g->addWidget(txtReqId, 6, 3);
+    correccion(11, "Dólar:", 6, 4), g->addWidget(txtFactor, 6, 5);
     g->addWidget(chkCre, 7, 0, 1, 2), g->addWidget(ChkPro, 7, 2, 1, 2);
-    etiqueta("Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
-    etiqueta("Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3);
+    correccion(8, "Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
+    correccion(7, "Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3);
     v->addWidget(fraEncabezado);
 
     fOc = control<QGroupBox>(this, QStringLiteral("fOc"));
@@ -236,6 +248,11 @@ void FrmCompras::construir() {
              txtTotalISLR, "txtTotalISLR", txtNroComp, "txtNroComp", DTPFechaISLR, "DTPFechaISLR");
     fila_ret(2, "ISLR 2", cmbISLR2, cmbISLRID2, "cmbISLR2", "cmbISLRID2", txtISLRM2, "txtISLRM2", txtporcISLR2,
              "txtporcISLR2", txtTotalISLR2, "txtTotalISLR2", txtNroComp2, "txtNroComp2", DTPFechaISLR2, "DTPFechaISLR2");
+    Label7 = new EtiquetaAccion(QStringLiteral("Label7"), QStringLiteral("Actualiza"), fRetencion);
+    Label8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Actualiza"), fRetencion);
+    gr->addWidget(Label8, 0, 9), gr->addWidget(Label7, 1, 9);
+    connect(Label7, &EtiquetaAccion::clicked, this, [this] { actualizar_retencion(false); });
+    connect(Label8, &EtiquetaAccion::clicked, this, [this] { actualizar_retencion(true); });
     txtStndo = control<QLineEdit>(fRetencion, QStringLiteral("txtStndo"));
     txtTISLR2 = control<QLineEdit>(fRetencion, QStringLiteral("txtTISLR2"));
     txtStndo2 = control<QLineEdit>(fRetencion, QStringLiteral("txtStndo2"));
@@ -1037,6 +1054,176 @@ void FrmCompras::accion_menu(const QString& texto) {
             mostrar_formulario_por_nombre(QStringLiteral("FrmAsigCCC"));
             cargar_compra(k.tipo, k.numero, k.proveedor);
         }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::corregir_compra(int indice) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    const ClaveCompra k{tipo, numero, proveedor};
+    const QString titulo = QStringLiteral("Actualizar Compras");
+    auto auditoria = [&](const QString& inicio) {
+        return inicio + txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
+    };
+    try {
+        // 1. Rights, open month, no accounting entry.
+        const short v = sesion().dialecto_verdadero;
+        if (tiene_permiso_accion(2) != v || tiene_permiso_accion(7) != v) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+        if (!esta_abierto_mes_administrativo(DTPDeclaracion->date())) {
+            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+            return;
+        }
+        QString n = numero;
+        if (tiene_asiento_contable_documento(tipo, n, 2, proveedor, false, DTPFecha->date())) {
+            mostrar_advertencia(QStringLiteral("Documento contabilizado no puede ser modificado"));
+            return;
+        }
+        auto hecho = [&](bool ok) {
+            if (!ok) mostrar_advertencia(QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero + QStringLiteral(" no está registrado"));
+            return ok;
+        };
+        if (indice == 0 || indice == 2 || indice == 5) {
+            // 2. Control number, type and number, applied document.
+            if (indice != 0 && cmbtipodoc->isEnabled()) return;
+            const QString prompt = indice == 0   ? QStringLiteral("Introduzca el nuevo número de control")
+                                   : indice == 2 ? QStringLiteral("Introduzca el nuevo número de documento")
+                                                 : QStringLiteral("Introduzca el nuevo número de documento aplica");
+            const QString viejo = indice == 0   ? txtnrocontrol->text()
+                                  : indice == 2 ? tipo + QLatin1Char(' ') + numero
+                                                : cmbtipodoca->currentText().trimmed() + QLatin1Char(' ') + txtNroFactA->text().trimmed();
+            const std::optional<QString> r = ui().entrada(titulo, prompt, viejo);
+            if (!r || r->isEmpty()) return;
+            const QString inicio = indice == 0   ? QStringLiteral("¿Confirma actualizar el nro de control ")
+                                   : indice == 2 ? QStringLiteral("¿Confirma actualizar la factura ")
+                                                 : QStringLiteral("¿Confirma actualizar el documento aplica ");
+            if (!preguntar(inicio + viejo + QStringLiteral(" del proveedor ") + txtNomcli->text() + QStringLiteral("\npor ") + *r +
+                           QLatin1Char('?')))
+                return;
+            const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
+            if (indice == 0) {
+                if (!hecho(corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r},
+                                                    QStringLiteral("Modificó la número de control ") + txtNomcli->text() + QLatin1Char(' ') +
+                                                        windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero,
+                                                    this)))
+                    return;
+                txtnrocontrol->setText(*r);
+            } else if (indice == 2) {
+                if (!hecho(corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")), this)))
+                    return;
+            } else {
+                if (!hecho(corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
+                                                    auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), this)))
+                    return;
+            }
+            mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+            if (indice != 0) cancelar_compra();
+        } else if (indice == 1 || indice == 3 || indice == 6) {
+            // 3. Dates.
+            QDateEdit* campo = indice == 1 ? DTPFecha : indice == 3 ? DTPVence : DTPDeclaracion;
+            const QString prompt = indice == 1   ? QStringLiteral("Introduzca la fecha de emisión ")
+                                   : indice == 3 ? QStringLiteral("Introduzca la fecha vencimiento ")
+                                                 : QStringLiteral("Introduzca la fecha de declaración ");
+            const QString pregunta = indice == 1   ? QStringLiteral("¿Desea actualizar la fecha de emisión ")
+                                     : indice == 3 ? QStringLiteral("¿Desea actualizar la fecha vencimiento ")
+                                                   : QStringLiteral("¿Desea actualizar la fecha de declaración ");
+            const QString columna = indice == 1 ? QStringLiteral("fecha_emision") : indice == 3 ? QStringLiteral("fecha_vence")
+                                                                                               : QStringLiteral("fecha_declaracion");
+            const QString inicio = indice == 1   ? QStringLiteral("Modificó la fecha emisión Proveedor ")
+                                   : indice == 3 ? QStringLiteral("Modificó la fecha de vencimiento Proveedor ")
+                                                 : QStringLiteral("Modificó la fecha de declaración Proveedor ");
+            copiar_clave();
+            const QString formato = QStringLiteral("dd/MM/yyyy");
+            const std::optional<QString> r = ui().entrada(titulo, prompt, campo->date().toString(formato));
+            const QDate nueva = r ? QDate::fromString(r->trimmed(), formato) : QDate();
+            if (!nueva.isValid()) {
+                mostrar_advertencia(QString(), QStringLiteral("Fecha no válida: ") + r.value_or(QString()));
+                return;
+            }
+            if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?'))) return;
+            if (!hecho(corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria(inicio), this))) return;
+            campo->setDate(nueva);
+            mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::reemplazar_proveedor() {
+    const short v = sesion().dialecto_verdadero;
+    try {
+        if (tiene_permiso_accion(2) != v || tiene_permiso_accion(7) != v) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+        Traspaso& t = traspaso();
+        t.busqueda_codigo.clear();
+        t.busqueda_texto.clear();
+        t.busqueda_tipo = 3;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        const QString codigo = t.busqueda_codigo;
+        if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
+        const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+        if (!reemplazar_proveedor_compra(k, codigo)) return;
+        txtcodprov->setText(codigo);
+        buscar_proveedor();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::actualizar_retencion(bool iva) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    try {
+        if (lblStatus->text().trimmed() != QLatin1String("CANCELADO")) {
+            mostrar_advertencia(QStringLiteral("Opción activa para documentos cancelados"));
+            return;
+        }
+        if (!esta_abierto_mes_administrativo(DTPDeclaracion->date())) {
+            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+            return;
+        }
+        QLineEdit* comprobante = iva ? txtNroCompI : txtNroComp;
+        const QString repetido = comprobante->text().trimmed().isEmpty()
+                                     ? QString()
+                                     : verificar_comprobante_retencion_repetido(proveedor, comprobante->text().trimmed(), iva ? 1 : 0);
+        if (iva && cmbIVA->currentIndex() > 0 && valor(txtporcIVA) != 0 && valor(txtTotalIVA) == 0) {
+            mostrar_advertencia(QStringLiteral("No se puede aplicar retención IVA a documentos exentos"));
+            return;
+        }
+        if (!repetido.isEmpty()) {
+            mostrar_advertencia(repetido);
+            return;
+        }
+        if (!preguntar(iva ? QStringLiteral("¿Confirma actualizar la Retención de IVA?") : QStringLiteral("¿Confirma actualizar la Retención de ISLR?")))
+            return;
+        const ClaveCompra k{tipo, numero, proveedor};
+        const QString auditoria = (iva ? QStringLiteral("Modificó la retención de IVA Proveedor ") : QStringLiteral("Modificó la retención de ISLR Proveedor ")) +
+                                  txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
+        auto concepto = [](QComboBox* ids, QComboBox* d) {
+            const int id = id_combo(ids, d);
+            return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::Int));
+        };
+        const bool ok = iva ? corregir_columnas_compra(k, QStringLiteral("ret_iva = ?, porc_ret_iva = ?, fecha_iva = ?, nro_comp_iva = ?"),
+                                                       {concepto(cmbIVAID, cmbIVA), valor(txtporcIVA), DTPFechaIVA->date(),
+                                                        txtNroCompI->text().trimmed()},
+                                                       auditoria, this)
+                            : corregir_columnas_compra(k, QStringLiteral("ret_islr = ?, porc_ret_islr = ?, ret_stndo = ?, total_islr = ?, "
+                                                                         "fecha_islr = ?, nro_comp_islr = ?"),
+                                                       {concepto(cmbISLRID, cmbISLR), valor(txtporcISLR), valor(txtStndo), valor(txtISLRM),
+                                                        DTPFechaISLR->date(), txtNroComp->text().trimmed()},
+                                                       auditoria, this);
+        if (!ok) {
+            mostrar_advertencia(QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero + QStringLiteral(" no está registrado"));
+            return;
+        }
+        mostrar_informacion(QStringLiteral("Proceso realizado con Éxito"));
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

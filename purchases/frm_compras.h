@@ -7,6 +7,7 @@
 #include "purchases/guardar_compra.h"
 
 #include <QVariant>
+#include <QVector>
 #include <QWidget>
 
 class QAction;
@@ -23,6 +24,7 @@ class QToolBar;
 
 namespace morvel {
 
+class EtiquetaAccion;
 class ModeloRenglonesCompra;
 
 class FrmCompras : public QWidget {
@@ -130,6 +132,13 @@ public:
     QAction* mn_islr2;
     QLabel* lblNota;
     QStatusBar* StatusBar1;
+    // Captions that correct a stored document: Label1 by index (0 control number, 1 issue date,
+    // 2 type and number, 3 due date, 5 applied document, 6 declaration date; the others only
+    // check), Label5 the supplier, Label7 / Label8 the ISLR / IVA withholding of a paid document.
+    QVector<EtiquetaAccion*> Label1;
+    EtiquetaAccion* Label5;
+    EtiquetaAccion* Label7;
+    EtiquetaAccion* Label8;
 
     ModeloRenglonesCompra& modelo() { return *modelo_; }
     bool documento_cargado() const { return documento_cargado_; }
@@ -156,6 +165,9 @@ public slots:
     void accion_menu(const QString& texto);
     // Prepares the bank voucher that reverses the document (FrmIngEgr).
     void registrar_reverso_banco();
+    void corregir_compra(int indice);
+    void reemplazar_proveedor();
+    void actualizar_retencion(bool iva);
     void imprimir_compra();
     void generar_nota(bool credito);
     void cerrar_documento();

@@ -3,6 +3,7 @@
 // not in this test, so the registry says they are not available), a new purchase made from
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/contexto_menu.h"
 #include "core/traspaso_pagos.h"
 #include "core/hoja/hoja.h"
@@ -279,6 +280,70 @@ private slots:
         QCOMPARE(f.StatusBar1->currentMessage(), QStringLiteral("Coloque parte del nombre + enter para buscar proveedor"));
         QApplication::sendEvent(f.txtcodprov, &sale);
         QVERIFY(f.StatusBar1->currentMessage().isEmpty());
+    }
+
+    // Corrections of a stored document through its captions: rights, a control number, a date
+    // that is not one, a due date, a new key refused when the supplier already has it and taken
+    // with the lines otherwise, and the withholding update kept for paid documents.
+    void correcciones() {
+        Conexion& c = conexion();
+        OpcionesGuardarCompra op;
+        for (const char* n : {"F-9", "F-8"}) {
+            DocumentoCompra d = compra(QStringLiteral("FC"), QString::fromLatin1(n),
+                                       {renglon_compra(QStringLiteral("A1"), 3, 250, QStringLiteral("A"), d_.almacen)});
+            QVERIFY(guardar_compra(d, op).guardado);
+        }
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001")));
+        if (filas_compras("SELECT COUNT(*) FROM vendedores WHERE tipo = 'V' AND codigo = '000000000'") == QStringList{"0"})
+            c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, alerta_inv) VALUES "
+                                      "('V', '000000000', 'Contable', ?, 0)"),
+                       {sesion().dialecto_verdadero});
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = 0 WHERE tipo = 'V' AND codigo = '000000000'"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        emit f.Label1[0]->clicked();
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = ? WHERE tipo = 'V' AND codigo = '000000000'"), {sesion().dialecto_verdadero});
+        emit f.Label1[4]->clicked();  // "Rif:" only checks
+
+        guion().responder_entrada(QStringLiteral("00-99"), QStringLiteral("Introduzca el nuevo número de control"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de control 00-F-9 del proveedor "
+                                                                 "Suministros Andinos C.A.\npor 00-99?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[0]->clicked();
+        QCOMPARE(filas_compras("SELECT numcontrol FROM enccompra WHERE numero = 'F-9'"), QStringList{"00-99"});
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-99"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la número de control%'"), QStringList{"1"});
+
+        guion().responder_entrada(QStringLiteral("31/02/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().esperar_mensaje(QStringLiteral("Fecha no válida"));
+        emit f.Label1[3]->clicked();
+        guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[3]->clicked();
+        QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'F-9'").value(0).left(10), QStringLiteral("2025-04-15"));
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
+
+        // the supplier already has FC F-8: refused, nothing changes
+        guion().responder_entrada(QStringLiteral("FCF-8"), QStringLiteral("Introduzca el nuevo número de documento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("por FCF-8?"));
+        guion().esperar_mensaje(QStringLiteral("El documento FC F-8 ya está registrado para este proveedor"));
+        emit f.Label1[2]->clicked();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-9'"), QStringList{"1"});
+        guion().responder_entrada(QStringLiteral("FC F-19"), QStringLiteral("Introduzca el nuevo número de documento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la factura FC F-9 del proveedor"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[2]->clicked();
+        QCOMPARE(filas_compras("SELECT numero FROM enccompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
+        QCOMPARE(filas_compras("SELECT numero FROM rencompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
+        QVERIFY(f.txtNrofact->text().isEmpty());
+        QVERIFY(!f.documento_cargado());
+
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-19"), QStringLiteral("P001")));
+        guion().esperar_mensaje(QStringLiteral("Opción activa para documentos cancelados"));
+        emit f.Label7->clicked();
     }
 
     // The supplier box of both forms: Enter takes the one supplier the text names or opens the
