@@ -24,6 +24,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "config/servicio_monedas.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
 #include "purchases/acciones_compra.h"
@@ -216,7 +217,9 @@ void FrmCompras::construir() {
     txtFlete->setText(QStringLiteral("0"));
     txtAp = control<QLineEdit>(fOc, QStringLiteral("txtAp"));
     txtAp->setText(QStringLiteral("0"));
-    fo->addWidget(new QLabel(QStringLiteral("Fletes y Otros gastos>>"), fOc));
+    lblFlete = new EtiquetaAccion(QStringLiteral("lblFlete"), QStringLiteral("Fletes y Otros gastos>>"), fOc);
+    connect(lblFlete, &EtiquetaAccion::clicked, this, &FrmCompras::fletes_compra);
+    fo->addWidget(lblFlete);
     fo->addWidget(txtFlete), fo->addWidget(txtFobs);
     fo->addWidget(new QLabel(QStringLiteral("% Anticipo Solicitado por Proveedor"), fOc));
     fo->addWidget(txtAp);
@@ -280,7 +283,11 @@ void FrmCompras::construir() {
     auto total = [&](const char* t, const char* n, int c) {
         auto* e = control<QLineEdit>(this, QString::fromLatin1(n));
         e->setAlignment(Qt::AlignRight);
-        tot->addWidget(new QLabel(QString::fromUtf8(t), this), 0, c);
+        // "Subtotal:" opens the customs charges and "Total General:" the currency values.
+        auto* l = new EtiquetaAccion(QStringLiteral("Label6_%1").arg(c == 0 ? 3 : c == 5 ? 2 : c + 10), QString::fromUtf8(t), this);
+        if (c == 0) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::cargos_aduana_compra);
+        if (c == 5) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::valores_moneda_compra);
+        tot->addWidget(l, 0, c);
         tot->addWidget(e, 1, c);
         return e;
     };
@@ -333,6 +340,16 @@ void FrmCompras::construir() {
     connect(txtISLRM, &QLineEdit::editingFinished, this, [this] {
         base_islr_fija_ = true;
         retencion_islr();
+    });
+    // Enter moves on as Tab does in these boxes.
+    for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtNroFactA, txtnrocontrol, txtNrofact})
+        connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmCompras::salir_numero);
+    connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] {
+        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor(txtISLRM2), true);
+        txtISLRM2->setText(numero_mostrado(valor(txtISLRM2)));
+        txtTotalISLR2->setText(numero_mostrado(r.monto));
+        txtTISLR3->setText(numero_mostrado(r.neto));
     });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
     connect(cmbModalidad, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
@@ -472,9 +489,10 @@ void FrmCompras::buscar_proveedor() {
         const int credito = rs.entero(QStringLiteral("credito"));
         if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
         modelo_->fijar_proveedor(codigo);
-        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed()) && cmbISLR->currentIndex() <= 0 && cmbIVA->currentIndex() <= 0) {
-            elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
-            elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
+        // The supplier's own concepts fill only the concept boxes still empty of a fiscal document.
+        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed())) {
+            if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
+            if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
         }
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
@@ -1224,6 +1242,67 @@ void FrmCompras::actualizar_retencion(bool iva) {
             return;
         }
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito"));
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::salir_numero() {
+    try {
+        const QString tipo = cmbtipodoc->currentText().trimmed();
+        if (!tipo.isEmpty() && !tipo_doc_automatico(tipo) && txtNroFactA->text().trimmed().isEmpty())
+            txtNroFactA->setText(txtNrofact->text());
+        if (documento_cargado_) return;
+        const bool con_renglones =
+            std::any_of(traspaso().renglones_documento.begin(), traspaso().renglones_documento.end(),
+                        [](const RenglonDocumento& r) { return !a_texto(r.articulo).trimmed().isEmpty(); });
+        if (con_renglones) return;  // the lines handed over are already in the grid
+        const QString numero = txtNrofact->text().trimmed(), proveedor = txtcodprov->text().trimmed();
+        if (!tipo.isEmpty() && !numero.isEmpty() && numero != QLatin1String(kNumeroNuevoCompra) && !proveedor.isEmpty())
+            cargar_compra(tipo, numero, proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::fletes_compra() {
+    double flete = 0;
+    if (!leer_numero_regional(txtFlete->text().trimmed(), flete)) txtFlete->setText(QStringLiteral("0"));
+    Traspaso& t = traspaso();
+    // The notes travel after the first ";": a ";" in them comes back whole.
+    t.campo_presupuesto = txtFlete->text() + QLatin1Char(';') + txtFobs->text();
+    copiar_clave();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmFletes"));
+    const qsizetype corte = t.campo_presupuesto.indexOf(QLatin1Char(';'));
+    txtFlete->setText(corte < 0 ? t.campo_presupuesto : t.campo_presupuesto.left(corte));
+    txtFobs->setText(corte < 0 ? QString() : t.campo_presupuesto.mid(corte + 1));
+}
+
+void FrmCompras::valores_moneda_compra() {
+    EstadoMonedas& m = estado_monedas();
+    double total = 0;
+    m.mm_monto = leer_numero_regional(txtTotal->text().trimmed(), total) ? total : 0;
+    m.mm_modulo = QStringLiteral("Compras");
+    m.mm_tipo_doc = cmbtipodoc->currentText().trimmed();
+    m.mm_numero = txtNrofact->text().trimmed();
+    m.mm_proveedor = txtcodprov->text().trimmed();
+    m.mm_id = 0;
+    m.mm_moneda = DTPFecha->date();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmMM"));
+}
+
+void FrmCompras::cargos_aduana_compra() {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    if (proveedor.isEmpty() || tipo.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra)) return;
+    try {
+        copiar_clave();
+        traspaso().subtotal_documento = valor(txtSubtotal) - valor(txtexcento) - total_cargos_aduana_gravados(tipo, numero, proveedor);
+        mostrar_formulario_por_nombre(QStringLiteral("FrmFacAdu"));
+        if (documento_cargado_) {
+            cargos_ = cargar_cargos_aduana(tipo, numero, proveedor);
+            totalizar_compra();
+        }
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

@@ -139,6 +139,7 @@ public:
     EtiquetaAccion* Label5;
     EtiquetaAccion* Label7;
     EtiquetaAccion* Label8;
+    EtiquetaAccion* lblFlete;
 
     ModeloRenglonesCompra& modelo() { return *modelo_; }
     bool documento_cargado() const { return documento_cargado_; }
@@ -168,6 +169,12 @@ public slots:
     void corregir_compra(int indice);
     void reemplazar_proveedor();
     void actualizar_retencion(bool iva);
+    // Leaving the number box: the applied number and the stored document of that key.
+    void salir_numero();
+    // The caption clicks: freight and other costs, currency values, customs charges.
+    void fletes_compra();
+    void valores_moneda_compra();
+    void cargos_aduana_compra();
     void imprimir_compra();
     void generar_nota(bool credito);
     void cerrar_documento();

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QMenu>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QStatusBar>
 
@@ -280,6 +281,24 @@ private slots:
         QCOMPARE(f.StatusBar1->currentMessage(), QStringLiteral("Coloque parte del nombre + enter para buscar proveedor"));
         QApplication::sendEvent(f.txtcodprov, &sale);
         QVERIFY(f.StatusBar1->currentMessage().isEmpty());
+
+        // the supplier's credit days, notes and prorating flag fill the header of a new document
+        c.ejecutar(QStringLiteral("UPDATE proveedor SET credito = 30, notas = 'Pagar los viernes', dpro = ? WHERE codprov = 'P001'"),
+                   {sesion().dialecto_verdadero});
+        f.Incluir->trigger();
+        f.DTPFecha->setDate(QDate(2025, 3, 1));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 3, 31));
+        QCOMPARE(f.lblNota->text(), QStringLiteral("Pagar los viernes"));
+        QVERIFY(f.ChkPro->isChecked());
+        // freight: a text that is not a number goes as 0; notes holding ";" come back whole
+        f.txtFlete->setText(QStringLiteral("abc"));
+        f.txtFobs->setText(QStringLiteral("flete; seguro"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        emit f.lblFlete->clicked();
+        QCOMPARE(traspaso().campo_presupuesto, QStringLiteral("0;flete; seguro"));
+        QCOMPARE(f.txtFlete->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtFobs->text(), QStringLiteral("flete; seguro"));
     }
 
     // Corrections of a stored document through its captions: rights, a control number, a date
