@@ -363,6 +363,31 @@ private slots:
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-19"), QStringLiteral("P001")));
         guion().esperar_mensaje(QStringLiteral("Opción activa para documentos cancelados"));
         emit f.Label7->clicked();
+
+        // the supplier replaced: header (identification, address) and lines take the chosen one
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) "
+                                  "VALUES ('P002', 'J', '30999', 'Otro Proveedor', 'Calle 2')"));
+        int tipo_busqueda = 0;
+        guion().responder_modal(
+            [&tipo_busqueda](QDialog&) {
+                tipo_busqueda = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("P002");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar al proveedor?"));
+        emit f.Label5->clicked();
+        QCOMPARE(tipo_busqueda, 3);
+        QCOMPARE(filas_compras("SELECT codprov, tipo, codcli, direccion FROM enccompra WHERE numero = 'F-19'"),
+                 QStringList{"P002|J|30999|Calle 2"});
+        QCOMPARE(filas_compras("SELECT codprov FROM rencompra WHERE numero = 'F-19'"), QStringList{"P002"});
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
     }
 
     // The supplier box of both forms: Enter takes the one supplier the text names or opens the
