@@ -1,6 +1,6 @@
 // Purchase documents: the daily purchases list of a month of 10,000 purchases, the batch stock
 // registration of 2,000 purchases of 10 lines, and saving and reloading a purchase of 200 lines.
-//   bench_compras [purchases listed] [purchases registered]   (default 10000 2000)
+//   bench_compras [purchases listed] [purchases registered] [registered one by one]   (default 10000 2000 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/ajustes_empresa.h"
@@ -12,6 +12,7 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/inventario_documentos.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/guardar_compra.h"
@@ -19,6 +20,8 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 using namespace morvel;
 
@@ -78,7 +81,7 @@ void documentos(Conexion& c, int cantidad, int lineas, int desde) {
     t.confirmar();
 }
 
-void medir(Conexion& c, const char* nombre, int listados, int registrados) {
+void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
                     banco::medir_ms([&] { documentos(c, listados, 1, 1); }));
@@ -97,6 +100,19 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d compras registradas\n", nombre, hechos);
+    // The same posting document by document, outside a run (each line reads its article's
+    // movements again): the first documents of the list, on empty stock.
+    if (uno_por_uno > 0) {
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+        const int n = std::min<int>(uno_por_uno, int(lista.size()));
+        banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones una por una").arg(n)),
+                        banco::medir_ms([&] {
+                            for (int i = 0; i < n; ++i)
+                                registrar_inventario_documento(lista[size_t(i)].tipo_doc, lista[size_t(i)].numero,
+                                                               lista[size_t(i)].codprov, false, lista[size_t(i)].emision, false, true);
+                        }));
+    }
 
     DocumentoCompra d;
     d.e.tipo_doc = d.e.tipo_doca = QStringLiteral("FC");
@@ -138,6 +154,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int listados = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int registrados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+    const int uno_por_uno = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 500;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
@@ -145,10 +162,10 @@ int main(int argc, char** argv) {
         QTemporaryDir dir;
         Conexion& c = conexion();
         c.abrir_sqlite(dir.filePath(QStringLiteral("compras.db")), true);
-        medir(c, "sqlite", listados, registrados);
+        medir(c, "sqlite", listados, registrados, uno_por_uno);
         c.cerrar();
     }
     banco::en_base_mariadb(conexion(), QStringLiteral("bench_compras_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", listados, registrados); });
+                           [&] { medir(conexion(), "mariadb", listados, registrados, uno_por_uno); });
     return 0;
 }

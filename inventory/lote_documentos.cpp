@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "inventory/movimientos.h"
 
 #include <vector>
 
@@ -34,6 +35,7 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
                                   "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                    k);
     }
+    if (!movimientos.empty()) LoteMovimientos::olvidar();
     return int(movimientos.size());
 }
 
@@ -41,12 +43,17 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
                                  const std::function<QString(int)>& nombre) {
     int hechos = 0;
     Conexion& c = conexion();
+    // The stock and cost each line reads are kept through the run, so posting many documents of
+    // the same articles does not read their movements again for every line.
+    LoteMovimientos lote;
     for (int i = 0; i < cantidad; ++i) {
         try {
             bool hecho = false;
             unidad_de_trabajo(c, [&] { hecho = registrar(i); });
             if (hecho) ++hechos;
         } catch (const ErrorBD& e) {
+            // The rolled-back lines were counted in what was kept.
+            LoteMovimientos::olvidar();
             cerrar_recordset(sesion().rs_formulario);
             const QString n = nombre ? nombre(i) : QString();
             mostrar_advertencia(n.isEmpty() ? e.mensaje() : n + QStringLiteral(": ") + e.mensaje());

@@ -5,6 +5,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -13,7 +14,12 @@
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
 
 namespace morvel {
 
@@ -109,6 +115,88 @@ bool tipo_doc_no_venta(const QString& base, const QString& tipo) {
 
 void escribir_encabezado(const EncabezadoMovimiento& e);
 
+// ---- the figures a LoteMovimientos keeps
+
+// A priced entry line (quantity and price above 0, an entry on both line and header), as the
+// cost lookup orders them: movement date, then line id.
+struct EntradaConPrecio {
+    int mi_id = 0;
+    double precio_prom = 0;
+};
+using ClaveEntrada = std::pair<QDateTime, int>;  // movement date, mid_id
+
+struct FigurasArticulo {
+    QString codigo;                         // as first written (codes that differ only in case are not mixed)
+    std::map<QDate, double> existencias;    // the whole stock at the date
+    bool entradas_leidas = false;
+    bool entradas_validas = true;           // false: a stored date carries a time of day; the lookup is asked
+    std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
+};
+
+struct FigurasLote {
+    bool activo = false;
+    QHash<QString, FigurasArticulo> articulos;  // by upper-case code
+};
+
+FigurasLote& figuras_lote() {
+    static FigurasLote f;
+    return f;
+}
+
+// The article's figures while a batch runs; nullptr when none runs or when the code clashes with
+// another spelling of it (the queries are then asked as usual).
+FigurasArticulo* figuras_de(const QString& codigo) {
+    FigurasLote& f = figuras_lote();
+    if (!f.activo) return nullptr;
+    FigurasArticulo& a = f.articulos[codigo.toUpper()];
+    if (a.codigo.isNull()) a.codigo = codigo;
+    return a.codigo == codigo ? &a : nullptr;
+}
+
+// Every priced entry of the article, read once.
+void leer_entradas(FigurasArticulo& a) {
+    if (a.entradas_leidas) return;
+    a.entradas_leidas = true;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                            "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                            "AND e.mi_tipo_mov + 0 = 1"),
+             {a.codigo});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QDateTime fecha = a_fecha_hora(rs.campo(QStringLiteral("mi_fecha")));
+        if (fecha.time().isValid() && fecha.time() != QTime(0, 0)) a.entradas_validas = false;
+        a.entradas[{QDateTime(fecha.date(), QTime(0, 0)), rs.entero(QStringLiteral("mid_id"))}] =
+            EntradaConPrecio{rs.entero(QStringLiteral("mi_id")), rs.doble(QStringLiteral("mid_precio_prom"))};
+    }
+}
+
+// The stored average of the latest priced entry on or before the day, leaving movement mi_id
+// out; nullopt when that is not known here (the lookup is then asked).
+std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int mi_id) {
+    leer_entradas(a);
+    if (!a.entradas_validas) return std::nullopt;
+    auto it = a.entradas.lower_bound(ClaveEntrada{QDateTime(dia.addDays(1), QTime(0, 0)), std::numeric_limits<int>::min()});
+    while (it != a.entradas.begin()) {
+        --it;
+        if (it->second.mi_id == mi_id) continue;
+        // Without a stored average the cost is rebuilt from the lines, as the lookup does.
+        if (it->second.precio_prom == 0) return std::nullopt;
+        return it->second.precio_prom;
+    }
+    return std::nullopt;
+}
+
+// A line just written, brought into the figures kept: its stock at every date kept on or after
+// its day, and, when it is a priced entry, the list of entries.
+void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, bool entrada, int mid_id, int mi_id,
+                   double promedio) {
+    if (!a) return;
+    if (cuenta)
+        for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
+    if (entrada && a->entradas_leidas) a->entradas[{QDateTime(dia, QTime(0, 0)), mid_id}] = EntradaConPrecio{mi_id, promedio};
+}
+
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
 
 int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
@@ -123,14 +211,23 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
 
     // The whole stock of the article at a date (no branch filter; in the group's database, no
     // warehouse table), a failure reaching the caller.
+    FigurasArticulo* figuras = corporativa ? nullptr : figuras_de(r.mid_cod_art);
     auto existencia = [&](const QDate& fecha) {
+        if (figuras) {
+            auto it = figuras->existencias.find(fecha);
+            if (it != figuras->existencias.end()) return it->second;
+        }
         QVariantList v;
         const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
         Recordset rs;
         rs.abrir(sql, v);
-        return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+        const double q = rs.eof() ? 0.0 : a_doble(rs.campo(0));
+        if (figuras) figuras->existencias.emplace(fecha, q);
+        return q;
     };
     auto costo_anterior = [&](double existencia_previa) {
+        if (figuras)
+            if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
@@ -192,7 +289,30 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         for (int i = 1; i < v.size(); ++i) marcas += QStringLiteral(", ?");
         c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detalle, columnas, marcas), v);
         id = static_cast<int>(c.ultimo_id());
+        if (figuras) {
+            // The line counts in the stock when its header is confirmed and it names a location
+            // (the warehouse was checked when the header was written).
+            bool cuenta = false;
+            if (id_ubic > 0 && tipo_mov == signo) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mi_confirmado, mi_fecha FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                         {mov, alm, signo});
+                cuenta = !rs.eof() && rs.entero(QStringLiteral("mi_confirmado")) == sesion().dialecto_verdadero &&
+                         a_fecha(rs.campo(QStringLiteral("mi_fecha"))) == r.fecha;
+                if (!rs.eof() && a_fecha(rs.campo(QStringLiteral("mi_fecha"))) != r.fecha) {
+                    // A line dated apart from its header: the figures are read again.
+                    figuras_lote().articulos.remove(r.mid_cod_art.toUpper());
+                    figuras = nullptr;
+                }
+            }
+            if (figuras)
+                sumar_al_lote(figuras, r.fecha, signo * cantidad, cuenta, cantidad > 0 && precio_linea > 0 && tipo_mov > 0 && signo == 1, id,
+                              mov, promedio);
+        }
     } else {
+        // A line rewritten: what was kept of the article is read again.
+        if (figuras) figuras_lote().articulos.remove(r.mid_cod_art.toUpper());
+        figuras = nullptr;
         c.ejecutar(QStringLiteral("UPDATE %1 SET mid_id_mov = ?, mid_cod_alm = ?, mid_cod_art = ?, mid_desc_art = ?, mid_cc = ?, "
                                   "mid_cantidad = ?, mid_cant_pre = ?, mid_cod_pre = ?, mid_precio = ?, mid_producido = ?, "
                                   "mid_id_ubicacion = ?, mid_nro_lote = ?, mid_fecha_vcto = ?, mid_alerta = ?, mid_porc_vta = ?, "
@@ -204,6 +324,10 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                     r.mid_porc, r.mid_merma, id});
     }
     // The stored stock, as of today, in one statement.
+    if (figuras) {
+        c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = ? WHERE codigo = ?").arg(articulos), {existencia(hoy()), r.mid_cod_art});
+        return id;
+    }
     QVariantList v;
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;
@@ -214,6 +338,23 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
 }  // namespace
 
 void fijar_registro_logistica(RegistroLogistica registro) { registro_logistica() = std::move(registro); }
+
+LoteMovimientos::LoteMovimientos() {
+    FigurasLote& f = figuras_lote();
+    if (f.activo) return;
+    f.activo = true;
+    f.articulos.clear();
+    propio_ = true;
+}
+
+LoteMovimientos::~LoteMovimientos() {
+    if (!propio_) return;
+    FigurasLote& f = figuras_lote();
+    f.activo = false;
+    f.articulos.clear();
+}
+
+void LoteMovimientos::olvidar() { figuras_lote().articulos.clear(); }
 
 void guardar_encabezado_movimiento(const EncabezadoMovimiento& e) {
     Traspaso& tr = traspaso();
@@ -304,6 +445,8 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     texto_sql(e.mi_uuid),
                     e.mi_der});
     } else {
+        // A movement rewritten may change its date or lines: what a batch kept is read again.
+        LoteMovimientos::olvidar();
         tr.auditoria_accion = QStringLiteral("Modificó");
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ?, mi_id_trab = ?, mi_id_tipo = ?, mi_cod_cliente = ?, "
                                   "mi_cod_prov = ?, mi_tipo_doc = ?, mi_nro_fv = ?, mi_nro_fc = ?, mi_comentario = ?, mi_clas = ?, "

@@ -122,4 +122,23 @@ using RegistroLogistica = std::function<void(int id_mov, int id_alm, const QStri
                                              const QString& status)>;
 void fijar_registro_logistica(RegistroLogistica registro);
 
+// While one lives, the line writer keeps what it reads of each article (its stock at the dates
+// asked and its latest priced entry) and brings it forward with every line it writes, so a run
+// that posts many documents reads an article's movements once instead of once per line. Each
+// figure is exactly the one the queries would give, provided nothing but the line writer changes
+// movements while it lives: anything else that does (an annulment, a rollback) calls olvidar().
+// Guards do not nest: an inner one leaves the outer one's figures in place.
+class LoteMovimientos {
+public:
+    LoteMovimientos();
+    ~LoteMovimientos();
+    LoteMovimientos(const LoteMovimientos&) = delete;
+    LoteMovimientos& operator=(const LoteMovimientos&) = delete;
+    // Drops every figure kept (they are read again when next needed).
+    static void olvidar();
+
+private:
+    bool propio_ = false;
+};
+
 }  // namespace morvel

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStatusBar>
 
 namespace morvel {
 
@@ -20,9 +21,12 @@ constexpr int kBusquedaProveedores = 3;
 
 class FiltroCajaProveedor : public QObject {
 public:
-    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente) : QObject(caja), caja_(caja), siguiente_(siguiente) {}
+    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra)
+        : QObject(caja), caja_(caja), siguiente_(siguiente), barra_(barra) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == caja_ && barra_ && e->type() == QEvent::FocusIn) barra_->showMessage(QString::fromUtf8(kAyudaCajaProveedor));
+        if (o == caja_ && barra_ && e->type() == QEvent::FocusOut) barra_->clearMessage();
         if (o != caja_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         Traspaso& t = traspaso();
@@ -72,12 +76,13 @@ private:
 
     QPointer<QLineEdit> caja_;
     QPointer<QWidget> siguiente_;
+    QPointer<QStatusBar> barra_;
 };
 
 }  // namespace
 
-void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente) {
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente));
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra) {
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, barra));
 }
 
 }  // namespace morvel

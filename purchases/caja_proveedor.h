@@ -1,15 +1,20 @@
 // The supplier code box of the purchase forms: Enter looks the typed text up (one supplier
 // found is taken, otherwise the search dialog opens), F4 opens the search dialog and F5 the
-// supplier master; a code chosen goes into the box, which then passes the focus on.
+// supplier master; a code chosen goes into the box, which then passes the focus on. With a status
+// bar, the box's hint is shown there while it has the focus.
 #pragma once
 
 class QLineEdit;
+class QStatusBar;
 class QWidget;
 
 namespace morvel {
 
 // Gives `caja` those keys. `siguiente` takes the focus after a code is chosen; the box's
 // editingFinished is then emitted, so the form's own lookup of the supplier's name runs.
-void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente);
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra = nullptr);
+
+// The hint the status bar shows while the supplier box has the focus.
+inline constexpr const char* kAyudaCajaProveedor = "Coloque parte del nombre + enter para buscar proveedor";
 
 }  // namespace morvel

@@ -80,6 +80,7 @@ std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString&
     e.cod_obra = entero(rs, "cod_obra"), e.anticipo = numero(rs, "anticipo"), e.fletes = numero(rs, "fletes");
     e.flete_obs = texto(rs, "flete_obs"), e.req_id = entero(rs, "req_id"), e.digital = texto(rs, "digital");
     e.var_iva = entero(rs, "var_iva"), e.factor = numero(rs, "factor"), e.nro_asi = texto(rs, "nro_asi");
+    e.dislr = entero(rs, "dislr"), e.id_rel = rs.campo(QStringLiteral("id_rel"));
     rs.cerrar();
     Recordset rr;
     rr.abrir(QStringLiteral("SELECT * FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? ORDER BY id_renglon"),

@@ -68,20 +68,42 @@ QString FilaCompraDiaria::oculto() const {
 }
 
 std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiarias& f) {
+    // The documents, then their stock figures in two grouped passes over the period's documents
+    // (one per figure, joined back by key): no statement runs once per listed document.
     QString sql = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
-        "a.tipo_doca, b.nombre AS razonsocial, REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ') AS direccion, "
-        "ABS((SELECT SUM(r.cantidad) FROM rencompra r WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND "
-        "r.codprov = a.codprov AND r.id_cod_alm IS NOT NULL) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e INNER JOIN "
-        "det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-        "WHERE e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov AND "
-        "COALESCE(e.mi_status, '') <> 'ANULADO')) AS mcant, "
-        "(SELECT COUNT(*) FROM enc_mov_inv e WHERE e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND "
-        "e.mi_cod_prov = a.codprov AND COALESCE(e.mi_status, '') <> 'ANULADO') AS mov_registrado "
+        "a.tipo_doca, b.nombre AS razonsocial, REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ') AS direccion "
         "FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov");
     QVariantList v;
     agregar_filtros(f, sql, v);
     sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
+    auto clave = [](const Recordset& rs) {
+        return rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char('\n') + rs.texto(QStringLiteral("numero")) + QLatin1Char('\n') +
+               rs.texto(QStringLiteral("codprov"));
+    };
+    // key -> value of the grouped figure (Null when the group's sum is Null)
+    auto agrupado = [&](const QString& desde, const QString& condicion, const QString& valor) {
+        QHash<QString, QVariant> r;
+        QString q = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, ") + valor + QStringLiteral(" AS valor FROM ") + desde;
+        QVariantList w;
+        agregar_filtros(f, q, w);
+        q += QStringLiteral(" AND ") + condicion + QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");
+        Recordset rs;
+        rs.abrir(q, w);
+        for (; !rs.eof(); rs.siguiente()) r.insert(clave(rs), rs.campo(QStringLiteral("valor")));
+        return r;
+    };
+    const QString movimientos = QStringLiteral(
+        "enccompra a INNER JOIN enc_mov_inv e ON e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov");
+    const QString no_anulado = QStringLiteral("COALESCE(e.mi_status, '') <> 'ANULADO'");
+    const QHash<QString, QVariant> en_renglones = agrupado(
+        QStringLiteral("enccompra a INNER JOIN rencompra r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov"),
+        QStringLiteral("r.id_cod_alm IS NOT NULL"), QStringLiteral("SUM(r.cantidad)"));
+    const QHash<QString, QVariant> registrados = agrupado(movimientos, no_anulado, QStringLiteral("COUNT(*)"));
+    const QHash<QString, QVariant> en_movimientos = agrupado(
+        movimientos + QStringLiteral(" INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                     "AND d.mid_tipo_mov = e.mi_tipo_mov"),
+        no_anulado, QStringLiteral("SUM(d.mid_cantidad)"));
     std::vector<FilaCompraDiaria> filas;
     QHash<QString, bool> fiscal, pago;
     Recordset rs;
@@ -100,8 +122,11 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
         r.emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
         r.vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
         r.total = a_doble(rs.campo(QStringLiteral("total")));
-        r.mcant = a_doble(rs.campo(QStringLiteral("mcant")));
-        r.mov_registrado = a_entero(rs.campo(QStringLiteral("mov_registrado")));
+        const QString k = clave(rs);
+        // |lines - movements|; 0 when either has no quantity
+        const QVariant q_doc = en_renglones.value(k), q_mov = en_movimientos.value(k);
+        r.mcant = q_doc.isNull() || q_mov.isNull() ? 0 : std::abs(a_doble(q_doc) - a_doble(q_mov));
+        r.mov_registrado = a_entero(registrados.value(k));
         filas.push_back(r);
     }
     rs.cerrar();

@@ -76,6 +76,9 @@ struct EncabezadoCompra {
     int var_iva = 0;        // 0 "(Seleccione)", 1 "Transferencia", 2 "Efectivo ó Cheques"
     double factor = 0;
     QString nro_asi;
+    // Marks kept by the actions menu: ISLR declaration (dislr) and expense relation (id_rel, Null when none).
+    int dislr = 0;
+    QVariant id_rel;
 
     bool nuevo_automatico() const { return numero == QLatin1String(kNumeroNuevoCompra); }
 };

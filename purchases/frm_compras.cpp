@@ -4,21 +4,30 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
+#include "core/negocio/totales.h"
+#include "core/traspaso_pagos.h"
+#include "core/ui/clave_supervisor.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/negocio/declaracion_iva.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "config/servicio_monedas.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
+#include "purchases/acciones_compra.h"
 #include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/importar_compra.h"
@@ -38,6 +47,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -103,14 +113,36 @@ void FrmCompras::construir() {
     Inventariar->setToolTip(QStringLiteral("Registra en Almacenes "));
     Avanzado = accion("Avanzado", "Avanzado");
     Salir = accion("Salir", "Salir");
+    Avanzado->setToolTip(QStringLiteral("Convierte el documento en Oficial"));
     auto* menu = new QMenu(this);
-    Generar_NC = menu->addAction(QStringLiteral("Nota de Crédito"));
-    Generar_NC->setObjectName(QStringLiteral("Generar_NC"));
-    Generar_ND = menu->addAction(QStringLiteral("Nota de Débito"));
-    Generar_ND->setObjectName(QStringLiteral("Generar_ND"));
-    Cerrar_Documento = menu->addAction(QStringLiteral("Cerrar Documento"));
-    Cerrar_Documento->setObjectName(QStringLiteral("Cerrar_Documento"));
+    auto entrada = [&](QMenu* m, const char* texto, const char* clave) {
+        QAction* a = m->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(clave));
+        connect(a, &QAction::triggered, this, [this, a] { accion_menu(a->text()); });
+        return a;
+    };
+    mn_ne = entrada(menu, "Nota de Entrega", "mn_ne");
+    mn_doc_ofi = entrada(menu, "En Oficial", "mn_doc_ofi");
+    mn_ncor = entrada(menu, "Nota de Crédito Devolución", "mn_ncor");
+    mn_ncd = entrada(menu, "Nota de Crédito Descuento", "mn_ncd");
+    mn_nd = entrada(menu, "Nota de Débito", "mn_nd");
+    mn_dislr = entrada(menu, "Declarar ISLR", "mn_dislr");
+    mn_acrg = entrada(menu, "Asociar con Relación de Gastos", "mn_acrg");
+    mn_islr = entrada(menu, "ISLR Varios Documentos", "mn_islr");
+    mn_fletes = entrada(menu, "Monto de Fletes (Asociar con Facturas)", "mn_fletes");
+    mn_cerrar = entrada(menu, "Cerrar Documento", "mn_cerrar");
+    mn_vm = entrada(menu, "Verificar Monto", "mn_vm");
+    mn_im = entrada(menu, "Impuesto Municipal", "mn_im");
+    mn_reb = entrada(menu, "Reversar en Banco", "mn_reb");
+    mn_cc = entrada(menu, "Centro de Costos", "mn_cc");
     Avanzado->setMenu(menu);
+    ISLR->setToolTip(QStringLiteral("Imprime Documento de ISLR"));
+    auto* menu_islr = new QMenu(this);
+    mn_islr1 = entrada(menu_islr, "ISLR 1", "mn_islr1");
+    mn_islr2 = entrada(menu_islr, "ISLR 2", "mn_islr2");
+    ISLR->setMenu(menu_islr);
+    IVA->setToolTip(QStringLiteral("Imprime Documento de IVA"));
+    Imprimir->setToolTip(QStringLiteral("Imprime el Documento de Compra"));
     v->addWidget(Toolbar1);
 
     fraEncabezado = control<QGroupBox>(this, QStringLiteral("fraEncabezado"));
@@ -147,24 +179,34 @@ void FrmCompras::construir() {
     ChkPro->setText(QStringLiteral("Prorratear Documento"));
     txtExpediente = control<QLineEdit>(fraEncabezado, QStringLiteral("txtExpediente"));
     txtImportacion = control<QLineEdit>(fraEncabezado, QStringLiteral("txtImportacion"));
+    // The captions that correct a stored document's facts (Label1 by index, Label5 the supplier).
+    Label1.fill(nullptr, 12);
+    auto correccion = [&](int indice, const char* t, int f, int c) {
+        auto* l = new EtiquetaAccion(QStringLiteral("Label1_%1").arg(indice), QString::fromUtf8(t), fraEncabezado);
+        Label1[indice] = l;
+        connect(l, &EtiquetaAccion::clicked, this, [this, indice] { corregir_compra(indice); });
+        g->addWidget(l, f, c);
+    };
     etiqueta("Serie:", 0, 0), g->addWidget(cmbtipodoc, 0, 1);
-    etiqueta("Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
-    etiqueta("Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
-    etiqueta("Proveedor:", 1, 0), g->addWidget(txtcodprov, 1, 1), g->addWidget(txtNomcli, 1, 2, 1, 2);
-    etiqueta("Rif:", 1, 4), g->addWidget(txtTipo, 1, 5), g->addWidget(txtcodcli, 1, 6);
+    correccion(2, "Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
+    correccion(0, "Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
+    Label5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Proveedor:"), fraEncabezado);
+    connect(Label5, &EtiquetaAccion::clicked, this, &FrmCompras::reemplazar_proveedor);
+    g->addWidget(Label5, 1, 0), g->addWidget(txtcodprov, 1, 1), g->addWidget(txtNomcli, 1, 2, 1, 2);
+    correccion(4, "Rif:", 1, 4), g->addWidget(txtTipo, 1, 5), g->addWidget(txtcodcli, 1, 6);
     etiqueta("Dirección:", 2, 0), g->addWidget(txtDir, 2, 1, 1, 6);
-    etiqueta("Fecha Emisión:", 3, 0), g->addWidget(DTPFecha, 3, 1);
-    etiqueta("Fecha Vence:", 3, 2), g->addWidget(DTPVence, 3, 3);
-    etiqueta("Fecha Declaración:", 3, 4), g->addWidget(DTPDeclaracion, 3, 5);
-    etiqueta("Doc. Aplica:", 4, 0), g->addWidget(cmbtipodoca, 4, 1), g->addWidget(txtNroFactA, 4, 2);
+    correccion(1, "Fecha Emisión:", 3, 0), g->addWidget(DTPFecha, 3, 1);
+    correccion(3, "Fecha Vence:", 3, 2), g->addWidget(DTPVence, 3, 3);
+    correccion(6, "Fecha Declaración:", 3, 4), g->addWidget(DTPDeclaracion, 3, 5);
+    correccion(5, "Doc. Aplica:", 4, 0), g->addWidget(cmbtipodoca, 4, 1), g->addWidget(txtNroFactA, 4, 2);
     etiqueta("Status:", 4, 4), g->addWidget(lblStatus, 4, 5);
     etiqueta("Comentarios:", 5, 0), g->addWidget(txtComentarios, 5, 1, 1, 6);
     g->addWidget(lblMod, 6, 0), g->addWidget(cmbModalidad, 6, 1);
-    etiqueta("Requisición:", 6, 2), g->addWidget(txtReqId, 6, 3);
-    etiqueta("Dólar:", 6, 4), g->addWidget(txtFactor, 6, 5);
+    correccion(10, "Requisición:", 6, 2), g->addWidget(txtReqId, 6, 3);
+    correccion(11, "Dólar:", 6, 4), g->addWidget(txtFactor, 6, 5);
     g->addWidget(chkCre, 7, 0, 1, 2), g->addWidget(ChkPro, 7, 2, 1, 2);
-    etiqueta("Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
-    etiqueta("Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3);
+    correccion(8, "Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
+    correccion(7, "Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3);
     v->addWidget(fraEncabezado);
 
     fOc = control<QGroupBox>(this, QStringLiteral("fOc"));
@@ -175,7 +217,9 @@ void FrmCompras::construir() {
     txtFlete->setText(QStringLiteral("0"));
     txtAp = control<QLineEdit>(fOc, QStringLiteral("txtAp"));
     txtAp->setText(QStringLiteral("0"));
-    fo->addWidget(new QLabel(QStringLiteral("Fletes y Otros gastos>>"), fOc));
+    lblFlete = new EtiquetaAccion(QStringLiteral("lblFlete"), QStringLiteral("Fletes y Otros gastos>>"), fOc);
+    connect(lblFlete, &EtiquetaAccion::clicked, this, &FrmCompras::fletes_compra);
+    fo->addWidget(lblFlete);
     fo->addWidget(txtFlete), fo->addWidget(txtFobs);
     fo->addWidget(new QLabel(QStringLiteral("% Anticipo Solicitado por Proveedor"), fOc));
     fo->addWidget(txtAp);
@@ -207,6 +251,11 @@ void FrmCompras::construir() {
              txtTotalISLR, "txtTotalISLR", txtNroComp, "txtNroComp", DTPFechaISLR, "DTPFechaISLR");
     fila_ret(2, "ISLR 2", cmbISLR2, cmbISLRID2, "cmbISLR2", "cmbISLRID2", txtISLRM2, "txtISLRM2", txtporcISLR2,
              "txtporcISLR2", txtTotalISLR2, "txtTotalISLR2", txtNroComp2, "txtNroComp2", DTPFechaISLR2, "DTPFechaISLR2");
+    Label7 = new EtiquetaAccion(QStringLiteral("Label7"), QStringLiteral("Actualiza"), fRetencion);
+    Label8 = new EtiquetaAccion(QStringLiteral("Label8"), QStringLiteral("Actualiza"), fRetencion);
+    gr->addWidget(Label8, 0, 9), gr->addWidget(Label7, 1, 9);
+    connect(Label7, &EtiquetaAccion::clicked, this, [this] { actualizar_retencion(false); });
+    connect(Label8, &EtiquetaAccion::clicked, this, [this] { actualizar_retencion(true); });
     txtStndo = control<QLineEdit>(fRetencion, QStringLiteral("txtStndo"));
     txtTISLR2 = control<QLineEdit>(fRetencion, QStringLiteral("txtTISLR2"));
     txtStndo2 = control<QLineEdit>(fRetencion, QStringLiteral("txtStndo2"));
@@ -234,7 +283,11 @@ void FrmCompras::construir() {
     auto total = [&](const char* t, const char* n, int c) {
         auto* e = control<QLineEdit>(this, QString::fromLatin1(n));
         e->setAlignment(Qt::AlignRight);
-        tot->addWidget(new QLabel(QString::fromUtf8(t), this), 0, c);
+        // "Subtotal:" opens the customs charges and "Total General:" the currency values.
+        auto* l = new EtiquetaAccion(QStringLiteral("Label6_%1").arg(c == 0 ? 3 : c == 5 ? 2 : c + 10), QString::fromUtf8(t), this);
+        if (c == 0) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::cargos_aduana_compra);
+        if (c == 5) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::valores_moneda_compra);
+        tot->addWidget(l, 0, c);
         tot->addWidget(e, 1, c);
         return e;
     };
@@ -247,6 +300,11 @@ void FrmCompras::construir() {
     txtTotalIgtf = total("Total General IGTF:", "txtTotalIgtf", 6);
     for (QLineEdit* c : {txtSubtotal, txtexcento, txtIva, txtIvaA, txtTotal, txtTotalIgtf}) c->setReadOnly(true);
     v->addLayout(tot);
+    lblNota = control<QLabel>(this, QStringLiteral("lblNota"));
+    lblNota->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
+    v->addWidget(lblNota);
+    StatusBar1 = control<QStatusBar>(this, QStringLiteral("StatusBar1"));
+    v->addWidget(StatusBar1);
 
     connect(Incluir, &QAction::triggered, this, &FrmCompras::nueva_compra);
     connect(Guardar, &QAction::triggered, this, [this] { guardar_compra(true); });
@@ -257,25 +315,14 @@ void FrmCompras::construir() {
     connect(ISLR, &QAction::triggered, this, &FrmCompras::mostrar_comprobante_islr);
     connect(IVA, &QAction::triggered, this, &FrmCompras::mostrar_comprobante_iva);
     connect(Imprimir, &QAction::triggered, this, &FrmCompras::imprimir_compra);
-    connect(Generar_NC, &QAction::triggered, this, [this] { generar_nota(true); });
-    connect(Generar_ND, &QAction::triggered, this, [this] { generar_nota(false); });
-    connect(Cerrar_Documento, &QAction::triggered, this, &FrmCompras::cerrar_documento);
-    // The conversion's drop-down: into a fiscal purchase series or into a delivery note.
-    auto* menu_cerrar = new QMenu(this);
-    for (const bool nota : {false, true}) {
-        QAction* a = menu_cerrar->addAction(nota ? QStringLiteral("Nota de Entrega") : QStringLiteral("En Oficial"));
-        connect(a, &QAction::triggered, this, [this, nota] {
-            contexto_menu().compra_genera_nota = nota;
-            cerrar_documento();
-        });
-    }
-    Cerrar_Documento->setMenu(menu_cerrar);
+    // A click on "Avanzado" itself prints, like "Imprimir(F10)".
+    connect(Avanzado, &QAction::triggered, this, &FrmCompras::imprimir_compra);
     connect(Salir, &QAction::triggered, this, &QWidget::close);
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
     connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmCompras::buscar_proveedor);
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, StatusBar1);
     connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] {
         base_islr_fija_ = false;
         totalizar_compra();
@@ -293,6 +340,16 @@ void FrmCompras::construir() {
     connect(txtISLRM, &QLineEdit::editingFinished, this, [this] {
         base_islr_fija_ = true;
         retencion_islr();
+    });
+    // Enter moves on as Tab does in these boxes.
+    for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtNroFactA, txtnrocontrol, txtNrofact})
+        connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmCompras::salir_numero);
+    connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] {
+        const RetencionIslr r = retencion_islr_concepto(id_combo(cmbISLRID2, cmbISLR2), valor(txtISLRM2), true);
+        txtISLRM2->setText(numero_mostrado(valor(txtISLRM2)));
+        txtTotalISLR2->setText(numero_mostrado(r.monto));
+        txtTISLR3->setText(numero_mostrado(r.neto));
     });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
     connect(cmbModalidad, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
@@ -418,16 +475,24 @@ void FrmCompras::buscar_proveedor() {
     if (codigo.isEmpty()) return;
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva FROM proveedor WHERE codprov = ?"), {codigo});
+        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva, dpro, ncre, notas, credito FROM proveedor "
+                                "WHERE codprov = ?"),
+                 {codigo});
         if (rs.eof()) return;
         txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
         txtTipo->setText(rs.texto(QStringLiteral("tipo")));
         txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
         txtDir->setText(rs.texto(QStringLiteral("direccion")));
+        ChkPro->setChecked(a_bandera(rs.campo(QStringLiteral("dpro"))));
+        chkCre->setChecked(a_bandera(rs.campo(QStringLiteral("ncre"))));
+        lblNota->setText(rs.texto(QStringLiteral("notas")));
+        const int credito = rs.entero(QStringLiteral("credito"));
+        if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
         modelo_->fijar_proveedor(codigo);
-        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed()) && cmbISLR->currentIndex() <= 0 && cmbIVA->currentIndex() <= 0) {
-            elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
-            elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
+        // The supplier's own concepts fill only the concept boxes still empty of a fiscal document.
+        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed())) {
+            if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
+            if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
         }
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
@@ -618,6 +683,8 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     origenes_.clear();
     documento_cargado_ = true;
     base_islr_fija_ = true;
+    declarar_islr_ = e.dislr;
+    relacion_gastos_ = e.id_rel;
     const QSignalBlocker b(cmbISLR);
     elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
     txtISLRM->setText(numero_mostrado(e.total_islr));
@@ -649,12 +716,95 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.titulo_formulario = windowTitle();
     op.renglones_eliminados = eliminados_;
     op.documentos_origen = origenes_;
+    const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();
-    cargar_compra(d.e.tipo_doc, r.numero, d.e.codprov);
+    try {
+        despues_de_guardar(r, islr, iva, islr2);
+    } catch (const ErrorBD& ex) {
+        // The document is committed: a failure here ends the sequence with its description.
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
     return true;
+}
+
+void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), proveedor = txtcodprov->text().trimmed();
+    txtNroComp->setText(r.nro_comp_islr), txtNroCompI->setText(r.nro_comp_iva), txtNroComp2->setText(r.nro_comp_islr2);
+    if (txtNrofact->text().trimmed() == QLatin1String(kNumeroNuevoCompra)) {
+        txtNrofact->setText(r.numero);
+        txtnrocontrol->setText(r.numcontrol);
+    }
+    // 1. The vouchers this save numbered.
+    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?")))
+        mostrar_comprobante_islr();
+    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?")))
+        mostrar_comprobante_iva();
+    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?")))
+        mostrar_comprobante_islr2();
+    // 2. Stock posting, when the company validates stock and the document is not posted yet.
+    if (leer_opcion_empresa(QStringLiteral("val_inv")) && tiene_articulos_inventario_documento(tipo, r.numero, proveedor) &&
+        tipo_doc_mueve_inventario(tipo) && !documento_ya_inventariado(tipo, r.numero, proveedor, false) &&
+        preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?"))) {
+        cargar_fecha_primer_inventario();
+        const QDate inicio = traspaso().fecha_inicio_inventario;
+        if (DTPFecha->date() < inicio)
+            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
+                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral(" fecha donde se registro el primer inventario "));
+        else if (hay_articulos_sin_almacen(tipo, r.numero, proveedor))
+            mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
+        else
+            registrar_inventario_documento(tipo, r.numero, proveedor, false, DTPFecha->date(), false, true);
+    }
+    // 3. The audit row was written with the document, in its transaction.
+    // 5. The shared keys name the saved document; the lines and sources handed over are used up.
+    Traspaso& t = traspaso();
+    t.documento_tipo = tipo;
+    t.documento_numero = txtNrofact->text().trimmed();
+    t.documento_proveedor = proveedor;
+    const bool con_pago = permite_pago_tipo_doc(tipo) == sesion().dialecto_verdadero;
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+    // 6. An internal document offers its bank reversal.
+    if (es_tipo_doc_interno(tipo)) registrar_reverso_banco();
+    // 7. What is still owed may be paid now.
+    if (con_pago) {
+        const double debe = calcular_nota_credito_compra_actual() + calcular_deuda_compra_actual();
+        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) {
+            TraspasoPagos& tp = traspaso_pagos();
+            tp.islr_monto = 0;
+            tp.islr_concepto.clear();
+            tp.islr_concepto_id = 0;
+            abrir_pagos(debe - pagado);
+        }
+    }
+    // 8 and 9.
+    mostrar_informacion(QStringLiteral("Proceso Completado"));
+    cancelar_compra();
+}
+
+void FrmCompras::abrir_pagos(double saldo) {
+    Traspaso& t = traspaso();
+    t.valida_abono = DTPVence->date() == DTPFecha->date();
+    t.fecha_reporte = DTPFecha->date();
+    t.documento_total = saldo;
+    traspaso_pagos().islr_concepto_nombre = txtComentarios->text();
+    contexto_menu().modo_consulta = 0;
+    QWidget* f = formulario_registrado(QStringLiteral("FrmPagos")) ? formulario(QStringLiteral("FrmPagos")) : nullptr;
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos")));
+        return;
+    }
+    const QString texto_saldo = numero_mostrado(saldo);
+    const std::pair<const char*, QString> cajas[] = {
+        {"txtBeneficiario", txtNomcli->text()}, {"txtSaldo", texto_saldo}, {"txtMonto", texto_saldo}};
+    for (const auto& [nombre, texto] : cajas)
+        if (auto* c = f->findChild<QLineEdit*>(QString::fromLatin1(nombre))) c->setText(texto);
+    mostrar_formulario_modal(f);
 }
 
 void FrmCompras::cancelar_compra() {
@@ -699,10 +849,18 @@ void FrmCompras::registrar_pago() {
             return;
         }
         if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
-        traspaso().fecha_reporte = DTPFecha->date();
-        traspaso().documento_total = debe - pagado;
-        contexto_menu().modo_consulta = 0;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmPagos"));
+        // The second ISLR withholding travels with the payment.
+        TraspasoPagos& tp = traspaso_pagos();
+        tp.islr_monto = 0;
+        tp.islr_concepto.clear();
+        tp.islr_concepto_id = 0;
+        if (cmbISLR2->currentIndex() > 0) {
+            tp.islr_concepto_id = id_combo(cmbISLRID2, cmbISLR2);
+            tp.islr_concepto = cmbISLR2->currentText();
+            double monto = 0;
+            if (leer_numero_regional(txtTISLR3->text().trimmed(), monto)) tp.islr_monto = monto;
+        }
+        abrir_pagos(debe - pagado);
         cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
@@ -769,6 +927,385 @@ void FrmCompras::mostrar_comprobante_iva() {
     copiar_clave();
     traspaso().retencion_porcentaje = txtNroCompI->text().trimmed();
     mostrar_formulario_por_nombre(QStringLiteral("FrmRetIVa"), QStringLiteral("Retención Iva"));
+}
+
+void FrmCompras::mostrar_comprobante_islr2() {
+    if (txtNroComp2->text().trimmed().isEmpty()) return;
+    copiar_clave();
+    traspaso().retencion_porcentaje = txtNroComp2->text().trimmed();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmISLR2"), QStringLiteral("Retención Municipal"));
+}
+
+void FrmCompras::registrar_reverso_banco() {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    if (permite_pago_tipo_doc(tipo) == 0) {
+        mostrar_advertencia(QStringLiteral("Documento no puede ser reversado"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma registrar el reverso en el banco?"))) return;
+    const QString concepto = QStringLiteral("Reverso de movimiento ") + tipo + QLatin1Char(' ') + numero;
+    ContextoMenu& m = contexto_menu();
+    m.retenciones_documento.assign(2, QVariantMap{});
+    m.retenciones_documento[0] = QVariantMap{{QStringLiteral("cuenta"), buscar_cuenta_contrapartida(2, proveedor)},
+                                             {QStringLiteral("descripcion"), concepto},
+                                             {QStringLiteral("monto"), valor(txtTotal)}};
+    Traspaso& t = traspaso();
+    t.banco_desde_asiento = sesion().dialecto_verdadero;
+    m.banco_movimiento = 0;
+    t.pago_desde_asiento = 0;
+    QWidget* f = formulario_registrado(QStringLiteral("FrmIngEgr")) ? formulario(QStringLiteral("FrmIngEgr")) : nullptr;
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Ingreso/Egreso")));
+        return;
+    }
+    auto caja = [f](const char* nombre, const QString& texto) {
+        if (auto* c = f->findChild<QLineEdit*>(QString::fromLatin1(nombre))) c->setText(texto);
+    };
+    if (auto* fp = f->findChild<QComboBox*>(QStringLiteral("cmbFp"))) {
+        for (int i = 0; i < fp->count(); ++i)
+            if (fp->itemText(i).trimmed() == QLatin1String("CH")) fp->setCurrentIndex(i);
+    }
+    if (auto* cl = f->findChild<QComboBox*>(QStringLiteral("cmbClasificacion")); cl && cl->count() > 1) cl->setCurrentIndex(1);
+    caja("txtNroDepCh", numero);
+    caja("txtcodBenef", proveedor);
+    caja("txtconcepto", concepto);
+    caja("txtDescBenef", txtNomcli->text());
+    t.banco_cuenta.clear();
+    mostrar_formulario_modal(f);
+}
+
+void FrmCompras::accion_menu(const QString& texto) {
+    copiar_clave();
+    const Traspaso& t = traspaso();
+    const ClaveCompra k{t.documento_tipo, t.documento_numero, t.documento_proveedor};
+    const Sesion& s = sesion();
+    try {
+        if (texto == QStringLiteral("En Oficial") || texto == QStringLiteral("Nota de Entrega")) {
+            contexto_menu().compra_genera_nota = texto == QStringLiteral("Nota de Entrega");
+            cerrar_documento();
+        } else if (texto == QStringLiteral("Nota de Crédito Devolución") || texto == QStringLiteral("Nota de Crédito Descuento")) {
+            traspaso().nota_credito_modo = texto == QStringLiteral("Nota de Crédito Devolución");
+            generar_nota(true);
+        } else if (texto == QStringLiteral("Nota de Débito")) {
+            traspaso().nota_credito_modo = false;
+            generar_nota(false);
+        } else if (texto == QStringLiteral("Declarar ISLR")) {
+            const bool marcar = declarar_islr_ == 0;
+            if (ui().pregunta(s.titulo_informacion, QStringLiteral("¿Confirma ") +
+                                                        (marcar ? QStringLiteral("Marcar") : QStringLiteral("Liberar")) +
+                                                        QStringLiteral(" Documento para la declaración ISLR?")) != Respuesta::Si)
+                return;
+            if (!marcar_declaracion_islr(k, marcar)) {
+                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+                return;
+            }
+            declarar_islr_ = marcar ? s.dialecto_verdadero : 0;
+            mostrar_informacion(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+        } else if (texto == QStringLiteral("Asociar con Relación de Gastos")) {
+            if (relacion_gastos_.isNull()) relacion_gastos_ = 0;
+            const std::optional<QString> r = ui().entrada(QStringLiteral("Compras"), QStringLiteral("Introduzca el nro de relación que desea asociar"),
+                                                          QString::number(a_entero(relacion_gastos_)));
+            bool numero = false;
+            const double n = r ? r->trimmed().toDouble(&numero) : 0;
+            if (!numero) return;
+            if (!asociar_relacion_gastos(k, int(n))) {
+                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+                return;
+            }
+            mostrar_informacion(QStringLiteral("Cambio de relación procesado con Éxito!!"));
+            relacion_gastos_ = int(n);
+        } else if (texto == QStringLiteral("ISLR Varios Documentos")) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmIslrM"));
+            cancelar_compra();
+        } else if (texto == QStringLiteral("ISLR 1")) {
+            mostrar_comprobante_islr();
+        } else if (texto == QStringLiteral("ISLR 2")) {
+            mostrar_comprobante_islr2();
+        } else if (texto == QStringLiteral("Monto de Fletes (Asociar con Facturas)")) {
+            if (!documento_cargado_) {
+                mostrar_advertencia(QStringLiteral("Debe guardar el documento para asociarlo con Factura(s)"));
+                return;
+            }
+            mostrar_formulario_por_nombre(QStringLiteral("FrmFleteLot"));
+        } else if (texto == QStringLiteral("Cerrar Documento")) {
+            if (permite_pago_tipo_doc(k.tipo) == s.dialecto_verdadero) {
+                mostrar_advertencia(QStringLiteral("Este Documento no puede ser cerrado"));
+                return;
+            }
+            const QString status = lblStatus->text();
+            if (status != QLatin1String("PENDIENTE")) {
+                mostrar_advertencia(QStringLiteral("Este Documento ya fue ") + status + QStringLiteral(" no puede ser modificado"));
+                return;
+            }
+            const QString autorizado = pedir_clave_supervisor();
+            if (autorizado.isEmpty()) return;
+            traspaso().clave_supervisor = autorizado;
+            if (!preguntar(QStringLiteral("¿Confirma cerrar el documento de forma manual?"))) return;
+            traspaso().campo_presupuesto.clear();
+            traspaso().fecha_reporte = hoy();
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarOc"));
+            const QString motivo = traspaso().campo_presupuesto;
+            if (motivo.isEmpty()) return;
+            if (!cerrar_compra_manual(k, traspaso().fecha_reporte, motivo, autorizado, this)) {
+                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+                return;
+            }
+            cancelar_compra();
+        } else if (texto == QStringLiteral("Verificar Monto")) {
+            if (!preguntar(QStringLiteral("¿Confirma Verificar la factura?"))) return;
+            if (pedir_clave_supervisor().isEmpty()) return;
+            unidad_de_trabajo(conexion(), [&] {
+                recalcular_totales_compra_alicuotas(k.tipo, k.numero, k.proveedor, DTPFecha->date());
+            });
+            mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!!"));
+        } else if (texto == QStringLiteral("Impuesto Municipal")) {
+            if (!documento_cargado_) {
+                mostrar_advertencia(QStringLiteral("Debe guardar la factura para realizar el impuesto municipal"));
+                return;
+            }
+            traspaso().subtotal_documento = valor(txtSubtotal);
+            mostrar_formulario_por_nombre(QStringLiteral("FrmImpMun"));
+        } else if (texto == QStringLiteral("Reversar en Banco")) {
+            registrar_reverso_banco();
+        } else if (texto == QStringLiteral("Centro de Costos")) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmAsigCCC"));
+            cargar_compra(k.tipo, k.numero, k.proveedor);
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::corregir_compra(int indice) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    const ClaveCompra k{tipo, numero, proveedor};
+    const QString titulo = QStringLiteral("Actualizar Compras");
+    auto auditoria = [&](const QString& inicio) {
+        return inicio + txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
+    };
+    try {
+        // 1. Rights, open month, no accounting entry.
+        const short v = sesion().dialecto_verdadero;
+        if (tiene_permiso_accion(2) != v || tiene_permiso_accion(7) != v) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+        if (!esta_abierto_mes_administrativo(DTPDeclaracion->date())) {
+            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+            return;
+        }
+        QString n = numero;
+        if (tiene_asiento_contable_documento(tipo, n, 2, proveedor, false, DTPFecha->date())) {
+            mostrar_advertencia(QStringLiteral("Documento contabilizado no puede ser modificado"));
+            return;
+        }
+        auto hecho = [&](bool ok) {
+            if (!ok) mostrar_advertencia(QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero + QStringLiteral(" no está registrado"));
+            return ok;
+        };
+        if (indice == 0 || indice == 2 || indice == 5) {
+            // 2. Control number, type and number, applied document.
+            if (indice != 0 && cmbtipodoc->isEnabled()) return;
+            const QString prompt = indice == 0   ? QStringLiteral("Introduzca el nuevo número de control")
+                                   : indice == 2 ? QStringLiteral("Introduzca el nuevo número de documento")
+                                                 : QStringLiteral("Introduzca el nuevo número de documento aplica");
+            const QString viejo = indice == 0   ? txtnrocontrol->text()
+                                  : indice == 2 ? tipo + QLatin1Char(' ') + numero
+                                                : cmbtipodoca->currentText().trimmed() + QLatin1Char(' ') + txtNroFactA->text().trimmed();
+            const std::optional<QString> r = ui().entrada(titulo, prompt, viejo);
+            if (!r || r->isEmpty()) return;
+            const QString inicio = indice == 0   ? QStringLiteral("¿Confirma actualizar el nro de control ")
+                                   : indice == 2 ? QStringLiteral("¿Confirma actualizar la factura ")
+                                                 : QStringLiteral("¿Confirma actualizar el documento aplica ");
+            if (!preguntar(inicio + viejo + QStringLiteral(" del proveedor ") + txtNomcli->text() + QStringLiteral("\npor ") + *r +
+                           QLatin1Char('?')))
+                return;
+            const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
+            if (indice == 0) {
+                if (!hecho(corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r},
+                                                    QStringLiteral("Modificó la número de control ") + txtNomcli->text() + QLatin1Char(' ') +
+                                                        windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero,
+                                                    this)))
+                    return;
+                txtnrocontrol->setText(*r);
+            } else if (indice == 2) {
+                if (!hecho(corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")), this)))
+                    return;
+            } else {
+                if (!hecho(corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
+                                                    auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), this)))
+                    return;
+            }
+            mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+            if (indice != 0) cancelar_compra();
+        } else if (indice == 1 || indice == 3 || indice == 6) {
+            // 3. Dates.
+            QDateEdit* campo = indice == 1 ? DTPFecha : indice == 3 ? DTPVence : DTPDeclaracion;
+            const QString prompt = indice == 1   ? QStringLiteral("Introduzca la fecha de emisión ")
+                                   : indice == 3 ? QStringLiteral("Introduzca la fecha vencimiento ")
+                                                 : QStringLiteral("Introduzca la fecha de declaración ");
+            const QString pregunta = indice == 1   ? QStringLiteral("¿Desea actualizar la fecha de emisión ")
+                                     : indice == 3 ? QStringLiteral("¿Desea actualizar la fecha vencimiento ")
+                                                   : QStringLiteral("¿Desea actualizar la fecha de declaración ");
+            const QString columna = indice == 1 ? QStringLiteral("fecha_emision") : indice == 3 ? QStringLiteral("fecha_vence")
+                                                                                               : QStringLiteral("fecha_declaracion");
+            const QString inicio = indice == 1   ? QStringLiteral("Modificó la fecha emisión Proveedor ")
+                                   : indice == 3 ? QStringLiteral("Modificó la fecha de vencimiento Proveedor ")
+                                                 : QStringLiteral("Modificó la fecha de declaración Proveedor ");
+            copiar_clave();
+            const QString formato = QStringLiteral("dd/MM/yyyy");
+            const std::optional<QString> r = ui().entrada(titulo, prompt, campo->date().toString(formato));
+            const QDate nueva = r ? QDate::fromString(r->trimmed(), formato) : QDate();
+            if (!nueva.isValid()) {
+                mostrar_advertencia(QString(), QStringLiteral("Fecha no válida: ") + r.value_or(QString()));
+                return;
+            }
+            if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?'))) return;
+            if (!hecho(corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria(inicio), this))) return;
+            campo->setDate(nueva);
+            mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::reemplazar_proveedor() {
+    const short v = sesion().dialecto_verdadero;
+    try {
+        if (tiene_permiso_accion(2) != v || tiene_permiso_accion(7) != v) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+        Traspaso& t = traspaso();
+        t.busqueda_codigo.clear();
+        t.busqueda_texto.clear();
+        t.busqueda_tipo = 3;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        const QString codigo = t.busqueda_codigo;
+        if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
+        const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+        if (!reemplazar_proveedor_compra(k, codigo)) return;
+        txtcodprov->setText(codigo);
+        buscar_proveedor();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::actualizar_retencion(bool iva) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    try {
+        if (lblStatus->text().trimmed() != QLatin1String("CANCELADO")) {
+            mostrar_advertencia(QStringLiteral("Opción activa para documentos cancelados"));
+            return;
+        }
+        if (!esta_abierto_mes_administrativo(DTPDeclaracion->date())) {
+            mostrar_advertencia(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+            return;
+        }
+        QLineEdit* comprobante = iva ? txtNroCompI : txtNroComp;
+        const QString repetido = comprobante->text().trimmed().isEmpty()
+                                     ? QString()
+                                     : verificar_comprobante_retencion_repetido(proveedor, comprobante->text().trimmed(), iva ? 1 : 0);
+        if (iva && cmbIVA->currentIndex() > 0 && valor(txtporcIVA) != 0 && valor(txtTotalIVA) == 0) {
+            mostrar_advertencia(QStringLiteral("No se puede aplicar retención IVA a documentos exentos"));
+            return;
+        }
+        if (!repetido.isEmpty()) {
+            mostrar_advertencia(repetido);
+            return;
+        }
+        if (!preguntar(iva ? QStringLiteral("¿Confirma actualizar la Retención de IVA?") : QStringLiteral("¿Confirma actualizar la Retención de ISLR?")))
+            return;
+        const ClaveCompra k{tipo, numero, proveedor};
+        const QString auditoria = (iva ? QStringLiteral("Modificó la retención de IVA Proveedor ") : QStringLiteral("Modificó la retención de ISLR Proveedor ")) +
+                                  txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
+        auto concepto = [](QComboBox* ids, QComboBox* d) {
+            const int id = id_combo(ids, d);
+            return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::Int));
+        };
+        const bool ok = iva ? corregir_columnas_compra(k, QStringLiteral("ret_iva = ?, porc_ret_iva = ?, fecha_iva = ?, nro_comp_iva = ?"),
+                                                       {concepto(cmbIVAID, cmbIVA), valor(txtporcIVA), DTPFechaIVA->date(),
+                                                        txtNroCompI->text().trimmed()},
+                                                       auditoria, this)
+                            : corregir_columnas_compra(k, QStringLiteral("ret_islr = ?, porc_ret_islr = ?, ret_stndo = ?, total_islr = ?, "
+                                                                         "fecha_islr = ?, nro_comp_islr = ?"),
+                                                       {concepto(cmbISLRID, cmbISLR), valor(txtporcISLR), valor(txtStndo), valor(txtISLRM),
+                                                        DTPFechaISLR->date(), txtNroComp->text().trimmed()},
+                                                       auditoria, this);
+        if (!ok) {
+            mostrar_advertencia(QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero + QStringLiteral(" no está registrado"));
+            return;
+        }
+        mostrar_informacion(QStringLiteral("Proceso realizado con Éxito"));
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::salir_numero() {
+    try {
+        const QString tipo = cmbtipodoc->currentText().trimmed();
+        if (!tipo.isEmpty() && !tipo_doc_automatico(tipo) && txtNroFactA->text().trimmed().isEmpty())
+            txtNroFactA->setText(txtNrofact->text());
+        if (documento_cargado_) return;
+        const bool con_renglones =
+            std::any_of(traspaso().renglones_documento.begin(), traspaso().renglones_documento.end(),
+                        [](const RenglonDocumento& r) { return !a_texto(r.articulo).trimmed().isEmpty(); });
+        if (con_renglones) return;  // the lines handed over are already in the grid
+        const QString numero = txtNrofact->text().trimmed(), proveedor = txtcodprov->text().trimmed();
+        if (!tipo.isEmpty() && !numero.isEmpty() && numero != QLatin1String(kNumeroNuevoCompra) && !proveedor.isEmpty())
+            cargar_compra(tipo, numero, proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::fletes_compra() {
+    double flete = 0;
+    if (!leer_numero_regional(txtFlete->text().trimmed(), flete)) txtFlete->setText(QStringLiteral("0"));
+    Traspaso& t = traspaso();
+    // The notes travel after the first ";": a ";" in them comes back whole.
+    t.campo_presupuesto = txtFlete->text() + QLatin1Char(';') + txtFobs->text();
+    copiar_clave();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmFletes"));
+    const qsizetype corte = t.campo_presupuesto.indexOf(QLatin1Char(';'));
+    txtFlete->setText(corte < 0 ? t.campo_presupuesto : t.campo_presupuesto.left(corte));
+    txtFobs->setText(corte < 0 ? QString() : t.campo_presupuesto.mid(corte + 1));
+}
+
+void FrmCompras::valores_moneda_compra() {
+    EstadoMonedas& m = estado_monedas();
+    double total = 0;
+    m.mm_monto = leer_numero_regional(txtTotal->text().trimmed(), total) ? total : 0;
+    m.mm_modulo = QStringLiteral("Compras");
+    m.mm_tipo_doc = cmbtipodoc->currentText().trimmed();
+    m.mm_numero = txtNrofact->text().trimmed();
+    m.mm_proveedor = txtcodprov->text().trimmed();
+    m.mm_id = 0;
+    m.mm_moneda = DTPFecha->date();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmMM"));
+}
+
+void FrmCompras::cargos_aduana_compra() {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    if (proveedor.isEmpty() || tipo.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra)) return;
+    try {
+        copiar_clave();
+        traspaso().subtotal_documento = valor(txtSubtotal) - valor(txtexcento) - total_cargos_aduana_gravados(tipo, numero, proveedor);
+        mostrar_formulario_por_nombre(QStringLiteral("FrmFacAdu"));
+        if (documento_cargado_) {
+            cargos_ = cargar_cargos_aduana(tipo, numero, proveedor);
+            totalizar_compra();
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 void FrmCompras::imprimir_compra() {

@@ -6,6 +6,8 @@
 #include "purchases/documento_compra.h"
 #include "purchases/guardar_compra.h"
 
+#include <QVariant>
+#include <QVector>
 #include <QWidget>
 
 class QAction;
@@ -16,11 +18,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStatusBar;
 class QTableView;
 class QToolBar;
 
 namespace morvel {
 
+class EtiquetaAccion;
 class ModeloRenglonesCompra;
 
 class FrmCompras : public QWidget {
@@ -109,9 +113,33 @@ public:
     QAction* Inventariar;
     QAction* Avanzado;
     QAction* Salir;
-    QAction* Generar_NC;
-    QAction* Generar_ND;
-    QAction* Cerrar_Documento;
+    // Drop-down of "Avanzado", in its order, and of "ISLR".
+    QAction* mn_ne;
+    QAction* mn_doc_ofi;
+    QAction* mn_ncor;
+    QAction* mn_ncd;
+    QAction* mn_nd;
+    QAction* mn_dislr;
+    QAction* mn_acrg;
+    QAction* mn_islr;
+    QAction* mn_fletes;
+    QAction* mn_cerrar;
+    QAction* mn_vm;
+    QAction* mn_im;
+    QAction* mn_reb;
+    QAction* mn_cc;
+    QAction* mn_islr1;
+    QAction* mn_islr2;
+    QLabel* lblNota;
+    QStatusBar* StatusBar1;
+    // Captions that correct a stored document: Label1 by index (0 control number, 1 issue date,
+    // 2 type and number, 3 due date, 5 applied document, 6 declaration date; the others only
+    // check), Label5 the supplier, Label7 / Label8 the ISLR / IVA withholding of a paid document.
+    QVector<EtiquetaAccion*> Label1;
+    EtiquetaAccion* Label5;
+    EtiquetaAccion* Label7;
+    EtiquetaAccion* Label8;
+    EtiquetaAccion* lblFlete;
 
     ModeloRenglonesCompra& modelo() { return *modelo_; }
     bool documento_cargado() const { return documento_cargado_; }
@@ -133,6 +161,20 @@ public slots:
     void cargar_inventario();
     void mostrar_comprobante_islr();
     void mostrar_comprobante_iva();
+    void mostrar_comprobante_islr2();
+    // The drop-down entry chosen (by its text), after copying the document key.
+    void accion_menu(const QString& texto);
+    // Prepares the bank voucher that reverses the document (FrmIngEgr).
+    void registrar_reverso_banco();
+    void corregir_compra(int indice);
+    void reemplazar_proveedor();
+    void actualizar_retencion(bool iva);
+    // Leaving the number box: the applied number and the stored document of that key.
+    void salir_numero();
+    // The caption clicks: freight and other costs, currency values, customs charges.
+    void fletes_compra();
+    void valores_moneda_compra();
+    void cargos_aduana_compra();
     void imprimir_compra();
     void generar_nota(bool credito);
     void cerrar_documento();
@@ -154,6 +196,12 @@ private:
     void copiar_clave();
     void abrir_con_renglones();
     QString numero_mostrado(double v) const;
+    // The payment dialog for `saldo` with the document's second ISLR and comments handed over.
+    void abrir_pagos(double saldo);
+    // What follows a committed save: voucher printing, stock posting, bank reversal, payment.
+    void despues_de_guardar(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2);
+    int declarar_islr_ = 0;
+    QVariant relacion_gastos_;
     bool documento_cargado_ = false;
     bool base_islr_fija_ = false;
     double tasa_apertura_ = 0;

@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/inventario_documentos.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/guardar_compra.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -109,6 +110,54 @@ private slots:
         QCOMPARE(fila(filas, "NR")->inventario(), QStringLiteral("OK"));
         QCOMPARE(filas_compras("SELECT mi_status, mi_motivo FROM enc_mov_inv WHERE mi_tipo_doc = 'NR' ORDER BY mi_id"),
                  (QStringList{"ANULADO|Descuadre al momento de registrar en el inventario", "PENDIENTE|"}));
+    }
+
+    // A run over many documents keeps each article's stock and last priced entry as it writes;
+    // the movements, averages and stored stock it leaves are exactly those of posting the same
+    // documents one by one (dates out of order, two lines of one article in one document, a
+    // credit note valued at the previous average).
+    void registro_en_lote_igual_al_uno_por_uno() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        const int dias[] = {0, -3, -1, -5, -2, 0, -4};
+        for (int i = 0; i < 7; ++i) {
+            std::vector<RenglonCompra> r{renglon_compra(QStringLiteral("A1"), 2 + i, 10 + 3 * i, QStringLiteral("A"), d_.almacen),
+                                         renglon_compra(QStringLiteral("B1"), 1 + i % 3, 20 - i, QStringLiteral("B"), d_.almacen)};
+            if (i == 2) r.push_back(renglon_compra(QStringLiteral("A1"), 4, 50, QStringLiteral("A"), d_.almacen));
+            DocumentoCompra d = compra(QStringLiteral("NR"), QStringLiteral("N-%1").arg(i), r);
+            d.e.fecha_emision = kDiaCompra.addDays(dias[i]);
+            guardar(d);
+        }
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        DocumentoCompra nc = compra(QStringLiteral("OC"), QStringLiteral("9"),
+                                    {renglon_compra(QStringLiteral("A1"), 1, 99, QStringLiteral("A"), d_.almacen)});
+        nc.e.fecha_emision = kDiaCompra.addDays(-1);
+        guardar(nc);
+        FiltrosComprasDiarias f = filtros_;
+        f.desde = kDiaCompra.addDays(-10);
+        const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
+        QCOMPARE(int(filas.size()), 8);
+        const QString movimientos = QStringLiteral(
+            "SELECT e.mi_tipo_doc, e.mi_nro_fc, e.mi_fecha, d.mid_cod_art, d.mid_cantidad, ROUND(d.mid_precio, 6), "
+            "ROUND(d.mid_precio_prom, 6) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+            "AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
+        const QString articulos = QStringLiteral("SELECT codigo, existencia, ROUND(pro_costo, 6) FROM articulos ORDER BY codigo");
+        const QStringList antes = filas_compras(articulos);
+
+        QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 8);
+        const QStringList en_lote = filas_compras(movimientos), existencias_lote = filas_compras(articulos);
+        QCOMPARE(en_lote.size(), 16);
+
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+        for (const QString& a : antes) {
+            const QStringList c = a.split(QLatin1Char('|'));
+            conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
+        }
+        for (const FilaCompraDiaria& x : filas)
+            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+        QCOMPARE(filas_compras(movimientos), en_lote);
+        QCOMPARE(filas_compras(articulos), existencias_lote);
     }
 
     // The summary "RESUMEN DE COMPRAS": every branch, credit notes subtract, annulled add nothing.

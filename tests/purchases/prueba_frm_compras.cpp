@@ -3,7 +3,9 @@
 // not in this test, so the registry says they are not available), a new purchase made from
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/contexto_menu.h"
+#include "core/traspaso_pagos.h"
 #include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -32,6 +34,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QMenu>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QStatusBar>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -94,7 +100,16 @@ private slots:
         celda(f, 0, ModeloRenglonesCompra::Precio, 250);
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        // after the save: the payment is offered, then the form is left empty for the next document
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.Guardar->trigger();
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(f.txtNrofact->text().isEmpty());
+        QVERIFY(f.Incluir->isEnabled());
+        QVERIFY(!f.Guardar->isEnabled());
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("F-9"));
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001")));
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, codprov, numcontrol, total, status FROM enccompra"),
                  QStringList{"FC|F-9|P001|00-9|870|PENDIENTE"});
         QCOMPARE(filas_compras("SELECT codart, cantidad, precio, porc_iva, id_cod_alm FROM rencompra"),
@@ -104,6 +119,8 @@ private slots:
 
         // payment: the document shown is the one handed over
         traspaso().documento_tipo = QStringLiteral("XX");
+        traspaso_pagos().islr_monto = 5;
+        f.txtComentarios->setText(QStringLiteral("Mercancía de marzo"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea agregarle un pago al documento?"));
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
         f.Cxp->trigger();
@@ -112,21 +129,26 @@ private slots:
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
         QCOMPARE(traspaso().documento_total, 870.0);
         QCOMPARE(traspaso().fecha_reporte, kDiaCompra);
+        QCOMPARE(traspaso_pagos().islr_concepto_nombre, QStringLiteral("Mercancía de marzo"));
+        QCOMPARE(traspaso_pagos().islr_monto, 0.0);  // no second ISLR concept chosen
+        QVERIFY(!traspaso().valida_abono);          // due later than issued
 
         // credit note of the invoice
         traspaso().documento_numero.clear();
         contexto_menu().modo_consulta = -1;
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
-        f.Generar_NC->trigger();
+        f.mn_ncor->trigger();
         QVERIFY(traspaso().nota_credito_devolucion);
+        QVERIFY(traspaso().nota_credito_modo);
         QCOMPARE(contexto_menu().modo_consulta, short(0));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("F-9"));
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
-        f.Generar_ND->trigger();
+        f.mn_nd->trigger();
         QVERIFY(!traspaso().nota_credito_devolucion);
+        QVERIFY(!traspaso().nota_credito_modo);
         // a fiscal document is not converted
         guion().esperar_mensaje(QStringLiteral("Documento no puede ser cerrado"));
-        f.Cerrar_Documento->trigger();
+        f.mn_doc_ofi->trigger();
     }
 
     void nueva_compra_desde_documentos_marcados() {
@@ -145,21 +167,21 @@ private slots:
             traspaso().documento_numero.clear();
             contexto_menu().modo_consulta = -1;
             guion().esperar_mensaje(QStringLiteral("no está disponible"));
-            f.Cerrar_Documento->trigger();
+            f.mn_doc_ofi->trigger();
             QCOMPARE(traspaso().documento_tipo, QStringLiteral("OC"));
             QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
             QCOMPARE(contexto_menu().modo_consulta, short(0));
             // the drop-down names the target: a delivery note or a fiscal purchase series
-            QVERIFY(f.Cerrar_Documento->menu());
-            const QList<QAction*> destinos = f.Cerrar_Documento->menu()->actions();
-            QCOMPARE(destinos.size(), 2);
-            QCOMPARE(destinos.at(1)->text(), QStringLiteral("Nota de Entrega"));
+            QVERIFY(f.Avanzado->menu());
+            const QList<QAction*> destinos = f.Avanzado->menu()->actions();
+            QCOMPARE(destinos.at(0)->text(), QStringLiteral("Nota de Entrega"));
+            QCOMPARE(destinos.at(1)->text(), QStringLiteral("En Oficial"));
             contexto_menu().compra_genera_nota = false;
             guion().esperar_mensaje(QStringLiteral("no está disponible"));
-            destinos.at(1)->trigger();
+            destinos.at(0)->trigger();
             QVERIFY(contexto_menu().compra_genera_nota);
             guion().esperar_mensaje(QStringLiteral("no está disponible"));
-            destinos.at(0)->trigger();
+            destinos.at(1)->trigger();
             QVERIFY(!contexto_menu().compra_genera_nota);
         }
         FiltrosComprasDiarias filtros;
@@ -175,10 +197,197 @@ private slots:
         f.txtnrocontrol->setText(QStringLiteral("00-10"));
         f.txtNroFactA->setText(QStringLiteral("F-10"));
         f.cmbtipodoca->setCurrentText(QStringLiteral("FC"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         QVERIFY(f.guardar_compra(false));
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' ORDER BY numero"),
                  (QStringList{"OC|7|CANCELADO|FC|F-10", "OC|8|CANCELADO|FC|F-10"}));
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-10'"), QStringList{"2"});
+    }
+
+    // After the save of an internal, payable receiving note with stock validation on: the stock
+    // posting, the bank reversal and the payment are offered in that order, then the form is
+    // emptied. The drop-down's header marks of the stored document.
+    void despues_de_guardar_y_menu() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_di = -1, td_pago = -1 WHERE td_tipo = 'NR'"));
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Registrar el documento a inventario?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el reverso en el banco?"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(f.guardar_compra(false));
+        const QString numero = filas_compras("SELECT numero FROM enccompra WHERE tipo_doc = 'NR'").value(0);
+        QVERIFY(!numero.isEmpty());
+        QCOMPARE(traspaso().documento_numero, numero);
+        QCOMPARE(filas_compras("SELECT mi_nro_fc, mi_status FROM enc_mov_inv"), QStringList{numero + QStringLiteral("|PENDIENTE")});
+        const auto& r = contexto_menu().retenciones_documento;
+        QCOMPARE(int(r.size()), 2);
+        QCOMPARE(r[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Reverso de movimiento NR ") + numero);
+        QCOMPARE(r[0].value(QStringLiteral("monto")).toDouble(), 232.0);
+        QVERIFY(r[1].isEmpty());
+        QVERIFY(traspaso().banco_desde_asiento != 0);
+        QVERIFY(!f.documento_cargado());
+        QVERIFY(f.txtcodprov->text().isEmpty());
+
+        // the ISLR declaration mark flips; a key that was never saved is not reported as done
+        QVERIFY(f.cargar_compra(QStringLiteral("NR"), numero, QStringLiteral("P001")));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Marcar Documento para la declaración ISLR?"));
+        guion().esperar_mensaje(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+        f.mn_dislr->trigger();
+        QCOMPARE(filas_compras("SELECT dislr FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{QString::number(sesion().dialecto_verdadero)});
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Liberar Documento"));
+        guion().esperar_mensaje(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+        f.mn_dislr->trigger();
+        QCOMPARE(filas_compras("SELECT dislr FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"0"});
+        // the expense relation: a number is stored, 0 stores Null, a letter writes nothing
+        guion().responder_entrada(QStringLiteral("12"), QStringLiteral("Introduzca el nro de relación"));
+        guion().esperar_mensaje(QStringLiteral("Cambio de relación procesado con Éxito!!"));
+        f.mn_acrg->trigger();
+        QCOMPARE(filas_compras("SELECT id_rel FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"12"});
+        guion().responder_entrada(QStringLiteral("x"), QStringLiteral("Introduzca el nro de relación"));
+        f.mn_acrg->trigger();
+        QCOMPARE(filas_compras("SELECT id_rel FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"12"});
+        guion().responder_entrada(QStringLiteral("0"), QStringLiteral("Introduzca el nro de relación"));
+        guion().esperar_mensaje(QStringLiteral("Cambio de relación procesado con Éxito!!"));
+        f.mn_acrg->trigger();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'NR' AND id_rel IS NULL"), QStringList{"1"});
+        // a payable type is not closed by hand; without a valid supervisor key nothing is closed
+        guion().esperar_mensaje(QStringLiteral("Este Documento no puede ser cerrado"));
+        f.mn_cerrar->trigger();
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = 0 WHERE td_tipo = 'NR'"));
+        guion().responder_clave(QString());
+        guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f.mn_cerrar->trigger();
+        QCOMPARE(filas_compras("SELECT status FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"PENDIENTE"});
+        f.txtNrofact->setText(QStringLiteral("NO-GUARDADO"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Documento para la declaración ISLR?"));
+        guion().esperar_mensaje(QStringLiteral("no está registrado"));
+        f.mn_dislr->trigger();
+
+        // the supplier box shows its hint in the status bar while it has the focus
+        QFocusEvent entra(QEvent::FocusIn), sale(QEvent::FocusOut);
+        QApplication::sendEvent(f.txtcodprov, &entra);
+        QCOMPARE(f.StatusBar1->currentMessage(), QStringLiteral("Coloque parte del nombre + enter para buscar proveedor"));
+        QApplication::sendEvent(f.txtcodprov, &sale);
+        QVERIFY(f.StatusBar1->currentMessage().isEmpty());
+
+        // the supplier's credit days, notes and prorating flag fill the header of a new document
+        c.ejecutar(QStringLiteral("UPDATE proveedor SET credito = 30, notas = 'Pagar los viernes', dpro = ? WHERE codprov = 'P001'"),
+                   {sesion().dialecto_verdadero});
+        f.Incluir->trigger();
+        f.DTPFecha->setDate(QDate(2025, 3, 1));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 3, 31));
+        QCOMPARE(f.lblNota->text(), QStringLiteral("Pagar los viernes"));
+        QVERIFY(f.ChkPro->isChecked());
+        // freight: a text that is not a number goes as 0; notes holding ";" come back whole
+        f.txtFlete->setText(QStringLiteral("abc"));
+        f.txtFobs->setText(QStringLiteral("flete; seguro"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        emit f.lblFlete->clicked();
+        QCOMPARE(traspaso().campo_presupuesto, QStringLiteral("0;flete; seguro"));
+        QCOMPARE(f.txtFlete->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtFobs->text(), QStringLiteral("flete; seguro"));
+    }
+
+    // Corrections of a stored document through its captions: rights, a control number, a date
+    // that is not one, a due date, a new key refused when the supplier already has it and taken
+    // with the lines otherwise, and the withholding update kept for paid documents.
+    void correcciones() {
+        Conexion& c = conexion();
+        OpcionesGuardarCompra op;
+        for (const char* n : {"F-9", "F-8"}) {
+            DocumentoCompra d = compra(QStringLiteral("FC"), QString::fromLatin1(n),
+                                       {renglon_compra(QStringLiteral("A1"), 3, 250, QStringLiteral("A"), d_.almacen)});
+            QVERIFY(guardar_compra(d, op).guardado);
+        }
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001")));
+        if (filas_compras("SELECT COUNT(*) FROM vendedores WHERE tipo = 'V' AND codigo = '000000000'") == QStringList{"0"})
+            c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, alerta_inv) VALUES "
+                                      "('V', '000000000', 'Contable', ?, 0)"),
+                       {sesion().dialecto_verdadero});
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = 0 WHERE tipo = 'V' AND codigo = '000000000'"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        emit f.Label1[0]->clicked();
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = ? WHERE tipo = 'V' AND codigo = '000000000'"), {sesion().dialecto_verdadero});
+        emit f.Label1[4]->clicked();  // "Rif:" only checks
+
+        guion().responder_entrada(QStringLiteral("00-99"), QStringLiteral("Introduzca el nuevo número de control"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de control 00-F-9 del proveedor "
+                                                                 "Suministros Andinos C.A.\npor 00-99?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[0]->clicked();
+        QCOMPARE(filas_compras("SELECT numcontrol FROM enccompra WHERE numero = 'F-9'"), QStringList{"00-99"});
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-99"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la número de control%'"), QStringList{"1"});
+
+        guion().responder_entrada(QStringLiteral("31/02/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().esperar_mensaje(QStringLiteral("Fecha no válida"));
+        emit f.Label1[3]->clicked();
+        guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[3]->clicked();
+        QCOMPARE(filas_compras("SELECT fecha_vence FROM enccompra WHERE numero = 'F-9'").value(0).left(10), QStringLiteral("2025-04-15"));
+        QCOMPARE(f.DTPVence->date(), QDate(2025, 4, 15));
+
+        // the supplier already has FC F-8: refused, nothing changes
+        guion().responder_entrada(QStringLiteral("FCF-8"), QStringLiteral("Introduzca el nuevo número de documento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("por FCF-8?"));
+        guion().esperar_mensaje(QStringLiteral("El documento FC F-8 ya está registrado para este proveedor"));
+        emit f.Label1[2]->clicked();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-9'"), QStringList{"1"});
+        guion().responder_entrada(QStringLiteral("FC F-19"), QStringLiteral("Introduzca el nuevo número de documento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la factura FC F-9 del proveedor"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        emit f.Label1[2]->clicked();
+        QCOMPARE(filas_compras("SELECT numero FROM enccompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
+        QCOMPARE(filas_compras("SELECT numero FROM rencompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
+        QVERIFY(f.txtNrofact->text().isEmpty());
+        QVERIFY(!f.documento_cargado());
+
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-19"), QStringLiteral("P001")));
+        guion().esperar_mensaje(QStringLiteral("Opción activa para documentos cancelados"));
+        emit f.Label7->clicked();
+
+        // the supplier replaced: header (identification, address) and lines take the chosen one
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) "
+                                  "VALUES ('P002', 'J', '30999', 'Otro Proveedor', 'Calle 2')"));
+        int tipo_busqueda = 0;
+        guion().responder_modal(
+            [&tipo_busqueda](QDialog&) {
+                tipo_busqueda = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("P002");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar al proveedor?"));
+        emit f.Label5->clicked();
+        QCOMPARE(tipo_busqueda, 3);
+        QCOMPARE(filas_compras("SELECT codprov, tipo, codcli, direccion FROM enccompra WHERE numero = 'F-19'"),
+                 QStringList{"P002|J|30999|Calle 2"});
+        QCOMPARE(filas_compras("SELECT codprov FROM rencompra WHERE numero = 'F-19'"), QStringList{"P002"});
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
     }
 
     // The supplier box of both forms: Enter takes the one supplier the text names or opens the

@@ -1,0 +1,109 @@
+#include "purchases/acciones_compra.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kClave = QStringLiteral(" WHERE tipo_doc = ? AND numero = ? AND codprov = ?");
+
+bool actualizar(const QString& columnas, QVariantList valores, const ClaveCompra& k) {
+    valores << k.tipo << k.numero << k.proveedor;
+    return conexion().ejecutar(QStringLiteral("UPDATE enccompra SET ") + columnas + kClave, valores) > 0;
+}
+
+}  // namespace
+
+bool marcar_declaracion_islr(const ClaveCompra& k, bool marcar) {
+    return actualizar(QStringLiteral("dislr = ?"), {marcar ? int(sesion().dialecto_verdadero) : 0}, k);
+}
+
+bool asociar_relacion_gastos(const ClaveCompra& k, int relacion) {
+    return actualizar(QStringLiteral("id_rel = ?"), {relacion > 0 ? QVariant(relacion) : QVariant(QMetaType(QMetaType::Int))}, k);
+}
+
+bool cerrar_compra_manual(const ClaveCompra& k, const QDate& fecha, const QString& motivo, const QString& autorizado,
+                          const QObject* formulario) {
+    bool hecho = false;
+    unidad_de_trabajo(conexion(), [&] {
+        hecho = actualizar(QStringLiteral("status = 'CERRADO', fecha_cie = ?, comen_cie = ?"), {fecha, motivo}, k);
+        if (hecho)
+            registrar_auditoria(QStringLiteral("Cerró de forma manual el documento ") + k.tipo + QLatin1Char(' ') + k.numero +
+                                    QStringLiteral(" autorizado por ") + autorizado,
+                                formulario);
+    });
+    return hecho;
+}
+
+}  // namespace morvel
+
+namespace morvel {
+
+namespace {
+
+void rechazar_clave_existente(const QString& tipo, const QString& numero, const QString& proveedor) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT numero FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), {tipo, numero, proveedor});
+    if (!rs.eof())
+        throw ErrorBD(QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero + QStringLiteral(" ya está registrado para este proveedor"));
+}
+
+}  // namespace
+
+bool corregir_columnas_compra(const ClaveCompra& k, const QString& columnas, const QVariantList& valores,
+                              const QString& auditoria, const QObject* formulario) {
+    bool hecho = false;
+    unidad_de_trabajo(conexion(), [&] {
+        QVariantList v = valores;
+        v << k.tipo << k.numero << k.proveedor;
+        hecho = conexion().ejecutar(QStringLiteral("UPDATE enccompra SET ") + columnas + kClave, v) > 0;
+        if (hecho) registrar_auditoria(auditoria, formulario);
+    });
+    return hecho;
+}
+
+bool corregir_clave_compra(const ClaveCompra& k, const QString& tipo, const QString& numero, const QString& auditoria,
+                           const QObject* formulario) {
+    bool hecho = false;
+    unidad_de_trabajo(conexion(), [&] {
+        rechazar_clave_existente(tipo, numero, k.proveedor);
+        Conexion& c = conexion();
+        hecho = c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doc = ?, numero = ?") + kClave,
+                           {tipo, numero, k.tipo, k.numero, k.proveedor}) > 0;
+        if (!hecho) return;
+        // The lines follow through their foreign key where it cascades; elsewhere here.
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET tipo_doc = ?, numero = ?") + kClave, {tipo, numero, k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE ren_cxp SET tipo_doc = ?, numero = ?") + kClave, {tipo, numero, k.tipo, k.numero, k.proveedor});
+        registrar_auditoria(auditoria, formulario);
+    });
+    return hecho;
+}
+
+bool reemplazar_proveedor_compra(const ClaveCompra& k, const QString& proveedor) {
+    bool hecho = false;
+    unidad_de_trabajo(conexion(), [&] {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codprov, tipo, codigo, direccion FROM proveedor WHERE codprov = ?"), {proveedor});
+        if (rs.eof()) return;
+        const QVariantList nuevo{rs.texto(QStringLiteral("direccion")), rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")),
+                                 rs.texto(QStringLiteral("codprov"))};
+        rs.cerrar();
+        if (nuevo[3].toString() != k.proveedor) rechazar_clave_existente(k.tipo, k.numero, nuevo[3].toString());
+        Conexion& c = conexion();
+        QVariantList v = nuevo;
+        v << k.tipo << k.numero << k.proveedor;
+        hecho = c.ejecutar(QStringLiteral("UPDATE enccompra SET direccion = ?, tipo = ?, codcli = ?, codprov = ?") + kClave, v) > 0;
+        if (!hecho) return;
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE ren_cxp SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
+    });
+    return hecho;
+}
+
+}  // namespace morvel

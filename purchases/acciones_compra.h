@@ -1,0 +1,49 @@
+// The purchase form's drop-down actions that write a stored document's header: the ISLR
+// declaration mark, the expense relation and the manual closing. Each answers whether the
+// document was there to change (a key typed but never saved changes nothing and is not reported
+// as done); errors reach the caller (ErrorBD).
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <QVariantList>
+
+class QObject;
+
+namespace morvel {
+
+struct ClaveCompra {
+    QString tipo, numero, proveedor;
+};
+
+// dislr := the SQL true value when `marcar`, else 0.
+bool marcar_declaracion_islr(const ClaveCompra& k, bool marcar);
+// id_rel := the relation when above 0, else Null.
+bool asociar_relacion_gastos(const ClaveCompra& k, int relacion);
+// status "CERRADO" with its date and reason, and the audit row naming who authorised it, in one
+// transaction.
+bool cerrar_compra_manual(const ClaveCompra& k, const QDate& fecha, const QString& motivo, const QString& autorizado,
+                          const QObject* formulario);
+
+}  // namespace morvel
+
+namespace morvel {
+
+// ---- corrections of a stored document (the caption clicks of the purchase form)
+
+// Writes the header columns (a "c = ?, ..." list from the program's code) of the document and
+// the audit row, in one transaction. False when no such document is stored.
+bool corregir_columnas_compra(const ClaveCompra& k, const QString& columnas, const QVariantList& valores,
+                              const QString& auditoria, const QObject* formulario);
+// The document's own type and number: refused (ErrorBD, "El documento T N ya está registrado para
+// este proveedor") when the supplier already has that document; the header, its lines and its
+// payment rows take the new key with the audit row, in one transaction.
+bool corregir_clave_compra(const ClaveCompra& k, const QString& tipo, const QString& numero, const QString& auditoria,
+                           const QObject* formulario);
+// The supplier: the header takes the supplier's code, identification and address, the lines and
+// the payment rows its code, in one transaction. False (nothing written) when the supplier or the
+// document does not exist; refused (ErrorBD) when the new supplier already has that document.
+bool reemplazar_proveedor_compra(const ClaveCompra& k, const QString& proveedor);
+
+}  // namespace morvel
