@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/nomina.h"
@@ -62,6 +63,11 @@ void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
     c.chkDiferido->setText(QStringLiteral("Diferido"));
     c.ChkEndosable = control<QCheckBox>(f, QStringLiteral("ChkEndosable"));
     c.ChkEndosable->setText(QStringLiteral("No Endosable"));
+    // the user's last choice, kept for the next voucher or transfer
+    c.ChkEndosable->setChecked(a_numero(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), 0)) != 0);
+    QObject::connect(c.ChkEndosable, &QCheckBox::clicked, c.ChkEndosable, [](bool marcado) {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), marcado ? 1 : 0);
+    });
     c.txtCC = control<QLineEdit>(f, QStringLiteral("txtCC"));
     c.lblDescripcc = control<QLabel>(f, QStringLiteral("lblDescripcc"));
     c.Barra = control<QStatusBar>(f, QStringLiteral("Barra"));

@@ -175,6 +175,11 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     }
     cmbClasificacion->setCurrentIndex(2);
     cargar_tipos_pago(cmbTp);
+    if (leer_opcion_empresa(QStringLiteral("val_ant"))) {
+        // advances are validated: every transfer is deferred
+        chkDiferido->setChecked(true);
+        chkDiferido->setEnabled(false);
+    }
     aplicar_estilo_formulario(this);
     try {
         llenar_listas_movimiento(*this);

@@ -1055,8 +1055,10 @@ private slots:
         QCOMPARE(t->cmbClasificacion->currentIndex(), 2);
         delete t;
 
-        sql(QStringLiteral("UPDATE empresa SET abono = 1"));
+        // with advances validated every transfer is deferred
+        sql(QStringLiteral("UPDATE empresa SET abono = 1, val_ant = 1"));
         t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t->chkDiferido->isChecked() && !t->chkDiferido->isEnabled());
         QVERIFY(t->modo_tipo_pago());
         QVERIFY(t->cmbFp->isHidden() && !t->cmbTp->isHidden() && !t->txtDolar->isHidden());
         t->valorTp(QStringLiteral("PUNTO DE VENTA"));
@@ -1106,7 +1108,7 @@ private slots:
         t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
         QCOMPARE(t->cmbTp->currentText(), QStringLiteral("EFECTIVO"));
         delete t;
-        sql(QStringLiteral("UPDATE empresa SET abono = 0"));
+        sql(QStringLiteral("UPDATE empresa SET abono = 0, val_ant = 0"));
         m.banco_modo = 0;
         m.caja_cuentas.assign(1, QVariantMap{});
         traspaso().banco_cuenta.clear();
