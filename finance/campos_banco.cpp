@@ -1,5 +1,6 @@
 #include "finance/campos_banco.h"
 
+#include "config/servicio_monedas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -329,6 +330,28 @@ void atender_campos_movimiento(CamposMovimiento& c, QWidget* despues_beneficiari
     for (QWidget* w : std::initializer_list<QWidget*>{c.txtcodBenef, c.txtCC, c.cmbFp, c.cmbBancoE, c.cmbBancoI, c.cmbClasificacion,
                                                      c.txtconcepto, c.txtDescBenef, c.txtMonto, c.txtNroDepCh})
         w->installEventFilter(a);
+}
+
+void mostrar_monedas_movimiento(CamposMovimiento& c, const QString& modulo, int id_mov, const QString& aviso_sin_fecha)
+{
+    if (!c.chkDTPFecha->isChecked()) {
+        mostrar_advertencia(aviso_sin_fecha);
+        return;
+    }
+    double monto = 0;
+    if (!leer_numero_regional(c.txtMonto->text(), monto))
+        monto = 0;
+    EstadoMonedas& m = estado_monedas();
+    m.mm_monto = monto;
+    m.mm_modulo = modulo;
+    m.mm_tipo_doc.clear();
+    m.mm_numero.clear();
+    m.mm_proveedor.clear();
+    m.mm_id_mov = 0;
+    m.mm_id_asiento = id_mov;
+    m.mm_id = 0;
+    m.mm_moneda = c.DTPFecha->date();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmMM"));
 }
 
 void llenar_listas_movimiento(CamposMovimiento& c)

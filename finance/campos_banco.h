@@ -77,6 +77,11 @@ void atender_campos_movimiento(CamposMovimiento& c, QWidget* despues_beneficiari
 // empty or unreadable text.
 QString numero_plano_caja(const QString& texto);
 
+// The currency values of the movement (click on the amount's caption): the amount, the module
+// ("Ingresos" / "Egresos") and the stored movement's id handed to the currency dialog FrmMM, shown
+// modally. Without a date, `aviso_sin_fecha` is shown instead.
+void mostrar_monedas_movimiento(CamposMovimiento& c, const QString& modulo, int id_mov, const QString& aviso_sin_fecha);
+
 // Fills both account pairs and the works list (database errors reach the caller).
 void llenar_listas_movimiento(CamposMovimiento& c);
 

@@ -168,7 +168,12 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     auto* pie = new QHBoxLayout;
     pie->addWidget(lblid);
     pie->addStretch();
-    pie->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    auto* etiqueta5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Total:"), this);
+    connect(etiqueta5, &EtiquetaAccion::clicked, this, [this] {
+        mostrar_monedas_movimiento(*this, ingreso_ ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), id_mov_,
+                                   QStringLiteral("Debe seleccionar una fecha"));
+    });
+    pie->addWidget(etiqueta5);
     pie->addWidget(txtMonto);
     auto* capa = new QVBoxLayout(this);
     capa->setMenuBar(Toolbar1);

@@ -98,7 +98,12 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     fecha->addWidget(chkDTPFecha);
     fecha->addWidget(DTPFecha, 1);
     r->addLayout(fecha, f, 1);
-    r->addWidget(new QLabel(QStringLiteral("Monto:"), this), f, 2);
+    auto* etiqueta5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Monto:"), this);
+    // the transfer's values are kept on its expense movement
+    connect(etiqueta5, &EtiquetaAccion::clicked, this, [this] {
+        mostrar_monedas_movimiento(*this, QStringLiteral("Egresos"), id_egreso_, QStringLiteral("Debe especificar una fecha"));
+    });
+    r->addWidget(etiqueta5, f, 2);
     r->addWidget(txtMonto, f, 3);
     r->addWidget(new QLabel(QStringLiteral("Concepto:"), this), ++f, 0);
     r->addWidget(txtconcepto, f, 1, 1, 3);

@@ -12,6 +12,8 @@
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
 #include "core/hoja/hoja.h"
+#include "config/servicio_monedas.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/negocio/igtf.h"
 #include "finance/cheque.h"
 #include "finance/frm_c_ing_egr.h"
@@ -882,6 +884,36 @@ private slots:
         tecla(f->txtCC, Qt::Key_Return);
         QCOMPARE(tipo, 0);
         QCOMPARE(f->txtCC->text(), QStringLiteral("5.1.01"));
+
+        // the amount's caption hands the movement to the currency dialog; a date is needed first
+        registrar_formulario(QStringLiteral("FrmMM"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmMM"));
+            return d;
+        });
+        auto* etiqueta5 = f->findChild<EtiquetaAccion*>(QStringLiteral("Label5"));
+        QVERIFY(etiqueta5);
+        f->txtMonto->setText(QStringLiteral("1.234,50"));
+        f->chkDTPFecha->setChecked(false);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha"));
+        emit etiqueta5->clicked();
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        QString modulo;
+        double monto_moneda = 0;
+        QDate fecha_moneda;
+        guion().responder_modal(
+            [&](QDialog&) {
+                modulo = estado_monedas().mm_modulo;
+                monto_moneda = estado_monedas().mm_monto;
+                fecha_moneda = estado_monedas().mm_moneda;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmMM"));
+        emit etiqueta5->clicked();
+        QCOMPARE(modulo, QStringLiteral("Egresos"));
+        QCOMPARE_MONTO(monto_moneda, 1234.5);
+        QCOMPARE(fecha_moneda, kDia);
 
         // cash: leaving "EF" with no number takes the counter's next value at once; a number
         // already there is kept; each time the number is cleared another value is taken
