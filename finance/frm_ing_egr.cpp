@@ -113,6 +113,12 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
     txtDebe = control<QLineEdit>(this, QStringLiteral("txtDebe"));
     cmbCC = control<QComboBox>(this, QStringLiteral("cmbCC"));
+    QLineEdit** claves[] = {&txtidReg, &txtIdMov, &txtTd, &txtNumdoc, &txtcodprov, &txtidtrab};
+    const char* nombres_claves[] = {"txtidReg", "txtIdMov", "txtTd", "txtNumdoc", "txtcodprov", "txtidtrab"};
+    for (int i = 0; i < 6; ++i) {
+        *claves[i] = control<QLineEdit>(this, QString::fromLatin1(nombres_claves[i]));
+        (*claves[i])->hide();
+    }
     cmdaddl = boton_nombre(this, QStringLiteral("cmdaddl"), QStringLiteral("+"));
     Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
     Lista->setRootIsDecorated(false);
@@ -295,9 +301,8 @@ void FrmIngEgr::agregar_desde_campos()
     const int id_cc = cmbCC->currentIndex() > 0 ? cmbCC->currentData().toInt() : 0;
     item->setText(ColCentro, id_cc > 0 ? cmbCC->currentText() : QString());
     item->setData(ColCentro, Qt::UserRole, id_cc > 0 ? QVariant(id_cc) : QVariant());
-    txtCodigo->clear();
-    txtDescrip->clear();
-    txtDebe->clear();
+    for (QLineEdit* caja : {txtCodigo, txtDescrip, txtDebe, txtidReg, txtIdMov, txtTd, txtNumdoc, txtcodprov, txtidtrab})
+        caja->clear();
     cmbCC->setCurrentIndex(0);
     txtCodigo->setFocus();
     renglon_en_edicion_ = 0;
@@ -312,6 +317,9 @@ void FrmIngEgr::tomar_linea(QTreeWidgetItem* item)
     txtCodigo->setText(item->text(ColCuenta));
     txtDescrip->setText(item->text(ColConcepto));
     txtDebe->setText(numero_plano_caja(QString::number(item->data(ColMonto, Qt::UserRole).toDouble(), 'f', 2)));
+    QLineEdit* claves[] = {txtidReg, txtIdMov, txtTd, txtNumdoc, txtcodprov, txtidtrab};
+    for (int c = ColRegistro; c <= ColTrab; ++c)
+        claves[c - ColRegistro]->setText(item->text(c));
     if (!item->text(ColCentro).isEmpty())
         cmbCC->setCurrentIndex(std::max(0, cmbCC->findText(item->text(ColCentro))));
 }

@@ -30,6 +30,9 @@ public:
 
     QLabel *Label1, *Label2, *Label8, *Label11, *lblid;
     QLineEdit *txtCodigo, *txtDescrip, *txtDebe;
+    // Hidden: the keys of the line taken for editing (stored line, movement, document type and
+    // number, supplier, worker).
+    QLineEdit *txtidReg, *txtIdMov, *txtTd, *txtNumdoc, *txtcodprov, *txtidtrab;
     QCheckBox* ChkValidar;  // fills the payroll lines' accounts from their workers
     QComboBox* cmbCC;  // the line's cost centre: an empty first entry, then the ids as item data
     QPushButton* cmdaddl;

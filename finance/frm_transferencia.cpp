@@ -130,7 +130,9 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     estado->addWidget(lblComp);
     estado->addWidget(lblConc);
     estado->addStretch();
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
     auto* botones = new QHBoxLayout;
+    botones->addWidget(pLogo);
     botones->addStretch();
     for (QPushButton* b : {cmdAdd, cmdImprimir, cmdReimp, cmdSalir})
         botones->addWidget(b);
@@ -178,6 +180,7 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
         cmbFp->setCurrentIndex(-1);
         cmbFp->setEditText(QString());
     }
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
     cmbClasificacion->setCurrentIndex(2);
     cargar_tipos_pago(cmbTp);
     if (leer_opcion_empresa(QStringLiteral("val_ant"))) {

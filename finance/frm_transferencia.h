@@ -24,7 +24,7 @@ class FrmTransferencia : public QDialog, public CamposMovimiento {
 public:
     explicit FrmTransferencia(QWidget* padre = nullptr);
 
-    QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc, *lblDolar;
+    QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc, *lblDolar, *pLogo;
     QLineEdit* txtDolar;
     // The payment types, shown instead of cmbFp when the company closes cash with the special
     // payment (setting abono).

@@ -993,12 +993,14 @@ private slots:
         f->Lista->topLevelItem(0)->setText(6, QStringLiteral("A-1"));
         emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
         QCOMPARE(f->txtDebe->text(), QStringLiteral("40"));
+        QCOMPARE(f->txtTd->text() + f->txtNumdoc->text(), QStringLiteral("FCA-1"));
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
         f->txtDebe->setText(QStringLiteral("60"));
         f->cmdaddl->click();
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
         QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("60,00"));
         QCOMPARE(f->Lista->topLevelItem(0)->text(6), QStringLiteral("A-1"));
+        QVERIFY(f->txtNumdoc->text().isEmpty());
         QCOMPARE(f->txtMonto->text(), QStringLiteral("44,50"));
         // Delete asks first; No keeps the line, Yes removes it and the next "+" adds a new line
         emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
