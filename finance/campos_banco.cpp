@@ -1,9 +1,18 @@
 #include "finance/campos_banco.h"
 
+#include "config/servicio_monedas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/negocio/bancos.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/nomina.h"
+#include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/rutinas/correlativos.h"
 #include "core/rutinas/numeros_control.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 
 #include "core/ui/controles.h"
 #include "core/ui/interfaz.h"
@@ -13,8 +22,13 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -50,6 +64,16 @@ void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
     c.chkDiferido->setText(QStringLiteral("Diferido"));
     c.ChkEndosable = control<QCheckBox>(f, QStringLiteral("ChkEndosable"));
     c.ChkEndosable->setText(QStringLiteral("No Endosable"));
+    // the user's last choice, kept for the next voucher or transfer
+    c.ChkEndosable->setChecked(a_numero(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), 0)) != 0);
+    QObject::connect(c.ChkEndosable, &QCheckBox::clicked, c.ChkEndosable, [](bool marcado) {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), marcado ? 1 : 0);
+    });
+    c.txtCC = control<QLineEdit>(f, QStringLiteral("txtCC"));
+    c.lblDescripcc = control<QLabel>(f, QStringLiteral("lblDescripcc"));
+    c.Barra = control<QStatusBar>(f, QStringLiteral("Barra"));
+    c.Barra->setSizeGripEnabled(false);
+    c.campo_con_foco = 0;
 }
 
 void proponer_cheque(CamposMovimiento& c, bool con_ceros)
@@ -79,6 +103,21 @@ bool numero_cheque_aceptable(const CamposMovimiento& c)
 
 namespace {
 
+// A focus change the user made inside the form (not a box or another window opening, nor the
+// form closing).
+bool foco_movido_por_usuario(QEvent* e)
+{
+    switch (static_cast<QFocusEvent*>(e)->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Watches the number box losing the focus to another control of the form (not to a box or
 // another window opening, nor to the form closing).
 class VigiaNumeroCheque : public QObject {
@@ -89,17 +128,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::FocusOut)
+        if (e->type() != QEvent::FocusOut || !foco_movido_por_usuario(e))
             return false;
-        switch (static_cast<QFocusEvent*>(e)->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::MouseFocusReason:
-        case Qt::ShortcutFocusReason:
-            break;
-        default:
-            return false;
-        }
         QLineEdit* caja = c_.txtNroDepCh;
         if (o != caja || !caja->window()->isVisible() || !es_nuevo_())
             return false;
@@ -118,6 +148,210 @@ private:
 void vigilar_numero_cheque(CamposMovimiento& c, std::function<bool()> es_nuevo)
 {
     c.txtNroDepCh->installEventFilter(new VigiaNumeroCheque(c, std::move(es_nuevo)));
+}
+
+void proponer_numero_efectivo(CamposMovimiento& c)
+{
+    if (c.cmbFp->currentText().trimmed() != QLatin1String("EF") || !c.txtNroDepCh->text().trimmed().isEmpty())
+        return;
+    try {
+        const QString numero = reservar_correlativo(QStringLiteral("corefec"));
+        if (numero.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
+            c.txtNroDepCh->setText(numero);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+std::optional<QString> nombre_beneficiario_clasificado(int clasificacion, const QString& codigo)
+{
+    const QString clave = codigo.trimmed();
+    if (clave.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    switch (clasificacion) {
+    case 0:
+        if (clave.size() < 2)
+            return std::nullopt;
+        // the type letter, a blank and the code; without the blank the second character is lost
+        return razon_social_cliente(clave.left(1), clave.right(clave.size() - 2));
+    case 1:
+        return buscar_razon_social_proveedor(clave);
+    case 2: {
+        const int id = clave.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        return describir_trabajador(id, 0);
+    }
+    case 3: {
+        const int id = clave.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        return nombre_beneficiario(id);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void completar_nombre_beneficiario(CamposMovimiento& c)
+{
+    try {
+        if (const std::optional<QString> nombre = nombre_beneficiario_clasificado(c.cmbClasificacion->currentIndex(), c.txtcodBenef->text()))
+            c.txtDescBenef->setText(*nombre);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void buscar_beneficiario(CamposMovimiento& c)
+{
+    static constexpr int kTipos[] = {2, 3, 10, 5};
+    Traspaso& t = traspaso();
+    const int tipo_anterior = t.busqueda_tipo;
+    const int posicion = std::clamp(c.cmbClasificacion->currentIndex(), 0, 3);
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = kTipos[posicion];
+    t.busqueda_texto = c.txtcodBenef->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    const QString codigo = t.busqueda_codigo.trimmed();
+    if (!codigo.isEmpty())
+        c.txtcodBenef->setText(posicion == 0 ? t.busqueda_valor2.trimmed() + QLatin1Char(' ') + codigo : codigo);
+    t.busqueda_tipo = tipo_anterior;
+}
+
+void buscar_cuenta_contable(QLineEdit* caja)
+{
+    Traspaso& t = traspaso();
+    const int tipo_anterior = t.busqueda_tipo;
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = 0;
+    t.busqueda_texto = caja->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    t.busqueda_tipo = tipo_anterior;
+    caja->setText(t.busqueda_codigo.trimmed());
+}
+
+QString numero_plano_caja(const QString& texto)
+{
+    double v = 0;
+    if (!leer_numero_regional(texto.trimmed(), v))
+        v = 0;
+    QString t = QString::number(v, 'f', 10);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+namespace {
+
+// The keys and focus changes of the shared header.
+class AtencionCampos : public QObject {
+public:
+    AtencionCampos(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta, std::function<bool()> activo,
+                   QObject* dueno)
+        : QObject(dueno), c_(c), despues_beneficiario_(despues_beneficiario), despues_cuenta_(despues_cuenta), activo_(std::move(activo))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!activo_())
+            return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (o == c_.txtcodBenef) {
+                c_.Barra->showMessage(QStringLiteral("Coloque parte del nombre o F4 para ver el catálogo"));
+                c_.campo_con_foco = 7;
+            } else if (o != c_.txtCC) {
+                c_.campo_con_foco = 0;
+            }
+            return false;
+        case QEvent::FocusOut:
+            if (!foco_movido_por_usuario(e) || !c_.txtcodBenef->window()->isVisible())
+                return false;
+            if (o == c_.txtcodBenef)
+                completar_nombre_beneficiario(c_);
+            else if (o == c_.txtCC)
+                describir_cuenta();
+            else if (o == c_.cmbFp)
+                proponer_numero_efectivo(c_);
+            return false;
+        case QEvent::KeyPress: {
+            const int tecla = static_cast<QKeyEvent*>(e)->key();
+            const bool entrar = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4;
+            if (o == c_.txtcodBenef && entrar) {
+                buscar_beneficiario(c_);
+                if (despues_beneficiario_)
+                    despues_beneficiario_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (o == c_.txtcodBenef && tecla == Qt::Key_F5) {
+                mostrar_formulario_por_nombre(QStringLiteral("FrmBenef"));
+                return true;
+            }
+            if (o == c_.txtCC && entrar) {
+                buscar_cuenta_contable(c_.txtCC);
+                if (despues_cuenta_)
+                    despues_cuenta_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void describir_cuenta()
+    {
+        try {
+            c_.lblDescripcc->setText(buscar_descripcion_cuenta_contable(c_.txtCC->text().trimmed()));
+        } catch (const ErrorBD&) {
+            // a look-up aid: a failing look-up leaves the label as it was
+        }
+    }
+
+    CamposMovimiento& c_;
+    QWidget* despues_beneficiario_;
+    QWidget* despues_cuenta_;
+    std::function<bool()> activo_;
+};
+
+}  // namespace
+
+void atender_campos_movimiento(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta,
+                               std::function<bool()> activo)
+{
+    auto* a = new AtencionCampos(c, despues_beneficiario, despues_cuenta, std::move(activo), c.txtcodBenef);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.txtcodBenef, c.txtCC, c.cmbFp, c.cmbBancoE, c.cmbBancoI, c.cmbClasificacion,
+                                                     c.txtconcepto, c.txtDescBenef, c.txtMonto, c.txtNroDepCh})
+        w->installEventFilter(a);
+}
+
+void mostrar_monedas_movimiento(CamposMovimiento& c, const QString& modulo, int id_mov, const QString& aviso_sin_fecha)
+{
+    if (!c.chkDTPFecha->isChecked()) {
+        mostrar_advertencia(aviso_sin_fecha);
+        return;
+    }
+    double monto = 0;
+    if (!leer_numero_regional(c.txtMonto->text(), monto))
+        monto = 0;
+    EstadoMonedas& m = estado_monedas();
+    m.mm_monto = monto;
+    m.mm_modulo = modulo;
+    m.mm_tipo_doc.clear();
+    m.mm_numero.clear();
+    m.mm_proveedor.clear();
+    m.mm_id_mov = 0;
+    m.mm_id_asiento = id_mov;
+    m.mm_id = 0;
+    m.mm_moneda = c.DTPFecha->date();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmMM"));
 }
 
 void llenar_listas_movimiento(CamposMovimiento& c)

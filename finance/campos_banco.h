@@ -6,11 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QStatusBar;
 class QWidget;
 
 namespace morvel {
@@ -25,6 +28,13 @@ struct CamposMovimiento {
     QLineEdit *txtNroDepCh = nullptr, *txtcodBenef = nullptr, *txtDescBenef = nullptr, *txtconcepto = nullptr;
     QLineEdit *txtMonto = nullptr, *txtcompEgr = nullptr;
     QCheckBox *chkrecargo = nullptr, *chkDiferido = nullptr, *ChkEndosable = nullptr;
+    // A chart-of-accounts code with its description in the label: a look-up aid, never stored.
+    QLineEdit* txtCC = nullptr;
+    QLabel* lblDescripcc = nullptr;
+    QStatusBar* Barra = nullptr;
+    // 7 while txtcodBenef has the focus, 0 once another header field has gained it (the
+    // transfer form's Enter handling reads it).
+    int campo_con_foco = 0;
 };
 
 // Creates the block in the form (the code twins hidden, the date today and unticked, the payment
@@ -40,6 +50,38 @@ bool numero_cheque_aceptable(const CamposMovimiento& c);
 // Runs that check whenever the user leaves txtNroDepCh while `es_nuevo` answers true (a new
 // expense movement), and puts the focus back on the box when it fails.
 void vigilar_numero_cheque(CamposMovimiento& c, std::function<bool()> es_nuevo);
+// On leaving the payment form: with "EF" and an empty movement number, the next cash number
+// (counter corefec, taken at once so that two workstations never share it).
+void proponer_numero_efectivo(CamposMovimiento& c);
+// The beneficiary's name by the classification's position (0 clients "V 123", 1 suppliers,
+// 2 workers, 3 other payees) and the code as typed. Empty when nothing has that code; no value
+// when the code cannot be used (a client text shorter than two characters, a worker or payee
+// code that is not a number), so that the name is left as it was.
+std::optional<QString> nombre_beneficiario_clasificado(int clasificacion, const QString& codigo);
+// On leaving txtcodBenef with a code: the name of the beneficiary into txtDescBenef.
+void completar_nombre_beneficiario(CamposMovimiento& c);
+// The catalogue search of the beneficiary (FrmBusAsi, by the classification); the answer goes
+// into txtcodBenef ("V 123" for clients). A search closed without a choice leaves the code.
+// The search kind in use before is restored.
+void buscar_beneficiario(CamposMovimiento& c);
+// The catalogue search of an account of the chart that takes movements, started with the box's
+// text; the chosen code (empty for an abandoned search) goes into the box.
+void buscar_cuenta_contable(QLineEdit* caja);
+// Wires the shared header's keys and focus: the beneficiary hint, Enter/F4 search and F5 payee
+// master, the name on leaving the code; txtCC's search and description; the cash number on
+// leaving the payment form. After a search the focus goes to `despues_beneficiario` /
+// `despues_cuenta`. `activo` answers whether the form is ready (its load finished).
+void atender_campos_movimiento(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta,
+                               std::function<bool()> activo);
+// A number typed by the user written back plainly: no grouping, decimal comma, "0" for an
+// empty or unreadable text.
+QString numero_plano_caja(const QString& texto);
+
+// The currency values of the movement (click on the amount's caption): the amount, the module
+// ("Ingresos" / "Egresos") and the stored movement's id handed to the currency dialog FrmMM, shown
+// modally. Without a date, `aviso_sin_fecha` is shown instead.
+void mostrar_monedas_movimiento(CamposMovimiento& c, const QString& modulo, int id_mov, const QString& aviso_sin_fecha);
+
 // Fills both account pairs and the works list (database errors reach the caller).
 void llenar_listas_movimiento(CamposMovimiento& c);
 

@@ -9,6 +9,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
@@ -736,6 +737,29 @@ std::vector<CentroCostoLinea> listar_centros_costo_lineas(Conexion& c)
     for (; !rs.eof(); rs.siguiente())
         r.push_back({a_entero(rs.campo(QStringLiteral("cc_id"))), rs.texto(QStringLiteral("descripcion"))});
     return r;
+}
+
+std::optional<QString> cuenta_trabajador_por_nombre(Conexion& c, const QString& nombre)
+{
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT Id_trabajador FROM trabajador WHERE ") +
+                    sesion().concatenar(QStringLiteral("Apellido"), QStringLiteral("Nombre")) + QStringLiteral(" = ?"),
+             {nombre});
+    if (rs.eof())
+        return std::nullopt;
+    const int id = a_entero(rs.campo(QStringLiteral("Id_trabajador")));
+    rs.cerrar();
+    const QString cuenta = buscar_centro_costo_trabajador(id);
+    if (!cuenta.isEmpty())
+        return cuenta;
+    // the loan account column comes with the payroll program; a database without it has none
+    try {
+        Recordset r;
+        r.abrir(c, QStringLiteral("SELECT cc_pre FROM trabajador WHERE Id_trabajador = ?"), {id});
+        return r.eof() ? QString() : r.texto(QStringLiteral("cc_pre"));
+    } catch (const ErrorBD&) {
+        return QString();
+    }
 }
 
 }  // namespace morvel

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -178,5 +179,10 @@ struct CentroCostoLinea {
     QString descripcion;
 };
 std::vector<CentroCostoLinea> listar_centros_costo_lineas(Conexion& c);
+
+// The account of a payroll line "Apellido Nombre/concept": the worker whose last name, a blank
+// and first name are `nombre` gives his cost centre's account, else his cc_pre. No value when
+// no worker has that name.
+std::optional<QString> cuenta_trabajador_por_nombre(Conexion& c, const QString& nombre);
 
 }  // namespace morvel

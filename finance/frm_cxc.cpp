@@ -1,5 +1,9 @@
 #include "finance/frm_cxc.h"
 
+#include "config/servicio_monedas.h"
+#include "core/rutinas/reportes.h"
+#include "finance/cuenta_cliente_moneda.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -393,6 +397,8 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         DtpFecha->setDate(hoy());
         dtpDesde->setDate(kSinFecha);
         DtpHasta->setDate(hoy());
+        if (multimoneda_activa())
+            llenar_combo_monedas(cmbMoneda);
         cargar_combos_bancos(cmbCB, cmbidcb, 1, false);
         cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
     } catch (const ErrorBD& e) {
@@ -476,8 +482,17 @@ void FrmCxC::listar()
 {
     QApplication::processEvents();
     limpiar_texto();
-    lblsaldo->setText(QStringLiteral("Saldo ") + empresa().empresa_id_mon);
-    lblAnticipo->setText(QStringLiteral("Anticipo de Clientes ") + empresa().empresa_id_mon);
+    // another currency than the base one only shows the account: no entries in it
+    EstadoMonedas& monedas = estado_monedas();
+    monedas.mm_id = 0;
+    monedas.mm_tasas_movimiento.clear();
+    const bool otra_moneda = cmbMoneda->currentIndex() > 0;
+    const MonedaReporte moneda = moneda_reporte(cmbMoneda->currentIndex());
+    for (QPushButton* b : {cmdAdd, cmdEliminar, cmdAnticipo})
+        b->setEnabled(!otra_moneda);
+    const QString simbolo = otra_moneda ? moneda.simbolo : empresa().empresa_id_mon;
+    lblsaldo->setText(QStringLiteral("Saldo ") + simbolo);
+    lblAnticipo->setText(QStringLiteral("Anticipo de Clientes ") + simbolo);
     FiltroCuentaCliente f;
     f.tipo = txtTipo->text();
     f.codigo = txtCodigo->text();
@@ -492,7 +507,9 @@ void FrmCxC::listar()
     f.id_mov_recibo = filtro_cobro_;
     filtro_cobro_ = 0;
     try {
-        const CuentaCliente cc = listar_cuenta_cliente(f);
+        CuentaCliente cc = listar_cuenta_cliente(f);
+        if (otra_moneda && moneda.convierte())
+            convertir_cuenta_cliente_moneda(conexion(), cc, moneda.id, DtpFecha->date(), moneda.tasa, moneda.operacion);
         Lista->clear();
         const QString verdadero = QString::number(sesion().dialecto_verdadero);
         for (const DocumentoCuentaCliente& d : cc.documentos) {

@@ -33,7 +33,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -110,6 +113,12 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
     txtDebe = control<QLineEdit>(this, QStringLiteral("txtDebe"));
     cmbCC = control<QComboBox>(this, QStringLiteral("cmbCC"));
+    QLineEdit** claves[] = {&txtidReg, &txtIdMov, &txtTd, &txtNumdoc, &txtcodprov, &txtidtrab};
+    const char* nombres_claves[] = {"txtidReg", "txtIdMov", "txtTd", "txtNumdoc", "txtcodprov", "txtidtrab"};
+    for (int i = 0; i < 6; ++i) {
+        *claves[i] = control<QLineEdit>(this, QString::fromLatin1(nombres_claves[i]));
+        (*claves[i])->hide();
+    }
     cmdaddl = boton_nombre(this, QStringLiteral("cmdaddl"), QStringLiteral("+"));
     Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
     Lista->setRootIsDecorated(false);
@@ -153,8 +162,10 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     marcas->addWidget(ChkEndosable);
     marcas->addStretch();
     rejilla->addLayout(marcas, ++fila, 0, 1, 4);
+    rejilla->addWidget(new QLabel(QStringLiteral("C. Contable:"), this), ++fila, 0);
+    rejilla->addWidget(txtCC, fila, 1);
+    rejilla->addWidget(lblDescripcc, fila, 2, 1, 2);
     auto* linea = new QHBoxLayout;
-    linea->addWidget(new QLabel(QStringLiteral("C. Contable:"), this));
     linea->addWidget(txtCodigo);
     linea->addWidget(txtDescrip, 2);
     linea->addWidget(txtDebe);
@@ -163,7 +174,12 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     auto* pie = new QHBoxLayout;
     pie->addWidget(lblid);
     pie->addStretch();
-    pie->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    auto* etiqueta5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Total:"), this);
+    connect(etiqueta5, &EtiquetaAccion::clicked, this, [this] {
+        mostrar_monedas_movimiento(*this, ingreso_ ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), id_mov_,
+                                   QStringLiteral("Debe seleccionar una fecha"));
+    });
+    pie->addWidget(etiqueta5);
     pie->addWidget(txtMonto);
     auto* capa = new QVBoxLayout(this);
     capa->setMenuBar(Toolbar1);
@@ -171,25 +187,23 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre)
     capa->addLayout(linea);
     capa->addWidget(Lista, 1);
     capa->addLayout(pie);
-    resize(720, 560);
+    capa->addWidget(Barra);
+    resize(720, 580);
 
     connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
         if (!ingreso_ && cargado_)
             proponer_cheque(*this, false);
     });
     vigilar_numero_cheque(*this, [this] { return cargado_ && id_mov_ == 0 && !ingreso_; });
+    atender_campos_movimiento(*this, txtconcepto, txtconcepto, [this] { return cargado_; });
     connect(cmdaddl, &QPushButton::clicked, this, &FrmIngEgr::agregar_desde_campos);
-    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (!item || id_mov_ != 0)
-            return;
-        txtCodigo->setText(item->text(ColCuenta));
-        txtDescrip->setText(item->text(ColConcepto));
-        txtDebe->setText(item->text(ColMonto));
-        if (!item->text(ColCentro).isEmpty())
-            cmbCC->setCurrentIndex(std::max(0, cmbCC->findText(item->text(ColCentro))));
-        delete item;
-        recalcular_total();
-    });
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { tomar_linea(item); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCodigo, txtDebe, Lista})
+        w->installEventFilter(this);
+    ChkValidar = control<QCheckBox>(this, QStringLiteral("ChkValidar"));
+    ChkValidar->setText(QStringLiteral("Validar"));
+    pie->insertWidget(1, ChkValidar);
+    connect(ChkValidar, &QCheckBox::clicked, this, &FrmIngEgr::validar_nomina);
 
     cargar();
 }
@@ -222,6 +236,8 @@ void FrmIngEgr::cargar()
             // the opener's lines; the last element is the empty one
             for (std::size_t i = 0; i + 1 < m.retenciones_documento.size(); ++i) {
                 const QVariantMap& r = m.retenciones_documento[i];
+                if (a_numero(r.value(QStringLiteral("monto"))) == 0)
+                    continue;
                 agregar_linea(r.value(QStringLiteral("cuenta")).toString(), r.value(QStringLiteral("descripcion")).toString(),
                               a_numero(r.value(QStringLiteral("monto"))), {}, {}, {},
                               r.value(QStringLiteral("centro_costo")));
@@ -230,6 +246,8 @@ void FrmIngEgr::cargar()
                 if (r.contains(QStringLiteral("tipo_documento")))
                     documento_origen_tipo_ = r.value(QStringLiteral("tipo_documento")).toString();
             }
+            // built once: a voucher opened later does not see them
+            m.retenciones_documento.assign(1, QVariantMap{});
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -260,20 +278,134 @@ void FrmIngEgr::agregar_linea(const QString& cuenta, const QString& descripcion,
 
 void FrmIngEgr::agregar_desde_campos()
 {
-    if (txtCodigo->text().trimmed().isEmpty()) {
-        mostrar_advertencia(QStringLiteral("Debe especificar una cuenta contable"));
+    if (txtDescrip->text().trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Los Campos En Azules son Obligatorios"));
+        txtDescrip->setFocus();
         return;
     }
     double monto = 0;
     if (!leer_numero_regional(txtDebe->text(), monto) || monto == 0) {
-        mostrar_advertencia(QStringLiteral("Debe especificar un monto"));
+        mostrar_advertencia(QStringLiteral("Los Campos En Azules son Obligatorios"));
+        txtDebe->setFocus();
         return;
     }
-    agregar_linea(txtCodigo->text().trimmed(), txtDescrip->text(), monto, {}, {}, {}, cmbCC->currentData());
-    txtCodigo->clear();
-    txtDescrip->clear();
-    txtDebe->clear();
+    QTreeWidgetItem* item = renglon_en_edicion_ > 0 ? Lista->topLevelItem(renglon_en_edicion_ - 1) : nullptr;
+    if (!item)
+        item = new QTreeWidgetItem(Lista);
+    // the key columns stay: a typed line keeps them empty, a prepared or stored line its keys
+    item->setText(ColCuenta, txtCodigo->text().trimmed());
+    item->setText(ColConcepto, txtDescrip->text());
+    item->setText(ColMonto, formatear_numero(monto, empresa().formato_numero));
+    item->setData(ColMonto, Qt::UserRole, monto);
+    item->setIcon(ColCuenta, style()->standardIcon(monto > 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    const int id_cc = cmbCC->currentIndex() > 0 ? cmbCC->currentData().toInt() : 0;
+    item->setText(ColCentro, id_cc > 0 ? cmbCC->currentText() : QString());
+    item->setData(ColCentro, Qt::UserRole, id_cc > 0 ? QVariant(id_cc) : QVariant());
+    for (QLineEdit* caja : {txtCodigo, txtDescrip, txtDebe, txtidReg, txtIdMov, txtTd, txtNumdoc, txtcodprov, txtidtrab})
+        caja->clear();
     cmbCC->setCurrentIndex(0);
+    txtCodigo->setFocus();
+    renglon_en_edicion_ = 0;
+    recalcular_total();
+}
+
+void FrmIngEgr::tomar_linea(QTreeWidgetItem* item)
+{
+    if (!item || Lista->topLevelItemCount() == 0)
+        return;
+    renglon_en_edicion_ = Lista->indexOfTopLevelItem(item) + 1;
+    txtCodigo->setText(item->text(ColCuenta));
+    txtDescrip->setText(item->text(ColConcepto));
+    txtDebe->setText(numero_plano_caja(QString::number(item->data(ColMonto, Qt::UserRole).toDouble(), 'f', 2)));
+    QLineEdit* claves[] = {txtidReg, txtIdMov, txtTd, txtNumdoc, txtcodprov, txtidtrab};
+    for (int c = ColRegistro; c <= ColTrab; ++c)
+        claves[c - ColRegistro]->setText(item->text(c));
+    if (!item->text(ColCentro).isEmpty())
+        cmbCC->setCurrentIndex(std::max(0, cmbCC->findText(item->text(ColCentro))));
+}
+
+void FrmIngEgr::quitar_linea()
+{
+    QTreeWidgetItem* item = Lista->currentItem();
+    if (!item || !preguntar_si(QStringLiteral("¿Desea eliminar el Movimiento?")))
+        return;
+    renglon_en_edicion_ = 0;
+    delete item;
+    recalcular_total();
+}
+
+void FrmIngEgr::describir_linea()
+{
+    const QString codigo = txtCodigo->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = ? AND movimiento = ?"), {codigo, sesion().dialecto_verdadero});
+        if (!rs.eof())
+            txtDescrip->setText(rs.texto(QStringLiteral("descripcion")));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+bool FrmIngEgr::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (!cargado_)
+        return QDialog::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (objeto == txtCodigo && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4)) {
+            buscar_cuenta_contable(txtCodigo);
+            txtDescrip->setFocus();
+            return true;
+        }
+        if (objeto == Lista && tecla == Qt::Key_Delete) {
+            quitar_linea();
+            return true;
+        }
+    } else if (evento->type() == QEvent::FocusOut) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
+            if (objeto == txtCodigo)
+                describir_linea();
+            else if (objeto == txtDebe)
+                txtDebe->setText(numero_plano_caja(txtDebe->text()));
+        }
+    } else if (evento->type() == QEvent::FocusIn && objeto == txtDebe) {
+        double v = 0;
+        if (leer_numero_regional(txtDebe->text(), v) && v != 0)
+            txtDebe->end(false);
+        else if (!txtDebe->text().isEmpty())
+            txtDebe->selectAll();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmIngEgr::validar_nomina()
+{
+    const std::optional<QString> proceso =
+        ui().entrada(QStringLiteral("NOMBRE"), QStringLiteral("Nombre Proceso"), QStringLiteral("EMPLEADOS"));
+    if (!ChkValidar->isChecked() || !proceso)
+        return;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = Lista->topLevelItem(i);
+        const QString descripcion = item->text(ColConcepto);
+        if (!item->text(ColCuenta).trimmed().isEmpty() || !descripcion.contains(QLatin1Char('/')))
+            continue;
+        try {
+            const std::optional<QString> cuenta = cuenta_trabajador_por_nombre(conexion(), descripcion.section(QLatin1Char('/'), 0, 0));
+            if (!cuenta) {
+                mostrar_advertencia(QStringLiteral("No existe el trabajador ") + descripcion.section(QLatin1Char('/'), 0, 0));
+                return;
+            }
+            item->setText(ColCuenta, *cuenta);
+        } catch (const ErrorBD& e) {
+            cerrar_recordsets_formulario();
+            mostrar_advertencia(QString(), e.mensaje());
+            return;
+        }
+    }
 }
 
 void FrmIngEgr::combo_cc()

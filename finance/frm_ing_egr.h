@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace morvel {
 
@@ -29,6 +30,10 @@ public:
 
     QLabel *Label1, *Label2, *Label8, *Label11, *lblid;
     QLineEdit *txtCodigo, *txtDescrip, *txtDebe;
+    // Hidden: the keys of the line taken for editing (stored line, movement, document type and
+    // number, supplier, worker).
+    QLineEdit *txtidReg, *txtIdMov, *txtTd, *txtNumdoc, *txtcodprov, *txtidtrab;
+    QCheckBox* ChkValidar;  // fills the payroll lines' accounts from their workers
     QComboBox* cmbCC;  // the line's cost centre: an empty first entry, then the ids as item data
     QPushButton* cmdaddl;
     QTreeWidget* Lista;
@@ -56,8 +61,18 @@ public:
     void agregar_linea(const QString& cuenta, const QString& descripcion, double monto, const QString& tipo_doc = {},
                        const QString& numero = {}, const QString& codprov = {}, const QVariant& centro_costo = {});
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void cargar();
+    // The line entry: "+" adds the line or writes back the one taken by a double click; Delete
+    // on the list removes the selected one after a question; leaving the account code fills the
+    // description; the payroll validation gives lines "worker name/concept" their account.
+    void tomar_linea(QTreeWidgetItem* item);
+    void quitar_linea();
+    void describir_linea();
+    void validar_nomina();
     bool puede_corregir();
     ClaseMovimiento clase() const;
     void mostrar_movimiento(int id_mov);
@@ -72,6 +87,7 @@ private:
     QString documento_origen_tipo_, documento_origen_numero_;
     QString id_benef2_, beneficiario2_;
     bool cargado_ = false;
+    int renglon_en_edicion_ = 0;  // 1-based position of the line taken for editing, 0 for a new one
 };
 
 }  // namespace morvel

@@ -1,5 +1,7 @@
 #include "finance/frm_pagos.h"
 
+#include "finance/cheque.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -17,6 +19,7 @@
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/numeros_control.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
@@ -514,12 +517,47 @@ void FrmPagos::guardar_pago()
     }
     id_mov_actual = 0;
     if (preguntar(QStringLiteral("¿Desea Imprimir el Documento?"))) {
-        // The voucher form prints the egress voucher (and, for a cheque, the cheque with it).
-        traspaso().busqueda_tipo = 2;
-        contexto_menu().banco_movimiento = r.id_mov;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"));
+        if (e.forma != QLatin1String("CH")) {
+            traspaso().busqueda_tipo = 2;
+            contexto_menu().banco_movimiento = r.id_mov;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"));
+        } else {
+            imprimir_cheque(e, r);
+        }
     }
     accept();
+}
+
+void FrmPagos::imprimir_cheque(const EntradaPagoDocumento& e, const ResultadoPagoDocumento& r)
+{
+    // no document type's paper applies to the cheque
+    Traspaso& t = traspaso();
+    t.documento_tipo.clear();
+    configurar_impresora_documento(this);
+    t.documento_tipo = documento_tipo_;
+    if (t.modo_impresion != 0) {
+        mostrar_advertencia(QStringLiteral("Impresión Cancelada"));
+        return;
+    }
+    DatosCheque d;
+    d.cuenta = e.cuenta;
+    d.monto = e.incluir_islr ? e.monto - e.islr_monto : e.monto;
+    d.beneficiario = e.beneficiario;
+    d.fecha = e.fecha;
+    d.id_mov = r.id_mov;
+    d.numero = txtNroDepCh->text();
+    d.texto_cuenta = cmbcb->currentText();
+    d.comprobante = r.comprobante;
+    d.no_endosable = Chkendosable->isChecked();
+    d.concepto = r.descripcion;
+    d.codigo_benef = e.proveedor;
+    try {
+        d.pagado_a = buscar_razon_social_proveedor(e.proveedor);
+    } catch (const ErrorBD& err) {
+        mostrar_advertencia(QString(), err.mensaje());
+        return;
+    }
+    imprimir_cheque_comprobante(d);
 }
 
 void FrmPagos::eliminar()

@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 namespace morvel {
 
 struct EntradaPagoDocumento;
+struct ResultadoPagoDocumento;
 
 class FrmPagos : public QDialog {
     Q_OBJECT
@@ -75,6 +76,8 @@ private:
     void cargar();
     void guardar_cobro();
     void guardar_pago();
+    // The cheque of a saved payment with its voucher, once per copy the printer set-up asks for.
+    void imprimir_cheque(const EntradaPagoDocumento& e, const ResultadoPagoDocumento& r);
     void cambiar_monto();
     void salir_cuenta();
     void salir_forma_pago();

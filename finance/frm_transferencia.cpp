@@ -8,6 +8,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -26,6 +27,8 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +64,9 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     Label2->setObjectName(QStringLiteral("Label2"));
     txtDolar = control<QLineEdit>(this, QStringLiteral("txtDolar"));
     txtDolar->setText(QStringLiteral("0"));
-    txtDolar->hide();
+    lblDolar = control<QLabel>(this, QStringLiteral("lblDolar"));
+    lblDolar->setText(QStringLiteral("Dólar:"));
+    cmbTp = control<QComboBox>(this, QStringLiteral("cmbTp"));
     txtcompEgr->hide();
     ChkDifIng = control<QCheckBox>(this, QStringLiteral("ChkDifIng"));
     ChkDifIng->setText(QStringLiteral("Diferido (solo ingreso)"));
@@ -80,7 +85,12 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     r->addWidget(Label2, ++f, 0);
     r->addWidget(cmbBancoI, f, 1, 1, 3);
     r->addWidget(new QLabel(QStringLiteral("Forma de Pago:"), this), ++f, 0);
-    r->addWidget(cmbFp, f, 1);
+    auto* forma = new QHBoxLayout;
+    forma->addWidget(cmbFp, 1);
+    forma->addWidget(cmbTp, 1);
+    forma->addWidget(lblDolar);
+    forma->addWidget(txtDolar);
+    r->addLayout(forma, f, 1);
     r->addWidget(new QLabel(QStringLiteral("Nro.Mov:"), this), f, 2);
     r->addWidget(txtNroDepCh, f, 3);
     r->addWidget(new QLabel(QStringLiteral("Fecha:"), this), ++f, 0);
@@ -88,7 +98,12 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     fecha->addWidget(chkDTPFecha);
     fecha->addWidget(DTPFecha, 1);
     r->addLayout(fecha, f, 1);
-    r->addWidget(new QLabel(QStringLiteral("Monto:"), this), f, 2);
+    auto* etiqueta5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Monto:"), this);
+    // the transfer's values are kept on its expense movement
+    connect(etiqueta5, &EtiquetaAccion::clicked, this, [this] {
+        mostrar_monedas_movimiento(*this, QStringLiteral("Egresos"), id_egreso_, QStringLiteral("Debe especificar una fecha"));
+    });
+    r->addWidget(etiqueta5, f, 2);
     r->addWidget(txtMonto, f, 3);
     r->addWidget(new QLabel(QStringLiteral("Concepto:"), this), ++f, 0);
     r->addWidget(txtconcepto, f, 1, 1, 3);
@@ -102,6 +117,9 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     r->addWidget(Label8, ++f, 0);
     r->addWidget(txtcodBenef, f, 1);
     r->addWidget(txtDescBenef, f, 2, 1, 2);
+    r->addWidget(new QLabel(QStringLiteral("C. Contable:"), this), ++f, 0);
+    r->addWidget(txtCC, f, 1);
+    r->addWidget(lblDescripcc, f, 2, 1, 2);
     auto* marcas = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(chkDiferido), static_cast<QWidget*>(ChkDifIng), static_cast<QWidget*>(ChkEndosable),
                        static_cast<QWidget*>(chkrecargo)})
@@ -112,7 +130,9 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     estado->addWidget(lblComp);
     estado->addWidget(lblConc);
     estado->addStretch();
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
     auto* botones = new QHBoxLayout;
+    botones->addWidget(pLogo);
     botones->addStretch();
     for (QPushButton* b : {cmdAdd, cmdImprimir, cmdReimp, cmdSalir})
         botones->addWidget(b);
@@ -121,12 +141,18 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     capa->addLayout(marcas);
     capa->addLayout(estado);
     capa->addLayout(botones);
+    capa->addWidget(Barra);
 
     connect(cmbFp, &QComboBox::currentTextChanged, this, [this] {
         if (cargado_)
             proponer_cheque(*this, true);
     });
     vigilar_numero_cheque(*this, [this] { return cargado_ && id_egreso_ == 0; });
+    atender_campos_movimiento(*this, txtMonto, txtconcepto, [this] { return cargado_; });
+    txtMonto->installEventFilter(this);
+    connect(cmbTp, qOverload<int>(&QComboBox::activated), this, [this] { valorTp(cmbTp->currentText()); });
+    for (QWidget* w : std::initializer_list<QWidget*>{DTPFecha, ChkEndosable, cmdAdd, cmdSalir})
+        w->installEventFilter(this);
     connect(chkDiferido, &QCheckBox::clicked, this, [this](bool m) {
         if (m)
             ChkDifIng->setChecked(false);
@@ -144,6 +170,24 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre)
     Traspaso& t = traspaso();
     ContextoMenu& m = contexto_menu();
     t.texto_pasado.clear();
+    modo_tipo_pago_ = leer_opcion_empresa(QStringLiteral("abono"));
+    cmbFp->setVisible(!modo_tipo_pago_);
+    cmbTp->setVisible(modo_tipo_pago_);
+    lblDolar->setVisible(modo_tipo_pago_);
+    txtDolar->setVisible(modo_tipo_pago_);
+    if (modo_tipo_pago_) {
+        // both movements take "EF"; the payment type goes to the lines
+        cmbFp->setCurrentIndex(-1);
+        cmbFp->setEditText(QString());
+    }
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
+    cmbClasificacion->setCurrentIndex(2);
+    cargar_tipos_pago(cmbTp);
+    if (leer_opcion_empresa(QStringLiteral("val_ant"))) {
+        // advances are validated: every transfer is deferred
+        chkDiferido->setChecked(true);
+        chkDiferido->setEnabled(false);
+    }
     aplicar_estilo_formulario(this);
     try {
         llenar_listas_movimiento(*this);
@@ -193,6 +237,8 @@ Transferencia FrmTransferencia::transferencia() const
     double tasa = 0;
     if (leer_numero_regional(txtDolar->text(), tasa))
         t.tasa = tasa;
+    if (modo_tipo_pago_)
+        t.tp_id = std::max(0, cmbTp->currentData().toInt());
     t.diferido = chkDiferido->isChecked();
     t.diferido_ingreso = ChkDifIng->isChecked();
     t.recargo = chkrecargo->isChecked();
@@ -217,6 +263,10 @@ void FrmTransferencia::guardar_transferencia()
     Transferencia t = transferencia();
     if (!t.fecha.isValid()) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar una fecha"));
+        return;
+    }
+    if (modo_tipo_pago_ && cmbTp->currentIndex() <= 0) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar una forma de pago"));
         return;
     }
     if (!lblConc->text().trimmed().isEmpty() && !si_transferencia(QStringLiteral("¿El documento ya fue conciliado desea continuar?")))
@@ -283,7 +333,12 @@ void FrmTransferencia::cargar_transferencia(int id_egreso)
     chkDTPFecha->setChecked(t.fecha.isValid());
     if (t.fecha.isValid())
         DTPFecha->setDate(t.fecha);
-    cmbFp->setCurrentText(t.forma);
+    if (!modo_tipo_pago_)
+        cmbFp->setCurrentText(t.forma);
+    if (t.tp_id > 0)
+        cmbTp->setCurrentIndex(std::max(0, cmbTp->findData(t.tp_id)));
+    if (t.tasa != 0)
+        txtDolar->setText(numero_plano_caja(QString::number(t.tasa, 'f', 6)));
     txtNroDepCh->setText(t.numero);
     txtMonto->setText(formatear_numero(t.monto, empresa().formato_numero));
     txtconcepto->setText(t.concepto);
@@ -306,6 +361,36 @@ void FrmTransferencia::cargar_transferencia(int id_egreso)
     rs.abrir(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {id_egreso});
     if (!rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion")))
         lblConc->setText(rs.campo(QStringLiteral("f_conciliacion")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void FrmTransferencia::valorTp(const QString& tipo_pago)
+{
+    txtMonto->setText(QStringLiteral("0"));
+    for (const QVariantMap& e : contexto_menu().caja_cuentas) {
+        if (!e.contains(QStringLiteral("descripcion")) || e.value(QStringLiteral("descripcion")).toString() != tipo_pago)
+            continue;
+        txtMonto->setText(numero_plano_caja(QString::number(a_numero(e.value(QStringLiteral("monto"))), 'f', 2)));
+        return;
+    }
+}
+
+bool FrmTransferencia::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusIn)
+        campo_con_foco = 0;
+    else if (objeto == txtMonto && evento->type() == QEvent::FocusOut && cargado_)
+        txtMonto->setText(numero_plano_caja(txtMonto->text()));
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmTransferencia::keyPressEvent(QKeyEvent* evento)
+{
+    // Enter moves to the next field (in the beneficiary code it has run the search already)
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void FrmTransferencia::cambiar_beneficiario()

@@ -24,8 +24,11 @@ class FrmTransferencia : public QDialog, public CamposMovimiento {
 public:
     explicit FrmTransferencia(QWidget* padre = nullptr);
 
-    QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc;
+    QLabel *Label1, *Label2, *Label8, *lblidMov, *lblComp, *lblConc, *lblDolar, *pLogo;
     QLineEdit* txtDolar;
+    // The payment types, shown instead of cmbFp when the company closes cash with the special
+    // payment (setting abono).
+    QComboBox* cmbTp;
     QCheckBox* ChkDifIng;
     QPushButton *cmdAdd, *cmdImprimir, *cmdReimp, *cmdSalir;
 
@@ -36,6 +39,14 @@ public:
     void reimprimir_cheque();
     // The beneficiary of the stored transfer (both movements), as the fields hold it.
     void cambiar_beneficiario();
+    // The amount the cash closing holds for a payment type: contexto_menu().caja_cuentas, each
+    // entry "descripcion" (the payment type) and "monto"; "0" when none matches.
+    void valorTp(const QString& tipo_pago);
+    bool modo_tipo_pago() const { return modo_tipo_pago_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void cargar_transferencia(int id_egreso);
@@ -44,6 +55,7 @@ private:
     std::vector<LineaComprobante> documentos_;
     int id_egreso_ = 0;
     bool cargado_ = false;
+    bool modo_tipo_pago_ = false;
 };
 
 }  // namespace morvel

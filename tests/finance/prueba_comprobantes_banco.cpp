@@ -12,6 +12,8 @@
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
 #include "core/hoja/hoja.h"
+#include "config/servicio_monedas.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/negocio/igtf.h"
 #include "finance/cheque.h"
 #include "finance/frm_c_ing_egr.h"
@@ -28,6 +30,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPdfWriter>
@@ -765,6 +770,382 @@ private slots:
         traspaso().banco_cuenta.clear();
         contexto_menu().banco_movimiento = 0;
         vaciar({QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
+    }
+
+    // The shared header: the beneficiary's name by its classification, the catalogue search, the
+    // status-bar hint, the account look-up aid and the cash number taken when the payment form is
+    // left with "EF".
+    void campos_compartidos_del_encabezado()
+    {
+        registrar_formularios_bancos();
+        vaciar({QStringLiteral("clientes"), QStringLiteral("trabajador"), QStringLiteral("beneficiarios"), QStringLiteral("plan_cuentas")});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "456"}, {"razonsocial", "CLIENTE CUATRO"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "56"}});
+        insertar(QStringLiteral("trabajador"), {{"Id_trabajador", 7}, {"Nombre", "ANA"}, {"Apellido", "PEREZ"}, {"vendedor", 0},
+                                                {"instalador", 0}, {"cobrador", 0}, {"zurdo", 0}, {"foto", QByteArray("x")}});
+        insertar(QStringLiteral("beneficiarios"), {{"benef_id", 3}, {"benef_descrip", "ALCALDIA"}});
+        insertar(QStringLiteral("plan_cuentas"), {{"codigo", "5.1.01"}, {"descripcion", "SERVICIOS"}, {"movimiento", -1},
+                                                  {"edo_resul", 0}, {"bal_gen", 0}, {"haber", 0}, {"banco_caja", 0},
+                                                  {"aju_inf", 0}, {"depreciable", 0}});
+        struct Caso {
+            int clase;
+            const char* codigo;
+            std::optional<QString> nombre;
+        };
+        const Caso casos[] = {
+            {0, "V 456", QStringLiteral("CLIENTE CUATRO")},
+            {0, "V456", QStringLiteral("NO TIENE NOMBRE")},  // without the blank the code is "56"
+            {0, "V", std::nullopt},
+            {1, "P1", QStringLiteral("PROVEEDOR UNO")},
+            {1, "P9", QString()},
+            {2, "7", QStringLiteral("ANA PEREZ")},
+            {2, "abc", std::nullopt},
+            {3, "3", QStringLiteral("ALCALDIA")},
+            {3, "99", QString()},
+            {3, "x", std::nullopt},
+        };
+        for (const Caso& k : casos)
+            QVERIFY2(nombre_beneficiario_clasificado(k.clase, QString::fromLatin1(k.codigo)) == k.nombre, k.codigo);
+
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        f->show();
+        const auto enviar = [](QWidget* w, QEvent::Type tipo) {
+            QFocusEvent e(tipo, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        const auto tecla = [](QWidget* w, int k) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        enviar(f->txtcodBenef, QEvent::FocusIn);
+        QCOMPARE(f->Barra->currentMessage(), QStringLiteral("Coloque parte del nombre o F4 para ver el catálogo"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("P1"));
+        enviar(f->txtcodBenef, QEvent::FocusOut);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
+        // an unusable code leaves the name; changing the classification alone looks nothing up
+        f->cmbClasificacion->setCurrentIndex(2);
+        f->txtcodBenef->setText(QStringLiteral("abc"));
+        enviar(f->txtcodBenef, QEvent::FocusOut);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
+
+        // the search by the classification: clients answer "letter code"; the search kind is restored
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        traspaso().busqueda_tipo = 44;
+        int tipo = 0;
+        QString texto_busqueda;
+        guion().responder_modal(
+            [&](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                texto_busqueda = traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("456");
+                traspaso().busqueda_valor2 = QStringLiteral("V");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->cmbClasificacion->setCurrentIndex(0);
+        f->txtcodBenef->setText(QStringLiteral("CUAT"));
+        tecla(f->txtcodBenef, Qt::Key_F4);
+        QCOMPARE(tipo, 2);
+        QCOMPARE(texto_busqueda, QStringLiteral("CUAT"));
+        QCOMPARE(f->txtcodBenef->text(), QStringLiteral("V 456"));
+        QCOMPARE(traspaso().busqueda_tipo, 44);
+        // a worker; a search closed without a choice keeps the code
+        guion().responder_modal(
+            [&](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->cmbClasificacion->setCurrentIndex(2);
+        tecla(f->txtcodBenef, Qt::Key_Return);
+        QCOMPARE(tipo, 10);
+        QCOMPARE(f->txtcodBenef->text(), QStringLiteral("V 456"));
+
+        // the accounting account: its description, "NO ESPECIFICADA" for none; Enter searches
+        f->txtCC->setText(QStringLiteral("5.1.01"));
+        enviar(f->txtCC, QEvent::FocusOut);
+        QCOMPARE(f->lblDescripcc->text(), QStringLiteral("SERVICIOS"));
+        f->txtCC->clear();
+        enviar(f->txtCC, QEvent::FocusOut);
+        QCOMPARE(f->lblDescripcc->text(), QStringLiteral("NO ESPECIFICADA"));
+        guion().responder_modal(
+            [&](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("5.1.01");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        tecla(f->txtCC, Qt::Key_Return);
+        QCOMPARE(tipo, 0);
+        QCOMPARE(f->txtCC->text(), QStringLiteral("5.1.01"));
+
+        // the amount's caption hands the movement to the currency dialog; a date is needed first
+        registrar_formulario(QStringLiteral("FrmMM"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmMM"));
+            return d;
+        });
+        auto* etiqueta5 = f->findChild<EtiquetaAccion*>(QStringLiteral("Label5"));
+        QVERIFY(etiqueta5);
+        f->txtMonto->setText(QStringLiteral("1.234,50"));
+        f->chkDTPFecha->setChecked(false);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha"));
+        emit etiqueta5->clicked();
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        QString modulo;
+        double monto_moneda = 0;
+        QDate fecha_moneda;
+        guion().responder_modal(
+            [&](QDialog&) {
+                modulo = estado_monedas().mm_modulo;
+                monto_moneda = estado_monedas().mm_monto;
+                fecha_moneda = estado_monedas().mm_moneda;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmMM"));
+        emit etiqueta5->clicked();
+        QCOMPARE(modulo, QStringLiteral("Egresos"));
+        QCOMPARE_MONTO(monto_moneda, 1234.5);
+        QCOMPARE(fecha_moneda, kDia);
+
+        // cash: leaving "EF" with no number takes the counter's next value at once; a number
+        // already there is kept; each time the number is cleared another value is taken
+        sql(QStringLiteral("UPDATE cy_correlativos SET corefec = '0000000005'"));
+        f->cmbFp->setCurrentText(QStringLiteral("EF"));
+        f->txtNroDepCh->clear();
+        enviar(f->cmbFp, QEvent::FocusOut);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000006"));
+        enviar(f->cmbFp, QEvent::FocusOut);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000006"));
+        f->txtNroDepCh->clear();
+        enviar(f->cmbFp, QEvent::FocusOut);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0000000007"));
+        QCOMPARE(texto(QStringLiteral("SELECT corefec FROM cy_correlativos")), QStringLiteral("0000000007"));
+        // other payment forms take nothing
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->clear();
+        enviar(f->cmbFp, QEvent::FocusOut);
+        QVERIFY(f->txtNroDepCh->text().isEmpty());
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_cuenta.clear();
+    }
+
+    // The line entry: "+" needs a description and an amount (not an account), writes back a line
+    // taken by a double click in its place with its keys, Delete removes a line after asking,
+    // leaving the account code fills the description, and the payroll validation gives the
+    // lines "last name first name/concept" their worker's account.
+    void entrada_de_renglones()
+    {
+        registrar_formularios_bancos();
+        vaciar({QStringLiteral("plan_cuentas"), QStringLiteral("trabajador"), QStringLiteral("dpto"), QStringLiteral("trab_tipo_empleado")});
+        insertar(QStringLiteral("plan_cuentas"), {{"codigo", "5.1.01"}, {"descripcion", "SERVICIOS"}, {"movimiento", -1},
+                                                  {"edo_resul", 0}, {"bal_gen", 0}, {"haber", 0}, {"banco_caja", 0},
+                                                  {"aju_inf", 0}, {"depreciable", 0}});
+        insertar(QStringLiteral("plan_cuentas"), {{"codigo", "5.1"}, {"descripcion", "GASTOS"}, {"movimiento", 0},
+                                                  {"edo_resul", 0}, {"bal_gen", 0}, {"haber", 0}, {"banco_caja", 0},
+                                                  {"aju_inf", 0}, {"depreciable", 0}});
+        ContextoMenu& m = contexto_menu();
+        QVariantMap preparada{{QStringLiteral("cuenta"), QStringLiteral("2.1.01")},
+                              {QStringLiteral("descripcion"), QStringLiteral("Pago de factura")},
+                              {QStringLiteral("monto"), 100.0}};
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        f->show();
+        const auto salir = [](QWidget* w) {
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        const auto escribir = [&](const QString& cuenta, const QString& texto, const QString& monto) {
+            f->txtCodigo->setText(cuenta);
+            f->txtDescrip->setText(texto);
+            f->txtDebe->setText(monto);
+            f->cmdaddl->click();
+        };
+        guion().esperar_mensaje(QStringLiteral("Los Campos En Azules son Obligatorios"));
+        escribir(QStringLiteral("5.1.01"), QString(), QStringLiteral("10"));
+        guion().esperar_mensaje(QStringLiteral("Los Campos En Azules son Obligatorios"));
+        escribir(QStringLiteral("5.1.01"), QStringLiteral("gasto"), QStringLiteral("0"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 0);
+        escribir(QString(), QStringLiteral("sin cuenta"), QStringLiteral("40"));
+        escribir(QStringLiteral("5.1.02"), QStringLiteral("otro"), QStringLiteral("-15,5"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("24,50"));
+        // leaving the code: an account that takes movements fills the description, another not
+        f->txtCodigo->setText(QStringLiteral("5.1.01"));
+        salir(f->txtCodigo);
+        QCOMPARE(f->txtDescrip->text(), QStringLiteral("SERVICIOS"));
+        f->txtCodigo->setText(QStringLiteral("5.1"));
+        f->txtDescrip->setText(QStringLiteral("mio"));
+        salir(f->txtCodigo);
+        QCOMPARE(f->txtDescrip->text(), QStringLiteral("mio"));
+        f->txtDebe->setText(QStringLiteral("1.234,5"));
+        salir(f->txtDebe);
+        QCOMPARE(f->txtDebe->text(), QStringLiteral("1234,5"));
+        // a line taken for editing is written back in its place, keeping its keys
+        f->Lista->topLevelItem(0)->setText(5, QStringLiteral("FC"));
+        f->Lista->topLevelItem(0)->setText(6, QStringLiteral("A-1"));
+        emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
+        QCOMPARE(f->txtDebe->text(), QStringLiteral("40"));
+        QCOMPARE(f->txtTd->text() + f->txtNumdoc->text(), QStringLiteral("FCA-1"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        f->txtDebe->setText(QStringLiteral("60"));
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("60,00"));
+        QCOMPARE(f->Lista->topLevelItem(0)->text(6), QStringLiteral("A-1"));
+        QVERIFY(f->txtNumdoc->text().isEmpty());
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("44,50"));
+        // Delete asks first; No keeps the line, Yes removes it and the next "+" adds a new line
+        emit f->Lista->itemDoubleClicked(f->Lista->topLevelItem(0), 0);
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(1));
+        const auto suprimir = [&] {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(f->Lista, &e);
+        };
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea eliminar el Movimiento?"));
+        suprimir();
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Movimiento?"));
+        suprimir();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("60,00"));
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+
+        // payroll validation: lines without account whose description names a worker
+        try {
+            sql(QStringLiteral("ALTER TABLE dpto ADD dpt_cc varchar(50)"));
+        } catch (const ErrorBD&) {
+            // the payroll program's column is there already
+        }
+        insertar(QStringLiteral("dpto"), {{"dpt_id", 4}, {"dpt_des", "VENTAS"}, {"dpt_cc", "6.1.20"}});
+        insertar(QStringLiteral("trab_tipo_empleado"), {{"id_tipo_e", 1}, {"descripcion", "FIJO"}, {"Variable", 0}});
+        insertar(QStringLiteral("trabajador"), {{"Id_trabajador", 8}, {"Nombre", "LUIS"}, {"Apellido", "ROJAS"}, {"vendedor", 0},
+                                                {"instalador", 0}, {"cobrador", 0}, {"zurdo", 0}, {"foto", QByteArray("x")},
+                                                {"dpto", 4}, {"tipotrabajador", 1}});
+        QCOMPARE(cuenta_trabajador_por_nombre(conexion(), QStringLiteral("ROJAS LUIS")), std::optional<QString>(QStringLiteral("6.1.20")));
+        QVERIFY(!cuenta_trabajador_por_nombre(conexion(), QStringLiteral("NADIE")));
+        escribir(QString(), QStringLiteral("ROJAS LUIS/Sueldo"), QStringLiteral("300"));
+        escribir(QStringLiteral("5.1.01"), QStringLiteral("ROJAS LUIS/Bono"), QStringLiteral("50"));
+        escribir(QString(), QStringLiteral("sin barra"), QStringLiteral("5"));
+        f->ChkValidar->setChecked(true);
+        guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso"));
+        emit f->ChkValidar->clicked(true);
+        QCOMPARE(f->Lista->topLevelItem(2)->text(0), QStringLiteral("6.1.20"));
+        QCOMPARE(f->Lista->topLevelItem(3)->text(0), QStringLiteral("5.1.01"));
+        QVERIFY(f->Lista->topLevelItem(4)->text(0).isEmpty());
+        // a worker that does not exist ends the walk with a message
+        escribir(QString(), QStringLiteral("NADIE/Sueldo"), QStringLiteral("1"));
+        guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso")).esperar_mensaje(QStringLiteral("NADIE"));
+        emit f->ChkValidar->clicked(true);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // the lines an opener prepares: an amount of 0 gives none
+        m.retenciones_documento = {preparada, QVariantMap{{QStringLiteral("monto"), 0.0}}, QVariantMap{}};
+        traspaso().banco_desde_asiento = 0;
+        traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
+        f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("100,00"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        m.retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+    }
+
+    // The transfer in payment-type mode (cash closing with the special payment): the payment
+    // types replace the payment forms, a type is required, the amount comes from the closing's
+    // totals and the type goes to the lines.
+    void transferencia_por_tipo_de_pago()
+    {
+        registrar_formularios_bancos();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.002'"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        insertar(QStringLiteral("permisologia"), {{"men_id", "02.002"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        vaciar({QStringLiteral("tipo_pago")});
+        sql(QStringLiteral("INSERT INTO tipo_pago (tp_id, tp_descripcion) VALUES (4, 'EFECTIVO'), (5, 'PUNTO DE VENTA')"));
+        ContextoMenu& m = contexto_menu();
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
+        m.retenciones_documento.assign(1, QVariantMap{});
+        m.caja_cuentas = {QVariantMap{{QStringLiteral("descripcion"), QStringLiteral("EFECTIVO")}, {QStringLiteral("monto"), 250.5}},
+                          QVariantMap{{QStringLiteral("descripcion"), QStringLiteral("PUNTO DE VENTA")}, {QStringLiteral("monto"), 80.0}},
+                          QVariantMap{}};
+        traspaso().banco_cuenta = QStringLiteral("CJ");
+
+        // without the setting: payment forms, no rate; the beneficiary starts on workers
+        auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        QVERIFY(!t->modo_tipo_pago());
+        QVERIFY(t->cmbTp->isHidden() && t->txtDolar->isHidden() && !t->cmbFp->isHidden());
+        QCOMPARE(t->cmbClasificacion->currentIndex(), 2);
+        delete t;
+
+        // with advances validated every transfer is deferred
+        sql(QStringLiteral("UPDATE empresa SET abono = 1, val_ant = 1"));
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t->chkDiferido->isChecked() && !t->chkDiferido->isEnabled());
+        QVERIFY(t->modo_tipo_pago());
+        QVERIFY(t->cmbFp->isHidden() && !t->cmbTp->isHidden() && !t->txtDolar->isHidden());
+        t->valorTp(QStringLiteral("PUNTO DE VENTA"));
+        QCOMPARE(t->txtMonto->text(), QStringLiteral("80"));
+        t->valorTp(QStringLiteral("OTRO"));
+        QCOMPARE(t->txtMonto->text(), QStringLiteral("0"));
+        t->cmbTp->setCurrentIndex(t->cmbTp->findText(QStringLiteral("EFECTIVO")));
+        emit t->cmbTp->activated(t->cmbTp->currentIndex());
+        QCOMPARE(t->txtMonto->text(), QStringLiteral("250,5"));
+        // the amount is written back plainly when left
+        t->show();
+        t->txtMonto->setText(QStringLiteral("1.250,50"));
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->txtMonto, &fuera);
+        QCOMPARE(t->txtMonto->text(), QStringLiteral("1250,5"));
+        t->txtMonto->setText(QStringLiteral("250,5"));
+        t->cmbBancoI->setCurrentIndex(t->cmbBancoIID->findText(QStringLiteral("B1")));
+        t->chkDTPFecha->setChecked(true);
+        t->DTPFecha->setDate(kDia);
+        t->txtNroDepCh->setText(QStringLiteral("88"));
+        t->txtDolar->setText(QStringLiteral("36,5"));
+        t->txtconcepto->setText(QStringLiteral("deposito del cierre"));
+        t->txtcodBenef->setText(QStringLiteral("7"));
+        t->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));
+        const int elegido = t->cmbTp->currentIndex();
+        t->cmbTp->setCurrentIndex(0);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una forma de pago"));
+        t->cmdAdd->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        t->cmbTp->setCurrentIndex(elegido);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        t->cmdAdd->click();
+        const int id = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE banco = 'CJ' AND banco_ing = 'B1'")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(texto(QStringLiteral("SELECT tipo_mov FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("EF"));
+        QCOMPARE(contar(QStringLiteral("SELECT tp_id FROM ren_cxp WHERE id_mov = ?"), {id}), 4);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT preferencial FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
+                                             "WHERE e.id_mov_be = ?"),
+                              {id}),
+                       36.5);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+        // opened again, it shows its payment type
+        m.banco_modo = id;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(t->cmbTp->currentText(), QStringLiteral("EFECTIVO"));
+        delete t;
+        sql(QStringLiteral("UPDATE empresa SET abono = 0, val_ant = 0"));
+        m.banco_modo = 0;
+        m.caja_cuentas.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
     }
 
     void series_de_chequeras()

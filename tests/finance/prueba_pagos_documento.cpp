@@ -20,6 +20,7 @@
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "finance/frm_abonos.h"
 #include "finance/frm_ant_cli.h"
@@ -28,7 +29,9 @@
 #include "finance/frm_nc.h"
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
+#include "finance/cuenta_cliente_moneda.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/sales/datos_ventas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,6 +43,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QPrinter>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QUuid>
@@ -369,6 +373,80 @@ private slots:
                  QStringLiteral("PENDIENTEPENDIENTE"));
         QCOMPARE_MONTO(cc.saldo_total, 126);
         vaciar({QStringLiteral("factura_igtf")});
+    }
+
+    // The account in another currency: each document at the rate stored with it for the chosen
+    // currency (not another currency's), the balance and statuses on the converted amounts, the
+    // advance at the currency's current rate; the entry buttons are off in that view.
+    void cuenta_en_otra_moneda()
+    {
+        Conexion& c = conexion();
+        venta(QStringLiteral("FV"), 40, 100);
+        venta(QStringLiteral("FV"), 41, 300);
+        guardar_cobro_documento(c, cobro(41, QStringLiteral("DP"), 100, 0, 300));
+        const QString sufijo = QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, QStringLiteral("U") + sufijo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        monedas::actualizarMoneda(c, 0, QStringLiteral("E") + sufijo, QStringLiteral("Euro"), QStringLiteral("EUR"));
+        int usd = 0, eur = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0)) {
+            if (m.codigo == QStringLiteral("U") + sufijo)
+                usd = m.id;
+            if (m.codigo == QStringLiteral("E") + sufijo)
+                eur = m.id;
+        }
+        QVERIFY(usd > 0 && eur > 0);
+        const auto tasa = [&](int numero, int moneda, double valor) {
+            registrar_multimonedas(c, {QStringLiteral("Ventas"), QStringLiteral("FV"), {}, numero, {}, {}}, kDia, moneda,
+                                   QStringLiteral("Divide"), valor);
+        };
+        tasa(40, usd, 50);
+        tasa(40, eur, 1000);
+        tasa(41, usd, 40);
+        empresa().mm_activo = -1;
+        FiltroCuentaCliente f;
+        f.tipo = QStringLiteral("V");
+        f.codigo = QStringLiteral("123");
+        CuentaCliente cc = listar_cuenta_cliente(f);
+        cc.anticipo = 80;
+        convertir_cuenta_cliente_moneda(c, cc, usd, kDia, 40, QStringLiteral("Divide"));
+        QStringList v;
+        for (const DocumentoCuentaCliente& d : cc.documentos)
+            v << QStringLiteral("%1 %2|%3|%4|%5").arg(d.tipo_doc).arg(d.numero).arg(d.neto, 0, 'f', 2).arg(d.saldo, 0, 'f', 2).arg(d.status_listado);
+        QCOMPARE(v, (QStringList{"FV 40|2.00|2.00|PENDIENTE", "FV 41|7.50|5.00|PENDIENTE"}));
+        QCOMPARE_MONTO(cc.saldo_total, 7);
+        QCOMPARE_MONTO(cc.anticipo, 2);
+        // the stored statuses follow the base amounts
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 41")), QStringLiteral("PENDIENTE"));
+
+        // the window: the chosen currency's symbol, the converted figures, no entries
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC w;
+        MonedaEnUso dolar;
+        dolar.mm_con = usd;
+        dolar.mon_des = QStringLiteral("Dólar");
+        dolar.sim_mm = QStringLiteral("USD");
+        dolar.mm_fac = QStringLiteral("Divide");
+        dolar.valor = 40;
+        estado_monedas().mm_monedas = {dolar};
+        w.cmbMoneda->clear();
+        w.cmbMoneda->addItem(QStringLiteral("(Selecccione Moneda)"), 0);
+        w.cmbMoneda->addItem(QStringLiteral("Dólar(USD)"), usd);
+        w.cmbMoneda->setCurrentIndex(1);
+        w.cmdVer->click();
+        QCOMPARE(w.lblsaldo->text(), QStringLiteral("Saldo USD"));
+        QCOMPARE(w.txtSaldo->text(), QStringLiteral("7,00"));
+        QCOMPARE(w.Lista->topLevelItem(1)->text(4), QStringLiteral("7,50"));
+        QVERIFY(!w.cmdAdd->isEnabled());
+        QCOMPARE(estado_monedas().mm_id, usd);
+        w.cmbMoneda->setCurrentIndex(0);
+        w.cmdVer->click();
+        QCOMPARE(w.txtSaldo->text(), QStringLiteral("300,00"));
+        QVERIFY(w.cmdAdd->isEnabled());
+        QCOMPARE(estado_monedas().mm_id, 0);
+        empresa().mm_activo = 0;
+        estado_monedas().mm_monedas.clear();
     }
 
     // A collection over ticked documents in list order: full and part payment lines, the surplus
@@ -936,6 +1014,32 @@ private slots:
         f.cmdAdd->click();
         guion().verificar();
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
+
+        // with its number the cheque is saved and printed with its voucher on the chosen printer
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
+                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_numero_ch_x = 20, "
+                           "pos_numero_ch_y = 125, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
+                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
+                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = -1, "
+                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
+        QPrinter& impresora = impresora_actual();
+        const QString ruta = carpeta_temporal() + QStringLiteral("/cheque_pago.pdf");
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(ruta);
+        f.txtNroDepCh->setText(QStringLiteral("15"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar los datos Registrados?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Imprimir el Documento?"))
+            .responder_impresora(true);
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '15'")), 1.0);
+        const QString impreso = ventas::texto_pdf(ruta);
+        QVERIFY2(!impreso.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        for (const QString& texto_cheque : {QStringLiteral("*** 600,00 ***"), QStringLiteral("PROVEEDOR UNO"),
+                                            QStringLiteral("DIFERENCIA EN PAGOS"), QStringLiteral("NRO CHEQUE")})
+            QVERIFY2(impreso.contains(texto_cheque), qPrintable(texto_cheque + QStringLiteral(" en:\n") + impreso));
+        impresora.setOutputFileName(QString());
         t.documento_total = 0;
     }
 };
