@@ -583,6 +583,10 @@ void FrmCompras::nueva_compra() {
     cargarTipoDocumento(traspaso().documento_mov);
     documento_cargado_ = false;
     base_islr_fija_ = false;
+    declarar_islr_ = 0;
+    relacion_gastos_ = QVariant();
+    Label7->setEnabled(true);
+    Label8->setEnabled(true);
     eliminados_.clear();
     origenes_.clear();
     try {
@@ -685,6 +689,12 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     base_islr_fija_ = true;
     declarar_islr_ = e.dislr;
     relacion_gastos_ = e.id_rel;
+    // The withholding corrections of a paid document are kept for users with the advanced right
+    // when the company locks paid withholdings.
+    const bool bloqueadas = e.status == QLatin1String("CANCELADO") && leer_opcion_empresa(QStringLiteral("val_ret")) &&
+                            tiene_permiso_accion(7) != sesion().dialecto_verdadero;
+    Label7->setEnabled(!bloqueadas);
+    Label8->setEnabled(!bloqueadas);
     const QSignalBlocker b(cmbISLR);
     elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
     txtISLRM->setText(numero_mostrado(e.total_islr));

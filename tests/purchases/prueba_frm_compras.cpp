@@ -388,6 +388,15 @@ private slots:
         QCOMPARE(filas_compras("SELECT codprov FROM rencompra WHERE numero = 'F-19'"), QStringList{"P002"});
         QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
+
+        // paid withholdings locked by the company stay open only to the advanced right
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE numero = 'F-19'"));
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_ret = ?"), {sesion().dialecto_verdadero});
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-19"), QStringLiteral("P002")));
+        QVERIFY(f.Label7->isEnabled() && f.Label8->isEnabled());
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = 0 WHERE tipo = 'V' AND codigo = '000000000'"));
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-19"), QStringLiteral("P002")));
+        QVERIFY(!f.Label7->isEnabled() && !f.Label8->isEnabled());
     }
 
     // The supplier box of both forms: Enter takes the one supplier the text names or opens the
