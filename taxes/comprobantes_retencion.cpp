@@ -332,6 +332,18 @@ std::vector<LineaIslr> lineas_islr(Conexion& c, const OpcionesComprobante& o, do
     return v;
 }
 
+// One withholding on its row: date, invoice, control number and concept, then total, base,
+// percentage, subtrahend and amount withheld from column `primera_cifra`, in 8 points.
+void escribir_linea_islr(Hoja& h, int fila, const LineaIslr& l, int primera_cifra) {
+    celda_fecha(h, 1, fila, l.emision);
+    h.escribir_texto(2, fila, l.numero);
+    h.escribir_texto(3, fila, l.control);
+    h.escribir_texto(4, fila, l.concepto);
+    const double cifras[] = {l.total, l.base, l.porc, l.stndo, l.retenido()};
+    for (int i = 0; i < 5; ++i) celda_numero(h, primera_cifra + i, fila, cifras[i]);
+    for (int col = 1; col < primera_cifra + 5; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.tamano = 8; });
+}
+
 const char* const kDecreto = "DECRETO DE RETENCION GACETA OFICIAL N° 36203 DE FECHA 12 DE MAYO DE 1997 ART.24";
 
 }  // namespace
@@ -382,16 +394,7 @@ ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const Opcione
         h.escribir_texto(3, 13, l.rif);
         h.escribir_texto(3, 14, l.nombre);
         h.escribir_texto(3, 15, l.direccion);
-        celda_fecha(h, 1, fila, l.emision);
-        h.escribir_texto(2, fila, l.numero);
-        h.escribir_texto(3, fila, l.control);
-        h.escribir_texto(4, fila, l.concepto);
-        celda_numero(h, 5, fila, l.total);
-        celda_numero(h, 6, fila, l.base);
-        celda_numero(h, 7, fila, l.porc);
-        celda_numero(h, 8, fila, l.stndo);
-        celda_numero(h, 9, fila, l.retenido());
-        for (int col = 1; col <= 9; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.tamano = 8; });
+        escribir_linea_islr(h, fila, l, 5);
         ++fila;
         ++r.lineas;
         r.total_retenido += l.retenido();
@@ -476,16 +479,7 @@ ResultadoComprobante llenar_comprobante_islr_media_carta(Conexion& c, Hoja& h, c
         h.escribir_texto(2, 8, l.nombre);
         h.escribir_texto(2, 10, l.direccion);
         if (fila <= 22) {
-            celda_fecha(h, 1, fila, l.emision);
-            h.escribir_texto(2, fila, l.numero);
-            h.escribir_texto(3, fila, l.control);
-            h.escribir_texto(4, fila, l.concepto);
-            celda_numero(h, 7, fila, l.total);
-            celda_numero(h, 8, fila, l.base);
-            celda_numero(h, 9, fila, l.porc);
-            celda_numero(h, 10, fila, l.stndo);
-            celda_numero(h, 11, fila, l.retenido());
-            for (int col = 1; col <= 11; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.tamano = 8; });
+            escribir_linea_islr(h, fila, l, 7);
         }
         ++fila;
         ++r.lineas;
