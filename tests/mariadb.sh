@@ -31,7 +31,7 @@ parar() {
 stop() {
   parar
   if [ -L "$dir/data" ]; then rm -rf "$(readlink "$dir/data")"; fi
-  rm -rf "$dir/data" "$dir/conexion"
+  rm -rf "$dir/data" "$dir/conexion" "$dir/tmp"
 }
 
 case "$cmd" in
@@ -44,6 +44,8 @@ start)
   else
     data="$dir/data"; mkdir -p "$data"
   fi
+  # The server's temporary tables live in the run's own folder, not in the shared /tmp.
+  mkdir -p "$dir/tmp"
   install_db=$(command -v mariadb-install-db || command -v mysql_install_db)
   server=$(command -v mariadbd || echo /usr/sbin/mariadbd)
   admin=$(command -v mariadb-admin || command -v mysqladmin)
@@ -55,7 +57,7 @@ start)
     port=$(( 20000 + (RANDOM * 7 + $$ + attempt * 131) % 40000 ))
     "$server" --no-defaults --datadir="$data" --socket="$dir/mysqld.sock" --port="$port" \
       --bind-address=127.0.0.1 --lower-case-table-names=1 --user="$user" --pid-file="$dir/mysqld.pid" \
-      --log-error="$dir/error.log" --skip-log-bin --skip-name-resolve --max-connections=400 \
+      --tmpdir="$dir/tmp" --log-error="$dir/error.log" --skip-log-bin --skip-name-resolve --max-connections=400 \
       --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-buffer-pool-size=256M \
       --innodb-log-file-size=64M --sync-binlog=0 --sql-mode=NO_ENGINE_SUBSTITUTION \
       --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
