@@ -6,6 +6,7 @@
 #include "taxes/frm_islr_m.h"
 #include "taxes/frm_islr_prov.h"
 #include "taxes/frm_ret_lote.h"
+#include "taxes/frm_res_iva.h"
 #include "taxes/frm_ret_trab.h"
 #include "taxes/frm_retenciones.h"
 
@@ -22,6 +23,7 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmIslrProv"), [] { return new FrmIslrProv; });
     registrar_formulario(QStringLiteral("FrmRetIVa"), [] { return new FrmRetIVa; });
     registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
+    registrar_formulario(QStringLiteral("FrmResIva"), [] { return new FrmResIva; });
 }
 
 }  // namespace morvel

@@ -1,0 +1,160 @@
+#include "taxes/archivo_retenciones_iva.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/archivos_texto.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "taxes/resumen_retenciones_iva.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+QString sin_guiones_ni_puntos(const QString& t) { return QString(t).remove(QLatin1Char('-')).remove(QLatin1Char('.')); }
+
+// One row per purchase document and (rate, letter) of its taxed lines, a document's rows
+// together and by rate ascending.
+const QString kConsulta = QStringLiteral(
+    "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
+    "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov AS eprov, e.tipo AS etipo, "
+    "e.codigo AS ecodigo, d.porc_iva, d.tipo_iva, SUM(d.precio * d.cantidad) AS base, "
+    "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva, SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100)) AS total "
+    "FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+    "LEFT JOIN proveedor e ON e.codprov = a.proviva "
+    "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+    "GROUP BY a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
+    "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov, e.tipo, e.codigo, "
+    "d.porc_iva, d.tipo_iva "
+    "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva");
+
+struct Grupo {
+    QString tipo_iva;
+    double alicuota = 0, base = 0, iva = 0, total = 0;
+};
+
+}  // namespace
+
+QString nombre_archivo_retenciones_iva(const QString& carpeta, const QDate& hasta) {
+    const QString nombre = QStringLiteral("RETIVA%1%2.txt").arg(hasta.year(), 4, 10, QLatin1Char('0')).arg(hasta.month(), 2, 10, QLatin1Char('0'));
+    if (carpeta.isEmpty()) return nombre;
+    if (carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'))) return carpeta + nombre;
+    return carpeta + QLatin1Char('/') + nombre;
+}
+
+QString monto_archivo_retenciones_iva(double valor) {
+    QString t = QString::number(std::abs(redondear(valor, 2)), 'f', 2);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+    if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
+    return QLatin1Char(' ') + t;
+}
+
+ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate& desde, const QDate& hasta,
+                                                       const QString& carpeta, const QString& rif_agente) {
+    ArchivoRetencionesIva r;
+    r.ruta = nombre_archivo_retenciones_iva(carpeta, hasta);
+    const QString agente = sin_guiones_ni_puntos(rif_agente);
+    const QString periodo = QStringLiteral("%1%2").arg(hasta.year(), 4, 10, QLatin1Char('0')).arg(hasta.month(), 2, 10, QLatin1Char('0'));
+    const QSet<QString> creditos = tipos_doc_con_bandera(c, QStringLiteral("td_nc"));
+    const QSet<QString> debitos = tipos_doc_con_bandera(c, QStringLiteral("td_nd"));
+    const QString tab(QLatin1Char('\t'));
+
+    Recordset rs;
+    rs.abrir(c, kConsulta, {desde, hasta.addDays(1)});
+    while (!rs.eof()) {
+        // The header of the document, then its rate groups.
+        const QString tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        const QString numero = rs.texto(QStringLiteral("numero"));
+        const QString codprov = rs.texto(QStringLiteral("codprov"));
+        const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
+        const QString rif = sin_guiones_ni_puntos(rs.campo(QStringLiteral("eprov")).isNull()
+                                                      ? rs.texto(QStringLiteral("tipo")) + rs.texto(QStringLiteral("codcli"))
+                                                      : rs.texto(QStringLiteral("etipo")) + rs.texto(QStringLiteral("ecodigo")));
+        QString control = rs.texto(QStringLiteral("numcontrol"));
+        if (control.trimmed().isEmpty()) control = QStringLiteral("0");
+        QString clase = QStringLiteral("01");
+        if (debitos.contains(tipo_doc)) clase = QStringLiteral("02");
+        if (creditos.contains(tipo_doc)) clase = QStringLiteral("03");
+        const QString afectado = clase == QStringLiteral("01") ? QStringLiteral("0") : rs.texto(QStringLiteral("numeroa"));
+        const QString comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
+        const double exento = rs.doble(QStringLiteral("total_excento"));
+        const double porc_ret = rs.doble(QStringLiteral("porc_ret_iva"));
+        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
+        const double tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
+
+        std::vector<Grupo> grupos;
+        QSet<double> tasas;
+        for (; !rs.eof() && rs.texto(QStringLiteral("tipo_doc")) == tipo_doc && rs.texto(QStringLiteral("numero")) == numero &&
+               rs.texto(QStringLiteral("codprov")) == codprov;
+             rs.siguiente()) {
+            Grupo g{rs.texto(QStringLiteral("tipo_iva")), rs.doble(QStringLiteral("porc_iva")), rs.doble(QStringLiteral("base")),
+                    rs.doble(QStringLiteral("iva")), rs.doble(QStringLiteral("total"))};
+            tasas.insert(g.alicuota);
+            grupos.push_back(g);
+        }
+        ++r.documentos;
+
+        for (const Grupo& g : grupos) {
+            // The exempt amount and the additional IVA belong to one record of the document.
+            const bool principal = tasas.size() == 1 || g.tipo_iva.compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
+            const double total = g.total + (principal ? exento + tiva_adi : 0);
+            const double retenido = (g.iva + (principal ? tiva_adi : 0)) * porc_ret / 100;
+            const QStringList campos{agente,
+                                     periodo,
+                                     emision.toString(QStringLiteral("yyyy-MM-dd")),
+                                     QStringLiteral("C"),
+                                     clase,
+                                     rif,
+                                     numero,
+                                     control,
+                                     monto_archivo_retenciones_iva(total),
+                                     monto_archivo_retenciones_iva(g.base),
+                                     monto_archivo_retenciones_iva(retenido),
+                                     afectado,
+                                     comprobante,
+                                     monto_archivo_retenciones_iva(principal ? exento : 0),
+                                     monto_archivo_retenciones_iva(g.alicuota + (principal ? piva_adi : 0)),
+                                     QStringLiteral("0")};
+            r.lineas << campos.join(tab);
+        }
+    }
+    if (r.lineas.isEmpty()) {
+        QStringList campos{agente, periodo};
+        for (int i = 0; i < 14; ++i) campos << QStringLiteral("0");
+        r.lineas << campos.join(tab);
+    }
+
+    QString error;
+    if (!escribir_archivo_texto(r.ruta, r.lineas, CodigoPagina::Windows1252, &error)) {
+        r.error = error;
+        return r;
+    }
+    r.correcto = true;
+    return r;
+}
+
+void generar_archivo_retenciones_iva(const QDate& desde, const QDate& hasta, const QString& carpeta) {
+    ArchivoRetencionesIva r;
+    try {
+        r = escribir_archivo_retenciones_iva(conexion(), desde, hasta, carpeta, empresa().empresa_rif);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    if (!r.correcto) {
+        mostrar_advertencia(QStringLiteral("No se pudo escribir el archivo ") + r.ruta, r.error);
+        return;
+    }
+    if (ui().pregunta(sesion().titulo_decision,
+                      QStringLiteral("Se genero el documento ") + r.ruta + QStringLiteral("\n¿Desea abrir el Archivo?")) == Respuesta::Si)
+        lanzador().abrir_documento(r.ruta);
+}
+
+}  // namespace morvel

@@ -1,0 +1,176 @@
+#include "taxes/resumen_retenciones_iva.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+
+#include <QVariantList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace morvel {
+
+namespace {
+
+const QString kAnulado = QStringLiteral("**ANULADO**");
+
+void filas_ventas(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& creditos, ResumenIva& r) {
+    QString sql = QStringLiteral(
+        "SELECT a.tipo_doc, a.numero, c.tipo, c.codigo, a.numcontrol, c.razonsocial, a.porc_ret_iva, a.tiva, "
+        "b.ret_descripcion, a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva, a.piva_adi, a.tiva_adi, a.status "
+        "FROM encventa a INNER JOIN ret_iva b ON a.ret_iva = b.ret_id "
+        "INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo "
+        "WHERE a.fecha_iva >= ? AND a.fecha_iva < ? AND a.tipo_doc <> 'PS' AND a.porc_ret_iva <> 0");
+    QVariantList v{f.desde, f.hasta.addDays(1)};
+    if (f.vendedor) {
+        sql += QStringLiteral(" AND a.vendedor = ?");
+        v << *f.vendedor;
+    }
+    if (!f.codigo.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND a.tipo = ? AND a.codcli = ?");
+        v << f.tipo << f.codigo;
+    }
+    if (f.porc_retencion) {
+        sql += QStringLiteral(" AND b.ret_porc = ?");
+        v << *f.porc_retencion;
+    }
+    sql += QStringLiteral(" ORDER BY a.fecha_emision, a.numero, a.tipo_doc");
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaResumenIva x;
+        x.fecha_documento = rs.fecha(QStringLiteral("fecha_emision"));
+        x.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+        x.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        x.numero = rs.texto(QStringLiteral("numero"));
+        x.control = rs.texto(QStringLiteral("numcontrol"));
+        x.rif = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
+        x.nombre = rs.texto(QStringLiteral("razonsocial"));
+        x.retencion = rs.texto(QStringLiteral("ret_descripcion"));
+        x.porc_retencion = rs.doble(QStringLiteral("porc_ret_iva"));
+        x.porc_iva = rs.doble(QStringLiteral("piva")) + rs.doble(QStringLiteral("piva_adi"));
+        x.comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
+        const double retenido = redondear(rs.doble(QStringLiteral("tiva")) * x.porc_retencion / 100, 3) +
+                                redondear(x.porc_retencion * rs.doble(QStringLiteral("tiva_adi")) / 100, 3);
+        x.retenido = cifra_documento_reporte(retenido, rs.texto(QStringLiteral("status")), creditos.contains(x.tipo_doc));
+        r.filas.push_back(x);
+    }
+}
+
+void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& creditos, ResumenIva& r) {
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
+                 {f.desde, f.hasta.addDays(1)});
+        for (; !rs.eof(); rs.siguiente()) {
+            FilaResumenIva x;
+            x.fecha_documento = x.fecha_iva = rs.fecha(QStringLiteral("ra_fecha"));
+            x.nombre = x.retencion = kAnulado;
+            x.comprobante = rs.texto(QStringLiteral("ra_numero"));
+            x.voucher_anulado = true;
+            r.filas.push_back(x);
+        }
+    }
+    QString sql = QStringLiteral(
+        "SELECT a.tipo_doc, a.numero, a.codprov, c.tipo, c.codigo, a.numcontrol, c.nombre, a.porc_ret_iva, b.ret_descripcion, "
+        "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, "
+        "e.tipo AS etipo, e.codigo AS ecodigo, e.nombre AS enombre, "
+        "SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido "
+        "FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+        "INNER JOIN ret_iva b ON a.ret_iva = b.ret_id INNER JOIN proveedor c ON a.codprov = c.codprov "
+        "LEFT JOIN proveedor e ON e.codprov = a.proviva "
+        "WHERE d.porc_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva <> 0");
+    QVariantList v{f.desde, f.hasta.addDays(1)};
+    if (!f.codigo.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND a.codprov = ?");
+        v << f.codigo;
+    }
+    if (f.porc_retencion) {
+        sql += QStringLiteral(" AND b.ret_porc = ?");
+        v << *f.porc_retencion;
+    }
+    sql += QStringLiteral(
+        " GROUP BY a.tipo_doc, a.numero, a.codprov, c.tipo, c.codigo, a.numcontrol, c.nombre, a.porc_ret_iva, b.ret_descripcion, "
+        "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, e.tipo, e.codigo, "
+        "e.nombre ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva");
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaResumenIva x;
+        x.fecha_documento = rs.fecha(QStringLiteral("fecha_emision"));
+        x.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+        x.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        x.numero = rs.texto(QStringLiteral("numero"));
+        x.control = rs.texto(QStringLiteral("numcontrol"));
+        const bool por_iva = !rs.campo(QStringLiteral("ecodigo")).isNull();
+        x.rif = por_iva ? rs.texto(QStringLiteral("etipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("ecodigo"))
+                        : rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
+        x.nombre = rs.texto(por_iva ? QStringLiteral("enombre") : QStringLiteral("nombre"));
+        x.retencion = rs.texto(QStringLiteral("ret_descripcion"));
+        x.porc_retencion = rs.doble(QStringLiteral("porc_ret_iva"));
+        x.comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
+        x.proveedor = rs.texto(QStringLiteral("codprov"));
+        const bool letra_a = rs.texto(QStringLiteral("tipo_iva")).compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
+        x.porc_iva = rs.doble(QStringLiteral("porc_iva")) + (letra_a ? rs.doble(QStringLiteral("piva_adi")) : 0);
+        const double adicional = letra_a ? redondear(x.porc_retencion * rs.doble(QStringLiteral("tiva_adi")) / 100, 3) : 0;
+        x.retenido = cifra_documento_reporte(rs.doble(QStringLiteral("retenido")) + adicional, rs.texto(QStringLiteral("status")),
+                                             creditos.contains(x.tipo_doc));
+        r.filas.push_back(x);
+    }
+    // Annulled vouchers among the purchases, all by voucher number.
+    std::stable_sort(r.filas.begin(), r.filas.end(),
+                     [](const FilaResumenIva& a, const FilaResumenIva& b) { return a.comprobante < b.comprobante; });
+}
+
+}  // namespace
+
+QSet<QString> tipos_doc_con_bandera(Conexion& c, const QString& columna) {
+    QSet<QString> tipos;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE %1 = -1").arg(columna));
+    for (; !rs.eof(); rs.siguiente()) tipos.insert(rs.texto(QStringLiteral("td_tipo")));
+    return tipos;
+}
+
+ResumenIva leer_resumen_retenciones_iva(Conexion& c, const FiltroResumenIva& filtro) {
+    ResumenIva r;
+    const QSet<QString> creditos = tipos_doc_con_bandera(c, QStringLiteral("td_nc"));
+    if (filtro.compras)
+        filas_compras(c, filtro, creditos, r);
+    else
+        filas_ventas(c, filtro, creditos, r);
+    for (const FilaResumenIva& x : r.filas) r.total += x.retenido;
+    return r;
+}
+
+std::vector<ElementoLiquidacionIva> liquidacion_retenciones_iva(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QSet<QString> creditos = tipos_doc_con_bandera(c, QStringLiteral("td_nc"));
+    Recordset rs;
+    rs.abrir(c, QStringLiteral(
+                    "SELECT b.ret_id, b.ret_descripcion, b.ret_cc_cpra, a.tipo_doc, "
+                    "SUM(ROUND(d.precio * d.cantidad, 3) * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido "
+                    "FROM enccompra a INNER JOIN ret_iva b ON a.ret_iva = b.ret_id "
+                    "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                    "INNER JOIN proveedor c ON a.codprov = c.codprov "
+                    "WHERE d.porc_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva <> 0") +
+                    condicion_sin_anulados(QStringLiteral("a.status")) + QStringLiteral(
+                    " GROUP BY b.ret_id, b.ret_descripcion, b.ret_cc_cpra, a.tipo_doc, a.numero, a.codprov "
+                    "ORDER BY b.ret_descripcion, b.ret_id"),
+             {desde, hasta.addDays(1)});
+    std::vector<ElementoLiquidacionIva> elementos;
+    std::map<int, size_t> posicion;
+    for (; !rs.eof(); rs.siguiente()) {
+        const int id = rs.campo(QStringLiteral("ret_id")).toInt();
+        auto [it, nuevo] = posicion.try_emplace(id, elementos.size());
+        if (nuevo) elementos.push_back({rs.texto(QStringLiteral("ret_cc_cpra")), rs.texto(QStringLiteral("ret_descripcion")), 0});
+        elementos[it->second].monto +=
+            cifra_documento_reporte(rs.doble(QStringLiteral("retenido")), QString(),
+                                    creditos.contains(rs.texto(QStringLiteral("tipo_doc"))));
+    }
+    return elementos;
+}
+
+}  // namespace morvel

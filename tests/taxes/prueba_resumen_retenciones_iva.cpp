@@ -1,0 +1,159 @@
+// The IVA withholding summary of a period on both sides (additional IVA on letter "A", credit
+// notes that subtract, annulled documents that count nothing, annulled vouchers among the
+// purchases, the IVA supplier, the filters) and the liquidation amounts per withholding code.
+
+#include "core/db/conexion.h"
+#include "taxes/resumen_retenciones_iva.h"
+#include "tests/masters/empresa_busqueda.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+struct Fixture {
+    int r75 = 0, r100 = 0;
+};
+
+Fixture cargar(Conexion& c) {
+    Fixture f;
+    c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc, ret_cc_cpra) VALUES ('Retención 75%', 75, '2.1.01')");
+    f.r75 = static_cast<int>(c.ultimo_id());
+    c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc, ret_cc_cpra) VALUES ('Retención 100%', 100, '2.1.02')");
+    f.r100 = static_cast<int>(c.ultimo_id());
+
+    c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) VALUES "
+               "('J', 'C1', 'Uno', 'Cliente Uno', -1, 'C1'), ('V', 'C2', 'Dos', 'Cliente Dos', 0, 'C2')");
+    const QDate dia(2024, 5, 3);
+    const struct {
+        const char* tipo_doc;
+        int numero;
+        const char *tipo, *codcli, *status;
+        int ret, vendedor;
+        double tiva, porc, piva_adi, tiva_adi;
+        QDate fecha_iva;
+    } ventas[] = {
+        {"FV", 1, "J", "C1", "PROCESADO", f.r75, 3, 160, 75, 15, 30, dia},   // 120 + 22.5 additional
+        {"NC", 2, "J", "C1", "PROCESADO", f.r75, 3, 16, 75, 0, 0, dia},      // credit note stored positive: -12
+        {"FV", 3, "J", "C1", "ANULADO", f.r100, 3, 100, 100, 0, 0, dia},     // annulled: 0
+        {"PS", 4, "J", "C1", "PROCESADO", f.r100, 3, 100, 100, 0, 0, dia},   // never listed
+        {"FV", 5, "J", "C1", "PROCESADO", f.r100, 3, 100, 0, 0, 0, dia},     // nothing withheld
+        {"FV", 6, "V", "C2", "PROCESADO", f.r100, 4, 10, 100, 0, 0, dia.addDays(1)},
+        {"FV", 7, "V", "C2", "PROCESADO", f.r100, 4, 10, 100, 0, 0, QDate(2024, 5, 16)},  // after the period
+    };
+    for (const auto& v : ventas)
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, status, ret_iva, vendedor, tiva, porc_ret_iva, piva, "
+                   "piva_adi, tiva_adi, fecha_emision, fecha_iva, nro_comp_iva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 16, ?, ?, ?, ?, 'V1')",
+                   {v.tipo_doc, v.numero, v.tipo, v.codcli, v.status, v.ret, v.vendedor, v.tiva, v.porc, v.piva_adi, v.tiva_adi,
+                    v.fecha_iva, v.fecha_iva});
+
+    c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301'), ('P9', 'Nueve', 'V', '987')");
+    const struct {
+        const char *tipo_doc, *numero, *status, *comprobante, *proviva;
+        int ret;
+        double porc, piva_adi, tiva_adi;
+    } compras[] = {
+        {"FC", "F-1", "PROCESADO", "0002", "P9", f.r75, 75, 15, 30},
+        {"DC", "NC-7", "PROCESADO", "0003", "", f.r100, 100, 0, 0},
+        {"FC", "F-8", "ANULADO", "0004", "", f.r75, 75, 0, 0},
+    };
+    for (const auto& p : compras)
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, proviva, ret_iva, "
+                   "porc_ret_iva, piva_adi, tiva_adi, fecha_emision, fecha_iva, fecha_islr2) "
+                   "VALUES (?, ?, 'P1', 'J', '301', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {p.tipo_doc, p.numero, p.status, p.comprobante, p.proviva, p.ret, p.porc, p.piva_adi, p.tiva_adi, dia, dia,
+                    QDate(1900, 1, 1)});
+    const struct {
+        const char *tipo_doc, *numero, *letra;
+        double precio, porc_iva;
+    } renglones[] = {{"FC", "F-1", "A", 200, 16}, {"FC", "F-1", "B", 50, 8}, {"FC", "F-1", "E", 70, 0},
+                     {"DC", "NC-7", "B", -100, 16}, {"FC", "F-8", "A", 100, 16}};
+    for (const auto& r : renglones)
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
+                   "VALUES (?, ?, 'P1', NULL, ?, 1, ?, ?)",
+                   {r.tipo_doc, r.numero, r.letra, r.precio, r.porc_iva});
+    c.ejecutar("INSERT INTO ret_anuladas (ra_fecha, ra_numero, ra_motivo, ra_tipo) VALUES (?, '0001', 'Error', 0), (?, '0000', 'Islr', 1)",
+               {dia, dia});
+    return f;
+}
+
+QString lista(const ResumenIva& r) {
+    QStringList l;
+    for (const FilaResumenIva& x : r.filas)
+        l << QStringLiteral("%1 %2|%3|%4|%5|%6|%7|%8")
+                 .arg(x.tipo_doc, x.numero, x.rif, x.nombre, x.comprobante, x.proveedor)
+                 .arg(x.porc_iva)
+                 .arg(x.retenido);
+    return l.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class PruebaResumenRetencionesIva : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+
+    void resumen_y_liquidacion() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        const Fixture f = cargar(c);
+        const QDate desde(2024, 5, 1), hasta(2024, 5, 15);
+
+        // Sales: by issue date; the additional IVA with its rate; credit note and annulled document.
+        FiltroResumenIva ventas{false, desde, hasta};
+        ResumenIva r = leer_resumen_retenciones_iva(c, ventas);
+        QCOMPARE(lista(r), QString("FV 1|J C1|Cliente Uno|V1||31|142.5\n"
+                                   "NC 2|J C1|Cliente Uno|V1||16|-12\n"
+                                   "FV 3|J C1|Cliente Uno|V1||16|0\n"
+                                   "FV 6|V C2|Cliente Dos|V1||16|10"));
+        QCOMPARE(r.total, 140.5);
+
+        // Filters of the sales side: a client, a seller, a withholding percentage.
+        const struct {
+            const char *tipo, *codigo;
+            std::optional<double> porc;
+            std::optional<int> vendedor;
+            QStringList numeros;
+        } filtros[] = {{"J", "C1", {}, {}, {"1", "2", "3"}},
+                       {"", "", {}, 4, {"6"}},
+                       {"", "", 100.0, {}, {"3", "6"}},
+                       {"V", "C1", {}, {}, {}}};
+        for (const auto& x : filtros) {
+            FiltroResumenIva fl{false, desde, hasta, x.tipo, x.codigo, x.porc, x.vendedor};
+            QStringList numeros;
+            for (const FilaResumenIva& fila : leer_resumen_retenciones_iva(c, fl).filas) numeros << fila.numero;
+            QCOMPARE(numeros, x.numeros);
+        }
+
+        // Purchases: by voucher number, the annulled voucher first; one row per rate, the
+        // additional IVA on letter "A" only; the IVA supplier; the credit note subtracts and the
+        // annulled document counts nothing.
+        r = leer_resumen_retenciones_iva(c, {true, desde, hasta});
+        QCOMPARE(lista(r), QString(" ||**ANULADO**|0001||0|0\n"
+                                   "FC F-1|V 987|Nueve|0002|P1|8|3\n"
+                                   "FC F-1|V 987|Nueve|0002|P1|31|46.5\n"
+                                   "DC NC-7|J 301|Uno|0003|P1|16|-16\n"
+                                   "FC F-8|J 301|Uno|0004|P1|16|0"));
+        QVERIFY(r.filas.front().voucher_anulado);
+        QCOMPARE(r.total, 33.5);
+        // A supplier that has nothing keeps the annulled voucher only.
+        r = leer_resumen_retenciones_iva(c, {true, desde, hasta, {}, "P2"});
+        QCOMPARE(r.filas.size(), size_t(1));
+        QCOMPARE(r.filas.front().comprobante, QString("0001"));
+
+        // Liquidation: per code by description, without the additional IVA or the annulled purchase.
+        const auto elementos = liquidacion_retenciones_iva(c, desde, hasta);
+        QCOMPARE(elementos.size(), size_t(2));
+        QCOMPARE(elementos[0].descripcion, QString("Retención 100%"));
+        QCOMPARE(elementos[0].cuenta, QString("2.1.02"));
+        QCOMPARE(elementos[0].monto, -16.0);
+        QCOMPARE(elementos[1].cuenta, QString("2.1.01"));
+        QCOMPARE(elementos[1].monto, 27.0);
+        QVERIFY(liquidacion_retenciones_iva(c, QDate(2024, 6, 1), QDate(2024, 6, 30)).empty());
+        Q_UNUSED(f);
+    }
+};
+
+MORVEL_TEST_DB(PruebaResumenRetencionesIva)
+#include "prueba_resumen_retenciones_iva.moc"
