@@ -217,9 +217,15 @@ void FrmVtasD::construir()
                         return;
                     }
                     const QString antes = traspaso().documento_tipo;
-                    traspaso().documento_tipo = codigo_item_tipo_documento(cmbtipodoc->currentText());
+                    const QString numero_antes = traspaso().documento_numero;
+                    const short modo_antes = contexto_menu().modo_consulta;
+                    traspaso().documento_tipo = codigo_item_tipo_documento(cmbtipodoc->currentText()).left(2);
+                    traspaso().documento_numero = txtNrofact->text().trimmed();
                     traspaso().subtotal_documento = a_numero(txtSubtotalI->text());
+                    contexto_menu().modo_consulta = -1;
                     mostrar_formulario_por_nombre(QStringLiteral("FrmImpMun"));
+                    contexto_menu().modo_consulta = modo_antes;
+                    traspaso().documento_numero = numero_antes;
                     traspaso().documento_tipo = antes;
                 } else if (k == QLatin1String("mn_con")) {
                     precio_articulo_elegido() = tasa_dolar_vigente(QDate(1900, 1, 1));

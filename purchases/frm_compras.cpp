@@ -1075,6 +1075,7 @@ void FrmCompras::accion_menu(const QString& texto) {
                 return;
             }
             traspaso().subtotal_documento = valor(txtSubtotal);
+            contexto_menu().modo_consulta = 0;
             mostrar_formulario_por_nombre(QStringLiteral("FrmImpMun"));
         } else if (texto == QStringLiteral("Reversar en Banco")) {
             registrar_reverso_banco();

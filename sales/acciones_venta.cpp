@@ -245,7 +245,9 @@ ResultadoAccion abrir_impuestos_municipales(const DocumentoMostrado& d) {
         mostrar_advertencia(QStringLiteral("El documento debe estar registrado para poder continuar"));
         return ResultadoAccion::nada();
     }
+    fijar_clave(d);
     traspaso().subtotal_documento = d.subtotal_lineas;
+    contexto_menu().modo_consulta = -1;
     mostrar_formulario_por_nombre(QStringLiteral("FrmImpMun"));
     return ResultadoAccion::nada();
 }

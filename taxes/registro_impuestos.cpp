@@ -3,6 +3,7 @@
 #include "core/ui/formularios.h"
 #include "taxes/frm_comp_pn.h"
 #include "taxes/frm_comprobantes.h"
+#include "taxes/frm_imp_mun.h"
 #include "taxes/frm_islr_m.h"
 #include "taxes/frm_islr_prov.h"
 #include "taxes/frm_ret_lote.h"
@@ -24,6 +25,7 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmRetIVa"), [] { return new FrmRetIVa; });
     registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
     registrar_formulario(QStringLiteral("FrmResIva"), [] { return new FrmResIva; });
+    registrar_formulario(QStringLiteral("FrmImpMun"), [] { return new FrmImpMun; });
 }
 
 }  // namespace morvel

@@ -247,6 +247,17 @@ void cargar_igtf_documento(const QString& tipo, int numero, const QString& docum
         }
         if (lista.size() > 1)
             return;
+    } catch (const ErrorBD&) {
+        return;
+    }
+    cargar_tasas_igtf();
+}
+
+void cargar_tasas_igtf() {
+    auto& lista = pagos_igtf();
+    lista.assign(1, PagoIgtf{});
+    try {
+        Recordset rs;
         rs.abrir(QStringLiteral("SELECT id, descripcion, codfiscal, porc FROM igtf ORDER BY id"));
         for (; !rs.eof(); rs.siguiente()) {
             PagoIgtf& p = lista.back();
@@ -257,16 +268,25 @@ void cargar_igtf_documento(const QString& tipo, int numero, const QString& docum
             p.fi_fecha = hoy();
             lista.emplace_back();
         }
-    } catch (const ErrorBD&) {
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
     }
 }
 
-double sumar_igtf_adicional() {
+namespace {
+template <typename Campo>
+double sumar_pagos_igtf(Campo campo, bool solo_gravados) {
     const auto& lista = pagos_igtf();
     double suma = 0;
-    for (size_t i = 0; i + 1 < lista.size(); ++i) suma += lista[i].fi_adic;
+    for (size_t i = 0; i + 1 < lista.size(); ++i)
+        if (!solo_gravados || lista[i].fi_adic > 0) suma += lista[i].*campo;
     return suma;
 }
+}  // namespace
+
+double sumar_igtf_adicional() { return sumar_pagos_igtf(&PagoIgtf::fi_adic, false); }
+double sumar_monto_pagos_igtf() { return sumar_pagos_igtf(&PagoIgtf::fi_monto, false); }
+double sumar_monto_igtf_gravado() { return sumar_pagos_igtf(&PagoIgtf::fi_monto, true); }
 
 void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor) {
     Conexion& c = conexion();

@@ -76,8 +76,16 @@ std::vector<PagoIgtf>& pagos_igtf();
 // with one line per IGTF type (amounts 0, today's date). A failure leaves the list as far as it
 // got (with its spare element).
 void cargar_igtf_documento(const QString& tipo, int numero, const QString& documento, const QString& proveedor);
+// Fills pagos_igtf with one line per row of igtf ordered by id (its percentage, amounts 0,
+// today's date, empty key fields). A failure shows the warning box and leaves the lines read
+// so far.
+void cargar_tasas_igtf();
 // Sum of fi_adic over pagos_igtf (the spare element left out).
 double sumar_igtf_adicional();
+// Sum of fi_monto over pagos_igtf: the part of the document paid in the listed forms.
+double sumar_monto_pagos_igtf();
+// Sum of fi_monto over the taxed lines only (fi_adic strictly above 0).
+double sumar_monto_igtf_gravado();
 // Replaces the document's factura_igtf rows (by type and number) by the lines of pagos_igtf.
 // Database errors reach the caller.
 void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor);

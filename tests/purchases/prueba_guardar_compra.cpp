@@ -139,6 +139,84 @@ private slots:
         QCOMPARE(r.nro_comp_iva, QStringLiteral("20250300000001"));
     }
 
+    // The IGTF lines of a purchase: prepared from the rates, summed, stored with the save,
+    // loaded back with the percentage they were saved with, replaced by the next save, and
+    // left whole when a save fails half-way through writing them.
+    void filas_igtf_de_una_compra() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("DELETE FROM igtf"));
+        c.ejecutar(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (3, 'Euros', '21', 3), "
+                                  "(1, 'Dólares', '20', 3), (2, 'Bolívares', '01', 0)"));
+        cargar_igtf_documento(QString(), 0, QString(), QStringLiteral("@"));
+        auto& lista = pagos_igtf();
+        QCOMPARE(int(lista.size()), 4);  // three rates and the spare element
+        QCOMPARE(lista[0].fi_igtf, 1);
+        QCOMPARE(lista[0].descripcion, QStringLiteral("Dólares"));
+        QCOMPARE(lista[1].codfiscal, QStringLiteral("01"));
+        QCOMPARE(lista[2].fi_igtf, 3);
+        QCOMPARE(lista[2].fi_porc, 3.0);
+        QCOMPARE(lista[2].fi_fecha, kDiaCompra);
+        QCOMPARE(sumar_monto_pagos_igtf(), 0.0);
+        lista[0].fi_monto = 100, lista[0].fi_adic = 3;
+        lista[1].fi_monto = 50;  // a form of payment without IGTF: paid, not taxed
+        lista[3].fi_monto = 999, lista[3].fi_adic = 99;  // the spare element never counts
+        QCOMPARE(sumar_igtf_adicional(), 3.0);
+        QCOMPARE(sumar_monto_pagos_igtf(), 150.0);
+        QCOMPARE(sumar_monto_igtf_gravado(), 100.0);
+        lista[3] = PagoIgtf{};
+
+        OpcionesGuardarCompra op;
+        op.con_igtf = true;
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
+                                     {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        const QString filas = QStringLiteral("SELECT fi_td, fi_nro, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic "
+                                             "FROM factura_igtf ORDER BY fi_id");
+        QCOMPARE(filas_compras(filas), (QStringList{"FC|0|F-7|P001|1|100|3|3", "FC|0|F-7|P001|2|50|0|0", "FC|0|F-7|P001|3|0|3|0"}));
+        const double primer_id = numero_compras(QStringLiteral("SELECT MAX(fi_id) FROM factura_igtf"));
+        // a purchase key ignores the sales number
+        QCOMPARE(consultar_igtf_documento(QStringLiteral("FC"), 55, QStringLiteral("F-7"), QStringLiteral("P001")), 3.0);
+
+        // the rate changes and one is added: the stored document keeps its own lines and rate
+        c.ejecutar(QStringLiteral("UPDATE igtf SET porc = 5 WHERE id = 1"));
+        c.ejecutar(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (4, 'Cripto', '22', 2)"));
+        cargar_igtf_documento(QStringLiteral("FC"), 0, QStringLiteral("F-7"), QStringLiteral("P001"));
+        QCOMPARE(int(lista.size()), 4);
+        QCOMPARE(lista[0].fi_porc, 3.0);
+        QCOMPARE(lista[0].fi_monto, 100.0);
+        lista[0].fi_monto = 200, lista[0].fi_adic = 6;
+        op.documento_cargado = true;
+        op.status = QStringLiteral("PENDIENTE");
+        r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        const QStringList guardadas{"FC|0|F-7|P001|1|200|3|6", "FC|0|F-7|P001|2|50|0|0", "FC|0|F-7|P001|3|0|3|0"};
+        QCOMPARE(filas_compras(filas), guardadas);
+        QVERIFY(numero_compras(QStringLiteral("SELECT MIN(fi_id) FROM factura_igtf")) > primer_id);
+
+        // the third row fails after the first two were written: the save leaves the former rows
+        if (c.es_sqlite())
+            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_igtf BEFORE INSERT ON factura_igtf WHEN NEW.fi_igtf = 3 "
+                                      "BEGIN SELECT RAISE(ABORT, 'igtf rechazado'); END"));
+        else
+            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_igtf BEFORE INSERT ON factura_igtf FOR EACH ROW BEGIN "
+                                      "IF NEW.fi_igtf = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'igtf rechazado'; "
+                                      "END IF; END"));
+        lista[0].fi_monto = 300, lista[0].fi_adic = 9;
+        guion().esperar_mensaje(QStringLiteral("igtf rechazado"));
+        r = guardar_compra(doc, op);
+        c.ejecutar(QStringLiteral("DROP TRIGGER tr_falla_igtf"));
+        QVERIFY(!r.guardado);
+        QCOMPARE(filas_compras(filas), guardadas);
+        QCOMPARE(consultar_igtf_documento(QStringLiteral("FC"), 0, QStringLiteral("F-7"), QStringLiteral("P001")), 6.0);
+
+        // deleting the document's rows; an empty list sums to 0
+        borrar_igtf_documento(QStringLiteral("FC"), 0, QStringLiteral("P001"), QStringLiteral("F-7"));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM factura_igtf")), QStringList{"0"});
+        lista.assign(1, PagoIgtf{});
+        QCOMPARE(sumar_igtf_adicional() + sumar_monto_pagos_igtf() + sumar_monto_igtf_gravado(), 0.0);
+    }
+
     void numeracion_automatica_y_control_propio() {
         // the receiving note type numbers itself; its control counter is its own type's even
         // when no "Doc. Aplica" type is given

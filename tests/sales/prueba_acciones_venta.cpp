@@ -2,6 +2,7 @@
 // stock reversed; refused when collected), activation and status changes, the clone, and the
 // return by client (its credit note against the invoice, the cap on what is given back).
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -242,6 +243,27 @@ private slots:
         const ResultadoAccion r = cambiar_estado_documento_venta(s.mostrado(1), QStringLiteral("POR ENTERAR"));
         QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PROCESADO"));
+    }
+
+    // "Impuestos Municipales" hands the dialog the sale's key, its subtotal and the sales mode;
+    // an unsaved document is refused first.
+    void impuestos_municipales_entregan_la_venta() {
+        Escenario s;
+        s.factura(1);
+        DocumentoMostrado d = s.mostrado(1);
+        d.subtotal_lineas = 300;
+        contexto_menu().modo_consulta = 0;
+        traspaso().documento_tipo.clear();
+        traspaso().documento_numero.clear();
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        abrir_impuestos_municipales(d);
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("1"));
+        QCOMPARE(traspaso().subtotal_documento, 300.0);
+        QCOMPARE(int(contexto_menu().modo_consulta), -1);
+        d.numero = QStringLiteral("(Nuevo)");
+        guion().esperar_mensaje(QStringLiteral("El documento debe estar registrado para poder continuar"));
+        abrir_impuestos_municipales(d);
     }
 
     // The clone: next number, the counter's next control number, newest fiscal date, the due
