@@ -186,4 +186,17 @@ std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, con
 std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, const PeriodoContable& p);
 std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos);
 
+// "Depreciación": the unposted depreciation instalments of the month, appended to `filas` in
+// date order (a failing read throws ErrorBD, the rows read before it stay); and the posting of
+// the chosen ones, one voucher each, all in one transaction.
+void listar_depreciacion_pendiente(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_depreciacion_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
+                                                       const PeriodoContable& p);
+
+// "Nóminas": one row per worker, payroll run and period start of the month's unposted payroll
+// results (their net pay); and the posting of the chosen ones, one voucher each, all in one
+// transaction.
+void listar_nominas_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_nominas_mes(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
+
 }  // namespace morvel

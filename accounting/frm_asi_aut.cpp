@@ -1,5 +1,6 @@
 #include "accounting/frm_asi_aut.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/permisos.h"
 #include "core/entorno.h"
@@ -149,6 +150,8 @@ void FrmAsiAut::VerReporte() {
     modulo_listado_ = cmbModulo->currentIndex();
     modulo_texto_ = cmbModulo->currentText();
     limpiar_lista();
+    // The depreciation list keeps its debit account out of sight.
+    Lista->setColumnHidden(6, modulo_texto_ == QStringLiteral("Depreciación"));
     chkTodos->setChecked(false);
     chkCuentas->setChecked(false);
     registrar_auditoria(QStringLiteral("Consultó ") + windowTitle() + QLatin1Char(' ') + cmbModulo->currentText() +
@@ -158,6 +161,10 @@ void FrmAsiAut::VerReporte() {
     const int anio = txtAnio->text().trimmed().toInt(&ok);
     periodo_ = PeriodoContable{cmbMov->currentIndex(), ok ? anio : 0, false};
     if (!ok || modulo_listado_ <= 0) return;
+    if (modulo_texto_ == QStringLiteral("Nóminas") && !empresa().empresa_nomina) {
+        mostrar_advertencia(QStringLiteral("Opción no disponible"));
+        return;
+    }
     QStringList avisos;
     filas_ = listar_pendientes(conexion(), modulo_texto_, periodo_, avisos);
     for (const QString& a : avisos) mostrar_advertencia(QString(), a);
