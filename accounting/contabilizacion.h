@@ -199,4 +199,10 @@ ResultadoContabilizacion contabilizar_depreciacion_mes(Conexion& c, const std::v
 void listar_nominas_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
 ResultadoContabilizacion contabilizar_nominas_mes(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
 
+// "Conceptos Especiales": the unposted employer contributions whose period starts or ends in
+// the month, one row each; and their posting, one voucher each, all in one transaction.
+void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_conceptos_especiales_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
+                                                               const PeriodoContable& p);
+
 }  // namespace morvel

@@ -43,6 +43,7 @@ struct Concepto {
     int cta_adic = 0;
     QVariant pasivo;
     QVariant gasto;
+    int ccg_asi = 0;
 };
 
 void concepto(const Concepto& k) {
@@ -52,35 +53,38 @@ void concepto(const Concepto& k) {
                    {"valor_manual", 0}, {"sueldo_integral", 0}, {"recibo", 0}, {"prioridad", k.prioridad},
                    {"prestamo", k.prestamo ? -1 : 0}, {"prestaciones", 0}, {"vacaciones", 0}, {"id_concepto_nomina", kConcepto + k.id},
                    {"aportes", k.aportes ? -1 : 0}, {"cc_pasivo", k.pasivo}, {"cc_gasto", k.gasto}, {"anticipo", k.anticipo ? -1 : 0},
-                   {"islr", 0}, {"cta_adic", k.cta_adic}});
+                   {"islr", 0}, {"cta_adic", k.cta_adic}, {"ccg_asi", k.ccg_asi}});
 }
 
-void resultado(int proceso, int trabajador, int concepto, double monto, int periodo = 3, const QDate& inicio = kInicio) {
+void resultado(int proceso, int trabajador, int concepto, double monto, int periodo = 3, const QDate& inicio = kInicio,
+               const QDate& fin = {}) {
     insertar_fila(QStringLiteral("trab_nomina"), {{"id_proceso", proceso}, {"id_trabajador", trabajador}, {"id_concepto", kConcepto + concepto},
                                                    {"fecha_inicio", QDateTime(inicio, QTime(0, 0))}, {"monto", monto},
-                                                   {"periodo", periodo}, {"anio", 2024}});
+                                                   {"periodo", periodo}, {"anio", 2024},
+                                                   {"fecha_fin", fin.isValid() ? QVariant(QDateTime(fin, QTime(0, 0))) : QVariant()}});
 }
 
-std::vector<FilaPendiente> listar(int mes) {
+std::vector<FilaPendiente> listar(int mes, const QString& modulo = kModulo) {
     QStringList avisos;
-    std::vector<FilaPendiente> f = listar_pendientes(conexion(), kModulo, PeriodoContable{mes, 2024, false}, avisos);
+    std::vector<FilaPendiente> f = listar_pendientes(conexion(), modulo, PeriodoContable{mes, 2024, false}, avisos);
     if (!avisos.isEmpty()) qWarning() << avisos;
     return f;
 }
 
-// "account debit/credit worker" of each line of the entry, in the order written.
+// "account debit/credit worker cost-centre" of each line of the entry, in the order written.
 QStringList lineas(const QString& numero) {
     QStringList r;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber, r.das_id_trab FROM ren_asiento r "
+    rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber, r.das_id_trab, r.das_id_cc FROM ren_asiento r "
                             "INNER JOIN enc_asiento e ON e.as_id = r.das_id WHERE e.as_numero = ? ORDER BY r.das_registro"),
              {numero});
     for (; !rs.eof(); rs.siguiente())
-        r << QStringLiteral("%1 %2/%3 %4")
+        r << QStringLiteral("%1 %2/%3 %4%5")
                  .arg(rs.texto(QStringLiteral("das_cc_asi")))
                  .arg(rs.doble(QStringLiteral("das_debe")), 0, 'f', 2)
                  .arg(rs.doble(QStringLiteral("das_haber")), 0, 'f', 2)
-                 .arg(rs.texto(QStringLiteral("das_id_trab")));
+                 .arg(rs.texto(QStringLiteral("das_id_trab")))
+                 .arg(rs.nulo(QStringLiteral("das_id_cc")) ? QString() : QStringLiteral(" cc") + rs.texto(QStringLiteral("das_id_cc")));
     return r;
 }
 
@@ -104,15 +108,20 @@ private:
     void preparar() {
         empresa_ = std::make_unique<EmpresaIniciada>();
         cargar_plan_prueba();
+        sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
+                           "aju_inf, depreciable) VALUES ('2202', 'Prestaciones sociales', -1, 0, -1, 0, 0, 0, 0)"));
         sin_claves_foraneas();
         // The columns and table the payroll program keeps in the company database.
         for (const char* c : {"cc_cxp", "cc_pre", "cc_ant", "cc_pso"})
             sql(QStringLiteral("ALTER TABLE trabajador ADD %1 varchar(50)").arg(QString::fromLatin1(c)));
         sql(QStringLiteral("ALTER TABLE trab_conceptos ADD cta_adic int(10)"));
+        sql(QStringLiteral("ALTER TABLE trab_conceptos ADD ccg_asi int(10)"));
+        sql(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des, dpt_cc) VALUES (903, 'PRODUCCION', 12)"));
         sql(QStringLiteral("CREATE TABLE trab_cta (trc_trab int(10) NOT NULL, trc_cta int(10) NOT NULL, trc_cble varchar(50))"));
         sql(QStringLiteral("INSERT INTO trab_cta (trc_trab, trc_cta, trc_cble) VALUES (51, 3, '5301')"));
 
         trabajador(51, "Eva", "Sol", QStringLiteral("2201"));
+        sql(QStringLiteral("UPDATE trabajador SET dpto = 903 WHERE Id_trabajador = 51"));
         insertar_fila(QStringLiteral("trab_tipo_nomina"), {{"id_tipo_nomina", 7}, {"descripcion", QStringLiteral("Mensual")},
                                                            {"prestamo", 0}, {"vacacion", 0}, {"prestacion", 0}, {"tickets", 0}});
         insertar_fila(QStringLiteral("trab_tipo_nomina"), {{"id_tipo_nomina", 8}, {"descripcion", QStringLiteral("Prestaciones")},
@@ -126,6 +135,10 @@ private:
         concepto({6, 8, "GARANTIA", 6, false, false, false, 0, QStringLiteral("2101"), QStringLiteral("5101")});
         concepto({7, 7, "APORTE SSO", 7, false, false, true, 0, QStringLiteral("2101"), QStringLiteral("5101")});
         concepto({8, 7, "SIN CUENTA", 8, false, false, false, 0, QStringLiteral(""), nada});
+        // Contributions: liability on the worker's benefits account, expense on the worker's
+        // account of kind 3; and one without an expense account.
+        concepto({9, 7, "APORTE FAOV", 9, false, false, true, 0, nada, QStringLiteral(" "), 3});
+        concepto({10, 7, "APORTE SIN GASTO", 10, false, false, true, 0, QStringLiteral("2101"), nada});
         guion().reiniciar();
     }
 private slots:
@@ -214,6 +227,51 @@ private slots:
         QTest::newRow("cuenta del trabajador que no tiene")
             << QVariant(QStringLiteral("2201")) << 2
             << QStringLiteral("Falta Cuenta contable del Concepto de Nómina BONO por favor verifique configuración");
+    }
+
+    void aportes_del_mes() {
+        const QString aportes = QStringLiteral("Conceptos Especiales");
+        trabajador(52, "Luis", "Zea", QStringLiteral("2201"));  // no department: no cost centre
+        resultado(40, 51, 7, 90, 2, QDate(2024, 2, 16), QDate(2024, 3, 15));  // ends in March: dated its end
+        resultado(40, 51, 9, -30, 3, kInicio, QDate(2024, 3, 31));            // starts in March: dated its start
+        resultado(40, 52, 7, 25, 3, QDate(2024, 3, 16), QDate(2024, 3, 31));
+        resultado(41, 51, 7, 70, 2, QDate(2024, 2, 1), QDate(2024, 4, 30));   // spans the month: not listed
+        resultado(40, 51, 1, 1000);                                            // not a contribution
+        resultado(40, 52, 10, 15, 3, QDate(2024, 3, 20), QDate(2024, 3, 31));  // no expense account
+
+        std::vector<FilaPendiente> filas = listar(3, aportes);
+        QCOMPARE(filas.size(), std::size_t(4));
+        QCOMPARE(filas[0].columna(2), QStringLiteral("APORTE SSO/Eva Sol"));
+        QCOMPARE(filas[0].columna(3), QStringLiteral("15/03/2024"));
+        QCOMPARE(filas[1].columna(3), QStringLiteral("01/03/2024"));
+        QCOMPARE((QStringList{filas[1].columna(12), filas[1].columna(13), filas[1].columna(14)}),
+                 (QStringList{QStringLiteral("2202"), QStringLiteral("5301"), QStringLiteral("12")}));
+        QCOMPARE(filas[2].columna(14), QStringLiteral("Null"));
+        QVERIFY(filas[3].columna(13).isEmpty());
+
+        // The row without an expense account rolls the whole run back.
+        ResultadoContabilizacion r = contabilizar_conceptos_especiales_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QCOMPARE(r.fallos.size(), std::size_t(1));
+        QCOMPARE(r.fallos[0].mensaje, QStringLiteral("Falta la cuenta contable para los conceptos especiales APORTE SIN GASTO/Luis Zea\r\n"
+                                                     "chequee en el Galdrevo en menú Procesos => Conceptos \r\nverifique la cuenta "));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE nro_asi IS NOT NULL")), 0);
+
+        filas.pop_back();
+        r = contabilizar_conceptos_especiales_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY(r.ok());
+        QCOMPARE(r.numeros.size(), 3);
+        QCOMPARE(lineas(r.numeros[0]), (QStringList{QStringLiteral("5101 90.00/0.00 51 cc12"), QStringLiteral("2101 0.00/90.00 51")}));
+        QCOMPARE(lineas(r.numeros[1]), (QStringList{QStringLiteral("5301 30.00/0.00 51 cc12"), QStringLiteral("2202 0.00/30.00 51")}));
+        QCOMPARE(lineas(r.numeros[2]), (QStringList{QStringLiteral("5101 25.00/0.00 52"), QStringLiteral("2101 0.00/25.00 52")}));
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}),
+                 QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA 15/03/2024"));
+        QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}), aportes);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE nro_asi IS NOT NULL")), 3);
+        QCOMPARE(listar(3, aportes).size(), std::size_t(1));
+        // The payroll of the month leaves the contributions out.
+        QCOMPARE(listar(3).size(), std::size_t(1));
+        QCOMPARE(listar(3)[0].columna(5), formatear_numero(1000, empresa().formato_numero));
     }
 
     void formulario_sigue_el_interruptor_de_nomina() {
