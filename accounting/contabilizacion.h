@@ -204,5 +204,8 @@ ResultadoContabilizacion contabilizar_nominas_mes(Conexion& c, const std::vector
 void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
 ResultadoContabilizacion contabilizar_conceptos_especiales_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
                                                                const PeriodoContable& p);
+// Sets the amount of a contribution line still unposted; false (nothing changed) when the line
+// carries an entry already or does not exist.
+bool cambiar_monto_concepto_especial(Conexion& c, int id_principal, double monto);
 
 }  // namespace morvel

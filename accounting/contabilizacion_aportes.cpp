@@ -135,6 +135,11 @@ void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& 
     }
 }
 
+bool cambiar_monto_concepto_especial(Conexion& c, int id_principal, double monto) {
+    return c.ejecutar(QStringLiteral("UPDATE trab_nomina SET monto = ? WHERE Id_principal = ? AND nro_asi IS NULL"),
+                      {monto, id_principal}) > 0;
+}
+
 ResultadoContabilizacion contabilizar_conceptos_especiales_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
                                                                const PeriodoContable& p) {
     return contabilizar_filas(c, kModulo, filas, p);

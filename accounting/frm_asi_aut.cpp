@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/entorno.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -261,11 +262,42 @@ void FrmAsiAut::keyReleaseEvent(QKeyEvent* e) {
     QWidget::keyReleaseEvent(e);
 }
 
+void FrmAsiAut::cambiar_monto_aporte(const FilaPendiente& f) {
+    if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return;
+    }
+    const std::optional<QString> r =
+        ui().entrada(QStringLiteral("Conceptos Especiales"), QStringLiteral("Introduzca el nuevo monto"), f.columna(5));
+    if (!r) return;
+    double monto = 0;
+    if (!leer_numero_regional(r->trimmed(), monto)) {
+        mostrar_advertencia(QString(), QStringLiteral("El monto introducido no es un número: ") + *r);
+        return;
+    }
+    try {
+        if (!cambiar_monto_concepto_especial(conexion(), f.clave.value(0).toInt(), monto)) {
+            mostrar_advertencia(QStringLiteral("El aporte ") + f.columna(1) + QStringLiteral(" ya está contabilizado"));
+        } else {
+            registrar_auditoria(QStringLiteral("Modificó ") + windowTitle() + QStringLiteral(" Conceptos Especiales AP ") + f.columna(1) +
+                                    QStringLiteral(" monto ") + f.columna(5) + QStringLiteral(" => ") + formatear_decimales(monto, 2),
+                                this);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    VerReporte();
+}
+
 void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
     if (!item || procesando_) return;
     const int i = Lista->indexOfTopLevelItem(item);
     if (i < 0 || i >= int(filas_.size())) return;
     const FilaPendiente& f = filas_[std::size_t(i)];
+    if (modulo_listado_ == 6) {
+        cambiar_monto_aporte(f);
+        return;
+    }
     Traspaso& t = traspaso();
     if (modulo_listado_ == 2) {
         t.documento_tipo = f.columna(0);

@@ -274,6 +274,52 @@ private slots:
         QCOMPARE(listar(3)[0].columna(5), formatear_numero(1000, empresa().formato_numero));
     }
 
+    void formulario_cambia_el_monto_de_un_aporte() {
+        resultado(50, 51, 7, 90, 3, kInicio, QDate(2024, 3, 31));
+        const int id = valor(QStringLiteral("SELECT MAX(Id_principal) FROM trab_nomina")).toInt();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        auto derechos = [](int modificar) {
+            sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+            sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                               "VALUES ('01.004', 'V', '000000000', 0, -1, ?, -1)"),
+                {modificar});
+        };
+        auto monto = [&] { return numero(QStringLiteral("SELECT monto FROM trab_nomina WHERE Id_principal = ?"), {id}); };
+        const int auditoria = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'"));
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(6);
+        QCOMPARE(f.cmbModulo->currentText(), QStringLiteral("Conceptos Especiales"));
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+
+        // Without the modify right nothing is asked nor changed.
+        derechos(0);
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
+        QCOMPARE(monto(), 90.0);
+
+        derechos(-1);
+        guion().responder_entrada(QStringLiteral("abc")).esperar_mensaje(QStringLiteral("no es un número"));
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
+        guion().responder_entrada(std::nullopt);
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
+        QCOMPARE(monto(), 90.0);
+        guion().responder_entrada(QStringLiteral("120"));
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
+        QCOMPARE(monto(), 120.0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'")), auditoria + 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(5), formatear_numero(120, empresa().formato_numero));
+
+        // A row posted meanwhile (a stale list) keeps its amount.
+        sql(QStringLiteral("UPDATE trab_nomina SET nro_asi = 'X' WHERE Id_principal = ?"), {id});
+        guion().responder_entrada(QStringLiteral("50")).esperar_mensaje(QStringLiteral("ya está contabilizado"));
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 1);
+        QCOMPARE(monto(), 120.0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'")), auditoria + 1);
+    }
+
     void formulario_sigue_el_interruptor_de_nomina() {
         resultado(30, 51, 1, 900);
         FrmAsiAut f;
