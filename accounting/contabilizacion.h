@@ -186,4 +186,26 @@ std::vector<FilaPendiente> listar_retenciones_ventas_pendientes(Conexion& c, con
 std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, const PeriodoContable& p);
 std::vector<FilaPendiente> listar_retenciones_compras_pendientes(Conexion& c, const PeriodoContable& p, QStringList& avisos);
 
+// "Depreciación": the unposted depreciation instalments of the month, appended to `filas` in
+// date order (a failing read throws ErrorBD, the rows read before it stay); and the posting of
+// the chosen ones, one voucher each, all in one transaction.
+void listar_depreciacion_pendiente(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_depreciacion_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
+                                                       const PeriodoContable& p);
+
+// "Nóminas": one row per worker, payroll run and period start of the month's unposted payroll
+// results (their net pay); and the posting of the chosen ones, one voucher each, all in one
+// transaction.
+void listar_nominas_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_nominas_mes(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
+
+// "Conceptos Especiales": the unposted employer contributions whose period starts or ends in
+// the month, one row each; and their posting, one voucher each, all in one transaction.
+void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_conceptos_especiales_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
+                                                               const PeriodoContable& p);
+// Sets the amount of a contribution line still unposted; false (nothing changed) when the line
+// carries an entry already or does not exist.
+bool cambiar_monto_concepto_especial(Conexion& c, int id_principal, double monto);
+
 }  // namespace morvel

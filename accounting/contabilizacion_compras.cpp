@@ -504,10 +504,16 @@ void registrar_fuente_compras() {
 }
 
 void registrar_fuente_ventas();
+void registrar_fuente_depreciacion();
+void registrar_fuente_nominas();
+void registrar_fuente_aportes();
 
 void registrar_fuentes_contables() {
     registrar_fuente_ventas();
     registrar_fuente_compras();
+    registrar_fuente_depreciacion();
+    registrar_fuente_nominas();
+    registrar_fuente_aportes();
 }
 
 }  // namespace morvel

@@ -1,6 +1,8 @@
 #include "accounting/frm_asi_aut.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/entorno.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -149,6 +151,8 @@ void FrmAsiAut::VerReporte() {
     modulo_listado_ = cmbModulo->currentIndex();
     modulo_texto_ = cmbModulo->currentText();
     limpiar_lista();
+    // The depreciation list keeps its debit account out of sight.
+    Lista->setColumnHidden(6, modulo_texto_ == QStringLiteral("Depreciación"));
     chkTodos->setChecked(false);
     chkCuentas->setChecked(false);
     registrar_auditoria(QStringLiteral("Consultó ") + windowTitle() + QLatin1Char(' ') + cmbModulo->currentText() +
@@ -158,6 +162,10 @@ void FrmAsiAut::VerReporte() {
     const int anio = txtAnio->text().trimmed().toInt(&ok);
     periodo_ = PeriodoContable{cmbMov->currentIndex(), ok ? anio : 0, false};
     if (!ok || modulo_listado_ <= 0) return;
+    if (modulo_texto_ == QStringLiteral("Nóminas") && !empresa().empresa_nomina) {
+        mostrar_advertencia(QStringLiteral("Opción no disponible"));
+        return;
+    }
     QStringList avisos;
     filas_ = listar_pendientes(conexion(), modulo_texto_, periodo_, avisos);
     for (const QString& a : avisos) mostrar_advertencia(QString(), a);
@@ -254,11 +262,42 @@ void FrmAsiAut::keyReleaseEvent(QKeyEvent* e) {
     QWidget::keyReleaseEvent(e);
 }
 
+void FrmAsiAut::cambiar_monto_aporte(const FilaPendiente& f) {
+    if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return;
+    }
+    const std::optional<QString> r =
+        ui().entrada(QStringLiteral("Conceptos Especiales"), QStringLiteral("Introduzca el nuevo monto"), f.columna(5));
+    if (!r) return;
+    double monto = 0;
+    if (!leer_numero_regional(r->trimmed(), monto)) {
+        mostrar_advertencia(QString(), QStringLiteral("El monto introducido no es un número: ") + *r);
+        return;
+    }
+    try {
+        if (!cambiar_monto_concepto_especial(conexion(), f.clave.value(0).toInt(), monto)) {
+            mostrar_advertencia(QStringLiteral("El aporte ") + f.columna(1) + QStringLiteral(" ya está contabilizado"));
+        } else {
+            registrar_auditoria(QStringLiteral("Modificó ") + windowTitle() + QStringLiteral(" Conceptos Especiales AP ") + f.columna(1) +
+                                    QStringLiteral(" monto ") + f.columna(5) + QStringLiteral(" => ") + formatear_decimales(monto, 2),
+                                this);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    VerReporte();
+}
+
 void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
     if (!item || procesando_) return;
     const int i = Lista->indexOfTopLevelItem(item);
     if (i < 0 || i >= int(filas_.size())) return;
     const FilaPendiente& f = filas_[std::size_t(i)];
+    if (modulo_listado_ == 6) {
+        cambiar_monto_aporte(f);
+        return;
+    }
     Traspaso& t = traspaso();
     if (modulo_listado_ == 2) {
         t.documento_tipo = f.columna(0);

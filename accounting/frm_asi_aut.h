@@ -51,6 +51,8 @@ protected:
 private:
     void cambio_modulo();
     void abrir_documento(QTreeWidgetItem* item);
+    // Double-click of a contribution row: its new amount, asked, checked and stored.
+    void cambiar_monto_aporte(const FilaPendiente& f);
     void limpiar_lista();
 
     int modulo_listado_ = 0;
