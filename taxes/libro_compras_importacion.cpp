@@ -1,0 +1,260 @@
+#include "taxes/libro_compras_importacion.h"
+
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/libros.h"
+#include "core/rutinas/tasas.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPalette>
+
+namespace morvel {
+
+namespace {
+
+const Dialecto& d() { return sesion(); }
+
+// The amount as the books count it: zero on an annulled document, negative on a credit note,
+// positive otherwise. `nc` is the credit-note flag of the document type.
+QString contado(const QString& expr, const QString& alias = QStringLiteral("a"), const QString& nc = QStringLiteral("c.td_nc")) {
+    const QString abs = QStringLiteral("ABS(") + expr + QLatin1Char(')');
+    return d().condicional(alias + QStringLiteral(".status = 'ANULADO'"), QStringLiteral("0"),
+                           d().condicional(nc + QStringLiteral(" <> 0"), QLatin1Char('-') + abs, abs));
+}
+
+QString suma(const QString& expr) { return QStringLiteral("SUM(") + contado(expr) + QLatin1Char(')'); }
+
+// Sum of `expr` over the documents that meet `condicion` (its values are bound).
+QString suma_si(const QString& condicion, const QString& expr) {
+    return QStringLiteral("SUM(") + d().condicional(condicion, contado(expr), QStringLiteral("0")) + QLatin1Char(')');
+}
+
+QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
+
+// A base net of the document's discount, never below 0.
+QString base_neta(const char* base) {
+    const QString neta = QStringLiteral("ABS(%1) - ABS(%2)").arg(col(base), col("descuento"));
+    return d().condicional(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
+}
+
+const QString kDesdeCompras = QStringLiteral(
+    " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+    "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
+
+const QString kDesdeVentas = QStringLiteral(
+    " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
+    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+    "WHERE c.td_ne = 0 AND c.td_fiscal <> 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? ");
+
+double n(const Recordset& rs, int i) { return a_doble(rs.campo(i)); }
+
+}  // namespace
+
+SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd) {
+    const QString sujeta = QStringLiteral("COALESCE(a.ncre, 0) = 0");
+    const QString no_sujeta = QStringLiteral("COALESCE(a.ncre, 0) <> 0");
+    const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
+    const QString iva_general = QStringLiteral("ABS(%1) - ABS(%2) - ABS(%3)").arg(col("tiva"), col("tiva_red"), col("tiva_adi"));
+    const QString iva_nd = QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_red"));
+    const QString sql =
+        QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(" + ") + suma_si(no_sujeta, credito_nd ? iva_nd : base) +
+        QLatin1String(", ") + suma_si(sujeta, base) + QLatin1String(", ") + suma_si(sujeta, iva_general) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_adi = ?"), col("tiva_adi")) + kDesdeCompras +
+        QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')");
+    const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
+    const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
+    const double c = porcentaje_iva_vigente(QStringLiteral("C"), hasta);
+    Recordset rs;
+    rs.abrir(sql, {b, b, dd, dd, c, c, desde, dia_siguiente(hasta)});
+    SumasResumenLibro s;
+    if (rs.eof()) return s;
+    s.total_exento = n(rs, 0);
+    s.total_base = n(rs, 1);
+    s.total_iva = n(rs, 2);
+    s.base_reducido = n(rs, 3);
+    s.total_reducido = n(rs, 4);
+    s.base_reducidoD = n(rs, 5);
+    s.total_reducidoD = n(rs, 6);
+    s.base_adicional = n(rs, 7);
+    s.total_adicional = n(rs, 8);
+    return s;
+}
+
+SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") +
+                 suma(QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"))) + QLatin1String(", ") +
+                 suma(col("tiva")) + kDesdeCompras + QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"),
+             {desde, dia_siguiente(hasta)});
+    SumasResumenLibro s;
+    if (rs.eof()) return s;
+    s.total_exento = n(rs, 0);
+    s.total_base = n(rs, 1);
+    s.total_iva = n(rs, 2);
+    return s;
+}
+
+SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta) {
+    const QString sql = QStringLiteral("SELECT ") + suma(col("texcenta")) + QLatin1String(", ") + suma(col("subtotal")) +
+                        QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + kDesdeVentas;
+    const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
+    const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
+    Recordset rs;
+    rs.abrir(sql, {b, b, dd, dd, desde, dia_siguiente(hasta)});
+    SumasResumenLibro s;
+    if (rs.eof()) return s;
+    s.total_exento = n(rs, 0);
+    s.total_base = n(rs, 1);
+    s.total_iva = n(rs, 2);
+    s.base_reducido = n(rs, 3);
+    s.total_reducido = n(rs, 4);
+    s.base_reducidoD = n(rs, 5);
+    s.total_reducidoD = n(rs, 6);
+    return s;
+}
+
+double factor_ventas_gravadas(const QDate& desde, const QDate& hasta) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ") + suma(col("subtotal")) + QLatin1String(", ") + suma(col("texcenta")) + kDesdeVentas,
+             {desde, dia_siguiente(hasta)});
+    if (rs.eof() || rs.campo(0).isNull()) return 1;
+    const double gravadas = n(rs, 0), total = gravadas + n(rs, 1);
+    return total == 0 ? 1 : gravadas / total;
+}
+
+CreditosFiscales creditos_fiscales_compras(const QDate& desde, const QDate& hasta) {
+    const QString iva = suma(col("tiva"));
+    const auto t = [&](const QString& condicion, const QVariantList& valores = {}) {
+        return total_libro_compras_periodo(iva, condicion, desde, hasta, valores);
+    };
+    CreditosFiscales c;
+    c.periodo = t(QStringLiteral("AND c.td_ne = 0"));
+    c.ajuste = t(QStringLiteral("AND c.td_nc <> 0 AND a.fecha_emision < ?"), {desde});
+    c.deducibles = t(QStringLiteral("AND COALESCE(a.ncre, 0) = 0 AND COALESCE(a.dpro, 0) = 0")) + qAbs(c.ajuste);
+    c.prorrateables = t(QStringLiteral("AND COALESCE(a.dpro, 0) <> 0"));
+    c.factor = factor_ventas_gravadas(desde, hasta);
+    // Only the prorated credits take the sales factor; the rest count in full.
+    c.parciales = c.prorrateables * c.factor;
+    c.total = c.deducibles + c.ajuste + c.parciales;
+    return c;
+}
+
+std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
+                                                                 const QString& tipo_titulo, double tasa_general) {
+    const bool compras = tipo == QLatin1String("COMPRAS");
+    return {
+        {QStringLiteral("TOTAL ") + tipo + QStringLiteral(" INTERNAS EXENTAS, EXONERADAS Y NO SUJETAS:"), t.exento, 0, 0, false},
+        {tipo + (compras ? QStringLiteral(" DE IMPORTACION") : QStringLiteral(" DE EXPORTACION")), 0, 0, 0, false},
+        {tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + QLocale().toString(tasa_general) +
+             QStringLiteral(" %"),
+         t.base_propia, t.iva_propio, t.retenido_propio, false},
+        {tipo_titulo + QStringLiteral(" quelvora terceros "), t.base_terceros, t.iva_terceros, t.retenido_terceros, false},
+        {QStringLiteral("TOTAL GENERAL"), t.exento + t.base_propia + t.base_terceros, t.iva_propio + t.iva_terceros,
+         t.retenido_propio + t.retenido_terceros, true},
+    };
+}
+
+namespace {
+
+QColor luz_3d() { return QApplication::palette().color(QPalette::Light); }
+
+int fila_nueva(Hoja& hoja) {
+    hoja.set_filas(hoja.filas() + 1);
+    return hoja.filas();
+}
+
+void negrita(Hoja& hoja, int columna, int fila) {
+    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.negrita = true; });
+}
+
+void derecha(Hoja& hoja, int columna, int fila) {
+    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+}
+
+}  // namespace
+
+void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& letras, int fila_inicial, int fila,
+                                    const QString& etiqueta) {
+    if (fila == 0) fila = fila_nueva(hoja);
+    hoja.escribir_texto(columna - 2, fila, etiqueta);
+    negrita(hoja, columna - 2, fila);
+    for (int n = 0; n < letras.size() && n < 15; ++n) {
+        const QString& l = letras[n];
+        if (l.isEmpty()) continue;
+        hoja.escribir_formula(columna + n, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(fila_inicial).arg(fila - 1));
+        negrita(hoja, columna + n, fila);
+    }
+}
+
+void escribir_creditos_fiscales_compras(Hoja& hoja, const CreditosFiscales& c) {
+    fila_nueva(hoja);
+    const std::pair<const char*, double> filas[] = {
+        {"Créditos Fiscales del período", c.periodo},
+        {"Créditos Fiscales ajuste meses anteriores", c.ajuste},
+        {"Créditos Fiscales del período deducibles", c.deducibles},
+        {"Créditos Fiscales parcialmente deducibles", c.parciales},
+        {"Total Créditos Fiscales", c.total},
+    };
+    int primera = 0, f = 0;
+    for (const auto& [etiqueta, monto] : filas) {
+        f = fila_nueva(hoja);
+        if (!primera) primera = f;
+        hoja.escribir_texto(4, f, QString::fromUtf8(etiqueta));
+        hoja.escribir_numero(5, f, monto);
+    }
+    const QLocale l;
+    hoja.escribir_texto(6, f - 1, QStringLiteral("(") + l.toString(c.prorrateables) + QStringLiteral(" * ") + l.toString(c.factor) +
+                                      QStringLiteral(")"));
+    negrita(hoja, 4, f);
+    negrita(hoja, 5, f);
+    hoja.set_bordes(Rango{4, primera, 6, f}, EstiloBorde::Fino, true, luz_3d());
+}
+
+void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTerceros>& lineas, const QString& tipo,
+                                   int columna) {
+    const int c = columna;
+    hoja.set_filas(hoja.filas() + 2);
+    const int encabezado = hoja.filas();
+    const QString titulos[] = {QStringLiteral("BASE IMPONIBLE"),
+                               tipo == QLatin1String("COMPRAS") ? QStringLiteral("CRÉDITO FISCAL") : QStringLiteral("DÉBITO FISCAL"),
+                               QStringLiteral("RETENCIONES")};
+    for (int i = 0; i < 3; ++i) {
+        hoja.escribir_texto(c + 2 * i, encabezado, titulos[i]);
+        derecha(hoja, c + 2 * i, encabezado);
+    }
+    hoja.set_bordes(Rango{c, encabezado, c + 5, encabezado}, EstiloBorde::Fino, true, luz_3d());
+    int primera = 0, f = 0;
+    for (const LineaResumenTerceros& l : lineas) {
+        f = fila_nueva(hoja);
+        if (!primera) primera = f;
+        hoja.escribir_texto(c - 2, f, l.etiqueta);
+        hoja.unir(c - 2, f, 2, 1);
+        const double montos[] = {l.base, l.iva, l.retenido};
+        for (int i = 0; i < 3; ++i) {
+            hoja.escribir_numero(c + 2 * i, f, montos[i]);
+            hoja.unir(c + 2 * i, f, 2, 1);
+            if (l.total) negrita(hoja, c + 2 * i, f);
+        }
+        if (l.total) {
+            negrita(hoja, c - 2, f);
+            derecha(hoja, c - 2, f);
+        }
+    }
+    if (primera) hoja.set_bordes(Rango{c - 2, primera, c + 5, f}, EstiloBorde::Fino, true, luz_3d());
+}
+
+}  // namespace morvel

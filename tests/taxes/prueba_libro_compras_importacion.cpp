@@ -1,0 +1,197 @@
+// The summary sums and fiscal-credits rows of the import purchase book, and the summary lines
+// of the sales book for third parties: credit notes reduce, annulled documents count zero.
+
+#include "taxes/libro_compras_importacion.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDesde(2024, 3, 1), kHasta(2024, 3, 31);
+
+struct Compra {
+    const char* numero;
+    const char* tipo;
+    const char* status;
+    QDate emision;
+    QDate declarada;
+    double subtotal, exento, tiva, piva_red, biva_red, tiva_red, piva_adi, biva_adi, tiva_adi, descuento;
+    int ncre, dpro;
+    const char* expor;
+};
+
+struct Venta {
+    int numero;
+    const char* tipo;
+    const char* status;
+    double subtotal, exento, tiva, piva_red, biva_red, tiva_red, descuento;
+};
+
+}  // namespace
+
+class PruebaLibroComprasImportacion : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        vaciar({QStringLiteral("renventa"), QStringLiteral("encventa"), QStringLiteral("rencompra"), QStringLiteral("enccompra")});
+        // Reduced "B" 8 and "D" 9, additional "C" 15; "B" was 7 until the middle of February.
+        const std::tuple<const char*, QDate, double> tasas[] = {
+            {"B", QDate(2020, 1, 1), 7}, {"B", QDate(2024, 2, 15), 8}, {"D", QDate(2020, 1, 1), 9}, {"C", QDate(2020, 1, 1), 15}};
+        for (const auto& [letra, desde, valor] : tasas)
+            insertar(QStringLiteral("iva"), {{"Tipoiva", letra}, {"fechad", desde}, {"valor", valor}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "PI1"}});
+
+        const QDate mar(2024, 3, 10), feb(2024, 2, 10), abr(2024, 4, 1);
+        const Compra compras[] = {
+            // national, general and reduced part
+            {"N1", "FC", "", mar, mar, 1000, 100, 130, 8, 100, 8, 0, 0, 0, 0, 0, 0, ""},
+            // no fiscal credit
+            {"N2", "FC", "", mar, mar, 500, 0, 60, 0, 0, 0, 0, 0, 0, 0, -1, 0, ""},
+            // credit note of an earlier month, stored with negative amounts
+            {"N3", "DC", "", feb, mar, -200, 0, -24, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},
+            // annulled
+            {"N4", "FC", "ANULADO", mar, mar, 999, 0, 99, 8, 500, 40, 15, 100, 15, 0, 0, 0, ""},
+            // reduced base below the discount
+            {"N5", "FC", "", mar, mar, 50, 0, 4, 8, 50, 4, 0, 0, 0, 60, 0, 0, ""},
+            // second reduced rate, with a discount
+            {"N6", "FC", "", mar, mar, 100, 0, 9, 9, 100, 9, 0, 0, 0, 10, 0, 0, ""},
+            // additional rate, prorated credit
+            {"N7", "FC", "", mar, mar, 200, 0, 54, 0, 0, 0, 15, 200, 30, 0, 0, -1, ""},
+            // a reduced rate no longer in force on the last day
+            {"N8", "FC", "", mar, mar, 100, 0, 7, 7, 100, 7, 0, 0, 0, 0, 0, 0, ""},
+            // import
+            {"I1", "FC", "", mar, mar, 3000, 300, 324, 0, 0, 0, 0, 0, 0, 0, 0, 0, "DUA-1"},
+            // declared in the next month
+            {"X1", "FC", "", mar, abr, 700, 0, 84, 8, 700, 56, 0, 0, 0, 0, 0, 0, ""},
+        };
+        for (const Compra& c : compras)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", c.tipo}, {"numero", c.numero}, {"codprov", "PI1"}, {"status", c.status},
+                      {"fecha_emision", c.emision}, {"fecha_declaracion", c.declarada}, {"subtotal", c.subtotal},
+                      {"total_excento", c.exento}, {"tiva", c.tiva}, {"piva_red", c.piva_red}, {"biva_red", c.biva_red},
+                      {"tiva_red", c.tiva_red}, {"piva_adi", c.piva_adi}, {"biva_adi", c.biva_adi}, {"tiva_adi", c.tiva_adi},
+                      {"descuento", c.descuento}, {"ncre", c.ncre}, {"dpro", c.dpro}, {"cod_expor", c.expor},
+                      {"nro_comp_iva", ""}, {"fecha_islr2", mar}});
+
+        const Venta ventas[] = {
+            {1, "FV", "", 800, 0, 96, 0, 0, 0, 0},
+            {2, "FV", "", 0, 200, 0, 0, 0, 0, 0},
+            {3, "FV", "", 100, 0, 8, 8, 100, 8, 0},
+            {4, "NC", "", 100, 0, 12, 0, 0, 0, 0},   // credit note stored positive
+            {5, "FV", "ANULADO", 5000, 0, 600, 8, 5000, 400, 0},
+            {6, "NE", "", 9000, 0, 0, 0, 0, 0, 0},  // delivery note
+        };
+        for (const Venta& v : ventas)
+            insertar(QStringLiteral("encventa"),
+                     {{"tipo_doc", v.tipo}, {"numero", v.numero}, {"tipo", "V"}, {"codcli", "123"}, {"status", v.status},
+                      {"fecha_emision", mar}, {"subtotal", v.subtotal}, {"texcenta", v.exento}, {"tiva", v.tiva},
+                      {"piva_red", v.piva_red}, {"biva_red", v.biva_red}, {"tiva_red", v.tiva_red}, {"descuento", v.descuento}});
+        if (valor(QStringLiteral("SELECT codigo FROM clientes WHERE codigo = '123' AND tipo = 'V'")).isNull())
+            insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}});
+    }
+
+    void sumas_de_las_compras_nacionales() {
+        for (const bool credito_nd : {true, false}) {
+            const SumasResumenLibro s = sumas_compras_nacionales(kDesde, kHasta, credito_nd);
+            // exempt 100 of N1, plus N2: its IVA 60, or its base 500
+            QCOMPARE_MONTO(s.total_exento, credito_nd ? 160 : 600);
+            // N1 900, N3 -200, N5 50, N6 100, N7 200, N8 100: no N2, N4, I1, X1
+            QCOMPARE_MONTO(s.total_base, 1150);
+            // general IVA: N1 122, N3 -24, N7 24
+            QCOMPARE_MONTO(s.total_iva, 122);
+            QCOMPARE_MONTO(s.base_reducido, 100);  // N1; N5 floors at 0; N8 at the old rate
+            QCOMPARE_MONTO(s.total_reducido, 12);  // N1 8 + N5 4
+            QCOMPARE_MONTO(s.base_reducidoD, 90);
+            QCOMPARE_MONTO(s.total_reducidoD, 9);
+            QCOMPARE_MONTO(s.base_adicional, 200);
+            QCOMPARE_MONTO(s.total_adicional, 30);
+        }
+    }
+
+    void sumas_de_importaciones_y_ventas() {
+        const SumasResumenLibro i = sumas_compras_importacion(kDesde, kHasta);
+        QCOMPARE_MONTO(i.total_exento, 300);
+        QCOMPARE_MONTO(i.total_base, 2700);
+        QCOMPARE_MONTO(i.total_iva, 324);
+        QCOMPARE_MONTO(i.total_reducido, 0);
+
+        const SumasResumenLibro v = sumas_ventas_libro(kDesde, kHasta);
+        QCOMPARE_MONTO(v.total_exento, 200);
+        QCOMPARE_MONTO(v.total_base, 800);  // 800 + 100 - 100 of the credit note
+        QCOMPARE_MONTO(v.total_iva, 92);
+        QCOMPARE_MONTO(v.base_reducido, 100);
+        QCOMPARE_MONTO(v.total_reducido, 8);
+        QCOMPARE_MONTO(v.total_adicional, 0);
+
+        const SumasResumenLibro vacio = sumas_compras_nacionales(QDate(2023, 1, 1), QDate(2023, 1, 31), true);
+        QCOMPARE(vacio.total_base, 0.0);
+        QCOMPARE(vacio.total_exento, 0.0);
+    }
+
+    void creditos_fiscales() {
+        QCOMPARE_MONTO(factor_ventas_gravadas(kDesde, kHasta), 0.8);  // 800 / (800 + 200)
+        QCOMPARE(factor_ventas_gravadas(QDate(2023, 1, 1), QDate(2023, 1, 31)), 1.0);
+
+        const CreditosFiscales c = creditos_fiscales_compras(kDesde, kHasta);
+        // 130 + 60 - 24 + 4 + 9 + 54 + 7 + 324; N4 annulled, X1 of April
+        QCOMPARE_MONTO(c.periodo, 564);
+        QCOMPARE_MONTO(c.ajuste, -24);
+        // taxed and not prorated: 130 - 24 + 4 + 9 + 7 + 324 = 450, the adjustment added back
+        QCOMPARE_MONTO(c.deducibles, 474);
+        QCOMPARE_MONTO(c.prorrateables, 54);
+        QCOMPARE_MONTO(c.factor, 0.8);
+        // the factor applies to the prorated credits only
+        QCOMPARE_MONTO(c.parciales, 43.2);
+        QCOMPARE_MONTO(c.total, 474 - 24 + 43.2);
+
+        const CreditosFiscales sin = creditos_fiscales_compras(QDate(2023, 1, 1), QDate(2023, 1, 31));
+        QCOMPARE(sin.factor, 1.0);
+        QCOMPARE(sin.total, 0.0);
+    }
+
+    void lineas_del_resumen_de_terceros() {
+        TotalesLibroTerceros t;
+        t.exento = 50;
+        t.base_propia = 1000;
+        t.iva_propio = 160;
+        t.base_terceros = 300;
+        t.iva_terceros = 48;
+        t.retenido_propio = 120;
+        t.retenido_terceros = 36;
+        const auto l = lineas_resumen_ventas_terceros(t, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), 16);
+        QCOMPARE(l.size(), size_t(5));
+        const struct {
+            const char* etiqueta;
+            double base, iva, retenido;
+            bool total;
+        } esperadas[] = {
+            {"TOTAL VENTAS INTERNAS EXENTAS, EXONERADAS Y NO SUJETAS:", 50, 0, 0, false},
+            {"VENTAS DE EXPORTACION", 0, 0, 0, false},
+            {"Ventas interna afectadas solo por alicuota general 16 %", 1000, 160, 120, false},
+            {"Ventas quelvora terceros ", 300, 48, 36, false},
+            {"TOTAL GENERAL", 1350, 208, 156, true},
+        };
+        for (size_t i = 0; i < l.size(); ++i) {
+            QCOMPARE(l[i].etiqueta, QString::fromUtf8(esperadas[i].etiqueta));
+            QCOMPARE_MONTO(l[i].base, esperadas[i].base);
+            QCOMPARE_MONTO(l[i].iva, esperadas[i].iva);
+            QCOMPARE_MONTO(l[i].retenido, esperadas[i].retenido);
+            QCOMPARE(l[i].total, esperadas[i].total);
+        }
+        const auto c = lineas_resumen_ventas_terceros({}, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), 16);
+        QCOMPARE(c[1].etiqueta, QStringLiteral("COMPRAS DE IMPORTACION"));
+        QCOMPARE(c[4].base, 0.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaLibroComprasImportacion)
+#include "prueba_libro_compras_importacion.moc"
