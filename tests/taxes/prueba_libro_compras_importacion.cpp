@@ -2,8 +2,10 @@
 // of the sales book for third parties: credit notes reduce, annulled documents count zero.
 
 #include "taxes/libro_compras_importacion.h"
+#include "core/hoja/hoja.h"
 #include "tests/core/apoyo_negocio.h"
 
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -190,6 +192,83 @@ private slots:
         const auto c = lineas_resumen_ventas_terceros({}, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), 16);
         QCOMPARE(c[1].etiqueta, QStringLiteral("COMPRAS DE IMPORTACION"));
         QCOMPARE(c[4].base, 0.0);
+    }
+
+    void fila_de_totales() {
+        Hoja h;
+        h.set_columnas(27);
+        h.set_filas(12);
+        for (int f = 10; f <= 12; ++f) {
+            h.escribir_numero(11, f, f);       // K
+            h.escribir_numero(25, f, 2 * f);   // Y
+        }
+        // appended: rows 9 to 12 summed into row 13; an empty letter writes nothing
+        total_libro_ventas_compras_imp(h, 11,
+                                       {QStringLiteral("K"), QStringLiteral("L"), QString(), QString(), QString(), QString(),
+                                        QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                        QStringLiteral("Y")},
+                                       9, 0, QStringLiteral("TOTALES:"));
+        QCOMPARE(h.filas(), 13);
+        QCOMPARE(h.texto(9, 13), QStringLiteral("TOTALES:"));
+        QVERIFY(h.estilo(9, 13).negrita);
+        QCOMPARE(h.formula(11, 13), QStringLiteral("=SUM(K9:K12)"));
+        QCOMPARE_MONTO(h.numero(11, 13), 33);
+        QCOMPARE(h.formula(12, 13), QStringLiteral("=SUM(L9:L12)"));
+        QCOMPARE(h.tipo(13, 13), TipoCelda::Vacia);
+        QCOMPARE_MONTO(h.numero(25, 13), 66);
+        QVERIFY(h.estilo(25, 13).negrita);
+        // a given row is written in place
+        total_libro_ventas_compras_imp(h, 11, {QStringLiteral("K")}, 10, 12, QStringLiteral("T"));
+        QCOMPARE(h.filas(), 13);
+        QCOMPARE(h.formula(11, 12), QStringLiteral("=SUM(K10:K11)"));
+    }
+
+    void bloques_en_la_hoja() {
+        Hoja h;
+        h.set_columnas(27);
+        h.set_filas(20);
+        CreditosFiscales c;
+        c.periodo = 500;
+        c.ajuste = -24;
+        c.deducibles = 474;
+        c.prorrateables = 54;
+        c.factor = 0.8;
+        c.parciales = 43.2;
+        c.total = 493.2;
+        escribir_creditos_fiscales_compras(h, c);
+        QCOMPARE(h.filas(), 26);
+        QCOMPARE(h.tipo(4, 21), TipoCelda::Vacia);
+        QCOMPARE(h.texto(4, 22), QStringLiteral("Créditos Fiscales del período"));
+        QCOMPARE_MONTO(h.numero(5, 23), -24);
+        QCOMPARE(h.texto(4, 25), QStringLiteral("Créditos Fiscales parcialmente deducibles"));
+        QCOMPARE_MONTO(h.numero(5, 25), 43.2);
+        QCOMPARE(h.texto(6, 25), QStringLiteral("(") + QLocale().toString(54.0) + QStringLiteral(" * ") + QLocale().toString(0.8) +
+                                     QStringLiteral(")"));
+        QCOMPARE(h.texto(4, 26), QStringLiteral("Total Créditos Fiscales"));
+        QCOMPARE_MONTO(h.numero(5, 26), 493.2);
+        QVERIFY(h.estilo(5, 26).negrita && !h.estilo(5, 25).negrita);
+        QCOMPARE(h.estilo(6, 22).derecha.estilo, EstiloBorde::Fino);
+
+        TotalesLibroTerceros t;
+        t.exento = 50;
+        t.base_propia = 1000;
+        t.iva_propio = 160;
+        t.retenido_propio = 120;
+        resumen_libro_ventas_terceros(h, lineas_resumen_ventas_terceros(t, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), 16),
+                                      QStringLiteral("VENTAS"), 6);
+        // one empty row, the headings, five lines
+        QCOMPARE(h.filas(), 33);
+        QCOMPARE(h.texto(6, 28), QStringLiteral("BASE IMPONIBLE"));
+        QCOMPARE(h.texto(8, 28), QStringLiteral("DÉBITO FISCAL"));
+        QCOMPARE(h.texto(10, 28), QStringLiteral("RETENCIONES"));
+        QCOMPARE(h.texto(4, 29), QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS, EXONERADAS Y NO SUJETAS:"));
+        QVERIFY(h.union_en(5, 29) != nullptr);
+        QCOMPARE_MONTO(h.numero(6, 31), 1000);
+        QCOMPARE_MONTO(h.numero(10, 31), 120);
+        QCOMPARE(h.texto(4, 33), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE_MONTO(h.numero(6, 33), 1050);
+        QCOMPARE_MONTO(h.numero(8, 33), 160);
+        QVERIFY(h.estilo(8, 33).negrita && !h.estilo(8, 31).negrita);
     }
 };
 
