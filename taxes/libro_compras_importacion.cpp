@@ -257,4 +257,73 @@ void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTer
     if (primera) hoja.set_bordes(Rango{c - 2, primera, c + 5, f}, EstiloBorde::Fino, true, luz_3d());
 }
 
+void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComprasImp& e,
+                                        double tasa_general) {
+    const bool anulado = d.status.compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+    const auto m = [&](double x) { return anulado ? 0.0 : (d.td_nc ? -qAbs(x) : qAbs(x)); };
+    const auto centro = [&](int c, int f) {
+        hoja.modificar_estilo(c, f, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Centro; });
+    };
+    const bool nota = d.td_nc || d.td_nd;
+    int f = e.fila_actual;
+    if (hoja.filas() < f) hoja.set_filas(f);
+
+    hoja.escribir_numero(1, f, e.numero_renglon);
+    centro(1, f);
+    hoja.escribir_texto(2, f, d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    hoja.escribir_texto(3, f, d.cod_exped.trimmed().isEmpty() ? d.tipo + QLatin1Char('-') + d.codigo : d.cod_exped);
+    centro(3, f);
+    hoja.escribir_texto(4, f, d.razonsocial.left(2000));
+    hoja.modificar_estilo(4, f, [](EstiloCelda& s) { s.ajustar = true; });
+    if (!nota) hoja.escribir_texto(5, f, d.numero);
+    hoja.escribir_texto(6, f, d.numcontrol);
+    hoja.modificar_estilo(6, f, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
+    if (d.td_nd) hoja.escribir_texto(7, f, d.numero);
+    if (d.td_nc) hoja.escribir_texto(8, f, d.numero);
+    hoja.escribir_texto(9, f, tipo_transaccion_libro(anulado ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"), d.td_nc, d.td_nd));
+    centro(9, f);
+    if (nota) hoja.escribir_texto(10, f, d.numeroa);
+    hoja.escribir_numero(11, f, m(d.total));
+    hoja.escribir_numero(12, f, m(d.texcenta));
+    for (const int c : {13, 16}) {
+        hoja.escribir_numero(c, f, 0);
+        hoja.escribir_numero(c + 1, f, tasa_general);
+        hoja.escribir_numero(c + 2, f, 0);
+    }
+    for (int c = 19; c <= 21; ++c) {
+        hoja.escribir_texto(c, f, QStringLiteral("-"));
+        centro(c, f);
+    }
+    const double base_general = d.subtotal - d.texcenta - d.biva_red;
+    if (d.subtotal - d.texcenta != d.biva_red) {
+        e.fila_adicional = true;
+        const int g = !d.cod_exped.trimmed().isEmpty() ? 19 : (d.ncre != 0 ? 16 : 13);
+        hoja.escribir_numero(g, f, m(base_general));
+        hoja.escribir_numero(g + 1, f, d.piva + d.piva_adi);
+        hoja.escribir_numero(g + 2, f, m(d.tiva + d.tiva_adi - d.tiva_red));
+    }
+    const auto cola = [&](int fila) {
+        hoja.escribir_texto(22, fila, d.cod_exped);
+        hoja.escribir_texto(23, fila, d.cod_expor);
+        hoja.escribir_texto(24, fila, d.cod_expor.trimmed().isEmpty() ? QString() : d.fecha_imp);
+        hoja.escribir_texto(26, fila, d.nro_comp_iva);
+        hoja.escribir_texto(27, fila, d.tipo_doc);
+    };
+    cola(f);
+    hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 4);
+    hoja.escribir_numero(25, f, d.iva_retenible != 0 ? m(d.iva_retenible * d.porc_ret_iva / 100) : 0);
+
+    if (d.piva_red > 0) {
+        if (e.fila_adicional) {
+            hoja.set_filas(hoja.filas() + 1);
+            ++e.numero_renglon;
+            f = ++e.fila_actual;
+            cola(f);
+        }
+        hoja.escribir_numero(13, f, m(d.biva_red));
+        hoja.escribir_numero(14, f, d.piva_red);
+        hoja.escribir_numero(15, f, m(d.tiva_red));
+    }
+}
+
 }  // namespace morvel

@@ -95,4 +95,42 @@ void escribir_creditos_fiscales_compras(Hoja& hoja, const CreditosFiscales& c);
 void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTerceros>& lineas, const QString& tipo,
                                    int columna);
 
+// ---- One purchase document as a row of the import purchase book (27 columns, column 27 hidden
+// with the document type). Column 13-15 "Sujetas", 16-18 "No Sujetas", 19-21 "Compras
+// Importación", 22-24 customs file, declaration number and date, 25 IVA withheld, 26 voucher.
+struct DocumentoLibroCompras {
+    QString tipo_doc;
+    QDate fecha;
+    QString tipo, codigo, razonsocial;
+    QString numero, numcontrol, numeroa;
+    QString status;
+    double total = 0, texcenta = 0, subtotal = 0, biva_red = 0;
+    double piva = 0, piva_adi = 0, tiva = 0, tiva_adi = 0, tiva_red = 0;
+    QString cod_exped;
+    double porc_ret_iva = 0;
+    QString nro_comp_iva;
+    bool td_nc = false, td_nd = false;
+    double piva_red = 0;
+    QString cod_expor;
+    QString fecha_imp;  // "DD/MM/YYYY" or empty
+    double iva_retenible = 0;
+    int ncre = 0;
+};
+
+// Where the listing stands while it writes the book.
+struct EstadoLibroComprasImp {
+    int fila_actual = 9;
+    int numero_renglon = 1;
+    bool fila_adicional = false;
+};
+
+// Writes the document in row `e.fila_actual` (the grid must have it); a document with a general-
+// rate and a reduced-rate part takes a second row below, appended to the grid, and moves
+// `fila_actual` and `numero_renglon` on by one. `tasa_general` is the rate of letter "A" at the
+// document's date. Amounts are shown as the book counts them: an annulled document with zeros
+// and transaction type "04 -Anul", a credit note negative, whatever sign they were stored with;
+// the withholding of a document is written once, on its first row.
+void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComprasImp& e,
+                                        double tasa_general);
+
 }  // namespace morvel

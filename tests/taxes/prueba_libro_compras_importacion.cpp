@@ -270,6 +270,96 @@ private slots:
         QCOMPARE_MONTO(h.numero(8, 33), 160);
         QVERIFY(h.estilo(8, 33).negrita && !h.estilo(8, 31).negrita);
     }
+
+    void renglones_del_libro_de_importacion() {
+        const auto doc = [](const char* numero) {
+            DocumentoLibroCompras d;
+            d.tipo_doc = QStringLiteral("FC");
+            d.fecha = QDate(2024, 3, 5);
+            d.tipo = QStringLiteral("J");
+            d.codigo = QStringLiteral("123");
+            d.razonsocial = QStringLiteral("PROVEEDOR");
+            d.numero = QString::fromLatin1(numero);
+            d.numcontrol = QStringLiteral("00-1");
+            d.total = 1160;
+            d.subtotal = 1000;
+            d.piva = 16;
+            d.tiva = 160;
+            d.iva_retenible = 160;
+            d.porc_ret_iva = 75;
+            return d;
+        };
+        DocumentoLibroCompras nacional = doc("1"), no_sujeta = doc("2"), importacion = doc("3"), dos_tasas = doc("4"),
+                              reducida = doc("5"), nota = doc("6"), anulada = doc("7");
+        no_sujeta.ncre = -1;
+        importacion.cod_exped = QStringLiteral("EXP-9");
+        importacion.cod_expor = QStringLiteral("DUA-9");
+        importacion.fecha_imp = QStringLiteral("02/03/2024");
+        dos_tasas.biva_red = 200;
+        dos_tasas.piva_red = 8;
+        dos_tasas.tiva_red = 16;
+        dos_tasas.tiva = 144;  // 128 general + 16 reduced
+        reducida.subtotal = 200;
+        reducida.biva_red = 200;
+        reducida.piva_red = 8;
+        reducida.tiva_red = 16;
+        reducida.tiva = 16;
+        nota.tipo_doc = QStringLiteral("DC");
+        nota.td_nc = true;
+        nota.numeroa = QStringLiteral("1");
+        anulada.status = QStringLiteral("ANULADO");
+
+        Hoja h;
+        h.set_columnas(27);
+        EstadoLibroComprasImp e;
+        e.fila_actual = 10;
+        for (const DocumentoLibroCompras* d : {&nacional, &no_sujeta, &importacion, &dos_tasas, &reducida, &nota, &anulada}) {
+            e.fila_adicional = false;
+            escribir_renglon_libro_compras_imp(h, *d, e, 16);
+            ++e.fila_actual;
+            ++e.numero_renglon;
+        }
+        // seven documents, one of them on two rows
+        QCOMPARE(h.filas(), 17);
+        const auto num = [&](int c, int f) { return h.tipo(c, f) == TipoCelda::Numero ? h.numero(c, f) : -999.0; };
+        const struct {
+            int fila;
+            const char *columna1, *rif, *col5, *col8, *transaccion;
+            double sujeta[3], no_sujeta[3], importacion[3], retenido;
+        } casos[] = {
+            {10, "1", "J-123", "1", "", "01 -Reg", {1000, 16, 160}, {0, 16, 0}, {-999, -999, -999}, 120},
+            {11, "2", "J-123", "2", "", "01 -Reg", {0, 16, 0}, {1000, 16, 160}, {-999, -999, -999}, 120},
+            {12, "3", "EXP-9", "3", "", "01 -Reg", {0, 16, 0}, {0, 16, 0}, {1000, 16, 160}, 120},
+            {13, "4", "J-123", "4", "", "01 -Reg", {800, 16, 128}, {0, 16, 0}, {-999, -999, -999}, 120},
+            {14, "", "", "", "", "", {200, 8, 16}, {-999, -999, -999}, {-999, -999, -999}, -999},
+            {15, "6", "J-123", "5", "", "01 -Reg", {200, 8, 16}, {0, 16, 0}, {-999, -999, -999}, 120},
+            {16, "7", "J-123", "", "6", "03 -Ajus", {-1000, 16, -160}, {0, 16, 0}, {-999, -999, -999}, -120},
+            {17, "8", "J-123", "7", "", "04 -Anul", {0, 16, 0}, {0, 16, 0}, {-999, -999, -999}, 0},
+        };
+        for (const auto& c : casos) {
+            const QByteArray donde = QByteArray::number(c.fila);
+            QVERIFY2(h.texto(1, c.fila) == QLatin1String(c.columna1), donde);
+            QVERIFY2(h.texto(3, c.fila) == QLatin1String(c.rif), donde);
+            QVERIFY2(h.texto(5, c.fila) == QLatin1String(c.col5), donde);
+            QVERIFY2(h.texto(8, c.fila) == QLatin1String(c.col8), donde);
+            QVERIFY2(h.texto(9, c.fila) == QLatin1String(c.transaccion), donde);
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY2(igual(num(13 + i, c.fila), c.sujeta[i]), donde);
+                QVERIFY2(igual(num(16 + i, c.fila), c.no_sujeta[i]), donde);
+                QVERIFY2(igual(num(19 + i, c.fila), c.importacion[i]), donde);
+            }
+            QVERIFY2(igual(num(25, c.fila), c.retenido), donde);
+        }
+        QCOMPARE(h.texto(19, 10), QStringLiteral("-"));
+        QCOMPARE(h.texto(22, 12), QStringLiteral("EXP-9"));
+        QCOMPARE(h.texto(23, 12), QStringLiteral("DUA-9"));
+        QCOMPARE(h.texto(24, 12), QStringLiteral("02/03/2024"));
+        QCOMPARE(h.texto(24, 10), QString());
+        QCOMPARE(h.texto(27, 14), QStringLiteral("FC"));  // the second row keeps the type
+        QCOMPARE(h.texto(10, 16), QStringLiteral("1"));
+        QCOMPARE_MONTO(h.numero(11, 16), -1160);
+        QCOMPARE_MONTO(h.numero(11, 17), 0);
+    }
 };
 
 MORVEL_TEST_DB(PruebaLibroComprasImportacion)
