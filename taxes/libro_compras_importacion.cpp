@@ -9,6 +9,7 @@
 #include "core/valores.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLocale>
 #include <QPalette>
 
@@ -324,6 +325,98 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
         hoja.escribir_numero(14, f, d.piva_red);
         hoja.escribir_numero(15, f, m(d.tiva_red));
     }
+}
+
+QStringList letras_totales_libro_compras_imp() {
+    return {QStringLiteral("K"), QStringLiteral("L"), QStringLiteral("M"), QString(),          QStringLiteral("O"),
+            QStringLiteral("P"), QString(),          QStringLiteral("R"), QStringLiteral("S"), QString(),
+            QStringLiteral("U"), QString(),          QString(),          QString(),          QStringLiteral("Y")};
+}
+
+int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen) {
+    hoja.set_filas(9);
+    const QString union_ = QStringLiteral(
+        " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
+    QVariantList v{desde, dia_siguiente(hasta)};
+    QString condicion;
+    if (!tipo_doc.isEmpty()) {
+        condicion = QStringLiteral("AND a.tipo_doc = ?");
+        v << tipo_doc;
+    } else {
+        const auto mes = [](const char* col) {
+            return d().dialecto_funcion_formato + QStringLiteral("(a.%1, ").arg(QLatin1String(col)) + d().dialecto_mascara_anio_mes +
+                   QLatin1Char(')');
+        };
+        condicion = QStringLiteral("AND ((c.td_fiscal <> 0 AND c.td_nc = 0) OR (c.td_nc <> 0 AND ") + mes("fecha_emision") +
+                    QStringLiteral(" = ") + mes("fecha_declaracion") + QStringLiteral("))");
+    }
+    const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + union_ + condicion, v));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
+                            "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
+                            "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
+                            "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status") +
+                 union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"),
+             v);
+    hoja.set_filas(9 + cantidad);
+    const QStringList letras = letras_totales_libro_compras_imp();
+    QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
+    EstadoLibroComprasImp e;
+    e.fila_actual = 10;
+    int primera_pagina = 10, en_pagina = 0, documentos = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        DocumentoLibroCompras d;
+        d.tipo_doc = rs.campo(0).toString();
+        d.fecha = rs.campo(1).toDate();
+        d.tipo = rs.campo(2).toString();
+        d.codigo = rs.campo(3).toString();
+        d.razonsocial = rs.campo(4).toString();
+        d.numero = rs.campo(5).toString();
+        d.numcontrol = rs.campo(6).toString();
+        d.numeroa = rs.campo(7).toString();
+        d.total = n(rs, 8);
+        d.texcenta = n(rs, 9);
+        d.subtotal = n(rs, 10);
+        d.biva_red = n(rs, 11);
+        d.piva = n(rs, 12);
+        d.piva_adi = n(rs, 13);
+        d.tiva = n(rs, 14);
+        d.tiva_adi = n(rs, 15);
+        d.tiva_red = n(rs, 16);
+        d.cod_exped = rs.campo(17).toString();
+        d.porc_ret_iva = n(rs, 18);
+        d.nro_comp_iva = rs.campo(19).toString();
+        d.td_nc = n(rs, 20) != 0;
+        d.td_nd = n(rs, 21) != 0;
+        d.piva_red = n(rs, 22);
+        d.cod_expor = rs.campo(23).toString();
+        const QDate fi = rs.campo(24).toDate();
+        d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        d.ncre = int(n(rs, 25));
+        d.status = rs.campo(26).toString();
+        d.iva_retenible = d.tiva;
+        auto t = tasas.constFind(d.fecha);
+        if (t == tasas.cend()) t = tasas.insert(d.fecha, porcentaje_iva_vigente(QStringLiteral("A"), d.fecha));
+        e.fila_adicional = false;
+        escribir_renglon_libro_compras_imp(hoja, d, e, *t);
+        ++documentos;
+        if (van_vienen && en_pagina == 24) {
+            hoja.set_filas(hoja.filas() + 2);
+            total_libro_ventas_compras_imp(hoja, 11, letras, primera_pagina, e.fila_actual + 1, QStringLiteral("Van...."));
+            total_libro_ventas_compras_imp(hoja, 11, letras, e.fila_actual + 1, e.fila_actual + 2, QStringLiteral("Vienen...."));
+            hoja.agregar_salto_pagina(e.fila_actual + 2);
+            primera_pagina = e.fila_actual + 2;
+            e.fila_actual += 2;
+            en_pagina = 1;
+        }
+        ++en_pagina;
+        ++e.numero_renglon;
+        ++e.fila_actual;
+    }
+    total_libro_ventas_compras_imp(hoja, 11, letras, van_vienen ? primera_pagina : 9, 0, QStringLiteral("TOTALES:"));
+    return documentos;
 }
 
 }  // namespace morvel

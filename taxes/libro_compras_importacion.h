@@ -133,4 +133,14 @@ struct EstadoLibroComprasImp {
 void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComprasImp& e,
                                         double tasa_general);
 
+// The book in its default order below the heading rows 1 to 9: the fiscal purchases declared in
+// the period (invoices, debit notes and the other fiscal types, and the credit notes issued in
+// the month of their declaration) or, with `tipo_doc`, every document of that type declared in
+// it; ordered by issue date and control number. With `van_vienen`, a "Van...." and a "Vienen...."
+// row (a new page) follow the 25th document and every 23 more. Then the "TOTALES:" row. Returns
+// the number of documents. Database errors reach the caller; rows already written stay.
+int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen);
+// The letters of the summed columns of the book's totals rows, from column 11.
+QStringList letras_totales_libro_compras_imp();
+
 }  // namespace morvel

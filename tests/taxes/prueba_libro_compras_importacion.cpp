@@ -360,6 +360,69 @@ private slots:
         QCOMPARE_MONTO(h.numero(11, 16), -1160);
         QCOMPARE_MONTO(h.numero(11, 17), 0);
     }
+
+    void listado_del_libro_de_importacion() {
+        const QDate jun(2024, 6, 10), may(2024, 5, 20);
+        const Compra compras[] = {
+            {"L2", "FC", "", jun, jun, 1000, 0, 160, 8, 200, 16, 0, 0, 0, 0, 0, 0, ""},  // two rows
+            {"L1", "FC", "", QDate(2024, 6, 2), jun, 500, 0, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},
+            {"L3", "DC", "", jun, jun, 100, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},        // listed, reduces
+            {"L4", "DC", "", may, jun, 50, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},          // an adjustment: not here
+            {"L5", "FC", "ANULADO", jun, jun, 900, 0, 144, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},  // listed with zeros
+            {"L6", "OC", "", jun, jun, 700, 0, 112, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},       // not fiscal
+            {"L7", "FC", "", jun, QDate(2024, 7, 1), 300, 0, 48, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},
+        };
+        for (const Compra& c : compras)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", c.tipo}, {"numero", c.numero}, {"codprov", "PI1"}, {"status", c.status},
+                      {"fecha_emision", c.emision}, {"fecha_declaracion", c.declarada}, {"subtotal", c.subtotal},
+                      {"total", c.subtotal + c.tiva}, {"total_excento", c.exento}, {"tiva", c.tiva}, {"piva", 16},
+                      {"piva_red", c.piva_red}, {"biva_red", c.biva_red}, {"tiva_red", c.tiva_red}, {"ncre", 0}, {"dpro", 0},
+                      {"numcontrol", c.numero}, {"cod_expor", c.expor}, {"nro_comp_iva", ""}, {"porc_ret_iva", 75},
+                      {"fecha_islr2", jun}});
+        insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2024, 1, 1)}, {"valor", 16}});
+
+        Hoja h;
+        h.set_columnas(27);
+        QCOMPARE(listar_libro_compras_imp(h, QDate(2024, 6, 1), QDate(2024, 6, 30), QString(), false), 4);
+        // L1, L2 on two rows, L3, L5; then the totals
+        QCOMPARE(h.filas(), 15);
+        const char* numeros[] = {"L1", "L2", "", "", "L5"};
+        for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(5, 10 + i), QLatin1String(numeros[i]));
+        QCOMPARE(h.texto(8, 13), QStringLiteral("L3"));
+        QCOMPARE(h.texto(1, 14), QStringLiteral("5"));
+        QCOMPARE(h.texto(9, 15), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.formula(11, 15), QStringLiteral("=SUM(K9:K14)"));
+        QCOMPARE_MONTO(h.numero(11, 15), 580 + 1160 - 116);
+        QCOMPARE_MONTO(h.numero(13, 15), 500 + 800 + 200 - 100);
+        QCOMPARE_MONTO(h.numero(15, 15), 80 + 144 + 16 - 16);
+        QCOMPARE_MONTO(h.numero(25, 15), (80 + 160 - 16) * 0.75);
+
+        // one type: every credit note of it declared in the period
+        QCOMPARE(listar_libro_compras_imp(h, QDate(2024, 6, 1), QDate(2024, 6, 30), QStringLiteral("DC"), false), 2);
+        QCOMPARE(h.filas(), 12);
+        QCOMPARE_MONTO(h.numero(11, 12), -116 - 58);
+
+        // carried totals after the 25th document
+        vaciar({QStringLiteral("enccompra")});
+        for (int i = 1; i <= 26; ++i)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", "FC"}, {"numero", QStringLiteral("V%1").arg(i, 2, 10, QLatin1Char('0'))}, {"codprov", "PI1"},
+                      {"status", ""}, {"fecha_emision", jun}, {"fecha_declaracion", jun}, {"subtotal", 100}, {"total", 116},
+                      {"total_excento", 0}, {"tiva", 16}, {"piva", 16}, {"ncre", 0}, {"dpro", 0},
+                      {"numcontrol", QStringLiteral("V%1").arg(i, 2, 10, QLatin1Char('0'))}, {"nro_comp_iva", ""},
+                      {"fecha_islr2", jun}});
+        QCOMPARE(listar_libro_compras_imp(h, QDate(2024, 6, 1), QDate(2024, 6, 30), QString(), true), 26);
+        QCOMPARE(h.filas(), 9 + 26 + 2 + 1);
+        QCOMPARE(h.texto(9, 35), QStringLiteral("Van...."));
+        QCOMPARE_MONTO(h.numero(11, 35), 25 * 116);
+        QCOMPARE(h.texto(9, 36), QStringLiteral("Vienen...."));
+        QCOMPARE_MONTO(h.numero(11, 36), 25 * 116);
+        QCOMPARE(h.texto(5, 37), QStringLiteral("V26"));
+        QCOMPARE(h.formula(11, 38), QStringLiteral("=SUM(K36:K37)"));
+        QCOMPARE_MONTO(h.numero(11, 38), 26 * 116);
+        QCOMPARE(h.saltos_pagina(), std::vector<int>{36});
+    }
 };
 
 MORVEL_TEST_DB(PruebaLibroComprasImportacion)
