@@ -419,4 +419,60 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     return documentos;
 }
 
+void escribir_encabezado_libro_compras_imp(Hoja& hoja) {
+    struct Columna {
+        const char* textos[4];
+        double ancho;
+    };
+    static const Columna columnas[26] = {
+        {{"", "Nro.", "", ""}, 3.37},
+        {{"", "Fecha", "", ""}, 7.0},
+        {{"", "Rif", "", ""}, 8.5},
+        {{"", "Nombre ó Razón Social", "", ""}, 33.35},
+        {{"", "Nro. Factura", "", ""}, 8.08},
+        {{"", "Nro. Control", "", ""}, 7.87},
+        {{"", "Nro. Nota", "de Débito", ""}, 6.87},
+        {{"", "Nro. Nota", "de Crédito", ""}, 7.0},
+        {{"", "Tipo de", "Transacción", ""}, 6.87},
+        {{"Nro. de", "Factura", "Afectada", ""}, 7.75},
+        {{"Total de Compras", "", "Incluyendo", "IVA"}, 8.5},
+        {{"", "", "No", "Gravadas"}, 7.5},
+        {{"Compras Nacionales", "Sujetas", "Base", ""}, 7.87},
+        {{"", "", "Alicuota", ""}, 5.37},
+        {{"", "", "Crédito", "Fiscal"}, 0},
+        {{"", "No Sujetas", "Base", ""}, 7.37},
+        {{"", "", "Alicuota", ""}, 5.37},
+        {{"", "", "Crédito", "Fiscal"}, 0},
+        {{"Compras Importación", "", "Base", ""}, 0},
+        {{"", "", "Alicuota", ""}, 5.5},
+        {{"", "", "Crédito ", "Fiscal"}, 0},
+        {{"", "Número ", "Expediente", ""}, 8.25},
+        {{"", "Número ", "Planilla", "Importación"}, 9.58},
+        {{"", "Fecha", "Planilla", "Importación"}, 0},
+        {{"", "Ret IVA", "", ""}, 5.87},
+        {{"", "Comprobante ", "IVA", ""}, 9.33},
+    };
+    if (hoja.columnas() < 27) hoja.set_columnas(27);
+    if (hoja.filas() < 9) hoja.set_filas(9);
+    for (int c = 1; c <= 26; ++c) {
+        const Columna& col = columnas[c - 1];
+        for (int f = 0; f < 4; ++f) {
+            const QString t = QString::fromUtf8(col.textos[f]);
+            if (!t.isEmpty()) hoja.escribir_texto(c, 6 + f, t);
+        }
+        hoja.modificar_estilo(Rango{c, 6, c, 9}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.alineacion_h = AlineacionH::Centro;
+        });
+        if (col.ancho > 0) hoja.set_ancho_columna(c, col.ancho);
+    }
+    hoja.unir(11, 6, 2, 1);
+    hoja.unir(13, 6, 6, 1);
+    hoja.unir(13, 7, 3, 1);
+    hoja.unir(16, 7, 3, 1);
+    hoja.unir(19, 6, 3, 1);
+    hoja.set_ancho_columna(27, 0);
+    hoja.ocultar_columna(27);
+}
+
 }  // namespace morvel

@@ -140,6 +140,8 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
 // row (a new page) follow the 25th document and every 23 more. Then the "TOTALES:" row. Returns
 // the number of documents. Database errors reach the caller; rows already written stay.
 int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen);
+// The column headings of the book in rows 6 to 9, their spans and widths; column 27 hidden.
+void escribir_encabezado_libro_compras_imp(Hoja& hoja);
 // The letters of the summed columns of the book's totals rows, from column 11.
 QStringList letras_totales_libro_compras_imp();
 

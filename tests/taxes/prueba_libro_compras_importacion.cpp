@@ -3,8 +3,15 @@
 
 #include "taxes/libro_compras_importacion.h"
 #include "core/hoja/hoja.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "taxes/frm_libro_compras_imp.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDateEdit>
 #include <QLocale>
 #include <QTest>
 #include <memory>
@@ -422,6 +429,44 @@ private slots:
         QCOMPARE(h.formula(11, 38), QStringLiteral("=SUM(K36:K37)"));
         QCOMPARE_MONTO(h.numero(11, 38), 26 * 116);
         QCOMPARE(h.saltos_pagina(), std::vector<int>{36});
+    }
+
+    // Runs after the listing above: the 26 invoices of June are in the book.
+    void formulario_del_libro_de_importacion() {
+        {
+            FrmLibroComprasImp f;
+            QVERIFY(f.chkCND->isChecked());
+            QVERIFY(!f.ChkVV->isChecked());
+            f.ChkVV->click();
+        }
+        FrmLibroComprasImp f;
+        QVERIFY(f.ChkVV->isChecked());  // remembered
+        f.ChkVV->click();
+        f.DTPDesde->setDate(QDate(2024, 6, 1));
+        f.DTPHasta->setDate(QDate(2024, 6, 30));
+        f.ChkPro->setChecked(true);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(f.hoja().texto(4, 7), QStringLiteral("Nombre ó Razón Social"));
+        QCOMPARE(f.hoja().texto(5, 10), QStringLiteral("V01"));
+        QCOMPARE(f.hoja().texto(9, 36), QStringLiteral("TOTALES:"));
+        QCOMPARE(f.hoja().texto(4, 42), QStringLiteral("Total Créditos Fiscales"));
+        QCOMPARE_MONTO(f.hoja().numero(5, 42), 26 * 16);
+
+        int abiertos = 0;
+        registrar_formulario(QStringLiteral("FrmCompras"), [&abiertos] {
+            ++abiertos;
+            return new QDialog;
+        });
+        traspaso().documento_numero.clear();
+        f.abrir_documento(4, 12);
+        QCOMPARE(abiertos, 0);
+        QCOMPARE(traspaso().documento_numero, QString());
+        guion().responder_modal([](QDialog&) { return 0; });
+        f.abrir_documento(5, 12);
+        guion().verificar();
+        QCOMPARE(abiertos, 1);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("V03"));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FC"));
     }
 };
 
