@@ -1,0 +1,478 @@
+#include "taxes/libro_compras_importacion.h"
+
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/libros.h"
+#include "core/rutinas/tasas.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLocale>
+#include <QPalette>
+
+namespace morvel {
+
+namespace {
+
+const Dialecto& d() { return sesion(); }
+
+// The amount as the books count it: zero on an annulled document, negative on a credit note,
+// positive otherwise. `nc` is the credit-note flag of the document type.
+QString contado(const QString& expr, const QString& alias = QStringLiteral("a"), const QString& nc = QStringLiteral("c.td_nc")) {
+    const QString abs = QStringLiteral("ABS(") + expr + QLatin1Char(')');
+    return d().condicional(alias + QStringLiteral(".status = 'ANULADO'"), QStringLiteral("0"),
+                           d().condicional(nc + QStringLiteral(" <> 0"), QLatin1Char('-') + abs, abs));
+}
+
+QString suma(const QString& expr) { return QStringLiteral("SUM(") + contado(expr) + QLatin1Char(')'); }
+
+// Sum of `expr` over the documents that meet `condicion` (its values are bound).
+QString suma_si(const QString& condicion, const QString& expr) {
+    return QStringLiteral("SUM(") + d().condicional(condicion, contado(expr), QStringLiteral("0")) + QLatin1Char(')');
+}
+
+QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
+
+// A base net of the document's discount, never below 0.
+QString base_neta(const char* base) {
+    const QString neta = QStringLiteral("ABS(%1) - ABS(%2)").arg(col(base), col("descuento"));
+    return d().condicional(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
+}
+
+const QString kDesdeCompras = QStringLiteral(
+    " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+    "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
+
+const QString kDesdeVentas = QStringLiteral(
+    " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
+    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+    "WHERE c.td_ne = 0 AND c.td_fiscal <> 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? ");
+
+double n(const Recordset& rs, int i) { return a_doble(rs.campo(i)); }
+
+}  // namespace
+
+SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd) {
+    const QString sujeta = QStringLiteral("COALESCE(a.ncre, 0) = 0");
+    const QString no_sujeta = QStringLiteral("COALESCE(a.ncre, 0) <> 0");
+    const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
+    const QString iva_general = QStringLiteral("ABS(%1) - ABS(%2) - ABS(%3)").arg(col("tiva"), col("tiva_red"), col("tiva_adi"));
+    const QString iva_nd = QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_red"));
+    const QString sql =
+        QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(" + ") + suma_si(no_sujeta, credito_nd ? iva_nd : base) +
+        QLatin1String(", ") + suma_si(sujeta, base) + QLatin1String(", ") + suma_si(sujeta, iva_general) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_adi = ?"), base_neta("biva_adi")) + QLatin1String(", ") +
+        suma_si(QStringLiteral("a.piva_adi = ?"), col("tiva_adi")) + kDesdeCompras +
+        QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')");
+    const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
+    const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
+    const double c = porcentaje_iva_vigente(QStringLiteral("C"), hasta);
+    Recordset rs;
+    rs.abrir(sql, {b, b, dd, dd, c, c, desde, dia_siguiente(hasta)});
+    SumasResumenLibro s;
+    if (rs.eof()) return s;
+    s.total_exento = n(rs, 0);
+    s.total_base = n(rs, 1);
+    s.total_iva = n(rs, 2);
+    s.base_reducido = n(rs, 3);
+    s.total_reducido = n(rs, 4);
+    s.base_reducidoD = n(rs, 5);
+    s.total_reducidoD = n(rs, 6);
+    s.base_adicional = n(rs, 7);
+    s.total_adicional = n(rs, 8);
+    return s;
+}
+
+SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") +
+                 suma(QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"))) + QLatin1String(", ") +
+                 suma(col("tiva")) + kDesdeCompras + QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"),
+             {desde, dia_siguiente(hasta)});
+    SumasResumenLibro s;
+    if (rs.eof()) return s;
+    s.total_exento = n(rs, 0);
+    s.total_base = n(rs, 1);
+    s.total_iva = n(rs, 2);
+    return s;
+}
+
+SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta) {
+    const QString sql = QStringLiteral("SELECT ") + suma(col("texcenta")) + QLatin1String(", ") + suma(col("subtotal")) +
+                        QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + kDesdeVentas;
+    const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
+    const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
+    Recordset rs;
+    rs.abrir(sql, {b, b, dd, dd, desde, dia_siguiente(hasta)});
+    SumasResumenLibro s;
+    if (rs.eof()) return s;
+    s.total_exento = n(rs, 0);
+    s.total_base = n(rs, 1);
+    s.total_iva = n(rs, 2);
+    s.base_reducido = n(rs, 3);
+    s.total_reducido = n(rs, 4);
+    s.base_reducidoD = n(rs, 5);
+    s.total_reducidoD = n(rs, 6);
+    return s;
+}
+
+double factor_ventas_gravadas(const QDate& desde, const QDate& hasta) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ") + suma(col("subtotal")) + QLatin1String(", ") + suma(col("texcenta")) + kDesdeVentas,
+             {desde, dia_siguiente(hasta)});
+    if (rs.eof() || rs.campo(0).isNull()) return 1;
+    const double gravadas = n(rs, 0), total = gravadas + n(rs, 1);
+    return total == 0 ? 1 : gravadas / total;
+}
+
+CreditosFiscales creditos_fiscales_compras(const QDate& desde, const QDate& hasta) {
+    const QString iva = suma(col("tiva"));
+    const auto t = [&](const QString& condicion, const QVariantList& valores = {}) {
+        return total_libro_compras_periodo(iva, condicion, desde, hasta, valores);
+    };
+    CreditosFiscales c;
+    c.periodo = t(QStringLiteral("AND c.td_ne = 0"));
+    c.ajuste = t(QStringLiteral("AND c.td_nc <> 0 AND a.fecha_emision < ?"), {desde});
+    c.deducibles = t(QStringLiteral("AND COALESCE(a.ncre, 0) = 0 AND COALESCE(a.dpro, 0) = 0")) + qAbs(c.ajuste);
+    c.prorrateables = t(QStringLiteral("AND COALESCE(a.dpro, 0) <> 0"));
+    c.factor = factor_ventas_gravadas(desde, hasta);
+    // Only the prorated credits take the sales factor; the rest count in full.
+    c.parciales = c.prorrateables * c.factor;
+    c.total = c.deducibles + c.ajuste + c.parciales;
+    return c;
+}
+
+std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
+                                                                 const QString& tipo_titulo, double tasa_general) {
+    const bool compras = tipo == QLatin1String("COMPRAS");
+    return {
+        {QStringLiteral("TOTAL ") + tipo + QStringLiteral(" INTERNAS EXENTAS, EXONERADAS Y NO SUJETAS:"), t.exento, 0, 0, false},
+        {tipo + (compras ? QStringLiteral(" DE IMPORTACION") : QStringLiteral(" DE EXPORTACION")), 0, 0, 0, false},
+        {tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + QLocale().toString(tasa_general) +
+             QStringLiteral(" %"),
+         t.base_propia, t.iva_propio, t.retenido_propio, false},
+        {tipo_titulo + QStringLiteral(" quelvora terceros "), t.base_terceros, t.iva_terceros, t.retenido_terceros, false},
+        {QStringLiteral("TOTAL GENERAL"), t.exento + t.base_propia + t.base_terceros, t.iva_propio + t.iva_terceros,
+         t.retenido_propio + t.retenido_terceros, true},
+    };
+}
+
+namespace {
+
+QColor luz_3d() { return QApplication::palette().color(QPalette::Light); }
+
+int fila_nueva(Hoja& hoja) {
+    hoja.set_filas(hoja.filas() + 1);
+    return hoja.filas();
+}
+
+void negrita(Hoja& hoja, int columna, int fila) {
+    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.negrita = true; });
+}
+
+void derecha(Hoja& hoja, int columna, int fila) {
+    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+}
+
+}  // namespace
+
+void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& letras, int fila_inicial, int fila,
+                                    const QString& etiqueta) {
+    if (fila == 0) fila = fila_nueva(hoja);
+    hoja.escribir_texto(columna - 2, fila, etiqueta);
+    negrita(hoja, columna - 2, fila);
+    for (int n = 0; n < letras.size() && n < 15; ++n) {
+        const QString& l = letras[n];
+        if (l.isEmpty()) continue;
+        hoja.escribir_formula(columna + n, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(fila_inicial).arg(fila - 1));
+        negrita(hoja, columna + n, fila);
+    }
+}
+
+void escribir_creditos_fiscales_compras(Hoja& hoja, const CreditosFiscales& c) {
+    fila_nueva(hoja);
+    const std::pair<const char*, double> filas[] = {
+        {"Créditos Fiscales del período", c.periodo},
+        {"Créditos Fiscales ajuste meses anteriores", c.ajuste},
+        {"Créditos Fiscales del período deducibles", c.deducibles},
+        {"Créditos Fiscales parcialmente deducibles", c.parciales},
+        {"Total Créditos Fiscales", c.total},
+    };
+    int primera = 0, f = 0;
+    for (const auto& [etiqueta, monto] : filas) {
+        f = fila_nueva(hoja);
+        if (!primera) primera = f;
+        hoja.escribir_texto(4, f, QString::fromUtf8(etiqueta));
+        hoja.escribir_numero(5, f, monto);
+    }
+    const QLocale l;
+    hoja.escribir_texto(6, f - 1, QStringLiteral("(") + l.toString(c.prorrateables) + QStringLiteral(" * ") + l.toString(c.factor) +
+                                      QStringLiteral(")"));
+    negrita(hoja, 4, f);
+    negrita(hoja, 5, f);
+    hoja.set_bordes(Rango{4, primera, 6, f}, EstiloBorde::Fino, true, luz_3d());
+}
+
+void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTerceros>& lineas, const QString& tipo,
+                                   int columna) {
+    const int c = columna;
+    hoja.set_filas(hoja.filas() + 2);
+    const int encabezado = hoja.filas();
+    const QString titulos[] = {QStringLiteral("BASE IMPONIBLE"),
+                               tipo == QLatin1String("COMPRAS") ? QStringLiteral("CRÉDITO FISCAL") : QStringLiteral("DÉBITO FISCAL"),
+                               QStringLiteral("RETENCIONES")};
+    for (int i = 0; i < 3; ++i) {
+        hoja.escribir_texto(c + 2 * i, encabezado, titulos[i]);
+        derecha(hoja, c + 2 * i, encabezado);
+    }
+    hoja.set_bordes(Rango{c, encabezado, c + 5, encabezado}, EstiloBorde::Fino, true, luz_3d());
+    int primera = 0, f = 0;
+    for (const LineaResumenTerceros& l : lineas) {
+        f = fila_nueva(hoja);
+        if (!primera) primera = f;
+        hoja.escribir_texto(c - 2, f, l.etiqueta);
+        hoja.unir(c - 2, f, 2, 1);
+        const double montos[] = {l.base, l.iva, l.retenido};
+        for (int i = 0; i < 3; ++i) {
+            hoja.escribir_numero(c + 2 * i, f, montos[i]);
+            hoja.unir(c + 2 * i, f, 2, 1);
+            if (l.total) negrita(hoja, c + 2 * i, f);
+        }
+        if (l.total) {
+            negrita(hoja, c - 2, f);
+            derecha(hoja, c - 2, f);
+        }
+    }
+    if (primera) hoja.set_bordes(Rango{c - 2, primera, c + 5, f}, EstiloBorde::Fino, true, luz_3d());
+}
+
+void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComprasImp& e,
+                                        double tasa_general) {
+    const bool anulado = d.status.compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+    const auto m = [&](double x) { return anulado ? 0.0 : (d.td_nc ? -qAbs(x) : qAbs(x)); };
+    const auto centro = [&](int c, int f) {
+        hoja.modificar_estilo(c, f, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Centro; });
+    };
+    const bool nota = d.td_nc || d.td_nd;
+    int f = e.fila_actual;
+    if (hoja.filas() < f) hoja.set_filas(f);
+
+    hoja.escribir_numero(1, f, e.numero_renglon);
+    centro(1, f);
+    hoja.escribir_texto(2, f, d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    hoja.escribir_texto(3, f, d.cod_exped.trimmed().isEmpty() ? d.tipo + QLatin1Char('-') + d.codigo : d.cod_exped);
+    centro(3, f);
+    hoja.escribir_texto(4, f, d.razonsocial.left(2000));
+    hoja.modificar_estilo(4, f, [](EstiloCelda& s) { s.ajustar = true; });
+    if (!nota) hoja.escribir_texto(5, f, d.numero);
+    hoja.escribir_texto(6, f, d.numcontrol);
+    hoja.modificar_estilo(6, f, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
+    if (d.td_nd) hoja.escribir_texto(7, f, d.numero);
+    if (d.td_nc) hoja.escribir_texto(8, f, d.numero);
+    hoja.escribir_texto(9, f, tipo_transaccion_libro(anulado ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"), d.td_nc, d.td_nd));
+    centro(9, f);
+    if (nota) hoja.escribir_texto(10, f, d.numeroa);
+    hoja.escribir_numero(11, f, m(d.total));
+    hoja.escribir_numero(12, f, m(d.texcenta));
+    for (const int c : {13, 16}) {
+        hoja.escribir_numero(c, f, 0);
+        hoja.escribir_numero(c + 1, f, tasa_general);
+        hoja.escribir_numero(c + 2, f, 0);
+    }
+    for (int c = 19; c <= 21; ++c) {
+        hoja.escribir_texto(c, f, QStringLiteral("-"));
+        centro(c, f);
+    }
+    const double base_general = d.subtotal - d.texcenta - d.biva_red;
+    if (d.subtotal - d.texcenta != d.biva_red) {
+        e.fila_adicional = true;
+        const int g = !d.cod_exped.trimmed().isEmpty() ? 19 : (d.ncre != 0 ? 16 : 13);
+        hoja.escribir_numero(g, f, m(base_general));
+        hoja.escribir_numero(g + 1, f, d.piva + d.piva_adi);
+        hoja.escribir_numero(g + 2, f, m(d.tiva + d.tiva_adi - d.tiva_red));
+    }
+    const auto cola = [&](int fila) {
+        hoja.escribir_texto(22, fila, d.cod_exped);
+        hoja.escribir_texto(23, fila, d.cod_expor);
+        hoja.escribir_texto(24, fila, d.cod_expor.trimmed().isEmpty() ? QString() : d.fecha_imp);
+        hoja.escribir_texto(26, fila, d.nro_comp_iva);
+        hoja.escribir_texto(27, fila, d.tipo_doc);
+    };
+    cola(f);
+    hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 4);
+    hoja.escribir_numero(25, f, d.iva_retenible != 0 ? m(d.iva_retenible * d.porc_ret_iva / 100) : 0);
+
+    if (d.piva_red > 0) {
+        if (e.fila_adicional) {
+            hoja.set_filas(hoja.filas() + 1);
+            ++e.numero_renglon;
+            f = ++e.fila_actual;
+            cola(f);
+        }
+        hoja.escribir_numero(13, f, m(d.biva_red));
+        hoja.escribir_numero(14, f, d.piva_red);
+        hoja.escribir_numero(15, f, m(d.tiva_red));
+    }
+}
+
+QStringList letras_totales_libro_compras_imp() {
+    return {QStringLiteral("K"), QStringLiteral("L"), QStringLiteral("M"), QString(),          QStringLiteral("O"),
+            QStringLiteral("P"), QString(),          QStringLiteral("R"), QStringLiteral("S"), QString(),
+            QStringLiteral("U"), QString(),          QString(),          QString(),          QStringLiteral("Y")};
+}
+
+int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen) {
+    hoja.set_filas(9);
+    const QString union_ = QStringLiteral(
+        " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
+    QVariantList v{desde, dia_siguiente(hasta)};
+    QString condicion;
+    if (!tipo_doc.isEmpty()) {
+        condicion = QStringLiteral("AND a.tipo_doc = ?");
+        v << tipo_doc;
+    } else {
+        const auto mes = [](const char* col) {
+            return d().dialecto_funcion_formato + QStringLiteral("(a.%1, ").arg(QLatin1String(col)) + d().dialecto_mascara_anio_mes +
+                   QLatin1Char(')');
+        };
+        condicion = QStringLiteral("AND ((c.td_fiscal <> 0 AND c.td_nc = 0) OR (c.td_nc <> 0 AND ") + mes("fecha_emision") +
+                    QStringLiteral(" = ") + mes("fecha_declaracion") + QStringLiteral("))");
+    }
+    const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + union_ + condicion, v));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
+                            "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
+                            "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
+                            "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status") +
+                 union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"),
+             v);
+    hoja.set_filas(9 + cantidad);
+    const QStringList letras = letras_totales_libro_compras_imp();
+    QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
+    EstadoLibroComprasImp e;
+    e.fila_actual = 10;
+    int primera_pagina = 10, en_pagina = 0, documentos = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        DocumentoLibroCompras d;
+        d.tipo_doc = rs.campo(0).toString();
+        d.fecha = rs.campo(1).toDate();
+        d.tipo = rs.campo(2).toString();
+        d.codigo = rs.campo(3).toString();
+        d.razonsocial = rs.campo(4).toString();
+        d.numero = rs.campo(5).toString();
+        d.numcontrol = rs.campo(6).toString();
+        d.numeroa = rs.campo(7).toString();
+        d.total = n(rs, 8);
+        d.texcenta = n(rs, 9);
+        d.subtotal = n(rs, 10);
+        d.biva_red = n(rs, 11);
+        d.piva = n(rs, 12);
+        d.piva_adi = n(rs, 13);
+        d.tiva = n(rs, 14);
+        d.tiva_adi = n(rs, 15);
+        d.tiva_red = n(rs, 16);
+        d.cod_exped = rs.campo(17).toString();
+        d.porc_ret_iva = n(rs, 18);
+        d.nro_comp_iva = rs.campo(19).toString();
+        d.td_nc = n(rs, 20) != 0;
+        d.td_nd = n(rs, 21) != 0;
+        d.piva_red = n(rs, 22);
+        d.cod_expor = rs.campo(23).toString();
+        const QDate fi = rs.campo(24).toDate();
+        d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        d.ncre = int(n(rs, 25));
+        d.status = rs.campo(26).toString();
+        d.iva_retenible = d.tiva;
+        auto t = tasas.constFind(d.fecha);
+        if (t == tasas.cend()) t = tasas.insert(d.fecha, porcentaje_iva_vigente(QStringLiteral("A"), d.fecha));
+        e.fila_adicional = false;
+        escribir_renglon_libro_compras_imp(hoja, d, e, *t);
+        ++documentos;
+        if (van_vienen && en_pagina == 24) {
+            hoja.set_filas(hoja.filas() + 2);
+            total_libro_ventas_compras_imp(hoja, 11, letras, primera_pagina, e.fila_actual + 1, QStringLiteral("Van...."));
+            total_libro_ventas_compras_imp(hoja, 11, letras, e.fila_actual + 1, e.fila_actual + 2, QStringLiteral("Vienen...."));
+            hoja.agregar_salto_pagina(e.fila_actual + 2);
+            primera_pagina = e.fila_actual + 2;
+            e.fila_actual += 2;
+            en_pagina = 1;
+        }
+        ++en_pagina;
+        ++e.numero_renglon;
+        ++e.fila_actual;
+    }
+    total_libro_ventas_compras_imp(hoja, 11, letras, van_vienen ? primera_pagina : 9, 0, QStringLiteral("TOTALES:"));
+    return documentos;
+}
+
+void escribir_encabezado_libro_compras_imp(Hoja& hoja) {
+    struct Columna {
+        const char* textos[4];
+        double ancho;
+    };
+    static const Columna columnas[26] = {
+        {{"", "Nro.", "", ""}, 3.37},
+        {{"", "Fecha", "", ""}, 7.0},
+        {{"", "Rif", "", ""}, 8.5},
+        {{"", "Nombre ó Razón Social", "", ""}, 33.35},
+        {{"", "Nro. Factura", "", ""}, 8.08},
+        {{"", "Nro. Control", "", ""}, 7.87},
+        {{"", "Nro. Nota", "de Débito", ""}, 6.87},
+        {{"", "Nro. Nota", "de Crédito", ""}, 7.0},
+        {{"", "Tipo de", "Transacción", ""}, 6.87},
+        {{"Nro. de", "Factura", "Afectada", ""}, 7.75},
+        {{"Total de Compras", "", "Incluyendo", "IVA"}, 8.5},
+        {{"", "", "No", "Gravadas"}, 7.5},
+        {{"Compras Nacionales", "Sujetas", "Base", ""}, 7.87},
+        {{"", "", "Alicuota", ""}, 5.37},
+        {{"", "", "Crédito", "Fiscal"}, 0},
+        {{"", "No Sujetas", "Base", ""}, 7.37},
+        {{"", "", "Alicuota", ""}, 5.37},
+        {{"", "", "Crédito", "Fiscal"}, 0},
+        {{"Compras Importación", "", "Base", ""}, 0},
+        {{"", "", "Alicuota", ""}, 5.5},
+        {{"", "", "Crédito ", "Fiscal"}, 0},
+        {{"", "Número ", "Expediente", ""}, 8.25},
+        {{"", "Número ", "Planilla", "Importación"}, 9.58},
+        {{"", "Fecha", "Planilla", "Importación"}, 0},
+        {{"", "Ret IVA", "", ""}, 5.87},
+        {{"", "Comprobante ", "IVA", ""}, 9.33},
+    };
+    if (hoja.columnas() < 27) hoja.set_columnas(27);
+    if (hoja.filas() < 9) hoja.set_filas(9);
+    for (int c = 1; c <= 26; ++c) {
+        const Columna& col = columnas[c - 1];
+        for (int f = 0; f < 4; ++f) {
+            const QString t = QString::fromUtf8(col.textos[f]);
+            if (!t.isEmpty()) hoja.escribir_texto(c, 6 + f, t);
+        }
+        hoja.modificar_estilo(Rango{c, 6, c, 9}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.alineacion_h = AlineacionH::Centro;
+        });
+        if (col.ancho > 0) hoja.set_ancho_columna(c, col.ancho);
+    }
+    hoja.unir(11, 6, 2, 1);
+    hoja.unir(13, 6, 6, 1);
+    hoja.unir(13, 7, 3, 1);
+    hoja.unir(16, 7, 3, 1);
+    hoja.unir(19, 6, 3, 1);
+    hoja.set_ancho_columna(27, 0);
+    hoja.ocultar_columna(27);
+}
+
+}  // namespace morvel

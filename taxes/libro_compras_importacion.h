@@ -1,0 +1,148 @@
+// Figures of the purchase book that keeps national and import purchases apart, and of the
+// sales book for invoicing on behalf of third parties: the IVA summary sums under the books
+// and the fiscal-credits rows.
+//
+// Every sum counts a credit note as a reduction and an annulled document (status "ANULADO")
+// as zero, whatever sign its stored amounts have. Periods include both dates. Database errors
+// reach the caller.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace morvel {
+
+class Hoja;
+
+// One row of the summary sums the book's IVA block reads.
+struct SumasResumenLibro {
+    double total_exento = 0;
+    double total_base = 0;
+    double total_iva = 0;
+    double base_reducido = 0;
+    double total_reducido = 0;
+    double base_reducidoD = 0;
+    double total_reducidoD = 0;
+    double base_adicional = 0;
+    double total_adicional = 0;
+};
+
+// National fiscal purchases declared in the period (no customs declaration). The purchases
+// that give no fiscal credit (`ncre`) stay out of the base and the IVA and add to the exempt
+// total their general and reduced IVA (`credito_nd` true) or their taxable base (false). The
+// reduced and additional sums take the documents whose rate equals the rate of "B", "D" or "C"
+// in force on the last day; a base below the discount counts 0.
+SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd);
+// Fiscal purchases with a customs declaration number declared in the period: exempt, base, IVA.
+SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta);
+// Fiscal sales (no delivery notes) issued in the period; no additional-rate sums.
+SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta);
+
+// The fiscal-credits rows under the import purchase book.
+struct CreditosFiscales {
+    double periodo = 0;       // IVA of the period's fiscal purchases
+    double ajuste = 0;        // credit notes of the period issued before its first day
+    double deducibles = 0;    // credits of taxed purchases not prorated, plus the adjustment in full
+    double parciales = 0;     // prorated credits times the sales factor
+    double total = 0;         // deducibles + ajuste + parciales
+    double prorrateables = 0; // prorated credits before the factor
+    double factor = 1;        // share of taxable sales in the period's fiscal sales (1 without sales)
+};
+CreditosFiscales creditos_fiscales_compras(const QDate& desde, const QDate& hasta);
+// Share of the taxed sales in the fiscal sales of the period, with the same counting rules;
+// 1 when the period has none.
+double factor_ventas_gravadas(const QDate& desde, const QDate& hasta);
+
+// One line of the IVA summary under the sales book for third parties.
+struct LineaResumenTerceros {
+    QString etiqueta;
+    double base = 0;
+    double iva = 0;
+    double retenido = 0;
+    bool total = false;  // the bold "TOTAL GENERAL" line
+};
+// Totals of the third-party sales book that its summary reads.
+struct TotalesLibroTerceros {
+    double exento = 0;
+    double base_propia = 0;
+    double iva_propio = 0;
+    double base_terceros = 0;
+    double iva_terceros = 0;
+    double retenido_propio = 0;
+    double retenido_terceros = 0;
+};
+// The five lines: exempt, export, own general-rate sales (with the rate's text), sales for
+// third parties and the general total. `tipo` is "VENTAS" or "COMPRAS", `tipo_titulo` the same
+// word in title case.
+std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
+                                                                 const QString& tipo_titulo, double tasa_general);
+
+// ---- Writing on the book's grid (columns and rows from 1).
+
+// A totals row: `etiqueta` bold in column `columna` - 2 and, for each non-empty letter of
+// `letras` (position N goes to column `columna` + N), the bold formula "SUM(<L><fila_inicial>:<L><row above>)".
+// `fila` 0 appends a row to the grid.
+void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& letras, int fila_inicial, int fila,
+                                    const QString& etiqueta);
+// An empty row, then the five fiscal-credits rows: labels in column 4, amounts in column 5, the
+// "(P * f)" text in column 6 of the prorated row, the total bold, framed in columns 4 to 6.
+void escribir_creditos_fiscales_compras(Hoja& hoja, const CreditosFiscales& c);
+// The summary block of the sales book for third parties appended under the book: headings in a
+// row after an empty one, then the lines; labels span `columna` - 2 .. - 1, base, IVA and
+// withheld two columns each from `columna`.
+void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTerceros>& lineas, const QString& tipo,
+                                   int columna);
+
+// ---- One purchase document as a row of the import purchase book (27 columns, column 27 hidden
+// with the document type). Column 13-15 "Sujetas", 16-18 "No Sujetas", 19-21 "Compras
+// Importación", 22-24 customs file, declaration number and date, 25 IVA withheld, 26 voucher.
+struct DocumentoLibroCompras {
+    QString tipo_doc;
+    QDate fecha;
+    QString tipo, codigo, razonsocial;
+    QString numero, numcontrol, numeroa;
+    QString status;
+    double total = 0, texcenta = 0, subtotal = 0, biva_red = 0;
+    double piva = 0, piva_adi = 0, tiva = 0, tiva_adi = 0, tiva_red = 0;
+    QString cod_exped;
+    double porc_ret_iva = 0;
+    QString nro_comp_iva;
+    bool td_nc = false, td_nd = false;
+    double piva_red = 0;
+    QString cod_expor;
+    QString fecha_imp;  // "DD/MM/YYYY" or empty
+    double iva_retenible = 0;
+    int ncre = 0;
+};
+
+// Where the listing stands while it writes the book.
+struct EstadoLibroComprasImp {
+    int fila_actual = 9;
+    int numero_renglon = 1;
+    bool fila_adicional = false;
+};
+
+// Writes the document in row `e.fila_actual` (the grid must have it); a document with a general-
+// rate and a reduced-rate part takes a second row below, appended to the grid, and moves
+// `fila_actual` and `numero_renglon` on by one. `tasa_general` is the rate of letter "A" at the
+// document's date. Amounts are shown as the book counts them: an annulled document with zeros
+// and transaction type "04 -Anul", a credit note negative, whatever sign they were stored with;
+// the withholding of a document is written once, on its first row.
+void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComprasImp& e,
+                                        double tasa_general);
+
+// The book in its default order below the heading rows 1 to 9: the fiscal purchases declared in
+// the period (invoices, debit notes and the other fiscal types, and the credit notes issued in
+// the month of their declaration) or, with `tipo_doc`, every document of that type declared in
+// it; ordered by issue date and control number. With `van_vienen`, a "Van...." and a "Vienen...."
+// row (a new page) follow the 25th document and every 23 more. Then the "TOTALES:" row. Returns
+// the number of documents. Database errors reach the caller; rows already written stay.
+int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen);
+// The column headings of the book in rows 6 to 9, their spans and widths; column 27 hidden.
+void escribir_encabezado_libro_compras_imp(Hoja& hoja);
+// The letters of the summed columns of the book's totals rows, from column 11.
+QStringList letras_totales_libro_compras_imp();
+
+}  // namespace morvel
