@@ -28,6 +28,14 @@ bool asociar_relacion_gastos(const ClaveCompra& k, int relacion) {
     return actualizar(QStringLiteral("id_rel = ?"), {relacion > 0 ? QVariant(relacion) : QVariant(QMetaType(QMetaType::Int))}, k);
 }
 
+bool marcar_bandera_compra_pagada(const ClaveCompra& k, BanderaCompra bandera, bool marcada) {
+    const QString columna = bandera == BanderaCompra::CreditoNoDeducible ? QStringLiteral("ncre") : QStringLiteral("dpro");
+    QVariantList v{marcada ? int(sesion().dialecto_verdadero) : 0, k.tipo, k.numero, k.proveedor};
+    return conexion().ejecutar(QStringLiteral("UPDATE enccompra SET ") + columna + QStringLiteral(" = ?") + kClave +
+                                   QStringLiteral(" AND status = 'CANCELADO'"),
+                               v) > 0;
+}
+
 bool cerrar_compra_manual(const ClaveCompra& k, const QDate& fecha, const QString& motivo, const QString& autorizado,
                           const QObject* formulario) {
     bool hecho = false;

@@ -21,6 +21,11 @@ struct ClaveCompra {
 bool marcar_declaracion_islr(const ClaveCompra& k, bool marcar);
 // id_rel := the relation when above 0, else Null.
 bool asociar_relacion_gastos(const ClaveCompra& k, int relacion);
+// The fiscal-credit flags a paid ("CANCELADO") document takes at once from the form's boxes:
+// ncre ("Crédito fiscal no deducible") or dpro ("Prorratear Documento"). False, writing nothing,
+// for a document that is not stored or not paid (its boxes are stored by the save).
+enum class BanderaCompra { CreditoNoDeducible, Prorratear };
+bool marcar_bandera_compra_pagada(const ClaveCompra& k, BanderaCompra bandera, bool marcada);
 // status "CERRADO" with its date and reason, and the audit row naming who authorised it, in one
 // transaction.
 bool cerrar_compra_manual(const ClaveCompra& k, const QDate& fecha, const QString& motivo, const QString& autorizado,

@@ -21,11 +21,11 @@ constexpr int kBusquedaProveedores = 3;
 
 class FiltroCajaProveedor : public QObject {
 public:
-    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra)
-        : QObject(caja), caja_(caja), siguiente_(siguiente), barra_(barra) {}
+    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda)
+        : QObject(caja), caja_(caja), siguiente_(siguiente), barra_(barra), ayuda_(QString::fromUtf8(ayuda)) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == caja_ && barra_ && e->type() == QEvent::FocusIn) barra_->showMessage(QString::fromUtf8(kAyudaCajaProveedor));
+        if (o == caja_ && barra_ && e->type() == QEvent::FocusIn) barra_->showMessage(ayuda_);
         if (o == caja_ && barra_ && e->type() == QEvent::FocusOut) barra_->clearMessage();
         if (o != caja_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
         const int tecla = static_cast<QKeyEvent*>(e)->key();
@@ -77,12 +77,13 @@ private:
     QPointer<QLineEdit> caja_;
     QPointer<QWidget> siguiente_;
     QPointer<QStatusBar> barra_;
+    QString ayuda_;
 };
 
 }  // namespace
 
-void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra) {
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, barra));
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda) {
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, barra, ayuda));
 }
 
 }  // namespace morvel

@@ -10,11 +10,13 @@ class QWidget;
 
 namespace morvel {
 
-// Gives `caja` those keys. `siguiente` takes the focus after a code is chosen; the box's
-// editingFinished is then emitted, so the form's own lookup of the supplier's name runs.
-void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra = nullptr);
-
 // The hint the status bar shows while the supplier box has the focus.
 inline constexpr const char* kAyudaCajaProveedor = "Coloque parte del nombre + enter para buscar proveedor";
+
+// Gives `caja` those keys. `siguiente` takes the focus after a code is chosen; the box's
+// editingFinished is then emitted, so the form's own lookup of the supplier's name runs.
+// `ayuda`: the hint shown in `barra` (UTF-8).
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra = nullptr,
+                             const char* ayuda = kAyudaCajaProveedor);
 
 }  // namespace morvel

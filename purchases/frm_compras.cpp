@@ -8,12 +8,15 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/negocio/totales.h"
+#include "core/traspaso_compras.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/negocio/declaracion_iva.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/listas.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -179,6 +182,11 @@ void FrmCompras::construir() {
     ChkPro->setText(QStringLiteral("Prorratear Documento"));
     txtExpediente = control<QLineEdit>(fraEncabezado, QStringLiteral("txtExpediente"));
     txtImportacion = control<QLineEdit>(fraEncabezado, QStringLiteral("txtImportacion"));
+    DtpFImp = fecha(fraEncabezado, "DtpFImp");
+    CmbObras = control<QComboBox>(fraEncabezado, QStringLiteral("CmbObras"));
+    lblDoc = new EtiquetaAccion(QStringLiteral("lblDoc"), QStringLiteral("Documento Digital"), fraEncabezado);
+    cmdSig = boton_nombre(fraEncabezado, QStringLiteral("cmdSig"), QStringLiteral("..."));
+    lblComp = control<QLabel>(fraEncabezado, QStringLiteral("lblComp"));
     // The captions that correct a stored document's facts (Label1 by index, Label5 the supplier).
     Label1.fill(nullptr, 12);
     auto correccion = [&](int indice, const char* t, int f, int c) {
@@ -206,7 +214,9 @@ void FrmCompras::construir() {
     correccion(11, "Dólar:", 6, 4), g->addWidget(txtFactor, 6, 5);
     g->addWidget(chkCre, 7, 0, 1, 2), g->addWidget(ChkPro, 7, 2, 1, 2);
     correccion(8, "Expediente:", 8, 0), g->addWidget(txtExpediente, 8, 1);
-    correccion(7, "Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3);
+    correccion(7, "Nro. Planilla:", 8, 2), g->addWidget(txtImportacion, 8, 3), g->addWidget(DtpFImp, 8, 4);
+    etiqueta("Obras:", 9, 0), g->addWidget(CmbObras, 9, 1, 1, 2);
+    g->addWidget(lblDoc, 9, 3), g->addWidget(cmdSig, 9, 4), g->addWidget(lblComp, 9, 5, 1, 2);
     v->addWidget(fraEncabezado);
 
     fOc = control<QGroupBox>(this, QStringLiteral("fOc"));
@@ -223,6 +233,9 @@ void FrmCompras::construir() {
     fo->addWidget(txtFlete), fo->addWidget(txtFobs);
     fo->addWidget(new QLabel(QStringLiteral("% Anticipo Solicitado por Proveedor"), fOc));
     fo->addWidget(txtAp);
+    lblPagos = control<QLabel>(fOc, QStringLiteral("lblPagos"));
+    lblAprobado = control<QLabel>(fOc, QStringLiteral("lblAprobado"));
+    fo->addWidget(lblPagos), fo->addWidget(lblAprobado);
     v->addWidget(fOc);
 
     fRetencion = control<QGroupBox>(this, QStringLiteral("fRetencion"));
@@ -263,6 +276,10 @@ void FrmCompras::construir() {
     gr->addWidget(txtStndo, 1, 5), gr->addWidget(txtTISLR2, 1, 6);
     gr->addWidget(txtStndo2, 2, 5), gr->addWidget(txtTISLR3, 2, 6);
     for (QLineEdit* c : {txtTotalIVA, txtTotalISLR, txtTISLR2, txtTotalISLR2, txtTISLR3}) c->setReadOnly(true);
+    cmdIVA = boton_nombre(fRetencion, QStringLiteral("cmdIVA"), QStringLiteral("Ret. IVA"));
+    cmdISLR = boton_nombre(fRetencion, QStringLiteral("cmdISLR"), QStringLiteral("Ret. ISLR"));
+    cmdISLR2 = boton_nombre(fRetencion, QStringLiteral("cmdISLR2"), QStringLiteral("Ret. ISLR"));
+    gr->addWidget(cmdIVA, 0, 10), gr->addWidget(cmdISLR, 1, 10), gr->addWidget(cmdISLR2, 2, 10);
     v->addWidget(fRetencion);
 
     fraDetalles = control<QGroupBox>(this, QStringLiteral("fraDetalles"));
@@ -284,10 +301,16 @@ void FrmCompras::construir() {
         auto* e = control<QLineEdit>(this, QString::fromLatin1(n));
         e->setAlignment(Qt::AlignRight);
         // "Subtotal:" opens the customs charges and "Total General:" the currency values.
-        auto* l = new EtiquetaAccion(QStringLiteral("Label6_%1").arg(c == 0 ? 3 : c == 5 ? 2 : c + 10), QString::fromUtf8(t), this);
-        if (c == 0) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::cargos_aduana_compra);
-        if (c == 5) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::valores_moneda_compra);
-        tot->addWidget(l, 0, c);
+        if (c == 6) {
+            CmdIgtf = boton_nombre(this, QStringLiteral("CmdIgtf"), QString::fromUtf8(t));
+            CmdIgtf->setToolTip(QStringLiteral("Asigna el valor IGTF a la factura saleccionada"));
+            tot->addWidget(CmdIgtf, 0, c);
+        } else {
+            auto* l = new EtiquetaAccion(QStringLiteral("Label6_%1").arg(c == 0 ? 3 : c == 5 ? 2 : c + 10), QString::fromUtf8(t), this);
+            if (c == 0) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::cargos_aduana_compra);
+            if (c == 5) connect(l, &EtiquetaAccion::clicked, this, &FrmCompras::valores_moneda_compra);
+            tot->addWidget(l, 0, c);
+        }
         tot->addWidget(e, 1, c);
         return e;
     };
@@ -297,7 +320,7 @@ void FrmCompras::construir() {
     txtpaIva = total("% IVA Adicional:", "txtpaIva", 3);
     txtIvaA = total("IVA Adicional:", "txtIvaA", 4);
     txtTotal = total("Total General:", "txtTotal", 5);
-    txtTotalIgtf = total("Total General IGTF:", "txtTotalIgtf", 6);
+    txtTotalIgtf = total("Total General IGTF", "txtTotalIgtf", 6);
     for (QLineEdit* c : {txtSubtotal, txtexcento, txtIva, txtIvaA, txtTotal, txtTotalIgtf}) c->setReadOnly(true);
     v->addLayout(tot);
     lblNota = control<QLabel>(this, QStringLiteral("lblNota"));
@@ -306,21 +329,45 @@ void FrmCompras::construir() {
     StatusBar1 = control<QStatusBar>(this, QStringLiteral("StatusBar1"));
     v->addWidget(StatusBar1);
 
-    connect(Incluir, &QAction::triggered, this, &FrmCompras::nueva_compra);
-    connect(Guardar, &QAction::triggered, this, [this] { guardar_compra(true); });
-    connect(Eliminar, &QAction::triggered, this, &FrmCompras::eliminar_compra);
-    connect(Cancelar, &QAction::triggered, this, &FrmCompras::cancelar_compra);
-    connect(Cxp, &QAction::triggered, this, &FrmCompras::registrar_pago);
-    connect(Inventariar, &QAction::triggered, this, &FrmCompras::cargar_inventario);
-    connect(ISLR, &QAction::triggered, this, &FrmCompras::mostrar_comprobante_islr);
-    connect(IVA, &QAction::triggered, this, &FrmCompras::mostrar_comprobante_iva);
-    connect(Imprimir, &QAction::triggered, this, &FrmCompras::imprimir_compra);
+    // Every toolbar button first drops the grid's empty rows.
+    auto boton = [this](QAction* a, auto accion) {
+        connect(a, &QAction::triggered, this, [this, accion] {
+            quitar_renglones_vacios();
+            (this->*accion)();
+        });
+    };
+    boton(Incluir, &FrmCompras::nueva_compra);
+    connect(Guardar, &QAction::triggered, this, [this] {
+        quitar_renglones_vacios();
+        guardar_compra(true);
+    });
+    boton(Buscar, &FrmCompras::buscar_compra);
+    boton(Eliminar, &FrmCompras::eliminar_compra);
+    boton(Cancelar, &FrmCompras::cancelar_compra);
+    boton(Cxp, &FrmCompras::registrar_pago);
+    boton(Inventariar, &FrmCompras::cargar_inventario);
+    boton(ISLR, &FrmCompras::mostrar_comprobante_islr);
+    boton(IVA, &FrmCompras::mostrar_comprobante_iva);
+    boton(Imprimir, &FrmCompras::imprimir_compra);
     // A click on "Avanzado" itself prints, like "Imprimir(F10)".
-    connect(Avanzado, &QAction::triggered, this, &FrmCompras::imprimir_compra);
+    boton(Avanzado, &FrmCompras::imprimir_compra);
     connect(Salir, &QAction::triggered, this, &QWidget::close);
+    Salir->setToolTip(QStringLiteral("Cierra el Formulario de Compras"));
+    connect(CmdIgtf, &QPushButton::clicked, this, &FrmCompras::asignar_igtf);
+    connect(cmdIVA, &QPushButton::clicked, this, [this] { conceptos_retencion(0); });
+    connect(cmdISLR, &QPushButton::clicked, this, [this] { conceptos_retencion(1); });
+    connect(cmdISLR2, &QPushButton::clicked, this, [this] { conceptos_retencion(2); });
+    connect(chkCre, &QCheckBox::clicked, this, [this] { bandera_pagada(true); });
+    connect(ChkPro, &QCheckBox::clicked, this, [this] { bandera_pagada(false); });
+    connect(lblDoc, &EtiquetaAccion::clicked, this, &FrmCompras::abrir_digital);
+    connect(cmdSig, &QPushButton::clicked, this, &FrmCompras::ruta_digital);
+    GridCompras->installEventFilter(this);
+    connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &FrmCompras::presentacion_renglon);
+    modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
+    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
     connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmCompras::buscar_proveedor);
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, StatusBar1);
     connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] {
@@ -365,12 +412,24 @@ void FrmCompras::showEvent(QShowEvent* e) {
     Traspaso& t = traspaso();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     habilitar_marcos_compra(false);
+    t.movimiento_signo = 1;
+    const bool dolar = empresa().empresa_dolar != 0;
+    Label1[11]->setVisible(dolar);
+    txtFactor->setVisible(dolar);
     const QDate d = hoy();
     for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
     DTPVence->setDate(d.addDays(1));
     modelo_->fijar_fecha(d);
     tasa_apertura_ = porcentaje_iva_vigente(QStringLiteral("A"), d);
     try {
+        cargar_combo(QStringLiteral("(Seleccione)"), CmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_ff IS NULL"));
+        // The grid shows the unit and warehouse with stock validation, the cost centre with
+        // cost centres.
+        const bool valida = leer_opcion_empresa(QStringLiteral("val_inv"));
+        t.valida_inventario = valida ? sesion().dialecto_verdadero : 0;
+        GridCompras->setColumnHidden(ModeloRenglonesCompra::Unidad - 1, !valida);
+        GridCompras->setColumnHidden(ModeloRenglonesCompra::Almacen - 1, !valida);
+        GridCompras->setColumnHidden(ModeloRenglonesCompra::CentroCosto - 1, !empresa().empresa_centro_costo);
         cargarTipoDocumento(t.documento_mov);
         cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
@@ -399,20 +458,14 @@ void FrmCompras::keyReleaseEvent(QKeyEvent* e) {
         if (a->isEnabled()) f();
     };
     switch (e->key()) {
+    case Qt::Key_Escape: close(); break;
     case Qt::Key_F8: si(Incluir, [this] { nueva_compra(); }); break;
     case Qt::Key_F2: si(Guardar, [this] { guardar_compra(true); }); break;
+    case Qt::Key_F3: si(Buscar, [this] { buscar_compra(); }); break;
     case Qt::Key_F11: si(Eliminar, [this] { eliminar_compra(); }); break;
     case Qt::Key_F12: si(Cancelar, [this] { cancelar_compra(); }); break;
     case Qt::Key_F9: si(Cxp, [this] { registrar_pago(); }); break;
     case Qt::Key_F10: si(Imprimir, [this] { imprimir_compra(); }); break;
-    case Qt::Key_Delete:
-        // A line removed from the grid; a stored one is deleted by the next save.
-        if (GridCompras->hasFocus() && GridCompras->currentIndex().isValid()) {
-            if (const int id = modelo_->quitar_fila(GridCompras->currentIndex().row())) eliminados_.push_back(id);
-            break;
-        }
-        QWidget::keyReleaseEvent(e);
-        return;
     default: QWidget::keyReleaseEvent(e); return;
     }
 }
@@ -432,7 +485,9 @@ void FrmCompras::cargarTipoDocumento(const QString& familia) {
 }
 
 void FrmCompras::habilitar_marcos_compra(bool si) {
+    for (QLabel* l : {lblNota, lblComp, lblAprobado, lblPagos}) l->clear();
     txtAp->setText(QStringLiteral("0"));
+    txtAp->setEnabled(true);
     fraEncabezado->setEnabled(si);
     fraDetalles->setEnabled(si);
 }
@@ -534,6 +589,7 @@ void FrmCompras::totalizar_compra() {
         en.porc_iva_adicional = pa;
         retencion_iva();
         en.porc_ret_iva = valor(txtporcIVA);
+        en.igtf = sumar_igtf_adicional();
         const TotalesCompra t = calcular_totales_compra(modelo_->renglones(), cargos_, en);
         txtSubtotal->setText(numero_mostrado(t.subtotal));
         txtexcento->setText(numero_mostrado(t.exento));
@@ -573,13 +629,28 @@ DocumentoCompra FrmCompras::documento() const {
     e.req_id = txtReqId->text().trimmed().toInt();
     e.var_iva = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
     e.factor = valor(txtFactor);
+    e.cod_obra = CmbObras->currentIndex() > 0 ? valor_oculto_combo(CmbObras->currentText()).toInt() : 0;
+    e.digital = lblDoc->property("ruta").toString();
+    // The import date goes with the import's file or form number.
+    if (!txtExpediente->text().trimmed().isEmpty() || !txtImportacion->text().trimmed().isEmpty()) e.fecha_imp = DtpFImp->date();
     d.renglones = modelo_->renglones();
     d.cargos = cargos_;
     return d;
 }
 
 void FrmCompras::nueva_compra() {
+    try {
+        const short v = sesion().dialecto_verdadero;
+        if (tiene_permiso_accion(0) == v || tiene_permiso_accion(1) == 0) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
     limpiar_formulario(this);
+    lblDoc->setProperty("ruta", QString());
     cargarTipoDocumento(traspaso().documento_mov);
     documento_cargado_ = false;
     base_islr_fija_ = false;
@@ -601,12 +672,25 @@ void FrmCompras::nueva_compra() {
     txtFactor->setText(QStringLiteral("0"));
     txtFlete->setText(QStringLiteral("0"));
     cmbModalidad->setCurrentIndex(0);
+    CmbObras->setCurrentIndex(CmbObras->count() > 0 ? 0 : -1);
     lblStatus->clear();
+    // The IGTF lines start from the rate list with no amounts.
+    try {
+        cargar_igtf_documento(QString(), 0, QString(), QStringLiteral("@"));
+    } catch (const ErrorBD&) {
+        pagos_igtf().assign(1, PagoIgtf{});
+    }
+    // The series last saved is offered again.
+    const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
+    if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
     habilitar_marcos_compra(true);
     txtcodprov->setEnabled(true);
     cmbtipodoc->setEnabled(true);
+    txtNrofact->setEnabled(true);
+    txtnrocontrol->setEnabled(true);
     alternar_botones(false);
     elegir_tipo();
+    txtcodprov->setFocus();
 }
 
 void FrmCompras::abrir_con_renglones() {
@@ -671,6 +755,14 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     txtFactor->setText(numero_mostrado(e.factor));
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
     txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
+    if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
+    {
+        int obra = 0;
+        for (int i = 1; i < CmbObras->count() && e.cod_obra > 0; ++i)
+            if (valor_oculto_combo(CmbObras->itemText(i)).toInt() == e.cod_obra) obra = i;
+        CmbObras->setCurrentIndex(CmbObras->count() > 0 ? obra : -1);
+    }
+    lblDoc->setProperty("ruta", e.digital);
     txtReqId->setText(QString::number(e.req_id));
     txtFobs->setText(e.flete_obs), txtFlete->setText(numero_mostrado(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
     cmbModalidad->setCurrentIndex(e.var_iva);
@@ -731,6 +823,8 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();
+    // The series is remembered by its code (a position would point elsewhere once the list changes).
+    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), d.e.tipo_doc);
     try {
         despues_de_guardar(r, islr, iva, islr2);
     } catch (const ErrorBD& ex) {
@@ -819,6 +913,9 @@ void FrmCompras::abrir_pagos(double saldo) {
 
 void FrmCompras::cancelar_compra() {
     limpiar_formulario(this);
+    cargos_.clear();
+    declarar_islr_ = 0;
+    lblDoc->setProperty("ruta", QString());
     modelo_->fijar_renglones({});
     documento_cargado_ = false;
     habilitar_marcos_compra(false);
@@ -928,6 +1025,7 @@ void FrmCompras::cargar_inventario() {
 void FrmCompras::mostrar_comprobante_islr() {
     if (txtNroComp->text().trimmed().isEmpty()) return;
     copiar_clave();
+    if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
     mostrar_formulario_por_nombre(QStringLiteral("FrmIslr"), QStringLiteral("Retención ISLR"));
 }
@@ -935,6 +1033,7 @@ void FrmCompras::mostrar_comprobante_islr() {
 void FrmCompras::mostrar_comprobante_iva() {
     if (txtNroCompI->text().trimmed().isEmpty()) return;
     copiar_clave();
+    if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroCompI->text().trimmed();
     mostrar_formulario_por_nombre(QStringLiteral("FrmRetIVa"), QStringLiteral("Retención Iva"));
 }
@@ -942,8 +1041,16 @@ void FrmCompras::mostrar_comprobante_iva() {
 void FrmCompras::mostrar_comprobante_islr2() {
     if (txtNroComp2->text().trimmed().isEmpty()) return;
     copiar_clave();
+    if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp2->text().trimmed();
     mostrar_formulario_por_nombre(QStringLiteral("FrmISLR2"), QStringLiteral("Retención Municipal"));
+}
+
+bool FrmCompras::modalidad_elegida() {
+    // Under the decree's modality the voucher needs the stored document's modality.
+    if (!cmbModalidad->isVisibleTo(this) || iva_variable_compra() != 0) return true;
+    mostrar_advertencia(QStringLiteral("Debe seleccionar una modalidad para continuar"));
+    return false;
 }
 
 void FrmCompras::registrar_reverso_banco() {
@@ -1399,6 +1506,223 @@ void FrmCompras::importar_renglones() {
     }
     totalizar_compra();
     mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
+}
+
+void FrmCompras::quitar_renglones_vacios() {
+    for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
+}
+
+QString FrmCompras::resolver_articulo(const QString& texto, bool nuevo) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, nuevo ? 0 : 1);
+    if (!codigo.isEmpty()) return codigo;
+    // No single article: the article search with the typed text answers ("" when cancelled).
+    t.busqueda_texto = texto;
+    t.busqueda_tipo = 1;
+    t.busqueda_codigo.clear();
+    if (QWidget* f = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(f);
+    return t.busqueda_codigo;
+}
+
+void FrmCompras::buscar_compra() {
+    Traspaso& t = traspaso();
+    t.documento_tipo.clear();
+    t.documento_numero = QStringLiteral("0");
+    t.movimiento_es_entrada = 1;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"))) return;
+    if (!t.documento_tipo.isEmpty()) cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+}
+
+void FrmCompras::asignar_igtf() {
+    if (!(valor(txtTotal) > 0)) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    traspaso_compras().documento_total_igtf = valor(txtTotal);
+    copiar_clave();
+    contexto_menu().modo_consulta = 0;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmVentasIGTF"), QStringLiteral("Asignar IGTF a Factura"));
+    totalizar_compra();
+}
+
+void FrmCompras::conceptos_retencion(int cual) {
+    contexto_menu().permiso_retenciones = cual == 0 ? 0 : -1;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones"))) return;
+    try {
+        if (cual == 0)
+            cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0);
+        else if (cual == 1)
+            cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
+        else
+            cargar_conceptos_retencion(cmbISLR2, cmbISLRID2, 1);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmCompras::bandera_pagada(bool credito) {
+    // A paid document takes the flag at once; otherwise the save stores it.
+    if (lblStatus->text().trimmed() != QLatin1String("CANCELADO")) return;
+    const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+    try {
+        marcar_bandera_compra_pagada(k, credito ? BanderaCompra::CreditoNoDeducible : BanderaCompra::Prorratear,
+                                     (credito ? chkCre : ChkPro)->isChecked());
+    } catch (const ErrorBD&) {
+        // the box stays as the user left it; the flag is not stored
+    }
+}
+
+void FrmCompras::abrir_digital() {
+    const QString ruta = lblDoc->property("ruta").toString().trimmed();
+    if (!ruta.isEmpty()) lanzador().abrir_documento(ruta);
+}
+
+void FrmCompras::ruta_digital() {
+    const std::optional<QString> r =
+        ui().entrada(QStringLiteral("Compras"), QStringLiteral("Introduzca la ruta del documento"), lblDoc->property("ruta").toString());
+    lblDoc->setProperty("ruta", r.value_or(QString()));
+}
+
+void FrmCompras::detalle_renglon(int fila) {
+    if (fila < 0 || fila >= modelo_->rowCount()) return;
+    Traspaso& t = traspaso();
+    const RenglonCompra& r = modelo_->renglon(fila);
+    t.articulo_codigo = r.codart;
+    t.centro_costo_valor = r.subtotal();
+    t.lote_renglon = a_texto(r.nro_lote);
+    t.vencimiento_renglon = r.fecha_vcto.typeId() == QMetaType::QDate || r.fecha_vcto.typeId() == QMetaType::QDateTime
+                                ? a_fecha(r.fecha_vcto).toString(QStringLiteral("dd/MM/yyyy"))
+                                : a_texto(r.fecha_vcto);
+    t.recordatorio_renglon = r.alerta;
+    t.cuenta_renglon = r.cc_art;
+    t.obra_renglon = r.id_obr;
+    t.cantidad_real_renglon = QString::number(r.cant_prod, 'g', 15);
+    copiar_clave();
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
+    RenglonCompra& l = modelo_->renglon(fila);
+    l.nro_lote = t.lote_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.lote_renglon);
+    l.fecha_vcto = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+    l.alerta = t.recordatorio_renglon;
+    l.cc_art = t.cuenta_renglon;
+    l.id_obr = a_entero(t.obra_renglon);
+    l.cant_prod = a_numero(t.cantidad_real_renglon);
+    modelo_->renglon_cambiado(fila);
+}
+
+void FrmCompras::maquina_renglon(int fila) {
+    if (fila < 0 || fila >= modelo_->rowCount()) return;
+    Traspaso& t = traspaso();
+    t.lista_seleccion_modo = -1;  // the machines
+    t.valor_seleccionado = modelo_->renglon(fila).maq_id;
+    QWidget* f = formulario(QStringLiteral("FrmvMaq"));
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("FrmvMaq")));
+        return;
+    }
+    mostrar_formulario_modal(f);
+    modelo_->renglon(fila).maq_id = t.valor_seleccionado;
+    modelo_->renglon_cambiado(fila);
+}
+
+void FrmCompras::precio_venta_renglon(int fila) {
+    if (fila < 0 || fila >= modelo_->rowCount()) return;
+    const RenglonCompra& r = modelo_->renglon(fila);
+    traspaso().articulo_codigo = r.codart;
+    traspaso().costo_renglon = r.precio;
+    TraspasoCompras& tc = traspaso_compras();
+    tc.costo_renglon2 = r.mid_porc_vta;
+    tc.precio_venta_renglon = r.mid_precio_vta;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmActCosto"));
+    RenglonCompra& l = modelo_->renglon(fila);
+    l.mid_porc_vta = tc.costo_renglon2;
+    l.mid_precio_vta = tc.precio_venta_renglon;
+    modelo_->renglon_cambiado(fila);
+}
+
+void FrmCompras::presentacion_renglon(int fila) {
+    if (fila < 0 || fila >= modelo_->rowCount()) return;
+    Traspaso& t = traspaso();
+    const RenglonCompra& r = modelo_->renglon(fila);
+    t.articulo_codigo = r.codart;
+    t.presentacion_renglon = r.cod_pre;
+    t.cantidad_presentacion_renglon = r.cant_pre;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
+    RenglonCompra& l = modelo_->renglon(fila);
+    l.cod_pre = t.presentacion_renglon;
+    l.cant_pre = t.cantidad_presentacion_renglon;
+    modelo_->renglon_cambiado(fila);
+}
+
+void FrmCompras::eliminar_renglon(int fila) {
+    if (modelo_->rowCount() <= 1 || fila < 0 || fila >= modelo_->rowCount()) return;
+    try {
+        const short v = sesion().dialecto_verdadero;
+        if (tiene_permiso_accion(0) == v || tiene_permiso_accion(3) == 0) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+        const QString status = lblStatus->text().trimmed();
+        if (!status.isEmpty() && status != QLatin1String("PENDIENTE")) {
+            mostrar_advertencia(QStringLiteral("El documento tiene status ") + status);
+            return;
+        }
+        traspaso().documento_tipo = cmbtipodoc->currentText().trimmed();
+        traspaso().documento_numero = txtNrofact->text().trimmed();
+        if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
+        if (documento_cargado_ && modelo_->renglon(fila).id_renglon > 0) {
+            QString numero = txtNrofact->text().trimmed();
+            if (tiene_asiento_contable_documento(cmbtipodoc->currentText().trimmed(), numero, 2, txtcodprov->text().trimmed(), false,
+                                                 DTPFecha->date())) {
+                mostrar_advertencia(QStringLiteral("El Documento ya ha sido contabilizado, no se puede elimimar el registro"));
+                return;
+            }
+        }
+        // A stored line is deleted by the next save, in its transaction with the header's totals.
+        if (const int id = modelo_->quitar_fila(fila)) eliminados_.push_back(id);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != GridCompras) return QWidget::eventFilter(objeto, evento);
+    const int fila = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().row() : -1;
+    const int columna = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().column() + 1 : 0;
+    if (evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            // Enter on the total of the last line goes to the code of the blank row below.
+            if (columna == ModeloRenglonesCompra::Total && fila >= 0 && fila + 2 == modelo_->rowCount() &&
+                !modelo_->renglon(fila).codart.isEmpty()) {
+                GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+                return true;
+            }
+            return false;
+        case Qt::Key_Delete:
+            eliminar_renglon(fila);
+            return true;
+        default: return false;
+        }
+    }
+    if (evento->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        switch (k->key()) {
+        case Qt::Key_F1: detalle_renglon(fila); return true;
+        case Qt::Key_F5: {
+            contexto_menu().refrescar_al_volver = false;
+            if (QWidget* f = formulario(QStringLiteral("FrmArt"))) mostrar_formulario_modal(f);
+            return true;
+        }
+        case Qt::Key_F6: maquina_renglon(fila); return true;
+        case Qt::Key_F7: precio_venta_renglon(fila); return true;
+        default: return false;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 }  // namespace morvel

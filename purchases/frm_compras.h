@@ -56,12 +56,22 @@ public:
     QCheckBox* ChkPro;
     QLineEdit* txtExpediente;
     QLineEdit* txtImportacion;
+    QDateEdit* DtpFImp;
+    // "Obras:" first item "(Seleccione)", then the open works (id after the padding).
+    QComboBox* CmbObras;
+    // "Documento Digital": its "ruta" property holds the path of the document's digital copy;
+    // cmdSig "..." asks for it.
+    EtiquetaAccion* lblDoc;
+    QPushButton* cmdSig;
+    QLabel* lblComp;
     QGroupBox* fraEncabezado;
     // Freight and advance (non-fiscal types)
     QGroupBox* fOc;
     QLineEdit* txtFobs;
     QLineEdit* txtFlete;
     QLineEdit* txtAp;
+    QLabel* lblPagos;
+    QLabel* lblAprobado;
     // Withholdings (fiscal types)
     QGroupBox* fRetencion;
     QComboBox* cmbIVA;
@@ -88,6 +98,11 @@ public:
     QLineEdit* txtTISLR3;
     QLineEdit* txtNroComp2;
     QDateEdit* DTPFechaISLR2;
+    // The withholding concept buttons ("Ret. IVA", "Ret. ISLR") and the IGTF button.
+    QPushButton* cmdIVA;
+    QPushButton* cmdISLR;
+    QPushButton* cmdISLR2;
+    QPushButton* CmdIgtf;
     // Lines and totals
     QGroupBox* fraDetalles;
     QTableView* GridCompras;
@@ -182,14 +197,39 @@ public slots:
     void totalizar_compra();
     void elegir_tipo();
     void buscar_proveedor();
+    // "Buscar(F3)": the document search, then the chosen document.
+    void buscar_compra();
+    // "Total General IGTF": the IGTF of the document's payments, then the totals.
+    void asignar_igtf();
+    // The concept buttons: 0 IVA, 1 ISLR, 2 second ISLR.
+    void conceptos_retencion(int cual);
+    // A click on "Crédito fiscal no deducible" or "Prorratear Documento".
+    void bandera_pagada(bool credito);
+    // "Documento Digital": opens the digital copy; "...": asks for its path.
+    void abrir_digital();
+    void ruta_digital();
+    // Line dialogs: F1 advanced data, F6 machine, F7 sale price, a double click on the row
+    // header the presentation; Delete removes the line.
+    void detalle_renglon(int fila);
+    void maquina_renglon(int fila);
+    void precio_venta_renglon(int fila);
+    void presentacion_renglon(int fila);
+    void eliminar_renglon(int fila);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     void construir();
     void habilitar_marcos_compra(bool si);
+    // Every toolbar action first drops the grid's empty rows.
+    void quitar_renglones_vacios();
+    // False (with its warning) when the modality list is shown and the stored document has none.
+    bool modalidad_elegida();
+    // The article code of a typed text: the one article it identifies, else the article search.
+    QString resolver_articulo(const QString& texto, bool nuevo);
     void alternar_botones(bool vacio);
     void retencion_islr();
     void retencion_iva();

@@ -1,5 +1,7 @@
 #include "purchases/frm_pro_doc_nf.h"
 
+#include "purchases/caja_proveedor.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -70,6 +72,8 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
     v->addWidget(Barra);
     aplicar_estilo_formulario(this);
     connect(cmdLimpiar, &QPushButton::clicked, this, [this] { limpiar_formulario(this); });
+    // Enter looks the supplier up, F4 opens the supplier search and F5 the supplier master.
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra, "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor");
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
         const QString codigo = txtcodprov->text().trimmed();
         try {

@@ -1,27 +1,60 @@
 #include "purchases/modelo_renglones_compra.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
+#include "core/negocio/existencias.h"
+#include "core/negocio/precios.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/listas.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/almacenes.h"
 
 namespace morvel {
 
-std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo) {
+std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, const QString& tipo_doc, const QDate& emision) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, ult_costo, cod_alm, cod_uni FROM articulos WHERE codigo = ?"),
-             {codigo.trimmed()});
+    rs.abrir(QStringLiteral("SELECT * FROM articulos WHERE codigo = ?"), {codigo.trimmed()});
     if (rs.eof()) return std::nullopt;
+    auto campo = [&rs](const char* c) { return rs.tiene_campo(QString::fromLatin1(c)) ? rs.campo(QString::fromLatin1(c)) : QVariant(); };
     ArticuloCompra a;
     a.codigo = rs.texto(QStringLiteral("codigo"));
-    a.descripcion = rs.texto(QStringLiteral("descripcion"));
-    a.tipo_iva = rs.texto(QStringLiteral("tipoiva")).trimmed();
+    a.descripcion = a_texto(leer_opcion_empresa(QStringLiteral("ucec")) ? campo("caracteristica") : campo("descripcion"));
+    a.tipo_iva = a_texto(campo("tipoiva")).trimmed();
     if (a.tipo_iva.isEmpty()) a.tipo_iva = QStringLiteral("A");
-    a.costo = a_doble(rs.campo(QStringLiteral("ult_costo")));
-    a.almacen = rs.campo(QStringLiteral("cod_alm"));
-    a.unidad = rs.campo(QStringLiteral("cod_uni"));
+    const QString tipo = tipo_doc.trimmed();
+    if (!tipo.isEmpty() && permite_pago_tipo_doc(tipo) != 0 && !es_tipo_doc_fiscal(tipo)) a.tipo_iva = QStringLiteral("E");
+    a.costo = !tipo.isEmpty() && usa_ultimo_costo_tipo_doc(tipo)
+                  ? costo_promedio_anterior(a.codigo, emision.isValid() ? emision : hoy(), 0, 0, 0, false, 0)
+                  : ultimo_precio_compra(a.codigo);
+    a.almacen = campo("cod_alm");
+    a.unidad = campo("cod_uni");
+    a.presentacion = campo("cod_pre");
+    a.ubicacion = campo("id_ubicacion");
+    if (a_entero(a.ubicacion) == 0 && a_entero(a.almacen) > 0) {
+        traspaso().almacen_actual = a_entero(a.almacen);
+        a.ubicacion = buscar_ubicacion_compra();
+    }
     return a;
+}
+
+double cantidad_almacen_compra(const QString& articulo, double cantidad, const QVariant& unidad_propia, const QVariant& unidad_compra) {
+    bool ok1 = false, ok2 = false;
+    const int propia = unidad_propia.toString().trimmed().toInt(&ok1);
+    const int compra = unidad_compra.toString().trimmed().toInt(&ok2);
+    if (!ok1 || !ok2 || propia <= 0 || compra <= 0 || propia == compra) return cantidad;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = articulo;
+    t.conversion_unidad = propia;
+    cargar_conversion_unidad(compra);
+    return convertir_cantidad_unidad(cantidad);
 }
 
 QString ModeloRenglonesCompra::encabezado(int c) {
@@ -60,12 +93,17 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     const int c = i.column() + 1;
     if (role == Qt::TextAlignmentRole && c >= Cantidad && c <= Total && c != TipoIVA)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole)
+        return c == Codigo ? QStringLiteral("Coloque parte del nombre del producto + enter ó (F5) para agregar un nuevo producto")
+                           : QStringLiteral("(F5) para agregar un nuevo producto\n(F6) para asignar maquinaria\n"
+                                            "(F7) para modificar el precio de venta\n");
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const bool vacia = r.codart.isEmpty() && r.cantidad == 0 && r.precio == 0;
     switch (c) {
     case Codigo: return r.codart;
     case Descripcion: return r.desc_art;
-    case Almacen: return r.id_cod_alm;
+    case Unidad: return descripcion_unidad(r.cod_aux);
+    case Almacen: return descripcion_almacen(r.id_cod_alm);
     case CentroCosto: return r.id_cc;
     case Cantidad: return vacia ? QVariant() : QVariant(r.cantidad);
     case Precio: return vacia ? QVariant() : QVariant(r.precio);
@@ -102,36 +140,61 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
     const QString texto = v.toString().trimmed();
     double n = 0;
     const bool numero = leer_numero_regional(texto, n) || (texto.isEmpty() && (n = 0, true));
+    try {
     switch (i.column() + 1) {
     case Codigo: {
         r.codart = texto;
         // A code typed anew fills the line from its article; refilling the code the row was
-        // filled from keeps what the user changed.
-        if (!texto.isEmpty() && texto != codreal_[f]) {
-            if (const auto a = buscar_articulo_compra(texto)) {
-                r.codart = a->codigo;
-                r.desc_art = a->descripcion;
-                r.tipo_iva = a->tipo_iva;
-                r.porc_iva = porcentaje_iva_vigente(a->tipo_iva, hoy());
-                r.precio = a->costo;
-                if (r.cantidad == 0) r.cantidad = 1;
-                r.cant_alm = r.cantidad;
-                r.id_cod_alm = a->almacen;
-                r.cod_uni = a->unidad;
-                r.cod_aux = a->unidad;
-                r.codprov = proveedor_;
-                codreal_[f] = a->codigo;
-            }
+        // filled from keeps what the user changed while it has a description.
+        if (texto.isEmpty() || (texto == codreal_[f] && !r.desc_art.isEmpty())) break;
+        const QString codigo =
+            resolutor_ ? resolutor_(texto, r.id_renglon == 0)
+                       : buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, r.id_renglon == 0 ? 0 : 1);
+        const auto a = codigo.isEmpty() ? std::nullopt : buscar_articulo_compra(codigo, tipo_, fecha_);
+        if (!a) {
+            r.codart = codreal_[f];  // nothing found: the row stays as it was
+            if (r.codart.isEmpty()) r.codart = texto;
+            break;
         }
+        r.codart = a->codigo;
+        if (a->codigo == codreal_[f] && !r.desc_art.isEmpty()) break;
+        r.desc_art = a->descripcion;
+        r.tipo_iva = a->tipo_iva;
+        r.porc_iva = porcentaje_iva_vigente(a->tipo_iva, hoy());
+        r.precio = a->costo;
+        r.cantidad = 1;
+        r.cant_alm = 1;
+        r.id_cod_alm = a->almacen;
+        r.id_ubicacion = a->ubicacion;
+        r.cod_uni = a->unidad;
+        r.cod_aux = a->unidad;
+        r.cod_pre = a->presentacion;
+        r.cant_pre = 0, r.mid_porc_vta = 0, r.mid_precio_vta = 0;
+        r.codprov = proveedor_;
+        codreal_[f] = a->codigo;
         break;
     }
     case Descripcion: r.desc_art = v.toString(); break;
-    case Almacen: r.id_cod_alm = v; break;
+    case Unidad: {
+        // A unit chosen by its description: what enters stock follows the article's conversion.
+        const int id = texto.isEmpty() ? 0 : (es_numerico(texto) ? texto.toInt() : buscar_id_por_descripcion(texto, QStringLiteral("unidad")));
+        r.cod_aux = id > 0 ? QVariant(id) : QVariant();
+        r.cant_alm = cantidad_almacen_compra(r.codart, r.cantidad, r.cod_uni, r.cod_aux);
+        break;
+    }
+    case Almacen: {
+        // A warehouse chosen by its name takes its first location for purchases.
+        const int id = texto.isEmpty() ? 0 : (es_numerico(texto) ? texto.toInt() : buscar_id_almacen(texto));
+        r.id_cod_alm = id > 0 ? QVariant(id) : QVariant();
+        traspaso().almacen_actual = id;
+        r.id_ubicacion = id > 0 ? QVariant(buscar_ubicacion_compra()) : QVariant();
+        break;
+    }
     case CentroCosto: r.id_cc = v; break;
     case Cantidad:
         if (!numero) return false;
         r.cantidad = n;
-        r.cant_alm = n;
+        r.cant_alm = cantidad_almacen_compra(r.codart, n, r.cod_uni, r.cod_aux);
         break;
     case Precio:
         if (!numero) return false;
@@ -147,13 +210,18 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
     case Total:
         // A typed total gives the price.
         if (!numero) return false;
-        if (r.cantidad != 0) r.precio = n / (1 + r.porc_iva / 100) / r.cantidad;
+        // A typed total gives the price (the sub total itself when the quantity is not above 0).
+        r.precio = r.cantidad > 0 ? n / (1 + r.porc_iva / 100) / r.cantidad : n / (1 + r.porc_iva / 100);
         break;
     case CantidadReal:
         if (!numero) return false;
         r.cant_prod = n;
         break;
     default: return false;
+    }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
     }
     emit dataChanged(index(i.row(), 0), index(i.row(), kColumnas - 1));
     asegurar_fila_vacia();
@@ -198,6 +266,52 @@ int ModeloRenglonesCompra::quitar_fila(int fila) {
     asegurar_fila_vacia();
     emit totales_cambiados();
     return id;
+}
+
+std::vector<int> ModeloRenglonesCompra::quitar_renglones_vacios() {
+    std::vector<int> quitados;
+    for (int fila = int(filas_.size()) - 1; fila >= 1; --fila) {
+        if (!filas_[size_t(fila)].codart.trimmed().isEmpty()) continue;
+        const int id = filas_[size_t(fila)].id_renglon;
+        beginRemoveRows({}, fila, fila);
+        filas_.erase(filas_.begin() + fila);
+        codreal_.erase(codreal_.begin() + fila);
+        endRemoveRows();
+        if (id > 0) quitados.push_back(id);
+    }
+    asegurar_fila_vacia();
+    emit totales_cambiados();
+    return quitados;
+}
+
+void ModeloRenglonesCompra::renglon_cambiado(int fila) {
+    if (fila < 0 || size_t(fila) >= filas_.size()) return;
+    emit dataChanged(index(fila, 0), index(fila, kColumnas - 1));
+    emit totales_cambiados();
+}
+
+QString ModeloRenglonesCompra::descripcion_unidad(const QVariant& id) const {
+    const int n = a_entero(id);
+    if (n <= 0) return QString();
+    auto it = unidades_.find(n);
+    if (it == unidades_.end()) it = unidades_.emplace(n, buscar_descripcion_por_id(n, QStringLiteral("unidad"))).first;
+    return it->second;
+}
+
+QString ModeloRenglonesCompra::descripcion_almacen(const QVariant& id) const {
+    const int n = a_entero(id);
+    if (n <= 0) return QString();
+    auto it = almacenes_.find(n);
+    if (it == almacenes_.end()) {
+        QString d;
+        try {
+            d = buscar_descripcion_almacen(n);
+        } catch (const ErrorBD&) {
+            d = QString::number(n);
+        }
+        it = almacenes_.emplace(n, d).first;
+    }
+    return it->second;
 }
 
 void ModeloRenglonesCompra::fijar_proveedor(const QString& codprov) {

@@ -7,6 +7,8 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,10 +18,20 @@ namespace morvel {
 struct ArticuloCompra {
     QString codigo, descripcion, tipo_iva;
     double costo = 0;
-    QVariant almacen, unidad;
+    QVariant almacen, unidad, ubicacion, presentacion;
 };
-// The article of the code, or nullopt. Errors reach the caller.
-std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo);
+// The article of the code as a line of a document of `tipo_doc` issued on `emision` takes it, or
+// nullopt: the characteristic as description when the company buys by characteristic ("ucec");
+// letter "E" for a type that takes payment and is not fiscal; the price of its latest purchase,
+// or its average cost up to the issue date for a type that keeps the last cost; its warehouse
+// and location (the warehouse's first location for purchases when the article names none).
+// Errors reach the caller.
+std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, const QString& tipo_doc = {},
+                                                     const QDate& emision = {});
+// The quantity in the article's own unit of `cantidad` bought in `unidad_compra` (the article's
+// conversion; unchanged when the units are equal, not both above 0 or have no conversion).
+double cantidad_almacen_compra(const QString& articulo, double cantidad, const QVariant& unidad_propia,
+                               const QVariant& unidad_compra);
 
 class ModeloRenglonesCompra : public QAbstractTableModel {
     Q_OBJECT
@@ -51,16 +63,31 @@ public:
     void fijar_proveedor(const QString& codprov);
     // The date at which a changed IVA letter takes its rate.
     void fijar_fecha(const QDate& fecha) { fecha_ = fecha; }
+    // The document type a looked-up article is priced and taxed for.
+    void fijar_tipo(const QString& tipo) { tipo_ = tipo; }
+    // Turns a typed text into one article code ("" leaves the row unchanged); by default the
+    // code of the one article the text identifies. `nuevo`: a line not stored yet.
+    void fijar_resolutor(std::function<QString(const QString& texto, bool nuevo)> f) { resolutor_ = std::move(f); }
+    // Every row after the first whose code is empty is removed (the blank row for typing stays
+    // at the end); returns the stored line ids removed.
+    std::vector<int> quitar_renglones_vacios();
+    RenglonCompra& renglon(int fila) { return filas_[size_t(fila)]; }
+    // Tells the views a row's values changed (after a dialog rewrote them).
+    void renglon_cambiado(int fila);
 
 signals:
     void totales_cambiados();
 
 private:
     void asegurar_fila_vacia();
+    QString descripcion_unidad(const QVariant& id) const;
+    QString descripcion_almacen(const QVariant& id) const;
     std::vector<RenglonCompra> filas_;
     std::vector<QString> codreal_;
-    QString proveedor_;
+    QString proveedor_, tipo_;
     QDate fecha_;
+    std::function<QString(const QString&, bool)> resolutor_;
+    mutable std::map<int, QString> unidades_, almacenes_;
 };
 
 }  // namespace morvel

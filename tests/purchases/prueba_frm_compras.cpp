@@ -5,7 +5,10 @@
 #include "core/db/conexion.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/contexto_menu.h"
+#include "core/entorno.h"
+#include "core/traspaso_compras.h"
 #include "core/traspaso_pagos.h"
+#include "core/sesion.h"
 #include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -13,6 +16,7 @@
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
+#include "purchases/frm_pro_doc_nf.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
@@ -37,7 +41,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -234,7 +241,8 @@ private slots:
         const auto& r = contexto_menu().retenciones_documento;
         QCOMPARE(int(r.size()), 2);
         QCOMPARE(r[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Reverso de movimiento NR ") + numero);
-        QCOMPARE(r[0].value(QStringLiteral("monto")).toDouble(), 232.0);
+        // a payable type that is not fiscal takes its articles exempt
+        QCOMPARE(r[0].value(QStringLiteral("monto")).toDouble(), 200.0);
         QVERIFY(r[1].isEmpty());
         QVERIFY(traspaso().banco_desde_asiento != 0);
         QVERIFY(!f.documento_cargado());
@@ -454,6 +462,143 @@ private slots:
         QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
     }
 
+    // The header's works, digital copy and remembered series; the search; the withholding
+    // vouchers under the decree's modality; the flags of a paid document; the IGTF button; the
+    // line dialogs (F1, F7, the row header) and Delete of a stored line, removed by the save.
+    void encabezado_busqueda_y_renglones() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs) VALUES ('Galpón Norte', '')"));
+        const int obra = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs, obr_ff) VALUES ('Cerrada', '', ?)"), {kDiaCompra});
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), QStringLiteral("DD"));
+        for (const char* n : {"FrmBuscar", "FrmArtDeta", "FrmActCosto", "FrmPresen"})
+            registrar_formulario(QString::fromLatin1(n), [n] {
+                auto* d = new QDialog;
+                d->setObjectName(QString::fromLatin1(n));
+                return d;
+            });
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QCOMPARE(f.CmbObras->count(), 2);  // "(Seleccione)" and the open work
+        f.Incluir->trigger();
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("DD"));  // the series last saved
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        f.txtNrofact->setText(QStringLiteral("F-20"));
+        f.txtnrocontrol->setText(QStringLiteral("00-20"));
+        f.txtNroFactA->setText(QStringLiteral("F-20"));
+        f.CmbObras->setCurrentIndex(1);
+        guion().responder_entrada(QStringLiteral("/docs/f20.pdf"), QStringLiteral("Introduzca la ruta del documento"));
+        f.cmdSig->click();
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        celda(f, 1, ModeloRenglonesCompra::Codigo, QStringLiteral("B1"));
+        celda(f, 1, ModeloRenglonesCompra::Precio, 50);
+        // F1: the line's advanced data come back from the dialog
+        guion().responder_modal(
+            [](QDialog&) {
+                Traspaso& t = traspaso();
+                if (t.articulo_codigo != QLatin1String("A1")) return int(QDialog::Rejected);
+                t.lote_renglon = QStringLiteral("L-7");
+                t.cantidad_real_renglon = QStringLiteral("3");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmArtDeta"));
+        f.GridCompras->setCurrentIndex(f.modelo().index(0, 0));
+        QTest::keyRelease(f.GridCompras, Qt::Key_F1);
+        QCOMPARE(f.modelo().renglon(0).nro_lote.toString(), QStringLiteral("L-7"));
+        QCOMPARE(f.modelo().renglon(0).cant_prod, 3.0);
+        // F7: the sale price of the article; the row header: its presentation
+        guion().responder_modal(
+            [](QDialog&) {
+                if (traspaso().costo_renglon != 100) return int(QDialog::Rejected);
+                traspaso_compras().costo_renglon2 = 30;
+                traspaso_compras().precio_venta_renglon = 130;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmActCosto"));
+        QTest::keyRelease(f.GridCompras, Qt::Key_F7);
+        QCOMPARE(f.modelo().renglon(0).mid_precio_vta, 130.0);
+        QCOMPARE(f.modelo().renglon(0).mid_porc_vta, 30.0);
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().presentacion_renglon = 4;
+                traspaso().cantidad_presentacion_renglon = 12;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmPresen"));
+        emit f.GridCompras->verticalHeader()->sectionDoubleClicked(1);
+        QCOMPARE(f.modelo().renglon(1).cant_pre, 12.0);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString(), QStringLiteral("FC"));
+        QCOMPARE(filas_compras("SELECT cod_obra, digital FROM enccompra WHERE numero = 'F-20'"),
+                 QStringList{QStringLiteral("%1|/docs/f20.pdf").arg(obra)});
+        QCOMPARE(filas_compras("SELECT codart, nro_lote, cant_prod, mid_precio_vta, cant_pre FROM rencompra ORDER BY codart"),
+                 (QStringList{"A1|L-7|3|130|0", "B1||0|0|12"}));
+
+        // the search hands over an empty key and loads the document chosen there
+        guion().responder_modal(
+            [](QDialog&) {
+                Traspaso& t = traspaso();
+                if (t.documento_numero != QLatin1String("0") || t.movimiento_es_entrada != 1) return int(QDialog::Rejected);
+                t.documento_tipo = QStringLiteral("FC");
+                t.documento_numero = QStringLiteral("F-20");
+                t.documento_proveedor = QStringLiteral("P001");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBuscar"));
+        QTest::keyRelease(&f, Qt::Key_F3);
+        QVERIFY(f.documento_cargado());
+        QCOMPARE(f.CmbObras->currentIndex(), 1);
+        QCOMPARE(f.lblDoc->property("ruta").toString(), QStringLiteral("/docs/f20.pdf"));
+
+        // Delete: refused without the right; a stored line leaves with the next save
+        f.GridCompras->setCurrentIndex(f.modelo().index(1, 0));
+        c.ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '03.003'"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        QTest::keyPress(f.GridCompras, Qt::Key_Delete);
+        c.ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1 WHERE men_id = '03.003'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyPress(f.GridCompras, Qt::Key_Delete);
+        QCOMPARE(f.modelo().renglones().size(), size_t(1));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra"), QStringList{"2"});  // not before the save
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("100,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra"), QStringList{"A1"});
+        QCOMPARE(filas_compras("SELECT subtotal FROM enccompra WHERE numero = 'F-20'"), QStringList{"100"});
+
+        // a paid document takes the fiscal-credit flags at once; a pending one only on saving
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-20"), QStringLiteral("P001")));
+        f.chkCre->click();
+        QCOMPARE(filas_compras("SELECT ncre FROM enccompra WHERE numero = 'F-20'"), QStringList{"0"});
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO', nro_comp_islr = '0000000009' WHERE numero = 'F-20'"));
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-20"), QStringLiteral("P001")));
+        f.chkCre->click();
+        QCOMPARE(filas_compras("SELECT ncre FROM enccompra WHERE numero = 'F-20'"), QStringList{QString::number(sesion().dialecto_verdadero)});
+        // the decree's modality shown and none stored: no voucher form opens
+        f.cmbModalidad->setVisible(true);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una modalidad para continuar"));
+        f.ISLR->trigger();
+        QCOMPARE(traspaso().retencion_porcentaje, QString());
+        f.cmbModalidad->setVisible(false);
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        f.ISLR->trigger();
+        QCOMPARE(traspaso().retencion_porcentaje, QStringLiteral("0000000009"));
+
+        // IGTF: nothing to assign on an empty form
+        f.Cancelar->trigger();
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        f.CmdIgtf->click();
+    }
+
     void lista_abre_compras() {
         OpcionesGuardarCompra op;
         DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-3"),
@@ -495,6 +640,27 @@ private slots:
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("FC"));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("F-3"));
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+
+        // "Procesar Documentos": the supplier's documents of non-fiscal types not annulled
+        for (const char* t : {"OC", "NR"}) {
+            DocumentoCompra n = compra(QString::fromLatin1(t), QStringLiteral("9"),
+                                       {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+            QVERIFY(guardar_compra(n, op).guardado);
+        }
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE tipo_doc = 'NR'"));
+        auto* p = qobject_cast<FrmProDocNF*>(formulario(QStringLiteral("FrmProDocNF")));
+        QVERIFY(p);
+        p->show();
+        escribir(p->txtcodprov, QStringLiteral("P001"));
+        QCOMPARE(p->txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(p->Lista->topLevelItemCount(), 1);
+        QCOMPARE(p->Lista->topLevelItem(0)->text(0), QStringLiteral("OC"));
+        QCOMPARE(p->Lista->topLevelItem(0)->text(1), QStringLiteral("9"));
+        // a supplier that does not exist keeps the previous one's data and lists nothing
+        escribir(p->txtcodprov, QStringLiteral("P999"));
+        QCOMPARE(p->txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(p->Lista->topLevelItemCount(), 0);
+        p->close();
     }
 };
 

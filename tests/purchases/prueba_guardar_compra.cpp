@@ -2,13 +2,18 @@
 // charges and withholdings (line shares, last cost, vouchers, audit row) saved and saved again;
 // a failure on a line that stores nothing and uses up no number; automatic numbering with its
 // own control counter; a typed number already stored refused; the deletion that annuls the
-// stock and reopens the documents that pointed at it, and its refusals; the import of lines.
+// stock and reopens the documents that pointed at it, and its refusals; the import of lines;
+// an article looked up into a line, unit conversions, the grid's empty rows, and the flags a
+// paid document takes at once.
 #include "core/db/conexion.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "purchases/acciones_compra.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/importar_compra.h"
+#include "purchases/modelo_renglones_compra.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
@@ -347,6 +352,101 @@ private slots:
         g.write("COD;DESC;CANT;PRECIO;IVA\r\n");
         g.close();
         QVERIFY(!leer_renglones_compra(vacio, true, QStringLiteral("P001"), kDiaCompra, error));
+    }
+    // An article as a line takes it: the latest purchase price, its warehouse's location for
+    // purchases, letter "E" for a type that takes payment and is not fiscal; the quantity that
+    // enters stock in the article's own unit; typed totals; empty rows dropped.
+    void articulo_y_unidades_de_un_renglon() {
+        Conexion& c = conexion();
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-3"),
+                                     {renglon_compra(QStringLiteral("A1"), 2, 12.5, QStringLiteral("A"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        QVERIFY(guardar_compra(doc, op).guardado);
+        auto a = buscar_articulo_compra(QStringLiteral("A1"), QStringLiteral("FC"), kDiaCompra);
+        QVERIFY(a);
+        QCOMPARE(a->costo, 12.5);
+        QCOMPARE(a->tipo_iva, QStringLiteral("A"));
+        QCOMPARE(a_entero(a->almacen), d_.almacen);
+        QCOMPARE(a_entero(a->ubicacion), d_.ubicacion);
+        QVERIFY(!buscar_articulo_compra(QStringLiteral("NO"), QStringLiteral("FC"), kDiaCompra));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = -1 WHERE td_tipo = 'NR'"));
+        a = buscar_articulo_compra(QStringLiteral("A1"), QStringLiteral("NR"), kDiaCompra);
+        QCOMPARE(a->tipo_iva, QStringLiteral("E"));
+
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'Unidad'), (2, 'Docena'), (3, 'Caja'), (4, 'Bulto')"));
+        c.ejecutar(QStringLiteral("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES "
+                                  "('A1', 1, 2, 12, 'Divide'), ('A1', 1, 3, 6, 'Multiplica')"));
+        struct Caso {
+            QVariant propia, compra;
+            double cantidad, esperada;
+        };
+        for (const Caso& k : {Caso{1, 2, 24, 2}, Caso{1, 3, 4, 24}, Caso{1, 1, 24, 24}, Caso{1, 4, 24, 24}, Caso{QVariant(), 2, 24, 24},
+                              Caso{QStringLiteral("x"), 2, 24, 24}})
+            QCOMPARE(cantidad_almacen_compra(QStringLiteral("A1"), k.cantidad, k.propia, k.compra), k.esperada);
+
+        // the grid: a code fills the row, the unit chosen by its name converts, a total gives the price
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 1 WHERE codigo = 'A1'"));
+        ModeloRenglonesCompra m;
+        m.fijar_tipo(QStringLiteral("FC"));
+        m.fijar_fecha(kDiaCompra);
+        auto poner = [&m](int fila, int columna, const QVariant& v) { return m.setData(m.index(fila, columna - 1), v); };
+        QVERIFY(poner(0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1")));
+        QCOMPARE(m.renglon(0).precio, 12.5);
+        QCOMPARE(m.renglon(0).cantidad, 1.0);
+        QCOMPARE(a_entero(m.renglon(0).id_ubicacion), d_.ubicacion);
+        QCOMPARE(m.data(m.index(0, ModeloRenglonesCompra::Unidad - 1)).toString(), QStringLiteral("Unidad"));
+        QCOMPARE(m.data(m.index(0, ModeloRenglonesCompra::Almacen - 1)).toString(), QStringLiteral("Principal"));
+        QVERIFY(poner(0, ModeloRenglonesCompra::Cantidad, 24));
+        QVERIFY(poner(0, ModeloRenglonesCompra::Unidad, QStringLiteral("Docena")));
+        QCOMPARE(m.renglon(0).cod_aux.toInt(), 2);
+        QCOMPARE(m.renglon(0).cant_alm, 2.0);
+        QVERIFY(poner(0, ModeloRenglonesCompra::Cantidad, 36));
+        QCOMPARE(m.renglon(0).cant_alm, 3.0);
+        QVERIFY(poner(0, ModeloRenglonesCompra::Total, 116));
+        QVERIFY(qAbs(m.renglon(0).precio * 36 - 100) < 1e-9);
+        // the same code again keeps what the user changed
+        QVERIFY(poner(0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1")));
+        QCOMPARE(m.renglon(0).cantidad, 36.0);
+        // a code that names nothing leaves the row as it was
+        QVERIFY(poner(0, ModeloRenglonesCompra::Codigo, QStringLiteral("NADA")));
+        QCOMPARE(m.renglon(0).codart, QStringLiteral("A1"));
+        // quantity 0: the typed total without its IVA is the price
+        QVERIFY(poner(1, ModeloRenglonesCompra::Codigo, QStringLiteral("B1")));
+        QVERIFY(poner(1, ModeloRenglonesCompra::Cantidad, 0));
+        QVERIFY(poner(1, ModeloRenglonesCompra::Total, 108));
+        QVERIFY(qAbs(m.renglon(1).precio - 100) < 1e-9);
+
+        // A1, empty, B1, C1 keep their order without the empty row; a stored empty row is named
+        std::vector<RenglonCompra> filas(4);
+        filas[0].codart = QStringLiteral("A1"), filas[2].codart = QStringLiteral("B1"), filas[3].codart = QStringLiteral("C1");
+        filas[1].id_renglon = 9;
+        m.fijar_renglones(filas);
+        QCOMPARE(m.quitar_renglones_vacios(), std::vector<int>{9});
+        QStringList codigos;
+        for (const RenglonCompra& r : m.renglones()) codigos << r.codart;
+        QCOMPARE(codigos, (QStringList{"A1", "B1", "C1"}));
+        QCOMPARE(m.rowCount(), 4);  // and the blank row for typing
+    }
+
+    // "Crédito fiscal no deducible" and "Prorratear Documento" are written at once only on a
+    // paid document; a pending or missing one is left to its save.
+    void banderas_de_un_documento_pagado() {
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-4"),
+                                     {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        QVERIFY(guardar_compra(doc, op).guardado);
+        const ClaveCompra k{QStringLiteral("FC"), QStringLiteral("F-4"), QStringLiteral("P001")};
+        const QString sql = QStringLiteral("SELECT ncre, dpro FROM enccompra WHERE numero = 'F-4'");
+        QVERIFY(!marcar_bandera_compra_pagada(k, BanderaCompra::CreditoNoDeducible, true));
+        QCOMPARE(filas_compras(sql), QStringList{"0|0"});
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE numero = 'F-4'"));
+        QVERIFY(marcar_bandera_compra_pagada(k, BanderaCompra::CreditoNoDeducible, true));
+        QVERIFY(marcar_bandera_compra_pagada(k, BanderaCompra::Prorratear, true));
+        QCOMPARE(filas_compras(sql), QStringList{"-1|-1"});
+        QVERIFY(marcar_bandera_compra_pagada(k, BanderaCompra::Prorratear, false));
+        QCOMPARE(filas_compras(sql), QStringList{"-1|0"});
+        QVERIFY(!marcar_bandera_compra_pagada({QStringLiteral("FC"), QStringLiteral("F-0"), QStringLiteral("P001")},
+                                              BanderaCompra::Prorratear, true));
     }
 };
 
