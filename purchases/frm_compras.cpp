@@ -362,6 +362,10 @@ void FrmCompras::construir() {
     connect(lblDoc, &EtiquetaAccion::clicked, this, &FrmCompras::abrir_digital);
     connect(cmdSig, &QPushButton::clicked, this, &FrmCompras::ruta_digital);
     GridCompras->installEventFilter(this);
+    // Enter moves on as Tab does in the header's lists and dates and the withholding concepts.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbtipodoc, cmbtipodoca, DTPFecha, DTPVence, DTPDeclaracion, cmbIVA, cmbISLR,
+                                                      cmbISLR2})
+        w->installEventFilter(this);
     connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &FrmCompras::presentacion_renglon);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
@@ -1686,7 +1690,16 @@ void FrmCompras::eliminar_renglon(int fila) {
 }
 
 bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != GridCompras) return QWidget::eventFilter(objeto, evento);
+    if (objeto != GridCompras) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                focusNextChild();
+                return true;  // the key is consumed
+            }
+        }
+        return QWidget::eventFilter(objeto, evento);
+    }
     const int fila = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().row() : -1;
     const int columna = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().column() + 1 : 0;
     if (evento->type() == QEvent::KeyPress) {

@@ -483,6 +483,11 @@ private slots:
         QCOMPARE(f.CmbObras->count(), 2);  // "(Seleccione)" and the open work
         f.Incluir->trigger();
         QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("DD"));  // the series last saved
+        // Enter in a date or list of the header is taken as Tab
+        for (QWidget* w : std::initializer_list<QWidget*>{f.DTPFecha, f.cmbtipodoca}) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QVERIFY(QApplication::sendEvent(w, &enter));
+        }
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         escribir(f.txtcodprov, QStringLiteral("P001"));
         f.txtNrofact->setText(QStringLiteral("F-20"));
