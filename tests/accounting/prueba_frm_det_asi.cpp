@@ -1,5 +1,7 @@
 // The journal browser form and the accounting tool forms: their wiring to the rules, the
 // questions and messages they show, and the rights they test.
+#include "accounting/centros_costo.h"
+#include "accounting/ejercicios.h"
 #include "accounting/frm_centros_costo.h"
 #include "accounting/frm_det_asi.h"
 #include "accounting/frm_ejer_econ.h"
@@ -147,6 +149,50 @@ private slots:
         f->cierre_anual();
     }
 
+    void cierre_anual_desde_el_dialogo() {
+        sql(QStringLiteral("UPDATE empresa SET cc_resul = '3101', cc_deficit = '3102'"));
+        EjercicioEconomico e;
+        e.descripcion = QStringLiteral("Año 2023");
+        e.inicio = QDate(2023, 1, 1);
+        e.fin = QDate(2023, 12, 31);
+        guardar_ejercicio(conexion(), e, QStringLiteral("Ejercicio Económico"));
+        asentar(QDate(2023, 5, 10), {{"1101", 100, 0}, {"4101", 0, 100}});
+        auto f = browser(3);
+        // The dialog closed without a choice ends silently.
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmVerEjer"));
+        f->cierre_anual();
+        // Choosing the year asks first; No posts nothing.
+        int anios = -1;
+        const auto elegir = [&](QDialog& d) {
+            auto& v = static_cast<FrmVerEjer&>(d);
+            anios = v.Lista->topLevelItemCount();
+            v.elegir(0);
+            return d.result();
+        };
+        guion().responder_modal(elegir, QStringLiteral("FrmVerEjer"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma el Cierre del Ejercicio \rDesde el 01/01/2023 al 31/12/2023 ?"));
+        f->cierre_anual();
+        QCOMPARE(anios, 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó  Ejercicio a Cerrar Periodo 01/01/2023 31/12/2023")}),
+                 1);
+        // Yes posts the closing entry dated the last day, which brings the income account to zero.
+        guion().responder_modal(elegir, QStringLiteral("FrmVerEjer"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el Cierre del Ejercicio"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->cierre_anual();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_fecha = ? AND as_cierre <> 0"), {QDate(2023, 12, 31)}), 1);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(das_debe - das_haber) FROM ren_asiento WHERE das_cc_asi = '4101'")), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(das_haber - das_debe) FROM ren_asiento WHERE das_cc_asi IN ('3101', '3102')")), 100.0);
+        // The same year again is refused by the closing itself.
+        guion().responder_modal(elegir, QStringLiteral("FrmVerEjer"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el Cierre del Ejercicio"))
+            .esperar_mensaje(QStringLiteral("Ya existe un cierre de este período"));
+        f->cierre_anual();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+    }
+
     void carga_de_encabezados_pide_clave() {
         const int a = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
         const QString ruta = dir_.filePath(QStringLiteral("enc.txt"));
@@ -256,6 +302,126 @@ private slots:
         FrmRpsto r;
         guion().esperar_mensaje(QStringLiteral("Seleccione el año del presupuesto"));
         r.VerReporte();
+    }
+
+    void importaciones_de_centros_del_formulario() {
+        derechos("01.003.001", 0, -1, -1, -1);
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral("Planta"));
+        guardar_centro_costo(c, 1, QStringLiteral("Corte"), t);
+        guardar_centro_costo(c, 2, QStringLiteral("Pintura"), t);
+        vincular_cuentas_centro(c, 2, {QStringLiteral("5201"), QStringLiteral("5202")}, MateriaPrima);
+        vincular_cuentas_centro(c, 1, {QStringLiteral("5202")}, ManoObra);
+        traspaso().tipo_centro_costo_actual = t;
+        FrmCtoCto lista;
+        QCOMPARE(lista.ListaCC->topLevelItemCount(), 3);
+        QCOMPARE(lista.ListaCC->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        // A row opens the editor on its centre.
+        int fila_corte = 1;
+        while (lista.ListaCC->topLevelItem(fila_corte)->text(0) != QStringLiteral("Corte")) ++fila_corte;
+        QString abierto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                abierto = static_cast<FrmCentroCosto&>(d).txtCodigo->text();
+                return 0;
+            },
+            QStringLiteral("FrmCentroCosto"));
+        lista.abrir_centro(fila_corte);
+        QCOMPARE(abierto, QStringLiteral("1"));
+
+        // "No" to the file question copies ticked links of another centre; an account the
+        // centre has keeps its kind.
+        traspaso().centro_costo_actual = 1;
+        FrmCentroCosto e;
+        int ofrecidos = 0, filas = 0;
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma importar desde un archivo?"))
+            .responder_modal(
+                [&](QDialog& d) {
+                    auto& icc = static_cast<FrmICC&>(d);
+                    ofrecidos = icc.cmbCC->count();
+                    icc.cmbCC->setCurrentIndex(1);
+                    icc.VerReporte();
+                    filas = icc.ListaCd->topLevelItemCount();
+                    icc.chktcd->click();
+                    icc.procesar();
+                    return d.result();
+                },
+                QStringLiteral("FrmICC"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar los datos seleccionados?"));
+        e.importar();
+        QCOMPARE(ofrecidos, 2);  // "(Seleccione Centro Costo)" and the other centre with links
+        QCOMPARE(filas, 2);
+        QCOMPARE(contar(QStringLiteral("SELECT materia_prima FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = '5201'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT mano_obra FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = '5202'")), 1);
+        QCOMPARE(e.ListaCA->topLevelItemCount(), 2);
+
+        // "Yes" loads the file in place of the centre's links.
+        const QString ruta = dir_.filePath(QStringLiteral("ctas_cc.txt"));
+        QVERIFY(escribir_archivo_texto(ruta, {QStringLiteral("5101;MO;0"), QStringLiteral("5301;CF;2")}));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma importar desde un archivo?"))
+            .esperar_mensaje(QStringLiteral("Tipo de Movimiento (0=> MO, 1=>MP, 2=>CF)"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los centros de costos?"))
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        e.importar();
+        QCOMPARE(e.ListaCA->topLevelItemCount(), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT carga_fabril FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable = '5301'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 1 AND id_cta_contable IN ('5201', '5202')")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 2")), 2);
+
+        // The file of centres: refused while centres have links, then loaded in place of all.
+        const QString centros = dir_.filePath(QStringLiteral("centros.txt"));
+        QVERIFY(escribir_archivo_texto(centros, {QStringLiteral("Código;Descripción;Tipo"), QStringLiteral("7;Ensamble;%1").arg(t)}));
+        const auto cargar = [&](const QString& final) {
+            guion().esperar_mensaje(QStringLiteral("Cod. Clafisicación"))
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los centros de costos?"))
+                .responder_archivo(centros)
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿El archivo tiene título?"))
+                .esperar_mensaje(final);
+            lista.importar();
+        };
+        cargar(QString());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 2);
+        vaciar({QStringLiteral("ctroc_ctac")});
+        cargar(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 1);
+        QCOMPARE(lista.ListaCC->topLevelItemCount(), 2);
+        QCOMPARE(lista.ListaCC->topLevelItem(1)->text(0), QStringLiteral("Ensamble"));
+    }
+
+    void reporte_de_presupuesto_del_formulario() {
+        Conexion& c = conexion();
+        const int t = guardar_tipo_centro_costo(c, 0, QStringLiteral("Planta"));
+        guardar_centro_costo(c, 1, QStringLiteral("Corte"), t);
+        vincular_cuentas_centro(c, 1, {QStringLiteral("5201")}, MateriaPrima);
+        PresupuestoAnual p;
+        p.montos[2] = 100;
+        p.total = 1200;
+        guardar_presupuesto(c, kPresupuestoCentro, 1, 2024, p);
+        const int id = asentar(QDate(2024, 3, 10), {{"5201", 30, 0}, {"1101", 0, 30}});
+        sql(QStringLiteral("UPDATE ren_asiento SET das_id_cc = 1 WHERE das_id = ? AND das_cc_asi = '5201'"), {id});
+        // The years offered are those of the payroll periods.
+        sql(QStringLiteral("DELETE FROM trab_nomina"));
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO trab_nomina (id_trabajador, fecha_inicio) VALUES (1, ?)"), {QDate(2024, 3, 1)});
+        sql(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        FrmRpsto r;
+        QCOMPARE(r.cmbAnio->count(), 2);
+        QCOMPARE(r.cmbPartida->count(), 2);  // "(Todos)" and "Planta / Corte"
+        r.cmbAnio->setCurrentIndex(1);
+        r.cmbMes->setCurrentIndex(3);
+        r.cmbcalculos->setCurrentIndex(Contable);
+        r.VerReporte();
+        QCOMPARE(r.hoja().texto(1, 4), QStringLiteral("Presupuesto año 2024 mes Marzo"));
+        QCOMPARE(r.hoja().numero(9, 8), 100.0);
+        QCOMPARE(r.hoja().numero(11, 8), 30.0);
+        QCOMPARE(r.hoja().numero(12, 8), 70.0);
+        // The administrative mode reads purchases: none here.
+        r.cmbcalculos->setCurrentIndex(Administrativo);
+        r.VerReporte();
+        QCOMPARE(r.hoja().numero(11, 8), 0.0);
+        sql(QStringLiteral("DELETE FROM trab_nomina"));
     }
 
     void detalle_de_cuenta_sin_marcas() {
