@@ -156,6 +156,7 @@ bool escribir_comprobante(Conexion& c, Comprobante k, const QString& mm_modulo, 
         if (!r.fecha.isValid()) r.fecha = k.fecha;
         insertar_renglon_asiento(c, r);
     }
+    for (const auto& [sql, valores] : k.sentencias) c.ejecutar(sql, valores);
     if (numero) *numero = n.numero;
     return true;
 }

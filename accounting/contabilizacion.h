@@ -26,6 +26,7 @@
 #include <QVariantList>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -44,6 +45,7 @@ struct FilaPendiente {
     QStringList columnas;  // kColumnasPendientes texts
     QString clase;         // the builder's own kind ("DOC", "RET IVA", "MUN", ...)
     QVariantList clave;    // the source record's key
+    int negrita = 0;       // 1: the row's text and its first six columns bold; 2: its text only
     QString columna(int i) const { return columnas.value(i); }
     bool retencion() const { return columnas.value(4).startsWith(QLatin1Char('*')); }
     // "Serie Número": the row's caption in progress and failure texts.
@@ -55,6 +57,10 @@ struct PeriodoContable {
     int mes = 0;   // 1..12; 0 lists nothing
     int anio = 0;
     bool agrupado_cuentas = false;  // "Agrupado por cuentas"
+    QString banco;                  // bank modules: one bank or cash account (empty for all)
+    int almacen = 0;                // "Almacenes": one warehouse (0 for all)
+    bool notas_recepcion = false;   // "Almacenes": also the receiving notes
+    bool salidas_almacen = false;   // "Almacenes": also the other movements of workers
     QDate desde() const { return mes >= 1 && mes <= 12 ? QDate(anio, mes, 1) : QDate(); }
     QDate hasta() const { return desde().isValid() ? desde().addMonths(1).addDays(-1) : QDate(); }
 };
@@ -89,6 +95,8 @@ struct Comprobante {
     int mm_id_mov = 0;
     int mm_id_asiento = 0;
     int mm_id = 0;
+    // Statements run after the lines, in the same transaction (a produced line's new price).
+    std::vector<std::pair<QString, QVariantList>> sentencias;
     // Purchases: a difference below 5 is taken from the first debit / last credit line.
     bool ajustar_diferencia = false;
 
@@ -204,6 +212,61 @@ ResultadoContabilizacion contabilizar_nominas_mes(Conexion& c, const std::vector
 void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
 ResultadoContabilizacion contabilizar_conceptos_especiales_mes(Conexion& c, const std::vector<FilaPendiente>& filas,
                                                                const PeriodoContable& p);
+// "Bancos Ingresos": the month's unposted receipts into bank and cash accounts (one row per
+// receipt, kind "CR") and the unposted lines without document of cash-sale receipts (kind "CO"),
+// in date order; and their posting, one voucher per row, all in one transaction.
+void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_ingresos_bancos(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
+// The card commissions and ISLR deducted on a receipt: the negative sums per account of its
+// lines without document (on the company's commission and ISLR accounts when any is set), as a
+// positive amount. A failing read gives what was added so far.
+double restar_comisiones(Conexion& c, int id_mov);
+// "Bancos Egresos": the month's unposted payments from bank and cash accounts that name no
+// receiving account; and their posting, one voucher per movement, all in one transaction.
+void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_egresos_bancos(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
+
+// "Almacenes": the month's unposted stock movements (receiving notes on request, movements of
+// clients, exits of workers, the other movements of workers on request, production entries),
+// each movement once; and the posting of their cost, one voucher each, all in one transaction.
+void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas);
+ResultadoContabilizacion contabilizar_almacenes_mes(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
+
+// The cost readjustment of the listed stock movements: one row of the walk of an article.
+struct FilaReajuste {
+    QDate fecha;
+    QString documento;
+    double cantidad = 0;     // signed: entries above 0
+    double precio = 0;
+    QString movimiento;      // "Entrada" / "Salida"
+    double costo = 0;        // price x quantity on an entry
+    double promedio_entrada = 0;
+    int mid_id = 0;
+    double existencia = 0;   // running stock after the row
+    QString proveedor;
+    double costo_ajustado = 0;  // the adjusted average after the row
+    QString almacen_destino;
+};
+struct EstadoReajuste {
+    double existencia_reajuste = 0;
+    double costo_reajuste = 0;
+    std::vector<FilaReajuste> filas;
+};
+// Appends one row of the walk and carries the running stock and adjusted average: an entry
+// that does not come from a credit note moves the average (promedio_movil, a stock below zero
+// counted with a divisor of 1); an exit leaves it.
+void agregar_fila_reajuste(EstadoReajuste& e, const QDate& fecha, const QString& documento, double cantidad, double precio,
+                           const QString& movimiento, double promedio_entrada, int mid_id, const QString& proveedor,
+                           const QString& almacen_destino);
+// The adjusted average cost of the article at the end of the day `hasta`: every line of every
+// movement of it up to that day (entries before exits on a day), whatever its status. The walk
+// is left in `estado` when given. Errors reach the caller (ErrorBD).
+double ajustar_costo(Conexion& c, const QString& articulo, const QDate& hasta, EstadoReajuste* estado = nullptr);
+// Readjusts every line of the listed movements (ticked or not) in one transaction: its average
+// cost, and its price too when the row names a source document. Returns the lines updated;
+// a failure throws ErrorBD and leaves every line as it was.
+int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas);
+
 // Sets the amount of a contribution line still unposted; false (nothing changed) when the line
 // carries an entry already or does not exist.
 bool cambiar_monto_concepto_especial(Conexion& c, int id_principal, double monto);

@@ -507,6 +507,8 @@ void registrar_fuente_ventas();
 void registrar_fuente_depreciacion();
 void registrar_fuente_nominas();
 void registrar_fuente_aportes();
+void registrar_fuente_bancos();
+void registrar_fuente_almacenes();
 
 void registrar_fuentes_contables() {
     registrar_fuente_ventas();
@@ -514,6 +516,8 @@ void registrar_fuentes_contables() {
     registrar_fuente_depreciacion();
     registrar_fuente_nominas();
     registrar_fuente_aportes();
+    registrar_fuente_bancos();
+    registrar_fuente_almacenes();
 }
 
 }  // namespace morvel

@@ -4,7 +4,11 @@
 #include "core/db/conexion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/contexto_menu.h"
 #include "core/entorno.h"
+#include "core/negocio/bancos.h"
+#include "core/traspaso_produccion.h"
+#include "inventory/almacenes.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
@@ -16,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,6 +57,9 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     txtAnio->setObjectName(QStringLiteral("txtAnio"));
     cmbCB = new QComboBox(marco);
     cmbCB->setObjectName(QStringLiteral("cmbCB"));
+    cmbidcb = new QComboBox(marco);
+    cmbidcb->setObjectName(QStringLiteral("cmbidcb"));
+    cmbidcb->setVisible(false);
     chkRet = new QCheckBox(QStringLiteral("Incluir Retención"), marco);
     chkRet->setObjectName(QStringLiteral("chkRet"));
     chkRet->setChecked(true);
@@ -67,6 +75,10 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     chkTodos->setObjectName(QStringLiteral("chkTodos"));
     cmdProcesar = new QPushButton(QStringLiteral("Procesar"), marco);
     cmdProcesar->setObjectName(QStringLiteral("cmdProcesar"));
+    cmdReajuste = new QPushButton(QStringLiteral("ReAjustar"), marco);
+    cmdReajuste->setObjectName(QStringLiteral("cmdReajuste"));
+    cmdReajuste->setToolTip(QStringLiteral("Reajusta los Movimientos de Inventarios"));
+    cmdReajuste->setVisible(false);
     g->addWidget(new QLabel(QStringLiteral("Módulo:"), marco), 0, 0);
     g->addWidget(cmbModulo, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Mes:"), marco), 0, 2);
@@ -80,6 +92,7 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     g->addWidget(chkCuentas, 1, 4);
     g->addWidget(chkDiario, 1, 5);
     g->addWidget(chkTodos, 1, 6);
+    g->addWidget(cmdReajuste, 1, 7);
 
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
@@ -124,6 +137,11 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
             Lista->topLevelItem(i)->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
     });
     connect(cmdProcesar, &QPushButton::clicked, this, [this] { procesar(); });
+    connect(cmdReajuste, &QPushButton::clicked, this, [this] { reajustar(); });
+    // The hidden codes follow the names (the warehouses have no code there).
+    connect(cmbCB, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < cmbidcb->count()) cmbidcb->setCurrentIndex(i);
+    });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { abrir_documento(item); });
 }
 
@@ -137,13 +155,28 @@ void FrmAsiAut::cambio_modulo() {
     limpiar_lista();
     ChkNR->setText(QStringLiteral("Incluir notas de recepción"));
     ChkNR->setVisible(false);
+    cmdReajuste->setVisible(false);
     cmbCB->clear();
+    cmbidcb->clear();
+    const bool antes = chkRet->isChecked();
     chkRet->setText(QStringLiteral("Incluir Retención"));
     chkRet->setChecked(true);
-    if (cmbModulo->currentIndex() == 2) {
+    const int modulo = cmbModulo->currentIndex();
+    if (modulo == 2) {
         ChkNR->setText(QStringLiteral("Resumen diario"));
         ChkNR->setVisible(true);
+    } else if (modulo == 4 || modulo == 5) {
+        cargar_combos_bancos(cmbCB, cmbidcb, 1, false);
+    } else if (modulo == 10) {
+        llenar_combo_almacenes(cmbCB, QStringLiteral("(Seleccione)"), 0);
+        cmbCB->setCurrentIndex(0);
+        chkRet->setText(QStringLiteral("Incluir Salidas de Almacenes"));
+        chkRet->setChecked(false);
+        ChkNR->setVisible(true);
+        cmdReajuste->setVisible(true);
     }
+    // A change of the tick acts as its click: the module is listed at once.
+    if (chkRet->isChecked() != antes) VerReporte();
 }
 
 void FrmAsiAut::VerReporte() {
@@ -161,6 +194,12 @@ void FrmAsiAut::VerReporte() {
     bool ok = false;
     const int anio = txtAnio->text().trimmed().toInt(&ok);
     periodo_ = PeriodoContable{cmbMov->currentIndex(), ok ? anio : 0, false};
+    if (modulo_listado_ == 4 || modulo_listado_ == 5) periodo_.banco = cmbidcb->currentText().trimmed();
+    if (modulo_listado_ == 10) {
+        periodo_.almacen = cmbCB->currentIndex() >= 1 ? cmbCB->currentData().toInt() : 0;
+        periodo_.notas_recepcion = ChkNR->isChecked();
+        periodo_.salidas_almacen = chkRet->isChecked();
+    }
     if (!ok || modulo_listado_ <= 0) return;
     if (modulo_texto_ == QStringLiteral("Nóminas") && !empresa().empresa_nomina) {
         mostrar_advertencia(QStringLiteral("Opción no disponible"));
@@ -173,7 +212,34 @@ void FrmAsiAut::VerReporte() {
         auto* item = new QTreeWidgetItem(Lista, f.columnas);
         item->setCheckState(0, Qt::Unchecked);
         item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+        if (f.negrita) {
+            QFont letra = item->font(0);
+            letra.setBold(true);
+            for (int i = 0; i <= (f.negrita == 1 ? 6 : 0); ++i) item->setFont(i, letra);
+        }
     }
+}
+
+void FrmAsiAut::reajustar() {
+    if (procesando_) return;
+    if (!permiso_escritura(QStringLiteral("01.004"), 2)) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return;
+    }
+    lblNroMov->setText(QStringLiteral("Espere procesando...."));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    procesando_ = true;
+    try {
+        reajustar_movimientos(conexion(), filas_);
+    } catch (const ErrorBD& e) {
+        procesando_ = false;
+        lblNroMov->clear();
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    procesando_ = false;
+    lblNroMov->clear();
+    VerReporte();
 }
 
 void FrmAsiAut::procesar() {
@@ -315,6 +381,19 @@ void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
         t.documento_proveedor = f.retencion() ? f.columna(16) : f.columna(7);
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
         mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+    } else if (modulo_listado_ == 4 || modulo_listado_ == 5) {
+        const bool ingreso = modulo_listado_ == 4;
+        t.banco_desde_asiento = ingreso ? sesion().dialecto_verdadero : 0;
+        contexto_menu().banco_movimiento = f.columna(11).toLong();
+        t.busqueda_tipo = ingreso ? 1 : 2;
+        t.pago_desde_asiento = sesion().dialecto_verdadero;
+        t.banco_cuenta = f.columna(6);
+        mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+    } else if (modulo_listado_ == 10) {
+        traspaso_produccion().produccion_orden_id = f.columna(10).toInt();
+        t.almacen_actual = f.columna(8).toInt();
+        t.movimiento_inventario_id = f.columna(1).toInt();
+        mostrar_formulario_por_nombre(QStringLiteral("FrmDetAC"));
     }
 }
 

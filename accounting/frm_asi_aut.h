@@ -26,12 +26,14 @@ public:
     QComboBox* cmbMov = nullptr;
     QLineEdit* txtAnio = nullptr;
     QComboBox* cmbCB = nullptr;
+    QComboBox* cmbidcb = nullptr;  // hidden: the bank-account codes, in step with cmbCB
     QCheckBox* chkRet = nullptr;
     QCheckBox* ChkNR = nullptr;
     QCheckBox* chkCuentas = nullptr;
     QCheckBox* chkDiario = nullptr;
     QCheckBox* chkTodos = nullptr;
     QPushButton* cmdProcesar = nullptr;
+    QPushButton* cmdReajuste = nullptr;
     QTreeWidget* Lista = nullptr;
     QLabel* lblNroMov = nullptr;
     QLabel* lblError = nullptr;
@@ -44,6 +46,8 @@ public:
     // Posts the ticked rows of the list with the module and period of the last listing.
     void procesar_asientos_modulo();
     bool procesando() const { return procesando_; }
+    // "ReAjustar": the average costs of every listed stock movement rebuilt, then listed again.
+    void reajustar();
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;

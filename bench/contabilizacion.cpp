@@ -1,6 +1,8 @@
 // Automatic posting: listing and posting a month of sales documents of 10 lines and of purchase
-// documents with their withholdings.
-//   bench_contabilizacion [sales [purchases]]   (default 20000 5000)
+// documents with their withholdings, of bank receipts and payments, and of stock movements
+// (with the readjustment of their average costs first).
+//   bench_contabilizacion [sales [purchases [bank movements [stock movements]]]]
+//   (default 20000 5000 20000 10000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "accounting/contabilizacion.h"
 #include "banco.h"
@@ -24,6 +26,8 @@ namespace {
 struct Medida {
     int ventas = 20000;
     int compras = 5000;
+    int bancos = 20000;       // half receipts, half payments; two lines each
+    int movimientos = 10000;  // stock movements of one line, over 100 articles
 };
 
 const QDate kMes(2024, 3, 1);
@@ -58,6 +62,53 @@ private:
     QVariantList valores_;
     int n_ = 0;
 };
+
+void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
+    for (const char* k : {"1110", "5501", "1140"})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                  "banco_caja, aju_inf, depreciable) VALUES (?, 'Cuenta', -1, 0, -1, 0, 0, 0, 0)"),
+                   {QString::fromLatin1(k)});
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, cc_banco) VALUES ('B1', 'Banco', 0, '1110')"));
+    {
+        Lote cxc(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                   "concepto) VALUES "),
+                 QStringLiteral("(?, 'V', '1', 'B1', ?, 'Cliente', 'DP', ?, 'ACTIVO', 'Cobro')"));
+        Lote cxp(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                   "concepto) VALUES "),
+                 QStringLiteral("(?, 'P1', 'B1', ?, 'Proveedor', 'CH', ?, 'ACTIVO', 'Pago')"));
+        Lote rcxc(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES "),
+                  QStringLiteral("(?, ?, ?, ?, ?, 'Linea')"), 200);
+        Lote rcxp(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, cc_mov, monto, descripcion) VALUES "),
+                  QStringLiteral("(?, ?, ?, 'P1', ?, ?, 'Linea')"), 200);
+        for (int n = 1; n <= m.bancos / 2; ++n) {
+            const QDate f = kMes.addDays(n % 28);
+            cxc.agregar({n, f, QString::number(n)});
+            rcxc.agregar({n, QStringLiteral("FV"), n, QStringLiteral("1102"), 100});
+            rcxc.agregar({n, QVariant(), QVariant(), QStringLiteral("5501"), -2});
+            cxp.agregar({n, f, QString::number(n)});
+            rcxp.agregar({n, QStringLiteral("FC"), QStringLiteral("C-%1").arg(n), QStringLiteral("2101"), 100});
+            rcxp.agregar({n, QStringLiteral("NC"), QStringLiteral("N-%1").arg(n), QStringLiteral("2101"), -10});
+        }
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, cc_alm) VALUES (1, 'Principal', '1140')"));
+    for (int a = 0; a < 100; ++a)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, descuento, "
+                                  "foto, cc_dif, cc_venta, cc_compra, cc_costo, pro_costo) VALUES (?, ?, 'Producto', 0, 'A', ?, 0, 0, 0, '', '', "
+                                  "'4101', '5201', '5201', 5)"),
+                   {QStringLiteral("S%1").arg(a), QStringLiteral("Existencia %1").arg(a), 9000 + a});
+    Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, mi_tipo_doc, "
+                               "mi_nro_fv, mi_confirmado, mi_status, mi_mov, mi_prod) VALUES "),
+             QStringLiteral("(?, 1, ?, ?, 'V', '1', 'FV', ?, -1, 'PROCESADO', 1, 0)"));
+    Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                               "mid_precio, mid_precio_prom, mid_sol) VALUES "),
+             QStringLiteral("(?, 1, ?, ?, 'Existencia', 2, ?, ?, 0)"), 200);
+    for (int n = 1; n <= m.movimientos; ++n) {
+        // Every third movement an entry (a client's return), the others exits.
+        const int tipo = n % 3 == 0 ? 1 : -1;
+        enc.agregar({n, tipo, kMes.addDays(n % 28), n});
+        det.agregar({n, tipo, QStringLiteral("S%1").arg(n % 100), 5 + n % 7, 5});
+    }
+}
 
 void preparar(Conexion& c, const Medida& m) {
     crear_estructura_empresa(c);
@@ -114,6 +165,7 @@ void preparar(Conexion& c, const Medida& m) {
             for (int a = 0; a < 10; ++a) ren.agregar({num, QStringLiteral("B%1").arg(a), QStringLiteral("Articulo %1").arg(a)});
         }
     }
+    preparar_bancos_almacenes(c, m);
     t.confirmar();
 }
 
@@ -129,10 +181,23 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     if (!r.ok()) std::fprintf(stderr, "%s: %s\n", qPrintable(r.fallos[0].rotulo), qPrintable(r.fallos[0].mensaje));
 }
 
+void medir_reajuste(Conexion& c, const char* be) {
+    const PeriodoContable p{kMes.month(), kMes.year(), false};
+    QStringList avisos;
+    const std::vector<FilaPendiente> filas = listar_pendientes(c, QStringLiteral("Almacenes"), p, avisos);
+    int lineas = 0;
+    const double ms = banco::medir_ms([&] { lineas = reajustar_movimientos(c, filas); });
+    banco::imprimir(be, qPrintable(QStringLiteral("reajustar costos (%1 líneas)").arg(lineas)), ms);
+}
+
 void medir(Conexion& c, const char* be, const Medida& m) {
     banco::imprimir(be, "empresa y documentos de prueba", banco::medir_ms([&] { preparar(c, m); }));
     medir_modulo(c, be, QStringLiteral("Ventas"));
     medir_modulo(c, be, QStringLiteral("Compras"));
+    medir_modulo(c, be, QStringLiteral("Bancos Ingresos"));
+    medir_modulo(c, be, QStringLiteral("Bancos Egresos"));
+    medir_reajuste(c, be);
+    medir_modulo(c, be, QStringLiteral("Almacenes"));
 }
 
 }  // namespace
@@ -145,6 +210,8 @@ int main(int argc, char** argv) {
     Medida m;
     if (argc > 1) m.ventas = std::max(1, std::atoi(argv[1]));
     if (argc > 2) m.compras = std::max(1, std::atoi(argv[2]));
+    if (argc > 3) m.bancos = std::max(2, std::atoi(argv[3]));
+    if (argc > 4) m.movimientos = std::max(1, std::atoi(argv[4]));
     QTemporaryDir dir;
     {
         Conexion& c = sesion().conexion;

@@ -1,0 +1,331 @@
+// The "Almacenes" source of the posting engine: the cost of the stock movements of a month, as
+// the stock writer stores them (enc_mov_inv, det_mov_inv). One voucher per movement:
+// - a movement of a client or a worker: one line per movement line on the article's account and
+//   the warehouse line for their sum on the other side (an entry debits the warehouse);
+// - a receiving note: per line, the article's purchase account debited and its cost-of-sales
+//   account credited;
+// - a production entry: its component exits and overheads credited, the warehouse debited with
+//   their sum, and the produced line priced at that sum over its quantity.
+#include "accounting/contabilizacion.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/numeros.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "inventory/almacenes.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+const QString kModulo = QStringLiteral("Almacenes");
+constexpr int kOrdinario = 0;
+constexpr int kProduccion = -1;
+constexpr int kNotaRecepcion = -2;
+
+// Unit-cost rules of the listed amount (prom = average of the line, precio = its price,
+// costo = the article's average).
+const char* kR1 = "CASE WHEN x.mid_precio_prom <> 0 THEN x.mid_precio_prom ELSE x.mid_precio END";
+const char* kR2 =
+    "CASE WHEN x.mid_precio_prom <> 0 THEN x.mid_precio_prom WHEN x.mid_precio <> 0 THEN x.mid_precio ELSE y.pro_costo END";
+const char* kR3 =
+    "CASE WHEN x.mid_sol = 0 THEN (CASE WHEN x.mid_precio_prom <> 0 THEN x.mid_precio_prom WHEN x.mid_precio <> 0 THEN x.mid_precio"
+    " ELSE y.pro_costo END) WHEN x.mid_precio <> 0 THEN x.mid_precio ELSE y.pro_costo END";
+const char* kR4 =
+    "CASE WHEN x.mid_sol = 0 THEN (CASE WHEN x.mid_precio_prom <> 0 THEN x.mid_precio_prom ELSE x.mid_precio END) ELSE x.mid_precio END";
+
+// The lines of movement `a` whose article exists.
+const char* kLineas =
+    " FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo"
+    " WHERE x.mid_id_mov = a.mi_id AND x.mid_cod_alm = a.mi_cod_alm AND x.mid_tipo_mov = a.mi_tipo_mov";
+
+QString consulta(const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p, QVariantList& v) {
+    QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, a.mi_fecha, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
+                                 " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, (SELECT SUM((%1) * x.mid_cantidad)%2) AS mi_monto,"
+                                 " (SELECT MAX(x.mid_sol)%2) AS mi_sol,"
+                                 " (SELECT MIN(x.mid_id)%2) AS primer_renglon"
+                                 " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %3"
+                                 " WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND %4")
+                      .arg(QString::fromLatin1(regla), QString::fromLatin1(kLineas), parte, condicion);
+    v << p.desde() << p.hasta().addDays(1);
+    if (p.almacen > 0) {
+        sql += QStringLiteral(" AND a.mi_cod_alm = ?");
+        v << p.almacen;
+    }
+    return sql + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_id, a.mi_cod_alm");
+}
+
+void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int clase, std::vector<FilaPendiente>& filas,
+                   QSet<QString>& vistos) {
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        if (!rs.nulo(QStringLiteral("nro_asi")) || rs.nulo(QStringLiteral("mi_monto"))) continue;
+        const int id = rs.campo(QStringLiteral("mi_id")).toInt();
+        const int almacen = rs.campo(QStringLiteral("mi_cod_alm")).toInt();
+        // A movement that qualifies twice (a worker's exit) is listed once.
+        const QString llave = QString::number(id) + QLatin1Char('/') + QString::number(almacen);
+        if (vistos.contains(llave)) continue;
+        vistos.insert(llave);
+        const int tipo_mov = rs.campo(QStringLiteral("mi_tipo_mov")).toInt();
+        const QString cuenta = rs.texto(QStringLiteral("cc_alm"));
+        const double monto = rs.doble(QStringLiteral("mi_monto"));
+        FilaPendiente f = nueva_fila_pendiente();
+        f.clase = QString::number(clase);
+        f.columnas[0] = QStringLiteral("IN");
+        f.columnas[1] = QString::number(id);
+        f.columnas[2] = rs.texto(QStringLiteral("desc_alm"));
+        if (clase != kOrdinario) f.columnas[2] += QLatin1Char('/') + rs.texto(QStringLiteral("mi_comentario"));
+        f.columnas[3] = fecha_lista(fecha_de(rs.campo(QStringLiteral("mi_fecha"))));
+        f.columnas[4] = kModulo;
+        f.columnas[5] = QString::number(redondear(std::fabs(monto), 5), 'f', 5);
+        f.columnas[6] = tipo_mov == -1 ? cuenta : QString();
+        f.columnas[7] = tipo_mov == 1 ? cuenta : QString();
+        f.columnas[8] = QString::number(almacen);
+        f.columnas[9] = f.clase;
+        f.columnas[10] = QStringLiteral("0");
+        QString devolucion;
+        if (clase == kOrdinario) {
+            f.columnas[11] = rs.texto(QStringLiteral("mi_nro_fv"));
+            f.columnas[12] = rs.texto(QStringLiteral("mi_tipo_doc"));
+            if (a_numero(rs.campo(QStringLiteral("mi_sol"))) != 0) f.negrita = 2;
+        } else {
+            if (clase == kProduccion) f.columnas[10] = QString::number(rs.campo(QStringLiteral("primer_renglon")).toInt());
+            // A reprocessing or a return: its components go to the company's returns account
+            // when the warehouse has a production location.
+            if (rs.texto(QStringLiteral("mi_comentario")).contains(QStringLiteral("REPROCESO")) ||
+                a_numero(rs.campo(QStringLiteral("mi_devolucion"))) != 0) {
+                f.negrita = 1;
+                if (buscar_ubicacion_produccion(almacen) > 0) devolucion = leer_texto_empresa(QStringLiteral("cc_dev"));
+            }
+            f.columnas[13] = devolucion;
+        }
+        f.clave = {id, almacen, clase, f.columnas[10].toInt(), devolucion};
+        filas.push_back(std::move(f));
+    }
+}
+
+std::vector<FilaPendiente> listar(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    std::vector<FilaPendiente> filas;
+    try {
+        listar_movimientos_almacen_pendientes(c, p, filas);
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return filas;
+}
+
+QString cuenta_linea(const Recordset& rs) {
+    const QString propia = rs.texto(QStringLiteral("mid_cc_inv"));
+    if (!propia.trimmed().isEmpty()) return propia;
+    if (a_numero(rs.campo(QStringLiteral("mid_sol"))) == 0) {
+        const QString costo = rs.texto(QStringLiteral("cc_costo"));
+        return costo.trimmed().isEmpty() ? rs.texto(QStringLiteral("cc_compra")) : costo;
+    }
+    return rs.texto(QStringLiteral("cc_dif"));
+}
+
+ErrorContabilizacion falta_articulo(const QString& descripcion) {
+    return ErrorContabilizacion(QStringLiteral("Falta Cuenta contable del Artículo ") + descripcion +
+                                QStringLiteral(" por favor verifique configuración"));
+}
+
+QString texto_linea(const QString& descripcion) { return QStringLiteral("Costo Inventario ") + descripcion.trimmed().toUpper(); }
+
+// A line of `monto` on its side (a credit when `al_haber`); a negative amount goes to the other
+// side, a zero amount stays a line of 0.
+RenglonAsiento& linea(Comprobante& k, const QString& cuenta, const QString& descripcion, double monto, bool al_haber) {
+    const bool haber = (monto < 0) != al_haber;
+    return k.agregar(cuenta, descripcion, haber ? 0 : std::fabs(monto), haber ? std::fabs(monto) : 0);
+}
+
+Comprobante armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+    const int id = fila.clave.value(0).toInt();
+    const int almacen = fila.clave.value(1).toInt();
+    const int clase = fila.clave.value(2).toInt();
+    const int producido = fila.clave.value(3).toInt();
+    const QString devolucion = fila.clave.value(4).toString();
+
+    Comprobante k;
+    k.modulo = kModulo;
+    k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
+    k.sellos.push_back({QStringLiteral("enc_mov_inv"), QStringLiteral("nro_asi"), QStringLiteral("mi_id = ? AND mi_cod_alm = ?"),
+                        {id, almacen}, true});
+    Recordset e;
+    e.abrir(c, QStringLiteral("SELECT a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
+                              " ON c.id_alm = a.mi_cod_alm WHERE a.mi_id = ? AND a.mi_cod_alm = ?"),
+            {id, almacen});
+    if (e.eof()) return k;  // gone meanwhile: the stamp finds nothing
+    k.fecha = fecha_de(e.campo(QStringLiteral("mi_fecha")));
+    k.texto_documento = QStringLiteral("IN ") + QString::number(id);
+    k.descripcion = QStringLiteral("COSTO INVENTARIO ") + k.texto_documento + QStringLiteral(" DE ") + fila.columna(2).trimmed();
+    k.mm_id_asiento = id;
+    const bool salida = e.campo(QStringLiteral("mi_tipo_mov")).toInt() == -1;
+    const QString cuenta_almacen = e.texto(QStringLiteral("cc_alm"));
+
+    const QString sql_lineas =
+        QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo FROM det_mov_inv x INNER JOIN articulos y"
+                       " ON x.mid_cod_art = y.codigo WHERE x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id");
+
+    if (clase == kNotaRecepcion) {
+        Recordset rs;
+        rs.abrir(c, sql_lineas, {id, almacen});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString compra = rs.texto(QStringLiteral("cc_compra"));
+            const QString costo = rs.texto(QStringLiteral("cc_costo"));
+            if (compra.isEmpty() || costo.isEmpty()) throw falta_articulo(rs.texto(QStringLiteral("mid_desc_art")));
+            const double monto = rs.doble(QStringLiteral("mid_cantidad")) * rs.doble(QStringLiteral("mid_precio_prom"));
+            const QString texto = texto_linea(rs.texto(QStringLiteral("mid_desc_art")));
+            const int obra = int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
+            linea(k, compra, texto, monto, false).id_obr = obra;
+            linea(k, costo, texto, monto, true).id_obr = obra;
+        }
+        return k;
+    }
+
+    if (clase == kProduccion) {
+        double total = 0;      // what the produced line costs
+        double asentado = 0;   // the same, as the credit lines carry it (to the cent)
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT x.*, y.cc_compra FROM enc_mov_inv m INNER JOIN det_mov_inv x ON x.mid_id_mov = m.mi_id"
+                                   " AND x.mid_cod_alm = m.mi_cod_alm AND x.mid_tipo_mov = m.mi_tipo_mov INNER JOIN articulos y"
+                                   " ON x.mid_cod_art = y.codigo WHERE m.mi_id_rel = ? AND m.mi_cod_alm_rel = ? ORDER BY x.mid_id"),
+                 {id, almacen});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString propia = rs.texto(QStringLiteral("mid_cc_inv"));
+            QString cuenta = propia.trimmed().isEmpty() ? rs.texto(QStringLiteral("cc_compra")) : propia;
+            if (cuenta.isEmpty()) throw falta_articulo(rs.texto(QStringLiteral("mid_desc_art")));
+            const double costo = rs.doble(QStringLiteral("mid_precio")) * rs.doble(QStringLiteral("mid_cantidad"));
+            total += costo;
+            asentado += redondear(costo, 2);
+            if (!devolucion.isEmpty()) cuenta = devolucion;
+            linea(k, cuenta, texto_linea(rs.texto(QStringLiteral("mid_desc_art"))), costo, true).id_obr =
+                int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
+        }
+        Recordset cif;
+        cif.abrir(c, QStringLiteral("SELECT y.descripcion, m.monto, y.cc_compra FROM articulos y INNER JOIN mov_cif m ON y.codigo = m.codart"
+                                    " WHERE m.id_mov = ?"),
+                  {producido});
+        for (; !cif.eof(); cif.siguiente()) {
+            const QString cuenta = cif.texto(QStringLiteral("cc_compra"));
+            if (cuenta.isEmpty()) throw falta_articulo(cif.texto(QStringLiteral("descripcion")));
+            const double monto = cif.doble(QStringLiteral("monto"));
+            total += monto;
+            asentado += redondear(monto, 2);
+            linea(k, cuenta, texto_linea(cif.texto(QStringLiteral("descripcion"))), monto, true);
+        }
+        Recordset rs2;
+        rs2.abrir(c, sql_lineas, {id, almacen});
+        for (; !rs2.eof(); rs2.siguiente()) {
+            if (cuenta_almacen.isEmpty()) throw ErrorContabilizacion(QStringLiteral("Falta Cuenta del almacén por favor verificar"));
+            linea(k, cuenta_almacen, texto_linea(rs2.texto(QStringLiteral("mid_desc_art"))), asentado, false).id_obr =
+                int(a_numero(rs2.campo(QStringLiteral("mid_id_obr"))));
+            // The produced line's unit cost; a line of no quantity keeps its price.
+            k.sentencias.push_back({QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? / mid_cantidad WHERE mid_id = ? AND mid_cantidad <> 0"),
+                                    {total, rs2.campo(QStringLiteral("mid_id"))}});
+        }
+        k.mm_monto = redondear(total, 5);
+        return k;
+    }
+
+    // A movement of a client or a worker.
+    if (cuenta_almacen.isEmpty()) throw ErrorContabilizacion(QStringLiteral("Falta Cuenta contable del Almacén"));
+    struct Renglon {
+        QString cuenta, texto;
+        double monto;
+        QVariant centro;
+        int obra;
+    };
+    std::vector<Renglon> renglones;
+    double suma = 0;
+    Recordset rs;
+    rs.abrir(c, sql_lineas, {id, almacen});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString cuenta = cuenta_linea(rs);
+        if (cuenta.isEmpty()) throw falta_articulo(rs.texto(QStringLiteral("mid_desc_art")));
+        const double cantidad = std::fabs(rs.doble(QStringLiteral("mid_cantidad")));
+        const double prom = rs.doble(QStringLiteral("mid_precio_prom"));
+        const double precio = rs.doble(QStringLiteral("mid_precio"));
+        const double pro_costo = rs.doble(QStringLiteral("pro_costo"));
+        double monto = 0;
+        if (salida && a_numero(rs.campo(QStringLiteral("mid_sol"))) == 0) {
+            monto = cantidad * (prom != 0 ? prom : precio);
+            if (monto == 0) monto = cantidad * pro_costo;
+        } else if (salida) {
+            monto = cantidad * (pro_costo > 0 && precio == 0 ? pro_costo : precio);
+        } else {
+            monto = cantidad * (prom != 0 ? prom : precio);
+        }
+        suma += redondear(monto, 2);
+        renglones.push_back({cuenta, texto_linea(rs.texto(QStringLiteral("mid_desc_art"))), monto, rs.campo(QStringLiteral("mid_cc")),
+                             int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))))});
+    }
+    // The warehouse line carries what the article lines add up, read at posting time.
+    RenglonAsiento& w = k.agregar(cuenta_almacen, QStringLiteral("COSTO DE ALMACENES ") + fila.columna(2).trimmed().toUpper(),
+                                  salida ? 0 : suma, salida ? suma : 0);
+    w.id_trab = 0;
+    for (const Renglon& r : renglones) {
+        RenglonAsiento& x = k.agregar(r.cuenta, r.texto, salida ? r.monto : 0, salida ? 0 : r.monto);
+        x.id_cc = r.centro;
+        x.id_obr = r.obra;
+    }
+    k.mm_monto = suma;
+    return k;
+}
+
+}  // namespace
+
+void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
+    if (!p.desde().isValid()) return;
+    QSet<QString> vistos;
+    if (p.notas_recepcion) {
+        QVariantList v;
+        const QString sql = consulta(kR1, QStringLiteral("INNER JOIN tipo_doc b ON a.mi_tipo_doc = b.td_tipo"),
+                                     QStringLiteral("b.td_pago = 0 AND b.td_fiscal = 0 AND b.td_inventario <> 0 AND a.mi_tipo_mov = 1"
+                                                    " AND a.mi_prod = 0"),
+                                     p, v);
+        agregar_filas(c, sql, v, kNotaRecepcion, filas, vistos);
+    }
+    {
+        QVariantList v;
+        const QString sql = consulta(kR1, QStringLiteral("INNER JOIN clientes b ON a.mi_id_tipo = b.tipo AND a.mi_cod_cliente = b.codigo"),
+                                     QStringLiteral("1 = 1"), p, v);
+        agregar_filas(c, sql, v, kOrdinario, filas, vistos);
+    }
+    const QString trabajador = QStringLiteral("INNER JOIN trabajador b ON a.mi_id_trab = b.id_trabajador");
+    {
+        QVariantList v;
+        const QString sql =
+            consulta(kR3, trabajador, QStringLiteral("a.mi_tipo_mov = -1 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v);
+        agregar_filas(c, sql, v, kOrdinario, filas, vistos);
+    }
+    if (p.salidas_almacen) {
+        QVariantList v;
+        const QString sql = consulta(kR4, trabajador, QStringLiteral("a.mi_prod = 0 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v);
+        agregar_filas(c, sql, v, kOrdinario, filas, vistos);
+    }
+    {
+        QVariantList v;
+        const QString sql = consulta(kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod <> 0"), p, v);
+        agregar_filas(c, sql, v, kProduccion, filas, vistos);
+    }
+}
+
+ResultadoContabilizacion contabilizar_almacenes_mes(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p) {
+    return contabilizar_filas(c, kModulo, filas, p);
+}
+
+void registrar_fuente_almacenes() {
+    FuenteContable f;
+    f.modulo = kModulo;
+    f.mm_modulo = kModulo;
+    f.listar = listar;
+    // One transaction for the run: a missing account leaves no entry, stamp or price of it.
+    f.pasos.push_back({[](const FilaPendiente&) { return true; }, armar, false});
+    registrar_fuente_contable(f);
+}
+
+}  // namespace morvel

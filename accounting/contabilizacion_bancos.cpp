@@ -1,0 +1,308 @@
+// The "Bancos Ingresos" and "Bancos Egresos" sources of the posting engine: the money received
+// into and paid from bank and cash accounts, as the money-movement writer stores it (enc_cxc /
+// ren_cxc, enc_cxp / ren_cxp). One voucher per listed row: a line per document line of the
+// movement on its own account, and the bank line with the net amount on the account's ledger
+// account. A receipt's positive line is a credit (the bank debited), a payment's a debit.
+#include "accounting/contabilizacion.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/contabilidad.h"
+#include "core/numeros.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kIngresos = QStringLiteral("Bancos Ingresos");
+const QString kEgresos = QStringLiteral("Bancos Egresos");
+const QString kContado = QStringLiteral("Contado ** Ventas");
+
+struct Lado {
+    bool ingreso;
+    QString encabezado() const { return ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp"); }
+    QString renglones() const { return ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp"); }
+};
+
+// The movement's concept, or "INGRESO A " / "EGRESO A " and the account's name.
+QString concepto_movimiento(const Recordset& rs, bool ingreso) {
+    const QString concepto = rs.texto(QStringLiteral("concepto"));
+    if (!concepto.trimmed().isEmpty()) return concepto;
+    return (ingreso ? QStringLiteral("INGRESO A ") : QStringLiteral("EGRESO A ")) + rs.texto(QStringLiteral("desc_banco")).toUpper();
+}
+
+QString texto_o_vacio(const Recordset& rs, const char* campo) {
+    const QVariant v = rs.campo(QString::fromLatin1(campo));
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The columns both lists select of a movement and its account.
+QString columnas_movimiento(const QString& nro_asi, const QString& monto, const QString& clase, const QString& extra) {
+    return QStringLiteral("SELECT a.tipo_mov, a.nro_mov, a.beneficiario, a.fecha AS fecha, %1 AS nro_asi, b.cc_banco, b.descripcion AS desc_banco,"
+                          " %2 AS monto, a.banco, a.id_mov, a.concepto, '%3' AS credito, a.tipo AS tipoc, a.codcli, a.id_trabajador,"
+                          " a.id_benef, a.codprov, %4")
+        .arg(nro_asi, monto, clase, extra);
+}
+
+// The common conditions: the month, not annulled, the account chosen.
+QString condiciones(const PeriodoContable& p, QVariantList& v) {
+    QString sql = QStringLiteral(" AND a.fecha >= ? AND a.fecha < ? AND a.status <> 'ANULADO'");
+    v << p.desde() << p.hasta().addDays(1);
+    if (!p.banco.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND a.banco = ?");
+        v << p.banco.trimmed();
+    }
+    return sql;
+}
+
+FilaPendiente fila_movimiento(const Recordset& rs, bool ingreso) {
+    FilaPendiente f = nueva_fila_pendiente();
+    const int id = rs.campo(QStringLiteral("id_mov")).toInt();
+    const QString credito = rs.texto(QStringLiteral("credito"));
+    f.clase = credito;
+    f.clave = {id, credito};
+    f.columnas[0] = rs.texto(QStringLiteral("tipo_mov"));
+    f.columnas[1] = rs.texto(QStringLiteral("nro_mov"));
+    const QVariant benef = rs.campo(QStringLiteral("beneficiario"));
+    if (ingreso) {
+        f.columnas[2] = benef.isNull() ? concepto_movimiento_pago(id, 0) : benef.toString();
+        f.columnas[4] = benef.isNull() ? QStringLiteral("CREDITO") : QStringLiteral("INGRESOS");
+        f.columnas[7] = credito;
+        f.columnas[9] = texto_o_vacio(rs, "banco_egr");
+    } else {
+        // The payee: the beneficiary, or the concept when the beneficiary is empty.
+        QString pagado = benef.toString();
+        if (!benef.isNull() && pagado.isEmpty()) pagado = rs.texto(QStringLiteral("concepto"));
+        if (!rs.nulo(QStringLiteral("codprov"))) {
+            const QString proveedor = concepto_movimiento_pago(id, 1);
+            f.columnas[2] = proveedor.trimmed().isEmpty() ? pagado : proveedor;
+        } else {
+            f.columnas[2] = pagado;
+        }
+        f.columnas[4] = rs.nulo(QStringLiteral("codprov")) ? QStringLiteral("EGRESOS") : QStringLiteral("CREDITOS");
+        f.columnas[7] = texto_o_vacio(rs, "codprov");
+        f.columnas[9] = texto_o_vacio(rs, "banco_ing");
+    }
+    f.columnas[3] = fecha_lista(fecha_de(rs.campo(QStringLiteral("fecha"))));
+    f.columnas[5] = formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero);
+    f.columnas[6] = texto_o_vacio(rs, "banco");
+    f.columnas[11] = QString::number(id);
+    f.columnas[12] = texto_o_vacio(rs, "cc_banco");
+    f.columnas[13] = concepto_movimiento(rs, ingreso);
+    f.columnas[14] = texto_o_vacio(rs, "codprov");
+    f.columnas[15] = texto_o_vacio(rs, "id_trabajador");
+    f.columnas[16] = texto_o_vacio(rs, "id_benef");
+    f.columnas[17] = texto_o_vacio(rs, "tipoc");
+    f.columnas[18] = texto_o_vacio(rs, "codcli");
+    return f;
+}
+
+QVariant clave_o_nulo(const QVariant& v) {
+    const QString t = v.isNull() ? QString() : v.toString().trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+// One voucher of a receipt or payment row, read again from the stored movement.
+Comprobante armar_banco(Conexion& c, const FilaPendiente& fila, bool ingreso) {
+    const Lado lado{ingreso};
+    const int id = fila.clave.value(0).toInt();
+    const bool lineas_contado = ingreso && fila.clave.value(1).toString() != QLatin1String("CR");
+
+    Comprobante k;
+    k.modulo = ingreso ? kIngresos : kEgresos;
+    k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
+    // The main stamp: the movement, or the cash-sale lines still unposted.
+    if (lineas_contado)
+        k.sellos.push_back({lado.renglones(), QStringLiteral("nro_asi"), QStringLiteral("id_mov = ? AND numero IS NULL"), {id}, true});
+    else
+        k.sellos.push_back({lado.encabezado(), QStringLiteral("nro_asi"), QStringLiteral("id_mov = ?"), {id}, true});
+
+    Recordset e;
+    e.abrir(c, QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
+                              " ON a.banco = b.codigo WHERE a.id_mov = ?")
+                   .arg(lado.encabezado()),
+            {id});
+    if (e.eof()) return k;  // gone meanwhile: the stamp finds nothing and the row is passed over
+    k.fecha = fecha_de(e.campo(QStringLiteral("fecha")));
+    k.descripcion = (ingreso ? QStringLiteral("ASIENTO DIARIO DE INGRESOS BANCOS DEL DIA ")
+                             : QStringLiteral("ASIENTO DIARIO DE EGRESOS BANCOS DEL DIA ")) +
+                    fecha_lista(k.fecha);
+    const QString serie = e.texto(QStringLiteral("tipo_mov")).trimmed();
+    const QString numero_mov = e.texto(QStringLiteral("nro_mov")).trimmed();
+    k.texto_documento = serie + QLatin1Char(' ') + numero_mov;
+    k.tipo = e.texto(QStringLiteral("tipo")).trimmed();
+    k.codigo = e.texto(QStringLiteral("codcli")).trimmed();
+    k.codprov = e.texto(QStringLiteral("codprov")).trimmed();
+    const QVariant trabajador = clave_o_nulo(e.campo(QStringLiteral("id_trabajador")));
+    const QVariant pagado = clave_o_nulo(e.campo(QStringLiteral("id_benef")));
+    const QString banco = e.texto(QStringLiteral("banco"));
+    const QString cc_banco = e.texto(QStringLiteral("cc_banco")).trimmed();
+    const QString concepto = concepto_movimiento(e, ingreso);
+    const int obra = int(a_numero(e.campo(QStringLiteral("id_obr"))));
+    k.mm_id_asiento = id;
+
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE id_mov = ?").arg(lado.renglones());
+    if (lineas_contado) sql += QStringLiteral(" AND numero IS NULL AND nro_asi IS NULL");
+    rs.abrir(c, sql + QStringLiteral(" ORDER BY id_registro"), {id});
+    if (lineas_contado && rs.eof()) {
+        // Covered by an earlier row of the run: no entry without lines.
+        k.sellos.front().condicion += QStringLiteral(" AND 1 = 0");
+        return k;
+    }
+    double total = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString cuenta = rs.texto(QStringLiteral("cc_mov")).trimmed();
+        if (!existe_cuenta_plan(c, cuenta))
+            throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable en el comprobante ") + QString::number(id) +
+                                       QLatin1Char('\n') +
+                                       QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias => Movimientos") +
+                                       QStringLiteral(" y verifique la cuenta "));
+        const double monto = rs.doble(QStringLiteral("monto"));
+        total += monto;
+        if (monto == 0) continue;
+        RenglonAsiento& r = k.agregar(cuenta, rs.texto(QStringLiteral("descripcion")).toUpper(),
+                                      ingreso ? (monto < 0 ? -monto : 0) : (monto > 0 ? monto : 0),
+                                      ingreso ? (monto > 0 ? monto : 0) : (monto < 0 ? -monto : 0));
+        if (!rs.nulo(QStringLiteral("tipo_doc")))
+            r.documento = rs.texto(QStringLiteral("tipo_doc")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed();
+        if (!ingreso) r.codprov = rs.texto(QStringLiteral("codprov"));
+        r.id_cc = rs.campo(QStringLiteral("id_cc"));
+        r.id_trab = rs.nulo(QStringLiteral("id_trab")) ? trabajador : rs.campo(QStringLiteral("id_trab"));
+        r.cc_banco = banco;
+        r.id_obr = obra;
+        r.id_ben = pagado;
+    }
+    if (!existe_cuenta_plan(c, cc_banco))
+        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable para el banco/caja ") + concepto + QLatin1Char('\n') +
+                                   (ingreso ? QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias ")
+                                            : QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias")) +
+                                   QStringLiteral(" y verifique la cuenta "));
+    if (total != 0) {
+        const bool debe = (total > 0) == ingreso;
+        RenglonAsiento& r = k.agregar(cc_banco, concepto, debe ? std::abs(total) : 0, debe ? 0 : std::abs(total));
+        r.id_trab = trabajador;
+        r.cc_banco = banco;
+        r.id_ben = pagado;
+    }
+    return k;
+}
+
+std::vector<FilaPendiente> listar_ingresos(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    std::vector<FilaPendiente> filas;
+    try {
+        listar_ingresos_bancos_pendientes(c, p, filas);
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return filas;
+}
+
+std::vector<FilaPendiente> listar_egresos(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
+    std::vector<FilaPendiente> filas;
+    try {
+        listar_egresos_bancos_pendientes(c, p, filas);
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    return filas;
+}
+
+}  // namespace
+
+void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
+    if (!p.desde().isValid()) return;
+    QVariantList v;
+    const QString suma = QStringLiteral("(SELECT SUM(r.monto) FROM ren_cxc r WHERE r.id_mov = a.id_mov)");
+    QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), suma, QStringLiteral("CR"),
+                                      QStringLiteral("a.banco_egr")) +
+                  QStringLiteral(" FROM enc_cxc a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo WHERE ") + suma +
+                  QStringLiteral(" <> 0 AND a.nro_asi IS NULL") + condiciones(p, v);
+    // The lines without document of the cash-sale receipts, one row each (equal rows once).
+    sql += QStringLiteral(" UNION ") +
+           columnas_movimiento(QStringLiteral("c.nro_asi"), QStringLiteral("c.monto"), QStringLiteral("CO"),
+                               QStringLiteral("a.banco_egr")) +
+           QStringLiteral(" FROM cuentas_bancarias b INNER JOIN enc_cxc a ON a.banco = b.codigo INNER JOIN ren_cxc c ON a.id_mov = c.id_mov"
+                          " WHERE a.nro_asi = ? AND c.numero IS NULL AND c.nro_asi IS NULL");
+    v << kContado;
+    sql += condiciones(p, v) + QStringLiteral(" ORDER BY fecha");
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        if (!rs.nulo(QStringLiteral("nro_asi"))) continue;
+        filas.push_back(fila_movimiento(rs, true));
+    }
+}
+
+void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
+    if (!p.desde().isValid()) return;
+    QVariantList v;
+    const QString suma = QStringLiteral("(SELECT SUM(r.monto) FROM ren_cxp r WHERE r.id_mov = a.id_mov)");
+    const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), suma, QStringLiteral("CP"), QStringLiteral("a.banco_ing")) +
+                        QStringLiteral(" FROM enc_cxp a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo WHERE ") + suma +
+                        QStringLiteral(" <> 0 AND a.nro_asi IS NULL AND (a.banco_ing IS NULL OR TRIM(a.banco_ing) = '')") +
+                        condiciones(p, v) + QStringLiteral(" ORDER BY a.fecha, a.id_mov");
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_movimiento(rs, false));
+}
+
+ResultadoContabilizacion contabilizar_ingresos_bancos(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p) {
+    return contabilizar_filas(c, kIngresos, filas, p);
+}
+
+ResultadoContabilizacion contabilizar_egresos_bancos(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p) {
+    return contabilizar_filas(c, kEgresos, filas, p);
+}
+
+double restar_comisiones(Conexion& c, int id_mov) {
+    const AjustesEmpresa& e = empresa();
+    QStringList cuentas;
+    for (const QString& x : {e.empresa_cc_td, e.empresa_cc_tc, e.empresa_cc_islr})
+        if (!x.isEmpty()) cuentas << x;
+    QVariantList v{id_mov};
+    QString sql = QStringLiteral("SELECT r.cc_mov, SUM(r.monto) AS suma FROM enc_cxc a INNER JOIN ren_cxc r ON a.id_mov = r.id_mov"
+                                 " WHERE a.id_mov = ? AND (r.tipo_doc IS NULL OR TRIM(r.tipo_doc) = '')");
+    if (!cuentas.isEmpty()) {
+        QStringList marcas;
+        for (const QString& x : cuentas) {
+            marcas << QStringLiteral("?");
+            v << x;
+        }
+        sql += QStringLiteral(" AND r.cc_mov IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    sql += QStringLiteral(" GROUP BY r.cc_mov");
+    double total = 0;
+    try {
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const double suma = rs.doble(QStringLiteral("suma"));
+            if (suma < 0) total += -suma;
+        }
+    } catch (const ErrorBD&) {
+    }
+    return total;
+}
+
+void registrar_fuente_bancos() {
+    FuenteContable i;
+    i.modulo = kIngresos;
+    i.mm_modulo = QStringLiteral("Ingresos");
+    i.listar = listar_ingresos;
+    // One transaction for the run: a missing account leaves no entry of it.
+    i.pasos.push_back({[](const FilaPendiente&) { return true; },
+                       [](Conexion& c, const FilaPendiente& f, const PeriodoContable&) { return armar_banco(c, f, true); }, false});
+    registrar_fuente_contable(i);
+
+    FuenteContable e;
+    e.modulo = kEgresos;
+    e.mm_modulo = QStringLiteral("Egresos");
+    e.listar = listar_egresos;
+    e.pasos.push_back({[](const FilaPendiente&) { return true; },
+                       [](Conexion& c, const FilaPendiente& f, const PeriodoContable&) { return armar_banco(c, f, false); }, false});
+    registrar_fuente_contable(e);
+}
+
+}  // namespace morvel

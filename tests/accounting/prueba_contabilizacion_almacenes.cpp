@@ -1,0 +1,358 @@
+// Automatic posting of the cost of stock movements: the rows of a month (client movements,
+// worker exits, the other worker movements and receiving notes on request, production
+// entries), each movement once; the vouchers of a client movement, a worker exit, a receiving
+// note and a production entry; the refusals (missing account, unbalanced voucher) that roll the
+// run back; and the cost readjustment of the listed movements.
+#include "accounting/contabilizacion.h"
+#include "accounting/frm_asi_aut.h"
+#include "core/numeros.h"
+#include "inventory/existencia_fecha.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/core/filas_negocio.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QString kModulo = QStringLiteral("Almacenes");
+
+void articulo(const char* codigo, const QVariant& compra, const QVariant& costo, const QVariant& dif, double pro_costo, int id) {
+    insertar_fila(QStringLiteral("articulos"),
+                  {{"codigo", QString::fromLatin1(codigo)}, {"descripcion", QString::fromLatin1(codigo)}, {"tipoart", QStringLiteral("Producto")},
+                   {"precio", 0}, {"tipoiva", QStringLiteral("A")}, {"id", id}, {"inactivo", 0}, {"venta", 0}, {"descuento", 0},
+                   {"foto", QStringLiteral("")}, {"cc_dif", dif}, {"cc_compra", compra}, {"cc_costo", costo}, {"pro_costo", pro_costo}});
+}
+
+struct Mov {
+    int id;
+    int tipo_mov;  // 1 entry, -1 exit
+    QDate fecha;
+    const char* parte = "C";  // "C" client, "T" worker, "" none
+    int mov = 1;              // mi_mov
+    int prod = 0;
+    QVariant tipo_doc;
+    QVariant nro_fv;
+    QVariant id_rel;
+    QVariant nro_asi;
+    QString status = QStringLiteral("PROCESADO");
+    QVariant cod_prov;
+    int almacen = 1;
+};
+
+void movimiento(const Mov& m) {
+    const bool cliente = QLatin1String(m.parte) == QLatin1String("C");
+    const bool trabajador = QLatin1String(m.parte) == QLatin1String("T");
+    insertar_fila(QStringLiteral("enc_mov_inv"),
+                  {{"mi_id", m.id}, {"mi_cod_alm", m.almacen}, {"mi_tipo_mov", m.tipo_mov}, {"mi_fecha", QDateTime(m.fecha, QTime(0, 0))},
+                   {"mi_id_trab", trabajador ? QVariant(7) : QVariant()}, {"mi_id_tipo", cliente ? QVariant(QStringLiteral("J")) : QVariant()},
+                   {"mi_cod_cliente", cliente ? QVariant(QStringLiteral("C1")) : QVariant()}, {"mi_cod_prov", m.cod_prov},
+                   {"mi_tipo_doc", m.tipo_doc}, {"mi_nro_fv", m.nro_fv}, {"mi_comentario", QStringLiteral("mov %1").arg(m.id)},
+                   {"mi_id_rel", m.id_rel}, {"mi_cod_alm_rel", m.id_rel.isNull() ? QVariant() : QVariant(m.almacen)},
+                   {"mi_confirmado", -1}, {"mi_status", m.status}, {"mi_mov", m.mov}, {"mi_prod", m.prod}, {"nro_asi", m.nro_asi}});
+}
+
+// Returns the line's mid_id.
+int linea(int mov, int tipo_mov, const char* art, double cantidad, double precio, double prom, int sol = 0, const QVariant& cc_inv = {},
+          int almacen = 1) {
+    insertar_fila(QStringLiteral("det_mov_inv"),
+                  {{"mid_id_mov", mov}, {"mid_cod_alm", almacen}, {"mid_tipo_mov", tipo_mov}, {"mid_cod_art", QString::fromLatin1(art)},
+                   {"mid_desc_art", QStringLiteral("art %1").arg(QString::fromLatin1(art))}, {"mid_cc", 2}, {"mid_cantidad", cantidad},
+                   {"mid_precio", precio}, {"mid_precio_prom", prom}, {"mid_sol", sol}, {"mid_cc_inv", cc_inv}, {"mid_id_obr", 0}});
+    return valor(QStringLiteral("SELECT MAX(mid_id) FROM det_mov_inv")).toInt();
+}
+
+std::vector<FilaPendiente> listar(int mes, bool notas = false, bool salidas = false, int almacen = 0) {
+    QStringList avisos;
+    PeriodoContable p{mes, 2024, false};
+    p.notas_recepcion = notas;
+    p.salidas_almacen = salidas;
+    p.almacen = almacen;
+    std::vector<FilaPendiente> f = listar_pendientes(conexion(), kModulo, p, avisos);
+    if (!avisos.isEmpty()) qWarning() << avisos;
+    return f;
+}
+
+const FilaPendiente* fila(const std::vector<FilaPendiente>& filas, int id) {
+    for (const FilaPendiente& f : filas)
+        if (f.columna(1) == QString::number(id)) return &f;
+    return nullptr;
+}
+
+// "account debit/credit" of each line of the entry, in the order written.
+QStringList lineas(const QString& numero) {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber FROM ren_asiento r "
+                            "INNER JOIN enc_asiento e ON e.as_id = r.das_id WHERE e.as_numero = ? ORDER BY r.das_registro"),
+             {numero});
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringLiteral("%1 %2/%3")
+                 .arg(rs.texto(QStringLiteral("das_cc_asi")))
+                 .arg(rs.doble(QStringLiteral("das_debe")), 0, 'f', 2)
+                 .arg(rs.doble(QStringLiteral("das_haber")), 0, 'f', 2);
+    return r;
+}
+
+QString sello(int mov) { return texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = 1"), {mov}); }
+
+}  // namespace
+
+class PruebaContabilizacionAlmacenes : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        insertar_fila(QStringLiteral("alm_art"), {{"id_alm", 1}, {"desc_alm", QStringLiteral("Principal")}, {"cc_alm", QStringLiteral("1140")}});
+        insertar_fila(QStringLiteral("alm_art"), {{"id_alm", 2}, {"desc_alm", QStringLiteral("Sin cuenta")}, {"cc_alm", QStringLiteral("")}});
+        insertar_cliente(QStringLiteral("J"), QStringLiteral("C1"), QStringLiteral("CLIENTE UNO"));
+        insertar_fila(QStringLiteral("trabajador"),
+                      {{"Id_trabajador", 7}, {"Nombre", QStringLiteral("ANA")}, {"Apellido", QStringLiteral("PAZ")}, {"Cedula", QStringLiteral("7")},
+                       {"vendedor", 0}, {"instalador", 0}, {"cobrador", 0}, {"zurdo", 0}, {"foto", QStringLiteral("")}});
+        articulo("A1", QStringLiteral("1301"), QStringLiteral("5201"), QStringLiteral("1303"), 4, 1);
+        articulo("A2", QStringLiteral("1302"), QStringLiteral(""), QStringLiteral("1304"), 6, 2);
+        articulo("PR", QStringLiteral("1310"), QStringLiteral("5210"), QStringLiteral(""), 0, 3);
+        articulo("MO", QStringLiteral("5301"), QStringLiteral(""), QStringLiteral(""), 0, 4);
+        articulo("MALO", QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), 0, 5);
+        articulo("R", QStringLiteral("1301"), QStringLiteral("5201"), QStringLiteral(""), 0, 6);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("enc_mov_inv"), QStringLiteral("det_mov_inv"),
+                QStringLiteral("mov_cif")});
+    }
+    void cleanup() { guion().verificar(); }
+
+    void lista_y_vouchers_de_costo() {
+        const QDate d(2024, 3, 10);
+        // A client's exit: A1 at its average, A2 (no price at all) at the article's cost.
+        movimiento({1, -1, d});
+        linea(1, -1, "A1", 2, 9, 5);
+        linea(1, -1, "A2", 1, 0, 0);
+        // A worker's exit serving a request: priced at the article's cost, on its deferred account.
+        movimiento({2, -1, d.addDays(1), "T", 2});
+        linea(2, -1, "A1", 3, 0, 0, 3);
+        // A worker's entry: listed only with the other worker movements.
+        movimiento({3, 1, d.addDays(2), "T", 1});
+        linea(3, 1, "A1", 1, 7, 5, 0, QStringLiteral("1399"));
+        // A receiving note: listed on request.
+        movimiento({4, 1, d.addDays(3), "", 1, 0, QStringLiteral("NR"), 15});
+        linea(4, 1, "A1", 2, 4, 4.5);
+        // A production entry, its component exit and its overhead.
+        movimiento({5, 1, d.addDays(4), "T", 1, -1});
+        const int producido = linea(5, 1, "PR", 4, 0, 0);
+        movimiento({6, -1, d.addDays(4), "T", 5, 0, {}, {}, 5});
+        linea(6, -1, "A1", 10, 10, 0);
+        linea(6, -1, "A2", 5, 10, 0);
+        insertar_fila(QStringLiteral("mov_cif"), {{"id_mov", producido}, {"codart", QStringLiteral("MO")}, {"monto", 30}});
+        // Not listed: annulled, posted, another month, a worker's transfer.
+        movimiento({7, -1, d, "C", 1, 0, {}, {}, {}, {}, QStringLiteral("ANULADO")});
+        linea(7, -1, "A1", 1, 1, 1);
+        movimiento({8, -1, d, "C", 1, 0, {}, {}, {}, QStringLiteral("*NO CONTABILIZA*")});
+        linea(8, -1, "A1", 1, 1, 1);
+        movimiento({9, -1, QDate(2024, 4, 1)});
+        linea(9, -1, "A1", 1, 1, 1);
+        movimiento({10, -1, d, "T", 4});
+        linea(10, -1, "A1", 1, 1, 1);
+
+        std::vector<FilaPendiente> filas = listar(3);
+        QCOMPARE(filas.size(), std::size_t(3));
+        QVERIFY(fila(filas, 1) && fila(filas, 2) && fila(filas, 5));
+        QCOMPARE(fila(filas, 1)->columnas.mid(0, 11),
+                 (QStringList{QStringLiteral("IN"), QStringLiteral("1"), QStringLiteral("Principal"), QStringLiteral("10/03/2024"), kModulo,
+                              QStringLiteral("10.00000"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
+                              QStringLiteral("0")}));
+        QCOMPARE(fila(filas, 2)->negrita, 2);
+        QCOMPARE(fila(filas, 5)->columna(9), QStringLiteral("-1"));
+        QCOMPARE(fila(filas, 5)->columna(10), QString::number(producido));
+        QCOMPARE(fila(filas, 5)->columna(7), QStringLiteral("1140"));
+        QCOMPARE(fila(filas, 5)->columna(2), QStringLiteral("Principal/mov 5"));
+        // The worker's exit qualifies twice with the other worker movements: listed once.
+        filas = listar(3, true, true);
+        QCOMPARE(filas.size(), std::size_t(5));
+        QCOMPARE(fila(filas, 4)->columna(9), QStringLiteral("-2"));
+        QVERIFY(listar(0).empty());
+        QVERIFY(listar(3, false, false, 2).empty());
+
+        const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros.size(), 5);
+        // The warehouse line carries what the lines cost at posting time (10 + 6), not the list's 10.
+        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/16.00"), QStringLiteral("5201 10.00/0.00"),
+                                                QStringLiteral("1302 6.00/0.00")}));
+        QCOMPARE(lineas(sello(2)), (QStringList{QStringLiteral("1140 0.00/12.00"), QStringLiteral("1303 12.00/0.00")}));
+        QCOMPARE(lineas(sello(3)), (QStringList{QStringLiteral("1140 5.00/0.00"), QStringLiteral("1399 0.00/5.00")}));
+        QCOMPARE(lineas(sello(4)), (QStringList{QStringLiteral("1301 9.00/0.00"), QStringLiteral("5201 0.00/9.00")}));
+        QCOMPARE(lineas(sello(5)), (QStringList{QStringLiteral("1301 0.00/100.00"), QStringLiteral("1302 0.00/50.00"),
+                                                QStringLiteral("5301 0.00/30.00"), QStringLiteral("1140 180.00/0.00")}));
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {producido}), 45.0);
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_numero = ?"), {sello(1)}),
+                 QStringLiteral("COSTO INVENTARIO IN 1 DE Principal"));
+        QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_cc_asi = '1303'")), QStringLiteral("Costo Inventario ART A1"));
+        QCOMPARE(texto(QStringLiteral("SELECT das_documento FROM ren_asiento WHERE das_cc_asi = '1303'")), QStringLiteral("IN 2"));
+        QCOMPARE(contar(QStringLiteral("SELECT das_id_cc FROM ren_asiento WHERE das_cc_asi = '1303'")), 2);
+        QVERIFY(listar(3, true, true).empty());
+
+        // A stale list posts nothing twice.
+        const ResultadoContabilizacion otra = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QCOMPARE(otra.numeros.size(), 0);
+        QCOMPARE(otra.ya_contabilizados, 5);
+    }
+
+    void rechazos_deshacen_la_corrida() {
+        QFETCH(int, caso);
+        const QDate d(2024, 5, 2);
+        movimiento({1, -1, d});
+        linea(1, -1, "A1", 1, 5, 5);
+        movimiento({2, 1, d.addDays(1), "T", 1, -1});
+        const int producido = linea(2, 1, "PR", caso == 2 ? 0 : 2, 3, 0);
+        movimiento({3, -1, d.addDays(1), "T", 5, 0, {}, {}, 2});
+        linea(3, -1, "A1", 2, 10, 0);
+        if (caso == 0) {
+            // A later client movement of an article without accounts.
+            movimiento({4, -1, d.addDays(2)});
+            linea(4, -1, "MALO", 1, 5, 5);
+        } else if (caso == 1) {
+            // Two produced lines each debited with the whole cost: the voucher does not balance.
+            linea(2, 1, "PR", 1, 0, 0);
+        } else if (caso == 3) {
+            // A warehouse without account.
+            movimiento({4, -1, d.addDays(2), "C", 1, 0, {}, {}, {}, {}, QStringLiteral("PROCESADO"), {}, 2});
+            linea(4, -1, "A1", 1, 5, 5, 0, {}, 2);
+        }
+        const std::vector<FilaPendiente> filas = listar(5);
+        const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{5, 2024, false});
+        QFETCH(QString, mensaje);
+        if (mensaje.isEmpty()) {
+            // A produced line of no quantity keeps its price.
+            QVERIFY(r.ok());
+            QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {producido}), 3.0);
+            return;
+        }
+        QCOMPARE(r.fallos.size(), std::size_t(1));
+        QVERIFY2(r.fallos[0].mensaje.startsWith(mensaje), qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE nro_asi IS NOT NULL")), 0);
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {producido}), 3.0);
+        QCOMPARE(listar(5).size(), filas.size());
+    }
+    void rechazos_deshacen_la_corrida_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("articulo sin cuenta") << 0 << QStringLiteral("Falta Cuenta contable del Artículo art MALO por favor verifique configuración");
+        QTest::newRow("no cuadra") << 1 << QStringLiteral("El asiento de IN 2");
+        QTest::newRow("cantidad cero") << 2 << QString();
+        QTest::newRow("almacen sin cuenta") << 3 << QStringLiteral("Falta Cuenta contable del Almacén");
+    }
+
+    void reajuste_sigue_el_promedio_movil() {
+        // The walk of article R: purchases (with supplier) move the average, a credit note's entry
+        // and the exits leave it, an entry without supplier enters at the average itself.
+        const QDate d(2024, 7, 1);
+        movimiento({1, 1, d, "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+        linea(1, 1, "R", 10, 5, 5);
+        movimiento({2, -1, d.addDays(1), "C", 1, 0, QStringLiteral("FV"), 21});
+        const int salida = linea(2, -1, "R", 4, 1, 1);
+        movimiento({3, 1, d.addDays(2), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+        linea(3, 1, "R", 10, 7, 7);
+        movimiento({4, 1, d.addDays(3), "C", 1, 0, QStringLiteral("NC"), 22});
+        linea(4, 1, "R", 2, 99, 99);
+        movimiento({5, -1, d.addDays(4), "T", 2});
+        const int sin_documento = linea(5, -1, "R", 3, 2, 2);
+
+        // The adjusted average after each day, as the stock engine's moving average gives it.
+        double esperado = 5;
+        esperado = promedio_movil(esperado, 6, 10, 7, ExistenciaNegativa::CuentaDivisorUno);
+        QCOMPARE(esperado, 6.25);
+        const struct {
+            QDate hasta;
+            double costo;
+        } casos[] = {{d.addDays(-1), 0}, {d, 5}, {d.addDays(1), 5}, {d.addDays(2), esperado}, {d.addDays(3), esperado},
+                     {d.addDays(4), esperado}};
+        for (const auto& k : casos) QCOMPARE(ajustar_costo(conexion(), QStringLiteral("R"), k.hasta), k.costo);
+        EstadoReajuste e;
+        ajustar_costo(conexion(), QStringLiteral("R"), d.addDays(4), &e);
+        QCOMPARE(e.filas.size(), std::size_t(5));
+        QCOMPARE(e.filas[1].movimiento, QStringLiteral("Salida"));
+        QCOMPARE(e.filas[1].precio, 5.0);  // no supplier: the running average
+        QCOMPARE(e.filas[4].existencia, 15.0);
+        QCOMPARE(e.filas[2].promedio_entrada, 6.25);
+
+        // A stock below zero: the divisor is 1 while the stock stays at or under 0.
+        EstadoReajuste n;
+        agregar_fila_reajuste(n, d, QStringLiteral("FV 1"), -5, 0, QStringLiteral("Salida"), 0, 1, {}, {});
+        agregar_fila_reajuste(n, d, QStringLiteral("FC 1"), 5, 4, QStringLiteral("Entrada"), 0, 2, QStringLiteral("P1"), {});
+        QCOMPARE(n.costo_reajuste, 20.0);
+
+        // The readjustment of the listed rows: the exit with a source document takes the
+        // average as price too; the worker's exit its average only.
+        std::vector<FilaPendiente> filas = listar(7);
+        QCOMPARE(filas.size(), std::size_t(3));  // the client's exit and entry, the worker's exit
+        QCOMPARE(reajustar_movimientos(conexion(), filas), 3);
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {salida}), 5.0);
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {salida}), 5.0);
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {sin_documento}), 2.0);
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {sin_documento}), 6.25);
+
+        // A failing row leaves every line as it was.
+        sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 1"));
+        filas.back().columnas[3] = QStringLiteral("no es fecha");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, reajustar_movimientos(conexion(), filas));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_precio_prom <> 1")), 0);
+    }
+
+    void formulario_almacenes() {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        movimiento({1, -1, QDate(2024, 8, 5)});
+        const int l1 = linea(1, -1, "A1", 2, 9, 5);
+        movimiento({2, 1, QDate(2024, 8, 6), "", 1, 0, QStringLiteral("NR"), 3});
+        linea(2, 1, "A1", 2, 4, 4.5);
+        FrmAsiAut f;
+        f.cmbMov->setCurrentIndex(8);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.cmbModulo->setCurrentIndex(10);
+        QCOMPARE(f.cmbModulo->currentText(), kModulo);
+        // Choosing the module lists at once, without the receiving notes.
+        QCOMPARE(f.chkRet->text(), QStringLiteral("Incluir Salidas de Almacenes"));
+        QVERIFY(!f.chkRet->isChecked());
+        QVERIFY(!f.cmdReajuste->isHidden());
+        QCOMPARE(f.cmbCB->itemText(0), QStringLiteral("(Seleccione)"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.ChkNR->setChecked(true);
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        // The readjustment rebuilds the listed lines' average (no entry of A1 before: 0).
+        f.cmdReajuste->click();
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {l1}), 0.0);
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("2"));  // the receiving notes come first
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        f.cmdProcesar->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QVERIFY(!sello(2).isEmpty());
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // Another module restores the options.
+        f.cmbModulo->setCurrentIndex(2);
+        QVERIFY(f.cmdReajuste->isHidden());
+        QVERIFY(f.chkRet->isChecked());
+    }
+};
+
+MORVEL_TEST_DB(PruebaContabilizacionAlmacenes)
+#include "prueba_contabilizacion_almacenes.moc"

@@ -1,0 +1,309 @@
+// Automatic posting of bank receipts and payments: the rows of a month (movement rows and the
+// cash-sale line rows), the document and bank lines of each voucher with their sides, the
+// stamps on the movement or on the cash-sale lines, the commissions of a receipt, the rollback
+// of a run that meets a missing account, and the bank modules of the posting form.
+#include "accounting/contabilizacion.h"
+#include "accounting/frm_asi_aut.h"
+#include "core/ajustes_empresa.h"
+#include "core/numeros.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/core/filas_negocio.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QString kIngresos = QStringLiteral("Bancos Ingresos");
+const QString kEgresos = QStringLiteral("Bancos Egresos");
+
+void cuenta(const char* codigo, const char* descripcion) {
+    sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
+                       "aju_inf, depreciable) VALUES (?, ?, -1, 0, -1, 0, 0, 0, 0)"),
+        {QString::fromLatin1(codigo), QString::fromLatin1(descripcion)});
+}
+
+struct Movimiento {
+    int id;
+    QDate fecha;
+    const char* banco = "B1";
+    QVariant beneficiario = QStringLiteral("PEDRO");
+    QVariant concepto = QStringLiteral("COBRO");
+    QVariant nro_asi;
+    QString status = QStringLiteral("ACTIVO");
+    QVariant codprov;
+    QVariant banco_ing;
+};
+
+void recibo(const Movimiento& m) {
+    insertar_fila(QStringLiteral("enc_cxc"),
+                  {{"id_mov", m.id}, {"tipo", QStringLiteral("C")}, {"codcli", QStringLiteral("J1")}, {"banco", QString::fromLatin1(m.banco)},
+                   {"fecha", QDateTime(m.fecha, QTime(0, 0))}, {"beneficiario", m.beneficiario}, {"tipo_mov", QStringLiteral("DP")},
+                   {"nro_mov", QString::number(1000 + m.id)}, {"status", m.status}, {"nro_asi", m.nro_asi}, {"concepto", m.concepto},
+                   {"id_trabajador", 7}, {"id_benef", 3}, {"codprov", m.codprov}});
+}
+
+void pago(const Movimiento& m) {
+    insertar_fila(QStringLiteral("enc_cxp"),
+                  {{"id_mov", m.id}, {"codprov", m.codprov}, {"banco", QString::fromLatin1(m.banco)}, {"fecha", QDateTime(m.fecha, QTime(0, 0))},
+                   {"beneficiario", m.beneficiario}, {"tipo_mov", QStringLiteral("CH")}, {"nro_mov", QString::number(2000 + m.id)},
+                   {"status", m.status}, {"nro_asi", m.nro_asi}, {"concepto", m.concepto}, {"banco_ing", m.banco_ing}});
+}
+
+void renglon(const char* tabla, int id_mov, const QVariant& tipo_doc, const QVariant& numero, const char* cuenta, double monto,
+             const char* descripcion = "linea", const QVariant& nro_asi = {}) {
+    QVariantList v{id_mov, tipo_doc, numero, QString::fromLatin1(cuenta), monto, QString::fromLatin1(descripcion), nro_asi, 4};
+    QString columnas = QStringLiteral("id_mov, tipo_doc, numero, cc_mov, monto, descripcion, nro_asi, id_cc");
+    if (QLatin1String(tabla) == QLatin1String("ren_cxp")) {
+        columnas += QStringLiteral(", codprov");
+        v << QStringLiteral("P1");
+    }
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?%3)")
+            .arg(QString::fromLatin1(tabla), columnas, v.size() > 8 ? QStringLiteral(", ?") : QString()),
+        v);
+}
+
+std::vector<FilaPendiente> listar(const QString& modulo, int mes, const QString& banco = {}) {
+    QStringList avisos;
+    PeriodoContable p{mes, 2024, false};
+    p.banco = banco;
+    std::vector<FilaPendiente> f = listar_pendientes(conexion(), modulo, p, avisos);
+    if (!avisos.isEmpty()) qWarning() << avisos;
+    return f;
+}
+
+// "account debit/credit document" of each line of the entry, in the order written.
+QStringList lineas(const QString& numero) {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber, r.das_documento FROM ren_asiento r "
+                            "INNER JOIN enc_asiento e ON e.as_id = r.das_id WHERE e.as_numero = ? ORDER BY r.das_registro"),
+             {numero});
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringLiteral("%1 %2/%3 %4")
+                 .arg(rs.texto(QStringLiteral("das_cc_asi")))
+                 .arg(rs.doble(QStringLiteral("das_debe")), 0, 'f', 2)
+                 .arg(rs.doble(QStringLiteral("das_haber")), 0, 'f', 2)
+                 .arg(rs.texto(QStringLiteral("das_documento")));
+    return r;
+}
+
+}  // namespace
+
+class PruebaContabilizacionBancos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        for (auto [c, d] : {std::pair{"1110", "Banco uno"}, {"1111", "Banco dos"}, {"1102", "Cuentas por cobrar"},
+                            {"5501", "Comision tarjeta credito"}, {"5502", "Comision tarjeta debito"}, {"1120", "ISLR retenido"}, {"5503", "Otros cargos"}})
+            cuenta(c, d);
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, cc_banco) VALUES ('B1', 'Banco Uno', 0, '1110'),"
+                           " ('B2', 'Banco Dos', 0, '1111'), ('B3', 'Banco Sin Cuenta', 0, '9999')"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("enc_cxc"), QStringLiteral("ren_cxc"),
+                QStringLiteral("enc_cxp"), QStringLiteral("ren_cxp")});
+        empresa().empresa_cc_tc = QStringLiteral("5501");
+        empresa().empresa_cc_td = QStringLiteral("5502");
+        empresa().empresa_cc_islr = QStringLiteral("1120");
+    }
+    void cleanup() { guion().verificar(); }
+
+    void recibos_con_comisiones_y_lineas_de_contado() {
+        // A receipt paying a sale, less a card commission and the ISLR withheld.
+        recibo({1, QDate(2024, 3, 5)});
+        renglon("ren_cxc", 1, QStringLiteral("FV"), 11, "1102", 150, "cobro fv 11");
+        renglon("ren_cxc", 1, {}, {}, "5501", -3, "comision");
+        renglon("ren_cxc", 1, {}, {}, "1120", -1, "islr");
+        renglon("ren_cxc", 1, {}, {}, "1120", 0, "nada");
+        // A cash-sale receipt: its document line stays, its two lines without document post.
+        recibo({2, QDate(2024, 3, 7), "B2", {}, QStringLiteral(" "), QStringLiteral("Contado ** Ventas")});
+        renglon("ren_cxc", 2, QStringLiteral("FV"), 12, "1102", 40);
+        renglon("ren_cxc", 2, {}, {}, "5502", -2, "comision td");
+        renglon("ren_cxc", 2, {}, {}, "1120", -1.5, "islr");
+        renglon("ren_cxc", 2, {}, {}, "5502", -9, "ya asentada", QStringLiteral("X"));
+        // Not listed: annulled, posted, zero total, other month, no status.
+        recibo({3, QDate(2024, 3, 8), "B1", QStringLiteral("A"), QStringLiteral("C"), {}, QStringLiteral("ANULADO")});
+        renglon("ren_cxc", 3, {}, {}, "1102", 10);
+        recibo({4, QDate(2024, 3, 8), "B1", QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("20240308-0001")});
+        renglon("ren_cxc", 4, {}, {}, "1102", 10);
+        recibo({5, QDate(2024, 3, 9)});
+        renglon("ren_cxc", 5, {}, {}, "1102", 10);
+        renglon("ren_cxc", 5, {}, {}, "1102", -10);
+        recibo({6, QDate(2024, 4, 1)});
+        renglon("ren_cxc", 6, {}, {}, "1102", 10);
+
+        QCOMPARE(restar_comisiones(conexion(), 1), 4.0);
+        QCOMPARE(restar_comisiones(conexion(), 2), 12.5);  // the stamped line still counts: it was deducted
+        empresa().empresa_cc_tc.clear();
+        empresa().empresa_cc_td.clear();
+        empresa().empresa_cc_islr.clear();
+        renglon("ren_cxc", 1, {}, {}, "5503", 2, "a favor");
+        QCOMPARE(restar_comisiones(conexion(), 1), 4.0);  // every negative group; a positive one adds nothing
+
+        std::vector<FilaPendiente> filas = listar(kIngresos, 3);
+        QCOMPARE(filas.size(), std::size_t(3));
+        QCOMPARE(filas[0].columnas.mid(0, 8),
+                 (QStringList{QStringLiteral("DP"), QStringLiteral("1001"), QStringLiteral("PEDRO"), QStringLiteral("05/03/2024"),
+                              QStringLiteral("INGRESOS"), formatear_numero(148, empresa().formato_numero), QStringLiteral("B1"),
+                              QStringLiteral("CR")}));
+        QCOMPARE(filas[0].columna(11), QStringLiteral("1"));
+        QCOMPARE(filas[0].columna(12), QStringLiteral("1110"));
+        QCOMPARE(filas[0].columna(13), QStringLiteral("COBRO"));
+        QCOMPARE(filas[1].columna(7), QStringLiteral("CO"));
+        QCOMPARE(filas[2].columna(7), QStringLiteral("CO"));
+        QCOMPARE(filas[1].columna(4), QStringLiteral("CREDITO"));
+        QCOMPARE(filas[1].columna(13), QStringLiteral("INGRESO A BANCO DOS"));
+        QVERIFY(listar(kIngresos, 0).empty());
+        QCOMPARE(listar(kIngresos, 3, QStringLiteral("B2")).size(), std::size_t(2));
+
+        const ResultadoContabilizacion r = contabilizar_ingresos_bancos(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY(r.ok());
+        // The second cash-sale row finds its lines covered by the first: no entry without lines.
+        QCOMPARE(r.numeros.size(), 2);
+        QCOMPARE(r.ya_contabilizados, 1);
+        QCOMPARE(lineas(r.numeros[0]),
+                 (QStringList{QStringLiteral("1102 0.00/150.00 FV 11"), QStringLiteral("5501 3.00/0.00 DP 1001"),
+                              QStringLiteral("1120 1.00/0.00 DP 1001"), QStringLiteral("5503 0.00/2.00 DP 1001"),
+                              QStringLiteral("1110 148.00/0.00 DP 1001")}));
+        QCOMPARE(lineas(r.numeros[1]), (QStringList{QStringLiteral("5502 2.00/0.00 DP 1002"), QStringLiteral("1120 1.50/0.00 DP 1002"),
+                                                    QStringLiteral("1111 0.00/3.50 DP 1002")}));
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}),
+                 QStringLiteral("ASIENTO DIARIO DE INGRESOS BANCOS DEL DIA 05/03/2024"));
+        QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}), kIngresos);
+        QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_cc_asi = '1102'")), QStringLiteral("COBRO FV 11"));
+        QCOMPARE(texto(QStringLiteral("SELECT das_cc_banco FROM ren_asiento WHERE das_cc_asi = '5502'")), QStringLiteral("B2"));
+        QCOMPARE(contar(QStringLiteral("SELECT das_id_trab FROM ren_asiento WHERE das_cc_asi = '1110'")), 7);
+        QCOMPARE(contar(QStringLiteral("SELECT das_id_ben FROM ren_asiento WHERE das_cc_asi = '1110'")), 3);
+        // Stamps: the movement, or the cash-sale lines without document.
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 1")), r.numeros[0]);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 2")), QStringLiteral("Contado ** Ventas"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = 2 AND nro_asi = ?"), {r.numeros[1]}), 2);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM ren_cxc WHERE id_mov = 2 AND numero = 12")).isNull());
+        QVERIFY(listar(kIngresos, 3).empty());
+    }
+
+    void pagos_de_varios_documentos() {
+        pago({1, QDate(2024, 3, 4), "B1", QStringLiteral("COMERCIAL P1"), QStringLiteral("PAGO FACTURAS"), {}, QStringLiteral("ACTIVO"),
+              QStringLiteral("P1")});
+        renglon("ren_cxp", 1, QStringLiteral("FC"), QStringLiteral("A-1"), "2101", 150, "pago fc a-1");
+        renglon("ren_cxp", 1, QStringLiteral("FC"), QStringLiteral("A-2"), "2101", 80, "pago fc a-2");
+        renglon("ren_cxp", 1, QStringLiteral("NC"), QStringLiteral("A-3"), "2101", -50, "nota de credito");
+        // All negative: the bank is debited.
+        pago({2, QDate(2024, 3, 4), "B2", QStringLiteral(""), QStringLiteral("REINTEGRO")});
+        renglon("ren_cxp", 2, {}, {}, "5101", -80, "reintegro");
+        // Not listed: with a receiving account (a transfer), posted.
+        pago({3, QDate(2024, 3, 6), "B1", QStringLiteral("X"), QStringLiteral("TRASPASO"), {}, QStringLiteral("ACTIVO"), {}, QStringLiteral("B2")});
+        renglon("ren_cxp", 3, {}, {}, "1111", 10);
+        pago({4, QDate(2024, 3, 6), "B1", QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("20240306-0001")});
+        renglon("ren_cxp", 4, {}, {}, "5101", 10);
+
+        const std::vector<FilaPendiente> filas = listar(kEgresos, 3);
+        QCOMPARE(filas.size(), std::size_t(2));
+        QCOMPARE(filas[0].columna(4), QStringLiteral("CREDITOS"));
+        QCOMPARE(filas[0].columna(7), QStringLiteral("P1"));
+        QCOMPARE(filas[1].columna(4), QStringLiteral("EGRESOS"));
+        QCOMPARE(filas[1].columna(2), QStringLiteral("REINTEGRO"));  // an empty payee shows the concept
+        const ResultadoContabilizacion r = contabilizar_egresos_bancos(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY(r.ok());
+        QCOMPARE(r.numeros.size(), 2);
+        QCOMPARE(lineas(r.numeros[0]),
+                 (QStringList{QStringLiteral("2101 150.00/0.00 FC A-1"), QStringLiteral("2101 80.00/0.00 FC A-2"),
+                              QStringLiteral("2101 0.00/50.00 NC A-3"), QStringLiteral("1110 0.00/180.00 CH 2001")}));
+        QCOMPARE(lineas(r.numeros[1]), (QStringList{QStringLiteral("5101 0.00/80.00 CH 2002"), QStringLiteral("1111 80.00/0.00 CH 2002")}));
+        QCOMPARE(texto(QStringLiteral("SELECT das_codprov FROM ren_asiento WHERE das_documento = 'FC A-1'")), QStringLiteral("P1"));
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}),
+                 QStringLiteral("ASIENTO DIARIO DE EGRESOS BANCOS DEL DIA 04/03/2024"));
+        // Consecutive day numbers for the same day.
+        QVERIFY(r.numeros[0].endsWith(QStringLiteral("0001")));
+        QVERIFY(r.numeros[1].endsWith(QStringLiteral("0002")));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 1")), r.numeros[0]);
+        QVERIFY(listar(kEgresos, 3).empty());
+    }
+
+    void cuenta_faltante_deshace_la_corrida() {
+        QFETCH(QString, modulo);
+        QFETCH(bool, banco_malo);
+        const bool ingreso = modulo == kIngresos;
+        const char* tabla = ingreso ? "ren_cxc" : "ren_cxp";
+        for (int i = 1; i <= 3; ++i) {
+            Movimiento m{i, QDate(2024, 5, i)};
+            if (i == 3 && banco_malo) m.banco = "B3";
+            ingreso ? recibo(m) : pago(m);
+            renglon(tabla, i, {}, {}, "1102", 10);
+        }
+        // A zero line is checked too.
+        if (!banco_malo) renglon(tabla, 3, {}, {}, "8888", 0);
+        const std::vector<FilaPendiente> filas = listar(modulo, 5);
+        QCOMPARE(filas.size(), std::size_t(3));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, PeriodoContable{5, 2024, false});
+        QCOMPARE(r.fallos.size(), std::size_t(1));
+        QVERIFY2(r.fallos[0].mensaje.startsWith(banco_malo ? QStringLiteral("Falta la cuenta contable para el banco/caja COBRO\n")
+                                                           : QStringLiteral("Falta la cuenta contable en el comprobante 3\n")),
+                 qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.fallos[0].rotulo, filas[2].rotulo() + QStringLiteral(" PEDRO"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nro_asi IS NOT NULL").arg(ingreso ? QStringLiteral("enc_cxc")
+                                                                                                     : QStringLiteral("enc_cxp"))),
+                 0);
+        QCOMPARE(listar(modulo, 5).size(), std::size_t(3));
+    }
+    void cuenta_faltante_deshace_la_corrida_data() {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<bool>("banco_malo");
+        QTest::newRow("ingresos linea") << kIngresos << false;
+        QTest::newRow("ingresos banco") << kIngresos << true;
+        QTest::newRow("egresos linea") << kEgresos << false;
+        QTest::newRow("egresos banco") << kEgresos << true;
+    }
+
+    void formulario_filtra_por_banco_y_procesa() {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        pago({1, QDate(2024, 6, 3), "B1"});
+        renglon("ren_cxp", 1, {}, {}, "5101", 25);
+        pago({2, QDate(2024, 6, 4), "B2"});
+        renglon("ren_cxp", 2, {}, {}, "5101", 30);
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(5);
+        QCOMPARE(f.cmbModulo->currentText(), kEgresos);
+        QVERIFY(f.cmbCB->count() >= 4);  // an empty entry and the accounts
+        QCOMPARE(f.cmbCB->itemText(0), QString());
+        f.cmbMov->setCurrentIndex(6);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.cmbCB->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B2")));
+        QCOMPARE(f.cmbidcb->currentText(), QStringLiteral("B2"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("2002"));
+        f.cmbCB->setCurrentIndex(0);
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        f.cmdProcesar->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QVERIFY(!texto(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 2")).isEmpty());
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaContabilizacionBancos)
+#include "prueba_contabilizacion_bancos.moc"
