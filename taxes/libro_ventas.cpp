@@ -3,6 +3,8 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/libros.h"
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -10,6 +12,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "taxes/libro_compras_importacion.h"
 
 #include <QHash>
 #include <algorithm>
@@ -474,6 +477,114 @@ int llenar_libro_ventas_por_comprobante(Hoja& hoja, const OpcionesLibroVentas& o
     }
     e.cerrar();
     return e.lineas();
+}
+
+void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
+                                   quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
+                                   const SumasResumenLibro& s, const SumasResumenLibro& imp) {
+    const bool compras = tipo == QLatin1String("COMPRAS");
+    const int libro = compras ? 0 : 1;
+    TotalesLibroFiscal& t = g_totales;
+    t.total_reporte4 = s.total_exento;
+    t.total_reporte2 = s.total_base - s.base_reducido - s.base_reducidoD - s.base_adicional;
+    t.total_reporte3 = s.total_iva - s.total_reducido - s.total_reducidoD - s.total_adicional;
+    const auto retenido = [&](const char* letra) {
+        return total_iva_declaracion_mes(libro, desde, false, hasta, QLatin1String(letra));
+    };
+    const double ret_a = retenido("A"), ret_b = retenido("B"), ret_d = retenido("D"), ret_c = retenido("C");
+    t.total_libro = ret_a;
+    double base_ns = 0, iva_ns = 0, excedente = 0;
+    if (compras) {
+        // The general credit: the period's purchases as the book counts them (credit notes lower,
+        // annulled documents count zero) that are neither non-deductible, prorated nor imports,
+        // less the non-deductible ones, plus the prorated ones.
+        const QString agregado = QStringLiteral(
+            "SUM(CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -ABS(a.tiva) ELSE ABS(a.tiva) END)");
+        const QString v = QString::number(sesion().dialecto_verdadero);
+        const auto total = [&](const QString& condicion) { return total_libro_compras_periodo(agregado, condicion, desde, hasta); };
+        const double ordinario =
+            total(QStringLiteral(" and a.ncre = 0 and a.dpro = 0 and (a.cod_exped is null or a.cod_exped = '')")) -
+            total(QStringLiteral(" and a.ncre = ") + v);
+        const double prorrateado = total(QStringLiteral(" and a.dpro = ") + v);
+        t.total_reporte3 = ordinario + prorrateado - s.total_reducido - s.total_reducidoD - s.total_adicional;
+        base_ns = total_libro_compras_por_concepto(desde, hasta, 0);
+        iva_ns = total_libro_compras_por_concepto(desde, hasta, 1);
+        if (incluir_excedente == 1) excedente = excedente_iva_mes(QDate(desde.year(), desde.month(), 1).addMonths(-1));
+    }
+    const auto texto_tasa = [&](const char* letra) {
+        return QString::number(porcentaje_iva_vigente(QLatin1String(letra), desde)).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+
+    const int c = columna;
+    hoja.set_filas(hoja.filas() + 2);
+    const int encabezado = hoja.filas();
+    const QString titulos[] = {QStringLiteral("BASE IMPONIBLE"),
+                               compras ? QStringLiteral("CRÉDITO FISCAL") : QStringLiteral("DÉBITO FISCAL"),
+                               QStringLiteral("RETENCIONES")};
+    for (int i = 0; i < 3; ++i) {
+        hoja.escribir_texto(c + 2 * i, encabezado, titulos[i]);
+        alinear(hoja, c + 2 * i, encabezado, AlineacionH::Derecha);
+    }
+    hoja.set_bordes(Rango{c, encabezado, c + 5, encabezado}, EstiloBorde::Fino, true, kLuz3d);
+    int primera = 0, f = 0;
+    const auto linea = [&](const QString& etiqueta, double base, double iva, double ret, bool total = false) {
+        agregar_fila_hoja(hoja);
+        f = hoja.filas();
+        if (!primera) primera = f;
+        hoja.escribir_texto(c - 2, f, etiqueta);
+        hoja.unir(c - 2, f, 2, 1);
+        if (total)
+            hoja.modificar_estilo(c - 2, f, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.alineacion_h = AlineacionH::Derecha;
+            });
+        const double montos[] = {base, iva, ret};
+        for (int i = 0; i < 3; ++i) {
+            monto(hoja, c + 2 * i, f, montos[i], total);
+            hoja.unir(c + 2 * i, f, 2, 1);
+        }
+    };
+    linea(QStringLiteral("TOTAL ") + tipo + QStringLiteral(" INTERNAS EXENTAS:"), s.total_exento, 0, 0);
+    if (compras) linea(QStringLiteral("TOTAL ") + tipo + QStringLiteral(" EXONERADAS Y NO SUJETAS:"), base_ns, iva_ns, 0);
+    if (compras)
+        linea(tipo + QStringLiteral(" DE IMPORTACION"), imp.total_exento + imp.total_base, imp.total_iva, 0);
+    else
+        linea(tipo + QStringLiteral(" DE EXPORTACION"), 0, 0, 0);
+    linea(tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + texto_tasa("A") + QStringLiteral(" %"),
+          t.total_reporte2, t.total_reporte3, ret_a);
+    linea(tipo_titulo + QStringLiteral(" afectadas solo por alicuota reducida ") + texto_tasa("B") + QStringLiteral(" %"),
+          s.base_reducido, s.total_reducido, ret_b);
+    const bool con_excedente = compras && incluir_excedente == 1;
+    if (con_excedente) {
+        linea(QStringLiteral("Excedente Créditos Fiscales del Mes Anterior"), 0, excedente, 0);
+        alinear(hoja, c - 2, f, AlineacionH::Izquierda);
+    }
+    const double base_total = t.total_reporte2 + s.total_exento + base_ns + (compras ? imp.total_exento + imp.total_base : 0) +
+                              (compras ? 0 : s.base_reducido);
+    const double iva_total =
+        t.total_reporte3 + (compras ? imp.total_iva : 0) + (con_excedente ? excedente : 0) + iva_ns + (compras ? 0 : s.total_reducido);
+    linea(QStringLiteral("TOTAL GENERAL"), base_total, iva_total, ret_a + ret_b + ret_c + ret_d, true);
+    hoja.set_bordes(Rango{c - 2, primera, c + 5, f}, EstiloBorde::Fino, true, kLuz3d);
+    const double base_prorrateo = t.total_reporte2 + s.total_exento;
+    if (!compras && incluir_prorrateo == 1 && s.total_exento > 0 && base_prorrateo != 0) {
+        agregar_fila_hoja(hoja);
+        const int p = hoja.filas();
+        hoja.escribir_texto(c - 2, p, QStringLiteral("PRORRATEO"));
+        hoja.escribir_numero(c, p, t.total_reporte2 / base_prorrateo);
+        hoja.unir(c, p, 2, 1);
+        for (int col : {c - 2, c})
+            hoja.modificar_estilo(col, p, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.alineacion_h = AlineacionH::Derecha;
+            });
+    }
+}
+
+void agregar_resumen_general_libro(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
+                                   quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
+                                   const SumasResumenLibro& sumas, const SumasResumenLibro& importaciones) {
+    escribir_resumen_libro_fiscal(hoja, tipo, tipo_titulo, desde, incluir_excedente, columna, hasta, incluir_prorrateo, sumas,
+                                  importaciones);
 }
 
 void agregar_resumen_ventas_libro_compras(Hoja& hoja, const QDate& desde, const QDate& hasta, int sucursal,

@@ -14,6 +14,7 @@
 namespace morvel {
 
 class Hoja;
+struct SumasResumenLibro;
 
 // What the book is built for (the controls of the sales book form).
 struct OpcionesLibroVentas {
@@ -70,6 +71,23 @@ int llenar_libro_ventas_por_comprobante(Hoja& hoja, const OpcionesLibroVentas& o
 // branch's types when `sucursal` is not 0) summed into a purchases layout of the summary array
 // and written as the "COMPRAS" block.
 void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const QDate& hasta, int sucursal);
+
+// The IVA summary block of a fiscal book from the book's sums (`sumas`: its summary sums;
+// `importaciones`: exempt, base and IVA of the period's import purchases, read for "COMPRAS"
+// only). `tipo` exactly "COMPRAS" gives the purchase form of the block (non-subject line, imports,
+// the general credit from the period's purchases, the excess of the month before with
+// `incluir_excedente` 1); any other text the sales form (exports at zero, the pro-rata line with
+// `incluir_prorrateo` 1 when the exempt total is above 0). Labels at `columna` - 2, base, IVA and
+// withheld two columns each from `columna`. Leaves total_reporte4 (exempt), total_reporte2 (general
+// base), total_reporte3 (general IVA or credit) and total_libro (withheld at letter "A") in
+// totales_libro_fiscal().
+void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
+                                   quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
+                                   const SumasResumenLibro& sumas, const SumasResumenLibro& importaciones);
+// The same block under the name the sales books use.
+void agregar_resumen_general_libro(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
+                                   quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
+                                   const SumasResumenLibro& sumas, const SumasResumenLibro& importaciones);
 
 // The sales summary under a purchase book: the period's sales book (documents and earlier
 // withholdings, as llenar_libro_ventas counts them) summed into a fresh sales layout of the summary

@@ -11,6 +11,8 @@
 #include "core/ui/formularios.h"
 #include "taxes/frm_libro_compras.h"
 #include "taxes/libro_compras.h"
+#include "taxes/libro_compras_importacion.h"
+#include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
@@ -207,6 +209,25 @@ private slots:
         QCOMPARE(h.numero(5, 13), 0.0);
         QCOMPARE(h.texto(4, 16), QStringLiteral("Total Créditos Fiscales"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 0);
+    }
+
+    void resumen_general_de_compras() {
+        Hoja h;
+        h.set_columnas(25);
+        h.set_filas(10);
+        escribir_resumen_libro_fiscal(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), kDesde, 1, 6, kHasta, 1,
+                                      sumas_compras_nacionales(kDesde, kHasta, true), sumas_compras_importacion(kDesde, kHasta));
+        QCOMPARE(h.texto(8, 12), QStringLiteral("CRÉDITO FISCAL"));
+        QCOMPARE(h.texto(4, 14), QStringLiteral("TOTAL COMPRAS EXONERADAS Y NO SUJETAS:"));
+        QCOMPARE(h.texto(4, 15), QStringLiteral("COMPRAS DE IMPORTACION"));
+        // The general credit: 6 + 96 - 12 deductible, less 24 not deductible, less the reduced 24.
+        QCOMPARE(h.texto(4, 16), QStringLiteral("Compras interna afectadas solo por alicuota general 12 %"));
+        QCOMPARE_MONTO(h.numero(8, 16), 42);
+        QCOMPARE(h.texto(4, 17), QStringLiteral("Compras afectadas solo por alicuota reducida 8 %"));
+        QCOMPARE_MONTO(h.numero(8, 17), 24);
+        QCOMPARE(h.texto(4, 18), QStringLiteral("Excedente Créditos Fiscales del Mes Anterior"));
+        QCOMPARE(h.texto(4, 19), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE(h.filas(), 19);  // no pro-rata line for purchases
     }
 
     void formulario_f5_y_doble_clic() {

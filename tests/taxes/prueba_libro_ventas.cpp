@@ -9,6 +9,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "taxes/frm_libro_ventas.h"
+#include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
@@ -238,6 +239,31 @@ private slots:
         QCOMPARE(h.formula(12, 35), QStringLiteral("=SUM(L33:L34)"));
         QCOMPARE_MONTO(h.numero(12, 35), 24 * 11.6);
         QCOMPARE(h.saltos_pagina(), std::vector<int>{33});
+    }
+
+    void resumen_general_de_ventas() {
+        Hoja h;
+        h.set_columnas(21);
+        h.set_filas(10);
+        // The excess line is for purchases only; the pro-rata line follows the total.
+        escribir_resumen_libro_fiscal(h, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), kDesde, 1, 5, kHasta, 1,
+                                      sumas_ventas_libro(kDesde, kHasta), {});
+        QCOMPARE(h.texto(7, 12), QStringLiteral("DÉBITO FISCAL"));
+        QCOMPARE(h.texto(3, 13), QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:"));
+        QCOMPARE_MONTO(h.numero(5, 13), 50);
+        QCOMPARE(h.texto(3, 14), QStringLiteral("VENTAS DE EXPORTACION"));
+        QCOMPARE(h.texto(3, 15), QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"));
+        // The credit note lowers and the annulled invoice counts zero.
+        QCOMPARE_MONTO(h.numero(5, 15), 190);
+        QCOMPARE_MONTO(h.numero(7, 15), 30.4);
+        QCOMPARE(h.texto(3, 17), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE_MONTO(h.numero(5, 17), 240);
+        QCOMPARE_MONTO(h.numero(9, 17), totales_libro_fiscal().total_libro);
+        QCOMPARE(h.texto(3, 18), QStringLiteral("PRORRATEO"));
+        QCOMPARE(h.numero(5, 18), 190.0 / 240.0);
+        QCOMPARE(h.filas(), 18);
+        QCOMPARE_MONTO(totales_libro_fiscal().total_reporte2, 190);
+        QCOMPARE_MONTO(totales_libro_fiscal().total_reporte4, 50);
     }
 
     void formulario_f5_y_doble_clic() {
