@@ -9,6 +9,7 @@
 #include "taxes/frm_libro_compras.h"
 #include "taxes/frm_libro_compras_imp.h"
 #include "taxes/frm_libro_ventas.h"
+#include "taxes/frm_rep_islr.h"
 #include "taxes/frm_ret_lote.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/frm_ret_trab.h"
@@ -29,6 +30,7 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmLibroComprasImp"), [] { return new FrmLibroComprasImp; });
     registrar_formulario(QStringLiteral("FrmLibroCompras"), [] { return new FrmLibroCompras; });
     registrar_formulario(QStringLiteral("FrmLibroVentas"), [] { return new FrmLibroVentas; });
+    registrar_formulario(QStringLiteral("FrmRepIslr"), [] { return new FrmRepIslr; });
     registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
     registrar_formulario(QStringLiteral("FrmResIva"), [] { return new FrmResIva; });
     registrar_formulario(QStringLiteral("FrmImpMun"), [] { return new FrmImpMun; });
