@@ -6,7 +6,10 @@
 #include "taxes/frm_imp_mun.h"
 #include "taxes/frm_islr_m.h"
 #include "taxes/frm_islr_prov.h"
+#include "taxes/frm_libro_compras.h"
 #include "taxes/frm_libro_compras_imp.h"
+#include "taxes/frm_libro_ventas.h"
+#include "taxes/frm_rep_islr.h"
 #include "taxes/frm_ret_lote.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/frm_ret_trab.h"
@@ -25,6 +28,9 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmIslrProv"), [] { return new FrmIslrProv; });
     registrar_formulario(QStringLiteral("FrmRetIVa"), [] { return new FrmRetIVa; });
     registrar_formulario(QStringLiteral("FrmLibroComprasImp"), [] { return new FrmLibroComprasImp; });
+    registrar_formulario(QStringLiteral("FrmLibroCompras"), [] { return new FrmLibroCompras; });
+    registrar_formulario(QStringLiteral("FrmLibroVentas"), [] { return new FrmLibroVentas; });
+    registrar_formulario(QStringLiteral("FrmRepIslr"), [] { return new FrmRepIslr; });
     registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
     registrar_formulario(QStringLiteral("FrmResIva"), [] { return new FrmResIva; });
     registrar_formulario(QStringLiteral("FrmImpMun"), [] { return new FrmImpMun; });

@@ -68,7 +68,7 @@ QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicio
                "enccompra.tipo_doca, enccompra.numeroa, enccompra.nro_comp_iva, enccompra.porc_ret_iva, tipo_doc.td_nc, "
                "tipo_doc.td_nd, enccompra.fecha_declaracion, enccompra.porc_ret_islr, enccompra.ret_stndo, "
                "enccompra.piva_red, enccompra.biva_red, enccompra.tiva_red, enccompra.biva_adi, enccompra.piva_adi, "
-               "enccompra.tiva_adi, enccompra.cod_exped, enccompra.ncre, enccompra.fecha_iva, "
+               "enccompra.tiva_adi, enccompra.cod_exped, enccompra.ncre, enccompra.fecha_iva, enccompra.status, "
                "ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_cpr = enccompra.codprov "
                "AND factura_igtf.fi_td = enccompra.tipo_doc AND factura_igtf.fi_doc = enccompra.numero "
                "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0) AS IGTF "

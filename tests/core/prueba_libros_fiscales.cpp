@@ -289,7 +289,7 @@ private slots:
                                      QStringLiteral("FC IMP-1 Importadora Norte EXP-9 0 IGTF 0")}));
         rs.cerrar();
         rs.abrir(armar_sql_libro_compras({}, kDeclaradas, kDesde, kHasta));
-        QCOMPARE(rs.cantidad_campos(), 32);
+        QCOMPARE(rs.cantidad_campos(), 33);
         QCOMPARE(rs.texto(QStringLiteral("codigo")), QStringLiteral("301"));
         QCOMPARE(rs.doble(QStringLiteral("tiva")), 160.0);
 

@@ -1,0 +1,163 @@
+// Legal IVA books: the sales book and the national purchase book in both orders, the IVA
+// withholding summary and the RETIVA file over a month of sales invoices and multi-rate purchases.
+//   bench_libros [sales] [purchases]   (default 20000 5000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/sesion.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+#include "taxes/archivo_retenciones_iva.h"
+#include "taxes/libro_compras.h"
+#include "taxes/libro_ventas.h"
+#include "taxes/resumen_retenciones_iva.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
+
+void tipo(Conexion& c, const char* codigo, int venta, int nc) {
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, "
+                              "td_automatico, td_pago, td_ne) VALUES (?, ?, ?, -1, 0, ?, 0, 0, 0, 0)"),
+               {QString::fromLatin1(codigo), QString::fromLatin1(codigo), venta, nc});
+}
+
+void preparar(Conexion& c, int ventas, int compras) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM iva"));
+    for (const auto& [letra, valor] : {std::pair{"A", 16.0}, std::pair{"B", 8.0}})
+        c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES (?, ?, ?)"),
+                   {QString::fromLatin1(letra), QDate(2020, 1, 1), valor});
+    tipo(c, "BV", -1, 0);
+    tipo(c, "BN", -1, -1);
+    tipo(c, "BC", 0, 0);
+    for (int i = 0; i < 500; ++i) {
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('J', ?, ?)"),
+                   {QString::number(10000 + i), QStringLiteral("Cliente %1").arg(i)});
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
+                   {QStringLiteral("P%1").arg(i), QString::number(30000 + i), QStringLiteral("Proveedor %1").arg(i)});
+    }
+    for (int i = 0; i < ventas; ++i) {
+        const QDate dia(2025, 3, 1 + i % 31);
+        const bool nota = i % 50 == 0;
+        const bool retenida = i % 4 == 0;
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, num_fact, numcontrol, "
+                                  "subtotal, texcenta, tiva, piva, total, porc_ret_iva, porc_ret_islr, fecha_iva, nro_comp_iva, "
+                                  "fecha_dec_iva, biva_red, piva_red, tiva_red, numeroa, tipo_doca, status, descuento, factor, "
+                                  "fecha_islr2, var_iva, contado, inicial) "
+                                  "VALUES (?, ?, 'J', ?, ?, ?, ?, 100, 10, 16, 16, 126, ?, 0, ?, ?, ?, 0, 0, 0, 0, '', ?, 0, 1, ?, "
+                                  "0, 0, 0)"),
+                   {nota ? QStringLiteral("BN") : QStringLiteral("BV"), i + 1, QString::number(10000 + i % 500), dia,
+                    QString::number(i + 1), QString::number(i + 1), retenida ? 75 : 0,
+                    retenida ? QVariant(dia) : QVariant(), retenida ? QVariant(QStringLiteral("C%1").arg(i)) : QVariant(), dia,
+                    i % 97 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADA"), dia});
+    }
+    for (int i = 0; i < compras; ++i) {
+        const QDate dia(2025, 3, 1 + i % 31);
+        const QString numero = QStringLiteral("F%1").arg(i + 1);
+        const QString prov = QStringLiteral("P%1").arg(i % 500);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
+                                  "fecha_declaracion, subtotal, total_excento, tiva, piva, total, porc_ret_iva, porc_ret_islr, "
+                                  "fecha_iva, nro_comp_iva, biva_red, piva_red, tiva_red, ncre, dpro, factor, status, biva_adi, "
+                                  "piva_adi, tiva_adi, fecha_islr2) "
+                                  "VALUES ('BC', ?, ?, 'J', ?, ?, ?, ?, 1300, 0, 184, 16, 1484, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
+                                  "'PROCESADO', 0, 0, 0, ?)"),
+                   {numero, prov, prov, QStringLiteral("00-%1").arg(i + 1), dia, dia, dia, QStringLiteral("R%1").arg(i), dia});
+        for (const auto& [letra, precio, porc] : {std::tuple{"A", 1000.0, 16.0}, std::tuple{"B", 300.0, 8.0}})
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
+                                      "VALUES ('BC', ?, ?, NULL, ?, 1, ?, ?)"),
+                       {numero, prov, QString::fromLatin1(letra), precio, porc});
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* backend, int ventas, int compras) {
+    preparar(c, ventas, compras);
+    OpcionesLibroVentas v;
+    v.desde = kDesde;
+    v.hasta = kHasta;
+    v.van_vienen = true;
+    OpcionesLibroCompras p;
+    p.desde = kDesde;
+    p.hasta = kHasta;
+    int lineas = 0;
+    {
+        Hoja h;
+        banco::imprimir(backend, "sales book by document", banco::medir_ms([&] {
+                            preparar_resumen_libro_ventas();
+                            lineas = llenar_libro_ventas(h, v);
+                        }));
+        std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
+    }
+    {
+        Hoja h;
+        banco::imprimir(backend, "sales book by withholding voucher", banco::medir_ms([&] {
+                            preparar_resumen_libro_ventas();
+                            lineas = llenar_libro_ventas_por_comprobante(h, v);
+                        }));
+        std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
+    }
+    {
+        Hoja h;
+        banco::imprimir(backend, "purchase book by document with its summary", banco::medir_ms([&] {
+                            preparar_resumen_libro_compras();
+                            lineas = llenar_libro_compras(h, p);
+                            acumular_resumen_desde_grilla(h, false);
+                            agregar_resumen_libro_iva(h, 6, QStringLiteral("COMPRAS"));
+                        }));
+        std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
+    }
+    {
+        Hoja h;
+        banco::imprimir(backend, "purchase book by withholding voucher", banco::medir_ms([&] {
+                            preparar_resumen_libro_compras();
+                            lineas = llenar_libro_compras_por_comprobante(h, p);
+                            acumular_resumen_desde_grilla(h, false);
+                        }));
+        std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
+    }
+    FiltroResumenIva f;
+    f.compras = true;
+    f.desde = kDesde;
+    f.hasta = kHasta;
+    size_t filas = 0;
+    banco::imprimir(backend, "IVA withholding summary of the purchases", banco::medir_ms([&] {
+                        filas = leer_resumen_retenciones_iva(c, f).filas.size();
+                    }));
+    std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
+    QTemporaryDir dir;
+    int documentos = 0;
+    banco::imprimir(backend, "RETIVA file of the month", banco::medir_ms([&] {
+                        documentos = escribir_archivo_retenciones_iva(c, kDesde, kHasta, dir.path(),
+                                                                      QStringLiteral("J-12345678-9"))
+                                         .documentos;
+                    }));
+    std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int ventas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int compras = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("libros.db")), true);
+        medir(c, "sqlite", ventas, compras);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_libros_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", ventas, compras); });
+    return 0;
+}

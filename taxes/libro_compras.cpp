@@ -1,0 +1,439 @@
+#include "taxes/libro_compras.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/libros.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+#include "taxes/libro_compras_importacion.h"
+#include "taxes/libro_ventas.h"
+
+#include <QHash>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QString kFormatoMonto = QStringLiteral("#,##0.00");
+const QColor kLuz3d(227, 227, 227);
+
+void centro(Hoja& h, int c, int f) {
+    h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+}
+void monto(Hoja& h, int c, int f, double v) {
+    h.escribir_numero(c, f, v);
+    h.modificar_estilo(c, f, [](EstiloCelda& e) { e.formato = kFormatoMonto; });
+}
+
+QString entre(const QString& columna, const QDate& desde, const QDate& hasta) {
+    const Sesion& s = sesion();
+    return QStringLiteral(" AND %1 >= %2 AND %1 < %3").arg(columna, s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+}
+QString sucursal(int s, const QString& columna = QStringLiteral("tipo_doc.campus")) {
+    return s > 0 ? QStringLiteral(" AND %1 = %2").arg(columna).arg(s) : QString();
+}
+
+bool es_anulado(const QString& status) {
+    return status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+}
+
+// A document read from the book query, with its amounts as the book counts them.
+LineaLibroCompras linea_de(const Recordset& rs) {
+    LineaLibroCompras l;
+    l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+    l.fecha = rs.fecha(QStringLiteral("fecha_emision"));
+    l.tipo = rs.texto(QStringLiteral("tipo"));
+    l.codigo = rs.texto(QStringLiteral("codigo"));
+    l.razonsocial = rs.texto(QStringLiteral("razonsocial"));
+    l.num_fact = rs.texto(QStringLiteral("num_fact"));
+    l.numcontrol = rs.texto(QStringLiteral("numcontrol"));
+    l.numeroa = rs.texto(QStringLiteral("numeroa"));
+    l.status = rs.texto(QStringLiteral("status"));
+    l.td_nc = rs.entero(QStringLiteral("td_nc")) != 0;
+    l.td_nd = rs.entero(QStringLiteral("td_nd")) != 0;
+    const double factor = rs.doble(QStringLiteral("factor")) > 0 ? rs.doble(QStringLiteral("factor")) : 1.0;
+    const bool anulado = es_anulado(l.status);
+    const auto m = [&](const char* col) {
+        const double x = rs.doble(QLatin1String(col));
+        return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x));
+    };
+    l.total = m("total");
+    l.texcenta = m("texcenta");
+    l.subtotal = m("subtotal");
+    l.biva_red = m("biva_red");
+    l.biva_adi = m("biva_adi");
+    l.tiva = m("tiva");
+    l.tiva_adi = m("tiva_adi");
+    l.tiva_red = m("tiva_red");
+    l.piva = rs.doble(QStringLiteral("piva"));
+    l.piva_adi = rs.doble(QStringLiteral("piva_adi"));
+    l.piva_red = rs.doble(QStringLiteral("piva_red"));
+    l.cod_exped = rs.texto(QStringLiteral("cod_exped"));
+    l.ncre = rs.entero(QStringLiteral("ncre"));
+    l.igtf = rs.doble(QStringLiteral("IGTF"));
+    return l;
+}
+
+void con_retencion(LineaLibroCompras& l, const Recordset& rs) {
+    l.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
+    l.nro_comp_iva = rs.texto(QStringLiteral("nro_comp_iva"));
+    const QDate f = rs.fecha(QStringLiteral("fecha_iva"));
+    l.fecha_comprobante_iva = !l.nro_comp_iva.isEmpty() && f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+void preparar(Hoja& h, const OpcionesLibroCompras& o) {
+    h.quitar_saltos_pagina();
+    colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 14, 2, 3, 3);
+    escribir_encabezado_libro_compras(h, o.igtf);
+    preparar_encabezado_reporte(h,
+                                QStringLiteral("LIBRO DE COMPRAS Desde el ") + o.desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                                    QStringLiteral(" Al ") + o.hasta.toString(QStringLiteral("dd/MM/yyyy")),
+                                7, false, 0, 0, 0, 0, false, 2);
+}
+
+void cerrar(Hoja& h, const OpcionesLibroCompras& o) {
+    if (o.lineas && h.filas() > 10) h.set_bordes(Rango{1, 10, 25, h.filas()}, EstiloBorde::Fino, true, kLuz3d);
+    agregar_totales_libro_fiscal(h, 11,
+                                 {QStringLiteral("K"), QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("O"),
+                                  QStringLiteral("P"), QString(), QStringLiteral("R"), QString(), QStringLiteral("T")},
+                                 9, 0, QStringLiteral("TOTALES:"), QStringLiteral("Y;"));
+}
+
+// Writes a line in a row appended for it.
+void escribir_agregada(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& e) {
+    e.fila_general_escrita = false;
+    agregar_fila_hoja(h);
+    e.fila_actual = h.filas();
+    escribir_linea_libro_compras(h, l, e);
+    ++e.numero_operacion;
+}
+
+}  // namespace
+
+void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& e) {
+    const bool nc = !l.tipo_doc.isEmpty() && es_tipo_doc_nota_credito(l.tipo_doc);
+    const bool nd = !l.tipo_doc.isEmpty() && es_tipo_doc_nota_debito(l.tipo_doc);
+    int f = e.fila_actual;
+    if (h.filas() < f) h.set_filas(f);
+    h.escribir_numero(1, f, e.numero_operacion);
+    centro(h, 1, f);
+    h.escribir_texto(2, f, l.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    centro(h, 2, f);
+    h.escribir_texto(3, f, l.tipo + QLatin1Char('-') + l.codigo);
+    centro(h, 3, f);
+    h.escribir_texto(4, f, l.razonsocial.left(2000));
+    h.modificar_estilo(4, f, [](EstiloCelda& s) { s.ajustar = true; });
+    h.set_alto_fila(f, h.alto_necesario_fila(f) + 4);
+    if (!nc && !nd) h.escribir_texto(5, f, l.num_fact);
+    h.escribir_texto(6, f, l.numcontrol);
+    h.modificar_estilo(6, f, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
+    if (nd) h.escribir_texto(7, f, l.num_fact);
+    if (nc) h.escribir_texto(8, f, l.num_fact);
+    h.escribir_texto(9, f, tipo_transaccion_libro(es_anulado(l.status) ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"),
+                                                  l.td_nc, l.td_nd));
+    centro(h, 9, f);
+    h.escribir_texto(10, f, nc || nd ? l.numeroa : QString());
+    monto(h, 11, f, l.total);
+    monto(h, 12, f, l.texcenta);
+
+    const auto parte = [&](int fila, double base, double tasa, double iva) {
+        const int c = l.ncre == 0 ? 13 : 16, otra = l.ncre == 0 ? 16 : 13;
+        monto(h, c, fila, base);
+        monto(h, c + 1, fila, tasa);
+        monto(h, c + 2, fila, iva);
+        for (int i = 0; i < 3; ++i) monto(h, otra + i, fila, 0);
+    };
+    const auto cola = [&](int fila) {
+        h.escribir_texto(19, fila, l.cod_exped);
+        h.escribir_texto(21, fila, l.nro_comp_iva);
+        h.escribir_texto(22, fila, l.tipo_doc);
+        h.escribir_texto(23, fila, l.fecha_comprobante_iva);
+        h.escribir_numero(24, fila, l.ncre);
+    };
+    if (redondear(l.biva_red, 2) != redondear(l.subtotal - l.texcenta, 2)) {
+        e.fila_general_escrita = true;
+        const double iva_general = l.tiva - l.tiva_adi - l.tiva_red;
+        if (l.ncre == 0)
+            parte(f, l.subtotal - l.texcenta - l.biva_red - l.biva_adi, l.piva, iva_general);
+        else
+            parte(f, l.subtotal - l.texcenta - l.biva_red, l.piva, iva_general);
+        monto(h, 20, f, redondear(iva_general * (l.porc_ret_iva / 100), 3));
+    } else {
+        monto(h, 13, f, 0);
+        monto(h, 14, f, porcentaje_iva_vigente(l.tiva_red > 0 ? QStringLiteral("B") : QStringLiteral("A"), l.fecha));
+        for (int c = 15; c <= 18; ++c) monto(h, c, f, 0);
+        monto(h, 20, f, l.iva_sujeto_retencion != 0 ? redondear(l.iva_sujeto_retencion * l.porc_ret_iva / 100, 2) : 0);
+    }
+    cola(f);
+    monto(h, 25, f, l.igtf);
+
+    const auto adicional = [&](double base, double tasa, double iva, double igtf) {
+        if (e.fila_general_escrita) {
+            h.set_filas(h.filas() + 1);
+            ++e.numero_operacion;
+            f = ++e.fila_actual;
+        }
+        parte(f, base, tasa, iva);
+        monto(h, 20, f, redondear(l.porc_ret_iva / 100 * iva, 3));
+        cola(f);
+        monto(h, 25, f, igtf);
+    };
+    if (l.piva_adi > 0) adicional(l.biva_adi, l.piva_adi, l.tiva_adi, l.igtf);
+    if (l.piva_red > 0) adicional(l.biva_red, l.piva_red, l.tiva_red, 0);
+}
+
+void escribir_encabezado_libro_compras(Hoja& hoja, bool igtf) {
+    struct Columna {
+        const char* textos[4];
+        double ancho;
+    };
+    static const Columna columnas[25] = {
+        {{"", "Nro.", "", ""}, 3.75},
+        {{"", "Fecha", "", ""}, 6.9},
+        {{"", "Rif", "", ""}, 9.58},
+        {{"", "Nombre ó Razón Social", "", ""}, 40.35},
+        {{"", "Nro. Factura", "", ""}, 8.83},
+        {{"", "Nro. Control", "", ""}, 8.83},
+        {{"", "Nro. Nota", "de Débito", ""}, 0},
+        {{"", "Nro. Nota", "de Crédito", ""}, 0},
+        {{"", "Tipo de", "Transacción", ""}, 9.25},
+        {{"Nro. de", "Factura", "Afectada", ""}, 8.25},
+        {{"Total de Compras", "", "Incluyendo", "IVA"}, 8.83},
+        {{"", "Exentas/", "No", "Gravadas"}, 7.87},
+        {{"Compras Internas Gravadas ó", " Importación", "Base", ""}, 0},
+        {{"", "", "Alicuota", ""}, 5.58},
+        {{"", "", "Crédito", "Fiscal"}, 0},
+        {{"Compras Internas ", "No Sujetas", "Base", ""}, 0},
+        {{"", "", "Alicuota", ""}, 6.9},
+        {{"", "", "Crédito ", "Fiscal N/D"}, 0},
+        {{"", "Número ", "Expediente", ""}, 8.75},
+        {{"", "Ret IVA", "", ""}, 7.9},
+        {{"", "Comprobante IVA", "", ""}, 11.16},
+        {{"", "", "", ""}, 0},
+        {{"", "Fecha IVA", "", ""}, 6.4},
+        {{"", "", "", ""}, 0},
+        {{"", "(3%) IGTF", "", ""}, 9},
+    };
+    dimensionar_hoja_reporte(hoja, 9, 25);
+    hoja.set_encabezados_visibles(false);
+    for (int c = 1; c <= 25; ++c) {
+        const Columna& col = columnas[c - 1];
+        for (int f = 0; f < 4; ++f) {
+            const QString t = QString::fromUtf8(col.textos[f]);
+            if (!t.isEmpty()) hoja.escribir_texto(c, 6 + f, t);
+        }
+        if (c != 22 && c != 24)
+            hoja.modificar_estilo(Rango{c, 6, c, 9}, [](EstiloCelda& e) {
+                e.color_fondo = QColor(192, 192, 192);
+                e.alineacion_h = AlineacionH::Centro;
+            });
+        if (col.ancho > 0) hoja.set_ancho_columna(c, col.ancho);
+    }
+    hoja.unir(11, 6, 2, 1);
+    hoja.unir(13, 6, 3, 1);
+    hoja.unir(13, 7, 3, 1);
+    hoja.unir(16, 6, 3, 1);
+    hoja.unir(16, 7, 3, 1);
+    for (int c : {22, 24}) {
+        hoja.set_ancho_columna(c, 0);
+        hoja.ocultar_columna(c);
+    }
+    hoja.set_ancho_columna(25, igtf ? 9 : 0);
+    hoja.ocultar_columna(25, !igtf);
+}
+
+int llenar_libro_compras(Hoja& hoja, const OpcionesLibroCompras& o) {
+    preparar(hoja, o);
+    Recordset rs;
+    rs.abrir(armar_sql_libro_compras(o.tipo_doc, entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) +
+                                                     sucursal(o.sucursal),
+                                     o.desde, o.hasta),
+             {}, true);
+    hoja.set_filas(9 + rs.cantidad_filas());
+    EstadoLibroCompras e;
+    int documentos = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaLibroCompras l = linea_de(rs);
+        con_retencion(l, rs);
+        e.fila_general_escrita = false;
+        escribir_linea_libro_compras(hoja, l, e);
+        ++e.numero_operacion;
+        ++e.fila_actual;
+        ++documentos;
+    }
+    rs.cerrar();
+    cerrar(hoja, o);
+    return documentos;
+}
+
+int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras& o) {
+    preparar(hoja, o);
+    EstadoLibroCompras e;
+    int lineas = 0;
+    // Documents declared in the period: those issued before it first, the others by their day.
+    Recordset rs;
+    rs.abrir(armar_sql_libro_compras(o.tipo_doc, entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) +
+                                                     sucursal(o.sucursal),
+                                     o.desde, o.hasta));
+    std::vector<LineaLibroCompras> anteriores;
+    std::map<QDate, std::vector<LineaLibroCompras>> por_dia;
+    for (; !rs.eof(); rs.siguiente()) {
+        const LineaLibroCompras l = linea_de(rs);
+        if (l.fecha < o.desde)
+            anteriores.push_back(l);
+        else
+            por_dia[rs.fecha(QStringLiteral("fecha_declaracion"))].push_back(l);
+    }
+    rs.cerrar();
+    // The withholding vouchers of the period: one line per document and rate of its taxed lines
+    // (its amounts converted by its factor), and the annulled vouchers.
+    struct Comprobante {
+        QString numero;
+        LineaLibroCompras linea;
+    };
+    std::map<QDate, std::vector<Comprobante>> comprobantes;
+    rs.abrir(QStringLiteral(
+                 "SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
+                 "a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, b.tipo, b.codigo, b.nombre, d.porc_iva, "
+                 "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa "
+                 "FROM ((enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
+                 "AND d.codprov = a.codprov) INNER JOIN proveedor b ON b.codprov = a.codprov) "
+                 "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                 "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0") +
+                 entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
+                 QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
+                                "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "
+                                "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva ORDER BY a.nro_comp_iva, d.porc_iva"));
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaLibroCompras l;
+        l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        l.fecha = rs.fecha(QStringLiteral("fecha_iva"));
+        l.tipo = rs.texto(QStringLiteral("tipo"));
+        l.codigo = rs.texto(QStringLiteral("codigo"));
+        l.razonsocial = rs.texto(QStringLiteral("nombre"));
+        l.num_fact = rs.texto(QStringLiteral("numero"));
+        l.numcontrol = rs.texto(QStringLiteral("numcontrol"));
+        l.numeroa = rs.texto(QStringLiteral("numeroa"));
+        l.status = rs.texto(QStringLiteral("status"));
+        l.td_nc = es_tipo_doc_nota_credito(l.tipo_doc);
+        l.td_nd = es_tipo_doc_nota_debito(l.tipo_doc);
+        const double factor = rs.doble(QStringLiteral("factor")) > 0 ? rs.doble(QStringLiteral("factor")) : 1.0;
+        const bool anulado = es_anulado(l.status);
+        const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };
+        l.piva = rs.doble(QStringLiteral("porc_iva"));
+        l.piva_adi = rs.doble(QStringLiteral("piva_adi"));
+        l.tiva = m(rs.doble(QStringLiteral("iva_tasa")));
+        l.tiva_adi = m(rs.doble(QStringLiteral("tiva_adi")));
+        l.tiva_red = m(rs.doble(QStringLiteral("tiva_red")));
+        l.ncre = rs.entero(QStringLiteral("ncre"));
+        l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
+        con_retencion(l, rs);
+        comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
+    }
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0") +
+             entre(QStringLiteral("ra_fecha"), o.desde, o.hasta));
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaLibroCompras l;
+        l.fecha = rs.fecha(QStringLiteral("ra_fecha"));
+        l.razonsocial = QStringLiteral("**ANULADO**");
+        l.nro_comp_iva = rs.texto(QStringLiteral("ra_numero"));
+        l.fecha_comprobante_iva = l.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
+    }
+    rs.cerrar();
+
+    for (const LineaLibroCompras& l : anteriores) {
+        escribir_agregada(hoja, l, e);
+        ++lineas;
+    }
+    for (QDate d = o.desde; o.desde.isValid() && d <= o.hasta; d = d.addDays(1)) {
+        if (const auto i = por_dia.find(d); i != por_dia.end())
+            for (const LineaLibroCompras& l : i->second) {
+                escribir_agregada(hoja, l, e);
+                ++lineas;
+            }
+        if (auto i = comprobantes.find(d); i != comprobantes.end()) {
+            std::stable_sort(i->second.begin(), i->second.end(),
+                             [](const Comprobante& a, const Comprobante& b) { return a.numero < b.numero; });
+            for (const Comprobante& c : i->second) {
+                escribir_agregada(hoja, c.linea, e);
+                ++lineas;
+            }
+        }
+    }
+    cerrar(hoja, o);
+    return lineas;
+}
+
+void acumular_resumen_desde_grilla(const Hoja& h, bool seniat) {
+    for (int f = 10; f < h.filas(); ++f) {
+        const double exento = h.numero(12, f);
+        const double base = h.numero(13, f) + h.numero(16, f);
+        const double tasa = h.numero(14, f) + h.numero(17, f);
+        const double iva = h.numero(15, f) + h.numero(18, f);
+        const double retenido = h.numero(20, f);
+        const int no_sujeta = int(h.numero(24, f));
+        if (seniat)
+            acumular_resumen_libro_compras_simple(tasa, base, exento, retenido, iva, no_sujeta);
+        else
+            acumular_resumen_libro_compras(tasa, base, exento, retenido, iva, no_sujeta, h.texto(19, f).trimmed());
+    }
+}
+
+BloqueCreditosFiscales calcular_creditos_fiscales(const QDate& desde, const QDate& hasta, int suc) {
+    // IVA as the book counts it: a credit note lowers, an annulled document is zero.
+    const QString agregado = QStringLiteral(
+        "SUM(CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -ABS(a.tiva) ELSE ABS(a.tiva) END)");
+    const QString rama = suc > 0 ? QStringLiteral(" and c.campus = ?") : QString();
+    QVariantList v;
+    if (suc > 0) v << suc;
+    const auto total = [&](const QString& extra) { return total_libro_compras_periodo(agregado, rama + extra, desde, hasta, v); };
+    const QString verdadero = QString::number(sesion().dialecto_verdadero);
+    BloqueCreditosFiscales b;
+    b.factor = suc > 0 ? factor_prorrateo_ventas(desde, hasta, rama, v) : factor_ventas_gravadas(desde, hasta);
+    b.periodo = total({});
+    b.deducibles = total(QStringLiteral(" and a.ncre = 0 and a.dpro = 0"));
+    const double prorrateables = total(QStringLiteral(" and a.dpro = ") + verdadero);
+    b.parciales = b.factor * (prorrateables != 0 ? prorrateables : b.periodo - b.deducibles);
+    b.no_deducibles = total(QStringLiteral(" and a.ncre = ") + verdadero);
+    b.total = b.deducibles + b.parciales - b.no_deducibles;
+    return b;
+}
+
+void agregar_bloque_creditos_fiscales(Hoja& h, const QDate& desde, const QDate& hasta, int suc) {
+    const BloqueCreditosFiscales b = calcular_creditos_fiscales(desde, hasta, suc);
+    h.set_filas(h.filas() + 2);
+    const int primera = h.filas();
+    const auto fila = [&](const QString& etiqueta, double valor) {
+        const int f = h.filas();
+        h.escribir_texto(4, f, etiqueta);
+        monto(h, 5, f, valor);
+        return f;
+    };
+    fila(QStringLiteral("Créditos Fiscales del período"), b.periodo);
+    agregar_fila_hoja(h);
+    fila(QStringLiteral("Créditos Fiscales del período deducibles"), b.deducibles);
+    agregar_fila_hoja(h);
+    const int f = fila(QStringLiteral("Créditos Fiscales parcialmente deducibles"), b.parciales);
+    h.escribir_texto(6, f, QStringLiteral("(") + formatear_numero(b.periodo, empresa().formato_numero) + QStringLiteral(" - ") +
+                               formatear_numero(b.deducibles, empresa().formato_numero) + QStringLiteral(") * ") +
+                               QString::number(b.factor));
+    agregar_fila_hoja(h);
+    fila(QStringLiteral("Créditos Fiscales no deducibles"), -b.no_deducibles);
+    agregar_fila_hoja(h);
+    const int t = fila(QStringLiteral("Total Créditos Fiscales"), b.total);
+    h.modificar_estilo(Rango{4, t, 5, t}, [](EstiloCelda& e) { e.negrita = true; });
+    h.set_bordes(Rango{4, primera, 6, t}, EstiloBorde::Fino, true, QColor(Qt::black));
+}
+
+}  // namespace morvel

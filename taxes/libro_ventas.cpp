@@ -1,0 +1,633 @@
+#include "taxes/libro_ventas.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/libros.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+#include "taxes/libro_compras_importacion.h"
+
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QString kFormatoMonto = QStringLiteral("#,##0.00");
+const QColor kLuz3d(227, 227, 227);  // the system colour "3-D light" of the summary frames
+const QColor kGrisEncabezado(192, 192, 192);
+
+TotalesLibroFiscal g_totales;
+
+void negrita(Hoja& h, int c, int f) {
+    h.modificar_estilo(c, f, [](EstiloCelda& e) { e.negrita = true; });
+}
+void alinear(Hoja& h, int c, int f, AlineacionH a) {
+    h.modificar_estilo(c, f, [a](EstiloCelda& e) { e.alineacion_h = a; });
+}
+void monto(Hoja& h, int c, int f, double valor, bool en_negrita = false) {
+    h.escribir_numero(c, f, valor);
+    h.modificar_estilo(c, f, [en_negrita](EstiloCelda& e) {
+        e.formato = kFormatoMonto;
+        e.alineacion_h = AlineacionH::Derecha;
+        if (en_negrita) e.negrita = true;
+    });
+}
+
+// Column number of a letter ("A" 1, "Z" 26, "AA" 27).
+int columna_de_letras(const QString& letras) {
+    int n = 0;
+    for (const QChar ch : letras.trimmed().toUpper()) n = n * 26 + (ch.unicode() - 'A' + 1);
+    return n;
+}
+
+// A number as its mask shows it ("000123" for 123 with "000000"); a text that is no number, or
+// an empty mask, is shown as it is.
+QString con_mascara(const QVariant& valor, const QString& mascara) {
+    const QString t = valor.toString().trimmed();
+    if (mascara.trimmed().isEmpty() || t.isEmpty()) return t;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    return ok ? formatear_numero(n, mascara.trimmed()) : t;
+}
+
+// The flags of a document type, looked up once per build.
+struct BanderasTipo {
+    bool nc = false, nd = false, ne = false, fiscal_no_nota = false, fiscal = false;
+};
+class TiposLibro {
+public:
+    const BanderasTipo& de(const QString& tipo) {
+        auto i = cache_.constFind(tipo);
+        if (i != cache_.cend()) return *i;
+        BanderasTipo b;
+        if (!tipo.isEmpty()) {
+            b.nc = es_tipo_doc_nota_credito(tipo);
+            b.nd = es_tipo_doc_nota_debito(tipo);
+            b.ne = es_tipo_doc_nota_entrega(tipo);
+            b.fiscal_no_nota = es_tipo_doc_fiscal_no_nota(tipo);
+            b.fiscal = es_tipo_doc_fiscal(tipo);
+        }
+        return *cache_.insert(tipo, b);
+    }
+
+private:
+    QHash<QString, BanderasTipo> cache_;
+};
+
+// One row of the book query.
+struct FilaVenta {
+    bool ajuste = false;  // a withholding row (it carries only the withholding)
+    QDate fecha;          // the date shown in column 2
+    QDate emision;
+    QString tipo, codcli, razonsocial, tipo_doc, tipo_doca, status, nro_comp_iva, mask_factura, mask_control;
+    QVariant numero, numeroa, num_fact, numcontrol;
+    double factor = 0, total = 0, texcenta = 0, subtotal = 0, tiva = 0, piva = 0, piva_red = 0, biva_red = 0;
+    double descuento = 0, porc_ret_iva = 0, igtf = 0;
+    bool td_nc = false, td_nd = false;
+    QDate fecha_iva, fecha_dec_iva;
+};
+
+std::vector<FilaVenta> leer_filas(const QString& sql) {
+    std::vector<FilaVenta> filas;
+    Recordset rs;
+    rs.abrir(sql);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaVenta f;
+        f.ajuste = rs.texto(QStringLiteral("ajuste")) == QLatin1String("A");
+        f.emision = rs.fecha(QStringLiteral("fecha_emision"));
+        f.fecha = f.emision;
+        f.tipo = rs.texto(QStringLiteral("tipo"));
+        f.codcli = rs.texto(QStringLiteral("codcli"));
+        f.razonsocial = rs.texto(QStringLiteral("razonsocial"));
+        f.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        f.tipo_doca = rs.texto(QStringLiteral("tipo_doca")).trimmed();
+        f.status = rs.texto(QStringLiteral("status"));
+        f.nro_comp_iva = rs.texto(QStringLiteral("nro_comp_iva"));
+        f.mask_factura = rs.texto(QStringLiteral("mask_factura"));
+        f.mask_control = rs.texto(QStringLiteral("mask_control"));
+        f.numero = rs.campo(QStringLiteral("numero"));
+        f.numeroa = rs.campo(QStringLiteral("numeroa"));
+        f.num_fact = rs.campo(QStringLiteral("num_fact"));
+        f.numcontrol = rs.campo(QStringLiteral("numcontrol"));
+        f.factor = rs.doble(QStringLiteral("factor"));
+        f.total = rs.doble(QStringLiteral("total"));
+        f.texcenta = rs.doble(QStringLiteral("texcenta"));
+        f.subtotal = rs.doble(QStringLiteral("subtotal"));
+        f.tiva = rs.doble(QStringLiteral("tiva"));
+        f.piva = rs.doble(QStringLiteral("piva"));
+        f.piva_red = rs.doble(QStringLiteral("piva_red"));
+        f.biva_red = rs.doble(QStringLiteral("biva_red"));
+        f.descuento = rs.doble(QStringLiteral("descuento"));
+        f.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
+        f.igtf = rs.doble(QStringLiteral("IGTF"));
+        f.td_nc = rs.entero(QStringLiteral("td_nc")) != 0;
+        f.td_nd = rs.entero(QStringLiteral("td_nd")) != 0;
+        f.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+        f.fecha_dec_iva = rs.fecha(QStringLiteral("fecha_dec_iva"));
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+QString entre(const QString& columna, const QDate& desde, const QDate& hasta) {
+    const Sesion& s = sesion();
+    return QStringLiteral(" AND %1 >= %2 AND %1 < %3").arg(columna, s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+}
+
+QString condicion_sucursal(int sucursal) {
+    return sucursal > 0 ? QStringLiteral(" AND tipo_doc.campus = %1").arg(sucursal) : QString();
+}
+
+// Documents issued in the period ("R") and earlier documents withheld in it ("A").
+QString sql_libro(const OpcionesLibroVentas& o) {
+    const Sesion& s = sesion();
+    const QString suc = condicion_sucursal(o.sucursal);
+    const QString regular = entre(QStringLiteral("encventa.fecha_emision"), o.desde, o.hasta) + suc;
+    const QString ajuste = QStringLiteral(" AND encventa.fecha_emision < ") + s.fecha_sql(o.desde) +
+                           entre(QStringLiteral("encventa.fecha_iva"), o.desde, o.hasta) +
+                           QStringLiteral(" AND encventa.porc_ret_iva > 0") + suc;
+    return armar_sql_libro_ventas(o.tipo_doc, regular, ajuste, o.desde, o.hasta);
+}
+
+// How a line is written (the two orders differ in a few cells).
+enum class Orden { Documento, Comprobante };
+
+class EscritorLibroVentas {
+public:
+    EscritorLibroVentas(Hoja& h, const OpcionesLibroVentas& o, Orden orden) : h_(h), o_(o), orden_(orden) {
+        const AjustesEmpresa& e = empresa();
+        nombre_anulados_ = e.empresa_nombrelv != 0;
+        mask_factura_ = e.empresa_mask_factura;
+        mask_control_ = e.empresa_mask_control;
+    }
+
+    // Writes the line in the current row and returns the withholding it counts.
+    void escribir(const FilaVenta& r, bool al_resumen) {
+        const BanderasTipo& b = tipos_.de(r.tipo_doc);
+        const BanderasTipo& ba = tipos_.de(r.tipo_doca);
+        const bool anulado = r.status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+        const double multiplicador = o_.multiplicar_factor && r.factor > 0 ? r.factor : 1.0;
+        const bool anulada = r.ajuste || (b.ne && ba.fiscal_no_nota);
+        // As the book counts it: a credit note lowers, an annulled document is zero.
+        const auto cuenta = [&](double x) { return anulado ? 0.0 : multiplicador * (b.nc ? -qAbs(x) : qAbs(x)); };
+        const auto importe = [&](double x) { return anulada ? 0.0 : cuenta(x); };
+        const QString mf = r.mask_factura.trimmed().isEmpty() ? mask_factura_ : r.mask_factura;
+        const QString mc = r.mask_control.trimmed().isEmpty() ? mask_control_ : r.mask_control;
+        const bool retenido = r.fecha_iva.isValid() && r.fecha_iva >= o_.desde && r.fecha_iva <= o_.hasta;
+        double tasa = r.piva;
+        if (r.subtotal == r.biva_red - r.descuento - r.texcenta && r.piva_red != 0) tasa = r.piva_red;
+        const bool nota = b.nc || b.nd;
+        const bool por_comprobante = orden_ == Orden::Comprobante;
+        // In the voucher order a document line never shows its withholding.
+        const bool muestra_retencion = r.ajuste || !por_comprobante;
+        const double retencion = retenido ? cuenta(r.tiva * r.porc_ret_iva / 100) : 0.0;
+
+        const int f = fila_;
+        if (h_.filas() < f) h_.set_filas(f);
+        h_.escribir_numero(1, f, contador_);
+        alinear(h_, 1, f, AlineacionH::Centro);
+        h_.escribir_texto(2, f, r.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+        h_.escribir_texto(3, f, r.tipo + QLatin1Char('-') + r.codcli);
+        alinear(h_, 3, f, AlineacionH::Centro);
+        h_.escribir_texto(4, f, (anulado && !nombre_anulados_ ? QStringLiteral("**ANULADO**") : r.razonsocial).left(2000));
+        h_.modificar_estilo(4, f, [](EstiloCelda& e) { e.ajustar = true; });
+        if (!r.ajuste) {
+            if (!nota && !b.ne) h_.escribir_texto(5, f, con_mascara(r.num_fact, mf));
+            h_.escribir_texto(6, f, con_mascara(r.numcontrol, mc));
+            alinear(h_, 6, f, AlineacionH::Derecha);
+        }
+        if (b.nd) h_.escribir_texto(7, f, con_mascara(r.num_fact, mf));
+        if (b.nc) h_.escribir_texto(8, f, con_mascara(r.num_fact, mf));
+        if (!r.tipo_doca.isEmpty() && ba.ne && ba.fiscal) h_.escribir_texto(9, f, con_mascara(r.numeroa, mask_factura_));
+        if (b.ne) h_.escribir_texto(9, f, con_mascara(r.num_fact, mf));
+        h_.escribir_texto(10, f, tipo_transaccion_libro(r.status, r.td_nc, r.td_nd));
+        alinear(h_, 10, f, AlineacionH::Centro);
+        const QString mascara_afectada = por_comprobante ? QStringLiteral("000000") : mf;
+        if (r.ajuste)
+            h_.escribir_texto(11, f, con_mascara(nota ? r.numeroa : r.numero, mascara_afectada));
+        else if (nota)
+            h_.escribir_texto(11, f, con_mascara(r.numeroa, mascara_afectada));
+        const double col13 = importe(r.texcenta), col14 = importe(r.subtotal), col16 = importe(r.tiva);
+        monto(h_, 12, f, importe(r.total));
+        monto(h_, 13, f, col13);
+        monto(h_, 14, f, col14);
+        monto(h_, 15, f, tasa);
+        monto(h_, 16, f, col16);
+        if (muestra_retencion) monto(h_, 17, f, retencion);
+        h_.escribir_texto(18, f, r.tipo_doc);
+        if (muestra_retencion && retenido && r.porc_ret_iva > 0) {
+            h_.escribir_texto(19, f, r.nro_comp_iva);
+            alinear(h_, 19, f, AlineacionH::Centro);
+            if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
+                h_.escribir_texto(20, f, r.fecha_dec_iva.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        monto(h_, 21, f, r.igtf);
+        h_.set_alto_fila(f, h_.alto_necesario_fila(f) + 4);
+        if (al_resumen) acumular_resumen_libro(tasa, col14, col13, retencion, col16);
+    }
+
+    // After a line: the carried-forward pair when the page is full and more lines follow.
+    void siguiente(bool ultima) {
+        if (o_.van_vienen && pagina_ == 22 && !ultima) {
+            h_.set_filas(std::max(h_.filas(), fila_) + 2);
+            agregar_totales_libro_fiscal(h_, 12, letras(), inicio_, fila_ + 1, QStringLiteral("Van...."));
+            agregar_totales_libro_fiscal(h_, 12, letras(), fila_ + 1, fila_ + 2, QStringLiteral("Vienen...."));
+            h_.agregar_salto_pagina(fila_ + 2);
+            inicio_ = fila_ + 2;
+            pagina_ = 1;
+            fila_ += 2;
+        }
+        ++pagina_;
+        ++contador_;
+        ++fila_;
+    }
+
+    void cerrar() {
+        if (o_.lineas && h_.filas() > 9)
+            h_.set_bordes(Rango{1, 9, 21, h_.filas()}, EstiloBorde::Fino, true, QColor(Qt::black));
+        agregar_totales_libro_fiscal(h_, 12, letras(), inicio_, 0, QStringLiteral("TOTALES:"));
+        agregar_resumen_libro_iva(h_, 6, QStringLiteral("VENTAS"));
+        if (o_.compras) agregar_resumen_compras_libro_ventas(h_, o_.desde, o_.hasta, o_.sucursal);
+        bloquear_hoja_reporte(h_);
+    }
+
+    int lineas() const { return contador_ - 1; }
+
+    static QStringList letras() {
+        return {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("Q"),
+                QString(),          QString(),          QString(),          QStringLiteral("U")};
+    }
+
+private:
+    Hoja& h_;
+    const OpcionesLibroVentas& o_;
+    Orden orden_;
+    TiposLibro tipos_;
+    bool nombre_anulados_ = false;
+    QString mask_factura_, mask_control_;
+    int fila_ = 9, contador_ = 1, pagina_ = 0, inicio_ = 9;
+};
+
+void preparar_hoja(Hoja& h, const OpcionesLibroVentas& o) {
+    h.quitar_saltos_pagina();
+    colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 14, 2, 3, 3);
+    escribir_encabezado_libro_ventas(h, o.igtf);
+    preparar_encabezado_reporte(h,
+                                QStringLiteral("LIBRO DE VENTAS Desde el ") + o.desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                                    QStringLiteral(" Al ") + o.hasta.toString(QStringLiteral("dd/MM/yyyy")),
+                                7, false, 0, 0, 0, 0, false, 2);
+}
+
+}  // namespace
+
+TotalesLibroFiscal& totales_libro_fiscal() { return g_totales; }
+
+int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& letras, int fila_inicial, int fila,
+                                 const QString& etiqueta, const QString& letras_extra) {
+    int r = fila;
+    if (r == 0) {
+        hoja.set_filas(hoja.filas() + 1);
+        r = hoja.filas();
+    }
+    hoja.escribir_texto(columna - 2, r, etiqueta);
+    negrita(hoja, columna - 2, r);
+    static const int desplazamientos[] = {0, 1, 2, 4, 5, 6, 7, 8, 9};
+    const auto suma = [&](int c, const QString& letra) {
+        hoja.escribir_formula(c, r, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra.trimmed()).arg(fila_inicial).arg(r - 1));
+        hoja.modificar_estilo(c, r, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.formato = kFormatoMonto;
+            e.alineacion_h = AlineacionH::Derecha;
+        });
+        return hoja.numero(c, r);
+    };
+    TotalesLibroFiscal& t = g_totales;
+    for (int i = 0; i < 9 && i < letras.size(); ++i) {
+        const QString letra = letras.at(i).trimmed();
+        if (letra.isEmpty()) continue;
+        const int d = desplazamientos[i];
+        const double v = suma(columna + d, letra);
+        switch (d) {
+            case 0: t.total_reporte = v; break;
+            case 1: t.total_reporte4 = v; break;
+            case 2: t.total_reporte2 = v; break;
+            case 4: t.total_reporte3 = v; break;
+            case 5: t.total_libro = t.total_libro2 = v; break;
+            case 7: t.total_libro3 = v; break;
+            case 9: t.total_libro += v; break;
+            default: break;
+        }
+    }
+    for (const QString& pieza : letras_extra.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (pieza.trimmed().isEmpty()) continue;
+        suma(columna_de_letras(pieza), pieza);
+    }
+    return r;
+}
+
+void agregar_resumen_libro_iva(Hoja& hoja, int columna, const QString& tipo) {
+    const int c = columna;
+    hoja.set_filas(hoja.filas() + 2);
+    const int encabezado = hoja.filas();
+    hoja.escribir_texto(c - 2, encabezado, QStringLiteral("DESCRIPCIÓN"));
+    hoja.unir(c - 2, encabezado, 2, 1);
+    alinear(hoja, c - 2, encabezado, AlineacionH::Centro);
+    const QString titulos[] = {QStringLiteral("BASE IMPONIBLE"),
+                               tipo == QLatin1String("COMPRAS") ? QStringLiteral("CRÉDITO FISCAL") : QStringLiteral("DÉBITO FISCAL"),
+                               QStringLiteral("RETENCIONES")};
+    for (int i = 0; i < 3; ++i) {
+        hoja.escribir_texto(c + 2 * i, encabezado, titulos[i]);
+        hoja.unir(c + 2 * i, encabezado, 2, 1);
+        alinear(hoja, c + 2 * i, encabezado, AlineacionH::Derecha);
+    }
+    hoja.set_bordes(Rango{c, encabezado, c + 5, encabezado}, EstiloBorde::Fino, true, kLuz3d);
+    double sumas[3] = {0, 0, 0};
+    for (const RenglonResumenLibro& r : resumen_libro_fiscal()) {
+        if (!(r.base_imponible > 0 || r.monto_exento > 0)) continue;
+        agregar_fila_hoja(hoja);
+        const int f = hoja.filas();
+        hoja.escribir_texto(c - 2, f, r.etiqueta);
+        hoja.unir(c - 2, f, 2, 1);
+        const double montos[] = {r.alicuota == 0 ? r.monto_exento : r.base_imponible, r.monto_iva, r.monto_retenido};
+        for (int i = 0; i < 3; ++i) {
+            monto(hoja, c + 2 * i, f, montos[i]);
+            hoja.unir(c + 2 * i, f, 2, 1);
+            sumas[i] += montos[i];
+        }
+    }
+    agregar_fila_hoja(hoja);
+    const int f = hoja.filas();
+    hoja.escribir_texto(c - 2, f, QStringLiteral("TOTAL GENERAL"));
+    hoja.unir(c - 2, f, 2, 1);
+    hoja.modificar_estilo(c - 2, f, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    for (int i = 0; i < 3; ++i) {
+        monto(hoja, c + 2 * i, f, sumas[i], true);
+        hoja.unir(c + 2 * i, f, 2, 1);
+    }
+    hoja.set_bordes(Rango{c - 2, encabezado, c + 5, f}, EstiloBorde::Fino, true, kLuz3d);
+}
+
+void escribir_encabezado_libro_ventas(Hoja& hoja, bool igtf) {
+    struct Columna {
+        const char* textos[3];
+        double ancho;  // 0: the standard width
+    };
+    static const Columna columnas[21] = {
+        {{"", "Nro.", ""}, 3.75},
+        {{"", "Fecha", ""}, 0},
+        {{"", "Rif", ""}, 10.25},
+        {{"", "Nombre o Razón Social", ""}, 40.35},
+        {{"", "Nro. Factura", ""}, 9.08},
+        {{"", "Nro. Control", ""}, 9.08},
+        {{"", "Nro. Nota", "Débito"}, 0},
+        {{"", "Nro. Nota", "Crédito"}, 0},
+        {{"", "Nro. Nota", "Entrega"}, 0},
+        {{"", "Tipo de", "Transacción"}, 9.25},
+        {{"Nro. De", "Factura", "Afectada"}, 8.58},
+        {{"Total de Ventas", "Incluyendo", "Iva"}, 8.83},
+        {{"", "Ventas No", "Gravadas"}, 7.87},
+        {{"Ventas Internas", "Gravadas o Exportación", "Base"}, 0},
+        {{"", "", "Alicuota"}, 0},
+        {{"", "", "Impuesto"}, 0},
+        {{"", "Ret IVA", "P/Comprador"}, 9.33},
+        {{"", "", ""}, 0},
+        {{"", "Comprobante", "RET IVA"}, 12.58},
+        {{"", "FECHA", "RET IVA"}, 9.75},
+        {{"", "(3%) IGTF", ""}, 9},
+    };
+    dimensionar_hoja_reporte(hoja, 8, 21);
+    hoja.set_encabezados_visibles(false);
+    for (int c = 1; c <= 21; ++c) {
+        const Columna& col = columnas[c - 1];
+        for (int f = 0; f < 3; ++f) {
+            const QString t = QString::fromUtf8(col.textos[f]);
+            if (!t.isEmpty()) hoja.escribir_texto(c, 6 + f, t);
+        }
+        hoja.modificar_estilo(Rango{c, 6, c, 8}, [](EstiloCelda& e) {
+            e.color_fondo = kGrisEncabezado;
+            e.alineacion_h = AlineacionH::Centro;
+        });
+        if (col.ancho > 0) hoja.set_ancho_columna(c, col.ancho);
+    }
+    hoja.set_ancho_columna(18, 0);
+    hoja.ocultar_columna(18);
+    hoja.set_ancho_columna(21, igtf ? 9 : 0);
+    hoja.ocultar_columna(21, !igtf);
+}
+
+int llenar_libro_ventas(Hoja& hoja, const OpcionesLibroVentas& o) {
+    preparar_hoja(hoja, o);
+    const std::vector<FilaVenta> filas = leer_filas(sql_libro(o));
+    hoja.set_filas(8 + int(filas.size()));
+    EscritorLibroVentas e(hoja, o, Orden::Documento);
+    for (size_t i = 0; i < filas.size(); ++i) {
+        e.escribir(filas[i], true);
+        e.siguiente(i + 1 == filas.size());
+    }
+    e.cerrar();
+    return e.lineas();
+}
+
+int llenar_libro_ventas_por_comprobante(Hoja& hoja, const OpcionesLibroVentas& o) {
+    preparar_hoja(hoja, o);
+    // Earlier withholdings and the period's documents, then the period's own withholdings.
+    const std::vector<FilaVenta> libro = leer_filas(sql_libro(o));
+    const QString suc = condicion_sucursal(o.sucursal);
+    std::vector<FilaVenta> retenciones =
+        leer_filas(armar_sql_libro_ventas(o.tipo_doc, QStringLiteral(" AND 1 = 0"),
+                                          entre(QStringLiteral("encventa.fecha_emision"), o.desde, o.hasta) +
+                                              entre(QStringLiteral("encventa.fecha_iva"), o.desde, o.hasta) +
+                                              QStringLiteral(" AND encventa.porc_ret_iva > 0") + suc,
+                                          o.desde, o.hasta));
+    for (FilaVenta& r : retenciones) r.fecha = r.fecha_iva;
+    std::stable_sort(retenciones.begin(), retenciones.end(),
+                     [](const FilaVenta& a, const FilaVenta& b) { return a.fecha < b.fecha; });
+
+    // The order of the book: earlier withholdings; then per day its documents and its vouchers.
+    std::vector<std::pair<const FilaVenta*, bool>> orden;  // row, added to the summary
+    for (const FilaVenta& r : libro)
+        if (r.ajuste) orden.emplace_back(&r, true);
+    auto ret = retenciones.cbegin();
+    auto doc = libro.cbegin();
+    for (QDate d = o.desde; o.desde.isValid() && d <= o.hasta; d = d.addDays(1)) {
+        for (; doc != libro.cend() && (doc->ajuste || doc->emision <= d); ++doc)
+            if (!doc->ajuste && doc->emision == d) orden.emplace_back(&*doc, true);
+        for (; ret != retenciones.cend() && ret->fecha <= d; ++ret)
+            if (ret->fecha == d) orden.emplace_back(&*ret, false);
+    }
+    hoja.set_filas(8);
+    EscritorLibroVentas e(hoja, o, Orden::Comprobante);
+    for (size_t i = 0; i < orden.size(); ++i) {
+        agregar_fila_hoja(hoja);
+        e.escribir(*orden[i].first, orden[i].second);
+        e.siguiente(i + 1 == orden.size());
+    }
+    e.cerrar();
+    return e.lineas();
+}
+
+void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
+                                   quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
+                                   const SumasResumenLibro& s, const SumasResumenLibro& imp) {
+    const bool compras = tipo == QLatin1String("COMPRAS");
+    const int libro = compras ? 0 : 1;
+    TotalesLibroFiscal& t = g_totales;
+    t.total_reporte4 = s.total_exento;
+    t.total_reporte2 = s.total_base - s.base_reducido - s.base_reducidoD - s.base_adicional;
+    t.total_reporte3 = s.total_iva - s.total_reducido - s.total_reducidoD - s.total_adicional;
+    const auto retenido = [&](const char* letra) {
+        return total_iva_declaracion_mes(libro, desde, false, hasta, QLatin1String(letra));
+    };
+    const double ret_a = retenido("A"), ret_b = retenido("B"), ret_d = retenido("D"), ret_c = retenido("C");
+    t.total_libro = ret_a;
+    double base_ns = 0, iva_ns = 0, excedente = 0;
+    if (compras) {
+        // The general credit: the period's purchases as the book counts them (credit notes lower,
+        // annulled documents count zero) that are neither non-deductible, prorated nor imports,
+        // less the non-deductible ones, plus the prorated ones.
+        const QString agregado = QStringLiteral(
+            "SUM(CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -ABS(a.tiva) ELSE ABS(a.tiva) END)");
+        const QString v = QString::number(sesion().dialecto_verdadero);
+        const auto total = [&](const QString& condicion) { return total_libro_compras_periodo(agregado, condicion, desde, hasta); };
+        const double ordinario =
+            total(QStringLiteral(" and a.ncre = 0 and a.dpro = 0 and (a.cod_exped is null or a.cod_exped = '')")) -
+            total(QStringLiteral(" and a.ncre = ") + v);
+        const double prorrateado = total(QStringLiteral(" and a.dpro = ") + v);
+        t.total_reporte3 = ordinario + prorrateado - s.total_reducido - s.total_reducidoD - s.total_adicional;
+        base_ns = total_libro_compras_por_concepto(desde, hasta, 0);
+        iva_ns = total_libro_compras_por_concepto(desde, hasta, 1);
+        if (incluir_excedente == 1) excedente = excedente_iva_mes(QDate(desde.year(), desde.month(), 1).addMonths(-1));
+    }
+    const auto texto_tasa = [&](const char* letra) {
+        return QString::number(porcentaje_iva_vigente(QLatin1String(letra), desde)).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+
+    const int c = columna;
+    hoja.set_filas(hoja.filas() + 2);
+    const int encabezado = hoja.filas();
+    const QString titulos[] = {QStringLiteral("BASE IMPONIBLE"),
+                               compras ? QStringLiteral("CRÉDITO FISCAL") : QStringLiteral("DÉBITO FISCAL"),
+                               QStringLiteral("RETENCIONES")};
+    for (int i = 0; i < 3; ++i) {
+        hoja.escribir_texto(c + 2 * i, encabezado, titulos[i]);
+        alinear(hoja, c + 2 * i, encabezado, AlineacionH::Derecha);
+    }
+    hoja.set_bordes(Rango{c, encabezado, c + 5, encabezado}, EstiloBorde::Fino, true, kLuz3d);
+    int primera = 0, f = 0;
+    const auto linea = [&](const QString& etiqueta, double base, double iva, double ret, bool total = false) {
+        agregar_fila_hoja(hoja);
+        f = hoja.filas();
+        if (!primera) primera = f;
+        hoja.escribir_texto(c - 2, f, etiqueta);
+        hoja.unir(c - 2, f, 2, 1);
+        if (total)
+            hoja.modificar_estilo(c - 2, f, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.alineacion_h = AlineacionH::Derecha;
+            });
+        const double montos[] = {base, iva, ret};
+        for (int i = 0; i < 3; ++i) {
+            monto(hoja, c + 2 * i, f, montos[i], total);
+            hoja.unir(c + 2 * i, f, 2, 1);
+        }
+    };
+    linea(QStringLiteral("TOTAL ") + tipo + QStringLiteral(" INTERNAS EXENTAS:"), s.total_exento, 0, 0);
+    if (compras) linea(QStringLiteral("TOTAL ") + tipo + QStringLiteral(" EXONERADAS Y NO SUJETAS:"), base_ns, iva_ns, 0);
+    if (compras)
+        linea(tipo + QStringLiteral(" DE IMPORTACION"), imp.total_exento + imp.total_base, imp.total_iva, 0);
+    else
+        linea(tipo + QStringLiteral(" DE EXPORTACION"), 0, 0, 0);
+    linea(tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + texto_tasa("A") + QStringLiteral(" %"),
+          t.total_reporte2, t.total_reporte3, ret_a);
+    linea(tipo_titulo + QStringLiteral(" afectadas solo por alicuota reducida ") + texto_tasa("B") + QStringLiteral(" %"),
+          s.base_reducido, s.total_reducido, ret_b);
+    const bool con_excedente = compras && incluir_excedente == 1;
+    if (con_excedente) {
+        linea(QStringLiteral("Excedente Créditos Fiscales del Mes Anterior"), 0, excedente, 0);
+        alinear(hoja, c - 2, f, AlineacionH::Izquierda);
+    }
+    const double base_total = t.total_reporte2 + s.total_exento + base_ns + (compras ? imp.total_exento + imp.total_base : 0) +
+                              (compras ? 0 : s.base_reducido);
+    const double iva_total =
+        t.total_reporte3 + (compras ? imp.total_iva : 0) + (con_excedente ? excedente : 0) + iva_ns + (compras ? 0 : s.total_reducido);
+    linea(QStringLiteral("TOTAL GENERAL"), base_total, iva_total, ret_a + ret_b + ret_c + ret_d, true);
+    hoja.set_bordes(Rango{c - 2, primera, c + 5, f}, EstiloBorde::Fino, true, kLuz3d);
+    const double base_prorrateo = t.total_reporte2 + s.total_exento;
+    if (!compras && incluir_prorrateo == 1 && s.total_exento > 0 && base_prorrateo != 0) {
+        agregar_fila_hoja(hoja);
+        const int p = hoja.filas();
+        hoja.escribir_texto(c - 2, p, QStringLiteral("PRORRATEO"));
+        hoja.escribir_numero(c, p, t.total_reporte2 / base_prorrateo);
+        hoja.unir(c, p, 2, 1);
+        for (int col : {c - 2, c})
+            hoja.modificar_estilo(col, p, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.alineacion_h = AlineacionH::Derecha;
+            });
+    }
+}
+
+void agregar_resumen_general_libro(Hoja& hoja, const QString& tipo, const QString& tipo_titulo, const QDate& desde,
+                                   quint8 incluir_excedente, int columna, const QDate& hasta, quint8 incluir_prorrateo,
+                                   const SumasResumenLibro& sumas, const SumasResumenLibro& importaciones) {
+    escribir_resumen_libro_fiscal(hoja, tipo, tipo_titulo, desde, incluir_excedente, columna, hasta, incluir_prorrateo, sumas,
+                                  importaciones);
+}
+
+void agregar_resumen_ventas_libro_compras(Hoja& hoja, const QDate& desde, const QDate& hasta, int sucursal,
+                                          bool multiplicar_factor) {
+    OpcionesLibroVentas o;
+    o.desde = desde;
+    o.hasta = hasta;
+    o.sucursal = sucursal;
+    o.multiplicar_factor = multiplicar_factor;
+    preparar_resumen_libro_ventas();
+    // The lines are counted exactly as the sales book counts them, on a sheet of their own.
+    Hoja borrador;
+    borrador.set_columnas(21);
+    EscritorLibroVentas e(borrador, o, Orden::Documento);
+    for (const FilaVenta& r : leer_filas(sql_libro(o))) {
+        e.escribir(r, true);
+        e.siguiente(true);
+    }
+    agregar_resumen_libro_iva(hoja, 6, QStringLiteral("VENTAS"));
+}
+
+void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const QDate& hasta, int sucursal) {
+    preparar_resumen_libro_compras();
+    TiposLibro tipos;
+    Recordset rs;
+    rs.abrir(armar_sql_libro_compras({}, entre(QStringLiteral("enccompra.fecha_declaracion"), desde, hasta) +
+                                             condicion_sucursal(sucursal),
+                                         desde, hasta));
+    for (; !rs.eof(); rs.siguiente()) {
+        const bool anulado =
+            rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+        const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+        const auto cuenta = [&](double x) { return anulado ? 0.0 : (nc ? -qAbs(x) : qAbs(x)); };
+        const double piva_red = rs.doble(QStringLiteral("piva_red"));
+        const double tasa = piva_red > 0 ? piva_red : rs.doble(QStringLiteral("piva"));
+        const double subtotal = rs.doble(QStringLiteral("subtotal")), exento = rs.doble(QStringLiteral("texcenta"));
+        const double tiva = rs.doble(QStringLiteral("tiva"));
+        acumular_resumen_libro_compras(tasa, cuenta(qAbs(subtotal) - qAbs(exento)), cuenta(exento),
+                                       cuenta(redondear(tiva * rs.doble(QStringLiteral("porc_ret_iva")) / 100, 3)), cuenta(tiva),
+                                       rs.entero(QStringLiteral("ncre")), QString());
+    }
+    rs.cerrar();
+    agregar_resumen_libro_iva(hoja, 6, QStringLiteral("COMPRAS"));
+}
+
+}  // namespace morvel

@@ -1,0 +1,262 @@
+// The national purchase book over a small month: a document issued before the period, an invoice
+// with a general and a reduced part withheld on its declaration day, a credit note stored
+// positive, an annulled invoice, a non-creditable purchase with an exchange factor, an annulled
+// voucher; both orders, the summary read back from the lines, the fiscal-credit block and the
+// form's F5 and double click.
+
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "taxes/frm_libro_compras.h"
+#include "taxes/libro_compras.h"
+#include "taxes/libro_compras_importacion.h"
+#include "taxes/libro_ventas.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QTest>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDesde(2024, 3, 1), kHasta(2024, 3, 31);
+
+struct Compra {
+    const char* tipo_doc;
+    const char* numero;
+    QDate emision, declaracion;
+    double subtotal, exento, tiva, biva_red, piva_red, tiva_red;
+    double porc_ret = 0;
+    const char* comprobante = "";
+    const char* status = "PROCESADO";
+    int ncre = 0;
+    double factor = 1;
+    const char* numeroa = "";
+};
+
+void insertar_compra(const Compra& c) {
+    insertar(QStringLiteral("enccompra"),
+             {{"tipo_doc", c.tipo_doc}, {"numero", c.numero}, {"codprov", "P1"}, {"fecha_emision", c.emision},
+              {"fecha_declaracion", c.declaracion}, {"numcontrol", QStringLiteral("00-") + QLatin1String(c.numero)},
+              {"subtotal", c.subtotal}, {"total_excento", c.exento}, {"tiva", c.tiva}, {"piva", 12.0},
+              {"total", c.subtotal + c.tiva}, {"porc_ret_iva", c.porc_ret}, {"porc_ret_islr", 0.0},
+              {"fecha_iva", c.porc_ret > 0 ? QVariant(c.declaracion) : QVariant()}, {"nro_comp_iva", c.comprobante},
+              {"biva_red", c.biva_red}, {"piva_red", c.piva_red}, {"tiva_red", c.tiva_red}, {"ncre", c.ncre}, {"dpro", 0},
+              {"factor", c.factor}, {"numeroa", c.numeroa}, {"status", c.status}, {"biva_adi", 0.0}, {"piva_adi", 0.0},
+              {"tiva_adi", 0.0}, {"fecha_islr2", c.emision}});
+}
+
+OpcionesLibroCompras opciones(const QDate& desde = kDesde, const QDate& hasta = kHasta) {
+    OpcionesLibroCompras o;
+    o.desde = desde;
+    o.hasta = hasta;
+    return o;
+}
+
+const RenglonResumenLibro* renglon(const QString& etiqueta) {
+    for (const RenglonResumenLibro& r : resumen_libro_fiscal())
+        if (r.etiqueta == etiqueta) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+class PruebaLibroCompras : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        vaciar({QStringLiteral("iva"), QStringLiteral("encventa"), QStringLiteral("enccompra"), QStringLiteral("rencompra"),
+                QStringLiteral("ret_anuladas")});
+        insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 12.0}});
+        insertar(QStringLiteral("iva"), {{"Tipoiva", "B"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 8.0}});
+        for (const auto& [codigo, nc] : {std::pair{"KF", 0}, std::pair{"KC", -1}})
+            insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", 0}, {"td_fiscal", -1},
+                                                  {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
+                                                  {"td_pago", 0}, {"td_ne", 0}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "Distribuidora Sur"}});
+        const Compra compras[] = {
+            {"KF", "F-0", QDate(2024, 2, 25), QDate(2024, 3, 2), 50, 0, 6, 0, 0, 0},
+            {"KF", "F-1", QDate(2024, 3, 5), QDate(2024, 3, 5), 1000, 100, 96, 300, 8, 24, 75, "C1"},
+            {"KC", "N-1", QDate(2024, 3, 8), QDate(2024, 3, 8), 100, 0, 12, 0, 0, 0, 0, "", "PROCESADO", 0, 1, "F-1"},
+            {"KF", "F-2", QDate(2024, 3, 10), QDate(2024, 3, 10), 500, 0, 60, 0, 0, 0, 0, "", "ANULADO"},
+            {"KF", "F-3", QDate(2024, 3, 12), QDate(2024, 3, 12), 200, 0, 24, 0, 0, 0, 0, "", "PROCESADO", -1, 2},
+            {"KF", "F-9", QDate(2024, 4, 10), QDate(2024, 4, 10), 100, 0, 10, 0, 0, 0, 0, "", "PROCESADO", -1},
+        };
+        for (const Compra& c : compras) insertar_compra(c);
+        for (const auto& [letra, precio, porc] : {std::tuple{"A", 600.0, 12.0}, std::tuple{"B", 300.0, 8.0}})
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "KF"}, {"numero", "F-1"}, {"codprov", "P1"}, {"tipo_iva", letra},
+                                                   {"cantidad", 1.0}, {"precio", precio}, {"porc_iva", porc}});
+        insertar(QStringLiteral("ret_anuladas"), {{"ra_tipo", 0}, {"ra_fecha", QDate(2024, 3, 5)}, {"ra_numero", "C0"}});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void libro_por_documento() {
+        Hoja h;
+        QCOMPARE(llenar_libro_compras(h, opciones()), 5);
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Nombre ó Razón Social"));
+        QVERIFY(h.columna_oculta(22) && h.columna_oculta(24) && h.columna_oculta(25));
+        QCOMPARE(h.texto(5, 10), QStringLiteral("F-0"));
+        // The invoice with a general and a reduced part: two rows, the withholding on each.
+        QCOMPARE(h.numero(1, 11), 2.0);
+        QCOMPARE_MONTO(h.numero(13, 11), 600);
+        QCOMPARE_MONTO(h.numero(14, 11), 12);
+        QCOMPARE_MONTO(h.numero(15, 11), 72);
+        QCOMPARE_MONTO(h.numero(20, 11), 54);
+        QCOMPARE(h.texto(21, 11), QStringLiteral("C1"));
+        QCOMPARE(h.texto(23, 11), QStringLiteral("05/03/2024"));
+        QCOMPARE(h.texto(4, 12), QString());
+        QCOMPARE_MONTO(h.numero(13, 12), 300);
+        QCOMPARE_MONTO(h.numero(14, 12), 8);
+        QCOMPARE_MONTO(h.numero(20, 12), 18);
+        // The credit note lowers, in column 8 with the affected invoice.
+        QCOMPARE(h.numero(1, 13), 4.0);
+        QCOMPARE(h.texto(8, 13), QStringLiteral("N-1"));
+        QCOMPARE(h.texto(10, 13), QStringLiteral("F-1"));
+        QCOMPARE(h.texto(9, 13), QStringLiteral("03 -Ajus"));
+        QCOMPARE_MONTO(h.numero(13, 13), -100);
+        QCOMPARE_MONTO(h.numero(15, 13), -12);
+        // Annulled: zero.
+        QCOMPARE(h.texto(9, 14), QStringLiteral("04 -Anul"));
+        QCOMPARE(h.numero(11, 14), 0.0);
+        QCOMPARE(h.numero(13, 14), 0.0);
+        // Not creditable, times its factor.
+        QCOMPARE(h.numero(13, 15), 0.0);
+        QCOMPARE_MONTO(h.numero(16, 15), 400);
+        QCOMPARE_MONTO(h.numero(18, 15), 48);
+        QCOMPARE(h.numero(24, 15), -1.0);
+        QCOMPARE(h.texto(9, 16), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.formula(13, 16), QStringLiteral("=SUM(M9:M15)"));
+        QCOMPARE(h.formula(25, 16), QStringLiteral("=SUM(Y9:Y15)"));
+        QCOMPARE_MONTO(h.numero(13, 16), 850);
+        QCOMPARE_MONTO(h.numero(15, 16), 90);
+        QCOMPARE_MONTO(h.numero(20, 16), 72);
+
+        preparar_resumen_libro_compras();
+        acumular_resumen_desde_grilla(h, false);
+        QCOMPARE_MONTO(renglon(QStringLiteral("TOTAL COMPRAS INTERNAS EXENTAS:"))->monto_exento, 100);
+        const RenglonResumenLibro* general = renglon(QStringLiteral("Compras interna afectadas solo por alicuota general 12%"));
+        QVERIFY(general);
+        QCOMPARE_MONTO(general->base_imponible, 550);
+        QCOMPARE_MONTO(general->monto_iva, 66);
+        QCOMPARE_MONTO(general->monto_retenido, 54);
+        QCOMPARE_MONTO(renglon(QStringLiteral("Compras interna afectadas solo por alicuota general 8%"))->base_imponible, 300);
+        QCOMPARE_MONTO(renglon(QStringLiteral("TOTAL COMPRAS EXONERADAS Y NO SUJETAS: 12%"))->base_imponible, 400);
+    }
+
+    void libro_por_comprobante() {
+        Hoja h;
+        QCOMPARE(llenar_libro_compras_por_comprobante(h, opciones()), 8);
+        QStringList filas;
+        for (int f = 10; f < h.filas(); ++f)
+            filas << QStringLiteral("%1 %2 %3 %4 %5").arg(h.texto(2, f), h.texto(4, f), h.texto(5, f), h.texto(21, f),
+                                                           QString::number(h.numero(20, f)));
+        QCOMPARE(filas, QStringList({
+                            QStringLiteral("25/02/2024 Distribuidora Sur F-0  0"),
+                            QStringLiteral("05/03/2024 Distribuidora Sur F-1  0"),
+                            QStringLiteral("    0"),  // its reduced part
+                            QStringLiteral("05/03/2024 **ANULADO**  C0 0"),
+                            QStringLiteral("05/03/2024 Distribuidora Sur F-1 C1 18"),
+                            QStringLiteral("05/03/2024 Distribuidora Sur F-1 C1 54"),
+                            QStringLiteral("08/03/2024 Distribuidora Sur   0"),
+                            QStringLiteral("10/03/2024 Distribuidora Sur F-2  0"),
+                            QStringLiteral("12/03/2024 Distribuidora Sur F-3  0"),
+                        }));
+        const int totales = h.filas();
+        QCOMPARE(h.texto(9, totales), QStringLiteral("TOTALES:"));
+        // The factor converts in this order too; the sums agree with the other order.
+        QCOMPARE_MONTO(h.numero(16, totales), 400);
+        QCOMPARE_MONTO(h.numero(13, totales), 850);
+        QCOMPARE_MONTO(h.numero(20, totales), 72);
+    }
+
+    void creditos_fiscales() {
+        // With "ns" set, a period without deductible credit shows 0 deductible.
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 1);
+        const struct {
+            QDate desde, hasta;
+            double periodo, deducibles, parciales, no_deducibles, total;
+        } casos[] = {
+            {kDesde, kHasta, 114, 90, 24, 24, 90},
+            {QDate(2024, 4, 1), QDate(2024, 4, 30), 10, 0, 10, 10, 0},
+        };
+        for (const auto& c : casos) {
+            const BloqueCreditosFiscales b = calcular_creditos_fiscales(c.desde, c.hasta, 0);
+            QCOMPARE_MONTO(b.periodo, c.periodo);
+            QCOMPARE_MONTO(b.deducibles, c.deducibles);
+            QCOMPARE_MONTO(b.parciales, c.parciales);
+            QCOMPARE_MONTO(b.no_deducibles, c.no_deducibles);
+            QCOMPARE_MONTO(b.total, c.total);
+        }
+        Hoja h;
+        h.set_columnas(25);
+        h.set_filas(10);
+        agregar_bloque_creditos_fiscales(h, QDate(2024, 4, 1), QDate(2024, 4, 30), 0);
+        QCOMPARE(h.texto(4, 13), QStringLiteral("Créditos Fiscales del período deducibles"));
+        QCOMPARE(h.numero(5, 13), 0.0);
+        QCOMPARE(h.texto(4, 16), QStringLiteral("Total Créditos Fiscales"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Pvn"), QStringLiteral("ns"), 0);
+    }
+
+    void resumen_general_de_compras() {
+        Hoja h;
+        h.set_columnas(25);
+        h.set_filas(10);
+        escribir_resumen_libro_fiscal(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), kDesde, 1, 6, kHasta, 1,
+                                      sumas_compras_nacionales(kDesde, kHasta, true), sumas_compras_importacion(kDesde, kHasta));
+        QCOMPARE(h.texto(8, 12), QStringLiteral("CRÉDITO FISCAL"));
+        QCOMPARE(h.texto(4, 14), QStringLiteral("TOTAL COMPRAS EXONERADAS Y NO SUJETAS:"));
+        QCOMPARE(h.texto(4, 15), QStringLiteral("COMPRAS DE IMPORTACION"));
+        // The general credit: 6 + 96 - 12 deductible, less 24 not deductible, less the reduced 24.
+        QCOMPARE(h.texto(4, 16), QStringLiteral("Compras interna afectadas solo por alicuota general 12 %"));
+        QCOMPARE_MONTO(h.numero(8, 16), 42);
+        QCOMPARE(h.texto(4, 17), QStringLiteral("Compras afectadas solo por alicuota reducida 8 %"));
+        QCOMPARE_MONTO(h.numero(8, 17), 24);
+        QCOMPARE(h.texto(4, 18), QStringLiteral("Excedente Créditos Fiscales del Mes Anterior"));
+        QCOMPARE(h.texto(4, 19), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE(h.filas(), 19);  // no pro-rata line for purchases
+    }
+
+    void formulario_f5_y_doble_clic() {
+        FrmLibroCompras f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        f.chkRetIva->setChecked(false);
+        f.chkSeniat->setChecked(false);
+        f.ChkPro->setChecked(true);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(f.hoja().texto(9, 16), QStringLiteral("TOTALES:"));
+        QCOMPARE(f.hoja().texto(8, 18), QStringLiteral("CRÉDITO FISCAL"));
+        QCOMPARE(f.hoja().texto(4, f.hoja().filas()), QStringLiteral("Total Créditos Fiscales"));
+
+        int abiertos = 0;
+        registrar_formulario(QStringLiteral("FrmCompras"), [&abiertos] {
+            ++abiertos;
+            return new QDialog;
+        });
+        f.abrir_documento(5, 12);  // an added rate row: nothing to open
+        QCOMPARE(abiertos, 0);
+        guion().responder_modal([](QDialog&) { return 0; });
+        f.abrir_documento(5, 13);
+        QCOMPARE(abiertos, 1);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("N-1"));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("KC"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaLibroCompras)
+#include "prueba_libro_compras.moc"

@@ -1,0 +1,300 @@
+// The legal sales book over a small month: an older document withheld in the month, an annulled
+// invoice, a credit note stored with positive amounts, a delivery note against an invoice, the
+// document factor; the cells, SUM formulas and summary of both orders, the carried-forward pair
+// at its boundary, and the form's F5 and double click.
+
+#include "core/contexto_menu.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "taxes/frm_libro_ventas.h"
+#include "taxes/libro_compras_importacion.h"
+#include "taxes/libro_ventas.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QTest>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDesde(2024, 3, 1), kHasta(2024, 3, 31);
+
+struct Venta {
+    const char* tipo_doc;
+    int numero;
+    const char* codcli;
+    QDate emision;
+    double subtotal, exento, tiva, total, porc_ret_iva;
+    QVariant fecha_iva;
+    const char* status = "PROCESADA";
+    double factor = 1;
+    const char* tipo_doca = "";
+    int numeroa = 0;
+};
+
+void insertar_venta(const Venta& v) {
+    insertar(QStringLiteral("encventa"),
+             {{"tipo_doc", v.tipo_doc}, {"numero", v.numero}, {"tipo", v.codcli[0] == '1' ? "J" : "V"}, {"codcli", v.codcli},
+              {"fecha_emision", v.emision}, {"num_fact", QString::number(v.numero)}, {"numcontrol", QString::number(v.numero)},
+              {"subtotal", v.subtotal}, {"texcenta", v.exento}, {"tiva", v.tiva}, {"piva", 16.0}, {"total", v.total},
+              {"porc_ret_iva", v.porc_ret_iva}, {"porc_ret_islr", 0.0}, {"fecha_iva", v.fecha_iva},
+              {"nro_comp_iva", v.fecha_iva.isNull() ? QVariant() : QVariant(QStringLiteral("2024030000000%1").arg(v.numero))},
+              {"fecha_dec_iva", v.fecha_iva.isNull() ? v.emision : v.fecha_iva.toDate().addDays(1)},
+              {"fecha_islr2", v.emision}, {"var_iva", 0}, {"contado", 0}, {"inicial", 0},
+              {"biva_red", 0.0}, {"piva_red", 0.0}, {"tipo_doca", QString::fromLatin1(v.tipo_doca)},
+              {"numeroa", v.numeroa}, {"status", v.status}, {"descuento", 0.0}, {"factor", v.factor}});
+}
+
+void tipo(const char* codigo, int nc, int ne) {
+    insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", -1}, {"td_fiscal", -1},
+                                          {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
+                                          {"td_pago", 0}, {"td_ne", ne}});
+}
+
+OpcionesLibroVentas opciones(const QDate& desde = kDesde, const QDate& hasta = kHasta) {
+    OpcionesLibroVentas o;
+    o.desde = desde;
+    o.hasta = hasta;
+    o.multiplicar_factor = true;
+    o.igtf = true;
+    return o;
+}
+
+}  // namespace
+
+class PruebaLibroVentas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        vaciar({QStringLiteral("iva"), QStringLiteral("encventa"), QStringLiteral("factura_igtf")});
+        insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 16.0}});
+        tipo("LF", 0, 0);
+        tipo("LC", -1, 0);
+        tipo("LE", 0, -1);
+        insertar(QStringLiteral("clientes"), {{"tipo", "J"}, {"codigo", "111"}, {"razonsocial", "Comercial Uno"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "222"}, {"razonsocial", "Pedro Pérez"}});
+        const QDate mar5(2024, 3, 5);
+        const Venta ventas[] = {
+            // issued and withheld the same day, factor 2
+            {"LF", 1, "111", mar5, 100, 50, 16, 166, 75, mar5, "PROCESADA", 2},
+            // issued in February, withheld in March
+            {"LF", 2, "222", QDate(2024, 2, 20), 200, 0, 32, 232, 100, QDate(2024, 3, 2)},
+            // annulled: counts zero
+            {"LF", 3, "222", QDate(2024, 3, 7), 300, 0, 48, 348, 0, {}, "ANULADO"},
+            // credit note against invoice 1, stored positive
+            {"LC", 4, "111", QDate(2024, 3, 8), 10, 0, 1.6, 11.6, 0, {}, "PROCESADA", 1, "LF", 1},
+            // delivery note against invoice 1: listed with zero amounts
+            {"LE", 5, "111", QDate(2024, 3, 9), 80, 0, 12.8, 92.8, 0, {}, "PROCESADA", 1, "LF", 1},
+            // factor 0: the stored amounts
+            {"LF", 6, "222", QDate(2024, 3, 10), 100, 0, 16, 116, 0, {}, "PROCESADA", 0},
+        };
+        for (const Venta& v : ventas) insertar_venta(v);
+        insertar(QStringLiteral("factura_igtf"), {{"fi_td", "LF"}, {"fi_nro", 1}, {"fi_igtf", 1}, {"fi_monto", 100.0},
+                                                  {"fi_porc", 3.0}, {"fi_adic", 3.0}, {"fi_fecha", mar5}});
+        // 24 invoices of April, one a day.
+        for (int i = 1; i <= 24; ++i)
+            insertar_venta({"LF", 100 + i, "222", QDate(2024, 4, i), 10, 0, 1.6, 11.6, 0, {}});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() { guion().reiniciar(); }
+    void cleanup() { guion().verificar(); }
+
+    void libro_por_documento() {
+        Hoja h;
+        preparar_resumen_libro_ventas();
+        QCOMPARE(llenar_libro_ventas(h, opciones()), 6);
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Nombre o Razón Social"));
+        QVERIFY(h.columna_oculta(18));
+        QVERIFY(!h.columna_oculta(21));
+        // The February invoice first, as a withholding line only.
+        QCOMPARE(h.texto(2, 9), QStringLiteral("20/02/2024"));
+        QCOMPARE(h.texto(3, 9), QStringLiteral("V-222"));
+        QCOMPARE(h.texto(5, 9), QString());
+        QCOMPARE(h.texto(6, 9), QString());
+        QCOMPARE(h.texto(11, 9), QStringLiteral("000002"));
+        QCOMPARE(h.numero(12, 9), 0.0);
+        QCOMPARE_MONTO(h.numero(17, 9), 32);
+        QCOMPARE(h.texto(19, 9), QStringLiteral("20240300000002"));
+        // Invoice 1: times its factor, its own withholding on its line, the IGTF as stored.
+        QCOMPARE(h.texto(5, 10), QStringLiteral("000001"));
+        QCOMPARE(h.texto(10, 10), QStringLiteral("01 -Reg"));
+        QCOMPARE_MONTO(h.numero(12, 10), 332);
+        QCOMPARE_MONTO(h.numero(13, 10), 100);
+        QCOMPARE_MONTO(h.numero(14, 10), 200);
+        QCOMPARE_MONTO(h.numero(15, 10), 16);
+        QCOMPARE_MONTO(h.numero(16, 10), 32);
+        QCOMPARE_MONTO(h.numero(17, 10), 24);
+        QCOMPARE(h.texto(20, 10), QStringLiteral("06/03/2024"));
+        QCOMPARE_MONTO(h.numero(21, 10), 3);
+        // Annulled: its name hidden and zero amounts.
+        QCOMPARE(h.texto(4, 11), QStringLiteral("**ANULADO**"));
+        QCOMPARE(h.texto(10, 11), QStringLiteral("04 -Anul"));
+        QCOMPARE(h.numero(12, 11), 0.0);
+        // Credit note: in column 8, the invoice it affects in 11, negative amounts.
+        QCOMPARE(h.texto(5, 12), QString());
+        QCOMPARE(h.texto(8, 12), QStringLiteral("000004"));
+        QCOMPARE(h.texto(11, 12), QStringLiteral("000001"));
+        QCOMPARE(h.texto(10, 12), QStringLiteral("03 -Ajus"));
+        QCOMPARE_MONTO(h.numero(12, 12), -11.6);
+        QCOMPARE_MONTO(h.numero(16, 12), -1.6);
+        QCOMPARE(h.texto(18, 12), QStringLiteral("LC"));
+        // Delivery note against an invoice: column 9, zero amounts.
+        QCOMPARE(h.texto(9, 13), QStringLiteral("000005"));
+        QCOMPARE(h.numero(14, 13), 0.0);
+        // Factor 0 keeps the stored amounts.
+        QCOMPARE_MONTO(h.numero(12, 14), 116);
+        // The totals row, right below the lines.
+        QCOMPARE(h.texto(10, 15), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.formula(12, 15), QStringLiteral("=SUM(L9:L14)"));
+        QCOMPARE(h.formula(21, 15), QStringLiteral("=SUM(U9:U14)"));
+        QVERIFY(!h.es_formula(15, 15));
+        QCOMPARE_MONTO(h.numero(12, 15), 436.4);
+        QCOMPARE_MONTO(h.numero(14, 15), 290);
+        QCOMPARE_MONTO(h.numero(16, 15), 46.4);
+        QCOMPARE_MONTO(h.numero(17, 15), 56);
+        QCOMPARE_MONTO(totales_libro_fiscal().total_reporte2, 290);
+        // The summary: an empty row, the header, the exempt and 16 % lines, the total.
+        QCOMPARE(h.texto(4, 17), QStringLiteral("DESCRIPCIÓN"));
+        QCOMPARE(h.texto(8, 17), QStringLiteral("DÉBITO FISCAL"));
+        QCOMPARE(h.texto(4, 18), QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:"));
+        QCOMPARE_MONTO(h.numero(6, 18), 100);
+        QCOMPARE(h.texto(4, 19), QStringLiteral("Ventas interna afectadas solo por alicuota general 16%"));
+        QCOMPARE_MONTO(h.numero(6, 19), 290);
+        QCOMPARE_MONTO(h.numero(8, 19), 46.4);
+        QCOMPARE_MONTO(h.numero(10, 19), 56);
+        QCOMPARE(h.texto(4, 20), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE_MONTO(h.numero(6, 20), 390);
+        QCOMPARE(h.filas(), 20);
+        QVERIFY(h.bloqueada(1, 9));
+    }
+
+    void libro_por_comprobante() {
+        Hoja h;
+        preparar_resumen_libro_ventas();
+        QCOMPARE(llenar_libro_ventas_por_comprobante(h, opciones()), 7);
+        const QStringList esperado = {
+            QStringLiteral("20/02/2024 LF   000002 32"),  // earlier withholding
+            QStringLiteral("05/03/2024 LF 000001   "),    // the document without its withholding
+            QStringLiteral("05/03/2024 LF   000001 24"),  // its voucher, after the day's documents
+            QStringLiteral("07/03/2024 LF 000003   "),
+            QStringLiteral("08/03/2024 LC  000004 000001 "),
+            QStringLiteral("09/03/2024 LE    "),
+            QStringLiteral("10/03/2024 LF 000006   "),
+        };
+        QStringList filas;
+        for (int f = 9; f <= 15; ++f)
+            filas << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(h.texto(2, f), h.texto(18, f), h.texto(5, f), h.texto(8, f), h.texto(11, f),
+                              h.texto(17, f).isEmpty() ? QString() : QString::number(h.numero(17, f)));
+        QCOMPARE(filas, esperado);
+        QCOMPARE(h.texto(19, 11), QStringLiteral("20240300000001"));
+        QCOMPARE(h.numero(1, 11), 3.0);
+        QCOMPARE(h.texto(10, 16), QStringLiteral("TOTALES:"));
+        // Same sums and summary as the book by document.
+        QCOMPARE_MONTO(h.numero(12, 16), 436.4);
+        QCOMPARE_MONTO(h.numero(17, 16), 56);
+        QCOMPARE(h.texto(4, 20), QStringLiteral("Ventas interna afectadas solo por alicuota general 16%"));
+        QCOMPARE_MONTO(h.numero(10, 20), 56);
+    }
+
+    void van_vienen_data() {
+        QTest::addColumn<bool>("comprobante");
+        QTest::newRow("por documento") << false;
+        QTest::newRow("por comprobante") << true;
+    }
+    void van_vienen() {
+        QFETCH(bool, comprobante);
+        const auto construir = [&](Hoja& h, int dias) {
+            OpcionesLibroVentas o = opciones(QDate(2024, 4, 1), QDate(2024, 4, dias));
+            o.van_vienen = true;
+            preparar_resumen_libro_ventas();
+            return comprobante ? llenar_libro_ventas_por_comprobante(h, o) : llenar_libro_ventas(h, o);
+        };
+        Hoja h23;
+        QCOMPARE(construir(h23, 23), 23);
+        QCOMPARE(h23.texto(10, 32), QStringLiteral("TOTALES:"));
+        QVERIFY(h23.saltos_pagina().empty());
+
+        Hoja h;
+        QCOMPARE(construir(h, 24), 24);
+        QCOMPARE(h.numero(1, 31), 23.0);
+        QCOMPARE(h.texto(10, 32), QStringLiteral("Van...."));
+        QCOMPARE(h.formula(12, 32), QStringLiteral("=SUM(L9:L31)"));
+        QCOMPARE(h.texto(10, 33), QStringLiteral("Vienen...."));
+        QCOMPARE(h.formula(12, 33), QStringLiteral("=SUM(L32:L32)"));
+        QCOMPARE(h.numero(1, 34), 24.0);
+        QCOMPARE(h.texto(10, 35), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.formula(12, 35), QStringLiteral("=SUM(L33:L34)"));
+        QCOMPARE_MONTO(h.numero(12, 35), 24 * 11.6);
+        QCOMPARE(h.saltos_pagina(), std::vector<int>{33});
+    }
+
+    void resumen_general_de_ventas() {
+        Hoja h;
+        h.set_columnas(21);
+        h.set_filas(10);
+        // The excess line is for purchases only; the pro-rata line follows the total.
+        escribir_resumen_libro_fiscal(h, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), kDesde, 1, 5, kHasta, 1,
+                                      sumas_ventas_libro(kDesde, kHasta), {});
+        QCOMPARE(h.texto(7, 12), QStringLiteral("DÉBITO FISCAL"));
+        QCOMPARE(h.texto(3, 13), QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:"));
+        QCOMPARE_MONTO(h.numero(5, 13), 50);
+        QCOMPARE(h.texto(3, 14), QStringLiteral("VENTAS DE EXPORTACION"));
+        QCOMPARE(h.texto(3, 15), QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"));
+        // The credit note lowers and the annulled invoice counts zero.
+        QCOMPARE_MONTO(h.numero(5, 15), 190);
+        QCOMPARE_MONTO(h.numero(7, 15), 30.4);
+        QCOMPARE(h.texto(3, 17), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE_MONTO(h.numero(5, 17), 240);
+        QCOMPARE_MONTO(h.numero(9, 17), totales_libro_fiscal().total_libro);
+        QCOMPARE(h.texto(3, 18), QStringLiteral("PRORRATEO"));
+        QCOMPARE(h.numero(5, 18), 190.0 / 240.0);
+        QCOMPARE(h.filas(), 18);
+        QCOMPARE_MONTO(totales_libro_fiscal().total_reporte2, 190);
+        QCOMPARE_MONTO(totales_libro_fiscal().total_reporte4, 50);
+    }
+
+    void formulario_f5_y_doble_clic() {
+        contexto_menu().fecha_desde = QDateTime(kDesde, QTime(0, 0));
+        contexto_menu().fecha_hasta = QDateTime(kHasta, QTime(0, 0));
+        FrmLibroVentas f;
+        QCOMPARE(f.DTPDesde->date(), kDesde);
+        QCOMPARE(f.hoja().texto(5, 7), QStringLiteral("Nro. Factura"));
+        f.chkRetIva->setChecked(false);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(f.hoja().texto(10, 15), QStringLiteral("TOTALES:"));
+        QCOMPARE(f.hoja().texto(1, 4), QStringLiteral("LIBRO DE VENTAS Desde el 01/03/2024 Al 31/03/2024"));
+        f.chkRetIva->setChecked(true);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(f.hoja().texto(10, 16), QStringLiteral("TOTALES:"));
+
+        int abiertos = 0;
+        registrar_formulario(QStringLiteral("FrmVentas"), [&abiertos] {
+            ++abiertos;
+            return new QDialog;
+        });
+        f.abrir_documento(4, 13);
+        QCOMPARE(abiertos, 0);
+        guion().responder_modal([](QDialog&) { return 0; });
+        f.abrir_documento(5, 13);  // the credit note: its number from column 8
+        QCOMPARE(abiertos, 1);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("000004"));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("LC"));
+        QVERIFY(traspaso().reporte_desde_grid);
+    }
+};
+
+MORVEL_TEST_DB(PruebaLibroVentas)
+#include "prueba_libro_ventas.moc"
