@@ -466,7 +466,7 @@ void FrmDetCta::abrir_documento(int fila) {
         t.documento_tipo = doc.left(2);
         t.documento_numero = doc.mid(2).trimmed();
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
-        mostrar_formulario_por_nombre(QStringLiteral("FrmVentas"));
+        mostrar_formulario_por_nombre(formulario_documento_venta());
     }
 }
 

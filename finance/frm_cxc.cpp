@@ -347,9 +347,7 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         t.reporte_origen = false;
         t.reporte_modo = 0;
         t.documento_mov = clase_tipo_documento(i->text(0));
-        const AjustesEmpresa& e = empresa();
-        mostrar_formulario_por_nombre(e.empresa_distribuidor != 0 || e.empresa_impresora_fiscal != 0 ? QStringLiteral("FrmVtasD")
-                                                                                                      : QStringLiteral("FrmVentas"));
+        mostrar_formulario_por_nombre(formulario_documento_venta());
     });
     connect(mn02, &QAction::triggered, this, [this] {
         QTreeWidgetItem* i = Lista->currentItem();

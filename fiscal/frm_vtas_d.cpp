@@ -22,6 +22,7 @@
 #include "core/valores.h"
 #include "fiscal/anulacion_venta_fiscal.h"
 #include "inventory/almacenes.h"
+#include "sales/acciones_venta.h"
 #include "sales/consulta_precio.h"
 #include "sales/correcciones_venta.h"
 #include "core/contexto_menu.h"
@@ -126,7 +127,7 @@ public:
         else if (i.column() == kVfCantidad)
             f_->salir_cantidad(i.row());
         else
-            f_->calcular_totales_documento();
+            f_->validar_descuento_cliente();
         (void)antes;
     }
 
@@ -211,23 +212,9 @@ void FrmVtasD::construir()
                     registrar_pago();
                 else if (k == QLatin1String("mn_inv"))
                     cargar_inventario(1);
-                else if (k == QLatin1String("mn_imp")) {
-                    if (!es_numerico(txtNrofact->text().trimmed())) {
-                        mostrar_advertencia(QStringLiteral("El documento debe estar registrado para poder continuar"));
-                        return;
-                    }
-                    const QString antes = traspaso().documento_tipo;
-                    const QString numero_antes = traspaso().documento_numero;
-                    const short modo_antes = contexto_menu().modo_consulta;
-                    traspaso().documento_tipo = codigo_item_tipo_documento(cmbtipodoc->currentText()).left(2);
-                    traspaso().documento_numero = txtNrofact->text().trimmed();
-                    traspaso().subtotal_documento = a_numero(txtSubtotalI->text());
-                    contexto_menu().modo_consulta = -1;
-                    mostrar_formulario_por_nombre(QStringLiteral("FrmImpMun"));
-                    contexto_menu().modo_consulta = modo_antes;
-                    traspaso().documento_numero = numero_antes;
-                    traspaso().documento_tipo = antes;
-                } else if (k == QLatin1String("mn_con")) {
+                else if (k == QLatin1String("mn_imp"))
+                    abrir_impuestos_municipales();
+                else if (k == QLatin1String("mn_con")) {
                     precio_articulo_elegido() = tasa_dolar_vigente(QDate(1900, 1, 1));
                     mostrar_formulario_por_nombre(QStringLiteral("FrmConsultaPrecio"));
                 } else if (k == QLatin1String("mn_rei"))
@@ -423,14 +410,8 @@ void FrmVtasD::construir()
     Barra->setObjectName(QStringLiteral("Barra"));
     raiz->addWidget(Barra);
 
-    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { calcular_totales_documento(); });
-    connect(txtDescuento, &QLineEdit::editingFinished, this, [this] {
-        double p = 0;
-        const TotalesVentaFiscal t = totales_venta_fiscal(documento());
-        if (porcentaje_desde_monto_descuento(a_numero(txtDescuento->text()), t.subtotal_renglones, p))
-            txtpdcto->setText(monto(p));
-        calcular_totales_documento();
-    });
+    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { ejecutar([this] { validar_descuento_cliente(); }); });
+    connect(txtDescuento, &QLineEdit::editingFinished, this, [this] { ejecutar([this] { salir_monto_descuento(); }); });
     connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo_documento(); });
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { ejecutar([this] { cargar_cliente_documento(); }); });
     connect(cmdReimprimir, &QPushButton::clicked, this, [this] { ejecutar([this] { reimprimir_documento_fiscal(); }); });
@@ -506,8 +487,7 @@ void FrmVtasD::al_cargar()
         mostrar_advertencia(QString(), e.mensaje());
     }
     DTPFecha->setDate(hoy());
-    modelo_->fijar_permisos(modificar_precio_, modificar_descuento_);
-    modelo_->reiniciar();
+    preparar_grilla_ventas();
     habilitar_secciones_documento(false);
     limpiar_encabezado_venta();
     alternar_botones_toolbar(Toolbar1, true);
@@ -626,18 +606,44 @@ VentaFiscal FrmVtasD::documento() const
     return v;
 }
 
+void FrmVtasD::preparar_grilla_ventas()
+{
+    modelo_->fijar_permisos(modificar_precio_, modificar_descuento_);
+    modelo_->reiniciar();
+}
+
+void FrmVtasD::validar_descuento_cliente()
+{
+    calcular_totales_documento();
+    if (es_numerico(txtpdcto->text())) {
+        bool excedido = false;
+        const double p = limitar_descuento_cliente(a_numero(txtpdcto->text()), descuento_maximo_cliente_, &excedido);
+        if (excedido)
+            mostrar_advertencia(QStringLiteral("El descuento seleccionado es mayor a la ficha del cliente"));
+        txtpdcto->setText(monto(p));
+        txtDescuento->setText(monto(a_numero(txtSubtotalI->text()) * p / 100));
+    }
+    calcular_totales_documento();
+}
+
+void FrmVtasD::salir_monto_descuento()
+{
+    double p = 0;
+    if (!es_numerico(txtDescuento->text()) ||
+        !porcentaje_desde_monto_descuento(a_numero(txtDescuento->text()), a_numero(txtSubtotalI->text()), p)) {
+        txtpdcto->setText(QStringLiteral("0,00"));
+        txtDescuento->setText(QStringLiteral("0,00"));
+        return;
+    }
+    txtpdcto->setText(monto(p));
+    calcular_totales_documento();
+}
+
 void FrmVtasD::calcular_totales_documento()
 {
-    VentaFiscal v = documento();
-    bool excedido = false;
-    const double p = limitar_descuento_cliente(v.porcentaje_descuento, descuento_maximo_cliente_, &excedido);
-    if (excedido) {
-        v.porcentaje_descuento = p;
-        txtpdcto->setText(monto(p));
-    }
+    const VentaFiscal v = documento();
     const TotalesVentaFiscal t = totales_venta_fiscal(v);
     txtSubtotalI->setText(monto(t.subtotal_renglones));
-    txtDescuento->setText(monto(redondear(t.subtotal_renglones * t.porcentaje_descuento / 100, 2)));
     txtExcenta->setText(monto(t.total_exento));
     txtSubtotal->setText(monto(t.base_imponible));
     txtIva->setText(monto(t.total_iva));
@@ -675,7 +681,7 @@ void FrmVtasD::iniciar_documento_nuevo()
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
     lblFiscal->clear();
-    modelo_->reiniciar();
+    preparar_grilla_ventas();
     renglones_eliminados_.clear();
     cmbModalidad->setCurrentIndex(0);
     if (empresa().empresa_almacen > 0) {
@@ -735,7 +741,7 @@ void FrmVtasD::cancelar_proceso(int confirmar)
     lblFiscal->clear();
     lblStatus->clear();
     limpiar_encabezado_venta();
-    modelo_->reiniciar();
+    preparar_grilla_ventas();
     renglones_eliminados_.clear();
     documento_cargado_ = false;
     documento_impreso_ = false;
@@ -794,7 +800,7 @@ void FrmVtasD::entrar_codigo(int fila)
         if (!llenar_renglon_articulo(r, t.busqueda_codigo, contexto_renglon()))
             return;
         modelo_->renglon_cambiado(fila);
-        calcular_totales_documento();
+        validar_descuento_cliente();
     });
 }
 
@@ -803,7 +809,7 @@ void FrmVtasD::salir_cantidad(int fila)
     ejecutar([this, fila] {
         cambiar_cantidad_renglon(modelo_->renglon(fila), contexto_renglon());
         modelo_->renglon_cambiado(fila);
-        calcular_totales_documento();
+        validar_descuento_cliente();
     });
 }
 
@@ -837,7 +843,7 @@ void FrmVtasD::eliminar_renglon(int fila)
     if (r.id_renglon > 0)
         renglones_eliminados_.push_back(r.id_renglon);
     modelo_->quitar_renglon(fila);
-    calcular_totales_documento();
+    validar_descuento_cliente();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -945,6 +951,7 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
     txtporcISLR2->setText(monto(v.porc_ret_islr2));
     txtporcISLR->setText(monto(v.porc_ret_islr));
     txtporcIVA->setText(monto(v.porc_ret_iva));
+    txtTotalISLR2->setText(monto(v.total_islr2));
     if (v.fecha_islr.isValid())
         DTPFechaISLR->setDate(v.fecha_islr);
     if (v.fecha_islr2.isValid())
@@ -976,7 +983,7 @@ void FrmVtasD::cargar_documento_guardado(const QString& tipo, const QString& num
         mostrar_documento(v);
     modelo_->fijar_renglones(v.renglones);
     renglones_eliminados_.clear();
-    calcular_totales_documento();
+    validar_descuento_cliente();
 }
 
 void FrmVtasD::Cerrar_Documento()
@@ -1046,7 +1053,7 @@ void FrmVtasD::cargar_prefactura()
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
     limpiar_encabezado_venta();
-    modelo_->reiniciar();
+    preparar_grilla_ventas();
     habilitar_secciones_documento(true);
     documento_cargado_ = false;
     alternar_botones_toolbar(Toolbar1, false);
@@ -1119,6 +1126,10 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == GridVentas) {
             const QModelIndex i = GridVentas->currentIndex();
+            if (k->key() == Qt::Key_F1 && i.isValid()) {
+                ejecutar([this, i] { detalle_renglon(i.row()); });
+                return true;
+            }
             if (k->key() == Qt::Key_Delete && i.isValid()) {
                 ejecutar([this, i] { eliminar_renglon(i.row()); });
                 return true;
@@ -1179,6 +1190,50 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void FrmVtasD::detalle_renglon(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    Traspaso& t = traspaso();
+    const RenglonVentaFiscal& r = modelo_->renglon(fila);
+    t.articulo_codigo = r.codigo;
+    t.lote_renglon = r.lote;
+    t.vencimiento_renglon = r.vencimiento.typeId() == QMetaType::QDate || r.vencimiento.typeId() == QMetaType::QDateTime
+                                ? a_fecha(r.vencimiento).toString(QStringLiteral("dd/MM/yyyy"))
+                                : a_texto(r.vencimiento);
+    t.recordatorio_renglon = r.alerta;
+    t.requisicion_renglon = r.requisicion;
+    t.comision_trabajador = r.trabajador;
+    t.comision_porcentaje = r.porc_comision;
+    t.comision_descontar = r.dcto_costo;
+    t.dolar_referencia_renglon = QString::number(r.precio_dolar, 'g', 15);
+    mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"));
+    RenglonVentaFiscal& l = modelo_->renglon(fila);
+    l.lote = t.lote_renglon;
+    l.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+    l.alerta = t.recordatorio_renglon;
+    l.requisicion = t.requisicion_renglon;
+    l.trabajador = a_entero(t.comision_trabajador);
+    l.porc_comision = a_doble(t.comision_porcentaje);
+    l.dcto_costo = a_doble(t.comision_descontar);
+    l.precio_dolar = a_numero(t.dolar_referencia_renglon);
+    modelo_->renglon_cambiado(fila);
+}
+
+void FrmVtasD::abrir_impuestos_municipales()
+{
+    DocumentoMostrado d;
+    d.tipo = codigo_item_tipo_documento(cmbtipodoc->currentText());
+    d.numero = txtNrofact->text().trimmed();
+    d.subtotal_lineas = a_numero(txtSubtotalI->text());
+    Traspaso& t = traspaso();
+    const QString tipo_antes = t.documento_tipo;
+    const short modo_antes = contexto_menu().modo_consulta;
+    ::morvel::abrir_impuestos_municipales(d);
+    contexto_menu().modo_consulta = modo_antes;
+    t.documento_tipo = tipo_antes;
 }
 
 void FrmVtasD::calcular_retencion(int clase)

@@ -115,6 +115,15 @@ public:
     void cargar_documento_guardado(const QString& tipo, const QString& numero);
     void cargar_cliente_documento();
     void calcular_totales_documento();
+    // 50 empty lines with the locks of the company options.
+    void preparar_grilla_ventas();
+    // The totals, then the document discount % checked against the client's maximum (a warning and
+    // the maximum above it) and the discount amount that follows it.
+    void validar_descuento_cliente();
+    // Leaving the discount amount: the % that gives it ("0,00" in both boxes when it cannot be had).
+    void salir_monto_descuento();
+    // F1 on a line: lot, expiry, alert, requisition, commission and reference price in FrmArtDeta.
+    void detalle_renglon(int fila);
     // Enter in the code cell of `fila`: the article found (or chosen in the search) fills the line.
     void entrar_codigo(int fila);
     // A quantity typed in `fila`: stock cap, range price, stock unit.
@@ -140,6 +149,7 @@ private:
     void habilitar_encabezado_documento(bool habilitado);
     void elegir_tipo_documento();
     void mostrar_documento(const VentaFiscal& v);
+    void abrir_impuestos_municipales();
     void ejecutar(const std::function<void()>& f);
     ContextoRenglonFiscal contexto_renglon() const;
     void clic_vendedor();

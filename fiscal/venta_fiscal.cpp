@@ -468,6 +468,7 @@ bool leer_venta_fiscal(const QString& tipo, const QString& numero, VentaFiscal& 
         v.porc_ret_iva = e.porc_ret_iva;
         v.porc_ret_islr = e.porc_ret_islr;
         v.porc_ret_islr2 = e.porc_ret_islr2;
+        v.total_islr2 = e.total_islr2;
         v.fecha_iva = e.fecha_iva;
         v.fecha_islr = e.fecha_islr;
         v.fecha_islr2 = e.fecha_islr2;
@@ -530,10 +531,12 @@ CamposDocumentoVenta campos_venta_fiscal(const VentaFiscal& v)
     return c;
 }
 
+QString armar_json_documento(const VentaFiscal& v) { return armar_json_documento_venta(campos_venta_fiscal(v)); }
+
 void imprimir_venta_fiscal(const VentaFiscal& v)
 {
     try {
-        armar_json_documento_venta(campos_venta_fiscal(v));
+        armar_json_documento(v);
         const QString tipo = v.tipo();
         Traspaso& tr = traspaso();
         if (!tipo_doc_usa_puerto_fiscal(tipo)) {

@@ -40,6 +40,7 @@ struct VentaFiscal {
     bool descuento_numerico = true;  // both discount boxes hold numbers
     int ret_iva = 0, ret_islr = 0, ret_islr2 = 0;
     double porc_ret_iva = 0, porc_ret_islr = 0, porc_ret_islr2 = 0;
+    double total_islr2 = 0;     // the second ISLR withholding as stored (shown, never computed)
     QDate fecha_iva, fecha_islr, fecha_islr2;
     QVariant comp_iva, comp_islr, comp_islr2;
     QVariant fecha_declaracion;
@@ -122,6 +123,8 @@ bool leer_venta_fiscal(const QString& tipo, const QString& numero, VentaFiscal& 
 // ---- printing
 // The document's fields for its JSON (amounts formatted as the form shows them).
 CamposDocumentoVenta campos_venta_fiscal(const VentaFiscal& v);
+// Fills the shared JSON document of the sale (json_diccionario) and returns its text.
+QString armar_json_documento(const VentaFiscal& v);
 // The print dispatch: the JSON first; paper types post their stock silently and print on
 // paper (FrmFactSp / FrmRpspto); fiscal-port types refuse a printed document and go to the
 // fiscal print form (FrmImpFiscalLX from model 4; else FrmImpFiscal with action 1). Errors are

@@ -159,8 +159,7 @@ void FrmAprobar::aprobar()
     t.documento_tipo = r.tipo_doc;
     t.documento_numero = r.numero;
     mostrar_informacion(QStringLiteral("Proceso Completado"));
-    const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
-    if (QWidget* f = formulario_si_cargado(fiscal ? QStringLiteral("FrmVtasD") : QStringLiteral("FrmVentas")))
+    if (QWidget* f = formulario_si_cargado(formulario_documento_venta()))
         limpiar_formulario(f);
     accept();
 }

@@ -730,8 +730,7 @@ void FrmGenNC::despues_de_registrar(const ResultadoNota& r)
             t.documento_tipo = r.tipo_doc;
             t.documento_numero = r.numero;
         }
-        const bool fiscal = empresa().empresa_distribuidor != 0 || empresa().empresa_impresora_fiscal != 0;
-        if (QWidget* f = formulario_si_cargado(fiscal ? QStringLiteral("FrmVtasD") : QStringLiteral("FrmVentas")))
+        if (QWidget* f = formulario_si_cargado(formulario_documento_venta()))
             limpiar_formulario(f);
         mostrar_informacion(QStringLiteral("Proceso Completado"));
     } else {

@@ -17,13 +17,16 @@
 #include "fiscal/registro_fiscal.h"
 #include "fiscal/venta_fiscal.h"
 #include "inventory/existencia_fecha.h"
+#include "sales/documento_json.h"
 #include "sales/frm_pago_directo.h"
 #include "sales/registro_ventas.h"
+#include "taxes/registro_impuestos.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QApplication>
@@ -31,10 +34,12 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -116,6 +121,31 @@ void preparar_impresora()
     guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"), QStringLiteral("EsperaRespuesta"), 5);
     instalar_puerto_fiscal(nullptr);
     instalar_control_fiscal(nullptr);
+}
+
+// A form registered under `nombre` that only closes: the test answers it through guion().
+void formulario_simulado(const QString& nombre)
+{
+    registrar_formulario(nombre, [nombre] {
+        auto* dl = new QDialog;
+        dl->setObjectName(nombre);
+        return dl;
+    });
+}
+
+QString texto_json(const char* clave) { return QString::fromStdString(json_diccionario()[clave].get<std::string>()); }
+
+void clic(QObject* o)
+{
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(o, &e);
+}
+
+void elegir_menu(FrmVtasD& f, const char* clave)
+{
+    QAction* a = f.mnuAvanzado->findChild<QAction*>(QString::fromLatin1(clave));
+    QVERIFY(a);
+    a->trigger();
 }
 
 }  // namespace
@@ -458,6 +488,31 @@ private slots:
             QCOMPARE(v.renglones[1].porc_iva, 0.0);
             QCOMPARE(r.porcentaje_iva_general, c.general);
         }
+
+        // letter B for electronic payments: asked only of natural persons up to a total of 200,000;
+        // Yes turns the A lines into B at B's rate, the exempt line keeps its letter
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET iva_tmp = -1"));
+        struct CasoB {
+            const char* tipo;
+            double exento;
+            bool pregunta;
+        };
+        for (const CasoB& c : {CasoB{"V", 199884, true}, CasoB{"E", 199884.01, false}, CasoB{"J", 10, false}}) {
+            VentaFiscal v = venta_nueva(d);
+            v.cliente_tipo = QString::fromLatin1(c.tipo);
+            v.renglones.resize(2);
+            v.renglones[0].cantidad = 1;  // 116 with IVA
+            v.renglones[1].precio = c.exento;
+            if (c.pregunta)
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("La factura será pagada en tu totalidad por un medio electrónico?"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"));
+            RevisionVentaFiscal r;
+            QVERIFY(revisar_venta_fiscal(v, r));
+            guion().verificar();
+            QCOMPARE(v.renglones[0].letra, QString::fromLatin1(c.pregunta ? "B" : "A"));
+            QCOMPARE(v.renglones[0].porc_iva, c.pregunta ? 8.0 : 16.0);
+            QCOMPARE(v.renglones[1].letra, QStringLiteral("E"));
+        }
     }
 
     // The withholding frame: a concept gives its percentage and amount; "Actualiza" rewrites the
@@ -519,6 +574,314 @@ private slots:
         guion().responder_clave(QStringLiteral("1234"));
         QVERIFY(f.salir_formulario());
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Permitió salir del sistema SUPERVISOR%'")), 1);
+    }
+
+    // The JSON of the sale (the type's numbering flag under "tipodoca", the client as type-code,
+    // one line per row with a code); the reprint goes out only with a fiscal number, as action 4;
+    // a printed fiscal-port document is refused; a paper type posts its stock once and prints on
+    // paper every time.
+    void impresion_json_y_reimpresion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        for (const char* n : {"FrmImpFiscal", "FrmFactSp", "FrmRpspto"})
+            formulario_simulado(QString::fromLatin1(n));
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        r.porcentaje_iva_general = 16;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        armar_json_documento(v);
+        QCOMPARE(texto_json("numero"), QStringLiteral("0000000001"));
+        QCOMPARE(texto_json("tipodoc"), QStringLiteral("Factura mostrador"));
+        QCOMPARE(texto_json("tipodoca"), QStringLiteral("-1"));
+        QCOMPARE(texto_json("codcli"), QStringLiteral("J-301234567"));
+        QCOMPARE(texto_json("total"), QStringLiteral("262,00"));
+        QVERIFY(!json_diccionario()["nc"].get<bool>());
+        const auto& detalles = json_diccionario()["detalles"];
+        QCOMPARE(int(detalles.size()), 3);  // the blank row has no code; the row of quantity 0 has one
+        QCOMPARE(QString::fromStdString(detalles[0]["total"].get<std::string>()), QStringLiteral("232,00"));
+        QCOMPARE(QString::fromStdString(detalles[1]["codigo"].get<std::string>()), QStringLiteral("S1"));
+
+        // no fiscal number, or 0: nothing is reprinted
+        for (const char* fiscal : {"", "  ", "0", "abc"}) {
+            v.fiscal = QString::fromLatin1(fiscal);
+            reimprimir_venta_fiscal(v);
+        }
+        QVERIFY(guion().cajas().isEmpty());
+        v.fiscal = QStringLiteral("00000012");
+        int accion = 0;
+        QString numero;
+        guion().responder_modal(
+            [&](QDialog&) {
+                accion = traspaso().fiscal_accion;
+                numero = traspaso().documento_numero;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmImpFiscal"));
+        reimprimir_venta_fiscal(v);
+        guion().verificar();
+        QCOMPARE(accion, 4);
+        QCOMPARE(numero, QStringLiteral("00000012"));
+
+        v.impreso = true;
+        guion().esperar_mensaje(QStringLiteral("Este documento ya fue impreso!!"));
+        imprimir_venta_fiscal(v);
+        guion().verificar();
+
+        // a paper type (not on the printer's port): its stock goes with the first print only
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, "
+                                           "td_nc, td_nd, td_automatico, td_pago, td_ne, td_com) "
+                                           "VALUES ('XP', 'Factura papel', -1, -1, 0, -1, 0, 0, -1, 0, 0, 0)"));
+        const double antes = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+        VentaFiscal p = venta_nueva(d);
+        p.item_tipo = item_tipo_documento_fiscal(QStringLiteral("XP"), true);
+        p.renglones[0].unidad_venta = 1;
+        p.renglones[0].cantidad_almacen = 2;
+        QVERIFY(escribir_venta_fiscal(p, r).guardado);
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmFactSp"));
+        imprimir_venta_fiscal(p);
+        guion().verificar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
+        guion()
+            .esperar_mensaje(QStringLiteral("El documento ya se encuentra inventariado"))
+            .responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmFactSp"));
+        imprimir_venta_fiscal(p);
+        guion().verificar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
+    }
+
+    // The printer answers "ERROR" and the cashier declines the retry: the sale and its receipt are
+    // gone, nothing is posted to stock and the outcome is -1.
+    void error_rechazado_deshace_la_venta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        preparar_impresora();
+        registrar_formularios_ventas();
+        registrar_formularios_fiscal();
+        conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('E', ?, 0)"), {QDate(2020, 1, 1)});
+        const double antes = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+        impresora_virtual().fallos_pendientes = 1;
+
+        VentaFiscal v = venta_nueva(d);
+        v.renglones[0].unidad_venta = 1;
+        v.renglones[0].cantidad_almacen = 2;
+        RevisionVentaFiscal r;
+        r.porcentaje_iva_general = 16;
+        r.toma_pago = true;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        guion().responder_modal(
+            [&](QDialog& dl) {
+                auto& f = static_cast<FrmPagoDirecto&>(dl);
+                f.fpPagos->item(FrmPagoDirecto::kPrimeraForma, 1)->setText(QStringLiteral("262"));
+                guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+                guion().responder_modal(
+                    [](QDialog& impresion) {
+                        guion().responder_pregunta(Respuesta::No, QStringLiteral("Impresora sin papel"));
+                        static_cast<FrmImpFiscal&>(impresion).ejecutar();
+                        return int(QDialog::Accepted);
+                    },
+                    QStringLiteral("FrmImpFiscal"));
+                f.cmdAceptar->click();
+                return f.result();
+            },
+            QStringLiteral("FrmPagoDirecto"));
+        despues_de_guardar_venta_fiscal(v, r, 262, 262);
+        guion().verificar();
+        QCOMPARE(traspaso().fiscal_estado, -1);
+        for (const char* t : {"encventa", "renventa", "enc_cxc", "ren_cxc"})
+            QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)), 0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes);
+    }
+
+    // The actions on a shown document: stock posted once after the question; a fiscal type is
+    // not converted; a debit note opens the note form; a credit note needs the supervisor's key
+    // (refused: no audit row, no note form); municipal taxes need a saved document.
+    void acciones_del_documento()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        formulario_simulado(QStringLiteral("FrmGenNC"));
+        VentaFiscal v = venta_nueva(d);
+        v.renglones[0].unidad_venta = 1;
+        v.renglones[0].cantidad_almacen = 2;
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        const double antes = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma descargar a Inventario el Documento XF 1?"));
+        elegir_menu(f, "mn_inv");
+        guion().verificar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
+        guion().esperar_mensaje(QStringLiteral("El documento ya se encuentra inventariado"));
+        elegir_menu(f, "mn_inv");
+        guion().verificar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
+
+        guion().esperar_mensaje(QStringLiteral("Documento no puede ser cerrado"));
+        elegir_menu(f, "mn_enf");
+        guion().verificar();
+
+        bool devolucion = true;
+        guion().responder_modal(
+            [&](QDialog&) {
+                devolucion = traspaso().nota_credito_devolucion;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmGenNC"));
+        elegir_menu(f, "mn_gnd");
+        guion().verificar();
+        QVERIFY(!devolucion);
+
+        const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Acceso a Nota de crédito%'");
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        elegir_menu(f, "mn_gnc");
+        guion().verificar();
+        QCOMPARE(contar_ventas(auditoria), 0);
+        bool modo = false;
+        guion().responder_clave(QStringLiteral("1234")).responder_modal(
+            [&](QDialog&) {
+                devolucion = traspaso().nota_credito_devolucion;
+                modo = traspaso().nota_credito_modo;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmGenNC"));
+        elegir_menu(f, "mn_ncd");
+        guion().verificar();
+        QVERIFY(devolucion);
+        QVERIFY(!modo);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Acceso a Nota de crédito%'")),
+                 QStringList{QStringLiteral("Acceso a Nota de crédito por  descuento permitida por SUPERVISOR al cliente ACME C.A.")});
+
+        // a new document has no number yet: no municipal taxes
+        QTest::keyClick(&f, Qt::Key_F8);
+        guion().esperar_mensaje(QStringLiteral("El documento debe estar registrado para poder continuar"));
+        elegir_menu(f, "mn_imp");
+        guion().verificar();
+    }
+
+    // The pre-invoice from the marked lines of the daily sales: a new document with the client and
+    // lines handed over, its unit shown, saved like any new one.
+    void prefactura()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"),
+                       item_tipo_documento_fiscal(QStringLiteral("XF"), true));
+        Traspaso& t = traspaso();
+        t.reporte_origen = true;
+        t.documento_tipo_pago = QStringLiteral("J");
+        t.documento_cliente = QStringLiteral("301234567");
+        t.documento_dato4 = QStringLiteral("ACME C.A.");
+        t.documento_serie = QStringLiteral("Av. Bolívar");
+        RenglonDocumento a;
+        a.articulo = QStringLiteral("A1");
+        a.descripcion = QStringLiteral("Artículo A1");
+        a.cantidad = 2;
+        a.precio = 100;
+        a.tipo_iva = QStringLiteral("A");
+        a.porc_iva = 16;
+        a.cod_uni = QStringLiteral("1");
+        a.cod_aux = QStringLiteral("2");
+        t.renglones_documento = {a, RenglonDocumento{}};
+        FrmVtasD f;
+        QVERIFY(!f.documento_cargado());
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(codigo_item_tipo_documento(f.cmbtipodoc->currentText()), QStringLiteral("XF"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+        QCOMPARE(f.modelo()->renglones()[0].unidad, QStringLiteral("CAJA"));
+        QCOMPARE(f.modelo()->renglones()[0].tipo_articulo, QStringLiteral("Inventario"));
+        QCOMPARE(f.modelo()->renglones()[1].codigo, QString());
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("232,00"));
+    }
+
+    // The document discount against the client's maximum, the amount turned into a percentage,
+    // the line details of F1, and the declaration date of a new document reaching no stored one.
+    void descuento_detalle_y_fecha_de_declaracion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        registrar_formularios_impuestos();
+        formulario_simulado(QStringLiteral("FrmArtDeta"));
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET descuento = 5 WHERE codigo = '301234567'"));
+        VentaFiscal v = venta_nueva(d);
+        v.fecha_declaracion = QDate(2025, 2, 1);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        const QString fecha_guardada = QStringLiteral("SELECT fecha_dec_iva FROM encventa WHERE tipo_doc = 'XF' AND numero = 1");
+        const QDate antes = a_fecha(valor_ventas(fecha_guardada));
+        QCOMPARE(antes, QDate(2025, 2, 1));
+
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        QTest::keyClick(&f, Qt::Key_F8);
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
+        f.txtcodcli->setText(QStringLiteral("301234567"));
+        f.cargar_cliente_documento();
+        f.GridVentas->model()->setData(f.GridVentas->model()->index(0, kVfCodigo), QStringLiteral("A1"));
+        f.entrar_codigo(0);
+        QCOMPARE(f.txtSubtotalI->text(), QStringLiteral("100,00"));
+
+        // above the client's 5 %: warned once and held at 5 %, the amount following it
+        f.txtpdcto->setText(QStringLiteral("10"));
+        guion().esperar_mensaje(QStringLiteral("El descuento seleccionado es mayor a la ficha del cliente"));
+        f.validar_descuento_cliente();
+        guion().verificar();
+        QCOMPARE(f.txtpdcto->text(), QStringLiteral("5,00"));
+        QCOMPARE(f.txtDescuento->text(), QStringLiteral("5,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("110,20"));
+        // a typed amount gives its percentage (held only at the next percentage check); one that
+        // is not a number empties both
+        f.txtDescuento->setText(QStringLiteral("20"));
+        f.salir_monto_descuento();
+        QCOMPARE(f.txtpdcto->text(), QStringLiteral("20,00"));
+        f.txtDescuento->setText(QStringLiteral("veinte"));
+        f.salir_monto_descuento();
+        QCOMPARE(f.txtpdcto->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtDescuento->text(), QStringLiteral("0,00"));
+
+        // F1 on the line: what the detail dialog leaves comes back into the line
+        QString articulo;
+        guion().responder_modal(
+            [&articulo](QDialog&) {
+                articulo = traspaso().articulo_codigo;
+                traspaso().lote_renglon = QStringLiteral("L-7");
+                traspaso().comision_porcentaje = 2.5;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmArtDeta"));
+        f.GridVentas->setCurrentIndex(f.GridVentas->model()->index(0, kVfCantidad));
+        QTest::keyClick(f.GridVentas, Qt::Key_F1);
+        guion().verificar();
+        QCOMPARE(articulo, QStringLiteral("A1"));
+        QCOMPARE(f.modelo()->renglones()[0].lote, QStringLiteral("L-7"));
+        QCOMPARE(f.modelo()->renglones()[0].porc_comision, 2.5);
+
+        // the declaration date of the new document: confirmed in its dialog, it stays with the form
+        // and no stored document changes
+        guion()
+            .responder_modal(
+                [](QDialog& dl) {
+                    dl.findChild<QDateEdit*>(QStringLiteral("DTPFecha"))->setDate(QDate(2025, 3, 5));
+                    guion()
+                        .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Actualizar la fecha de declaración"))
+                        .esperar_mensaje(QStringLiteral("aún no está guardado"));
+                    dl.findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+                    return dl.result();
+                },
+                QStringLiteral("FrmFDec"));
+        f.cmdFDec->click();
+        guion().verificar();
+        QCOMPARE(a_fecha(valor_ventas(fecha_guardada)), QDate(2025, 2, 1));
+        QCOMPARE(f.documento().fecha_declaracion.toDate(), QDate(2025, 3, 5));
     }
 
     // A document of over 50 lines loads whole.
