@@ -6,6 +6,9 @@
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
 #include "core/numeros.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
@@ -13,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -334,6 +338,19 @@ private slots:
         QVERIFY(!f.cmdReajuste->isHidden());
         QCOMPARE(f.cmbCB->itemText(0), QStringLiteral("(Seleccione)"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // The double-click opens the cost detail of the movement.
+        registrar_formulario(QStringLiteral("FrmDetAC"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmDetAC"));
+            return d;
+        });
+        int abierto = 0;
+        guion().responder_modal([&abierto](QDialog&) { abierto = traspaso().movimiento_inventario_id; return int(QDialog::Rejected); },
+                                "FrmDetAC");
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 0);
+        QCOMPARE(abierto, 1);
+        QCOMPARE(traspaso().almacen_actual, 1);
+        QCOMPARE(traspaso_produccion().produccion_orden_id, 0);
         f.ChkNR->setChecked(true);
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
