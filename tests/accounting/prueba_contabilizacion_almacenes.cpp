@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -357,6 +358,11 @@ private slots:
         // The readjustment rebuilds the listed lines' average (no entry of A1 before: 0).
         f.cmdReajuste->click();
         QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {l1}), 0.0);
+        // The grid shows the walk of the last line: A1 up to the client's exit.
+        QVERIFY(!f.fpLista->isHidden());
+        QCOMPARE(f.fpLista->rowCount(), 1);
+        QCOMPARE(f.fpLista->item(0, 4)->text(), QStringLiteral("Salida"));
+        QCOMPARE(f.fpLista->item(0, 0)->text(), QStringLiteral("05/08/2024"));
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("2"));  // the receiving notes come first
         f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
