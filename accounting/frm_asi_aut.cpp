@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/contexto_menu.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,6 +104,16 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     for (int i = 6; i < kColumnasPendientes; ++i) Lista->setColumnHidden(i, true);
     Lista->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
 
+    fpLista = new QTableWidget(0, 12, this);
+    fpLista->setObjectName(QStringLiteral("fpLista"));
+    fpLista->setHorizontalHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Cantidad"),
+                                        QStringLiteral("Precio"), QStringLiteral("Movimiento"), QStringLiteral("Costo"),
+                                        QStringLiteral("Costo Prom."), QString(), QString(), QString(), QStringLiteral("Costo Ajustado"),
+                                        QStringLiteral("Almacén Destino")});
+    for (int i : {7, 8, 9}) fpLista->setColumnHidden(i, true);
+    fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fpLista->setVisible(false);
+
     lblNroMov = new QLabel(this);
     lblNroMov->setObjectName(QStringLiteral("lblNroMov"));
     lblError = new QLabel(this);
@@ -113,6 +125,7 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     auto* v = new QVBoxLayout(this);
     v->addWidget(marco);
     v->addWidget(Lista, 1);
+    v->addWidget(fpLista);
     auto* pie = new QHBoxLayout;
     pie->addWidget(lblNroMov);
     pie->addWidget(lblError, 1);
@@ -156,6 +169,7 @@ void FrmAsiAut::cambio_modulo() {
     ChkNR->setText(QStringLiteral("Incluir notas de recepción"));
     ChkNR->setVisible(false);
     cmdReajuste->setVisible(false);
+    fpLista->setVisible(false);
     cmbCB->clear();
     cmbidcb->clear();
     const bool antes = chkRet->isChecked();
@@ -174,6 +188,7 @@ void FrmAsiAut::cambio_modulo() {
         chkRet->setChecked(false);
         ChkNR->setVisible(true);
         cmdReajuste->setVisible(true);
+        fpLista->setVisible(true);
     }
     // A change of the tick acts as its click: the module is listed at once.
     if (chkRet->isChecked() != antes) VerReporte();
@@ -231,6 +246,18 @@ void FrmAsiAut::reajustar() {
     procesando_ = true;
     try {
         reajustar_movimientos(conexion(), filas_);
+        // The grid shows the walk of the last line readjusted.
+        EstadoReajuste e;
+        for (auto f = filas_.rbegin(); f != filas_.rend(); ++f) {
+            Recordset rs;
+            rs.abrir(conexion(), QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? ORDER BY mid_id DESC"),
+                     {f->columna(1).toInt(), f->columna(8).toInt()});
+            if (rs.eof()) continue;
+            const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
+            ajustar_costo(conexion(), articulo, QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy")), &e);
+            break;
+        }
+        mostrar_reajuste(e);
     } catch (const ErrorBD& e) {
         procesando_ = false;
         lblNroMov->clear();
@@ -318,6 +345,27 @@ void FrmAsiAut::procesar_asientos_modulo() {
             mostrar_advertencia(QStringLiteral("Instruccion del Error ") + f.sql);
             mostrar_advertencia(QString(), f.rotulo + QStringLiteral(" (") + f.paso + QStringLiteral("): ") + f.mensaje);
         }
+    }
+}
+
+void FrmAsiAut::mostrar_reajuste(const EstadoReajuste& e) {
+    fpLista->setRowCount(0);
+    for (const FilaReajuste& r : e.filas) {
+        const int i = fpLista->rowCount();
+        fpLista->insertRow(i);
+        const QStringList celdas{fecha_lista(r.fecha),
+                                 r.documento,
+                                 formatear_decimales(r.cantidad, 2),
+                                 formatear_decimales(r.precio, 2),
+                                 r.movimiento,
+                                 formatear_decimales(r.costo, 2),
+                                 formatear_decimales(r.promedio_entrada, 2),
+                                 QString::number(r.mid_id),
+                                 formatear_decimales(r.existencia, 2),
+                                 r.proveedor,
+                                 formatear_decimales(r.costo_ajustado, 2),
+                                 r.almacen_destino};
+        for (int c = 0; c < celdas.size(); ++c) fpLista->setItem(i, c, new QTableWidgetItem(celdas[c]));
     }
 }
 

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -35,6 +36,8 @@ public:
     QPushButton* cmdProcesar = nullptr;
     QPushButton* cmdReajuste = nullptr;
     QTreeWidget* Lista = nullptr;
+    // The readjustment's walk of the last line it readjusted (shown with "Almacenes").
+    QTableWidget* fpLista = nullptr;
     QLabel* lblNroMov = nullptr;
     QLabel* lblError = nullptr;
     QLabel* lblProcesando = nullptr;
@@ -58,6 +61,7 @@ private:
     // Double-click of a contribution row: its new amount, asked, checked and stored.
     void cambiar_monto_aporte(const FilaPendiente& f);
     void limpiar_lista();
+    void mostrar_reajuste(const EstadoReajuste& e);
 
     int modulo_listado_ = 0;
     QString modulo_texto_;

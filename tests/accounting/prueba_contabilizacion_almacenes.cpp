@@ -6,6 +6,9 @@
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
 #include "core/numeros.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
@@ -13,9 +16,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -334,12 +339,30 @@ private slots:
         QVERIFY(!f.cmdReajuste->isHidden());
         QCOMPARE(f.cmbCB->itemText(0), QStringLiteral("(Seleccione)"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        // The double-click opens the cost detail of the movement.
+        registrar_formulario(QStringLiteral("FrmDetAC"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmDetAC"));
+            return d;
+        });
+        int abierto = 0;
+        guion().responder_modal([&abierto](QDialog&) { abierto = traspaso().movimiento_inventario_id; return int(QDialog::Rejected); },
+                                "FrmDetAC");
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 0);
+        QCOMPARE(abierto, 1);
+        QCOMPARE(traspaso().almacen_actual, 1);
+        QCOMPARE(traspaso_produccion().produccion_orden_id, 0);
         f.ChkNR->setChecked(true);
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         // The readjustment rebuilds the listed lines' average (no entry of A1 before: 0).
         f.cmdReajuste->click();
         QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {l1}), 0.0);
+        // The grid shows the walk of the last line: A1 up to the client's exit.
+        QVERIFY(!f.fpLista->isHidden());
+        QCOMPARE(f.fpLista->rowCount(), 1);
+        QCOMPARE(f.fpLista->item(0, 4)->text(), QStringLiteral("Salida"));
+        QCOMPARE(f.fpLista->item(0, 0)->text(), QStringLiteral("05/08/2024"));
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("2"));  // the receiving notes come first
         f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);

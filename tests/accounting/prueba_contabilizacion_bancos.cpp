@@ -5,6 +5,9 @@
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/numeros.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
@@ -12,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -294,6 +298,20 @@ private slots:
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("2002"));
+        // The double-click opens the payment in the bank voucher form.
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmIngEgr"));
+            return d;
+        });
+        long abierto = 0;
+        guion().responder_modal([&abierto](QDialog&) { abierto = contexto_menu().banco_movimiento; return int(QDialog::Rejected); },
+                                "FrmIngEgr");
+        emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 0);
+        QCOMPARE(abierto, 2L);
+        QCOMPARE(traspaso().banco_cuenta, QStringLiteral("B2"));
+        QCOMPARE(traspaso().banco_desde_asiento, short(0));
+        QCOMPARE(traspaso().busqueda_tipo, 2);
         f.cmbCB->setCurrentIndex(0);
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
