@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    QLineEdit* cajas_[6];
+    QLineEdit* cajas_[6] = {};
 };
 
 }  // namespace morvel
