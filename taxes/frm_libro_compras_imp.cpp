@@ -136,7 +136,18 @@ void FrmLibroComprasImp::VerReporte() {
                                     0, false, 0, 0, 0, 0, false, 2);
         h.set_columnas(27);
         escribir_encabezado_libro_compras_imp(h);
-        listar_libro_compras_imp(h, desde, hasta, cmbtipodoc->currentText().trimmed(), ChkVV->isChecked());
+        const QString tipo = cmbtipodoc->currentText().trimmed();
+        // Either listing reports its own failure and the book goes on with the adjustments.
+        try {
+            colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 14, 2, 3, 3);
+            if (chkRetIva->isChecked())
+                listar_libro_compras_imp_por_comprobante(h, desde, hasta, tipo);
+            else
+                listar_libro_compras_imp(h, desde, hasta, tipo, ChkVV->isChecked());
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+        listar_ajustes_libro_compras_imp(h, desde, hasta, tipo, ChkLinea->isChecked());
         if (ChkPro->isChecked()) escribir_creditos_fiscales_compras(h, creditos_fiscales_compras(desde, hasta));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

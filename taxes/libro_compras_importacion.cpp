@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -55,6 +57,8 @@ const QString kDesdeVentas = QStringLiteral(
 double n(const Recordset& rs, int i) { return a_doble(rs.campo(i)); }
 
 }  // namespace
+
+QString cifra_libro_sql(const QString& expr) { return contado(expr); }
 
 SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd) {
     const QString sujeta = QStringLiteral("COALESCE(a.ncre, 0) = 0");
@@ -196,7 +200,11 @@ void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& 
     for (int n = 0; n < letras.size() && n < 15; ++n) {
         const QString& l = letras[n];
         if (l.isEmpty()) continue;
-        hoja.escribir_formula(columna + n, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(fila_inicial).arg(fila - 1));
+        // A book without rows has nothing to sum (a range ending above its start would read the row itself).
+        if (fila - 1 < fila_inicial)
+            hoja.escribir_numero(columna + n, fila, 0);
+        else
+            hoja.escribir_formula(columna + n, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(fila_inicial).arg(fila - 1));
         negrita(hoja, columna + n, fila);
     }
 }
@@ -327,6 +335,50 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
     }
 }
 
+namespace {
+
+// The columns every listing of the import book reads, in the order leer_documento takes them.
+const QString kSelectDocumento = QStringLiteral(
+    "SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
+    "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
+    "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
+    "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status");
+
+DocumentoLibroCompras leer_documento(const Recordset& rs) {
+    DocumentoLibroCompras d;
+    d.tipo_doc = rs.campo(0).toString();
+    d.fecha = a_fecha(rs.campo(1));
+    d.tipo = rs.campo(2).toString();
+    d.codigo = rs.campo(3).toString();
+    d.razonsocial = rs.campo(4).toString();
+    d.numero = rs.campo(5).toString();
+    d.numcontrol = rs.campo(6).toString();
+    d.numeroa = rs.campo(7).toString();
+    d.total = n(rs, 8);
+    d.texcenta = n(rs, 9);
+    d.subtotal = n(rs, 10);
+    d.biva_red = n(rs, 11);
+    d.piva = n(rs, 12);
+    d.piva_adi = n(rs, 13);
+    d.tiva = n(rs, 14);
+    d.tiva_adi = n(rs, 15);
+    d.tiva_red = n(rs, 16);
+    d.cod_exped = rs.campo(17).toString();
+    d.porc_ret_iva = n(rs, 18);
+    d.nro_comp_iva = rs.campo(19).toString();
+    d.td_nc = n(rs, 20) != 0;
+    d.td_nd = n(rs, 21) != 0;
+    d.piva_red = n(rs, 22);
+    d.cod_expor = rs.campo(23).toString();
+    const QDate fi = a_fecha(rs.campo(24));
+    d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    d.ncre = int(n(rs, 25));
+    d.status = rs.campo(26).toString();
+    return d;
+}
+
+}  // namespace
+
 QStringList letras_totales_libro_compras_imp() {
     return {QStringLiteral("K"), QStringLiteral("L"), QStringLiteral("M"), QString(),          QStringLiteral("O"),
             QStringLiteral("P"), QString(),          QStringLiteral("R"), QStringLiteral("S"), QString(),
@@ -354,12 +406,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     }
     const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + union_ + condicion, v));
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
-                            "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
-                            "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
-                            "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status") +
-                 union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"),
-             v);
+    rs.abrir(kSelectDocumento + union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"), v);
     hoja.set_filas(9 + cantidad);
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
@@ -367,35 +414,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     e.fila_actual = 10;
     int primera_pagina = 10, en_pagina = 0, documentos = 0;
     for (; !rs.eof(); rs.siguiente()) {
-        DocumentoLibroCompras d;
-        d.tipo_doc = rs.campo(0).toString();
-        d.fecha = rs.campo(1).toDate();
-        d.tipo = rs.campo(2).toString();
-        d.codigo = rs.campo(3).toString();
-        d.razonsocial = rs.campo(4).toString();
-        d.numero = rs.campo(5).toString();
-        d.numcontrol = rs.campo(6).toString();
-        d.numeroa = rs.campo(7).toString();
-        d.total = n(rs, 8);
-        d.texcenta = n(rs, 9);
-        d.subtotal = n(rs, 10);
-        d.biva_red = n(rs, 11);
-        d.piva = n(rs, 12);
-        d.piva_adi = n(rs, 13);
-        d.tiva = n(rs, 14);
-        d.tiva_adi = n(rs, 15);
-        d.tiva_red = n(rs, 16);
-        d.cod_exped = rs.campo(17).toString();
-        d.porc_ret_iva = n(rs, 18);
-        d.nro_comp_iva = rs.campo(19).toString();
-        d.td_nc = n(rs, 20) != 0;
-        d.td_nd = n(rs, 21) != 0;
-        d.piva_red = n(rs, 22);
-        d.cod_expor = rs.campo(23).toString();
-        const QDate fi = rs.campo(24).toDate();
-        d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        d.ncre = int(n(rs, 25));
-        d.status = rs.campo(26).toString();
+        DocumentoLibroCompras d = leer_documento(rs);
         d.iva_retenible = d.tiva;
         auto t = tasas.constFind(d.fecha);
         if (t == tasas.cend()) t = tasas.insert(d.fecha, porcentaje_iva_vigente(QStringLiteral("A"), d.fecha));
@@ -473,6 +492,218 @@ void escribir_encabezado_libro_compras_imp(Hoja& hoja) {
     hoja.unir(19, 6, 3, 1);
     hoja.set_ancho_columna(27, 0);
     hoja.ocultar_columna(27);
+}
+
+namespace {
+
+const QString kDesdeListado = QStringLiteral(
+    " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
+const QString kOrdenListado = QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol");
+
+// The rate of letter "A" by date, looked up once per day.
+class TasasGenerales {
+public:
+    double operator()(const QDate& fecha) {
+        auto t = tasas_.constFind(fecha);
+        if (t == tasas_.cend()) t = tasas_.insert(fecha, porcentaje_iva_vigente(QStringLiteral("A"), fecha));
+        return *t;
+    }
+
+private:
+    QHash<QDate, double> tasas_;
+};
+
+// One more row at the end of the sheet, written from the document.
+void agregar_renglon(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComprasImp& e, TasasGenerales& tasa) {
+    e.fila_adicional = false;
+    ++e.fila_actual;
+    ++e.numero_renglon;
+    hoja.set_filas(e.fila_actual);
+    escribir_renglon_libro_compras_imp(hoja, d, e, tasa(d.fecha));
+}
+
+// A document listed without its withholding: the withholding has a row of its own.
+DocumentoLibroCompras sin_retencion(DocumentoLibroCompras d) {
+    d.porc_ret_iva = 0;
+    d.nro_comp_iva.clear();
+    d.iva_retenible = 0;
+    return d;
+}
+
+}  // namespace
+
+int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc) {
+    hoja.set_filas(9);
+    const QVariant desde_v = desde, hasta_v = dia_siguiente(hasta);
+    QString tipo_cond;
+    QVariantList tipo_v;
+    if (!tipo_doc.isEmpty()) {
+        tipo_cond = QStringLiteral("AND a.tipo_doc = ? ");
+        tipo_v << tipo_doc;
+    }
+    // Issued before the period and declared in it (credit notes are the adjustments section).
+    Recordset antes;
+    antes.abrir(kSelectDocumento + kDesdeListado + QStringLiteral("AND a.fecha_emision < ? ") +
+                    (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + kOrdenListado,
+                QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
+    // Issued in the period and declared by its last day.
+    Recordset del_periodo;
+    del_periodo.abrir(kSelectDocumento +
+                          QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                         "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                         "WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.fecha_declaracion < ? ") +
+                          (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_fiscal <> 0 ") : tipo_cond) + kOrdenListado,
+                      QVariantList{desde_v, hasta_v, hasta_v} + tipo_v);
+
+    // The IVA withholdings of the period, one row per document and line rate. The rate row
+    // withholds the IVA of its own lines; the document's additional IVA is added once, to its
+    // general-rate row (or its first row when it has none).
+    struct Retencion {
+        QDate dia;
+        DocumentoLibroCompras d;
+        QString letra;
+        QString clave;
+    };
+    std::vector<Retencion> retenciones;
+    {
+        const QString grupo = QStringLiteral(
+            "a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, a.numcontrol, a.numeroa, "
+            "l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, "
+            "a.cod_expor, a.fecha_imp, c.td_nc, c.td_nd, a.status");
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + grupo +
+                     QStringLiteral(", SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) "
+                                    "FROM enccompra a INNER JOIN ret_iva r ON r.ret_id = a.ret_iva "
+                                    "INNER JOIN rencompra l ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero "
+                                    "AND l.codprov = a.codprov "
+                                    "INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                    "WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                    "AND COALESCE(a.porc_ret_iva, 0) <> 0 GROUP BY ") +
+                     grupo + QStringLiteral(" ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC"),
+                 {desde_v, hasta_v});
+        for (; !rs.eof(); rs.siguiente()) {
+            Retencion r;
+            DocumentoLibroCompras& d = r.d;
+            d.tipo_doc = rs.campo(0).toString();
+            d.numero = rs.campo(1).toString();
+            r.clave = d.tipo_doc + QLatin1Char('\x1f') + d.numero + QLatin1Char('\x1f') + rs.campo(2).toString();
+            r.dia = a_fecha(rs.campo(3));
+            d.fecha = r.dia;
+            d.tipo = rs.campo(4).toString();
+            d.codigo = rs.campo(5).toString();
+            d.razonsocial = rs.campo(6).toString();
+            d.numcontrol = rs.campo(7).toString();
+            d.numeroa = rs.campo(8).toString();
+            r.letra = rs.campo(9).toString().trimmed().toUpper();
+            d.piva_adi = n(rs, 11);
+            d.tiva_adi = n(rs, 12);
+            d.porc_ret_iva = n(rs, 13);
+            d.nro_comp_iva = rs.campo(14).toString();
+            d.ncre = int(n(rs, 15));
+            d.cod_exped = rs.campo(16).toString();
+            d.cod_expor = rs.campo(17).toString();
+            const QDate fi = a_fecha(rs.campo(18));
+            d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            d.td_nc = n(rs, 19) != 0;
+            d.td_nd = n(rs, 20) != 0;
+            d.status = rs.campo(21).toString();
+            d.tiva = n(rs, 22);
+            d.iva_retenible = d.tiva;
+            retenciones.push_back(std::move(r));
+        }
+        QHash<QString, size_t> general;  // the row of each document that takes its additional IVA
+        for (size_t i = 0; i < retenciones.size(); ++i) {
+            const Retencion& r = retenciones[i];
+            const auto g = general.constFind(r.clave);
+            if (g == general.cend())
+                general.insert(r.clave, i);
+            else if (r.letra == QLatin1String("A") && retenciones[*g].letra != QLatin1String("A"))
+                general[r.clave] = i;
+        }
+        for (auto g = general.cbegin(); g != general.cend(); ++g) retenciones[*g].d.iva_retenible += retenciones[*g].d.tiva_adi;
+
+        Recordset anuladas;
+        anuladas.abrir(QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? "
+                                      "AND ra_fecha < ?"),
+                       {desde_v, hasta_v});
+        for (; !anuladas.eof(); anuladas.siguiente()) {
+            Retencion r;
+            r.dia = a_fecha(anuladas.campo(0));
+            r.d.fecha = r.dia;
+            r.d.razonsocial = QStringLiteral("**ANULADO**");
+            r.d.nro_comp_iva = anuladas.campo(1).toString();
+            retenciones.push_back(std::move(r));
+        }
+        std::stable_sort(retenciones.begin(), retenciones.end(), [](const Retencion& x, const Retencion& y) {
+            return x.dia != y.dia ? x.dia < y.dia : x.d.nro_comp_iva < y.d.nro_comp_iva;
+        });
+    }
+
+    TasasGenerales tasa;
+    EstadoLibroComprasImp e;
+    e.fila_actual = 9;
+    e.numero_renglon = 0;
+    int renglones = 0;
+    for (; !antes.eof(); antes.siguiente(), ++renglones) agregar_renglon(hoja, sin_retencion(leer_documento(antes)), e, tasa);
+    // Day by day: the purchases issued that day, then the withholdings of the day by voucher number.
+    size_t r = 0;
+    for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1)) {
+        for (; !del_periodo.eof() && a_fecha(del_periodo.campo(1)) <= dia; del_periodo.siguiente(), ++renglones)
+            agregar_renglon(hoja, sin_retencion(leer_documento(del_periodo)), e, tasa);
+        for (; r < retenciones.size() && retenciones[r].dia <= dia; ++r, ++renglones) agregar_renglon(hoja, retenciones[r].d, e, tasa);
+    }
+    total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), 9, 0, QStringLiteral("TOTALES:"));
+    return renglones;
+}
+
+void repetir_encabezado_libro_compras_imp(Hoja& hoja, EstadoLibroComprasImp& e) {
+    const int primera = hoja.filas() + 1, desplazamiento = primera - 6;
+    hoja.set_filas(hoja.filas() + 4);
+    for (int f = 6; f <= 9; ++f)
+        for (int c = 1; c <= hoja.columnas(); ++c) {
+            const QVariant v = hoja.dato(c, f);
+            if (v.isValid() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+                hoja.escribir(c, f + desplazamiento, v);
+            hoja.set_estilo(c, f + desplazamiento, hoja.estilo(c, f));
+        }
+    const std::vector<Rango> uniones = hoja.uniones();
+    for (const Rango& u : uniones)
+        if (u.fila1 >= 6 && u.fila2 <= 9)
+            hoja.unir(u.columna1, u.fila1 + desplazamiento, u.columna2 - u.columna1 + 1, u.fila2 - u.fila1 + 1);
+    e.fila_actual = hoja.filas();
+}
+
+int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
+                                     bool lineas) {
+    int renglones = 0;
+    // With a type chosen, the listing of the book already holds that type's notes of earlier months.
+    if (tipo_doc.isEmpty()) {
+        Recordset rs;
+        rs.abrir(kSelectDocumento + kDesdeListado +
+                     QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0") + kOrdenListado,
+                 {desde, dia_siguiente(hasta), desde});
+        if (!rs.eof()) {
+            EstadoLibroComprasImp e;
+            e.fila_actual = hoja.filas() + 1;
+            hoja.set_filas(e.fila_actual);
+            hoja.escribir_texto(1, e.fila_actual, QStringLiteral("Ajuste Meses Anteriores"));
+            hoja.modificar_estilo(1, e.fila_actual, [](EstiloCelda& s) {
+                s.negrita = true;
+                s.tamano = 16;
+            });
+            repetir_encabezado_libro_compras_imp(hoja, e);
+            const int encabezado = e.fila_actual;
+            e.numero_renglon = 0;
+            TasasGenerales tasa;
+            for (; !rs.eof(); rs.siguiente(), ++renglones) agregar_renglon(hoja, sin_retencion(leer_documento(rs)), e, tasa);
+            total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), encabezado, 0, QStringLiteral("TOTALES:"));
+        }
+    }
+    if (lineas && hoja.filas() > 10)
+        hoja.set_bordes(Rango{1, 10, hoja.columnas(), hoja.filas()}, EstiloBorde::Fino, true, luz_3d());
+    return renglones;
 }
 
 }  // namespace morvel

@@ -29,6 +29,10 @@ struct SumasResumenLibro {
     double total_adicional = 0;
 };
 
+// The SQL of an amount of document `a` (type `c`) as the books count it: zero when annulled,
+// negative on a credit note (`c.td_nc`), positive otherwise.
+QString cifra_libro_sql(const QString& expr);
+
 // National fiscal purchases declared in the period (no customs declaration). The purchases
 // that give no fiscal credit (`ncre`) stay out of the base and the IVA and add to the exempt
 // total their general and reduced IVA (`credito_nd` true) or their taxable base (false). The
@@ -83,7 +87,8 @@ std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLi
 
 // A totals row: `etiqueta` bold in column `columna` - 2 and, for each non-empty letter of
 // `letras` (position N goes to column `columna` + N), the bold formula "SUM(<L><fila_inicial>:<L><row above>)".
-// `fila` 0 appends a row to the grid.
+// `fila` 0 appends a row to the grid. With no row to sum (the row right under `fila_inicial`
+// - 1), the totals are the number 0.
 void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& letras, int fila_inicial, int fila,
                                     const QString& etiqueta);
 // An empty row, then the five fiscal-credits rows: labels in column 4, amounts in column 5, the
@@ -144,5 +149,23 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
 void escribir_encabezado_libro_compras_imp(Hoja& hoja);
 // The letters of the summed columns of the book's totals rows, from column 11.
 QStringList letras_totales_libro_compras_imp();
+
+// The book ordered by IVA voucher number below the heading rows: the purchases issued before the
+// period and declared in it (no credit notes), then day by day the purchases issued that day
+// and declared by the period's end, followed by the IVA withholdings dated that day (one row
+// per document and line rate, the annulled vouchers among them) in voucher order. A rate row
+// withholds the IVA of its own lines, the document's additional IVA added once to its general-
+// rate row. `tipo_doc` restricts the document rows to that type. Then the "TOTALES:" row.
+// Returns the number of rows listed. Database errors reach the caller.
+int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc);
+// Four more rows repeating the column headings of rows 6 to 9; `fila_actual` on the last one.
+void repetir_encabezado_libro_compras_imp(Hoja& hoja, EstadoLibroComprasImp& e);
+// The section "Ajuste Meses Anteriores" below the book: the fiscal credit notes declared in the
+// period and issued before it, under repeated headings, numbered from 1, with their own
+// "TOTALES:" row; nothing when there is none or when `tipo_doc` is chosen (the book then lists
+// them itself). With `lineas`, every cell from row 10 down gets a thin border. Returns the
+// number of documents listed.
+int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
+                                     bool lineas);
 
 }  // namespace morvel

@@ -3,13 +3,18 @@
 #include "core/ui/formularios.h"
 #include "taxes/frm_comp_pn.h"
 #include "taxes/frm_comprobantes.h"
+#include "taxes/frm_cta_iva.h"
+#include "taxes/frm_res_consolidado.h"
 #include "taxes/frm_imp_mun.h"
+#include "taxes/frm_islr2.h"
 #include "taxes/frm_islr_m.h"
 #include "taxes/frm_islr_prov.h"
 #include "taxes/frm_libro_compras.h"
 #include "taxes/frm_libro_compras_imp.h"
 #include "taxes/frm_libro_ventas.h"
 #include "taxes/frm_rep_islr.h"
+#include "taxes/frm_libro_tros.h"
+#include "taxes/frm_r_islr2.h"
 #include "taxes/frm_ret_lote.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/frm_ret_trab.h"
@@ -34,6 +39,12 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
     registrar_formulario(QStringLiteral("FrmResIva"), [] { return new FrmResIva; });
     registrar_formulario(QStringLiteral("FrmImpMun"), [] { return new FrmImpMun; });
+    registrar_formulario(QStringLiteral("FrmLibroTros"), [] { return new FrmLibroTros; });
+    registrar_formulario(QStringLiteral("FrmISLR2"), [] { return new FrmISLR2; });
+    registrar_formulario(QStringLiteral("FrmrIslr2"), [] { return new FrmrIslr2; });
+    registrar_formulario(QStringLiteral("FrmRImpMun"), [] { return new FrmRImpMun; });
+    registrar_formulario(QStringLiteral("FrmCtaIva"), [] { return new FrmCtaIva; });
+    registrar_formulario(QStringLiteral("FrmResConsolidado"), [] { return new FrmResConsolidado; });
 }
 
 }  // namespace morvel

@@ -1,0 +1,107 @@
+// The consolidated IVA summary and the municipal-tax summary of a month of 20,000 sales
+// invoices and 5,000 purchases.
+//   bench_consolidado [sales] [purchases]   (default 20000 5000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+#include "taxes/consolidado_iva.h"
+#include "taxes/resumen_islr2.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+void preparar(Conexion& c, int ventas, int compras) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('B', '2020-01-01', 8)"));
+    c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_descripcion, ret_porc, ret_cod_fiscal, ret_min_monto, ret_stndo) "
+                              "VALUES ('Actividad', 1, '001', 0, 0)"));
+    const int concepto = int(c.ultimo_id());
+    c.ejecutar(QStringLiteral("INSERT INTO consolidado (fecha, exced, reten) VALUES ('2025-02-28', 100, 50)"));
+    for (int i = 0; i < 200; ++i) {
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre) VALUES ('V', ?, ?)"),
+                   {QString::number(1000 + i), QStringLiteral("Cliente %1").arg(i)});
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
+                   {QStringLiteral("P%1").arg(i), QString::number(2000 + i), QStringLiteral("Proveedor %1").arg(i)});
+    }
+    for (int i = 0; i < ventas; ++i) {
+        const QDate dia(2025, 3, 1 + i % 28);
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, status, fecha_emision, "
+                                  "subtotal, texcenta, tiva, piva, total, biva_red, piva_red, tiva_red, descuento, porc_ret_iva, "
+                                  "fecha_iva, fecha_dec_iva, fecha_islr2) "
+                                  "VALUES (?, ?, 'V', ?, 0, 0, '', ?, 1000, 100, 152, 16, 1252, 100, 8, 8, 0, 75, ?, ?, ?)"),
+                   {i % 50 == 0 ? QStringLiteral("NC") : QStringLiteral("FV"), i + 1, QString::number(1000 + i % 200), dia, dia,
+                    dia, dia});
+        if (i % 20 == 0)
+            c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_ret, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, "
+                                      "imp_base) VALUES ('FV', ?, ?, 1, 0, '', ?, 1000)"),
+                       {i + 1, concepto, dia});
+    }
+    for (int i = 0; i < compras; ++i) {
+        const QDate dia(2025, 3, 1 + i % 28);
+        const QString numero = QStringLiteral("C%1").arg(i), prov = QStringLiteral("P%1").arg(i % 200);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, fecha_emision, "
+                                  "fecha_declaracion, subtotal, total, total_excento, tiva, piva, biva_red, piva_red, tiva_red, "
+                                  "descuento, ncre, dpro, cod_expor, fecha_islr2) "
+                                  "VALUES ('FC', ?, ?, 'J', ?, '', ?, ?, 1000, 1144, 0, 144, 16, 200, 8, 16, 0, ?, ?, ?, ?)"),
+                   {numero, prov, QString::number(2000 + i % 200), dia, dia, i % 7 == 0 ? -1 : 0, i % 11 == 0 ? -1 : 0,
+                    i % 10 == 0 ? QStringLiteral("DUA-%1").arg(i) : QString(), dia});
+        c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_ret, imp_porc, imp_stndo, "
+                                  "imp_nro_comp, imp_fecha, imp_base) VALUES ('FC', ?, ?, ?, 1, 0, ?, ?, 1000)"),
+                   {numero, prov, concepto, QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), dia});
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* backend, int ventas, int compras) {
+    preparar(c, ventas, compras);
+    const QDate desde(2025, 3, 1), hasta(2025, 3, 31);
+    Hoja h;
+    disenar_hoja_consolidado(h);
+    banco::imprimir(backend, "consolidated IVA summary of March", banco::medir_ms([&] {
+                        escribir_cifras_consolidado(h, calcular_cifras_consolidado(desde, hasta, false));
+                    }));
+    std::printf("%-8s %-50s %10.2f\n", backend, "  total to pay", h.numero(9, 61));
+    for (const bool compras_lado : {false, true}) {
+        Hoja r;
+        std::size_t filas = 0;
+        banco::imprimir(backend, compras_lado ? "municipal taxes of March, purchases" : "municipal taxes of March, sales",
+                        banco::medir_ms([&] {
+                            FiltroResumenRetencion f;
+                            f.compras = compras_lado;
+                            f.desde = desde;
+                            f.hasta = hasta;
+                            const auto lineas = filas_resumen_impuestos_municipales(f);
+                            filas = lineas.size();
+                            escribir_encabezado_resumen_retencion(r, true);
+                            escribir_resumen_retencion(r, lineas);
+                        }));
+        std::printf("%-8s %-50s %10zu\n", backend, "  lines", filas);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int ventas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int compras = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("consolidado.db")), true);
+        medir(c, "sqlite", ventas, compras);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_consolidado_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", ventas, compras); });
+    return 0;
+}

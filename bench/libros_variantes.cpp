@@ -1,0 +1,109 @@
+// The sales book for invoicing on behalf of third parties over a month of 20,000 sales invoices,
+// and the import purchase book in both orders over a month of 5,000 purchases with several rates
+// and some credit notes of earlier months.
+//   bench_libros_variantes [sales] [purchases]   (default 20000 5000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+#include "taxes/libro_compras_importacion.h"
+#include "taxes/libro_ventas_terceros.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+void preparar(Conexion& c, int ventas, int compras) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('B', '2020-01-01', 8)"));
+    c.ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_descripcion, ret_porc) VALUES ('General', 75)"));
+    const int clase = int(c.ultimo_id());
+    for (int i = 0; i < 200; ++i) {
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre) VALUES ('V', ?, ?)"),
+                   {QString::number(1000 + i), QStringLiteral("Cliente %1").arg(i)});
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
+                   {QStringLiteral("P%1").arg(i), QString::number(2000 + i), QStringLiteral("Proveedor %1").arg(i)});
+    }
+    for (int i = 0; i < ventas; ++i) {
+        const QDate dia(2025, 3, 1 + i % 28);
+        const bool nc = i % 50 == 0;
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, status, fecha_emision, "
+                                  "num_fact, numcontrol, numeroa, subtotal, texcenta, tiva, piva, total, biva_red, piva_red, "
+                                  "porc_ret_iva, fecha_iva, fecha_dec_iva, nro_comp_iva, fecha_islr2) "
+                                  "VALUES (?, ?, 'V', ?, ?, 0, ?, ?, ?, ?, 0, 1000, 0, 160, 16, 1160, 0, 0, ?, ?, ?, ?, ?)"),
+                   {nc ? QStringLiteral("NC") : QStringLiteral("FV"), i + 1, QString::number(1000 + i % 200), i % 3 == 0 ? 1 : 0,
+                    i % 97 == 0 ? QStringLiteral("ANULADO") : QString(), dia, QString::number(i + 1), i + 1,
+                    i % 4 == 0 ? 75 : 0, dia, dia, QStringLiteral("2025030%1").arg(i), dia});
+    }
+    for (int i = 0; i < compras; ++i) {
+        const QDate dia(2025, 3, 1 + i % 28);
+        const bool nc = i % 40 == 0;
+        const QDate emision = nc ? QDate(2025, 2, 1 + i % 28) : dia;
+        const QString numero = QStringLiteral("C%1").arg(i);
+        const QString prov = QStringLiteral("P%1").arg(i % 200);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, status, fecha_emision, fecha_declaracion, "
+                                  "subtotal, total, total_excento, tiva, piva, biva_red, piva_red, tiva_red, ncre, dpro, numcontrol, "
+                                  "cod_expor, ret_iva, porc_ret_iva, fecha_iva, nro_comp_iva, fecha_islr2) "
+                                  "VALUES (?, ?, ?, '', ?, ?, 1000, 1144, 0, 144, 16, 200, 8, 16, 0, 0, ?, ?, ?, 75, ?, ?, ?)"),
+                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, emision, dia, numero,
+                    i % 10 == 0 ? QStringLiteral("DUA-%1").arg(i) : QString(), clase, dia,
+                    QStringLiteral("2025030%1").arg(i, 6, 10, QLatin1Char('0')), dia});
+        for (const auto& [letra, porc, precio] : {std::tuple{"A", 16.0, 800.0}, std::tuple{"B", 8.0, 200.0}})
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, tipo_iva, porc_iva, precio, cantidad) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                       {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, QLatin1String(letra), porc, precio});
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* backend, int ventas, int compras) {
+    preparar(c, ventas, compras);
+    const QDate desde(2025, 3, 1), hasta(2025, 3, 31);
+    Hoja h;
+    ResultadoLibroTerceros r;
+    banco::imprimir(backend, "third-party sales book of March", banco::medir_ms([&] {
+                        escribir_encabezado_libro_ventas_terceros(h);
+                        r = listar_libro_ventas_terceros(h, desde, hasta, QString());
+                    }));
+    std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
+    Hoja i;
+    int filas = 0;
+    banco::imprimir(backend, "import purchase book, default order", banco::medir_ms([&] {
+                        escribir_encabezado_libro_compras_imp(i);
+                        filas = listar_libro_compras_imp(i, desde, hasta, QString(), true);
+                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true);
+                    }));
+    std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
+    banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_ms([&] {
+                        escribir_encabezado_libro_compras_imp(i);
+                        filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString());
+                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false);
+                    }));
+    std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int ventas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int compras = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("libros.db")), true);
+        medir(c, "sqlite", ventas, compras);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_libros_variantes_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", ventas, compras); });
+    return 0;
+}

@@ -1,0 +1,197 @@
+#include "taxes/libro_ventas_terceros.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tasas.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kColumnas = QStringLiteral(
+    "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre AS razonsocial, a.tipo_doc, a.numero, "
+    "a.num_fact, a.numcontrol, a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, "
+    "a.piva_red, a.status, a.porc_ret_iva, a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
+    "c.td_ne, ");
+
+const QString kDesde = QStringLiteral(
+    " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
+    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 ");
+
+// The invoice or control number in the company's mask; a number that is not one stays as it is.
+QString en_mascara(const QString& numero, const QString& mascara) {
+    bool ok = false;
+    const double n = numero.trimmed().toDouble(&ok);
+    return ok && !mascara.isEmpty() ? formatear_numero(n, mascara) : numero;
+}
+
+void centrar(Hoja& h, int c, int f) {
+    h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+}
+
+}  // namespace
+
+void escribir_encabezado_libro_ventas_terceros(Hoja& hoja) {
+    struct Columna {
+        const char* textos[3];
+        double ancho;
+    };
+    static const Columna columnas[22] = {
+        {{"", "Nro.", ""}, 3.75},
+        {{"", "Fecha", ""}, 0},
+        {{"", "Rif", ""}, 10.25},
+        {{"", "Nombre ó Razón Social", ""}, 40.35},
+        {{"", "Nro. Factura", ""}, 9.08},
+        {{"", "Nro. Control", ""}, 9.08},
+        {{"", "Nro. Nota", "Débito"}, 0},
+        {{"", "Nro. Nota", "Crédito"}, 0},
+        {{"", "Tipo de", "Transacción"}, 9.25},
+        {{"Nro. De", "Factura", "Afectada"}, 8.58},
+        {{"Total de Ventas", "Incluyendo", "Iva"}, 8.83},
+        {{"", "Ventas No", "Gravadas"}, 7.87},
+        {{"Ventas Internas", "Gravadas o Exportación", "Base"}, 0},
+        {{"", "", "Alicuota"}, 0},
+        {{"", "", "Impuesto"}, 0},
+        {{"Quelvora", "Terceros", "Base"}, 0},
+        {{"", "", "Alicuota"}, 0},
+        {{"", "", "Impuesto"}, 0},
+        {{"", "Ret IVA", "P/Comprador"}, 9.33},
+        {{"", "", ""}, 0},
+        {{"", "Comprobante", "RET IVA"}, 12.58},
+        {{"", "FECHA", "RET IVA"}, 9.75},
+    };
+    if (hoja.columnas() < 22) hoja.set_columnas(22);
+    if (hoja.filas() < 8) hoja.set_filas(8);
+    for (int c = 1; c <= 22; ++c) {
+        const Columna& col = columnas[c - 1];
+        for (int f = 0; f < 3; ++f) {
+            const QString t = QString::fromUtf8(col.textos[f]);
+            if (!t.isEmpty()) hoja.escribir_texto(c, 6 + f, t);
+        }
+        hoja.modificar_estilo(Rango{c, 6, c, 8}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.alineacion_h = AlineacionH::Centro;
+        });
+        if (col.ancho > 0) hoja.set_ancho_columna(c, col.ancho);
+    }
+    hoja.unir(11, 6, 2, 1);
+    hoja.unir(13, 6, 3, 1);
+    hoja.unir(13, 7, 3, 1);
+    hoja.unir(16, 6, 3, 1);
+    hoja.unir(16, 7, 3, 1);
+    hoja.ocultar_columna(20);
+}
+
+ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& desde, const QDate& hasta,
+                                                    const QString& tipo_doc) {
+    hoja.set_filas(8);
+    if (hoja.columnas() < 22) hoja.set_columnas(22);
+    const QVariant desde_v = desde, hasta_v = dia_siguiente(hasta);
+    const QString filtro = tipo_doc.isEmpty() ? QString() : QStringLiteral("AND a.tipo_doc = ? ");
+    const QString retencion = QStringLiteral(
+        "AND a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva > 0 ");
+    const QString periodo = QStringLiteral("AND a.fecha_emision >= ? AND a.fecha_emision < ? ");
+    QVariantList v_ret{desde_v, desde_v, hasta_v}, v_per{desde_v, hasta_v};
+    if (!tipo_doc.isEmpty()) {
+        v_ret << tipo_doc;
+        v_per << tipo_doc;
+    }
+    const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + kDesde + retencion + filtro, v_ret) +
+                             doble_consulta(QStringLiteral("SELECT COUNT(*)") + kDesde + periodo + filtro, v_per));
+    Recordset rs;
+    rs.abrir(kColumnas + QStringLiteral("'A' AS ajuste") + kDesde + retencion + filtro + QStringLiteral(" UNION ALL ") +
+                 kColumnas + QStringLiteral("'R' AS ajuste") + kDesde + periodo + filtro +
+                 QStringLiteral(" ORDER BY fecha_emision, numcontrol"),
+             v_ret + v_per);
+
+    const AjustesEmpresa& emp = empresa();
+    hoja.set_filas(8 + cantidad);
+    ResultadoLibroTerceros r;
+    int f = 8;
+    for (; !rs.eof(); rs.siguiente()) {
+        ++f;
+        ++r.documentos;
+        if (hoja.filas() < f) hoja.set_filas(f);
+        const bool ajuste = rs.texto(QStringLiteral("ajuste")) == QLatin1String("A");
+        const bool terceros = rs.entero(QStringLiteral("contado")) != 0;
+        const bool nc = rs.doble(QStringLiteral("td_nc")) != 0, nd = rs.doble(QStringLiteral("td_nd")) != 0,
+                   ne = rs.doble(QStringLiteral("td_ne")) != 0;
+        const QString status = rs.texto(QStringLiteral("status"));
+        const bool anulado = status.trimmed().toUpper() == QLatin1String("ANULADO");
+        // As the book counts it: zero when annulled, negative on a credit note.
+        const auto cifra = [&](const char* campo) {
+            return ajuste ? 0.0 : cifra_documento_reporte(rs.doble(QLatin1String(campo)), status, nc);
+        };
+        const double subtotal = rs.doble(QStringLiteral("subtotal"));
+        const double tasa =
+            rs.doble(QStringLiteral("biva_red")) == subtotal ? rs.doble(QStringLiteral("piva_red")) : rs.doble(QStringLiteral("piva"));
+        const QString num_fact = en_mascara(rs.texto(QStringLiteral("num_fact")), emp.empresa_mask_factura);
+
+        hoja.escribir_numero(1, f, r.documentos);
+        centrar(hoja, 1, f);
+        hoja.escribir_texto(2, f, rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")));
+        hoja.escribir_texto(3, f, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
+        hoja.escribir_texto(4, f, anulado ? QStringLiteral("**ANULADO**") : rs.texto(QStringLiteral("razonsocial")).left(2000));
+        hoja.modificar_estilo(4, f, [](EstiloCelda& e) { e.ajustar = true; });
+        if (!ajuste) {
+            if (!nc && !nd && !ne) hoja.escribir_texto(5, f, num_fact);
+            hoja.escribir_texto(6, f, en_mascara(rs.texto(QStringLiteral("numcontrol")), emp.empresa_mask_control));
+            hoja.modificar_estilo(6, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        }
+        if (nd) hoja.escribir_texto(7, f, num_fact);
+        if (nc) hoja.escribir_texto(8, f, num_fact);
+        hoja.escribir_texto(9, f, tipo_transaccion_libro(status, nc, nd));
+        centrar(hoja, 9, f);
+        if (ajuste)
+            hoja.escribir_texto(10, f, formatear_numero(rs.doble(QStringLiteral("numero")), QStringLiteral("000000")));
+        else if (nc || nd)
+            hoja.escribir_texto(10, f, formatear_numero(rs.doble(QStringLiteral("numeroa")), QStringLiteral("000000")));
+        hoja.escribir_numero(11, f, cifra("total"));
+        hoja.escribir_numero(12, f, cifra("texcenta"));
+        hoja.escribir_numero(13, f, terceros ? 0 : cifra("subtotal"));
+        hoja.escribir_numero(14, f, terceros ? 0 : tasa);
+        hoja.escribir_numero(15, f, terceros ? 0 : cifra("tiva"));
+        hoja.escribir_numero(16, f, terceros ? cifra("subtotal") : 0);
+        hoja.escribir_numero(17, f, terceros ? tasa : 0);
+        hoja.escribir_numero(18, f, terceros ? cifra("tiva") : 0);
+
+        const QDate fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+        const bool retenida = fecha_iva.isValid() && fecha_iva >= desde && fecha_iva <= hasta;
+        const double porc = rs.doble(QStringLiteral("porc_ret_iva"));
+        double retenido = 0;
+        if (retenida) {
+            retenido = cifra_documento_reporte(rs.doble(QStringLiteral("tiva")) * porc / 100, status, nc);
+            (terceros ? r.totales.retenido_terceros : r.totales.retenido_propio) += retenido;
+        }
+        hoja.escribir_numero(19, f, retenido);
+        hoja.escribir_texto(20, f, rs.texto(QStringLiteral("tipo_doc")));
+        const QString comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
+        if (retenida && porc > 0) {
+            hoja.escribir_texto(21, f, comprobante);
+            centrar(hoja, 21, f);
+            if (!comprobante.trimmed().isEmpty())
+                hoja.escribir_texto(22, f, rs.fecha(QStringLiteral("fecha_dec_iva")).toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 2);
+    }
+    rs.cerrar();
+
+    total_libro_ventas_compras_imp(hoja, 11,
+                                   {QStringLiteral("K"), QStringLiteral("L"), QStringLiteral("M"), QString(),
+                                    QStringLiteral("O"), QStringLiteral("P"), QString(), QStringLiteral("R"),
+                                    QStringLiteral("S")},
+                                   9, 0, QStringLiteral("TOTALES:"));
+    r.fila_totales = hoja.filas();
+    r.totales.exento = hoja.numero(12, r.fila_totales);
+    r.totales.base_propia = hoja.numero(13, r.fila_totales);
+    r.totales.iva_propio = hoja.numero(15, r.fila_totales);
+    r.totales.base_terceros = hoja.numero(16, r.fila_totales);
+    r.totales.iva_terceros = hoja.numero(18, r.fila_totales);
+    return r;
+}
+
+}  // namespace morvel

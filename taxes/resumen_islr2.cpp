@@ -1,0 +1,197 @@
+#include "taxes/resumen_islr2.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+#include "core/valores.h"
+
+namespace morvel {
+
+namespace {
+
+// Columns every query yields, in this order.
+enum Col { TipoDoc, Numero, Tipo, Codcli, Porc, Comp, FechaRet, Fecha, Base, Nombre, Concepto, Total, Stndo, Status, Nc };
+
+void leer(Recordset& rs, std::vector<FilaResumenRetencion>& r, bool comprobante_con_mes) {
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaResumenRetencion f;
+        const QString status = a_texto(rs.campo(Status));
+        const bool nc = a_doble(rs.campo(Nc)) != 0;
+        f.fecha = a_fecha(rs.campo(Fecha));
+        f.fecha_retencion = a_fecha(rs.campo(FechaRet));
+        const QString rif = (a_texto(rs.campo(Tipo)) + QLatin1Char(' ') + a_texto(rs.campo(Codcli))).trimmed();
+        f.rif = rif.isEmpty() ? QStringLiteral("SIN RIF") : rif;
+        f.nombre = a_texto(rs.campo(Nombre));
+        f.documento = a_texto(rs.campo(TipoDoc)) + QLatin1Char(' ') + a_texto(rs.campo(Numero)).trimmed();
+        f.total = cifra_documento_reporte(a_doble(rs.campo(Total)), status, nc);
+        f.concepto = a_texto(rs.campo(Concepto));
+        f.porcentaje = a_doble(rs.campo(Porc));
+        f.sustraendo = a_doble(rs.campo(Stndo));
+        const double base = a_doble(rs.campo(Base));
+        f.base = cifra_documento_reporte(base, status, nc);
+        f.retenido = cifra_documento_reporte(base * f.porcentaje / 100 - f.sustraendo, status, nc);
+        f.comprobante = comprobante_con_mes ? f.fecha_retencion.toString(QStringLiteral("yyyyMM")) + a_texto(rs.campo(Comp))
+                                            : a_texto(rs.campo(Comp));
+        r.push_back(std::move(f));
+    }
+}
+
+// Purchases without an ordinary ISLR withholding marked to declare, by their ISLR 2 date.
+void filas_declaracion(const FiltroResumenRetencion& f, std::vector<FilaResumenRetencion>& r) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
+                            "a.fecha_declaracion, a.total_islr2, b.nombre, c.ret_descripcion, a.total, a.ret_stndo2, a.status, "
+                            "t.td_nc FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+                            "LEFT JOIN ret_islr c ON c.ret_id = a.ret_islr2 "
+                            "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                            "WHERE COALESCE(a.ret_islr, 0) = 0 AND a.dislr <> 0 AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? "
+                            "ORDER BY a.nro_comp_islr2, a.fecha_islr2"),
+             {f.desde, dia_siguiente(f.hasta)});
+    leer(rs, r, false);
+}
+
+}  // namespace
+
+std::vector<FilaResumenRetencion> filas_resumen_islr2(const FiltroResumenRetencion& f) {
+    QString sql;
+    QVariantList v{f.desde, dia_siguiente(f.hasta)};
+    if (f.compras) {
+        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
+                             "a.fecha_emision, a.total_islr2, b.nombre, c.ret_descripcion, a.total, a.ret_stndo2, a.status, "
+                             "t.td_nc FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+                             "INNER JOIN ret_islr c ON c.ret_id = a.ret_islr2 LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                             "WHERE a.total_islr2 > 0 AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? ");
+        if (!f.codigo.trimmed().isEmpty()) {
+            sql += QStringLiteral("AND a.codprov = ? ");
+            v << f.codigo.trimmed();
+        }
+    } else {
+        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
+                             "a.fecha_emision, a.subtotal, b.nombre, c.ret_descripcion, a.total, 0, a.status, t.td_nc "
+                             "FROM encventa a INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
+                             "INNER JOIN ret_islr c ON c.ret_id = a.ret_islr2 LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                             "WHERE a.porc_ret_islr2 > 0 AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? ");
+        if (!f.codigo.trimmed().isEmpty()) {
+            sql += QStringLiteral("AND a.tipo = ? AND a.codcli = ? ");
+            v << f.tipo.trimmed() << f.codigo.trimmed();
+        }
+    }
+    if (f.concepto != 0) {
+        sql += QStringLiteral("AND c.ret_id = ? ");
+        v << f.concepto;
+    }
+    sql += f.compras ? QStringLiteral("ORDER BY a.nro_comp_islr2") : QStringLiteral("ORDER BY a.nro_comp_islr2, a.fecha_islr2");
+    std::vector<FilaResumenRetencion> r;
+    Recordset rs;
+    rs.abrir(sql, v);
+    leer(rs, r, false);
+    if (f.compras) filas_declaracion(f, r);
+    return r;
+}
+
+std::vector<FilaResumenRetencion> filas_resumen_impuestos_municipales(const FiltroResumenRetencion& f) {
+    QString sql;
+    QVariantList v{f.desde, dia_siguiente(f.hasta)};
+    if (f.compras) {
+        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
+                             "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status, t.td_nc "
+                             "FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
+                             "AND a.codprov = m.imp_codprov INNER JOIN proveedor b ON b.codprov = a.codprov "
+                             "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                             "WHERE m.imp_codprov <> '' AND m.imp_fecha >= ? AND m.imp_fecha < ? ");
+        if (!f.codigo.trimmed().isEmpty()) {
+            sql += QStringLiteral("AND b.codprov = ? ");
+            v << f.codigo.trimmed();
+        }
+    } else {
+        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
+                             "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status, t.td_nc "
+                             "FROM imp_mun m INNER JOIN encventa a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro "
+                             "INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
+                             "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                             "WHERE m.imp_codprov IS NULL AND m.imp_fecha >= ? AND m.imp_fecha < ? ");
+        if (!f.codigo.trimmed().isEmpty()) {
+            sql += QStringLiteral("AND a.tipo = ? AND a.codcli = ? ");
+            v << f.tipo.trimmed() << f.codigo.trimmed();
+        }
+    }
+    if (f.concepto != 0) {
+        sql += QStringLiteral("AND m.imp_ret = ? ");
+        v << f.concepto;
+    }
+    sql += QStringLiteral("ORDER BY m.imp_fecha, m.imp_id");
+    std::vector<FilaResumenRetencion> r;
+    Recordset rs;
+    rs.abrir(sql, v);
+    leer(rs, r, f.compras);
+    if (f.compras) filas_declaracion(f, r);
+    return r;
+}
+
+void escribir_encabezado_resumen_retencion(Hoja& h, bool municipal) {
+    if (h.columnas() < 10) h.set_columnas(10);
+    if (h.filas() < 6) h.set_filas(6);
+    const char* const titulos[] = {"Fecha Fact", municipal ? "Fecha IMP" : "Fecha ISLR", "Rif", "Razón Social", "Documento",
+                                   "Total Factura", "Tipo", "Monto", "Total", "Comprobante"};
+    const double anchos[] = {8.83, 8.75, 10.33, municipal ? 29.62 : 32.85, 11.33, 10.5, 14.5, 8.75, 8.83,
+                             municipal ? 11.58 : 16.37};
+    h.escribir_texto(7, 5, QStringLiteral("Retención"));
+    h.unir(7, 5, 3, 1);
+    for (int c = 1; c <= 10; ++c) {
+        h.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
+        h.set_ancho_columna(c, anchos[c - 1]);
+    }
+    h.modificar_estilo(Rango{1, 5, 10, 6}, [](EstiloCelda& e) {
+        e.color_fondo = QColor(192, 192, 192);
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Centro;
+    });
+}
+
+int escribir_resumen_retencion(Hoja& h, const std::vector<FilaResumenRetencion>& filas) {
+    h.set_filas(6);
+    if (h.columnas() < 10) h.set_columnas(10);
+    const QString mascara = empresa().formato_numero;
+    const auto derecha = [&](int c, int f, double v) {
+        h.escribir_texto(c, f, formatear_numero(v, mascara));
+        h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    };
+    int f = 6;
+    double base = 0, retenido = 0;
+    for (const FilaResumenRetencion& r : filas) {
+        ++f;
+        h.set_filas(f);
+        h.escribir_texto(1, f, r.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+        h.escribir_texto(2, f, r.fecha_retencion.toString(QStringLiteral("dd/MM/yyyy")));
+        h.escribir_texto(3, f, r.rif);
+        h.escribir_texto(4, f, r.nombre);
+        h.escribir_texto(5, f, r.documento);
+        derecha(6, f, r.total);
+        h.escribir_texto(7, f, r.concepto);
+        h.modificar_estilo(7, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        derecha(8, f, r.base);
+        derecha(9, f, r.retenido);
+        h.escribir_texto(10, f, r.comprobante);
+        h.modificar_estilo(10, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        base += r.base;
+        retenido += r.retenido;
+    }
+    ++f;
+    h.set_filas(f);
+    h.escribir_texto(7, f, QStringLiteral("TOTAL GENERAL:"));
+    h.modificar_estilo(7, f, [](EstiloCelda& e) { e.negrita = true; });
+    derecha(8, f, base);
+    derecha(9, f, retenido);
+    for (const int c : {8, 9})
+        h.modificar_estilo(c, f, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.arriba.estilo = EstiloBorde::Fino;
+        });
+    return f;
+}
+
+}  // namespace morvel

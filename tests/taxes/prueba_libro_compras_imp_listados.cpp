@@ -1,0 +1,193 @@
+// The import purchase book ordered by IVA voucher, its adjustments of previous months and the
+// grid lines; the form running both.
+
+#include "taxes/libro_compras_importacion.h"
+#include "core/hoja/hoja.h"
+#include "taxes/frm_libro_compras_imp.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QTest>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDesde(2024, 8, 1), kHasta(2024, 8, 31);
+
+struct Compra {
+    const char* numero;
+    const char* tipo;
+    QDate emision, declarada;
+    double subtotal, tiva, biva_red, piva_red, tiva_red, piva_adi, tiva_adi;
+    int ret_iva;
+    double porc_ret;
+    QDate fecha_iva;
+    const char* comprobante;
+    const char* numeroa;
+};
+
+}  // namespace
+
+class PruebaLibroComprasImpListados : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        vaciar({QStringLiteral("rencompra"), QStringLiteral("enccompra"), QStringLiteral("iva"), QStringLiteral("ret_iva"),
+                QStringLiteral("ret_anuladas")});
+        insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 16}});
+        insertar(QStringLiteral("iva"), {{"Tipoiva", "B"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 8}});
+        insertar(QStringLiteral("ret_iva"), {{"ret_id", 1}, {"ret_descripcion", "Retención total"}, {"ret_porc", 100}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "PL1"}, {"tipo", "J"}, {"codigo", "111"}, {"nombre", "PROVEEDOR UNO"}});
+        const QDate nada(2000, 1, 1);
+        const Compra compras[] = {
+            // issued the month before, declared in August
+            {"P0", "FC", QDate(2024, 7, 28), QDate(2024, 8, 2), 100, 16, 0, 0, 0, 0, 0, 0, 0, nada, "", ""},
+            // credit notes of July declared in August: adjustments, one of them with a reduced part
+            {"C0", "DC", QDate(2024, 7, 29), QDate(2024, 8, 3), 100, 16, 0, 0, 0, 0, 0, 0, 0, nada, "", "P0"},
+            {"C1", "DC", QDate(2024, 7, 30), QDate(2024, 8, 3), 300, 40, 100, 8, 8, 0, 0, 0, 0, nada, "", "P0"},
+            // a credit note of the first day: not an adjustment
+            {"C2", "DC", QDate(2024, 8, 1), QDate(2024, 8, 1), 50, 8, 0, 0, 0, 0, 0, 0, 0, nada, "", "P0"},
+            // general, reduced and additional IVA, withheld in full on the 7th
+            {"P1", "FC", QDate(2024, 8, 5), QDate(2024, 8, 5), 1000, 144, 200, 8, 16, 15, 10, 1, 100, QDate(2024, 8, 7),
+             "20240800000002", ""},
+            // declared after the period
+            {"P2", "FC", QDate(2024, 8, 6), QDate(2024, 9, 2), 400, 64, 0, 0, 0, 0, 0, 0, 0, nada, "", ""},
+        };
+        for (const Compra& c : compras)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", c.tipo}, {"numero", c.numero}, {"codprov", "PL1"}, {"status", ""},
+                      {"fecha_emision", c.emision}, {"fecha_declaracion", c.declarada}, {"subtotal", c.subtotal},
+                      {"total", c.subtotal + c.tiva + c.tiva_adi}, {"total_excento", 0}, {"tiva", c.tiva}, {"piva", 16},
+                      {"biva_red", c.biva_red}, {"piva_red", c.piva_red}, {"tiva_red", c.tiva_red}, {"piva_adi", c.piva_adi},
+                      {"tiva_adi", c.tiva_adi}, {"ncre", 0}, {"dpro", 0}, {"numcontrol", c.numero}, {"numeroa", c.numeroa},
+                      {"ret_iva", c.ret_iva}, {"porc_ret_iva", c.porc_ret}, {"fecha_iva", c.fecha_iva},
+                      {"nro_comp_iva", c.comprobante}, {"fecha_islr2", c.emision}});
+        const std::tuple<const char*, double, double> lineas[] = {{"A", 16, 800}, {"B", 8, 200}, {"E", 0, 50}};
+        for (const auto& [letra, porc, precio] : lineas)
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", "FC"}, {"numero", "P1"}, {"codprov", "PL1"}, {"tipo_iva", letra},
+                                                   {"porc_iva", porc}, {"precio", precio}, {"cantidad", 1}});
+        insertar(QStringLiteral("ret_anuladas"),
+                 {{"ra_fecha", QDate(2024, 8, 7)}, {"ra_numero", "20240800000001"}, {"ra_motivo", "x"}, {"ra_tipo", 0}});
+        insertar(QStringLiteral("ret_anuladas"),
+                 {{"ra_fecha", QDate(2024, 8, 7)}, {"ra_numero", "ISLR-1"}, {"ra_motivo", "x"}, {"ra_tipo", 1}});
+    }
+
+    void listado_por_comprobante_y_ajustes() {
+        Hoja h;
+        h.set_columnas(27);
+        escribir_encabezado_libro_compras_imp(h);
+        // P0; C2 on the 1st; P1 on two rows on the 5th; on the 7th the annulled voucher and P1's two rate rows
+        QCOMPARE(listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString()), 6);
+        QCOMPARE(h.filas(), 17);
+        const struct {
+            int fila;
+            const char *numero, *fecha, *nombre, *col5, *col8, *comprobante;
+            double total, retenido;
+        } casos[] = {
+            {10, "1", "28/07/2024", "PROVEEDOR UNO", "P0", "", "", 116, 0},
+            {11, "2", "01/08/2024", "PROVEEDOR UNO", "", "C2", "", -58, 0},
+            {12, "3", "05/08/2024", "PROVEEDOR UNO", "P1", "", "", 1154, 0},
+            {14, "5", "07/08/2024", "**ANULADO**", "", "", "20240800000001", 0, 0},
+            // the general rate withholds its IVA and the additional IVA; the reduced rate its own IVA
+            {15, "6", "07/08/2024", "PROVEEDOR UNO", "P1", "", "20240800000002", 0, 138},
+            {16, "7", "07/08/2024", "PROVEEDOR UNO", "P1", "", "20240800000002", 0, 16},
+        };
+        for (const auto& c : casos) {
+            const QByteArray donde = QByteArray::number(c.fila);
+            QVERIFY2(h.texto(1, c.fila) == QLatin1String(c.numero), donde);
+            QVERIFY2(h.texto(2, c.fila) == QLatin1String(c.fecha), donde);
+            QVERIFY2(h.texto(4, c.fila) == QLatin1String(c.nombre), donde);
+            QVERIFY2(h.texto(5, c.fila) == QLatin1String(c.col5), donde);
+            QVERIFY2(h.texto(8, c.fila) == QLatin1String(c.col8), donde);
+            QVERIFY2(h.texto(26, c.fila) == QLatin1String(c.comprobante), donde);
+            QVERIFY2(igual(h.numero(11, c.fila), c.total), donde);
+            QVERIFY2(igual(h.numero(25, c.fila), c.retenido), donde);
+        }
+        QCOMPARE_MONTO(h.numero(13, 13), 200);  // P1's reduced part on its second row
+        QCOMPARE(h.texto(9, 17), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.formula(25, 17), QStringLiteral("=SUM(Y9:Y16)"));
+        QCOMPARE_MONTO(h.numero(25, 17), 154);
+        QCOMPARE_MONTO(h.numero(11, 17), 116 - 58 + 1154);
+        QCOMPARE_MONTO(h.numero(13, 17), 100 - 50 + 800 + 200);
+
+        // The adjustments: title, four repeated heading rows, C0 and C1 (two rows), their totals.
+        QCOMPARE(listar_ajustes_libro_compras_imp(h, kDesde, kHasta, QString(), true), 2);
+        QCOMPARE(h.filas(), 26);
+        QCOMPARE(h.texto(1, 18), QStringLiteral("Ajuste Meses Anteriores"));
+        QVERIFY(h.estilo(1, 18).negrita);
+        QCOMPARE(h.estilo(1, 18).tamano, 16.0);
+        QCOMPARE(h.texto(4, 20), QStringLiteral("Nombre ó Razón Social"));
+        QCOMPARE(h.texto(13, 19), QStringLiteral("Compras Nacionales"));
+        QVERIFY(h.union_en(14, 19) != nullptr);
+        const struct {
+            int fila;
+            const char *numero, *col8, *transaccion;
+            double total, base;
+        } ajustes[] = {
+            {23, "1", "C0", "03 -Ajus", -116, -100},
+            {24, "2", "C1", "03 -Ajus", -340, -200},
+            {25, "", "", "", 0, -100},
+        };
+        for (const auto& a : ajustes) {
+            const QByteArray donde = QByteArray::number(a.fila);
+            QVERIFY2(h.texto(1, a.fila) == QLatin1String(a.numero), donde);
+            QVERIFY2(h.texto(8, a.fila) == QLatin1String(a.col8), donde);
+            QVERIFY2(h.texto(9, a.fila) == QLatin1String(a.transaccion), donde);
+            QVERIFY2(igual(h.numero(11, a.fila), a.total), donde);
+            QVERIFY2(igual(h.numero(13, a.fila), a.base), donde);
+        }
+        QCOMPARE(h.texto(10, 23), QStringLiteral("P0"));
+        QCOMPARE_MONTO(h.numero(25, 23), 0);
+        QCOMPARE(h.texto(9, 26), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.formula(11, 26), QStringLiteral("=SUM(K22:K25)"));
+        QCOMPARE_MONTO(h.numero(11, 26), -456);
+        QCOMPARE_MONTO(h.numero(13, 26), -400);
+        // "Incluir Líneas": every cell from row 10 down, none above
+        QCOMPARE(h.estilo(1, 10).arriba.estilo, EstiloBorde::Fino);
+        QCOMPARE(h.estilo(27, 26).abajo.estilo, EstiloBorde::Fino);
+        QCOMPARE(h.estilo(3, 9).abajo.estilo, EstiloBorde::Ninguno);
+
+        // A type chosen: the book lists that type's notes itself, no section follows.
+        const int filas = h.filas();
+        QCOMPARE(listar_ajustes_libro_compras_imp(h, kDesde, kHasta, QStringLiteral("DC"), false), 0);
+        QCOMPARE(h.filas(), filas);
+        // With a type, the documents are that type's; the withholdings stay.
+        QCOMPARE(listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QStringLiteral("DC")), 6);
+        QCOMPARE(h.texto(8, 10), QStringLiteral("C0"));
+    }
+
+    void formulario_por_comprobante() {
+        FrmLibroComprasImp f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        f.chkRetIva->setChecked(true);
+        f.ChkLinea->setChecked(false);
+        f.ChkVV->setChecked(false);
+        QTest::keyClick(&f, Qt::Key_F5);
+        Hoja& h = f.hoja();
+        QCOMPARE(h.texto(26, 15), QStringLiteral("20240800000002"));
+        QCOMPARE(h.texto(9, 17), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.texto(1, 18), QStringLiteral("Ajuste Meses Anteriores"));
+        QCOMPARE(h.texto(9, 26), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.estilo(1, 10).arriba.estilo, EstiloBorde::Ninguno);
+        QVERIFY(h.bloqueada(1, 26));
+
+        // the default order: P0, C2, P1 (two rows) and the totals; the same adjustments below
+        f.chkRetIva->setChecked(false);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(h.texto(9, 14), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.texto(1, 15), QStringLiteral("Ajuste Meses Anteriores"));
+        QCOMPARE_MONTO(h.numero(11, 23), -456);
+    }
+};
+
+MORVEL_TEST_DB(PruebaLibroComprasImpListados)
+#include "prueba_libro_compras_imp_listados.moc"

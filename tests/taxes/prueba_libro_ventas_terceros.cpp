@@ -1,0 +1,225 @@
+// The sales book for invoicing on behalf of third parties: its rows, totals, the two withholding
+// totals and its summary; the form and its double click.
+
+#include "taxes/libro_ventas_terceros.h"
+#include "core/ajustes_empresa.h"
+#include "core/hoja/hoja.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "taxes/frm_libro_tros.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QTest>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDesde(2024, 3, 1), kHasta(2024, 3, 31);
+
+struct Venta {
+    const char* tipo_doc;
+    int numero;
+    int contado;
+    const char* status;
+    QDate emision;
+    double subtotal, exento, tiva, piva, biva_red, piva_red;
+    double porc_ret;
+    QDate fecha_iva;
+    const char* comprobante;
+    int numeroa;
+};
+
+void insertar_ventas() {
+    const QDate sin_fecha(2000, 1, 1);
+    const Venta ventas[] = {
+        // own, withheld in the period
+        {"FV", 1, 0, "", QDate(2024, 3, 5), 1000, 0, 160, 16, 0, 0, 75, QDate(2024, 3, 10), "20240300000001", 0},
+        // third party, withheld the next month
+        {"FV", 2, 1, "", QDate(2024, 3, 6), 500, 100, 80, 16, 0, 0, 75, QDate(2024, 4, 2), "20240400000001", 0},
+        // own, issued the month before and withheld in the period
+        {"FV", 3, 0, "", QDate(2024, 2, 20), 200, 0, 32, 16, 0, 0, 75, QDate(2024, 3, 3), "20240300000002", 0},
+        // third party, annulled
+        {"FV", 4, 1, "ANULADO", QDate(2024, 3, 7), 300, 0, 48, 16, 0, 0, 0, sin_fecha, "", 0},
+        // own credit note, stored with positive amounts
+        {"NC", 5, 0, "", QDate(2024, 3, 8), 200, 0, 32, 16, 0, 0, 0, sin_fecha, "", 1},
+        // third party, wholly at the reduced rate, withheld in full
+        {"FV", 6, 1, "", QDate(2024, 3, 15), 100, 0, 8, 16, 100, 8, 100, QDate(2024, 3, 20), "20240300000003", 0},
+        // next month; a delivery note
+        {"FV", 7, 0, "", QDate(2024, 4, 1), 900, 0, 144, 16, 0, 0, 0, sin_fecha, "", 0},
+        {"NE", 8, 0, "", QDate(2024, 3, 9), 700, 0, 0, 0, 0, 0, 0, sin_fecha, "", 0},
+    };
+    for (const Venta& v : ventas)
+        insertar(QStringLiteral("encventa"),
+                 {{"tipo_doc", v.tipo_doc}, {"numero", v.numero}, {"tipo", "V"}, {"codcli", v.contado ? "456" : "123"},
+                  {"contado", v.contado}, {"inicial", 0}, {"status", v.status}, {"fecha_emision", v.emision},
+                  {"num_fact", QString::number(v.numero)}, {"numcontrol", 100 + v.numero}, {"numeroa", v.numeroa},
+                  {"subtotal", v.subtotal}, {"texcenta", v.exento}, {"tiva", v.tiva}, {"piva", v.piva},
+                  {"total", v.subtotal + v.exento + v.tiva}, {"biva_red", v.biva_red}, {"piva_red", v.piva_red},
+                  {"porc_ret_iva", v.porc_ret}, {"fecha_iva", v.fecha_iva}, {"fecha_dec_iva", v.fecha_iva},
+                  {"nro_comp_iva", v.comprobante}, {"fecha_islr2", v.emision}});
+}
+
+}  // namespace
+
+class PruebaLibroVentasTerceros : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        vaciar({QStringLiteral("renventa"), QStringLiteral("encventa"), QStringLiteral("clientes"), QStringLiteral("iva")});
+        insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 16}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"nombre", "PROPIO CLIENTE"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "456"}, {"nombre", "CLIENTE DE TERCEROS"}});
+        insertar_ventas();
+        empresa().empresa_mask_factura = QStringLiteral("000000");
+        empresa().empresa_mask_control = QStringLiteral("00000");
+    }
+
+    void renglones_y_totales() {
+        Hoja h;
+        escribir_encabezado_libro_ventas_terceros(h);
+        QCOMPARE(h.columnas(), 22);
+        QVERIFY(h.columna_oculta(20));
+        QCOMPARE(h.texto(16, 6), QStringLiteral("Quelvora"));
+        const ResultadoLibroTerceros r = listar_libro_ventas_terceros(h, kDesde, kHasta, QString());
+        // FV3 (withholding row) first, then FV1, FV2, FV4, NC5, FV6; the totals row below
+        QCOMPARE(r.documentos, 6);
+        QCOMPARE(r.fila_totales, 15);
+        QCOMPARE(h.filas(), 15);
+        const auto num = [&](int c, int f) { return h.tipo(c, f) == TipoCelda::Numero ? h.numero(c, f) : -999.0; };
+        const struct {
+            int fila;
+            const char *rif, *nombre, *col5, *col6, *col8, *transaccion, *col10;
+            double total, exento, propia[3], terceros[3], retenido;
+            const char *comprobante, *fecha_ret;
+        } casos[] = {
+            {9, "V-123", "PROPIO CLIENTE", "", "", "", "01 -Reg", "000003", 0, 0, {0, 16, 0}, {0, 0, 0}, 24,
+             "20240300000002", "03/03/2024"},
+            {10, "V-123", "PROPIO CLIENTE", "000001", "00101", "", "01 -Reg", "", 1160, 0, {1000, 16, 160}, {0, 0, 0}, 120,
+             "20240300000001", "10/03/2024"},
+            {11, "V-456", "CLIENTE DE TERCEROS", "000002", "00102", "", "01 -Reg", "", 680, 100, {0, 0, 0}, {500, 16, 80}, 0,
+             "", ""},
+            {12, "V-456", "**ANULADO**", "000004", "00104", "", "04 -Anul", "", 0, 0, {0, 0, 0}, {0, 16, 0}, 0, "", ""},
+            {13, "V-123", "PROPIO CLIENTE", "", "00105", "000005", "03 -Ajus", "000001", -232, 0, {-200, 16, -32}, {0, 0, 0},
+             0, "", ""},
+            {14, "V-456", "CLIENTE DE TERCEROS", "000006", "00106", "", "01 -Reg", "", 108, 0, {0, 0, 0}, {100, 8, 8}, 8,
+             "20240300000003", "20/03/2024"},
+        };
+        for (const auto& c : casos) {
+            const QByteArray donde = QByteArray::number(c.fila);
+            QVERIFY2(h.texto(3, c.fila) == QLatin1String(c.rif), donde);
+            QVERIFY2(h.texto(4, c.fila) == QLatin1String(c.nombre), donde);
+            QVERIFY2(h.texto(5, c.fila) == QLatin1String(c.col5), donde + " " + h.texto(5, c.fila).toUtf8());
+            QVERIFY2(h.texto(6, c.fila) == QLatin1String(c.col6), donde + " " + h.texto(6, c.fila).toUtf8());
+            QVERIFY2(h.texto(8, c.fila) == QLatin1String(c.col8), donde);
+            QVERIFY2(h.texto(9, c.fila) == QLatin1String(c.transaccion), donde);
+            QVERIFY2(h.texto(10, c.fila) == QLatin1String(c.col10), donde);
+            QVERIFY2(igual(num(11, c.fila), c.total), donde);
+            QVERIFY2(igual(num(12, c.fila), c.exento), donde);
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY2(igual(num(13 + i, c.fila), c.propia[i]), donde);
+                QVERIFY2(igual(num(16 + i, c.fila), c.terceros[i]), donde);
+            }
+            QVERIFY2(igual(num(19, c.fila), c.retenido), donde);
+            QVERIFY2(h.texto(21, c.fila) == QLatin1String(c.comprobante), donde);
+            QVERIFY2(h.texto(22, c.fila) == QLatin1String(c.fecha_ret), donde);
+        }
+        QCOMPARE(h.texto(2, 9), QStringLiteral("20/02/2024"));
+        QCOMPARE(h.texto(20, 13), QStringLiteral("NC"));
+        QCOMPARE(h.texto(1, 14), QStringLiteral("6"));
+
+        QCOMPARE(h.texto(9, 15), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.formula(11, 15), QStringLiteral("=SUM(K9:K14)"));
+        QCOMPARE(h.tipo(14, 15), TipoCelda::Vacia);
+        QCOMPARE_MONTO(h.numero(11, 15), 1160 + 680 - 232 + 108);
+        QCOMPARE_MONTO(h.numero(19, 15), 152);
+        QCOMPARE_MONTO(r.totales.exento, 100);
+        QCOMPARE_MONTO(r.totales.base_propia, 800);
+        QCOMPARE_MONTO(r.totales.iva_propio, 128);
+        QCOMPARE_MONTO(r.totales.base_terceros, 600);
+        QCOMPARE_MONTO(r.totales.iva_terceros, 88);
+        QCOMPARE_MONTO(r.totales.retenido_propio, 144);
+        QCOMPARE_MONTO(r.totales.retenido_terceros, 8);
+
+        // one type: its rows of both kinds only
+        const ResultadoLibroTerceros nc = listar_libro_ventas_terceros(h, kDesde, kHasta, QStringLiteral("NC"));
+        QCOMPARE(nc.documentos, 1);
+        QCOMPARE(h.filas(), 10);
+        QCOMPARE_MONTO(nc.totales.base_propia, -200);
+
+        // an empty period: the totals row right under the headings
+        const ResultadoLibroTerceros vacio = listar_libro_ventas_terceros(h, QDate(2023, 1, 1), QDate(2023, 1, 31), QString());
+        QCOMPARE(vacio.documentos, 0);
+        QCOMPARE(vacio.fila_totales, 9);
+        QCOMPARE(h.texto(9, 9), QStringLiteral("TOTALES:"));
+        QCOMPARE(vacio.totales.base_propia, 0.0);
+    }
+
+    void formulario_y_resumen() {
+        FrmLibroTros f;
+        QCOMPARE(f.cmbtipodoc->currentText(), QString());
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        QTest::keyClick(&f, Qt::Key_F5);
+        Hoja& h = f.hoja();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("LIBRO DE VENTAS Desde el 01/03/2024 Al 31/03/2024"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Nombre ó Razón Social"));
+        QCOMPARE(h.texto(9, 15), QStringLiteral("TOTALES:"));
+        QCOMPARE_MONTO(f.total_retenido_propio, 144);
+        QCOMPARE_MONTO(f.total_retenido_terceros, 8);
+        // the summary: an empty row, its headings in row 17, five lines
+        QCOMPARE(h.filas(), 22);
+        QCOMPARE(h.texto(8, 17), QStringLiteral("DÉBITO FISCAL"));
+        const struct {
+            int fila;
+            const char* etiqueta;
+            double base, iva, retenido;
+        } lineas[] = {
+            {18, "TOTAL VENTAS INTERNAS EXENTAS, EXONERADAS Y NO SUJETAS:", 100, 0, 0},
+            {19, "VENTAS DE EXPORTACION", 0, 0, 0},
+            {20, "Ventas interna afectadas solo por alicuota general 16 %", 800, 128, 144},
+            {21, "Ventas quelvora terceros ", 600, 88, 8},
+            {22, "TOTAL GENERAL", 1500, 216, 152},
+        };
+        for (const auto& l : lineas) {
+            QCOMPARE(h.texto(4, l.fila), QString::fromUtf8(l.etiqueta));
+            QCOMPARE_MONTO(h.numero(6, l.fila), l.base);
+            QCOMPARE_MONTO(h.numero(8, l.fila), l.iva);
+            QCOMPARE_MONTO(h.numero(10, l.fila), l.retenido);
+        }
+        QVERIFY(h.bloqueada(4, 10));
+
+        // Only a double click in column 5 opens the document.
+        int abiertos = 0;
+        registrar_formulario(QStringLiteral("FrmVentas"), [&abiertos] {
+            ++abiertos;
+            return new QDialog;
+        });
+        empresa().empresa_impresora_fiscal = 0;
+        empresa().empresa_distribuidor = 0;
+        traspaso().documento_tipo = QStringLiteral("XX");
+        f.abrir_documento(4, 10);
+        QCOMPARE(abiertos, 0);
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("XX"));
+        guion().responder_modal([](QDialog&) { return 0; });
+        f.abrir_documento(5, 13);  // the credit note: its number from column 8
+        guion().verificar();
+        QCOMPARE(abiertos, 1);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("000005"));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("NC"));
+        QVERIFY(traspaso().reporte_desde_grid);
+    }
+};
+
+MORVEL_TEST_DB(PruebaLibroVentasTerceros)
+#include "prueba_libro_ventas_terceros.moc"

@@ -1,0 +1,158 @@
+// The summaries of the second ISLR withholding and of the municipal taxes, with the declaration
+// rows of the purchases; credit notes reduce, annulled documents count zero.
+
+#include "taxes/resumen_islr2.h"
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "taxes/frm_r_islr2.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTest>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDesde(2024, 6, 1), kHasta(2024, 6, 30);
+
+FiltroResumenRetencion filtro(bool compras, int concepto = 0) {
+    FiltroResumenRetencion f;
+    f.compras = compras;
+    f.desde = kDesde;
+    f.hasta = kHasta;
+    f.concepto = concepto;
+    return f;
+}
+
+double suma(const std::vector<FilaResumenRetencion>& v, double FilaResumenRetencion::*campo) {
+    double s = 0;
+    for (const auto& f : v) s += f.*campo;
+    return s;
+}
+
+}  // namespace
+
+class PruebaResumenIslr2 : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sin_claves_foraneas();
+        vaciar({QStringLiteral("imp_mun"), QStringLiteral("enccompra"), QStringLiteral("encventa")});
+        insertar(QStringLiteral("ret_islr"), {{"ret_id", 501}, {"ret_descripcion", "Honorarios"}});
+        insertar(QStringLiteral("ret_islr"), {{"ret_id", 502}, {"ret_descripcion", "Municipal"}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "PR1"}, {"tipo", "J"}, {"codigo", "11"}, {"nombre", "PROV R"}});
+        if (valor(QStringLiteral("SELECT codigo FROM clientes WHERE codigo = '88' AND tipo = 'V'")).isNull())
+            insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "88"}, {"nombre", "CLIENTE R"}});
+        const std::tuple<const char*, const char*, const char*, double, double, double, QVariant, QDate, const char*, int, int>
+            compras[] = {
+                // type, number, status, base, rate, subtrahend, concept, ISLR 2 date, voucher, ordinary ISLR, declare
+                {"FC", "R1", "", 1000, 2, 5, 501, QDate(2024, 6, 10), "0001", 0, 0},
+                {"DC", "R2", "", 100, 2, 0, 501, QDate(2024, 6, 11), "0002", 0, 0},
+                {"FC", "R3", "ANULADO", 500, 2, 0, 501, QDate(2024, 6, 12), "0003", 0, 0},
+                {"FC", "R4", "", 300, 1, 0, QVariant(), QDate(2024, 6, 15), "", 0, -1},
+                {"FC", "R5", "", 900, 2, 0, 501, QDate(2024, 7, 1), "0004", 0, 0},
+            };
+        for (const auto& [tipo, numero, status, base, porc, stndo, concepto, fecha, comp, islr, dislr] : compras)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", tipo}, {"numero", numero}, {"codprov", "PR1"}, {"tipo", "J"}, {"codcli", "11"},
+                      {"status", status}, {"fecha_emision", QDate(2024, 6, 9)}, {"fecha_declaracion", QDate(2024, 6, 14)},
+                      {"total", 1160}, {"total_islr2", base}, {"porc_ret_islr2", porc}, {"ret_stndo2", stndo},
+                      {"ret_islr2", concepto}, {"fecha_islr2", fecha}, {"nro_comp_islr2", comp}, {"ret_islr", islr},
+                      {"dislr", dislr}});
+        insertar(QStringLiteral("encventa"),
+                 {{"tipo_doc", "FV"}, {"numero", 601}, {"tipo", "V"}, {"codcli", "88"}, {"contado", 0}, {"inicial", 0},
+                  {"status", ""}, {"fecha_emision", QDate(2024, 6, 19)}, {"subtotal", 2000}, {"total", 2320},
+                  {"porc_ret_islr2", 1}, {"ret_islr2", 501}, {"fecha_islr2", QDate(2024, 6, 20)}, {"nro_comp_islr2", "S1"},
+                  {"fecha_dec_iva", QDate(2024, 6, 19)}});
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FC"}, {"imp_nro_fc", "R1"}, {"imp_codprov", "PR1"}, {"imp_ret", 502},
+                                             {"imp_base", 1000}, {"imp_porc", 0.5}, {"imp_stndo", 1}, {"imp_nro_comp", "00012"},
+                                             {"imp_fecha", QDate(2024, 6, 15)}});
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "FV"}, {"imp_nro", 601}, {"imp_ret", 502}, {"imp_base", 2000},
+                                             {"imp_porc", 1}, {"imp_stndo", 0}, {"imp_nro_comp", "S-M"},
+                                             {"imp_fecha", QDate(2024, 6, 21)}});
+    }
+
+    void filas_de_los_resumenes() {
+        const auto c = filas_resumen_islr2(filtro(true));
+        QCOMPARE(c.size(), size_t(4));  // R1, R2, R3 by voucher, then the declaration row R4
+        QCOMPARE(c[0].documento, QStringLiteral("FC R1"));
+        QCOMPARE(c[0].rif, QStringLiteral("J 11"));
+        QCOMPARE(c[0].concepto, QStringLiteral("Honorarios"));
+        QCOMPARE_MONTO(c[0].retenido, 15);
+        QCOMPARE_MONTO(c[1].retenido, -2);
+        QCOMPARE_MONTO(c[1].base, -100);
+        QCOMPARE_MONTO(c[2].retenido, 0);
+        QCOMPARE(c[3].documento, QStringLiteral("FC R4"));
+        QCOMPARE(c[3].concepto, QString());
+        QCOMPARE(c[3].fecha, QDate(2024, 6, 14));
+        QCOMPARE_MONTO(suma(c, &FilaResumenRetencion::retenido), 16);
+        QCOMPARE_MONTO(suma(c, &FilaResumenRetencion::base), 1200);
+        // another concept: only the declaration row stays
+        QCOMPARE(filas_resumen_islr2(filtro(true, 502)).size(), size_t(1));
+
+        const auto v = filas_resumen_islr2(filtro(false));
+        QCOMPARE(v.size(), size_t(1));
+        QCOMPARE(v[0].rif, QStringLiteral("V 88"));
+        QCOMPARE(v[0].nombre, QStringLiteral("CLIENTE R"));
+        QCOMPARE_MONTO(v[0].retenido, 20);
+        FiltroResumenRetencion otro = filtro(false);
+        otro.tipo = QStringLiteral("V");
+        otro.codigo = QStringLiteral("99");
+        QVERIFY(filas_resumen_islr2(otro).empty());
+
+        const auto mc = filas_resumen_impuestos_municipales(filtro(true));
+        QCOMPARE(mc.size(), size_t(2));
+        QCOMPARE(mc[0].comprobante, QStringLiteral("20240600012"));
+        QCOMPARE(mc[0].concepto, QStringLiteral("Municipal"));
+        QCOMPARE_MONTO(mc[0].retenido, 4);
+        QCOMPARE(mc[1].documento, QStringLiteral("FC R4"));
+        const auto mv = filas_resumen_impuestos_municipales(filtro(false));
+        QCOMPARE(mv.size(), size_t(1));
+        QCOMPARE(mv[0].comprobante, QStringLiteral("S-M"));
+        QCOMPARE_MONTO(mv[0].retenido, 20);
+
+        Hoja h;
+        escribir_encabezado_resumen_retencion(h, true);
+        QCOMPARE(h.texto(2, 6), QStringLiteral("Fecha IMP"));
+        QCOMPARE(escribir_resumen_retencion(h, c), 11);
+        QCOMPARE(h.texto(5, 8), QStringLiteral("DC R2"));
+        QCOMPARE(h.texto(7, 11), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.texto(9, 11), formatear_numero(16, empresa().formato_numero));
+        QCOMPARE(h.texto(8, 11), formatear_numero(1200, empresa().formato_numero));
+        QCOMPARE(escribir_resumen_retencion(h, {}), 7);
+    }
+
+    void formularios() {
+        FrmrIslr2 f;
+        QCOMPARE(f.cmbRet->itemText(0), QStringLiteral("(Todos)"));
+        f.cmbModulo->setCurrentIndex(1);
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(f.hoja().texto(1, 4), QStringLiteral("COMPRAS RESUMEN RETENCION ISLR 2024-6"));
+        QCOMPARE(f.hoja().texto(7, 11), QStringLiteral("TOTAL GENERAL:"));
+
+        contexto_menu().modo_consulta = 0;
+        FrmRImpMun m;
+        QCOMPARE(m.cmbModulo->currentText(), QStringLiteral("Compras"));
+        QVERIFY(!m.cmbModulo->isEnabled());
+        QCOMPARE(m.cmbRet->count(), 2);  // "(Todos)" and the one concept of a municipal line
+        m.DTPDesde->setDate(kDesde);
+        m.DTPHasta->setDate(kHasta);
+        QTest::keyClick(&m, Qt::Key_F5);
+        QCOMPARE(m.hoja().texto(10, 7), QStringLiteral("20240600012"));
+        QCOMPARE(m.hoja().texto(7, 9), QStringLiteral("TOTAL GENERAL:"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaResumenIslr2)
+#include "prueba_resumen_islr2.moc"
