@@ -3,14 +3,19 @@
 #include "core/ui/formularios.h"
 #include "taxes/frm_comp_pn.h"
 #include "taxes/frm_comprobantes.h"
+#include "taxes/frm_igtf.h"
 #include "taxes/frm_imp_mun.h"
 #include "taxes/frm_islr_m.h"
 #include "taxes/frm_islr_prov.h"
+#include "taxes/frm_lae.h"
 #include "taxes/frm_libro_compras_imp.h"
 #include "taxes/frm_ret_lote.h"
+#include "taxes/frm_rep_igtf.h"
+#include "taxes/frm_rep_lae.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/frm_ret_trab.h"
 #include "taxes/frm_retenciones.h"
+#include "taxes/frm_ventas_igtf.h"
 
 namespace morvel {
 
@@ -28,6 +33,11 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
     registrar_formulario(QStringLiteral("FrmResIva"), [] { return new FrmResIva; });
     registrar_formulario(QStringLiteral("FrmImpMun"), [] { return new FrmImpMun; });
+    registrar_formulario(QStringLiteral("FrmIgtf"), [] { return new FrmIgtf; });
+    registrar_formulario(QStringLiteral("FrmVentasIGTF"), [] { return new FrmVentasIGTF; });
+    registrar_formulario(QStringLiteral("FrmRepIGTF"), [] { return new FrmRepIGTF; });
+    registrar_formulario(QStringLiteral("FrmLae"), [] { return new FrmLae; });
+    registrar_formulario(QStringLiteral("FrmRepLae"), [] { return new FrmRepLae; });
 }
 
 }  // namespace morvel
