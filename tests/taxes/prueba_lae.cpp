@@ -44,7 +44,17 @@ QStringList filas(const QString& sql) {
     rs.abrir(sql);
     for (; !rs.eof(); rs.siguiente()) {
         QStringList c;
-        for (int i = 0; i < rs.cantidad_campos(); ++i) c << rs.campo(i).toString();
+        for (int i = 0; i < rs.cantidad_campos(); ++i) {
+            const QVariant v = rs.campo(i);
+            if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float) {
+                c << v.toString();
+                continue;
+            }
+            QString t = QString::number(v.toDouble(), 'f', 2);  // 1000000.00 -> "1000000"
+            while (t.endsWith(u'0')) t.chop(1);
+            if (t.endsWith(u'.')) t.chop(1);
+            c << t;
+        }
         r << c.join(u'|');
     }
     return r;
@@ -174,6 +184,7 @@ private slots:
                    "('T3', 'FABRICA', 'C3'), ('T4', 'SIN CLASE', '')");
         c.ejecutar("INSERT INTO articulos (codigo, descripcion, gruart, id) VALUES ('X1', 'uno', 'T1', 1), ('X2', 'dos', 'T2', 2), "
                    "('X4', 'cuatro', 'T4', 4)");
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('V', '1', 'Cliente', 'C1')");
         c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, status, fecha_emision) VALUES "
                    "('FV', 1, 'V', '1', 'PROCESADO', '2023-03-10 10:00:00'), ('NC', 2, 'V', '1', 'PROCESADO', '2023-03-11 10:00:00'), "
                    "('FV', 3, 'V', '1', 'PROCESADO', '2023-03-31 18:00:00'), ('FV', 4, 'V', '1', 'ANULADO', '2023-03-12 10:00:00'), "
