@@ -16,6 +16,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/traspaso_igtf.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -426,6 +427,8 @@ void FrmVtasD::construir()
             return;
         }
         traspaso().documento_total = total;
+        traspaso_igtf().documento_total_igtf = total;
+        contexto_menu().modo_consulta = -1;
         mostrar_formulario_por_nombre(QStringLiteral("FrmVentasIGTF"));
         calcular_totales_documento();
     });

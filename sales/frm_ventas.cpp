@@ -23,6 +23,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/traspaso_igtf.h"
 #include "core/ui/estilo.h"
 #include "core/ui/controles.h"
 #include "core/ui/formularios.h"
@@ -634,6 +635,7 @@ void FrmVentas::construir()
             mostrar_advertencia(QStringLiteral("No hay información que procesar"));
             return;
         }
+        traspaso_igtf().documento_total_igtf = numero_caja(txtTotal);
         if (QWidget* f = formulario(QStringLiteral("FrmVentasIGTF")))
             mostrar_formulario_modal(f);
         else

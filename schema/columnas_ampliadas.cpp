@@ -23,6 +23,30 @@ const ColumnaAmpliada lista[] = {
      "the workstation address may be an IPv6 address (up to 45 characters, more with a zone), wider than 15"},
     {"enc_mov_inv", "mi_status", "varchar(20) NOT NULL DEFAULT 'PENDIENTE'",
      "stock movements also store the 16-character marker \"*NO CONTABILIZA*\", wider than 10"},
+    {"mes_lae", "mes_ut", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"mes_lae", "mes_ali", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"mes_lae", "mes_monto", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"mes_lae", "mes_mut", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"mes_lae", "mes_reb", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"mes_lae", "mes_ret", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"mes_lae", "mes_pagar", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"mes_lae", "mes_dif", "double(20,2) NOT NULL",
+     "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
+     "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
 };
 
 const IndiceAgregado indices[] = {
@@ -55,6 +79,11 @@ const IndiceAgregado indices[] = {
      "posting a sales document to stock first looks for a movement of that document"},
     {"enc_mov_inv", "ix_enc_mov_inv_compra", "mi_tipo_doc, mi_nro_fc",
      "posting a purchase document to stock first looks for a movement of that document"},
+    {"encventa", "ix_encventa_fecha", "fecha_emision",
+     "the monthly activity-tax return sums the lines of the sales documents of one month: the invoices of the month "
+     "are found by their issue date instead of reading every invoice"},
+    {"factura_igtf", "ix_factura_igtf_fecha", "fi_fecha",
+     "the IGTF report lists the charges of a period by the date of the charge"},
 };
 
 const ColumnaAgregada agregadas[] = {

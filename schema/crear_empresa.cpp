@@ -53,11 +53,14 @@ void comprobar_listas()
 }
 
 // varchar(n) -> n
-int ancho_declarado(const QString& definicion)
+// The type word and the first number of a column definition ("varchar", 255).
+std::pair<QString, int> tipo_declarado(const QString& definicion)
 {
     QString error;
     auto c = mysql::leer_columna(mysql::leer_tokens(QStringLiteral("`x` ") + definicion), &error);
-    return c && !c->args.isEmpty() ? c->args.first().toInt() : 0;
+    if (!c)
+        return {QString(), 0};
+    return {c->tipo, c->args.isEmpty() ? 0 : c->args.first().toInt()};
 }
 
 }  // namespace
@@ -98,14 +101,18 @@ void ampliar_columnas(Conexion& c)
     for (const auto& a : columnas_ampliadas()) {
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                 QStringLiteral("SELECT DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?"),
                  {QString::fromLatin1(a.tabla), QString::fromLatin1(a.columna)});
         if (rs.eof())
             continue;
+        const QString tipo = rs.texto(QStringLiteral("DATA_TYPE")).toLower();
+        const bool texto = !rs.nulo(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
         const int actual = rs.entero(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
         rs.cerrar();
-        if (actual >= ancho_declarado(QLatin1String(a.definicion)))
+        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE).
+        const auto [tipo_ancho, ancho] = tipo_declarado(QLatin1String(a.definicion));
+        if (texto ? actual >= ancho : tipo == tipo_ancho)
             continue;
         c.ejecutar(QStringLiteral("ALTER TABLE ") + identificador(QLatin1String(a.tabla), Backend::MySQL) +
                    QStringLiteral(" MODIFY ") + identificador(QLatin1String(a.columna), Backend::MySQL) + u' ' +

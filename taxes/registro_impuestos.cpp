@@ -5,20 +5,25 @@
 #include "taxes/frm_comprobantes.h"
 #include "taxes/frm_cta_iva.h"
 #include "taxes/frm_res_consolidado.h"
+#include "taxes/frm_igtf.h"
 #include "taxes/frm_imp_mun.h"
 #include "taxes/frm_islr2.h"
 #include "taxes/frm_islr_m.h"
 #include "taxes/frm_islr_prov.h"
 #include "taxes/frm_libro_compras.h"
+#include "taxes/frm_lae.h"
 #include "taxes/frm_libro_compras_imp.h"
 #include "taxes/frm_libro_ventas.h"
 #include "taxes/frm_rep_islr.h"
 #include "taxes/frm_libro_tros.h"
 #include "taxes/frm_r_islr2.h"
 #include "taxes/frm_ret_lote.h"
+#include "taxes/frm_rep_igtf.h"
+#include "taxes/frm_rep_lae.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/frm_ret_trab.h"
 #include "taxes/frm_retenciones.h"
+#include "taxes/frm_ventas_igtf.h"
 
 namespace morvel {
 
@@ -45,6 +50,11 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmRImpMun"), [] { return new FrmRImpMun; });
     registrar_formulario(QStringLiteral("FrmCtaIva"), [] { return new FrmCtaIva; });
     registrar_formulario(QStringLiteral("FrmResConsolidado"), [] { return new FrmResConsolidado; });
+    registrar_formulario(QStringLiteral("FrmIgtf"), [] { return new FrmIgtf; });
+    registrar_formulario(QStringLiteral("FrmVentasIGTF"), [] { return new FrmVentasIGTF; });
+    registrar_formulario(QStringLiteral("FrmRepIGTF"), [] { return new FrmRepIGTF; });
+    registrar_formulario(QStringLiteral("FrmLae"), [] { return new FrmLae; });
+    registrar_formulario(QStringLiteral("FrmRepLae"), [] { return new FrmRepLae; });
 }
 
 }  // namespace morvel

@@ -11,6 +11,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/traspaso_igtf.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
@@ -209,6 +210,11 @@ void borrar_igtf_documento(const QString& tipo, int numero, const QString& prove
                             {tipo, documento_pagado, proveedor});
     else
         conexion().ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"), {tipo, numero});
+}
+
+TraspasoIgtf& traspaso_igtf() {
+    static TraspasoIgtf t;
+    return t;
 }
 
 std::vector<PagoIgtf>& pagos_igtf() {

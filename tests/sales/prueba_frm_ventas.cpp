@@ -1,7 +1,10 @@
 // The sales form offscreen: an invoice entered through its controls (client by type and code,
 // an article typed in the grid, a quantity, the document discount), saved with F2 as with the
 // toolbar, loaded back; a stored line removed with the Delete key goes only with the save.
+#include "core/negocio/igtf.h"
+#include "core/numeros.h"
 #include "core/traspaso.h"
+#include "core/traspaso_igtf.h"
 #include "core/ui/formularios.h"
 #include "sales/consulta_precio.h"
 #include "sales/frm_ventas.h"
@@ -316,6 +319,42 @@ private slots:
         traspaso().documento_total = 5;
         f.cmdAE->click();
         QCOMPARE(traspaso().documento_total, 0.0);
+    }
+
+    // "Total General + IGTF": refused without a total; otherwise the dialog gets the document
+    // total and the charges it leaves are added to the total with IGTF.
+    void igtf_del_documento()
+    {
+        conexion().ejecutar("DELETE FROM igtf");
+        conexion().ejecutar("INSERT INTO igtf (descripcion, codfiscal, porc) VALUES ('Divisas', '20', 3)");
+        registrar_formulario("FrmVentasIGTF", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmVentasIGTF");
+            return d;
+        });
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        guion().esperar_mensaje("No hay información que procesar");
+        f.CmdIgtf->click();
+        f.txtTipo->setText("J");
+        f.txtcodcli->setText("301234567");
+        f.buscar_cliente();
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
+        double entregado = 0;
+        guion().responder_modal(
+            [&entregado](QDialog&) {
+                entregado = traspaso_igtf().documento_total_igtf;
+                pagos_igtf()[0].fi_monto = 348;
+                pagos_igtf()[0].fi_adic = 10.44;
+                return int(QDialog::Accepted);
+            },
+            "FrmVentasIGTF");
+        f.CmdIgtf->click();
+        QCOMPARE(entregado, 348.0);
+        QCOMPARE(qRound64((a_numero(f.txtTotalIgtf->text()) - a_numero(f.txtTotal->text())) * 100), 1044LL);
     }
 
     // The payment offer after the save and "CxC (F7)" on the stored invoice: the payment form gets

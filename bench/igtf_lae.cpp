@@ -1,0 +1,113 @@
+// The monthly activity-tax return over a month of sales invoices (the net sales of each class)
+// and the IGTF report over a month of charges, with as many documents in the month before.
+//   bench_igtf_lae [invoices] [lines]   (default 20000 10)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+// The class sums read the invoices of the month by ix_encventa_fecha (fecha_emision), their
+// lines by pk_erv (tipo_doc, numero), the articles by their key (codigo), the article types by
+// theirs (codigo) and the document types by td_tipo; the IGTF report reads the month's charges
+// by ix_factura_igtf_fecha (fi_fecha) and each document by the key of encventa.
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+#include "taxes/declaracion_lae.h"
+#include "taxes/frm_rep_lae.h"
+#include "taxes/resumen_igtf.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+
+using namespace morvel;
+
+namespace {
+
+constexpr int kClases = 20;
+constexpr int kTipos = 50;
+constexpr int kArticulos = 1000;
+
+// Runs one INSERT of many rows per `lote` values.
+void insertar_lotes(Conexion& c, const QString& cabecera, const QStringList& filas, int lote = 1000) {
+    for (int i = 0; i < filas.size(); i += lote) c.ejecutar(cabecera + filas.mid(i, lote).join(QLatin1Char(',')));
+}
+
+void preparar(Conexion& c, int facturas, int lineas) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'Divisas', '20', 3), (2, 'Punto', '05', 0)"));
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('J', '1', 'Cliente', 'C1')"));
+    QStringList f;
+    for (int i = 0; i < kClases; ++i) f << QStringLiteral("('L%1', 'Clase %1', 1.5, 10, 10)").arg(i);
+    insertar_lotes(c, QStringLiteral("INSERT INTO lae (lae_id, lae_des, lae_por, lae_mut, lae_reb) VALUES "), f);
+    f.clear();
+    for (int i = 0; i < kTipos; ++i)
+        f << QStringLiteral("('T%1', 'Tipo %1', '%2')").arg(i).arg(i % 5 == 4 ? QString() : QStringLiteral("L%1").arg(i % kClases));
+    insertar_lotes(c, QStringLiteral("INSERT INTO tipoart (codigo, descripcion, id_lae) VALUES "), f);
+    f.clear();
+    for (int i = 0; i < kArticulos; ++i) f << QStringLiteral("('A%1', 'Articulo %1', 'T%2', %3)").arg(i).arg(i % kTipos).arg(i + 1);
+    insertar_lotes(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, gruart, id) VALUES "), f);
+    // The month measured (March 2025) and as many invoices in February.
+    QStringList enc, ren, cargos;
+    for (int i = 0; i < 2 * facturas; ++i) {
+        const QDate dia = i < facturas ? QDate(2025, 3, 1 + i % 31) : QDate(2025, 2, 1 + i % 28);
+        enc << QStringLiteral("('FV', %1, 'J', '1', 1000, 'PROCESADO', '%2 10:00:00')").arg(i + 1).arg(dia.toString(Qt::ISODate));
+        for (int l = 0; l < lineas; ++l)
+            ren << QStringLiteral("('FV', %1, 'A%2', 2, 50, 5)").arg(i + 1).arg((i * lineas + l) % kArticulos);
+        cargos << QStringLiteral("('FV', %1, 1, 100, 3, 3, '%2')").arg(i + 1).arg(dia.toString(Qt::ISODate));
+    }
+    insertar_lotes(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total, status, fecha_emision) VALUES "), enc);
+    insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, dcto) VALUES "), ren);
+    insertar_lotes(c, QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_fecha) VALUES "),
+                   cargos);
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* backend, int facturas, int lineas) {
+    banco::imprimir(backend, "preparing the company", banco::medir_ms([&] { preparar(c, facturas, lineas); }));
+    QHash<QString, double> ventas;
+    banco::imprimir(backend, "net sales of every class in the month", banco::medir_ms([&] { ventas = ventas_clases_lae(c, 2025, 3); }));
+    std::printf("%-8s %-50s %10lld\n", backend, "  classes with sales", static_cast<long long>(ventas.size()));
+    QStringList sin_clase;
+    banco::imprimir(backend, "article types without class sold in the month",
+                    banco::medir_ms([&] { sin_clase = tipos_sin_lae_vendidos(c, 2025, 3); }));
+    std::printf("%-8s %-50s %10lld\n", backend, "  types without class", static_cast<long long>(sin_clase.size()));
+    {
+        FrmRepLae f;
+        f.cmbMes->setCurrentIndex(3);
+        f.cmbAnio->setCurrentText(QStringLiteral("2025"));
+        f.txtUt->setText(QStringLiteral("9"));
+        banco::imprimir(backend, "monthly return built on its sheet", banco::medir_ms([&] { f.VerReporte(); }));
+        std::printf("%-8s %-50s %10d\n", backend, "  class rows", f.filas_clase());
+    }
+    ResumenIgtf r;
+    banco::imprimir(backend, "IGTF report of the month (sales)",
+                    banco::medir_ms([&] { r = leer_resumen_igtf(c, true, QDate(2025, 3, 1), QDate(2025, 3, 31)); }));
+    std::printf("%-8s %-50s %10lld\n", backend, "  charges listed", static_cast<long long>(r.filas.size()));
+    banco::imprimir(backend, "IGTF report of the first half-month (sales)",
+                    banco::medir_ms([&] { r = leer_resumen_igtf(c, true, QDate(2025, 3, 1), QDate(2025, 3, 15)); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int facturas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("igtf_lae.db")), true);
+        medir(c, "sqlite", facturas, lineas);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_igtf_lae_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", facturas, lineas); });
+    return 0;
+}

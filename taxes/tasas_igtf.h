@@ -1,0 +1,40 @@
+// The IGTF payment modalities (table igtf): each with its rate in percent and the payment code
+// the fiscal printer expects for it.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+struct TasaIgtf {
+    int id = 0;
+    QString descripcion;
+    QString codfiscal;
+    double porc = 0;
+};
+
+// Every modality in the order of id. Database errors reach the caller.
+std::vector<TasaIgtf> leer_tasas_igtf(Conexion& c);
+
+// Inserts the modality (id 0) or updates the one with that id; the texts are stored as given.
+// Returns the id. Database errors reach the caller.
+int guardar_tasa_igtf(Conexion& c, const TasaIgtf& t);
+
+// Number of stored IGTF charges of documents that name the modality.
+int cargos_igtf_de_modalidad(Conexion& c, int id);
+
+// What became of a deletion.
+enum class ResultadoEliminarIgtf { Eliminada, EnUso };
+// Deletes the modality unless stored charges of documents use it (they would lose their
+// modality in the IGTF report and in their documents). The check and the deletion run in one
+// transaction. Database errors reach the caller.
+ResultadoEliminarIgtf eliminar_tasa_igtf(Conexion& c, int id);
+
+// A rate or amount as the catalogue lists show it: the plain number with a decimal comma
+// ("3", "2,5").
+QString texto_numero_plano(double porc);
+
+}  // namespace morvel
