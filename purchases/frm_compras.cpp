@@ -9,6 +9,7 @@
 #include "core/negocio/pagos.h"
 #include "core/negocio/totales.h"
 #include "core/traspaso_compras.h"
+#include "core/traspaso_igtf.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/numeros.h"
@@ -1543,7 +1544,7 @@ void FrmCompras::asignar_igtf() {
         mostrar_advertencia(QStringLiteral("No hay información que procesar"));
         return;
     }
-    traspaso_compras().documento_total_igtf = valor(txtTotal);
+    traspaso_igtf().documento_total_igtf = valor(txtTotal);
     copiar_clave();
     contexto_menu().modo_consulta = 0;
     mostrar_formulario_por_nombre(QStringLiteral("FrmVentasIGTF"), QStringLiteral("Asignar IGTF a Factura"));

@@ -14,6 +14,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "taxes/libro_compras_importacion.h"
+#include "taxes/libro_ventas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,7 +149,15 @@ void FrmLibroComprasImp::VerReporte() {
             mostrar_advertencia(QString(), e.mensaje());
         }
         listar_ajustes_libro_compras_imp(h, desde, hasta, tipo, ChkLinea->isChecked());
+        // The purchase block, the fiscal credits and, when asked, the sales block, in this order.
+        const quint8 ventas = chkVentas->isChecked() ? 1 : 0, prorrateo = ChkPro->isChecked() ? 1 : 0;
+        escribir_resumen_libro_fiscal(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), desde, ventas, 6, hasta,
+                                      prorrateo, sumas_compras_nacionales(desde, hasta, chkCND->isChecked()),
+                                      sumas_compras_importacion(desde, hasta));
         if (ChkPro->isChecked()) escribir_creditos_fiscales_compras(h, creditos_fiscales_compras(desde, hasta));
+        if (ventas)
+            escribir_resumen_libro_fiscal(h, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), desde, ventas, 6, hasta,
+                                          prorrateo, sumas_ventas_libro(desde, hasta), SumasResumenLibro{});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         fpReporte->aplicar_estructura();

@@ -15,6 +15,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "taxes/libro_compras_importacion.h"
+#include "taxes/libro_ventas.h"
 #include "taxes/libro_ventas_terceros.h"
 
 #include <QCheckBox>
@@ -125,6 +126,14 @@ void FrmLibroTros::VerReporte() {
             lineas_resumen_ventas_terceros(r.totales, QStringLiteral("VENTAS"), QStringLiteral("Ventas"),
                                            porcentaje_iva_vigente(QStringLiteral("A"), desde)),
             QStringLiteral("VENTAS"), 6);
+        if (chkCompras->isChecked()) {
+            // The purchase block always carries the excess credit of the month before; the
+            // prorating line belongs to sales books only.
+            SumasResumenLibro importaciones;
+            const SumasResumenLibro compras = sumas_compras_libro_terceros(desde, hasta, importaciones);
+            escribir_resumen_libro_fiscal(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), desde, 1, 6, hasta,
+                                          ChkPro->isChecked() ? 1 : 0, compras, importaciones);
+        }
     } catch (const ErrorBD& e) {
         fpReporte->aplicar_estructura();
         mostrar_advertencia(QString(), e.mensaje());

@@ -109,6 +109,34 @@ SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& has
     return s;
 }
 
+SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& hasta, SumasResumenLibro& importaciones) {
+    const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
+    const QString iva = QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_adi"));
+    const QString sql = QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(base) +
+                        QLatin1String(", ") + suma(iva) + QLatin1String(", ") + suma(col("biva_red")) + QLatin1String(", ") +
+                        suma(col("tiva_red")) + kDesdeCompras;
+    const auto leer = [&](const QString& aduana, SumasResumenLibro& s) {
+        Recordset rs;
+        rs.abrir(sql + aduana, {desde, dia_siguiente(hasta)});
+        if (rs.eof()) return;
+        s.total_exento = n(rs, 0);
+        s.total_base = n(rs, 1);
+        s.total_iva = n(rs, 2);
+        s.base_reducido = n(rs, 3);
+        s.total_reducido = n(rs, 4);
+    };
+    SumasResumenLibro s;
+    leer(QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')"), s);
+    // Non-deductible purchases: their base and IVA move to the exempt total.
+    s.total_exento += total_libro_compras_por_concepto(desde, hasta, 1);
+    s.total_base -= total_libro_compras_por_concepto(desde, hasta, 0);
+    s.total_iva -= total_libro_compras_por_concepto(desde, hasta, 2);
+    importaciones = SumasResumenLibro{};
+    leer(QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"), importaciones);
+    importaciones.base_reducido = importaciones.total_reducido = 0;
+    return s;
+}
+
 SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta) {
     const QString sql = QStringLiteral("SELECT ") + suma(col("texcenta")) + QLatin1String(", ") + suma(col("subtotal")) +
                         QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") +

@@ -33,6 +33,11 @@ struct SumasResumenLibro {
 // negative on a credit note (`c.td_nc`), positive otherwise.
 QString cifra_libro_sql(const QString& expr);
 
+// The purchase sums under the third-party sales book: national fiscal purchases declared in the
+// period, the non-deductible ones moved from base and IVA to the exempt total; `importaciones`
+// gets exempt, base and IVA (with the additional rate) of the period's import purchases.
+SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& hasta, SumasResumenLibro& importaciones);
+
 // National fiscal purchases declared in the period (no customs declaration). The purchases
 // that give no fiscal credit (`ncre`) stay out of the base and the IVA and add to the exempt
 // total their general and reduced IVA (`credito_nd` true) or their taxable base (false). The

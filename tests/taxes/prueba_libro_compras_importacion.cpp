@@ -449,8 +449,22 @@ private slots:
         QCOMPARE(f.hoja().texto(4, 7), QStringLiteral("Nombre ó Razón Social"));
         QCOMPARE(f.hoja().texto(5, 10), QStringLiteral("V01"));
         QCOMPARE(f.hoja().texto(9, 36), QStringLiteral("TOTALES:"));
-        QCOMPARE(f.hoja().texto(4, 42), QStringLiteral("Total Créditos Fiscales"));
-        QCOMPARE_MONTO(f.hoja().numero(5, 42), 26 * 16);
+        const auto fila_de = [&f](int columna, const QString& texto) {
+            for (int fila = 1; fila <= f.hoja().filas(); ++fila)
+                if (f.hoja().texto(columna, fila) == texto) return fila;
+            return 0;
+        };
+        // The purchase block comes first, then the fiscal credits; no sales block unless asked.
+        const int compras = fila_de(8, QStringLiteral("CRÉDITO FISCAL"));
+        const int creditos = fila_de(4, QStringLiteral("Total Créditos Fiscales"));
+        QVERIFY(compras > 36);
+        QVERIFY(creditos > compras);
+        QCOMPARE_MONTO(f.hoja().numero(5, creditos), 26 * 16);
+        QCOMPARE(fila_de(8, QStringLiteral("DÉBITO FISCAL")), 0);
+        f.chkVentas->setChecked(true);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QVERIFY(fila_de(8, QStringLiteral("DÉBITO FISCAL")) > fila_de(4, QStringLiteral("Total Créditos Fiscales")));
+        QVERIFY(fila_de(4, QStringLiteral("Excedente Créditos Fiscales del Mes Anterior")) > 0);
 
         int abiertos = 0;
         registrar_formulario(QStringLiteral("FrmCompras"), [&abiertos] {

@@ -10,11 +10,13 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -218,6 +220,45 @@ private slots:
         QCOMPARE(traspaso().documento_numero, QStringLiteral("000005"));
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("NC"));
         QVERIFY(traspaso().reporte_desde_grid);
+    }
+
+    // "Incluir Resumen de Compras": the purchase block under the sales summary, a credit note
+    // stored positive lowering it and an annulled purchase left out.
+    void resumen_de_compras() {
+        vaciar({QStringLiteral("rencompra"), QStringLiteral("enccompra")});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "PT1"}});
+        const std::tuple<const char*, const char*, const char*, double, double> compras[] = {
+            {"C1", "FC", "", 1000, 160}, {"C2", "DC", "", 200, 32}, {"C3", "FC", "ANULADO", 500, 80}};
+        for (const auto& [numero, tipo, status, subtotal, tiva] : compras)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", tipo}, {"numero", numero}, {"codprov", "PT1"}, {"status", status},
+                      {"fecha_emision", QDate(2024, 3, 12)}, {"fecha_declaracion", QDate(2024, 3, 12)},
+                      {"subtotal", subtotal}, {"total_excento", 0}, {"tiva", tiva}, {"piva", 16}, {"ncre", 0},
+                      {"dpro", 0}, {"nro_comp_iva", ""}, {"fecha_islr2", QDate(2024, 3, 12)}});
+        FrmLibroTros f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(f.hoja().filas(), 22);  // not asked: no purchase block
+        f.chkCompras->setChecked(true);
+        QTest::keyClick(&f, Qt::Key_F5);
+        Hoja& h = f.hoja();
+        int encabezado = 0;
+        for (int fila = 23; fila <= h.filas() && !encabezado; ++fila)
+            if (h.texto(8, fila) == QStringLiteral("CRÉDITO FISCAL")) encabezado = fila;
+        QVERIFY(encabezado > 22);
+        const auto fila_de = [&h, encabezado](const QString& etiqueta) {
+            for (int fila = encabezado; fila <= h.filas(); ++fila)
+                if (h.texto(4, fila) == etiqueta) return fila;
+            return 0;
+        };
+        const int general = fila_de(QStringLiteral("Compras interna afectadas solo por alicuota general 16 %"));
+        QVERIFY(general > 0);
+        QCOMPARE_MONTO(h.numero(6, general), 800);
+        QCOMPARE_MONTO(h.numero(8, general), 128);
+        QVERIFY(fila_de(QStringLiteral("Excedente Créditos Fiscales del Mes Anterior")) > 0);
+        const int total = fila_de(QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE_MONTO(h.numero(6, total), 800);
     }
 };
 
