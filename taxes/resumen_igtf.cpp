@@ -9,18 +9,22 @@
 namespace morvel {
 
 ResumenIgtf leer_resumen_igtf(Conexion& c, bool ventas, const QDate& desde, const QDate& hasta) {
+    // The period's charges lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
+    // planner may otherwise start from the partners and join every charge to each of them.
+    const QString unir = c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
     QString sql = QStringLiteral(
         "SELECT e.fecha_emision, e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, %1 AS razonsocial, e.total, "
-        "i.descripcion AS desc_igtf, f.fi_porc, f.fi_monto, f.fi_adic FROM %2 "
-        "INNER JOIN factura_igtf f ON %3 INNER JOIN igtf i ON i.id = f.fi_igtf "
+        "i.descripcion AS desc_igtf, f.fi_porc, f.fi_monto, f.fi_adic FROM factura_igtf f %6 %2 ON %3 %6 %4 ON %5 "
+        "INNER JOIN igtf i ON i.id = f.fi_igtf "
         "WHERE f.fi_fecha >= ? AND f.fi_fecha < ? AND f.fi_adic > 0");
     if (ventas)
-        sql = sql.arg(QStringLiteral("p.razonsocial"),
-                      QStringLiteral("encventa e INNER JOIN clientes p ON p.tipo = e.tipo AND p.codigo = e.codcli"),
-                      QStringLiteral("f.fi_td = e.tipo_doc AND f.fi_nro = e.numero"));
+        sql = sql.arg(QStringLiteral("p.razonsocial"), QStringLiteral("encventa e"),
+                      QStringLiteral("f.fi_td = e.tipo_doc AND f.fi_nro = e.numero"), QStringLiteral("clientes p"),
+                      QStringLiteral("p.tipo = e.tipo AND p.codigo = e.codcli"), unir);
     else
-        sql = sql.arg(QStringLiteral("p.nombre"), QStringLiteral("enccompra e INNER JOIN proveedor p ON p.codprov = e.codprov"),
-                      QStringLiteral("f.fi_td = e.tipo_doc AND f.fi_doc = e.numero AND f.fi_cpr = e.codprov"));
+        sql = sql.arg(QStringLiteral("p.nombre"), QStringLiteral("enccompra e"),
+                      QStringLiteral("f.fi_td = e.tipo_doc AND f.fi_doc = e.numero AND f.fi_cpr = e.codprov"),
+                      QStringLiteral("proveedor p"), QStringLiteral("p.codprov = e.codprov"), unir);
     sql += condicion_sin_anulados(QStringLiteral("e.status")) + QStringLiteral(" ORDER BY f.fi_fecha, f.fi_id");
     ResumenIgtf r;
     Recordset rs;
