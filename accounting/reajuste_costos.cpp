@@ -57,23 +57,67 @@ void agregar_fila(EstadoReajuste& e, CacheReajuste* cache, const QDate& fecha, c
     e.filas.push_back(std::move(f));
 }
 
-double walk(Conexion& c, const QString& articulo, const QDate& hasta, EstadoReajuste* estado, CacheReajuste* cache) {
+// One line of an article's movements, as the walk reads it.
+struct LineaReajuste {
+    QDate fecha;
+    QString documento;  // type, space, numbers
+    bool nota_credito = false;
+    int mid_id = 0;
+    double cantidad = 0;  // signed by the movement's direction
+    double precio = 0;
+    QString proveedor;
+    bool propio_precio = false;  // a production entry or a supplier's: its own price counts
+    int almacen_rel = 0;
+};
+
+// Every line of the article's movements up to the end of `hasta` (all of them when not valid), in
+// the walk's order: by day, entries before exits, movement, line.
+std::vector<LineaReajuste> leer_lineas(Conexion& c, const QString& articulo, const QDate& hasta, CacheReajuste* cache) {
+    QString sql = QStringLiteral(
+        "SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov AS cantidad,"
+        " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel FROM det_mov_inv d INNER JOIN enc_mov_inv e"
+        " ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov"
+        " WHERE d.mid_cod_art = ?");
+    QVariantList valores{articulo};
+    if (hasta.isValid()) {
+        sql += QStringLiteral(" AND e.mi_fecha < ?");
+        valores << hasta.addDays(1);
+    }
+    sql += QStringLiteral(" ORDER BY e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id");
+    std::vector<LineaReajuste> lineas;
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaReajuste l;
+        l.fecha = fecha_de(rs.campo(QStringLiteral("mi_fecha")));
+        l.documento = rs.texto(QStringLiteral("mi_tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("mi_nro_fv")) +
+                      rs.texto(QStringLiteral("mi_nro_fc"));
+        l.nota_credito = nota_credito(cache, l.documento.left(2));
+        l.mid_id = rs.campo(QStringLiteral("mid_id")).toInt();
+        l.cantidad = rs.doble(QStringLiteral("cantidad"));
+        l.precio = rs.doble(QStringLiteral("mid_precio"));
+        l.proveedor = rs.texto(QStringLiteral("mi_cod_prov"));
+        l.propio_precio = a_numero(rs.campo(QStringLiteral("mi_prod"))) != 0 || !l.proveedor.trimmed().isEmpty();
+        l.almacen_rel = rs.campo(QStringLiteral("mi_cod_alm_rel")).toInt();
+        lineas.push_back(std::move(l));
+    }
+    return lineas;
+}
+
+// The walk over the lines up to the end of `hasta` (the lines are in the walk's order). With
+// `estado` every row of the walk is kept there; without it only the average is carried.
+double walk(const std::vector<LineaReajuste>& lineas, const QDate& hasta, EstadoReajuste* estado, CacheReajuste* cache) {
     EstadoReajuste propio;
     EstadoReajuste& e = estado ? *estado : propio;
     e = EstadoReajuste{};
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov AS cantidad,"
-                               " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel FROM det_mov_inv d INNER JOIN enc_mov_inv e"
-                               " ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov"
-                               " WHERE d.mid_cod_art = ? AND e.mi_fecha < ? ORDER BY e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id"),
-             {articulo, hasta.addDays(1)});
+    bool hay_filas = false;
     // The entries' own average (shown only): the stock of the last entry, less what left since.
     bool primera = true;
     double promedio_entrada = 0, existencia_entrada = 0, salidas = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        const double cantidad = rs.doble(QStringLiteral("cantidad"));
-        const double precio = rs.doble(QStringLiteral("mid_precio"));
-        const QDate fecha = fecha_de(rs.campo(QStringLiteral("mi_fecha")));
+    for (const LineaReajuste& l : lineas) {
+        if (l.fecha > hasta) break;
+        const double cantidad = l.cantidad;
+        const double precio = l.precio;
         if (cantidad > 0) {
             if (primera) {
                 primera = false;
@@ -95,25 +139,29 @@ double walk(Conexion& c, const QString& articulo, const QDate& hasta, EstadoReaj
             salidas += cantidad;
         }
         if (cantidad == 0) continue;
-        const QString proveedor = rs.texto(QStringLiteral("mi_cod_prov"));
-        const bool propio_precio = a_numero(rs.campo(QStringLiteral("mi_prod"))) != 0 || !proveedor.trimmed().isEmpty();
-        const QString documento = rs.texto(QStringLiteral("mi_tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("mi_nro_fv")) +
-                                  rs.texto(QStringLiteral("mi_nro_fc"));
-        QString destino;
-        if (estado) {
-            const int alm = rs.campo(QStringLiteral("mi_cod_alm_rel")).toInt();
-            if (cache && cache->almacenes.contains(alm)) {
-                destino = cache->almacenes.value(alm);
-            } else {
-                destino = buscar_descripcion_almacen(alm);
-                if (cache) cache->almacenes.insert(alm, destino);
-            }
+        const double precio_fila = l.propio_precio ? precio : e.costo_reajuste;
+        hay_filas = true;
+        if (!estado) {
+            // What agregar_fila carries, without keeping the row.
+            e.existencia_reajuste += cantidad;
+            if (cantidad > 0 && !l.nota_credito)
+                e.costo_reajuste = promedio_movil(e.costo_reajuste, e.existencia_reajuste - cantidad, cantidad, precio_fila,
+                                                  ExistenciaNegativa::CuentaDivisorUno);
+            continue;
         }
-        agregar_fila(e, cache, fecha, documento, cantidad, propio_precio ? precio : e.costo_reajuste,
-                     cantidad >= 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"), promedio_entrada,
-                     rs.campo(QStringLiteral("mid_id")).toInt(), proveedor, destino);
+        QString destino;
+        if (cache && cache->almacenes.contains(l.almacen_rel)) {
+            destino = cache->almacenes.value(l.almacen_rel);
+        } else {
+            destino = buscar_descripcion_almacen(l.almacen_rel);
+            if (cache) cache->almacenes.insert(l.almacen_rel, destino);
+        }
+        agregar_fila(e, cache, l.fecha, l.documento, cantidad, precio_fila,
+                     cantidad >= 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"), promedio_entrada, l.mid_id,
+                     l.proveedor, destino);
     }
-    return e.filas.empty() ? 0.0 : e.filas.back().costo_ajustado;
+    if (!hay_filas) return 0.0;
+    return estado ? e.filas.back().costo_ajustado : e.costo_reajuste;
 }
 
 }  // namespace
@@ -125,7 +173,7 @@ void agregar_fila_reajuste(EstadoReajuste& e, const QDate& fecha, const QString&
 }
 
 double ajustar_costo(Conexion& c, const QString& articulo, const QDate& hasta, EstadoReajuste* estado) {
-    return walk(c, articulo, hasta, estado, nullptr);
+    return walk(leer_lineas(c, articulo, hasta, nullptr), hasta, estado, nullptr);
 }
 
 int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) {
@@ -133,6 +181,9 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
     unidad_de_trabajo(c, [&] {
         cambiadas = 0;
         CacheReajuste cache;
+        // Each article's lines are read once for the run and kept as the run rewrites their prices,
+        // so every walk sees the lines updated before it without reading them again.
+        QHash<QString, std::vector<LineaReajuste>> lineas_articulo;
         for (const FilaPendiente& f : filas) {
             const int id = f.columna(1).toInt();
             const int almacen = f.columna(8).toInt();
@@ -147,11 +198,16 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
             for (; !rs.eof(); rs.siguiente())
                 lineas.emplace_back(rs.campo(0).toInt(), rs.texto(QStringLiteral("mid_cod_art")));
             for (const auto& [mid_id, articulo] : lineas) {
-                const double costo = walk(c, articulo, fecha, nullptr, &cache);
-                if (con_documento)
+                auto it = lineas_articulo.find(articulo);
+                if (it == lineas_articulo.end())
+                    it = lineas_articulo.insert(articulo, leer_lineas(c, articulo, QDate(), &cache));
+                const double costo = walk(it.value(), fecha, nullptr, &cache);
+                if (con_documento) {
                     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
                                {costo, costo, mid_id});
-                else
+                    for (LineaReajuste& l : it.value())
+                        if (l.mid_id == mid_id) l.precio = costo;
+                } else
                     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = ? WHERE mid_id = ?"), {costo, mid_id});
                 ++cambiadas;
             }

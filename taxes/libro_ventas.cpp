@@ -302,6 +302,9 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
     hoja.escribir_texto(columna - 2, r, etiqueta);
     negrita(hoja, columna - 2, r);
     static const int desplazamientos[] = {0, 1, 2, 4, 5, 6, 7, 8, 9};
+    // The carried-forward rows are for the sheet only: reading each of their sums would evaluate
+    // every formula written before it again, page after page, and the closing row sets the totals.
+    const bool arrastre = etiqueta == QLatin1String("Van....") || etiqueta == QLatin1String("Vienen....");
     const auto suma = [&](int c, const QString& letra) {
         hoja.escribir_formula(c, r, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra.trimmed()).arg(fila_inicial).arg(r - 1));
         hoja.modificar_estilo(c, r, [](EstiloCelda& e) {
@@ -309,7 +312,7 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
             e.formato = kFormatoMonto;
             e.alineacion_h = AlineacionH::Derecha;
         });
-        return hoja.numero(c, r);
+        return arrastre ? 0.0 : hoja.numero(c, r);
     };
     TotalesLibroFiscal& t = g_totales;
     for (int i = 0; i < 9 && i < letras.size(); ++i) {
@@ -317,6 +320,7 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
         if (letra.isEmpty()) continue;
         const int d = desplazamientos[i];
         const double v = suma(columna + d, letra);
+        if (arrastre) continue;
         switch (d) {
             case 0: t.total_reporte = v; break;
             case 1: t.total_reporte4 = v; break;
