@@ -5,6 +5,7 @@
 
 #include "core/db/conexion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QString>
@@ -57,6 +58,20 @@ inline void en_base_mariadb(Conexion& c, const QString& base, const std::functio
     medir();
     c.cerrar();
     s.ejecutar(QStringLiteral("DROP DATABASE ") + base);
+}
+
+// Runs `medir` with the back end's name on `c` opened on a new SQLite file, then, when a server
+// is given, on a new database bench_<nombre>_<process id> of it (dropped afterwards).
+inline void en_cada_base(Conexion& c, const QString& nombre, const std::function<void(const char*)>& medir)
+{
+    {
+        QTemporaryDir dir;
+        c.abrir_sqlite(dir.filePath(nombre + QStringLiteral(".db")), true);
+        medir("sqlite");
+        c.cerrar();
+    }
+    en_base_mariadb(c, QStringLiteral("bench_%1_%2").arg(nombre).arg(QCoreApplication::applicationPid()),
+                    [&] { medir("mariadb"); });
 }
 
 }  // namespace morvel::banco

@@ -100,14 +100,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int facturas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("igtf_lae.db")), true);
-        medir(c, "sqlite", facturas, lineas);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_igtf_lae_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", facturas, lineas); });
+    banco::en_cada_base(conexion(), QStringLiteral("igtf_lae"), [&](const char* base) { medir(conexion(), base, facturas, lineas); });
     return 0;
 }

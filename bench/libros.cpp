@@ -150,14 +150,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int ventas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int compras = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("libros.db")), true);
-        medir(c, "sqlite", ventas, compras);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_libros_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", ventas, compras); });
+    banco::en_cada_base(conexion(), QStringLiteral("libros"), [&](const char* base) { medir(conexion(), base, ventas, compras); });
     return 0;
 }

@@ -91,14 +91,6 @@ int main(int argc, char** argv) {
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int trabajadores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
     const int proveedores = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1000;
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("retenciones.db")), true);
-        medir(c, "sqlite", documentos, trabajadores, proveedores);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_retenciones_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", documentos, trabajadores, proveedores); });
+    banco::en_cada_base(conexion(), QStringLiteral("retenciones"), [&](const char* base) { medir(conexion(), base, documentos, trabajadores, proveedores); });
     return 0;
 }

@@ -150,14 +150,6 @@ int main(int argc, char** argv)
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kFecha, QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("venta_fiscal.db")), true);
-        medir(c, "sqlite", cantidad);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_venta_fiscal_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", cantidad); });
+    banco::en_cada_base(conexion(), QStringLiteral("venta_fiscal"), [&](const char* base) { medir(conexion(), base, cantidad); });
     return 0;
 }
