@@ -108,6 +108,18 @@ void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
         enc.agregar({n, tipo, kMes.addDays(n % 28), n});
         det.agregar({n, tipo, QStringLiteral("S%1").arg(n % 100), 5 + n % 7, 5});
     }
+    // An opening entry of every article the day before the month: the month's exits never take its
+    // stock below zero.
+    for (int a = 0; a < 100; ++a) {
+        const int id = m.movimientos + 1 + a;
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, "
+                                  "mi_tipo_doc, mi_nro_fv, mi_confirmado, mi_status, mi_mov, mi_prod) "
+                                  "VALUES (?, 1, 1, ?, 'V', '1', 'FV', ?, -1, 'PROCESADO', 1, 0)"),
+                   {id, kMes.addDays(-1), id});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
+                                  "mid_cantidad, mid_precio, mid_precio_prom, mid_sol) VALUES (?, 1, 1, ?, 'Existencia', 1000, 5, 5, 0)"),
+                   {id, QStringLiteral("S%1").arg(a)});
+    }
 }
 
 void preparar(Conexion& c, const Medida& m) {

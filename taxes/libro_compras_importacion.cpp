@@ -599,13 +599,16 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             "a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, a.numcontrol, a.numeroa, "
             "l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, "
             "a.cod_expor, a.fecha_imp, c.td_nc, c.td_nd, a.status");
+        // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
+        // planner may start from the vouchers and suppliers and join every pair of them.
+        const QString unir = conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT ") + grupo +
                      QStringLiteral(", SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) "
-                                    "FROM enccompra a INNER JOIN ret_iva r ON r.ret_id = a.ret_iva "
-                                    "INNER JOIN rencompra l ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero "
+                                    "FROM enccompra a %1 ret_iva r ON r.ret_id = a.ret_iva "
+                                    "%1 rencompra l ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero "
                                     "AND l.codprov = a.codprov "
-                                    "INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                    "%1 proveedor b ON b.codprov = a.codprov ").arg(unir) + QStringLiteral(
                                     "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                                     "WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
                                     "AND COALESCE(a.porc_ret_iva, 0) <> 0 GROUP BY ") +
