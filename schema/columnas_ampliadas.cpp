@@ -91,6 +91,8 @@ const ColumnaAgregada agregadas[] = {
      "the cost centre of a department, read by the cost-centre look-ups of workers and departments"},
     {"empresa", "fecha_corte_ant", "date NULL DEFAULT NULL",
      "the advance cut-off date, a company setting (empty: 22/11/2024)"},
+    {"trabajador", "id_sup", "int(10) NULL DEFAULT NULL",
+     "the worker's supervisor (a worker id), read by the commission reports per supervisor"},
 };
 
 const TablaAgregada tablas[] = {

@@ -1,0 +1,850 @@
+#include "sales/comisiones/reporte_comision.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/nomina.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tasas.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <numeric>
+
+namespace morvel {
+
+namespace {
+
+const QColor kLuz3D(227, 227, 227);
+
+QString fecha_texto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// ---------------------------------------------------------------- cell writers
+void texto(Hoja& h, int col, int fila, const QString& t, bool negrita = false, AlineacionH a = AlineacionH::General) {
+    h.escribir_texto(col, fila, t);
+    h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+        e.negrita = negrita;
+        if (a != AlineacionH::General) e.alineacion_h = a;
+    });
+}
+
+void titulo_rango(Hoja& h, int col, int fila, const QString& t, double ancho) {
+    h.set_ancho_columna(col, ancho);
+    escribir_celda_texto(h, col, fila, t, false, 10, true, true, true, false);
+}
+
+void numero(Hoja& h, int col, int fila, double v, bool negrita = false) {
+    escribir_celda_numero(h, col, fila, v, negrita, 10, true, false);
+}
+
+void formula(Hoja& h, int col, int fila, const QString& f, bool negrita = false) {
+    h.escribir_formula(col, fila, f);
+    h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+        e.formato = QStringLiteral("#,##0.00");
+        e.negrita = negrita;
+    });
+}
+
+void fecha(Hoja& h, int col, int fila, const QDate& d) {
+    h.escribir_fecha(col, fila, d);
+    h.modificar_estilo(col, fila, [](EstiloCelda& e) {
+        e.formato = QStringLiteral("dd/mm/yyyy");
+        e.alineacion_h = AlineacionH::Centro;
+    });
+}
+
+void sombrear_fila(Hoja& h, int fila) {
+    h.modificar_estilo(Rango{1, fila, h.columnas(), fila}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = kLuz3D;
+    });
+}
+
+void borde_superior(Hoja& h, int fila) {
+    h.modificar_estilo(Rango{1, fila, h.columnas(), fila},
+                       [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, kLuz3D}; });
+}
+
+int nueva_fila(Hoja& h) {
+    agregar_fila_hoja(h);
+    return h.filas();
+}
+
+QString suma_columna(int col, int desde, int hasta) {
+    const QString l = letras_columna(col);
+    return QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(desde).arg(hasta);
+}
+
+QString texto_trabajador(int id) { return QString::number(id) + QLatin1Char(' ') + describir_trabajador(id, 0); }
+
+// A credit note reduces the sums whatever sign its amounts were stored with.
+double cifra(double v, bool nota_credito) { return nota_credito ? -std::abs(v) : v; }
+
+bool seguir(const OpcionesComision& o) { return !o.avanzar || o.avanzar(); }
+
+void preparar_hoja(Hoja& h, const QString& titulo, int columnas) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    h.set_filas_fijas(5);
+    dimensionar_hoja_reporte(h, 5, columnas);
+    preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
+}
+
+struct Filtro {
+    QString sql;
+    QVariantList valores;
+    void agregar(const QString& condicion, const QVariantList& v = {}) {
+        sql += QStringLiteral(" AND ") + condicion;
+        valores += v;
+    }
+};
+
+// ---------------------------------------------------------------- sales branch
+struct Ventas {
+    Conexion& c;
+    Hoja& h;
+    const EsquemaComision& e;
+    const OpcionesComision& o;
+    bool mensual;  // monthly summary: Total is the subtotal, no IVA or withholding options
+    int fila_inicio = 0;
+
+    int n() const { return int(e.rangos.size()); }
+
+    Filtro filtro_ventas(const QString& a) const {
+        Filtro f;
+        f.sql = QStringLiteral("COALESCE(%1.status, '') <> 'ANULADO' AND %1.fecha_emision >= ? AND %1.fecha_emision < ?").arg(a);
+        f.valores = {o.desde, o.hasta.addDays(1)};
+        if (!o.tipo_doc.isEmpty()) f.agregar(a + QStringLiteral(".tipo_doc = ?"), {o.tipo_doc});
+        return f;
+    }
+
+    void encabezado(const QString& titulo) {
+        int fila;
+        if (!titulo.isEmpty()) {
+            h.set_ancho_columna(1, 9);
+            fila = nueva_fila(h);
+            texto(h, 1, fila, titulo, true);
+            fila = nueva_fila(h);
+            if (o.por_supervisor && !mensual) {
+                texto(h, 1, fila, QStringLiteral("Vendedor"));
+                h.set_ancho_columna(1, 25);
+            } else {
+                texto(h, 1, fila, QStringLiteral("Documento"));
+            }
+        } else {
+            fila = nueva_fila(h);
+            texto(h, 1, fila, QStringLiteral("Vendedor"));
+            h.set_ancho_columna(1, 25);
+        }
+        const char* const t[] = {"Cantidad", "Subtotal", "Retenciones", "Iva", "Ajustes", "Total", "Cobrado"};
+        for (int i = 0; i < 7; ++i) texto(h, 2 + i, fila, QString::fromUtf8(t[i]), false, AlineacionH::Derecha);
+        for (int i = 0; i < n(); ++i) titulo_rango(h, 9 + i, fila, encabezado_rango(e.rangos[size_t(i)]), 10);
+        if (n() == 0) {
+            titulo_rango(h, 9, fila, QStringLiteral("% Comisión"), 10);
+            titulo_rango(h, 10, fila, QStringLiteral("Total Comisión"), 12);
+        }
+        sombrear_fila(h, fila);
+    }
+
+    void renglon(const QString& t, double cantidad, double subtotal, double ret, double iva, double ajustes, double cobrado,
+                 double porcentaje) {
+        const int f = nueva_fila(h);
+        h.escribir_texto(1, f, t);
+        numero(h, 2, f, cantidad);
+        numero(h, 3, f, subtotal);
+        numero(h, 4, f, ret);
+        numero(h, 5, f, iva);
+        numero(h, 6, f, ajustes);
+        h.set_ancho_columna(4, 10);
+        const double total = mensual ? subtotal : subtotal + ajustes + (o.iva ? iva : 0) - (o.retenciones ? ret : 0);
+        numero(h, 7, f, total);
+        numero(h, 8, f, cobrado);
+        for (int col : {2, 7})
+            h.modificar_estilo(col, f, [](EstiloCelda& s) {
+                s.color_fondo = kLuz3D;
+                s.izquierda = s.derecha = s.arriba = s.abajo = Borde{EstiloBorde::Fino, QColor(Qt::white)};
+            });
+        double clave = 0, monto = 0;
+        if (e.base == kBaseCantidad) {
+            clave = cantidad;
+            monto = total;
+        } else if (e.base == kBaseMontos) {
+            clave = monto = total;
+        }
+        const std::vector<double> com = comisiones_por_rango(e.rangos, clave, monto);
+        for (int i = 0; i < n(); ++i) numero(h, 9 + i, f, com[size_t(i)]);
+        if (n() == 0) {
+            numero(h, 9, f, porcentaje);
+            formula(h, 10, f, QStringLiteral("(G%1*I%1)/100").arg(f));
+        }
+    }
+
+    void totales() {
+        const int f = nueva_fila(h);
+        texto(h, 1, f, QStringLiteral("Totales: "), true);
+        for (int col = 2; col <= h.columnas(); ++col) formula(h, col, f, suma_columna(col, fila_inicio, f - 1), true);
+        borde_superior(h, f);
+    }
+
+    void detalle() {
+        Filtro fv = filtro_ventas(QStringLiteral("a"));
+        if (o.vendedor) fv.agregar(QStringLiteral("a.vendedor = ?"), {o.vendedor});
+        std::vector<int> vendedores;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT a.vendedor AS mVend FROM encventa a WHERE ") + fv.sql +
+                            QStringLiteral(" AND a.vendedor IS NOT NULL ORDER BY a.vendedor"),
+                     fv.valores);
+            for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("mVend")));
+        }
+        for (int v : vendedores) {
+            fila_inicio = h.filas() + 1;
+            encabezado(texto_trabajador(v));
+            Filtro fd = filtro_ventas(QStringLiteral("a"));
+            fd.agregar(QStringLiteral("(b.td_pago <> 0 OR b.td_fiscal <> 0) AND a.vendedor = ?"), {v});
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT a.tipo_doc, a.numero, b.td_nc, a.status, (SELECT SUM(r.cantidad) FROM renventa r "
+                                    "WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero) AS cantidad, a.subtotal, a.texcenta, "
+                                    "a.tiva, a.tiva * a.porc_ret_iva / 100 AS retenciones, c.porc_con FROM encventa a "
+                                    "INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c ON c.id_trabajador = a.vendedor "
+                                    "WHERE ") +
+                         fd.sql + QStringLiteral(" ORDER BY a.numcontrol, a.tipo_doc, a.numero"),
+                     fd.valores);
+            for (; !rs.eof(); rs.siguiente()) {
+                if (rs.nulo(QStringLiteral("cantidad")))
+                    throw ErrorBD(QStringLiteral("El documento %1 %2 no tiene renglones")
+                                      .arg(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero"))));
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const int num = rs.entero(QStringLiteral("numero"));
+                const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+                const double notas = sumar_notas_credito_venta(tipo, num) + sumar_notas_debito_venta(tipo, num);
+                const double cobrado = total_cobrado_documento(tipo, num);
+                double sub = rs.doble(QStringLiteral("subtotal"));
+                if (!mensual && sub == 0) sub = rs.doble(QStringLiteral("texcenta"));
+                renglon(tipo + QLatin1Char(' ') + QString::number(num), cifra(rs.doble(QStringLiteral("cantidad")), nc),
+                        cifra(sub, nc), cifra(rs.doble(QStringLiteral("retenciones")), nc), cifra(rs.doble(QStringLiteral("tiva")), nc),
+                        notas, cobrado, rs.doble(QStringLiteral("porc_con")));
+                if (!seguir(o)) return;
+            }
+            totales();
+        }
+    }
+
+    // Sums per seller of the qualifying documents; a credit note's amounts count negative.
+    static QString sumas(const QString& a) {
+        const auto s = [&](const QString& x) {
+            return QStringLiteral("SUM(CASE WHEN b.td_nc <> 0 THEN -ABS(%1) ELSE %1 END)").arg(x);
+        };
+        return s(QStringLiteral("(SELECT COALESCE(SUM(r.cantidad), 0) FROM renventa r WHERE r.tipo_doc = %1.tipo_doc AND r.numero = %1.numero)").arg(a)) +
+               QStringLiteral(" AS cantidad, ") + s(QStringLiteral("COALESCE(%1.subtotal, 0)").arg(a)) + QStringLiteral(" AS subtotal, ") +
+               s(QStringLiteral("COALESCE(%1.texcenta, 0)").arg(a)) + QStringLiteral(" AS texcenta, ") +
+               s(QStringLiteral("COALESCE(%1.tiva, 0)").arg(a)) + QStringLiteral(" AS tiva, ") +
+               s(QStringLiteral("COALESCE(%1.tiva * %1.porc_ret_iva / 100, 0)").arg(a)) + QStringLiteral(" AS retenciones");
+    }
+
+    void resumen_vendedores() {
+        encabezado({});
+        Filtro f = filtro_ventas(QStringLiteral("a"));
+        f.agregar(QStringLiteral("(b.td_pago <> 0 OR b.td_fiscal <> 0)"));
+        if (o.vendedor) f.agregar(QStringLiteral("a.vendedor = ?"), {o.vendedor});
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT a.vendedor, c.porc_con, ") + sumas(QStringLiteral("a")) +
+                     QStringLiteral(" FROM encventa a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c "
+                                    "ON c.id_trabajador = a.vendedor WHERE ") +
+                     f.sql + QStringLiteral(" GROUP BY a.vendedor, c.porc_con ORDER BY a.vendedor"),
+                 f.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            if (rs.nulo(QStringLiteral("vendedor"))) continue;
+            const int v = rs.entero(QStringLiteral("vendedor"));
+            renglon(texto_trabajador(v), rs.doble(QStringLiteral("cantidad")),
+                    rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta")), rs.doble(QStringLiteral("retenciones")),
+                    rs.doble(QStringLiteral("tiva")), 0, cobros_vendedor(c, v, o.desde, o.hasta), rs.doble(QStringLiteral("porc_con")));
+            if (!seguir(o)) return;
+        }
+        totales();
+    }
+
+    void resumen_supervisores() {
+        Filtro f = filtro_ventas(QStringLiteral("a"));
+        if (o.vendedor) f.agregar(QStringLiteral("a.vendedor = ?"), {o.vendedor});
+        std::vector<std::pair<int, double>> supervisores;
+        {
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT DISTINCT b.id_sup, s.porc_con FROM encventa a INNER JOIN trabajador b ON "
+                                    "b.id_trabajador = a.vendedor LEFT JOIN trabajador s ON s.id_trabajador = b.id_sup WHERE ") +
+                         f.sql + QStringLiteral(" AND b.id_sup IS NOT NULL ORDER BY b.id_sup"),
+                     f.valores);
+            for (; !rs.eof(); rs.siguiente())
+                supervisores.emplace_back(rs.entero(QStringLiteral("id_sup")), rs.doble(QStringLiteral("porc_con")));
+        }
+        for (const auto& [sup, porc] : supervisores) {
+            fila_inicio = h.filas() + 1;
+            nueva_fila(h);
+            encabezado(texto_trabajador(sup));
+            Filtro g = filtro_ventas(QStringLiteral("a"));
+            g.agregar(QStringLiteral("(b.td_pago <> 0 OR b.td_fiscal <> 0) AND c.id_sup = ?"), {sup});
+            if (o.vendedor) g.agregar(QStringLiteral("c.id_sup = ?"), {o.vendedor});
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT a.vendedor, ") + sumas(QStringLiteral("a")) +
+                         QStringLiteral(" FROM encventa a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c "
+                                        "ON c.id_trabajador = a.vendedor WHERE ") +
+                         g.sql + QStringLiteral(" GROUP BY a.vendedor ORDER BY a.vendedor"),
+                     g.valores);
+            for (; !rs.eof(); rs.siguiente()) {
+                const int v = rs.entero(QStringLiteral("vendedor"));
+                renglon(texto_trabajador(v), rs.doble(QStringLiteral("cantidad")),
+                        rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta")),
+                        rs.doble(QStringLiteral("retenciones")), rs.doble(QStringLiteral("tiva")), 0,
+                        cobros_vendedor(c, v, o.desde, o.hasta), porc);
+                if (!seguir(o)) return;
+            }
+            totales();
+            nueva_fila(h);
+        }
+    }
+};
+
+// ---------------------------------------------------------------- collection branch
+struct Cobranza {
+    Conexion& c;
+    Hoja& h;
+    const EsquemaComision& e;
+    const OpcionesComision& o;
+    int fila_inicio = 0;
+
+    int n() const { return int(e.rangos.size()); }
+
+    // Documents not annulled, payment date in the period, and the seller chosen.
+    Filtro filtro_cobros(const QString& fecha) const {
+        Filtro f;
+        f.sql = QStringLiteral("COALESCE(c.status, '') <> 'ANULADO' AND %1 >= ? AND %1 < ?").arg(fecha);
+        f.valores = {o.desde, o.hasta.addDays(1)};
+        if (o.vendedor) f.agregar(QStringLiteral("c.vendedor = ?"), {o.vendedor});
+        if (o.almacen > 0)
+            f.agregar(QStringLiteral("c.vendedor IN (SELECT v.vendedor FROM encventa v INNER JOIN renventa r ON r.tipo_doc = "
+                                     "v.tipo_doc AND r.numero = v.numero INNER JOIN ren_cxc rb ON rb.tipo_doc = v.tipo_doc AND "
+                                     "rb.numero = v.numero INNER JOIN enc_cxc ra ON ra.id_mov = rb.id_mov WHERE r.id_cod_alm = ? "
+                                     "AND v.vendedor IS NOT NULL AND ra.fecha >= ? AND ra.fecha < ?)"),
+                      {o.almacen, o.desde, o.hasta.addDays(1)});
+        return f;
+    }
+
+    static QString cobros_joins() {
+        return QStringLiteral(" FROM ren_cxc b INNER JOIN enc_cxc a ON a.id_mov = b.id_mov INNER JOIN encventa c ON "
+                              "c.tipo_doc = b.tipo_doc AND c.numero = b.numero ");
+    }
+
+    void encabezado(const QString& titulo) {
+        int fila, col;
+        if (!titulo.isEmpty()) {
+            h.set_ancho_columna(1, 9);
+            fila = nueva_fila(h);
+            texto(h, 1, fila, titulo, true);
+            fila = nueva_fila(h);
+            const struct {
+                const char* t;
+                AlineacionH a;
+            } cols[] = {{"Documento", AlineacionH::Derecha}, {"Cliente", AlineacionH::Izquierda},
+                        {o.fecha_emision ? "Emisión" : "Vence", AlineacionH::Centro}, {"Subtotal", AlineacionH::Derecha},
+                        {"Ajustes", AlineacionH::Derecha}, {"Retenciones", AlineacionH::Derecha}, {"Total", AlineacionH::Derecha},
+                        {"Fecha", AlineacionH::Centro}, {"Cobrado", AlineacionH::Derecha}, {"Días", AlineacionH::Centro}};
+            for (int i = 0; i < 10; ++i) texto(h, i + 1, fila, QString::fromUtf8(cols[i].t), false, cols[i].a);
+            col = 11;
+            if (n() == 0) texto(h, 11, fila, QStringLiteral("% Comisión"), false, AlineacionH::Centro);
+        } else {
+            fila = nueva_fila(h);
+            texto(h, 1, fila, QStringLiteral("Cobrador/vendedor"), false, AlineacionH::Izquierda);
+            h.set_ancho_columna(1, 20);
+            texto(h, 2, fila, QStringLiteral("Cobrado"), false, AlineacionH::Centro);
+            if (n() == 0) texto(h, 3, fila, QStringLiteral("% Comisión"), false, AlineacionH::Centro);
+            col = 3;
+        }
+        for (const RangoComision& r : e.rangos) titulo_rango(h, col++, fila, encabezado_rango(r), 10);
+        if (h.filas() <= 7) h.set_columnas(h.columnas() + 1);
+        titulo_rango(h, h.columnas(), fila, QStringLiteral("Totales"), 10);
+        sombrear_fila(h, fila);
+    }
+
+    // ---- detail
+    void detallada() {
+        Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
+        const QString grupo = o.solo_supervisores ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor");
+        const QString joins_sup = o.solo_supervisores ? QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor "
+                                                                       "INNER JOIN trabajador s ON s.id_trabajador = d.id_sup ")
+                                                      : QString();
+        std::vector<int> grupos;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT %1 AS codigo").arg(grupo) + cobros_joins() + joins_sup +
+                            QStringLiteral("WHERE ") + f.sql + QStringLiteral(" AND %1 IS NOT NULL ORDER BY 1").arg(grupo),
+                     f.valores);
+            for (; !rs.eof(); rs.siguiente()) grupos.push_back(rs.entero(QStringLiteral("codigo")));
+        }
+        const QString ref = o.fecha_emision ? QStringLiteral("c.fecha_emision") : QStringLiteral("c.fecha_vence");
+        const QString nombre = o.solo_supervisores ? QStringLiteral("CONCAT(d.nombre, ' ', d.apellido)") : QStringLiteral("k.nombre");
+        QString previo;
+        for (int g : grupos) {
+            fila_inicio = h.filas() + 1;
+            encabezado(texto_trabajador(g));
+            Filtro fg = f;
+            fg.agregar((o.solo_supervisores ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor")) + QStringLiteral(" = ?"), {g});
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, %1 AS fecha_vence, c.subtotal, "
+                                    "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, %2 AS nombre")
+                             .arg(ref, nombre) +
+                         cobros_joins() +
+                         QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor INNER JOIN clientes k ON "
+                                        "k.tipo = c.tipo AND k.codigo = c.codcli WHERE ") +
+                         fg.sql +
+                         QStringLiteral(" GROUP BY b.tipo_doc, b.numero, a.fecha, %1, %2, c.subtotal, c.texcenta, c.tiva, "
+                                        "c.porc_ret_iva, d.porc_con ORDER BY b.tipo_doc, b.numero, a.fecha DESC")
+                             .arg(ref, nombre),
+                     fg.valores);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const int num = rs.entero(QStringLiteral("numero"));
+                if (rs.nulo(QStringLiteral("fecha_vence")))
+                    throw ErrorBD(QStringLiteral("El documento %1 %2 no tiene fecha").arg(tipo).arg(num));
+                const double notas = sumar_notas_credito_venta(tipo, num) + sumar_notas_debito_venta(tipo, num);
+                const QString clave = tipo + QLatin1Char(' ') + QString::number(num);
+                const double base = clave == previo ? 0
+                                                    : rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta"));
+                renglon_detalle(rs.doble(QStringLiteral("cobrado")), rs.fecha(QStringLiteral("fecha")), clave,
+                                rs.fecha(QStringLiteral("fecha_vence")), base, rs.doble(QStringLiteral("retenciones")),
+                                rs.doble(QStringLiteral("tiva")), notas, rs.doble(QStringLiteral("porc_con")),
+                                rs.texto(QStringLiteral("nombre")));
+                previo = clave;
+                if (!seguir(o)) return;
+            }
+            totales_detalle();
+        }
+    }
+
+    void renglon_detalle(double cobrado, const QDate& fecha_pago, const QString& doc, const QDate& vence, double base, double ret,
+                         double iva, double notas, double porcentaje, const QString& nombre) {
+        const int f = nueva_fila(h);
+        h.escribir_texto(1, f, doc);
+        h.escribir_texto(2, f, nombre);
+        fecha(h, 3, f, vence);
+        numero(h, 4, f, base);
+        numero(h, 5, f, notas);
+        numero(h, 6, f, base != 0 ? ret : 0);
+        h.set_ancho_columna(6, 10);
+        const double total = base + notas + (o.iva ? iva : 0) - (o.retenciones ? ret : 0);
+        numero(h, 7, f, total);
+        fecha(h, 8, f, fecha_pago);
+        numero(h, 9, f, cobrado);
+        const int dias = int(vence.daysTo(fecha_pago));
+        numero(h, 10, f, dias);
+        if (n() == 0) {
+            h.set_ancho_columna(11, 15);
+            numero(h, 11, f, porcentaje);
+        } else {
+            double clave = 0, monto = 0;
+            if (e.base == kBaseDias) {
+                clave = dias;
+                monto = o.abono ? cobrado : total;
+            } else if (e.base == kBaseMontos) {
+                clave = monto = cobrado;
+            }
+            if (o.solo_subtotal) monto = base;
+            const std::vector<double> com = comisiones_por_rango(e.rangos, clave, monto);
+            for (int i = 0; i < n(); ++i) numero(h, 11 + i, f, com[size_t(i)]);
+        }
+        const int ultima = h.columnas();
+        h.set_ancho_columna(ultima, 12);
+        formula(h, ultima, f, QStringLiteral("SUM(K%1:%2)").arg(f).arg(letras_columna(ultima - 1) + QString::number(f)), true);
+    }
+
+    void totales_detalle() {
+        const int f = nueva_fila(h);
+        texto(h, 1, f, QStringLiteral("Totales: "), true);
+        for (int col = 4; col <= h.columnas(); ++col)
+            if (col != 8) formula(h, col, f, suma_columna(col, fila_inicio, f - 1), true);
+        borde_superior(h, f);
+    }
+
+    // ---- summary: one row per seller, or per supervisor with its sellers' collections together
+    void resumida() {
+        Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
+        const bool sup = o.solo_supervisores;
+        QString sql = QStringLiteral("SELECT %1 AS mVend, %2 AS porc_con, SUM(b.monto) AS cobrado")
+                          .arg(sup ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor"),
+                               sup ? QStringLiteral("s.porc_con") : QStringLiteral("d.porc_con")) +
+                      cobros_joins() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor ");
+        if (sup) sql += QStringLiteral("INNER JOIN trabajador s ON s.id_trabajador = d.id_sup ");
+        sql += QStringLiteral("WHERE ") + f.sql + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
+        std::vector<std::tuple<int, double, double>> filas;
+        {
+            Recordset rs;
+            rs.abrir(c, sql, f.valores);
+            for (; !rs.eof(); rs.siguiente()) {
+                if (rs.nulo(QStringLiteral("mVend"))) continue;
+                filas.emplace_back(rs.entero(QStringLiteral("mVend")), rs.doble(QStringLiteral("porc_con")),
+                                   rs.doble(QStringLiteral("cobrado")));
+            }
+        }
+        fila_inicio = h.filas() + 1;
+        encabezado({});
+        for (const auto& [id, porc, cobrado] : filas) {
+            renglon_resumen(id, cobrado, porc);
+            if (!seguir(o)) return;
+        }
+        const int t = nueva_fila(h);
+        texto(h, 1, t, QStringLiteral("Totales: "), true);
+        for (int col = 2; col <= h.columnas(); ++col) formula(h, col, t, suma_columna(col, fila_inicio, t - 1), true);
+        borde_superior(h, t);
+    }
+
+    void renglon_resumen(int id, double cobrado, double porcentaje) {
+        const int f = nueva_fila(h);
+        h.escribir_texto(1, f, texto_trabajador(id));
+        h.set_ancho_columna(1, 25);
+        numero(h, 2, f, cobrado);
+        if (n() > 0 && e.base == kBaseMontos) {
+            Filtro p = filtro_cobros(QStringLiteral("a.fecha"));
+            QString sql = QStringLiteral("SELECT SUM(b.monto) AS cobrado") + cobros_joins();
+            if (o.solo_supervisores) {
+                sql += QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor ");
+                p.agregar(QStringLiteral("d.id_sup = ?"), {id});
+            } else {
+                p.agregar(QStringLiteral("c.vendedor = ?"), {id});
+            }
+            sql += QStringLiteral("WHERE ") + p.sql + QStringLiteral(" GROUP BY b.tipo_doc, b.numero, a.fecha");
+            Recordset rs;
+            rs.abrir(c, sql, p.valores);
+            double acumulado = 0;
+            for (; !rs.eof(); rs.siguiente()) {
+                const double x = rs.doble(QStringLiteral("cobrado"));
+                for (double v : comisiones_por_rango(e.rangos, x, x)) acumulado += v;
+            }
+            numero(h, 3, f, acumulado);
+        } else if (n() == 0) {
+            numero(h, 3, f, porcentaje);
+        }
+        const int ultima = h.columnas();
+        formula(h, ultima, f, QStringLiteral("SUM(C%1:%2)").arg(f).arg(letras_columna(ultima - 1) + QString::number(f)), true);
+    }
+
+    // ---- per article paid in dollars
+    QString pagados() const {
+        // documents whose dollar payments reach the dollar value of their lines, dated by the last payment
+        return QStringLiteral("(SELECT x.tipo_doc, x.num_doc, MAX(x.fecha) AS fecha FROM abonone x GROUP BY x.tipo_doc, x.num_doc "
+                              "HAVING SUM(x.monto) >= (SELECT SUM(r.cantidad * r.dolar_ref) FROM renventa r WHERE "
+                              "r.tipo_doc = x.tipo_doc AND r.numero = x.num_doc AND r.dolar_ref > 0))");
+    }
+
+    void articulos() {
+        std::vector<int> vendedores;
+        {
+            Filtro f = filtro_cobros(o.abono ? QStringLiteral("a.fecha") : QStringLiteral("p.fecha"));
+            const QString sql =
+                o.abono ? QStringLiteral("SELECT DISTINCT c.vendedor AS mVend FROM encventa c INNER JOIN abonone a ON "
+                                         "a.tipo_doc = c.tipo_doc AND a.num_doc = c.numero WHERE ")
+                        : QStringLiteral("SELECT DISTINCT c.vendedor AS mVend FROM encventa c INNER JOIN ") + pagados() +
+                              QStringLiteral(" p ON p.tipo_doc = c.tipo_doc AND p.num_doc = c.numero WHERE ");
+            Recordset rs;
+            rs.abrir(c, sql + f.sql + QStringLiteral(" AND c.vendedor IS NOT NULL ORDER BY 1"), f.valores);
+            for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("mVend")));
+        }
+        double tasa_texto = 0;
+        const bool tasa_valida = leer_numero_regional(o.tasa_cambio, tasa_texto);
+        for (int v : vendedores) {
+            encabezado_articulos(texto_trabajador(v));
+            fila_inicio = h.filas();
+            Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
+            f.agregar(QStringLiteral("c.vendedor = ?"), {v});
+            const QString pagado = o.abono ? QString()
+                                           : QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + pagados() +
+                                                 QStringLiteral(" p WHERE p.tipo_doc = c.tipo_doc AND p.num_doc = c.numero)");
+            const QString cliente = QStringLiteral("(SELECT MIN(k.nombre) FROM clientes k WHERE k.tipo = c.tipo AND k.codigo = c.codcli)");
+            const QString comunes = QStringLiteral("c.tipo_doc, c.numero, %1 AS cliente, COALESCE(c.fecha_aprobado, c.fecha_emision) "
+                                                   "AS fecha_doc, a.fecha AS fecha_cob, a.preferencial, ")
+                                        .arg(cliente);
+            // Every payment line counts: the two parts are joined without merging equal rows.
+            const QString sql =
+                QStringLiteral("SELECT ") + comunes +
+                QStringLiteral("b.codart, b.monto, (SELECT SUM(r.cantidad * r.dolar_ref) FROM renventa r WHERE r.tipo_doc = "
+                               "c.tipo_doc AND r.numero = c.numero AND r.codart = b.codart) AS total, d.descripcion, a.id AS pago "
+                               "FROM encventa c INNER JOIN abonone a ON a.tipo_doc = c.tipo_doc AND a.num_doc = c.numero "
+                               "INNER JOIN abonone_art b ON b.id_pago = a.id INNER JOIN articulos d ON d.codigo = b.codart WHERE ") +
+                f.sql + pagado + QStringLiteral(" UNION ALL SELECT ") + comunes +
+                QStringLiteral("x.codart, x.cantidad * x.dolar_ref AS monto, x.cantidad * x.dolar_ref AS total, x.desc_art AS "
+                               "descripcion, a.id AS pago FROM encventa c INNER JOIN abonone a ON a.tipo_doc = c.tipo_doc AND "
+                               "a.num_doc = c.numero INNER JOIN renventa x ON x.tipo_doc = c.tipo_doc AND x.numero = c.numero WHERE ") +
+                f.sql + pagado + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM abonone_art z WHERE z.id_pago = a.id) ORDER BY 1, 2, 5, 7");
+            Recordset rs;
+            rs.abrir(c, sql, f.valores + f.valores);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                double cobrado = rs.doble(QStringLiteral("monto"));
+                if (tipo != QLatin1String("FV") && tipo != QLatin1String("NE")) cobrado = -std::abs(cobrado);
+                double tasa = rs.doble(QStringLiteral("preferencial"));
+                if (!(tasa > 0)) {
+                    if (!tasa_valida) throw ErrorBD(QStringLiteral("El monto de la tasa de cambio no es un número: ") + o.tasa_cambio);
+                    tasa = tasa_texto;
+                }
+                renglon_articulo(tipo + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("cliente")),
+                                 rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("descripcion")),
+                                 rs.doble(QStringLiteral("total")), cobrado, rs.fecha(QStringLiteral("fecha_doc")),
+                                 rs.fecha(QStringLiteral("fecha_cob")), tasa);
+                if (!seguir(o)) return;
+            }
+            const int t = nueva_fila(h);
+            texto(h, 1, t, QStringLiteral("Totales: "), true);
+            for (int col = 6; col <= h.columnas() - 1; ++col)
+                if (col != 9) formula(h, col, t, suma_columna(col, fila_inicio, t - 1), true);
+            borde_superior(h, t);
+        }
+    }
+
+    void encabezado_articulos(const QString& titulo) {
+        if (!titulo.isEmpty()) {
+            h.set_ancho_columna(1, 9);
+            const int f = nueva_fila(h);
+            texto(h, 1, f, titulo, true);
+        }
+        const int f = nueva_fila(h);
+        const struct {
+            const char* t;
+            double ancho;
+            AlineacionH a;
+        } cols[] = {{"Documento", 10, AlineacionH::Izquierda},   {"Cliente", 25, AlineacionH::Izquierda},
+                    {"Artículo", 12, AlineacionH::Izquierda},    {"Descripción", 25, AlineacionH::Izquierda},
+                    {"Fecha Doc", 10, AlineacionH::Centro},      {"Fecha Cobro", 10, AlineacionH::Centro},
+                    {"Total", 10, AlineacionH::Derecha},         {"Cobrado", 10, AlineacionH::Derecha},
+                    {"Días", 10, AlineacionH::Derecha}};
+        for (int i = 0; i < 9; ++i) {
+            texto(h, i + 1, f, QString::fromUtf8(cols[i].t), false, cols[i].a);
+            h.set_ancho_columna(i + 1, cols[i].ancho);
+        }
+        const int cc = h.columnas();
+        for (int j = 0; j < n(); ++j) titulo_rango(h, 10 + j, f, encabezado_rango(e.rangos[size_t(j)]), 10);
+        titulo_rango(h, cc - 2, f, QStringLiteral("Total USD"), 10);
+        titulo_rango(h, cc - 1, f, QStringLiteral("Total BS."), 15);
+        titulo_rango(h, cc, f, QStringLiteral("% Esp"), 5);
+        sombrear_fila(h, f);
+    }
+
+    void renglon_articulo(const QString& doc, const QString& cliente, const QString& codart, const QString& descripcion,
+                          double total, double cobrado, const QDate& fecha_doc, const QDate& fecha_cob, double tasa) {
+        const int dias = int(fecha_doc.daysTo(fecha_cob));
+        const int f = nueva_fila(h);
+        const int cc = h.columnas();
+        h.escribir_texto(1, f, doc);
+        h.escribir_texto(2, f, cliente);
+        h.escribir_texto(3, f, codart);
+        h.escribir_texto(4, f, descripcion);
+        fecha(h, 5, f, fecha_doc);
+        fecha(h, 6, f, fecha_cob);
+        numero(h, 7, f, total);
+        numero(h, 8, f, cobrado);
+        numero(h, 9, f, dias);
+        const auto propio = e.rangos_articulos.find(codart);
+        const std::vector<RangoComision>& rangos = propio != e.rangos_articulos.end() ? propio->second : e.rangos;
+        const std::vector<double> com = comisiones_por_rango(rangos, dias, cobrado);
+        for (size_t j = 0; j < com.size() && int(j) < n(); ++j) numero(h, 10 + int(j), f, com[j]);
+        for (int j = int(com.size()); j < n(); ++j) numero(h, 10 + j, f, 0);
+        if (propio != e.rangos_articulos.end())
+            for (const RangoComision& r : rangos)
+                if (r.desde <= dias && dias <= r.hasta) numero(h, cc, f, r.porcentaje);
+        const QString rango = QStringLiteral("J%1:%2").arg(f).arg(letras_columna(cc - 3) + QString::number(f));
+        formula(h, cc - 2, f, QStringLiteral("SUM(") + rango + u')', true);
+        formula(h, cc - 1, f, QStringLiteral("ROUND(SUM(") + rango + QStringLiteral("),2)*") + QString::number(tasa, 'f', 5), true);
+    }
+
+    // ---- the monthly summary of collections: documents fully collected, one row per payment date
+    double total_comision = 0;
+
+    void encabezado_mensual(const QString& titulo) {
+        h.set_ancho_columna(1, 9);
+        int f = nueva_fila(h);
+        texto(h, 1, f, titulo, true);
+        f = nueva_fila(h);
+        texto(h, 1, f, QStringLiteral("Documento"), false, AlineacionH::Izquierda);
+        texto(h, 2, f, QStringLiteral("Fecha de Pago"), false, AlineacionH::Centro);
+        texto(h, 3, f, QStringLiteral("Días"), false, AlineacionH::Derecha);
+        texto(h, 4, f, QStringLiteral("Total Factura"), false, AlineacionH::Derecha);
+        texto(h, 5, f, QStringLiteral("Base Imponible"), false, AlineacionH::Derecha);
+        if (n() == 0) {
+            titulo_rango(h, 6, f, QStringLiteral("% Comisión"), 12);
+        }
+        for (int i = 0; i < n(); ++i) titulo_rango(h, 6 + i, f, encabezado_rango(e.rangos[size_t(i)]), 12);
+        sombrear_fila(h, f);
+    }
+
+    void mensual() {
+        Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
+        std::vector<int> vendedores;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT c.vendedor AS mVend") + cobros_joins() + QStringLiteral("WHERE ") + f.sql +
+                            QStringLiteral(" AND c.vendedor IS NOT NULL ORDER BY 1"),
+                     f.valores);
+            for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("mVend")));
+        }
+        QString previo;
+        for (int v : vendedores) {
+            fila_inicio = h.filas() + 1;
+            total_comision = 0;
+            encabezado_mensual(texto_trabajador(v));
+            Filtro g = f;
+            g.agregar(QStringLiteral("b.monto > 0 AND c.vendedor = ?"), {v});
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, c.fecha_vence, c.subtotal, "
+                                    "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, c.com_dcto") +
+                         cobros_joins() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor WHERE ") + g.sql +
+                         QStringLiteral(" GROUP BY b.tipo_doc, b.numero, a.fecha, c.fecha_vence, c.subtotal, c.texcenta, c.tiva, "
+                                        "c.porc_ret_iva, d.porc_con, c.com_dcto ORDER BY b.tipo_doc, b.numero, a.fecha DESC"),
+                     g.valores);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const int num = rs.entero(QStringLiteral("numero"));
+                if (rs.nulo(QStringLiteral("fecha_vence")))
+                    throw ErrorBD(QStringLiteral("El documento %1 %2 no tiene fecha de vencimiento").arg(tipo).arg(num));
+                const double nc = sumar_notas_credito_venta(tipo, num), nd = sumar_notas_debito_venta(tipo, num);
+                const QString clave = tipo + QLatin1Char(' ') + QString::number(num);
+                const double base = clave == previo ? 0 : rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta"));
+                const double ret = rs.doble(QStringLiteral("retenciones")), iva = rs.doble(QStringLiteral("tiva"));
+                const double cobrado = total_cobrado_documento(tipo, num);
+                if (redondear(cobrado, 2) >= redondear(base - ret + iva + nd + nc, 2))
+                    renglon_mensual(rs.fecha(QStringLiteral("fecha")), clave, rs.fecha(QStringLiteral("fecha_vence")), base, ret, iva,
+                                    nd + nc, rs.doble(QStringLiteral("porc_con")) + rs.doble(QStringLiteral("com_dcto")));
+                previo = clave;
+                if (!seguir(o)) return;
+            }
+            totales_mensual();
+        }
+    }
+
+    void renglon_mensual(const QDate& pago, const QString& doc, const QDate& vence, double base, double ret, double iva,
+                         double ajustes, double porcentaje) {
+        const int f = nueva_fila(h);
+        h.escribir_texto(1, f, doc);
+        fecha(h, 2, f, pago);
+        const int dias = int(vence.daysTo(pago));
+        numero(h, 3, f, dias);
+        numero(h, 4, f, base + ajustes + iva - ret);
+        numero(h, 5, f, base);
+        if (n() == 0) {
+            const double m = base * porcentaje / 100;
+            numero(h, 6, f, m);
+            total_comision += m;
+            return;
+        }
+        const double clave = e.base == kBaseDias ? dias : e.base == kBaseMontos ? base : 0;
+        const std::vector<double> com = comisiones_por_rango(e.rangos, clave, base);
+        for (int i = 0; i < n(); ++i) {
+            numero(h, 6 + i, f, com[size_t(i)]);
+            total_comision += com[size_t(i)];
+        }
+    }
+
+    void totales_mensual() {
+        int f = nueva_fila(h);
+        texto(h, 1, f, QStringLiteral("Totales: "), true);
+        for (int col = 3; col <= h.columnas(); ++col) formula(h, col, f, suma_columna(col, fila_inicio, f - 1), true);
+        const double t = h.numero(6, f);
+        const double p = porcentaje_iva_vigente(QStringLiteral("A"), o.hasta);
+        f = nueva_fila(h);
+        texto(h, 5, f, QStringLiteral("IVA ") + QString::number(p, 'g', 15).replace(u'.', u',') + u'%', true, AlineacionH::Derecha);
+        numero(h, 6, f, p * t / 100, true);
+        f = nueva_fila(h);
+        texto(h, 5, f, QStringLiteral("Total General"), true, AlineacionH::Derecha);
+        numero(h, 6, f, (p / 100 + 1) * t, true);
+        borde_superior(h, f);
+    }
+};
+
+EsquemaComision leer_esquema(Conexion& c, int id) {
+    EsquemaComision e;
+    if (!leer_esquema_comision(c, id, e)) throw ErrorBD(QStringLiteral("La comisión %1 no existe").arg(id));
+    return e;
+}
+
+}  // namespace
+
+double cobros_vendedor(Conexion& c, int vendedor, const QDate& desde, const QDate& hasta) {
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT SUM(b.monto) AS total FROM ren_cxc b INNER JOIN enc_cxc a ON a.id_mov = b.id_mov "
+                            "INNER JOIN encventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero "
+                            "WHERE c.vendedor = ? AND a.fecha >= ? AND a.fecha < ?"),
+             {vendedor, desde, hasta.addDays(1)});
+    return rs.eof() ? 0 : rs.doble(QStringLiteral("total"));
+}
+
+EsquemaComision reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o) {
+    const EsquemaComision e = leer_esquema(c, o.esquema);
+    const int n = int(e.rangos.size());
+    const QString titulo = QStringLiteral("Reporte de ") + e.descripcion.trimmed() + QStringLiteral(" Período ") +
+                           fecha_texto(o.desde) + QStringLiteral(" Al ") + fecha_texto(o.hasta);
+    if (e.tipo == kComisionVentas) {
+        preparar_hoja(h, titulo, n > 0 ? 8 + n : 10);
+        Ventas v{c, h, e, o, false};
+        v.fila_inicio = h.filas() + 1;
+        if (!o.por_supervisor)
+            o.resumen ? v.resumen_vendedores() : v.detalle();
+        else if (o.resumen)
+            v.resumen_supervisores();
+        return e;
+    }
+    int columnas;
+    if (o.articulos)
+        columnas = n + 10 + (n == 0 ? 1 : 2);
+    else if (o.resumen)
+        columnas = n + 3 + (n == 0 ? 1 : 0);
+    else
+        columnas = n + 10 + (n == 0 ? 1 : 0);
+    preparar_hoja(h, titulo, columnas);
+    Cobranza k{c, h, e, o};
+    k.fila_inicio = h.filas() + 1;
+    if (o.articulos)
+        k.articulos();
+    else if (o.resumen)
+        k.resumida();
+    else
+        k.detallada();
+    return e;
+}
+
+EsquemaComision resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o) {
+    const EsquemaComision e = leer_esquema(c, o.esquema);
+    const int n = int(e.rangos.size());
+    if (e.tipo == kComisionVentas) {
+        preparar_hoja(h, QStringLiteral("Reporte de ") + e.descripcion.trimmed() + QStringLiteral(" Período ") + o.titulo_periodo,
+                      n > 0 ? 8 + n : 10);
+        OpcionesComision m = o;
+        m.por_supervisor = false;
+        Ventas v{c, h, e, m, true};
+        v.detalle();
+        return e;
+    }
+    preparar_hoja(h,
+                  QStringLiteral("Reporte de ") + e.descripcion.trimmed() + QStringLiteral(" Período ") + fecha_texto(o.desde) +
+                      QStringLiteral(" Al ") + fecha_texto(o.hasta),
+                  5 + (n > 0 ? n : 1));
+    const double anchos[] = {12, 12, 7, 15, 15, 12};
+    for (int i = 0; i < 6; ++i) h.set_ancho_columna(i + 1, anchos[i]);
+    OpcionesComision m = o;
+    m.almacen = 0;
+    Cobranza k{c, h, e, m};
+    k.mensual();
+    return e;
+}
+
+void bloquear_reporte_comision(Hoja& h, const EsquemaComision& e, int columna) {
+    bloquear_hoja_reporte(h);
+    if (!e.rangos.empty()) return;
+    for (int f = 7; f <= h.filas(); ++f) h.set_bloqueada(columna, f, false);
+}
+
+}  // namespace morvel

@@ -1,0 +1,274 @@
+#include "sales/precios/ajuste_precios.h"
+
+#include "core/archivos_texto.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/existencias.h"
+#include "core/numeros.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/existencia_fecha.h"
+
+#include <stdexcept>
+
+namespace morvel {
+
+namespace {
+
+// Conditions of the filters on articulos (alias-free); values appended.
+QString condiciones_filtros(const FiltrosArticulos& f, QVariantList& v) {
+    QString s = QStringLiteral(" WHERE codigo <> '' AND codigo IS NOT NULL AND venta <> 0");
+    if (!f.grupo.isEmpty()) {
+        s += QStringLiteral(" AND gruart = ?");
+        v << f.grupo;
+    }
+    if (f.presentacion) {
+        s += QStringLiteral(" AND cod_pre = ?");
+        v << f.presentacion;
+    }
+    if (f.unidad) {
+        s += QStringLiteral(" AND cod_uni = ?");
+        v << f.unidad;
+    }
+    if (f.clasificacion) {
+        s += QStringLiteral(" AND cla_id = ?");
+        v << f.clasificacion;
+    }
+    if (!f.marca.isEmpty()) {
+        s += QStringLiteral(" AND marca = ?");
+        v << f.marca;
+    }
+    return s;
+}
+
+void exigir_columna_precio(const QString& columna) {
+    if (columna_precio_lista(columna == QLatin1String("precio") ? 1 : columna.right(1).toInt()) != columna)
+        throw ErrorBD(QStringLiteral("Columna de precio no válida: ") + columna);
+}
+
+}  // namespace
+
+QString columna_precio_lista(int indice) {
+    switch (indice) {
+    case 1: return QStringLiteral("precio");
+    case 2: return QStringLiteral("precio2");
+    case 3: return QStringLiteral("precio3");
+    case 4: return QStringLiteral("precio4");
+    default: return {};
+    }
+}
+
+std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna) {
+    exigir_columna_precio(columna);
+    QVariantList v;
+    const QString cond = condiciones_filtros(f, v);
+    std::vector<FilaPrecio> r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 AS precio FROM articulos").arg(columna) + cond +
+                    QStringLiteral(" ORDER BY codigo, descripcion"),
+             v);
+    Recordset lp;
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaPrecio a;
+        a.codigo = rs.texto(QStringLiteral("codigo"));
+        a.descripcion = rs.texto(QStringLiteral("descripcion"));
+        a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
+        a.precio = rs.doble(QStringLiteral("precio"));
+        r.push_back(a);
+        lp.cerrar();
+        lp.abrir(c, QStringLiteral("SELECT desde, hasta, precio FROM lista_precio WHERE codart = ? ORDER BY desde, hasta"), {a.codigo});
+        for (; !lp.eof(); lp.siguiente()) {
+            FilaPrecio b = a;
+            b.rango = true;
+            b.desde = lp.doble(QStringLiteral("desde"));
+            b.hasta = lp.doble(QStringLiteral("hasta"));
+            b.precio = lp.doble(QStringLiteral("precio"));
+            b.descripcion = a.descripcion + QStringLiteral(" desde (") + QString::number(b.desde, 'g', 15) + QStringLiteral(" hasta ") +
+                            QString::number(b.hasta, 'g', 15) + u')';
+            r.push_back(b);
+        }
+    }
+    return r;
+}
+
+bool leer_precio_articulo(Conexion& c, const QString& codigo, const QString& columna, FilaPrecio& fila) {
+    exigir_columna_precio(columna);
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 AS precio FROM articulos WHERE codigo = ?").arg(columna), {codigo});
+    if (rs.eof()) return false;
+    fila = FilaPrecio{};
+    fila.codigo = rs.texto(QStringLiteral("codigo"));
+    fila.descripcion = rs.texto(QStringLiteral("descripcion"));
+    fila.tipoiva = rs.texto(QStringLiteral("tipoiva"));
+    fila.precio = rs.doble(QStringLiteral("precio"));
+    return true;
+}
+
+int escribir_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    exigir_columna_precio(columna);
+    return unidad_de_trabajo(c, [&] {
+        int n = 0;
+        for (const PrecioNuevo& p : precios) {
+            if (p.precio == 0) continue;
+            if (!p.rango)
+                c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
+            else
+                c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
+                           {p.precio, p.codigo, p.desde, p.hasta});
+            ++n;
+        }
+        return n;
+    });
+}
+
+std::vector<std::pair<QString, QString>> leer_archivo_importacion(const QString& ruta, bool titulo) {
+    const TextoLeido t = leer_archivo_texto(ruta);
+    if (!t.correcto) throw std::runtime_error(t.error.toStdString());
+    std::vector<std::pair<QString, QString>> r;
+    bool primera = true;
+    for (const LineaArchivo& l : t.lineas) {
+        if (primera && titulo) {
+            primera = false;
+            continue;
+        }
+        primera = false;
+        const QStringList campos = l.texto.split(QLatin1Char(';'));
+        if (campos.size() < 2)
+            throw std::runtime_error(QStringLiteral("La línea %1 del archivo no tiene el segundo campo: %2")
+                                         .arg(l.numero)
+                                         .arg(l.texto)
+                                         .toStdString());
+        r.emplace_back(campos[0], campos[1]);
+    }
+    return r;
+}
+
+int importar_columna_articulos(Conexion& c, const QString& columna, const std::vector<std::pair<QString, QString>>& lineas) {
+    const bool costo = columna == QLatin1String("pro_costo");
+    if (!costo && columna != QLatin1String("cavidad")) throw ErrorBD(QStringLiteral("Columna no válida: ") + columna);
+    std::vector<QVariant> valores;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        if (!costo) {
+            valores.emplace_back(lineas[i].second);
+            continue;
+        }
+        double x = 0;
+        if (!leer_numero_regional(lineas[i].second.trimmed(), x))
+            throw ErrorBD(QStringLiteral("El costo del artículo %1 no es un número: %2").arg(lineas[i].first, lineas[i].second));
+        valores.emplace_back(x);
+    }
+    return unidad_de_trabajo(c, [&] {
+        int n = 0;
+        for (size_t i = 0; i < lineas.size(); ++i)
+            n += c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {valores[i], lineas[i].first}) > 0;
+        return n;
+    });
+}
+
+bool monto_base_desde_costo(double costo, double administrativo, double ganancia, bool inversos, double& base) {
+    if (inversos) {
+        if (ganancia >= 100) return false;
+        base = costo / ((100 - ganancia) / 100);
+        return true;
+    }
+    base = (administrativo / 100 + 1) * costo * (ganancia / 100 + 1);
+    return true;
+}
+
+double redondear_monto_base(double base, double porcentaje_iva, bool redondear_base, bool redondear_precio) {
+    if (redondear_base) return redondear(base, 0);
+    if (redondear_precio) {
+        const double precio = redondear(base * (1 + porcentaje_iva / 100), 0);
+        return precio / (porcentaje_iva / 100 + 1);
+    }
+    return base;
+}
+
+bool leer_articulo_costo(Conexion& c, const QString& codigo, ArticuloCosto& a) {
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT codigo, descripcion, precio, ult_costo, tipoiva, comision, administrativo, factor FROM articulos "
+                            "WHERE codigo = ?"),
+             {codigo});
+    if (rs.eof()) return false;
+    a.codigo = rs.texto(QStringLiteral("codigo"));
+    a.descripcion = rs.texto(QStringLiteral("descripcion"));
+    a.precio = rs.doble(QStringLiteral("precio"));
+    a.ult_costo = rs.doble(QStringLiteral("ult_costo"));
+    a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
+    a.comision = rs.doble(QStringLiteral("comision"));
+    a.administrativo = rs.doble(QStringLiteral("administrativo"));
+    a.factor = rs.doble(QStringLiteral("factor"));
+    return true;
+}
+
+bool actualizar_precio_costo(Conexion& c, const QString& codigo, double precio, double ganancia, double administrativo,
+                             double factor) {
+    return c.ejecutar(QStringLiteral("UPDATE articulos SET precio = ?, comision = ?, administrativo = ?, factor = ? WHERE codigo = ?"),
+                      {precio, ganancia, administrativo, factor, codigo}) > 0;
+}
+
+std::vector<FilaCostoPrecio> listar_costos_precios(Conexion& c, const QDate& fecha, double administrativo, double ganancia) {
+    std::vector<FilaCostoPrecio> r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE venta <> 0 ORDER BY codigo"));
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaCostoPrecio f;
+        f.codigo = rs.texto(QStringLiteral("codigo"));
+        f.descripcion = rs.texto(QStringLiteral("descripcion"));
+        f.existencia = existencia_articulo_a_fecha(f.codigo, fecha);
+        f.costo = costo_promedio_anterior(f.codigo, fecha, f.existencia, 0, 0, false, 0);
+        f.precio_nuevo = (administrativo / 100 + 1) * f.costo * (ganancia / 100 + 1);
+        f.ultimo_precio = ultimo_precio_venta_a_fecha(f.codigo, fecha);
+        r.push_back(f);
+    }
+    return r;
+}
+
+void guardar_precios_costo(Conexion& c, double administrativo, double ganancia, bool al_facturar,
+                           const std::vector<std::pair<QString, double>>& precios) {
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("UPDATE empresa SET porc_adm = ?, porc_ganancia = ?, pro_apv = ?"),
+                   {administrativo, ganancia, al_facturar ? -1 : 0});
+        for (const auto& [codigo, precio] : precios)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET administrativo = ?, comision = ?, precio = ? WHERE codigo = ?"),
+                       {administrativo, ganancia, precio, codigo});
+    });
+}
+
+std::vector<FilaFactor> listar_factores(Conexion& c, const FiltrosArticulos& f) {
+    QVariantList v;
+    const QString cond = condiciones_filtros(f, v);
+    std::vector<FilaFactor> r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, factor FROM articulos") + cond +
+                    (f.por_descripcion ? QStringLiteral(" ORDER BY descripcion, codigo") : QStringLiteral(" ORDER BY codigo")),
+             v);
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipoiva")),
+                     rs.doble(QStringLiteral("factor"))});
+    return r;
+}
+
+bool leer_factor_articulo(Conexion& c, const QString& codigo, FilaFactor& fila) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, factor FROM articulos WHERE codigo = ?"), {codigo});
+    if (rs.eof()) return false;
+    fila = {rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipoiva")),
+            rs.doble(QStringLiteral("factor"))};
+    return true;
+}
+
+int escribir_factores(Conexion& c, const std::vector<std::pair<QString, double>>& factores) {
+    return unidad_de_trabajo(c, [&] {
+        int n = 0;
+        for (const auto& [codigo, factor] : factores) {
+            if (factor == 0) continue;
+            c.ejecutar(QStringLiteral("UPDATE articulos SET factor = ? WHERE codigo = ?"), {factor, codigo});
+            ++n;
+        }
+        return n;
+    });
+}
+
+}  // namespace morvel

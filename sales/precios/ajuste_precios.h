@@ -1,0 +1,102 @@
+// Bulk changes of the articles' sale prices and factors (by filters and a percentage, or from a
+// text file), the import of cavities and average costs, the sale price worked out from a cost
+// and the article's percentages, and the prices rebuilt from the average cost with the
+// company's percentages.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+
+// The article filters of the bulk forms ("" or 0: no condition).
+struct FiltrosArticulos {
+    QString grupo;
+    int presentacion = 0;
+    int unidad = 0;
+    int clasificacion = 0;
+    QString marca;
+    bool por_descripcion = false;  // order by description instead of code
+};
+
+// The price column of list 1..4 ("precio", "precio2", "precio3", "precio4"); "" for another index.
+QString columna_precio_lista(int indice);
+
+// A listed price: the article's own row (no bracket) or one of its quantity brackets.
+struct FilaPrecio {
+    QString codigo;
+    QString descripcion;
+    QString tipoiva;
+    double precio = 0;
+    bool rango = false;
+    double desde = 0, hasta = 0;
+};
+// The articles for sale under the filters, each followed by its quantity brackets.
+std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna);
+// The article's row for an imported price (false when no article has that code).
+bool leer_precio_articulo(Conexion& c, const QString& codigo, const QString& columna, FilaPrecio& fila);
+
+// A new price to write: the article's column when `rango` is false, else the bracket's price.
+struct PrecioNuevo {
+    QString codigo;
+    double precio = 0;
+    bool rango = false;
+    double desde = 0, hasta = 0;
+};
+// Writes every price that is not 0, in one unit of work; returns the rows written.
+int escribir_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios);
+
+// The lines of an import file: article code and value, separated by ";" (further fields
+// ignored); the first line skipped when `titulo`. A line without a second field is refused,
+// naming it (std::runtime_error).
+std::vector<std::pair<QString, QString>> leer_archivo_importacion(const QString& ruta, bool titulo);
+// Sets `columna` ("cavidad" or "pro_costo") of each article named in the lines, in one unit of
+// work; an average cost that is not a number is refused naming its line and nothing is written.
+// Returns the articles changed.
+int importar_columna_articulos(Conexion& c, const QString& columna, const std::vector<std::pair<QString, QString>>& lineas);
+
+// ---- sale price from a cost
+// Base sale price: cost x (1 + administrative / 100) x (1 + profit / 100), or with `inversos`
+// the profit taken as a share of the price: cost / ((100 - profit) / 100). False when the
+// inverse form has no price (profit of 100 % or more).
+bool monto_base_desde_costo(double costo, double administrativo, double ganancia, bool inversos, double& base);
+// Rounds a base to a whole number (halves to even), or the sale price with IVA and the base
+// back from it, as the options say.
+double redondear_monto_base(double base, double porcentaje_iva, bool redondear_base, bool redondear_precio);
+struct ArticuloCosto {
+    QString codigo, descripcion, tipoiva;
+    double precio = 0, ult_costo = 0, comision = 0, administrativo = 0, factor = 0;
+};
+bool leer_articulo_costo(Conexion& c, const QString& codigo, ArticuloCosto& a);
+// Stores the new base price, percentages and factor of the article; false when no article has
+// that code.
+bool actualizar_precio_costo(Conexion& c, const QString& codigo, double precio, double ganancia, double administrativo,
+                             double factor);
+
+// ---- prices from the average cost and the company's percentages
+struct FilaCostoPrecio {
+    QString codigo, descripcion;
+    double existencia = 0, costo = 0, ultimo_precio = 0, precio_nuevo = 0;
+};
+std::vector<FilaCostoPrecio> listar_costos_precios(Conexion& c, const QDate& fecha, double administrativo, double ganancia);
+// Stores the company's percentages and switch and each article's percentages and price, in
+// one unit of work.
+void guardar_precios_costo(Conexion& c, double administrativo, double ganancia, bool al_facturar,
+                           const std::vector<std::pair<QString, double>>& precios);
+
+// ---- price factors
+struct FilaFactor {
+    QString codigo, descripcion, tipoiva;
+    double factor = 0;
+};
+std::vector<FilaFactor> listar_factores(Conexion& c, const FiltrosArticulos& f);
+bool leer_factor_articulo(Conexion& c, const QString& codigo, FilaFactor& fila);
+// Writes every factor that is not 0, in one unit of work; returns the rows written.
+int escribir_factores(Conexion& c, const std::vector<std::pair<QString, double>>& factores);
+
+}  // namespace morvel

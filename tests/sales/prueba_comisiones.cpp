@@ -1,0 +1,426 @@
+// Commission schemes and their brackets (the editor's save, per-article brackets kept per
+// scheme), the bracket rule, the sales and collection commission sheets with a credit note and a
+// supervisor, the sale price from a cost, the bulk price update with its brackets, the factor
+// update behind a supervisor key and the average-cost import.
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
+#include "core/traspaso.h"
+#include "core/traspaso_compras.h"
+#include "core/ui/formularios.h"
+#include "sales/comisiones/esquemas_comision.h"
+#include "sales/comisiones/frm_comision.h"
+#include "sales/comisiones/reporte_comision.h"
+#include "sales/precios/ajuste_precios.h"
+#include "sales/precios/frm_act_costo.h"
+#include "sales/precios/frm_act_precio.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void trabajador(int id, const QString& nombre, double porc, const QVariant& supervisor) {
+    conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, cobrador, porc_con, id_sup) "
+                                       "VALUES (?, ?, 'Paz', -1, -1, ?, ?)"),
+                        {id, nombre, porc, supervisor});
+}
+
+struct Doc {
+    QString tipo = QStringLiteral("FV");
+    int numero = 1;
+    int vendedor = 0;
+    QDate emision = QDate(2025, 3, 3);
+    double subtotal = 0, tiva = 0, total = 0;
+    QString status = QStringLiteral("PENDIENTE");
+    QString tipo_doca;
+    int numeroa = 0;
+    double cantidad = 1;
+};
+
+void documento(const Doc& d) {
+    conexion().ejecutar(
+        QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
+                       "texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, contado, inicial, "
+                       "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor) VALUES (?, ?, 'J', '301234567', "
+                       "?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', 'Calle 1', ?)"),
+        {d.tipo, d.numero, d.numero, d.emision, d.emision, d.subtotal, d.tiva, d.total, d.status, d.emision,
+         d.tipo_doca.isEmpty() ? d.tipo : d.tipo_doca, d.tipo_doca.isEmpty() ? d.numero : d.numeroa, d.vendedor});
+    conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                                       "VALUES (?, ?, 'A1', 'Artículo A1', 'A', ?, ?, 16)"),
+                        {d.tipo, d.numero, d.cantidad, d.subtotal / d.cantidad});
+}
+
+void cobro(int id_mov, const QDate& fecha, const QString& tipo, int numero, double monto) {
+    Conexion& c = conexion();
+    if (contar_ventas(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {id_mov}) == 0)
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov) VALUES (?, 'J', '301234567', ?, 0, 'EF')"),
+                   {id_mov, fecha});
+    c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (?, ?, ?, ?, ?, 'Cobro')"),
+               {id_mov, tipo, numero, monto, fecha});
+}
+
+int esquema(const QString& descripcion, int tipo, int base, const std::vector<RangoComision>& rangos) {
+    EsquemaEditado e;
+    e.descripcion = descripcion;
+    e.tipo = tipo;
+    e.base = base;
+    e.filas = rangos;
+    return guardar_esquema_comision(conexion(), e);
+}
+
+// Every action right of the logged-in user on a menu code.
+void permiso(const QString& menu) {
+    conexion().ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = ? AND tipo = 'V' AND codigo = '000000000'"), {menu});
+    conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                       "VALUES (?, 'V', '000000000', 0, -1, -1, -1)"),
+                        {menu});
+}
+
+// The sheet row whose first column reads `texto` (0 when none).
+int fila(const Hoja& h, const QString& texto, int desde = 1) {
+    for (int f = desde; f <= h.filas(); ++f)
+        if (h.texto(1, f) == texto) return f;
+    return 0;
+}
+
+QStringList rangos_texto(const std::vector<RangoComision>& r) {
+    QStringList t;
+    for (const RangoComision& x : r) t << QStringLiteral("%1-%2:%3").arg(x.desde).arg(x.hasta).arg(x.porcentaje);
+    return t;
+}
+
+}  // namespace
+
+class PruebaComisiones : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosVentas d_;
+
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_ventas();
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    // Both bounds included, a bound shared by two brackets pays in both, gaps and values
+    // outside pay nothing, negative days only in a bracket that reaches below 0.
+    void regla_de_rangos() {
+        const std::vector<RangoComision> r{{0, 1, 100, 2}, {0, 100, 200, 3}, {0, 250, 500, 4}, {0, -10, 0, 1}};
+        const struct {
+            double clave;
+            std::vector<double> esperado;
+        } casos[] = {{1, {4, 0, 0, 0}},     {100, {4, 6, 0, 0}}, {200, {0, 6, 0, 0}}, {220, {0, 0, 0, 0}},
+                     {500, {0, 0, 8, 0}},   {501, {0, 0, 0, 0}}, {-5, {0, 0, 0, 2}},  {0, {0, 0, 0, 2}}};
+        for (const auto& k : casos) QCOMPARE(comisiones_por_rango(r, k.clave, 200), k.esperado);
+        QVERIFY(comisiones_por_rango({}, 50, 200).empty());
+        QCOMPARE(encabezado_rango({0, 1000.5, 2000, 3}), QStringLiteral("[1000,5-2000]\r\n3%"));
+    }
+
+    // The editor saves header and brackets together: a 0 lower bound is kept, an empty row
+    // skipped, an emptied or deleted stored row removed at "Guardar"; ids go past 32767.
+    void editor_de_esquemas() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
+        permiso(QStringLiteral("06.013"));
+        FrmComision f;
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de comisión"));
+        f.guardar_comision();
+        f.abrir_comision(f.Lista->topLevelItem(0));
+        QCOMPARE(f.txtId->text(), QStringLiteral("0"));
+        f.txtDescrip->setText(QStringLiteral("Cobranza vendedores"));
+        f.cmbCom->setCurrentIndex(2);
+        f.cmbBase->setCurrentIndex(3);
+        f.ChkActivo->setChecked(true);
+        Hoja& g = f.destino();
+        const double filas[][3] = {{0, 30, 5}, {0, 0, 0}, {31, 60, 3}, {61, 90, 1}};
+        for (int i = 0; i < 4; ++i)
+            for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, i + 1, filas[i][c]);
+        f.guardar_comision();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id > 40000")),
+                 QStringList{QStringLiteral("40001|Cobranza vendedores|2|3|-1")});
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3", "61-90:1"}));
+        QVERIFY(!f.fraSeleccion->isEnabled());
+
+        // reopen: empty the first row and delete the last one; nothing leaves before "Guardar"
+        f.abrir_comision(f.Lista->topLevelItem(2));
+        QCOMPARE(f.id_comision(), 40001);
+        for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
+        f.eliminar_rango(3);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM rencomision WHERE ren_com = 40001")), 3);
+        f.guardar_comision();
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), QStringList{"31-60:3"});
+    }
+
+    // An article's own brackets belong to one scheme: saving or clearing them under one scheme
+    // leaves those of another scheme as they were.
+    void rangos_de_articulo_por_esquema() {
+        const int a = esquema(QStringLiteral("A"), 2, 3, {{0, 0, 15, 2}, {0, 16, 30, 3}});
+        const int b = esquema(QStringLiteral("B"), 2, 3, {{0, 0, 10, 1}});
+        std::vector<RangoComision> ra = rangos_esquema_por_id(conexion(), a), rb = rangos_esquema_por_id(conexion(), b);
+        bool propios = true;
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:2", "16-30:3"}));
+        QVERIFY(!propios);
+        ra[0].porcentaje = 4;
+        guardar_rangos_articulo(conexion(), a, QStringLiteral("A1"), ra);
+        rb[0].porcentaje = 7;
+        guardar_rangos_articulo(conexion(), b, QStringLiteral("A1"), rb);
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:4", "16-30:3"}));
+        QVERIFY(propios);
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"))), QStringList{"0-10:7"});
+        // a bracket of another scheme is refused and nothing changes
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_rangos_articulo(conexion(), a, QStringLiteral("A1"), rb));
+        quitar_rangos_articulo(conexion(), a, QStringLiteral("A1"));
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:2", "16-30:3"}));
+        QVERIFY(!propios);
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"))), QStringList{"0-10:7"});
+        EsquemaComision e;
+        QVERIFY(leer_esquema_comision(conexion(), b, e));
+        QCOMPARE(rangos_texto(e.rangos_articulos[QStringLiteral("A1")]), QStringList{"0-10:7"});
+    }
+
+    // Sales: a credit note reduces the seller's sums and the invoice's Total through its
+    // adjustments; an annulled invoice never counts; the supervisor summary groups the sellers.
+    void comision_de_ventas() {
+        trabajador(1, QStringLiteral("Sara"), 1, {});
+        trabajador(2, QStringLiteral("Luis"), 5, 1);
+        trabajador(3, QStringLiteral("Rosa"), 5, 1);
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 1000, 160, 1160});
+        documento({QStringLiteral("NC"), 1, 2, QDate(2025, 3, 5), -200, -32, -232, QStringLiteral("PENDIENTE"), QStringLiteral("FV"), 1, -1});
+        documento({QStringLiteral("FV"), 2, 3, QDate(2025, 3, 6), 500, 80, 580});
+        documento({QStringLiteral("FV"), 3, 2, QDate(2025, 3, 7), 900, 144, 1044, QStringLiteral("ANULADO")});
+        const int id = esquema(QStringLiteral("Ventas"), 1, 2, {{0, 1, 1000, 2}, {0, 1000.01, 5000, 3}});
+        OpcionesComision o;
+        o.esquema = id;
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(h.columnas(), 10);
+        QVERIFY(h.texto(1, 4).startsWith(QStringLiteral("Reporte de Ventas Período 01/03/2025 Al 31/03/2025")));
+        const int fv = fila(h, QStringLiteral("FV 1"));
+        QVERIFY(fv > 0);
+        QCOMPARE(h.numero(3, fv), 1000.0);
+        QCOMPARE(h.numero(6, fv), -232.0);  // the credit note's net amount
+        QCOMPARE(h.numero(7, fv), 768.0);
+        QCOMPARE(h.numero(9, fv), 15.36);
+        const int nc = fila(h, QStringLiteral("NC 1"));
+        QCOMPARE(h.numero(3, nc), -200.0);
+        QCOMPARE(h.numero(2, nc), -1.0);
+        QCOMPARE(fila(h, QStringLiteral("FV 3")), 0);
+        const int tot = fila(h, QStringLiteral("Totales: "), fv);
+        QCOMPARE(h.numero(3, tot), 800.0);
+        QCOMPARE(h.numero(9, tot), 15.36);
+
+        o.resumen = true;
+        o.por_supervisor = true;
+        reporte_comision(conexion(), h, o);
+        const int sup = fila(h, QStringLiteral("1 Sara Paz"));
+        QVERIFY(sup > 0);
+        const int luis = fila(h, QStringLiteral("2 Luis Paz"), sup);
+        const int rosa = fila(h, QStringLiteral("3 Rosa Paz"), sup);
+        QCOMPARE(h.numero(3, luis), 800.0);  // 1000 less the 200 of the credit note
+        QCOMPARE(h.numero(9, luis), 16.0);
+        QCOMPARE(h.numero(3, rosa), 500.0);
+        QCOMPARE(h.numero(9, rosa), 10.0);
+    }
+
+    // Collections: the summary by amounts adds each payment row's bracket commission; with
+    // "Solo Supervisores" the supervisor has one row over all his sellers' payments.
+    void comision_de_cobranza() {
+        trabajador(1, QStringLiteral("Sara"), 1, {});
+        trabajador(2, QStringLiteral("Luis"), 5, 1);
+        trabajador(3, QStringLiteral("Rosa"), 5, 1);
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 2, 20), 1000, 0, 1000});
+        documento({QStringLiteral("FV"), 2, 3, QDate(2025, 2, 21), 300, 0, 300});
+        documento({QStringLiteral("FV"), 3, 3, QDate(2025, 2, 22), 700, 0, 700, QStringLiteral("ANULADO")});
+        cobro(1, QDate(2025, 3, 5), QStringLiteral("FV"), 1, 500);
+        cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 268);
+        cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 2, 300);
+        cobro(3, QDate(2025, 3, 11), QStringLiteral("FV"), 3, 700);
+        const int id = esquema(QStringLiteral("Cobranza"), 2, 2, {{0, 0, 400, 1}, {0, 400.01, 5000, 2}});
+        OpcionesComision o;
+        o.esquema = id;
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = QDate(2025, 3, 31);
+        o.resumen = true;
+        Hoja h;
+        reporte_comision(conexion(), h, o);
+        int luis = fila(h, QStringLiteral("2 Luis Paz"));
+        QCOMPARE(h.numero(2, luis), 768.0);
+        QCOMPARE(h.numero(3, luis), 12.68);  // 500 x 2 % + 268 x 1 %
+        QCOMPARE(h.numero(h.columnas(), luis), 12.68);
+
+        o.solo_supervisores = true;
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(fila(h, QStringLiteral("2 Luis Paz")), 0);
+        const int sara = fila(h, QStringLiteral("1 Sara Paz"));
+        QVERIFY(sara > 0);
+        QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara + 1), 0);  // one row, not one per seller
+        QCOMPARE(h.numero(2, sara), 1068.0);
+        QCOMPARE(h.numero(3, sara), 15.68);
+        const int tot = fila(h, QStringLiteral("Totales: "));
+        QCOMPARE(h.numero(2, tot), 1068.0);
+
+        // the detail: the newest payment first carries the document's base
+        o.resumen = o.solo_supervisores = false;
+        reporte_comision(conexion(), h, o);
+        const int primero = fila(h, QStringLiteral("FV 1"));
+        QCOMPARE(h.dato(8, primero).toDate(), QDate(2025, 3, 10));
+        QCOMPARE(h.numero(4, primero), 1000.0);
+        QCOMPARE(h.numero(9, primero), 268.0);
+        QCOMPARE(h.numero(11, primero), 2.68);
+        QCOMPARE(h.numero(4, primero + 1), 0.0);
+        QCOMPARE(h.numero(12, primero + 1), 10.0);
+    }
+
+    // The sale price from a cost: figures, rounding, the inverse form and what goes back to the
+    // purchase line; an unknown article and an impossible inverse profit are refused.
+    void precio_desde_costo() {
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET administrativo = 10, comision = 20, factor = 1.5, precio = 90 WHERE codigo = 'A1'"));
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        traspaso().costo_renglon = 100;
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("inv"), QStringLiteral("0"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("mb"), QStringLiteral("0"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("pv"), QStringLiteral("0"));
+        {
+            FrmActCosto f;
+            QCOMPARE(f.costo().numero(1, 7), 132.0);
+            QCOMPARE(f.costo().numero(3, 7), 153.12);
+            QCOMPARE(f.costo().numero(1, 12), 90.0);
+            f.ChkPrecio->setChecked(true);  // 153.12 -> 153, base 153 / 1.16
+            QCOMPARE(redondear(f.costo().numero(3, 7), 2), 153.0);
+            f.ChkBase->setChecked(true);
+            QVERIFY(!f.ChkPrecio->isChecked());
+            QCOMPARE(f.costo().numero(1, 7), 132.0);
+            f.costo().escribir_numero(3, 4, 25);
+            f.calcular();
+            QCOMPARE(f.costo().numero(1, 7), 138.0);  // 137.5 rounded to even
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
+            f.actualizar();
+            QCOMPARE(traspaso_compras().precio_venta_renglon, 138.0);
+            QCOMPARE(traspaso_compras().costo_renglon2, 25.0);  // the new profit percentage
+            QCOMPARE(filas_ventas(QStringLiteral("SELECT precio, comision, administrativo, factor FROM articulos WHERE codigo = 'A1'")),
+                     QStringList{QStringLiteral("138|25|10|1.5")});
+        }
+        QCOMPARE(redondear_monto_base(10.5, 16, true, false), 10.0);
+        QCOMPARE(redondear_monto_base(11.5, 16, true, false), 12.0);
+        QCOMPARE(redondear(redondear_monto_base(115.5 / 1.16, 16, false, true), 6), 100.0);
+        double base = 0;
+        QVERIFY(monto_base_desde_costo(80, 50, 20, true, base));
+        QCOMPARE(base, 100.0);
+        QVERIFY(!monto_base_desde_costo(80, 0, 100, true, base));
+        {
+            traspaso().articulo_codigo = QStringLiteral("NOEXISTE");
+            FrmActCosto f;
+            guion().esperar_mensaje(QStringLiteral("no existe"));
+            f.actualizar();
+            QCOMPARE(f.result(), 0);
+        }
+        {
+            traspaso().articulo_codigo = QStringLiteral("A1");
+            FrmActCosto f;
+            f.ChkInv->setChecked(true);
+            f.costo().escribir_numero(3, 4, 100);
+            guion().esperar_mensaje(QStringLiteral("menor a 100%")).esperar_mensaje(QStringLiteral("menor a 100%"));
+            f.calcular();
+            f.actualizar();
+            QCOMPARE(valor_ventas(QStringLiteral("SELECT comision FROM articulos WHERE codigo = 'A1'")).toDouble(), 25.0);
+        }
+    }
+
+    // "Procesar" writes the chosen price column and the brackets in one unit: a failing row
+    // leaves every price as it was.
+    void procesar_precios() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET venta = -1, precio3 = 12.345"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A1', 1, 10, 10)"));
+        permiso(QStringLiteral("04.012"));
+        FrmActPrecio f;
+        f.cmbPrecio->setCurrentIndex(2);
+        f.VerReporte();
+        const Hoja& h = f.hoja();
+        const int a1 = fila(h, QStringLiteral("A1"));
+        QCOMPARE(h.texto(1, a1 + 1), QStringLiteral("A1"));  // the bracket row follows the article
+        QVERIFY(h.texto(2, a1 + 1).contains(QStringLiteral(" desde (1 hasta 10)")));
+        f.txtporc->setText(QStringLiteral("10"));
+        f.vista_previa();
+        QCOMPARE(h.numero(5, a1), 13.58);
+        QCOMPARE(h.numero(5, a1 + 1), 11.0);
+        // a failing statement undoes the whole run
+        if (c.es_sqlite())
+            c.ejecutar(QStringLiteral("CREATE TRIGGER falla_precio BEFORE UPDATE ON lista_precio BEGIN SELECT RAISE(ABORT, 'rechazado'); END"));
+        else
+            c.ejecutar(QStringLiteral("CREATE TRIGGER falla_precio BEFORE UPDATE ON lista_precio FOR EACH ROW "
+                                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rechazado'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible")).esperar_mensaje(QStringLiteral("rechazado"));
+        f.procesar();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT precio3 FROM articulos WHERE codigo = 'A1'")).toDouble(), 12.345);
+        c.ejecutar(QStringLiteral("DROP TRIGGER falla_precio"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible")).esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.procesar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT precio, precio3 FROM articulos WHERE codigo = 'A1'")), QStringList{"100|13.58"});
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = 'A1'")).toDouble(), 11.0);
+        QCOMPARE(f.txtporc->text(), QStringLiteral("0,00"));
+    }
+
+    // The factor update asks for a supervisor key before anything; the cost import refuses a
+    // value that is not a number and writes nothing.
+    void factor_y_costos() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET venta = -1, factor = 1.5"));
+        FrmFactor f;
+        f.VerReporte();
+        f.chkPorc->setChecked(true);
+        f.txtporc->setText(QStringLiteral("10"));
+        f.vista_previa();
+        const int a1 = fila(f.hoja(), QStringLiteral("A1"));
+        QCOMPARE(f.hoja().numero(4, a1), 1.65);
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f.procesar();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT factor FROM articulos WHERE codigo = 'A1'")).toDouble(), 1.5);
+        guion().responder_clave(QStringLiteral("1234")).responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"))
+            .esperar_mensaje(QStringLiteral("Éxito"));
+        f.procesar();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT factor FROM articulos WHERE codigo = 'A1'")).toDouble(), 1.65);
+        QCOMPARE(traspaso().clave_supervisor, QStringLiteral("SUPERVISOR"));
+
+        const QString ruta = carpeta_temporal() + QStringLiteral("/costos.txt");
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("Codigo;Costo\r\nA1;12,5\r\nB1;abc\r\n");
+        archivo.close();
+        const auto lineas = leer_archivo_importacion(ruta, true);
+        QCOMPARE(int(lineas.size()), 2);
+        try {
+            importar_columna_articulos(c, QStringLiteral("pro_costo"), lineas);
+            QFAIL("a cost that is not a number was accepted");
+        } catch (const ErrorBD& e) {
+            QVERIFY(e.mensaje().contains(QStringLiteral("B1")));
+        }
+        QVERIFY(valor_ventas(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")).toDouble() != 12.5);
+        QCOMPARE(importar_columna_articulos(c, QStringLiteral("pro_costo"), {{QStringLiteral("A1"), QStringLiteral("12,5")},
+                                                                           {QStringLiteral("ZZ"), QStringLiteral("3")}}),
+                 1);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")).toDouble(), 12.5);
+    }
+};
+
+MORVEL_TEST_DB(PruebaComisiones)
+
+#include "prueba_comisiones.moc"
