@@ -70,10 +70,15 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
     }
     {
         Lote a(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, inactivo, consulta, id) VALUES "), 9);
-        Lote p(c, QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES "), 4);
         for (int i = 1; i <= articulos; ++i) {
             const QString cod = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
             a.agregar({cod, QStringLiteral("Artículo ") + cod, QStringLiteral("A"), 10 + i % 90, 12 + i % 90, -1, 0, i <= 20 ? 1 + i % 2 : 0, i});
+        }
+    }
+    {
+        Lote p(c, QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES "), 4);
+        for (int i = 1; i <= articulos; ++i) {
+            const QString cod = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
             p.agregar({cod, 1, 10, 9 + i % 90});
             p.agregar({cod, 11, 100, 8 + i % 90});
         }

@@ -82,6 +82,11 @@ const IndiceAgregado indices[] = {
     {"encventa", "ix_encventa_fecha", "fecha_emision",
      "the monthly activity-tax return sums the lines of the sales documents of one month: the invoices of the month "
      "are found by their issue date instead of reading every invoice"},
+    {"encventa", "ix_encventa_aplica", "tipo_doca, numeroa",
+     "the credit and debit notes applied to a sales document are found by the document they apply to (the commission "
+     "reports and the collection dialogs ask for them document by document)"},
+    {"ren_cxc", "ix_ren_cxc_documento", "tipo_doc, numero",
+     "what was collected on a sales document is summed from its receipt lines, found by the document"},
     {"factura_igtf", "ix_factura_igtf_fecha", "fi_fecha",
      "the IGTF report lists the charges of a period by the date of the charge"},
 };

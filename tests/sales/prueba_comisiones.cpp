@@ -12,7 +12,9 @@
 #include "core/ui/formularios.h"
 #include "sales/comisiones/esquemas_comision.h"
 #include "sales/comisiones/frm_comision.h"
+#include "sales/comisiones/frm_rep_comision.h"
 #include "sales/comisiones/reporte_comision.h"
+#include "sales/comisiones/reportes_comision_ventas.h"
 #include "sales/precios/ajuste_precios.h"
 #include "sales/precios/frm_act_costo.h"
 #include "sales/precios/frm_act_precio.h"
@@ -20,6 +22,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -287,6 +290,97 @@ private slots:
         QCOMPARE(h.numero(11, primero), 2.68);
         QCOMPARE(h.numero(4, primero + 1), 0.0);
         QCOMPARE(h.numero(12, primero + 1), 10.0);
+    }
+
+    // Reports on lines: a document paid on two dates of the month counts once and a credit
+    // note takes its units back; two equal service lines both pay; two equal payments of one
+    // movement both reach the doctor's collections.
+    void comisiones_por_lineas() {
+        Conexion& c = conexion();
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        trabajador(4, QStringLiteral("Ana"), 0, {});
+        c.ejecutar(QStringLiteral("UPDATE trabajador SET socio = -1 WHERE id_trabajador = 4"));
+        c.ejecutar(QStringLiteral("INSERT INTO cppv (id_trab, codart, comision) VALUES (0, 'A1', 2)"));
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 2, 20), 1000, 0, 1000, QStringLiteral("PENDIENTE"), {}, 0, 3});
+        documento({QStringLiteral("NC"), 1, 2, QDate(2025, 3, 12), -100, 0, -100, QStringLiteral("PENDIENTE"), QStringLiteral("FV"), 9, -1});
+        cobro(1, QDate(2025, 3, 5), QStringLiteral("FV"), 1, 600);
+        cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 400);
+        OpcionesComisionArticulos a;
+        a.desde = QDate(2025, 3, 1);
+        a.hasta = QDate(2025, 3, 31);
+        a.periodo = QStringLiteral("Marzo / 2025");
+        Hoja h;
+        reporte_comision_articulos(c, h, a);
+        const int fv = fila(h, QStringLiteral("FV 1"));
+        QVERIFY(fv > 0);
+        QCOMPARE(fila(h, QStringLiteral("FV 1"), fv + 1), 0);
+        QCOMPARE(h.dato(2, fv).toDate(), QDate(2025, 3, 10));
+        int total = 0;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(5, f) == QLatin1String("Total Trabajador")) total = f;
+        QCOMPARE(h.numero(6, total), 2.0);  // 3 sold, 1 back
+        QCOMPARE(h.numero(8, total), 4.0);
+
+        documento({QStringLiteral("FV"), 5, 4, QDate(2025, 3, 3), 100, 16, 116});
+        for (int i = 0; i < 2; ++i)
+            c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, porc_iva, id_comi, "
+                                      "comision, descontar) VALUES ('FV', 5, 'B1', 'Servicio', 1, 100, 16, 4, 10, 20)"));
+        OpcionesComisionServicios s;
+        s.desde = QDate(2025, 3, 1);
+        s.hasta = QDate(2025, 3, 31);
+        reporte_comision_servicios(c, h, s);
+        int general = 0;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(5, f) == QLatin1String("Total General:")) general = f;
+        QCOMPARE(h.numero(10, general), 16.0);
+        QCOMPARE(h.numero(8, general), 160.0);
+
+        c.ejecutar(QStringLiteral("UPDATE articulos SET consulta = 1 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("INSERT INTO comision (com_tipo, com_ini, com_con, com_est) VALUES (-1, ?, 20, 10)"), {QDate(2025, 1, 1)});
+        cobro(9, QDate(2025, 3, 4), QStringLiteral("FV"), 5, 58);
+        cobro(9, QDate(2025, 3, 4), QStringLiteral("FV"), 5, 58);
+        OpcionesCuadreConsultas k;
+        k.desde = QDate(2025, 3, 1);
+        k.hasta = QDate(2025, 3, 31);
+        k.doctor = 4;
+        QVERIFY(reporte_cuadre_consultas(c, h, k));
+        QCOMPARE(h.columnas(), 4);
+        const int fp = fila(h, QStringLiteral("TOTAL Formas de Pago:"));
+        QCOMPARE(h.numero(3, fp), 116.0);
+        const int entregar = fila(h, QStringLiteral("Entregar a Doctor(a)"));
+        QCOMPARE(h.numero(3, entregar - 1), 20.0);  // 20 % of the consultation's 100
+        QCOMPARE(h.numero(3, entregar), 96.0);
+        k.doctor = 0;
+        k.servicio = 2;
+        QVERIFY(!reporte_cuadre_consultas(c, h, k));
+    }
+
+    // The report form: no scheme, no run; its options live in the registry; without brackets
+    // only the percentage column stays editable. The monthly period carries over the year.
+    void formulario_de_reporte() {
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 1000, 160, 1160});
+        esquema(QStringLiteral("Sin rangos"), 1, 1, {});
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Comision"), QStringLiteral("cIva"), QStringLiteral("0"));
+        FrmRepComision f;
+        QVERIFY(!f.chkIva->isChecked());
+        f.chkIva->click();
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Comision"), QStringLiteral("cIva")).toString(), QStringLiteral("1"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una comisión para continuar"));
+        f.VerReporte();
+        f.Cmbcom->setCurrentIndex(1);
+        f.DTPDesde->setDate(QDate(2025, 3, 1));
+        f.DTPHasta->setDate(QDate(2025, 3, 31));
+        f.VerReporte();
+        const Hoja& h = f.hoja();
+        const int fv = fila(h, QStringLiteral("FV 1"));
+        QCOMPARE(h.numero(7, fv), 1160.0);  // "Incluir IVA"
+        QCOMPARE(h.numero(9, fv), 5.0);
+        QCOMPARE(h.numero(10, fv), 58.0);
+        QVERIFY(!h.bloqueada(9, fv));
+        QVERIFY(h.bloqueada(10, fv));
+        QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
+        QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
     }
 
     // The sale price from a cost: figures, rounding, the inverse form and what goes back to the
