@@ -122,7 +122,7 @@ int esquema_banco(Conexion& c, const QString& descripcion, int tipo) {
     e.descripcion = descripcion;
     e.tipo = tipo;
     e.base = kBaseMontos;
-    e.filas = {{0, 0, 300, 1}, {0, 300.01, 700, 2}, {0, 700.01, 100000, 3}};
+    e.filas = {{0, 0, 300, 1}, {0, 300.01, 700, 2}, {0, 700.01, 99999, 3}};
     return guardar_esquema_comision(c, e);
 }
 

@@ -13,6 +13,7 @@
 #include <QColor>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace morvel {
@@ -329,21 +330,6 @@ struct Cuadre {
         return s;
     }
 
-    double ventas(const QString& codigo, int id, bool monto) {
-        QVariantList v;
-        QString sql = QStringLiteral("SELECT SUM(%1) AS x")
-                          .arg(monto ? QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)") : QStringLiteral("r.cantidad")) +
-                      lineas(v, false) + QStringLiteral(" AND a.codigo = ?");
-        v << codigo;
-        if (id > 0) {
-            sql += QStringLiteral(" AND e.vendedor = ?");
-            v << id;
-        }
-        Recordset rs;
-        rs.abrir(c, sql, v);
-        return rs.eof() ? 0 : rs.doble(QStringLiteral("x"));
-    }
-
     double aportes(int id, int clase) {
         QVariantList v;
         QString sql = QStringLiteral("SELECT DATE(e.fecha_emision) AS dia, w.socio, SUM(r.precio * r.cantidad) AS x") + lineas(v, false) +
@@ -441,13 +427,35 @@ struct Cuadre {
         if (n >= 2) par(2 * n + 2, QStringLiteral("TOTAL GENERAL"));
         doctores.push_back(0);
         const size_t pares = n >= 2 ? doctores.size() : 1;
+        // The quantities and amounts of every service and doctor in one pass over the lines.
+        std::map<std::pair<QString, int>, std::pair<double, double>> vendido;
+        {
+            QVariantList vv;
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT a.codigo, e.vendedor, SUM(r.cantidad) AS cantidad, "
+                                    "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) AS monto") +
+                         lineas(vv, false) + QStringLiteral(" GROUP BY a.codigo, e.vendedor"),
+                     vv);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString cod = rs.texto(QStringLiteral("codigo"));
+                const double q = rs.doble(QStringLiteral("cantidad")), x = rs.doble(QStringLiteral("monto"));
+                auto& uno = vendido[{cod, rs.entero(QStringLiteral("vendedor"))}];
+                uno.first += q;
+                uno.second += x;
+                auto& todos = vendido[{cod, 0}];
+                todos.first += q;
+                todos.second += x;
+            }
+        }
         for (int i = 0; i < m; ++i)
             for (size_t k = 0; k < pares; ++k) {
                 const int col = 2 * int(k + 1);
                 const bool total = n >= 2 && doctores[k] == 0;
-                const QString cod = servicios[size_t(i)].first;
-                numero(h, col, 8 + i, ventas(cod, doctores[k], false), total);
-                numero(h, col + 1, 8 + i, ventas(cod, doctores[k], true), total);
+                const auto it = vendido.find({servicios[size_t(i)].first, doctores[k]});
+                const std::pair<double, double> v = it != vendido.end() ? it->second : std::pair<double, double>{0, 0};
+                numero(h, col, 8 + i, v.first, total);
+                numero(h, col + 1, 8 + i, v.second, total);
             }
         fila_totales(QStringLiteral("TOTAL SERVICIOS:"), 2, 8, 1);
         // payments by type
