@@ -85,6 +85,8 @@ const IndiceAgregado indices[] = {
     {"encventa", "ix_encventa_aplica", "tipo_doca, numeroa",
      "the credit and debit notes applied to a sales document are found by the document they apply to (the commission "
      "reports and the collection dialogs ask for them document by document)"},
+    {"encventa", "ix_encventa_vendedor", "vendedor, fecha_emision",
+     "the commission reports read the sales documents of one seller (or of the sellers of one supervisor) in a period"},
     {"ren_cxc", "ix_ren_cxc_documento", "tipo_doc, numero",
      "what was collected on a sales document is summed from its receipt lines, found by the document"},
     {"factura_igtf", "ix_factura_igtf_fecha", "fi_fecha",
