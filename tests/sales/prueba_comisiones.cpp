@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/traspaso_compras.h"
@@ -28,6 +29,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -381,6 +384,113 @@ private slots:
         QVERIFY(h.bloqueada(10, fv));
         QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
         QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+    }
+
+    // Consultation rates by category and start date, the commission per article (one row of
+    // worker 0 however often saved), prices from the average cost with the company's
+    // percentages, and the monthly collection summary of fully collected documents only.
+    void tasas_comision_por_producto_y_resumen_mensual() {
+        Conexion& c = conexion();
+        guardar_tasa_consulta(c, {-1, QDate(2025, 1, 1), {}, 20, 10});
+        guardar_tasa_consulta(c, {0, QDate(2025, 1, 1), {}, 30, 15});
+        guardar_tasa_consulta(c, {-1, QDate(2025, 1, 1), QDate(2025, 6, 30), 25, 12});
+        QCOMPARE(int(tasas_consulta(c).size()), 2);
+        QCOMPARE(porcentaje_comision_vigente(-1, QDate(2025, 3, 1), 1), 25.0);
+        QCOMPARE(porcentaje_comision_vigente(0, QDate(2025, 3, 1), 0), 15.0);
+        eliminar_tasa_consulta(c, -1, QDate(2025, 1, 1));
+        QCOMPARE(porcentaje_comision_vigente(-1, QDate(2025, 3, 1), 1), 0.0);
+        QCOMPARE(porcentaje_comision_vigente(0, QDate(2025, 3, 1), 1), 30.0);
+
+        guardar_comision_productos(c, {{QStringLiteral("A1"), 2.5}, {QStringLiteral("B1"), 0}});
+        guardar_comision_productos(c, {{QStringLiteral("A1"), 3}});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT id_trab, codart, comision FROM cppv ORDER BY codart")),
+                 (QStringList{"0|A1|3", "0|B1|0"}));
+
+        c.ejecutar(QStringLiteral("UPDATE articulos SET venta = -1 WHERE codigo <> 'S1'"));
+        const std::vector<FilaCostoPrecio> apg = listar_costos_precios(c, kHoy, 10, 30);
+        QCOMPARE(int(apg.size()), 2);  // articles not for sale are left out
+        const auto a1 = std::find_if(apg.begin(), apg.end(), [](const FilaCostoPrecio& f) { return f.codigo == QLatin1String("A1"); });
+        QVERIFY(a1 != apg.end());
+        QCOMPARE(a1->existencia, 10.0);
+        QCOMPARE(a1->costo, 60.0);
+        QCOMPARE(a1->precio_nuevo, 85.8);
+        guardar_precios_costo(c, 10, 30, true, {{QStringLiteral("A1"), 90}});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT porc_adm, porc_ganancia, pro_apv FROM empresa")), QStringList{"10|30|-1"});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT administrativo, comision, precio FROM articulos WHERE codigo = 'A1'")),
+                 QStringList{"10|30|90"});
+
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 2, 20), 1000, 0, 1000});
+        documento({QStringLiteral("FV"), 2, 2, QDate(2025, 2, 21), 500, 0, 500});
+        cobro(1, QDate(2025, 3, 5), QStringLiteral("FV"), 1, 400);
+        cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 600);
+        cobro(3, QDate(2025, 3, 10), QStringLiteral("FV"), 2, 100);
+        OpcionesComision o;
+        o.esquema = esquema(QStringLiteral("Cobranza"), 2, 3, {{0, 0, 30, 5}});
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        resumen_comision_mes(c, h, o);
+        QCOMPARE(fila(h, QStringLiteral("FV 2")), 0);  // 100 of 500 collected
+        const int fv = fila(h, QStringLiteral("FV 1"));
+        QCOMPARE(h.dato(2, fv).toDate(), QDate(2025, 3, 10));
+        QCOMPARE(h.numero(3, fv), 18.0);  // days from the due date
+        QCOMPARE(h.numero(5, fv), 1000.0);
+        QCOMPARE(h.numero(6, fv), 50.0);
+        QCOMPARE(h.numero(5, fv + 1), 0.0);  // the older payment carries no base
+        const int tot = fila(h, QStringLiteral("Totales: "), fv);
+        QCOMPARE(h.numero(6, tot), 50.0);
+        QCOMPARE(h.numero(6, tot + 1), 8.0);  // IVA 16 %
+        QCOMPARE(h.numero(6, tot + 2), 58.0);
+    }
+
+    // Collections per article paid in dollars: a fully paid note split by article, the days
+    // decide the bracket, an article's own brackets replace the scheme's, and the commission is
+    // converted at the payment's rate.
+    void cobranza_por_articulos() {
+        Conexion& c = conexion();
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        documento({QStringLiteral("NE"), 1, 2, QDate(2025, 3, 1), 60, 0, 60});
+        c.ejecutar(QStringLiteral("UPDATE renventa SET dolar_ref = 60 WHERE tipo_doc = 'NE' AND numero = 1"));
+        c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, porc_iva, dolar_ref) "
+                                  "VALUES ('NE', 1, 'B1', 'Artículo B1', 1, 40, 16, 40)"));
+        c.ejecutar(QStringLiteral("INSERT INTO abonone (id, fp, numero, id_banco, fecha, monto, concepto, tipo_doc, num_doc, preferencial) "
+                                  "VALUES (1, 'EF', '1', 0, ?, 100, 'Abono', 'NE', 1, 36.5)"),
+                   {QDate(2025, 3, 11)});
+        c.ejecutar(QStringLiteral("INSERT INTO abonone_art (id_pago, codart, monto, fecha) VALUES (1, 'A1', 60, ?), (1, 'B1', 40, ?)"),
+                   {QDate(2025, 3, 11), QDate(2025, 3, 11)});
+        const int id = esquema(QStringLiteral("Artículos"), 2, 3, {{0, 0, 15, 2}, {0, 16, 30, 3}});
+        std::vector<RangoComision> propios = rangos_esquema_por_id(c, id);
+        propios.resize(1);
+        propios[0].hasta = 10;
+        propios[0].porcentaje = 4;
+        guardar_rangos_articulo(c, id, QStringLiteral("B1"), propios);
+        OpcionesComision o;
+        o.esquema = id;
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = QDate(2025, 3, 31);
+        o.articulos = true;
+        Hoja h;
+        reporte_comision(c, h, o);
+        QCOMPARE(h.columnas(), 14);
+        int a1 = 0, b1 = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            if (h.texto(3, f) == QLatin1String("A1")) a1 = f;
+            if (h.texto(3, f) == QLatin1String("B1")) b1 = f;
+        }
+        QVERIFY(a1 > 0 && b1 > 0);
+        QCOMPARE(h.numero(8, a1), 60.0);
+        QCOMPARE(h.numero(9, a1), 10.0);
+        QCOMPARE(h.numero(10, a1), 1.2);
+        QCOMPARE(h.numero(11, a1), 0.0);
+        QCOMPARE(h.numero(12, a1), 1.2);
+        QCOMPARE(h.numero(13, a1), 43.8);  // 1.20 x 36.5
+        QCOMPARE(h.numero(10, b1), 1.6);   // its own 4 %
+        QCOMPARE(h.numero(14, b1), 4.0);
+        // a note not paid in full is not listed
+        c.ejecutar(QStringLiteral("UPDATE abonone SET monto = 30 WHERE id = 1"));
+        reporte_comision(c, h, o);
+        for (int f = 1; f <= h.filas(); ++f) QVERIFY(h.texto(3, f) != QLatin1String("A1"));
     }
 
     // The sale price from a cost: figures, rounding, the inverse form and what goes back to the
