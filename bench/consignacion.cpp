@@ -67,12 +67,12 @@ void preparar(Conexion& c, int notas)
         const QString cli = QString::number(n % kClientes + 1);
         c.ejecutar(enc, {QStringLiteral("NE"), n, cli, emision, emision.addDays(n % 60), 0, emision, QStringLiteral("NE"), n, QVariant(),
                          QVariant()});
+        if (n % 2 == 0) c.ejecutar(mov, {n, n, cli, emision});
         for (int l = 0; l < kLineas; ++l) {
             const QString art = QStringLiteral("A%1").arg((n * 7 + l) % kArticulos);
             c.ejecutar(ren, {QStringLiteral("NE"), n, art, 5 + l, emision, 2.5 + l});
             if (n % 2 == 0) c.ejecutar(det, {n, art, 5 + l});
         }
-        if (n % 2 == 0) c.ejecutar(mov, {n, n, cli, emision});
         if (n % 3 == 0)
             c.ejecutar(QStringLiteral("INSERT INTO abonone (fp, numero, id_banco, fecha, monto, concepto, tipo_doc, num_doc) "
                                       "VALUES ('EF', '1', 1, ?, 20, '', 'NE', ?)"),

@@ -76,7 +76,10 @@ private slots:
         t.documento_total = 48;
         FrmAbonoNE f;
         QCOMPARE(f.Lista->topLevelItemCount(), 4);  // "Nuevo", two payments, the discount note
-        QCOMPARE(f.Lista->topLevelItem(3)->text(8), QStringLiteral("NO"));
+        QStringList editables;
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i) editables << f.Lista->topLevelItem(i)->text(1) + f.Lista->topLevelItem(i)->text(8);
+        editables.sort();
+        QCOMPARE(editables, QStringList({"DNNO", "EFSI", "EFSI"}));
         QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
         QCOMPARE(f.txtFacturado->text(), QStringLiteral("26,00"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("9,00"));
