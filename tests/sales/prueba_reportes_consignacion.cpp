@@ -206,6 +206,13 @@ private slots:
         f.cmbFiltro->setCurrentIndex(0);
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
         QCOMPARE(f.hoja().numero(7, f.hoja().filas()), 48.0);  // NE 1 at its dollar prices
+
+        FrmReporteVC v;
+        v.DTPDesde->setDate(kHoyNE);
+        v.DTPHasta->setDate(kHoyNE);
+        QCOMPARE(v.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(v.hoja().texto(1, 4), QStringLiteral("Vendedores a Consignación Desde 31/03/2031"));
+        QCOMPARE(v.hoja().numero(9, fila_con(v.hoja(), 8, "Total ")), 5 + 5 + 3 + 4.0);
     }
 
 private:
