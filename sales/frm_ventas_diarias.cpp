@@ -70,10 +70,12 @@ const double kAnchos[13] = {3.75, 6.25, 8.25, 10.75, 36.25, 10.08, 8.5, 9.33, 9.
 
 }  // namespace
 
-FrmVentasDiarias::FrmVentasDiarias(QWidget* parent)
-    : QWidget(parent), lista_(std::make_unique<Hoja>()), reporte_(std::make_unique<Hoja>()) {
-    setObjectName(QStringLiteral("FrmVentasDiarias"));
-    setWindowTitle(QStringLiteral("Ventas Diarias"));
+FrmVentasDiarias::FrmVentasDiarias(QWidget* parent) : FrmVentasDiarias(parent, false) {}
+
+FrmVentasDiarias::FrmVentasDiarias(QWidget* parent, bool notas_entrega)
+    : QWidget(parent), lista_(std::make_unique<Hoja>()), reporte_(std::make_unique<Hoja>()), notas_(notas_entrega) {
+    setObjectName(notas_ ? QStringLiteral("FrmNotasEntrega") : QStringLiteral("FrmVentasDiarias"));
+    setWindowTitle(notas_ ? QStringLiteral("Nota de Entregas") : QStringLiteral("Ventas Diarias"));
     setProperty("Tag", QStringLiteral("Movimientos"));
 
     auto combo = [this](const char* nombre) {
@@ -201,7 +203,7 @@ void FrmVentasDiarias::cargar() {
         t.documento_tipo.clear();
         t.documento_tipo_pago.clear();
         t.documento_cliente.clear();
-        t.documento_mov = QStringLiteral("FI");
+        t.documento_mov = notas_ ? QStringLiteral("NE") : QStringLiteral("FI");
         t.reporte_desde_grid = true;
         cargar_combo(QStringLiteral("(Todos)"), cmbUsuario,
                      QStringLiteral("SELECT id_login, nombre FROM vendedores WHERE activo = %1").arg(s.dialecto_verdadero));
@@ -217,8 +219,12 @@ void FrmVentasDiarias::cargar() {
                          .arg(s.dialecto_verdadero));
         registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
         setProperty("Tag", t.documento_mov);
-        setWindowTitle(windowTitle() + QStringLiteral(" Documentos fiscales"));
-        cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, -1, -1, 0);
+        if (notas_) {
+            cargar_tipos_doc_vendedor_entregas(cmbtipodoc, -1, -1, 0);
+        } else {
+            setWindowTitle(windowTitle() + QStringLiteral(" Documentos fiscales"));
+            cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, -1, -1, 0);
+        }
         DTPFechaAlm->setDate(kSinFecha);
         llenar_combo_almacenes(cmbAlmacen, QString(), 0);
         cmbAlmacen->setCurrentIndex(-1);
@@ -249,6 +255,7 @@ FiltrosVentasDiarias FrmVentasDiarias::filtros() const {
     }
     f.tipo_doc = cmbtipodoc->currentText().left(10).trimmed();
     f.inventario = FiltrosVentasDiarias::Inventario(qMax(0, cmbMov->currentIndex()));
+    f.notas_entrega = notas_;
     return f;
 }
 
@@ -279,7 +286,9 @@ void FrmVentasDiarias::agregar_fila_venta(int fila, const FilaVentaDiaria& f) {
     h.set_formato(9, fila, QStringLiteral("#,##0.00"));
     if (f.emision.isValid()) h.escribir_fecha(10, fila, f.emision);
     h.escribir_texto(11, fila, f.inventario());
-    h.escribir_texto(12, fila, f.asociado());
+    QString asociado = f.asociado();
+    if (notas_ && asociado.isEmpty() && !es_tipo_doc_fiscal(f.tipo_doc)) asociado = QStringLiteral("SIN PROCESAR");
+    h.escribir_texto(12, fila, asociado);
     h.escribir_texto(13, fila, f.oculto());
     for (int c = 1; c <= 13; ++c)
         h.modificar_estilo(c, fila, [&](EstiloCelda& e) {
@@ -348,7 +357,7 @@ void FrmVentasDiarias::abrir_formulario_venta() {
 void FrmVentasDiarias::abrir_documento(int fila) {
     if (fila < 1 || fila > lista_->filas()) return;
     Traspaso& t = traspaso();
-    t.documento_mov = QStringLiteral("FI");
+    t.documento_mov = notas_ ? QStringLiteral("NE") : QStringLiteral("FI");
     const QString serie = lista_->texto(2, fila);
     QString ultimo = serie;
     if (serie != QLatin1String("(Nuevo)")) {
@@ -374,6 +383,13 @@ void FrmVentasDiarias::facturar() {
         std::vector<FilaVentaDiaria> marcadas;
         for (size_t i = 0; i < filas_.size(); ++i)
             if (lista_->dato(1, int(i) + 2).toBool()) marcadas.push_back(filas_[i]);
+        if (notas_) {
+            const QString error = validar_notas_a_facturar(marcadas);
+            if (!error.isEmpty()) {
+                mostrar_advertencia(error);
+                return;
+            }
+        }
         renglones_documentos_marcados(marcadas);
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
@@ -412,7 +428,7 @@ void FrmVentasDiarias::procesar() {
                    QLatin1Char('\r') + QStringLiteral("Tomando como almacén principal ") + cmbAlmacen->currentText() +
                    QLatin1Char('?')))
         return;
-    procesar_documentos_lista(filas_, cmbAlmacen->currentData().toInt(), fecha);
+    procesar_documentos_lista(filas_, cmbAlmacen->currentData().toInt(), fecha, notas_);
     ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
     VerReporte();
 }
@@ -423,7 +439,7 @@ void FrmVentasDiarias::recalcular() {
         return;
     }
     if (!preguntar(QStringLiteral("Este proceso Re-calcula los movimientos descuadrados,¿desea continuar?"))) return;
-    recalcular_documentos_lista(filas_);
+    recalcular_documentos_lista(filas_, notas_);
     VerReporte();
 }
 

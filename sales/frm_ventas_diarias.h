@@ -69,6 +69,8 @@ public slots:
     void consultar_precios();
 
 protected:
+    // With `notas_entrega` the window is the delivery-note browser "Nota de Entregas".
+    FrmVentasDiarias(QWidget* parent, bool notas_entrega);
     void keyReleaseEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -84,6 +86,16 @@ private:
     std::unique_ptr<Hoja> lista_;
     std::unique_ptr<Hoja> reporte_;
     std::vector<FilaVentaDiaria> filas_;
+    bool notas_ = false;
+};
+
+// "Nota de Entregas": the same browser over the delivery notes; "Facturar" invoices notes of
+// one client not yet invoiced, "Procesar" dates a note by its due date, "Re-Calcular" leaves
+// annulled notes alone.
+class FrmNotasEntrega : public FrmVentasDiarias {
+    Q_OBJECT
+public:
+    explicit FrmNotasEntrega(QWidget* parent = nullptr) : FrmVentasDiarias(parent, true) {}
 };
 
 }  // namespace morvel

@@ -56,6 +56,18 @@ void condiciones_comunes(const FiltrosVentasDiarias& f, QStringList& c, QVariant
     }
 }
 
+// The document types listed: fiscal ones, or the delivery notes.
+void condicion_tipos(const FiltrosVentasDiarias& f, QStringList& c, QVariantList& v) {
+    const short verdadero = sesion().dialecto_verdadero;
+    if (f.notas_entrega) {
+        c << QStringLiteral("((t.td_inventario = ? AND t.td_fiscal = 0) OR t.td_ne = ?)");
+        v << verdadero << verdadero;
+    } else {
+        c << QStringLiteral("t.td_fiscal = ?");
+        v << verdadero;
+    }
+}
+
 QString fecha_dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // Registers the document in stock inside the caller's transaction.
@@ -86,8 +98,7 @@ QString FilaVentaDiaria::oculto() const {
 std::vector<FilaVentaDiaria> consultar_ventas_diarias(const FiltrosVentasDiarias& f) {
     QStringList c;
     QVariantList v;
-    c << QStringLiteral("t.td_fiscal = ?");
-    v << sesion().dialecto_verdadero;
+    condicion_tipos(f, c, v);
     if (f.sucursal > 0) {
         c << QStringLiteral("t.campus = ?");
         v << f.sucursal;
@@ -148,7 +159,9 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     QStringList c;
     QVariantList v;
     const short verdadero = sesion().dialecto_verdadero;
-    if (empresa().empresa_impresora_fiscal != 0) {
+    if (f.notas_entrega) {
+        condicion_tipos(f, c, v);
+    } else if (empresa().empresa_impresora_fiscal != 0) {
         c << QStringLiteral("t.td_fiscal = ?");
         v << verdadero;
     } else {
@@ -237,7 +250,8 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
     }
 }
 
-int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov) {
+int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
+                              bool por_vencimiento) {
     Traspaso& t = traspaso();
     return registrar_documentos_en_lote(
         int(filas.size()),
@@ -250,19 +264,20 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
             conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
                                                "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
                                 {almacen, f.tipo_doc, f.numero});
-            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(f.emision));
+            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(por_vencimiento ? f.vence : f.emision));
             return true;
         },
         {});
 }
 
-int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
+int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas, bool omitir_anulados) {
     Traspaso& t = traspaso();
     return registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
             const FilaVentaDiaria& f = filas[size_t(i)];
             if (!f.inventario().contains(QLatin1String("Verificar"))) return false;
+            if (omitir_anulados && f.status == QLatin1String("ANULADO")) return false;
             t.documento_tipo = f.tipo_doc;
             t.documento_numero = QString::number(f.numero);
             t.documento_proveedor = f.cliente();
@@ -272,6 +287,18 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
             return true;
         },
         {});
+}
+
+QString validar_notas_a_facturar(const std::vector<FilaVentaDiaria>& marcadas) {
+    for (const FilaVentaDiaria& f : marcadas) {
+        const QString nota = f.tipo_doc + QLatin1Char(' ') + QString::number(f.numero);
+        if (f.status == QLatin1String("ANULADO")) return QStringLiteral("La nota ") + nota + QStringLiteral(" está anulada");
+        if (!f.asociado().isEmpty() || f.status == QLatin1String("CANCELADO") || f.status == QLatin1String("PROCESADO"))
+            return QStringLiteral("La nota ") + nota + QStringLiteral(" ya fue facturada");
+        if (f.tipo != marcadas.front().tipo || f.codcli != marcadas.front().codcli)
+            return QStringLiteral("Las notas marcadas pertenecen a varios clientes");
+    }
+    return QString();
 }
 
 void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas) {

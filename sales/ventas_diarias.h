@@ -28,6 +28,9 @@ struct FiltrosVentasDiarias {
     QString tipo_doc;               // empty: every type
     enum class Inventario { Todos, EnInventario, SinInventario };
     Inventario inventario = Inventario::Todos;
+    // Delivery notes instead of fiscal documents: the types that move stock without being
+    // fiscal, or are flagged as delivery notes.
+    bool notas_entrega = false;
 };
 
 // One listed document.
@@ -77,14 +80,21 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
 // then the document is registered (each document in a transaction of its own), dated
 // `fecha_mov` or its emission date. A failing document shows the warning box and the batch goes
 // on. Returns the documents registered.
-int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov);
+// With `por_vencimiento` a document without `fecha_mov` is dated by its due date.
+int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
+                              bool por_vencimiento = false);
 
 // "Re-Calcular": for each listed document whose stock state reads "Verificar", its movements
 // are annulled ("Descuadre al momento de registrar en el inventario", zero quantities and
 // prices) and it is registered again dated by its lines, in one transaction per document: a
 // document that fails keeps its old movements and the warning box says why. Returns the
 // documents recalculated.
-int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas);
+// With `omitir_anulados` an annulled document is never registered again.
+int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas, bool omitir_anulados = false);
+
+// Why the marked delivery notes cannot be invoiced together ("" when they can): they must be
+// of one client and neither annulled nor already invoiced.
+QString validar_notas_a_facturar(const std::vector<FilaVentaDiaria>& marcadas);
 
 // The lines of the given documents (type, number) as records of renglones_documento, in the
 // order given and read; lines whose article no longer exists are left out. Also hands over

@@ -47,6 +47,9 @@ const ColumnaAmpliada lista[] = {
     {"mes_lae", "mes_dif", "double(20,2) NOT NULL",
      "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
      "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"abonone_art", "monto", "double(18,2) NOT NULL DEFAULT 0",
+     "the dollars of a special payment given to one article: FLOAT keeps about 7 significant digits, so a spread of "
+     "large amounts no longer adds up to the payment; DOUBLE keeps the cents"},
 };
 
 const IndiceAgregado indices[] = {
@@ -89,6 +92,10 @@ const IndiceAgregado indices[] = {
      "the commission reports read the sales documents of one seller (or of the sellers of one supervisor) in a period"},
     {"ren_cxc", "ix_ren_cxc_documento", "tipo_doc, numero",
      "what was collected on a sales document is summed from its receipt lines, found by the document"},
+    {"encventa", "ix_encventa_origen", "td_pre, nro_pre",
+     "the quantities invoiced from a consignment note and the documents applied to it read the documents made from it"},
+    {"abonone_art", "ix_abonone_art_pago", "id_pago",
+     "the spread of a special payment over articles is read and replaced by its payment"},
     {"factura_igtf", "ix_factura_igtf_fecha", "fi_fecha",
      "the IGTF report lists the charges of a period by the date of the charge"},
 };

@@ -1,0 +1,256 @@
+#include "sales/frm_rep_pne.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/rutinas/listas.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/almacenes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace morvel {
+
+namespace {
+
+VarianteReporte variante_pne() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepPNE");
+    v.titulo = QStringLiteral("Nota de entregas Pendientes");
+    v.modulo = QStringLiteral("Ventas");
+    v.teclas = false;
+    v.fechas = true;
+    v.etiqueta_hasta = QStringLiteral("Al:");
+    v.caja_cliente = true;
+    v.caja_articulo = true;
+    v.auditoria_entrada = true;
+    v.bloquear = false;
+    v.filas_iniciales = 0;
+    v.columnas_iniciales = 9;
+    return v;
+}
+
+VarianteReporte variante_vc() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmReporteVC");
+    v.titulo = QStringLiteral("Reporte Vendedores");
+    v.modulo = QStringLiteral("Ventas");
+    v.teclas = false;
+    v.fechas = true;
+    v.etiqueta_hasta = QStringLiteral("Al:");
+    v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.auditoria_entrada = true;
+    v.bloquear = false;
+    v.filas_iniciales = 0;
+    v.columnas_iniciales = 10;
+    return v;
+}
+
+QString sql_vendedores() {
+    const Sesion& s = sesion();
+    return QStringLiteral("SELECT id_trabajador, %1 FROM trabajador WHERE vendedor = %2")
+        .arg(s.concatenar(QStringLiteral("nombre"), QStringLiteral("apellido")))
+        .arg(s.dialecto_verdadero);
+}
+
+std::optional<QDate> fecha(const std::optional<QDate>& d) { return d; }
+
+}  // namespace
+
+FrmRepPNE::FrmRepPNE(QWidget* padre) : MarcoReporte(variante_pne(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    auto combo = [this](const char* nombre) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nombre));
+        return c;
+    };
+    cmbvendedor = combo("cmbvendedor");
+    cmbExcluir = combo("cmbExcluir");
+    cmbAlmacen = combo("cmbAlmacen");
+    txtTasa = new QLineEdit(this);
+    txtTasa->setObjectName(QStringLiteral("txtTasa"));
+    cmbGrupo = combo("cmbGrupo");
+    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Por Clientes"), QStringLiteral("Por Vendedor"),
+                        QStringLiteral("Despachos"), QStringLiteral("Resumen CXC"), QStringLiteral("Proyección CXC"),
+                        QStringLiteral("Ventas NE")});
+    cmbFiltro = combo("cmbFiltro");
+    chkTodos = new QCheckBox(QStringLiteral("Incluir todos los movimientos del periodo seleccionado"), this);
+    chkTodos->setObjectName(QStringLiteral("chkTodos"));
+    frmZonas = new QGroupBox(QStringLiteral("Zonas"), this);
+    frmZonas->setObjectName(QStringLiteral("frmZonas"));
+    cmbEdo = new QComboBox(frmZonas);
+    cmbEdo->setObjectName(QStringLiteral("cmbEdo"));
+    cmbciu = new QComboBox(frmZonas);
+    cmbciu->setObjectName(QStringLiteral("cmbciu"));
+    cmbdivision = new QComboBox(frmZonas);
+    cmbdivision->setObjectName(QStringLiteral("cmbdivision"));
+    auto* z = new QGridLayout(frmZonas);
+    z->addWidget(new QLabel(QStringLiteral("Estado"), frmZonas), 0, 0);
+    z->addWidget(cmbEdo, 0, 1);
+    z->addWidget(new QLabel(QStringLiteral("Ciudad"), frmZonas), 0, 2);
+    z->addWidget(cmbciu, 0, 3);
+    z->addWidget(new QLabel(QStringLiteral("División"), frmZonas), 0, 4);
+    z->addWidget(cmbdivision, 0, 5);
+    cmdVer = new QPushButton(QStringLiteral("Ver"), this);
+    cmdVer->setObjectName(QStringLiteral("cmdVer"));
+    agregar_filtro(QStringLiteral("Vendedor"), cmbvendedor);
+    agregar_filtro(QStringLiteral("Excluir"), cmbExcluir);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    agregar_filtro(QStringLiteral("Tasa"), txtTasa);
+    agregar_filtro(QStringLiteral("Agrupado"), cmbGrupo);
+    agregar_filtro(QString(), cmbFiltro);
+    agregar_filtro(QString(), chkTodos);
+    agregar_filtro(QString(), frmZonas);
+    agregar_filtro(QString(), cmdVer);
+
+    connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this](int i) {
+        cmbFiltro->hide();
+        frmZonas->hide();
+        if (i == 4 || i == 6) {
+            cmbFiltro->show();
+            llenar_combo_filtro();
+        }
+    });
+    connect(cmbFiltro, &QComboBox::currentIndexChanged, this, &FrmRepPNE::procesarFiltro);
+    connect(cmbEdo, &QComboBox::currentIndexChanged, this, [this] {
+        try {
+            llenar_combo_ciudades(cmbEdo->currentData().toInt());
+        } catch (const std::exception&) {
+        }
+    });
+    connect(cmdVer, &QPushButton::clicked, this, [this] {
+        frmZonas->hide();
+        VerReporte();
+    });
+
+    terminar_carga();
+    try {
+        llenar_combo_almacen_usuario(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
+        cmbAlmacen->setCurrentIndex(0);
+        cargar_combo(QStringLiteral("(Todos)"), cmbvendedor, sql_vendedores());
+        cargar_combo(QStringLiteral("(Ninguno)"), cmbExcluir, sql_vendedores());
+        cargar_combo_itemdata(cmbEdo, QStringLiteral("estado"), QStringLiteral("(Todos)"));
+        cargar_combo_itemdata(cmbdivision, QStringLiteral("division"), QStringLiteral("(Todos)"));
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+    txtTasa->setText(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepVta"), QStringLiteral("DolarRef"), QStringLiteral("0"))
+                         .toString());
+    cmbGrupo->setCurrentIndex(0);
+    cmbFiltro->hide();
+    frmZonas->hide();
+}
+
+void FrmRepPNE::llenar_combo_filtro() {
+    cmbFiltro->clear();
+    cmbFiltro->addItem(QStringLiteral("(Seleccione)"));
+    if (cmbGrupo->currentIndex() == 4)
+        cmbFiltro->addItems({QStringLiteral("Vencidos"), QStringLiteral("Por Vencer"), QStringLiteral("Agrupado por clientes")});
+    else
+        cmbFiltro->addItems({QStringLiteral("Por Zona"), QStringLiteral("Solo Consignación "), QStringLiteral("Sin Consignación")});
+    cmbFiltro->setCurrentIndex(0);
+}
+
+void FrmRepPNE::procesarFiltro() {
+    if (cmbGrupo->currentIndex() == 6) frmZonas->setVisible(cmbFiltro->currentIndex() == 1);
+}
+
+void FrmRepPNE::llenar_combo_ciudades(int estado) {
+    cmbciu->clear();
+    cmbciu->addItem(QStringLiteral("(Seleccione)"), 0);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ciu_id, ciu_des FROM ciudad WHERE ciu_edo = ?"), {estado});
+    for (; !rs.eof(); rs.siguiente()) cmbciu->addItem(rs.texto(QStringLiteral("ciu_des")), rs.entero(QStringLiteral("ciu_id")));
+    cmbciu->setCurrentIndex(0);
+}
+
+FiltrosConsignacion FrmRepPNE::filtros() const {
+    FiltrosConsignacion f;
+    f.desde = fecha(desde());
+    f.hasta = fecha(hasta());
+    f.cliente_tipo = txtTipo->text().trimmed();
+    f.cliente_codigo = txtCodigo->text().trimmed();
+    f.cliente_nombre = lblNombre->text().trimmed();
+    if (cmbvendedor->currentIndex() > 0) {
+        f.vendedor = valor_oculto_combo(cmbvendedor->currentText()).toInt();
+        f.nombre_vendedor = valor_visible_combo(cmbvendedor->currentText(), 100);
+    }
+    if (cmbExcluir->currentIndex() > 0) f.excluir = valor_oculto_combo(cmbExcluir->currentText()).toInt();
+    if (cmbAlmacen->currentIndex() > 0) {
+        f.almacen = cmbAlmacen->currentData().toInt();
+        f.nombre_almacen = cmbAlmacen->currentText();
+    }
+    f.articulo = txtcodart->text().trimmed();
+    f.filtro = cmbFiltro->isVisibleTo(this) || cmbGrupo->currentIndex() == 4 || cmbGrupo->currentIndex() == 6
+                   ? qMax(0, cmbFiltro->currentIndex())
+                   : 0;
+    if (f.filtro == 1 && cmbGrupo->currentIndex() == 6) {
+        f.estado = cmbEdo->currentData().toInt();
+        f.ciudad = cmbciu->currentData().toInt();
+        f.division = cmbdivision->currentData().toInt();
+    }
+    f.todos = chkTodos->isChecked();
+    double tasa = 0;
+    f.tasa = leer_numero_regional(txtTasa->text().trimmed(), tasa) ? tasa : 0;
+    return f;
+}
+
+void FrmRepPNE::llenar(Hoja& h) {
+    Conexion& c = conexion();
+    switch (cmbGrupo->currentIndex()) {
+    case 1: reporte_resumen_cxc(c, h, filtros(), false); break;
+    case 2: reporte_resumen_cxc(c, h, filtros(), true); break;
+    case 3: reporte_resumen_despachos(c, h, filtros()); break;
+    case 4: reporte_cxc_al(c, h, filtros()); break;
+    case 5: reporte_cxc_proyectado(c, h, filtros()); break;
+    case 6: reporte_ventas_periodo(c, h, filtros()); break;
+    default: {
+        // The rate is kept for the next run as typed; one that is not a number counts 0.
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepVta"), QStringLiteral("DolarRef"), txtTasa->text());
+        double tasa = 0;
+        if (!leer_numero_regional(txtTasa->text().trimmed(), tasa)) txtTasa->setText(QStringLiteral("0"));
+        reporte_documentos_consignacion(c, h, filtros());
+    }
+    }
+}
+
+// ---------------------------------------------------------------- FrmReporteVC
+
+FrmReporteVC::FrmReporteVC(QWidget* padre)
+    : MarcoReporte(
+          variante_vc(),
+          [this](MarcoReporte&, Hoja& h) {
+              const int vendedor = cmbVendedor->currentIndex() > 0 ? valor_oculto_combo(cmbVendedor->currentText()).toInt() : 0;
+              const QString nombre = cmbVendedor->currentIndex() > 0 ? valor_visible_combo(cmbVendedor->currentText()) : QString();
+              reporte_vendedores_consignacion(
+                  conexion(), h, cmbReporte->currentIndex() == 0 ? ReporteVendedores::Cobranza : ReporteVendedores::Ventas,
+                  desde().value_or(hoy()), hasta().value_or(hoy()), vendedor, nombre);
+          },
+          padre) {
+    cmbReporte = new QComboBox(this);
+    cmbReporte->setObjectName(QStringLiteral("cmbReporte"));
+    cmbReporte->addItems({QStringLiteral("Cobranza"), QStringLiteral("Ventas")});
+    cmbVendedor = new QComboBox(this);
+    cmbVendedor->setObjectName(QStringLiteral("cmbVendedor"));
+    agregar_filtro(QStringLiteral("Reporte"), cmbReporte);
+    agregar_filtro(QStringLiteral("Vendedor"), cmbVendedor);
+    terminar_carga();
+    cmbReporte->setCurrentIndex(0);
+    try {
+        cargar_combo(QStringLiteral("(Todos)"), cmbVendedor, sql_vendedores());
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace morvel

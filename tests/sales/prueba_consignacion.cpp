@@ -1,0 +1,301 @@
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "inventory/existencia_fecha.h"
+#include "sales/consignacion.h"
+#include "sales/frm_abono_ne.h"
+#include "sales/frm_cxc_ne.h"
+#include "sales/frm_ventas_diarias.h"
+#include "sales/ventas_diarias.h"
+#include "tests/sales/datos_consignacion.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+class PruebaConsignacion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        guion().reiniciar();
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_empresa();
+        base_consignacion();
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    // Dollar total, amount paid, quantity taken (once per article, over its lines in order)
+    // and balance of a note with payments, credit notes, a return and invoices made from it.
+    void reglas_del_saldo() {
+        nota_con_movimientos();
+        const EstadoConsignacion e = estado_consignacion(conexion(), "NE", 1);
+        QCOMPARE(e.total, 48.0);
+        QCOMPARE(e.abonos, 10.0);  // identical payments count each
+        QCOMPARE(e.notas, 3.0);    // the annulled note and the return do not count
+        // A: 9 invoiced + 2 returned = 11, the first line takes 10 and the last 1; B: 1 (the
+        // unlinked invoice does not count).
+        const auto l = lineas_consignacion(conexion(), "NE", 1);
+        QCOMPARE(l.size(), size_t(3));
+        QCOMPARE(l[0].tomada, 10.0);
+        QCOMPARE(l[1].tomada, 1.0);
+        QCOMPARE(l[2].tomada, 1.0);
+        QCOMPARE(e.facturado, 26.0);
+        QCOMPARE(e.saldo(), 9.0);
+        // Returns alone: the credit-note types that move stock.
+        const auto d = lineas_consignacion(conexion(), "NE", 1, TomaConsignacion::Devoluciones);
+        QCOMPARE(d[0].tomada, 2.0);
+        QCOMPARE(d[1].tomada, 0.0);
+        // An invoice processed or annulled stops counting; a note without dollar prices has no
+        // invoiced value.
+        conexion().ejecutar("UPDATE encventa SET status = 'PROCESADO' WHERE tipo_doc = 'FV' AND numero = 10");
+        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 4.0);
+        conexion().ejecutar("UPDATE renventa SET dolar_ref = 0 WHERE tipo_doc = 'NE'");
+        const EstadoConsignacion cero = estado_consignacion(conexion(), "NE", 1);
+        QCOMPARE(cero.facturado, 0.0);
+        QCOMPARE(cero.saldo(), -13.0);
+    }
+
+    // A special payment saved, edited, refused and deleted with its spread, through the window.
+    void abono_especial() {
+        nota_con_movimientos();
+        conexion().ejecutar("INSERT INTO bancos (descripcion) VALUES ('Caja Principal')");
+        Traspaso& t = traspaso();
+        t.documento_tipo = "NE";
+        t.documento_numero = "1";
+        t.documento_total = 48;
+        FrmAbonoNE f;
+        QCOMPARE(f.Lista->topLevelItemCount(), 4);  // "Nuevo", two payments, the discount note
+        QStringList editables;
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i) editables << f.Lista->topLevelItem(i)->text(1) + f.Lista->topLevelItem(i)->text(8);
+        editables.sort();
+        QCOMPARE(editables, QStringList({"DNNO", "EFSI", "EFSI"}));
+        QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
+        QCOMPARE(f.txtFacturado->text(), QStringLiteral("26,00"));
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("9,00"));
+        QCOMPARE(f.reporte().numero(7, f.reporte().filas()), 9.0);  // "Pendiente"
+
+        // Refused: no amount above 0.
+        f.cmbFp->setCurrentIndex(0);
+        f.txtNumero->setText("123");
+        f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+        f.txtMonto->setText("-4");
+        guion().esperar_mensaje("Debe especificar un monto a abonar");
+        f.cmdAdd->click();
+        guion().verificar();
+        f.txtMonto->setText("4,50");
+        f.txtDolar->setText("x");
+        f.cmdAdd->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123' AND monto = 4.5 AND preferencial = 0"), 1);
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("4,50"));
+        // "Asignar Pagos" needs a saved payment.
+        guion().esperar_mensaje("Debe guardar el abono");
+        f.asignar();
+        guion().verificar();
+
+        // Edited in place.
+        QTreeWidgetItem* nuevo = nullptr;
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(2) == "123") nuevo = f.Lista->topLevelItem(i);
+        QVERIFY(nuevo);
+        f.editar(nuevo);
+        QVERIFY(f.cmdAsignar->isVisibleTo(&f));
+        QCOMPARE(f.cmbBanco->currentText(), QStringLiteral("Caja Principal"));
+        f.txtMonto->setText("6");
+        f.cmdAdd->click();
+        const int id = a_entero(valor("SELECT id FROM abonone WHERE numero = '123'"));
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE id = ?", {id}).toDouble(), 6.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone"), 3);
+
+        // Deleted after the question, with its spread.
+        QVERIFY(guardar_reparto_abono(conexion(), id, 6, {{"A", "", 0, 6}}));
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(2) == "123") f.editar(f.Lista->topLevelItem(i));
+        guion().responder_pregunta(Respuesta::No, "eliminar");
+        f.cmdEliminar->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {id}), 1);
+        guion().responder_pregunta(Respuesta::Si, "eliminar");
+        f.cmdEliminar->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {id}), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone_art WHERE id_pago = ?", {id}), 0);
+    }
+
+    // The spread of a payment: one row per article, refused above the payment, replaced whole.
+    void reparto_por_articulo() {
+        nota_con_movimientos();
+        const int id = a_entero(valor("SELECT MIN(id) FROM abonone"));
+        traspaso().documento_tipo = "NE";
+        traspaso().documento_numero = "1";
+        abono_asignado() = {id, 5};
+        FrmAbonoXArt f;
+        QCOMPARE(f.pagos().filas(), 2);
+        QCOMPARE(f.pagos().texto(1, 1), QStringLiteral("A"));
+        QCOMPARE(f.pagos().numero(3, 1), 28.0);
+        f.pagos().escribir_numero(4, 1, 3);
+        f.pagos().escribir_numero(4, 2, 2.5);
+        guion().esperar_mensaje("El total asignado no es igual al monto del pago");
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone_art"), 0);
+        f.pagos().escribir_numero(4, 2, 1.25);
+        guion().responder_pregunta(Respuesta::Si, "Confirma guardar");
+        f.cmdGuardar->click();
+        QCOMPARE(valor("SELECT SUM(monto) FROM abonone_art WHERE id_pago = ?", {id}).toDouble(), 4.25);
+        // Saved again: only the new spread stays, and the window shows it by article.
+        QVERIFY(guardar_reparto_abono(conexion(), id, 5, {{"A", "", 0, 5}, {"B", "", 0, 0}}));
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone_art WHERE id_pago = ?", {id}), 2);
+        FrmAbonoXArt otra;
+        QCOMPARE(otra.pagos().numero(4, 1), 5.0);
+        QCOMPARE(otra.pagos().numero(4, 2), 0.0);
+    }
+
+    // The client account: the spread of a new payment over the checked documents.
+    void cuenta_del_cliente() {
+        for (int n : {1, 2, 3}) documento("NE", n, 0);
+        linea_dolar("NE", 1, "A", 20, 2);  // 40
+        linea_dolar("NE", 2, "A", 35, 2);  // 70
+        linea_dolar("NE", 3, "A", 5, 2);   // 10, paid
+        abono("NE", 3, 10);
+        const auto docs = documentos_cuenta_ne(conexion(), "V", "1", std::nullopt, std::nullopt, true);
+        QCOMPARE(docs.size(), size_t(3));
+        QCOMPARE(documentos_cuenta_ne(conexion(), "V", "1", std::nullopt, std::nullopt, false).size(), size_t(2));
+        AbonoEspecial a;
+        a.fp = "TR", a.numero = "9", a.id_banco = 1, a.fecha = kHoyNE, a.monto = 150;
+        QCOMPARE(repartir_abono_documentos(conexion(), a, docs),
+                 QStringLiteral("El monto supera el saldo de los documentos seleccionados"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '9'"), 0);
+        a.monto = 100;
+        QCOMPARE(repartir_abono_documentos(conexion(), a, {docs[2], docs[0], docs[1]}), QString());
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '9' AND num_doc = 1").toDouble(), 40.0);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '9' AND num_doc = 2").toDouble(), 60.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '9' AND num_doc = 3"), 0);
+
+        // The window sums the checked balances and lists a document's payments.
+        FrmCxcNe f;
+        guion().esperar_mensaje("Especifique a un cliente para continuar");
+        f.cmdVer->click();
+        guion().verificar();
+        f.DtpHasta->setDate(kHoyNE);
+        f.txtCodigo->setText("1");
+        f.cargar_cliente();
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        f.listar_documentos_cliente();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);  // NE 2, 10 left
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        f.elegir_documento(f.Lista->topLevelItem(0));
+        QCOMPARE(f.txtMonto->text(), QStringLiteral("10,00"));
+        QCOMPARE(f.Lista2->topLevelItemCount(), 1);
+    }
+
+    // The documents made from a note, unlinked and linked again in one save.
+    void documentos_aplicados_a_la_nota() {
+        nota_con_movimientos();
+        documento("FV", 12, 0, "ANULADO", {}, 0, "NE", 1);
+        traspaso().documento_tipo = "NE";
+        traspaso().documento_numero = "1";
+        FrmDocAplica f;
+        QCOMPARE(f.Listado->topLevelItemCount(), 3);  // DV 1, FV 10, FV 11
+        QCOMPARE(f.Listado->topLevelItem(2)->checkState(0), Qt::Unchecked);
+        f.Listado->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        f.Listado->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, "procesar los documentos");
+        f.cmdAvanzado->click();
+        QCOMPARE(contar("SELECT dnc FROM encventa WHERE tipo_doc = 'FV' AND numero = 10"), 0);
+        QCOMPARE(contar("SELECT dnc FROM encventa WHERE tipo_doc = 'FV' AND numero = 11"), -1);
+        // The invoice unlinked no longer counts as taken from the note; the other one does.
+        QCOMPARE(estado_consignacion(conexion(), "NE", 1).facturado, 2 * 2.0 + 3 * 4.0);
+        traspaso().documento_numero = "(Nuevo)";
+        FrmDocAplica vacio;
+        QCOMPARE(vacio.Listado->topLevelItemCount(), 0);
+    }
+
+    // The delivery-note browser: stock marks, "Facturar", "Procesar" by due date and
+    // "Re-Calcular" of a mismatched note.
+    void notas_de_entrega() {
+        const int alm = almacen("Principal");
+        documento("NE", 1, 100, "PENDIENTE", {}, 0, {}, 0, "1", kHoyNE, kHoyNE.addDays(15));
+        linea_dolar("NE", 1, "A", 4, 2, 10, {}, kHoyNE);
+        documento("NE", 2, 50, "PENDIENTE", {}, 0, {}, 0, "2");
+        linea_dolar("NE", 2, "A", 1, 2, 10, alm);
+        documento("NE", 3, 50, "ANULADO", {}, 0, {}, 0, "1");
+        linea_dolar("NE", 3, "A", 1, 2, 10, alm);
+        documento("FV", 9, 10, "PENDIENTE", {}, 0, {}, 0, "1");  // fiscal: not listed
+
+        FrmNotasEntrega f;
+        QCOMPARE(f.objectName(), QStringLiteral("FrmNotasEntrega"));
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("NE"));
+        f.DTPDesde->setDate(kHoyNE);
+        f.DTPHasta->setDate(kHoyNE);
+        f.VerReporte();
+        QCOMPARE(f.lista().filas(), 4);
+        QCOMPARE(f.lista().texto(11, 2), QStringLiteral("No Inventariado"));
+        QCOMPARE(f.lista().texto(12, 2), QStringLiteral("SIN PROCESAR"));
+        QCOMPARE(f.reporte().texto(1, 7), QStringLiteral("NE 1"));
+
+        // "Facturar" refuses notes of two clients and an annulled note, and hands over one client's lines.
+        f.lista().escribir_casilla(1, 2, true);
+        f.lista().escribir_casilla(1, 3, true);
+        guion().esperar_mensaje("varios clientes");
+        f.facturar();
+        guion().verificar();
+        f.lista().escribir_casilla(1, 3, false);
+        f.lista().escribir_casilla(1, 4, true);
+        guion().esperar_mensaje("está anulada");
+        f.facturar();
+        guion().verificar();
+        f.lista().escribir_casilla(1, 4, false);
+        guion().esperar_mensaje(mensaje_no_disponible(QStringLiteral("Ventas")));
+        f.facturar();
+        guion().verificar();
+        const auto& r = traspaso().renglones_documento;
+        QCOMPARE(int(r.size()), 2);
+        QCOMPARE(r[1].cantidad, 4.0);
+        QCOMPARE(r[1].articulo_principal, QStringLiteral("NE;1"));
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("1"));
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+
+        // "Procesar": a note without a chosen date is registered on its due date; the annulled
+        // note is not registered.
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(alm));
+        guion().responder_pregunta(Respuesta::Si, "Confirma registrar").esperar_mensaje("Proceso Completado");
+        f.procesar();
+        guion().verificar();
+        QCOMPARE(valor("SELECT MAX(mi_fecha) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 1").toDate(),
+                 kHoyNE.addDays(15));
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3"), 0);
+        QCOMPARE(f.lista().texto(11, 2), QStringLiteral("OK"));
+
+        // A note changed after its registration: "Verificar", then repaired; the annulled note,
+        // even when mismatched, is never registered.
+        conexion().ejecutar("UPDATE renventa SET cantidad = 6 WHERE tipo_doc = 'NE' AND numero = 1");
+        conexion().ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, "
+                            "mi_cod_cliente, mi_fecha, mi_status) VALUES (9999, ?, -1, 'NE', 3, 'V', '1', ?, 'PENDIENTE')",
+                            {alm, kHoyNE});
+        f.VerReporte();
+        QCOMPARE(f.lista().texto(11, 2), QStringLiteral("Verificar 2"));
+        QVERIFY(f.lista().texto(11, 4).startsWith("Verificar"));
+        guion().responder_pregunta(Respuesta::Si, "Re-calcula");
+        f.recalcular();
+        guion().verificar();
+        QCOMPARE(f.lista().texto(11, 2), QStringLiteral("OK"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 1 AND mi_status = 'ANULADO'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3 AND mi_status = 'ANULADO'"), 0);
+        QCOMPARE(existencia_articulo_a_fecha("A", kHoyNE.addDays(30)), -7.0);
+    }
+
+private:
+    std::unique_ptr<EmpresaPrueba> empresa_;
+};
+
+MORVEL_TEST_DB(PruebaConsignacion)
+#include "prueba_consignacion.moc"

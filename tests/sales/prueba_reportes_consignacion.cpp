@@ -1,0 +1,223 @@
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "sales/frm_rep_pne.h"
+#include "sales/reportes_consignacion.h"
+#include "tests/sales/datos_consignacion.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+// The first row from `desde` whose column `c` reads `texto`; 0 when none.
+int fila_con(const Hoja& h, int c, const QString& texto, int desde = 1) {
+    for (int f = desde; f <= h.filas(); ++f)
+        if (h.texto(c, f) == texto) return f;
+    return 0;
+}
+
+FiltrosConsignacion al_corte() {
+    FiltrosConsignacion f;
+    f.desde = kHoyNE.addYears(-1);
+    f.hasta = kHoyNE;
+    return f;
+}
+
+}  // namespace
+
+class PruebaReportesConsignacion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        guion().reiniciar();
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_empresa();
+        base_consignacion();
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    // Receivables at the cut-off date: payments and non-fiscal credit notes up to it; the due
+    // date on the cut-off date is overdue with 0 days; ageing bands at their edges.
+    void cuentas_por_cobrar_y_antiguedad() {
+        const QDate c = kHoyNE;
+        // Notes of V-1 due d days before the cut-off date, each with a balance of 2^i dollars.
+        const int dias[] = {-5, 0, 1, 7, 8, 15, 16, 30, 31, 45, 46};
+        for (int i = 0; i < 11; ++i) {
+            documento("NE", 100 + i, 0, "PENDIENTE", {}, 0, {}, 0, "1", c.addDays(-60), c.addDays(-dias[i]));
+            linea_dolar("NE", 100 + i, "A", 1, double(1 << i));
+        }
+        // V-2: paid off at the cut-off date (payment + credit note), one paid after it, one
+        // with the price in bolívares and a discount, one issued before the period.
+        documento("NE", 1, 0, "PENDIENTE", {}, 0, {}, 0, "2", c.addDays(-10), c.addDays(-10));
+        linea_dolar("NE", 1, "A", 10, 3);
+        abono("NE", 1, 20, c);
+        documento("DN", 1, -10, "PENDIENTE", "NE", 1, {}, 0, "2", c);
+        documento("NE", 2, 0, "PENDIENTE", {}, 0, {}, 0, "2", c.addDays(-10), c.addDays(1));
+        linea_dolar("NE", 2, "A", 10, 3);
+        abono("NE", 2, 30, c.addDays(1));
+        documento("NE", 3, 0, "PENDIENTE", {}, 0, {}, 0, "2", c.addDays(-10), c);
+        linea_dolar("NE", 3, "A", 2, 0, 50);
+        conexion().ejecutar("UPDATE renventa SET dcto = 10 WHERE tipo_doc = 'NE' AND numero = 3");
+        documento("NE", 4, 0, "PENDIENTE", {}, 0, {}, 0, "2", c.addYears(-2), c);
+        linea_dolar("NE", 4, "A", 1, 7);
+
+        Hoja h;
+        FiltrosConsignacion f = al_corte();
+        f.cliente_tipo = "V", f.cliente_codigo = "2", f.cliente_nombre = "Abasto Dos";
+        reporte_cxc_al(conexion(), h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Cuentas por cobrar al 31/03/2031"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Abasto Dos"));
+        QCOMPARE(fila_con(h, 1, "1"), 0);
+        const int f2 = fila_con(h, 1, "2"), f3 = fila_con(h, 1, "3");
+        QVERIFY(f2 > 0 && f3 > 0);
+        QCOMPARE(h.numero(8, f2), 0.0);
+        QCOMPARE(h.numero(10, f2), 30.0);
+        QCOMPARE(h.numero(6, f2), -1.0);
+        QCOMPARE(h.numero(7, f3), 90.0);  // 2 x 50 less 10 %
+        QCOMPARE(h.numero(6, f3), 0.0);
+        QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(10, h.filas()), 120.0);
+        f.filtro = 1;  // "Vencidos": due on or before the cut-off date
+        reporte_cxc_al(conexion(), h, f);
+        QCOMPARE(fila_con(h, 1, "2"), 0);
+        QVERIFY(fila_con(h, 1, "3") > 0);
+        f.filtro = 2;  // "Por Vencer"
+        reporte_cxc_al(conexion(), h, f);
+        QVERIFY(fila_con(h, 1, "2") > 0);
+        QCOMPARE(fila_con(h, 1, "3"), 0);
+
+        // Ageing: bands 3..8 of the balances of V-1 by days past due.
+        const struct {
+            int dias, columna;
+        } bandas[] = {{-5, 3}, {0, 3}, {1, 4}, {7, 4}, {8, 5}, {15, 5}, {16, 6}, {30, 6}, {31, 7}, {45, 7}, {46, 8}};
+        for (const auto& b : bandas) QCOMPARE(columna_antiguedad(b.dias), b.columna);
+        reporte_cxc_proyectado(conexion(), h, al_corte());
+        const int v1 = fila_con(h, 1, "V 1");
+        QVERIFY(v1 > 0);
+        const double esperado[] = {1 + 2, 4 + 8, 16 + 32, 64 + 128, 256 + 512, 1024, 2047};
+        for (int i = 0; i < 7; ++i) QCOMPARE(h.numero(3 + i, v1), esperado[i]);
+        QCOMPARE(h.texto(2, h.filas()), QStringLiteral("TOTALES"));
+        QCOMPARE(h.numero(9, h.filas()), 2047.0 + 30 + 90 + 7);  // no lower date bound here
+        QVERIFY(h.estilo(9, h.filas()).negrita);
+    }
+
+    // Receivables summary by client and by seller, dispatches, consignment documents and the
+    // sellers' report: group totals, grand totals, credit notes reducing the sums.
+    void resumenes_y_totales() {
+        conexion().ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES (7, 'Rosa', 'Díaz', -1)");
+        nota_con_movimientos();
+        conexion().ejecutar("UPDATE encventa SET vendedor = 7");
+        documento("NE", 2, 0, "PENDIENTE", {}, 0, {}, 0, "2");
+        linea_dolar("NE", 2, "B", 10, 1);
+        FiltrosConsignacion f = al_corte();
+        Hoja h;
+        // Open documents only: the note of V-2 is listed until it is paid off.
+        reporte_resumen_cxc(conexion(), h, f, false);
+        QVERIFY(fila_con(h, 1, "V 2 Abasto Dos", 7) > 0);
+        abono("NE", 2, 10);
+        reporte_resumen_cxc(conexion(), h, f, false);
+        QCOMPARE(fila_con(h, 1, "V 2 Abasto Dos", 7), 0);
+        f.todos = true;
+        reporte_resumen_cxc(conexion(), h, f, false);
+        // V-1: NE 1 after the return of 2 A (48 - 4), paid 10; the return note itself (4) and
+        // the discount note, which reduces the sums.
+        const int ne1 = fila_con(h, 3, "NE", 7);
+        QCOMPARE(h.numero(8, ne1), 44.0);
+        QCOMPARE(h.numero(9, ne1), 10.0);
+        const int dn = fila_con(h, 3, "DN", 7);
+        QCOMPARE(h.numero(8, dn), -3.0);
+        const int t1 = fila_con(h, 7, "Totales", 7);
+        QCOMPARE(h.numero(8, t1), 44.0 + 4 - 3);
+        const int resumen = fila_con(h, 7, "Resumen", 7);
+        QCOMPARE(h.numero(8, resumen), 44.0 + 4 - 3 + 10);
+        QCOMPARE(h.numero(10, resumen), 55.0 - 20);
+        reporte_resumen_cxc(conexion(), h, f, true);  // by seller: the note of V-2 has no seller
+        QVERIFY(fila_con(h, 1, "7 Rosa Díaz", 7) > 0);
+        QCOMPARE(fila_con(h, 1, "V 2", 7), 0);
+
+        // Dispatches: the total row adds the lines above it; the summary block repeats it.
+        f.todos = true;
+        reporte_resumen_despachos(conexion(), h, f);
+        int fne = 0;
+        for (int r = 8; r <= h.filas() && !fne; ++r)
+            if (h.texto(1, r) == "1" && h.numero(6, r) == 48.0) fne = r;
+        QVERIFY(fne > 0);
+        QCOMPARE(h.numero(5, fne), 19.0);
+        QCOMPARE(h.numero(8, fne), 10.0);
+        QCOMPARE(h.numero(9, fne), 38.0);
+        const int total = fila_con(h, 4, "Total Ventas $") - 3;
+        QVERIFY(h.es_formula(6, total));
+        double suma = 0;
+        for (int r = 8; r < total; ++r) suma += h.numero(6, r);
+        QCOMPARE(h.numero(6, total), suma);
+        QCOMPARE(h.numero(5, fila_con(h, 4, "Total Ventas $")), suma);
+
+        // Consignment documents: pending goods in dollars and bolívares, paid, balance.
+        f.tasa = 36.5;
+        reporte_documentos_consignacion(conexion(), h, f);
+        const int linea_b = fila_con(h, 1, "B", 6);
+        QCOMPARE(h.numero(5, linea_b), 4.0);
+        QCOMPARE(h.numero(9, linea_b), 4 * 4 * 36.5);
+        const int tot = fila_con(h, 3, "Totales", linea_b);
+        QCOMPARE(h.numero(7, tot), 22.0);
+        QCOMPARE(h.numero(9, tot), 22 * 36.5);
+        QCOMPARE(h.numero(7, tot + 1), 13.0);
+        QCOMPARE(h.numero(7, tot + 2), 22 * 36.5 - 13);
+
+        // Sellers: identical payments are each listed and counted; the discount note counts.
+        reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Cobranza, kHoyNE.addDays(-1), kHoyNE, 0, {});
+        const int grupo = fila_con(h, 1, "7 Rosa Díaz");
+        QVERIFY(grupo > 0);
+        // Both payments of 5, the discount note (3) and the return note (4); not the annulled note.
+        QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 + 3 + 4.0);
+        reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
+        QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
+        QCOMPARE(h.numero(6, fila_con(h, 1, "NE")), 48.0);
+    }
+
+    // The window picks the report and its sub-filter, and keeps the rate for the next run.
+    void ventana_de_reportes() {
+        nota_con_movimientos();
+        FrmRepPNE f;
+        QVERIFY(f.cmbFiltro->isHidden());
+        f.cmbGrupo->setCurrentIndex(6);
+        QCOMPARE(f.cmbFiltro->count(), 4);
+        f.cmbFiltro->setCurrentIndex(1);
+        QVERIFY(!f.frmZonas->isHidden());
+        f.cmbGrupo->setCurrentIndex(0);
+        f.DTPDesde->setDate(kHoyNE);
+        f.DTPHasta->setDate(kHoyNE);
+        f.txtTasa->setText("10");
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        QVERIFY(fila_con(f.hoja(), 3, "Total General") > 0);
+        QCOMPARE(leer_ajuste("Corvina", "RepVta", "DolarRef").toString(), QStringLiteral("10"));
+        f.cmbGrupo->setCurrentIndex(6);
+        f.cmbFiltro->setCurrentIndex(0);
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f.hoja().numero(7, f.hoja().filas()), 48.0);  // NE 1 at its dollar prices
+
+        FrmReporteVC v;
+        v.DTPDesde->setDate(kHoyNE);
+        v.DTPHasta->setDate(kHoyNE);
+        QCOMPARE(v.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(v.hoja().texto(1, 4), QStringLiteral("Vendedores a Consignación Desde 31/03/2031"));
+        QCOMPARE(v.hoja().numero(9, fila_con(v.hoja(), 8, "Total ")), 5 + 5 + 3 + 4.0);
+    }
+
+private:
+    std::unique_ptr<EmpresaPrueba> empresa_;
+};
+
+MORVEL_TEST_DB(PruebaReportesConsignacion)
+#include "prueba_reportes_consignacion.moc"
