@@ -82,7 +82,7 @@ void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
                        {mov, art, sol});
         }
     }
-    // supplier requisitions of requisition 1, each of 3 lines, each bought in part by a purchase order
+    // supplier requisitions of requisition 1 of 3 lines each, bought whole or short through a purchase order
     for (int r = 1; r <= requisiciones; ++r) {
         const int id = solicitudes + r;
         c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user, ens_req, "

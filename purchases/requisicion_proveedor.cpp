@@ -388,7 +388,7 @@ std::vector<FilaReqProveedor> listar_requisiciones_proveedor(const FiltrosReqPro
             r.comprado = comprado.value(r.numero);
             r.status = estado_requisicion_proveedor(rs.texto(QStringLiteral("ens_status")), r.solicitado, r.comprado);
             r.requisicion = rs.entero(QStringLiteral("ens_req"));
-            r.proveedor = QStringList{rs.texto(QStringLiteral("codprov")),
+            r.proveedor = QStringList{r.codprov,
                                       rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")), r.nombre,
                                       sin_saltos(rs.texto(QStringLiteral("direccion"))),
                                       rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")),

@@ -85,13 +85,13 @@ private slots:
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE articulos SET stock_min = 9 WHERE codigo = 'B1'"));
         c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (7, 'Ana', 'Paz'), (8, 'Luis', 'Mar')"));
-        c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (1, 'Taller'), (2, 'Almacén')"));
+        c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (51, 'Taller'), (52, 'Almacén')"));
         // requests 1 (Taller, Ana) and 2 (Almacén, Luis) are open; 3's requester is not on file; 4 is
         // annulled; 5 is a supplier requisition of an earlier requisition
-        solicitud(1, 7, 1, QStringLiteral("PENDIENTE"));
-        solicitud(2, 8, 2, QStringLiteral("EN PROCESO"));
-        solicitud(3, 99, 1, QStringLiteral("PENDIENTE"));
-        solicitud(4, 7, 1, QStringLiteral("ANULADO"));
+        solicitud(1, 7, 51, QStringLiteral("PENDIENTE"));
+        solicitud(2, 8, 52, QStringLiteral("EN PROCESO"));
+        solicitud(3, 99, 51, QStringLiteral("PENDIENTE"));
+        solicitud(4, 7, 51, QStringLiteral("ANULADO"));
         solicitud(5, 0, 0, QStringLiteral("PENDIENTE"), 9, QStringLiteral("P001"));
         linea(1, QStringLiteral("A1"), 10), linea(1, QStringLiteral("B1"), 4), linea(1, QStringLiteral("S1"), 2);
         linea(2, QStringLiteral("A1"), 5);
@@ -112,7 +112,7 @@ private slots:
 
     // Only A1 lacks stock: 15 pending of which 3 dispatched, 6 in stock. B1's stock equals its
     // pending quantity, S1 is fully dispatched, and the lines of a requester not on file, of an
-    // annulled request and of a supplier requisition take no part. The generation takes one number,
+    // annulled request and of a supplier requisition are left out. The generation takes one number,
     // ties exactly the lines it summed, and a failing line leaves nothing.
     void analisis_y_generacion() {
         std::vector<ArticuloAnalisis> a = analizar_articulos_solicitados(kDiaCompra);
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(h.texto(1, 8), QString());
         QCOMPARE(h.texto(1, 9), QStringLiteral("Taller"));
         QCOMPARE(r.articulos, (QStringList{"A1", "B1"}));
-        construir_vista_requisicion(h, VistaRequisicion::Departamento, 1, QStringLiteral("1"), 0, kDiaCompra, {});
+        construir_vista_requisicion(h, VistaRequisicion::Departamento, 1, QStringLiteral("51"), 0, kDiaCompra, {});
         QCOMPARE(h.texto(1, 6), QStringLiteral("Taller"));
 
         // workers by name: Ana (request 1), Luis (request 2, now dispatched)
