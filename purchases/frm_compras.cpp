@@ -447,8 +447,13 @@ void FrmCompras::showEvent(QShowEvent* e) {
         const bool con_renglones =
             std::any_of(t.renglones_documento.begin(), t.renglones_documento.end(),
                         [](const RenglonDocumento& r) { return !a_texto(r.articulo).trimmed().isEmpty(); });
-        if (con_renglones)
+        if (con_renglones) {
+            // The opener may have written the new document's comment and its supplier requisition.
+            const QString comentario = txtComentarios->text(), requisicion = txtReqId->text();
             abrir_con_renglones();
+            if (!comentario.isEmpty()) txtComentarios->setText(comentario);
+            if (!requisicion.isEmpty()) txtReqId->setText(requisicion);
+        }
         else if (!t.documento_tipo.isEmpty())
             cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
         else

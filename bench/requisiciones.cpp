@@ -1,0 +1,153 @@
+// Requisitions: the analysis of 5,000 open internal-request lines of 1,000 articles with their
+// dispatch movements, and the supplier requisition list of 1,000 supplier requisitions with the
+// quantities bought through purchase orders made from them.
+//   bench_requisiciones [request lines] [articles] [supplier requisitions]   (default 5000 1000 1000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "purchases/requisicion_proveedor.h"
+#include "purchases/requisiciones.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    instalar_motor_inventario();
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
+    for (int i = 0; i < articulos; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
+                                  "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
+                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
+    // one request per 5 lines; each article enters 2 units and half the requests get a dispatch
+    const int solicitudes = (lineas + 4) / 5;
+    for (int sol = 1; sol <= solicitudes; ++sol)
+        c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user, ens_req) "
+                                  "VALUES (?, ?, 1, 0, 'x', 'U', 0)"),
+                   {sol, kDia});
+    int mov = 0;
+    for (int i = 0; i < articulos; ++i) {
+        ++mov;
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) "
+                                  "VALUES (?, 1, 1, ?, -1)"),
+                   {mov, kDia.addDays(-30)});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                  "mid_id_ubicacion) VALUES (?, 1, 1, ?, 2, 1)"),
+                   {mov, codigo(i)});
+    }
+    for (int l = 0; l < lineas; ++l) {
+        const int sol = l / 5 + 1;
+        const QString art = codigo(l % articulos);
+        c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, res_despacho, "
+                                  "res_id_obr) VALUES (?, ?, 'x', 0, 10, 0, 0)"),
+                   {sol, art});
+        if (sol % 2 == 0) {
+            ++mov;
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) "
+                                      "VALUES (?, 1, -1, ?, -1)"),
+                       {mov, kDia.addDays(-5)});
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                      "mid_id_ubicacion, mid_sol) VALUES (?, 1, -1, ?, 3, 1, ?)"),
+                       {mov, art, sol});
+        }
+    }
+    // supplier requisitions of requisition 1 of 3 lines each, bought whole or short through a purchase order
+    for (int r = 1; r <= requisiciones; ++r) {
+        const int id = solicitudes + r;
+        c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user, ens_req, "
+                                  "ens_codprov) VALUES (?, ?, 0, 0, 'x', 'U', 1, 'P001')"),
+                   {id, kDia});
+        const QString numero = QStringLiteral("OC%1").arg(r);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, status, tipo_doca, numeroa, "
+                                  "req_id) VALUES ('OC', ?, 'P001', 'J', '1', ?, ?, ?, ?, ?, 100, 116, 16, 'PENDIENTE', 'OC', ?, ?)"),
+                   {numero, kDia, kDia, kDia, kDia, kDia, numero, id});
+        for (int l = 0; l < 3; ++l) {
+            const QString art = codigo((r * 3 + l) % articulos);
+            c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, res_despacho, "
+                                      "res_id_obr) VALUES (?, ?, 'x', 0, 4, 0, 0)"),
+                       {id, art});
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
+                                      "precio, porc_iva, fecha) VALUES ('OC', ?, 'P001', ?, 'x', 'A', ?, 10, 16, ?)"),
+                       {numero, art, r % 2 ? 4 : 2, kDia});
+        }
+    }
+    t.confirmar();
+    if (c.es_mysql())
+        for (const char* tabla : {"ren_solicitud", "enc_solicitud", "det_mov_inv", "enc_mov_inv", "rencompra", "enccompra"})
+            c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QString::fromLatin1(tabla));
+}
+
+void medir(Conexion& c, const char* backend, int lineas, int articulos, int requisiciones) {
+    preparar(c, lineas, articulos, requisiciones);
+    std::vector<ArticuloAnalisis> a;
+    banco::imprimir(backend, qPrintable(QStringLiteral("análisis de %1 líneas de solicitudes").arg(lineas)),
+                    banco::medir_ms([&] { a = analizar_articulos_solicitados(kDia); }));
+    std::printf("%-8s   %d artículos ofrecidos\n", backend, int(a.size()));
+    std::vector<LineaNuevaRequisicion> lineas_req;
+    for (const ArticuloAnalisis& x : a) lineas_req.push_back({x.codigo, x.saldo});
+    banco::imprimir(backend, "generar la requisición",
+                    banco::medir_ms([&] { generar_requisicion(lineas_req, 1, QStringLiteral("banco"), kDia); }));
+    FiltrosReqProveedor f;
+    std::vector<FilaReqProveedor> filas;
+    banco::imprimir(backend, qPrintable(QStringLiteral("lista de %1 requisiciones a proveedores").arg(requisiciones)),
+                    banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
+    banco::imprimir(backend, "la misma lista otra vez (estados ya guardados)",
+                    banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
+    Hoja h;
+    banco::imprimir(backend, "hoja de sus líneas", banco::medir_ms([&] { preparar_reporte_requisiciones_proveedor(h, f, kDia); }));
+    std::printf("%-8s   %d filas listadas, %d filas de hoja\n", backend, int(filas.size()), h.filas());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int lineas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int articulos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    const int requisiciones = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("requisiciones.db")), true);
+        medir(c, "sqlite", lineas, articulos, requisiciones);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_requisiciones_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", lineas, articulos, requisiciones); });
+    return 0;
+}

@@ -1,0 +1,484 @@
+// Requisitions on both back ends: the analysis of what open internal requests still need beyond
+// stock, the generation (one number, the absorbed lines tied, all or nothing), the views and
+// their groups, the quantities to request, the annulment, the supplier requisition proposed,
+// saved, saved again, failing and annulled, the digital requisition address, and the supplier
+// requisition list with its derived status.
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/rutinas/base64.h"
+#include "core/traspaso_requisiciones.h"
+#include "purchases/frm_art_req.h"
+#include "purchases/frm_det_req.h"
+#include "purchases/frm_gen_req.h"
+#include "purchases/frm_requisicion.h"
+#include "purchases/guardar_compra.h"
+#include "purchases/requisicion_proveedor.h"
+#include "purchases/requisiciones.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QString kComentario = QStringLiteral("Reposición; urgente");
+
+void guardar(DocumentoCompra d) {
+    OpcionesGuardarCompra op;
+    const ResultadoGuardarCompra r = guardar_compra(d, op);
+    QVERIFY2(r.guardado, qPrintable(r.mensaje));
+}
+
+QString b64(const QString& s) { return QString::fromLatin1(s.toLatin1().toBase64()); }
+
+// A stock movement of one line: direction, article, quantity, the request it serves, its date.
+void movimiento(int id, int almacen, int ubicacion, int tipo, const QString& art, double cantidad, int solicitud,
+                const QDate& fecha) {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
+               {id, almacen, tipo, fecha});
+    c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                              "mid_id_ubicacion, mid_sol) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {id, almacen, tipo, art, cantidad, ubicacion, solicitud});
+}
+
+void solicitud(int id, int trabajador, int dpto, const QString& status, int req = 0, const QString& codprov = {}) {
+    conexion().ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_status, "
+                                       "ens_user, ens_req, ens_codprov) VALUES (?, ?, ?, ?, 'x', ?, 'U', ?, ?)"),
+                        {id, kDiaCompra, trabajador, dpto, status, req, codprov.isEmpty() ? QVariant() : QVariant(codprov)});
+}
+
+void linea(int solicitud, const QString& art, double cantidad, const QVariant& cc = {}) {
+    conexion().ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, "
+                                       "res_despacho, res_cc, res_id_obr) VALUES (?, ?, ?, 0, ?, 0, ?, 0)"),
+                        {solicitud, art, QStringLiteral("Artículo ") + art, cantidad, cc});
+}
+
+QStringList fila_hoja(const Hoja& h, int f, int columnas = 7) {
+    QStringList r;
+    for (int c = 1; c <= columnas; ++c) r << h.texto(c, f);
+    return r;
+}
+
+}  // namespace
+
+class PruebaRequisiciones : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        guion().reiniciar();
+        traspaso_requisiciones() = TraspasoRequisiciones{};
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET stock_min = 9 WHERE codigo = 'B1'"));
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (7, 'Ana', 'Paz'), (8, 'Luis', 'Mar')"));
+        c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (51, 'Taller'), (52, 'Almacén')"));
+        // requests 1 (Taller, Ana) and 2 (Almacén, Luis) are open; 3's requester is not on file; 4 is
+        // annulled; 5 is a supplier requisition of an earlier requisition
+        solicitud(1, 7, 51, QStringLiteral("PENDIENTE"));
+        solicitud(2, 8, 52, QStringLiteral("EN PROCESO"));
+        solicitud(3, 99, 51, QStringLiteral("PENDIENTE"));
+        solicitud(4, 7, 51, QStringLiteral("ANULADO"));
+        solicitud(5, 0, 0, QStringLiteral("PENDIENTE"), 9, QStringLiteral("P001"));
+        linea(1, QStringLiteral("A1"), 10), linea(1, QStringLiteral("B1"), 4), linea(1, QStringLiteral("S1"), 2);
+        linea(2, QStringLiteral("A1"), 5);
+        linea(3, QStringLiteral("A1"), 100), linea(4, QStringLiteral("A1"), 100), linea(5, QStringLiteral("A1"), 50);
+        // A1: 9 in, 3 dispatched to request 1 (stock 6); B1: 4 in, as much as requested; S1: its 2
+        // dispatched to request 1
+        const QDate antes = kDiaCompra.addDays(-20);
+        movimiento(1, d_.almacen, d_.ubicacion, 1, QStringLiteral("A1"), 9, 0, antes);
+        movimiento(2, d_.almacen, d_.ubicacion, -1, QStringLiteral("A1"), 3, 1, antes);
+        movimiento(3, d_.almacen, d_.ubicacion, 1, QStringLiteral("B1"), 4, 0, antes);
+        movimiento(4, d_.almacen, d_.ubicacion, -1, QStringLiteral("S1"), 2, 1, antes);
+    }
+    void cleanup() {
+        guion().verificar();
+        instalar_lanzador(nullptr);
+        empresa_.reset();
+    }
+
+    // Only A1 lacks stock: 15 pending of which 3 dispatched, 6 in stock. B1's stock equals its
+    // pending quantity, S1 is fully dispatched, and the lines of a requester not on file, of an
+    // annulled request and of a supplier requisition are left out. The generation takes one number,
+    // ties exactly the lines it summed, and a failing line leaves nothing.
+    void analisis_y_generacion() {
+        std::vector<ArticuloAnalisis> a = analizar_articulos_solicitados(kDiaCompra);
+        QCOMPARE(int(a.size()), 1);
+        QCOMPARE(a[0].codigo, QStringLiteral("A1"));
+        QCOMPARE(a[0].solicitado, 12.0);
+        QCOMPARE(a[0].existencia, 6.0);
+        QCOMPARE(a[0].saldo, 6.0);
+        QCOMPARE(cantidad_despachada_analisis(QStringLiteral("A1")), 3.0);
+        // one unit less in stock offers B1 with a shortfall of 1
+        movimiento(5, d_.almacen, d_.ubicacion, -1, QStringLiteral("B1"), 1, 0, kDiaCompra.addDays(-1));
+        a = analizar_articulos_solicitados(kDiaCompra);
+        QCOMPARE(int(a.size()), 2);
+        const ArticuloAnalisis& b1 = a[0].codigo == QLatin1String("B1") ? a[0] : a[1];
+        QCOMPARE(b1.codigo, QStringLiteral("B1"));
+        QCOMPARE(b1.saldo, 1.0);
+
+        QCOMPARE(ultimo_afectado(), 0);
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}}, 7, kComentario, kDiaCompra), 1);
+        QCOMPARE(filas_compras("SELECT req_id, req_art, req_cantidad, req_trab, req_comen, req_status, req_solicitada, req_user "
+                               "FROM requisicion"),
+                 QStringList{QStringLiteral("1|A1|6|7|") + kComentario + QStringLiteral("|PENDIENTE|0|CONTABLE")});
+        QCOMPARE(filas_compras("SELECT res_id, res_art, res_req FROM ren_solicitud WHERE res_req <> 0 ORDER BY res_id"),
+                 (QStringList{"1|A1|1", "2|A1|1"}));
+        // the tied lines count no more: B1 alone is left
+        a = analizar_articulos_solicitados(kDiaCompra);
+        QCOMPARE(int(a.size()), 1);
+        QCOMPARE(a[0].codigo, QStringLiteral("B1"));
+
+        // a line that cannot be written (the article twice) leaves neither rows nor ties
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_requisicion({{QStringLiteral("B1"), 1}, {QStringLiteral("B1"), 1}}, 7,
+                                                              QStringLiteral("x"), kDiaCompra));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM requisicion"), QStringList{"1"});
+        QCOMPARE(filas_compras("SELECT res_req FROM ren_solicitud WHERE res_art = 'B1'"), QStringList{"0"});
+        QCOMPARE(generar_requisicion({{QStringLiteral("B1"), 1}}, 8, QStringLiteral("y"), kDiaCompra), 2);
+    }
+
+    // The form: "Analizar" lists the article ticked, "Procesar" asks the requester and the comment
+    // and generates; leaving "Requisición" without confirming creates nothing.
+    void formulario_articulos_requisicion() {
+        menu_codigo_actual() = QStringLiteral("03.003");
+        FrmArtReq f;
+        f.analizar_articulos_solicitados();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(4), QStringLiteral("6,00"));
+        guion().responder_modal([](QDialog& d) { return int(QDialog::Rejected); }, QStringLiteral("FrmSolReq"));
+        f.procesar_articulos();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM requisicion"), QStringList{"0"});
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    auto& s = static_cast<FrmSolReq&>(d);
+                    s.txtCodTrab->setText(QStringLiteral("7"));
+                    s.cmdActualizar->click();  // no comment yet
+                    s.txtComentarios->setText(kComentario);
+                    s.cmdActualizar->click();
+                    return d.result();
+                },
+                QStringLiteral("FrmSolReq"))
+            .esperar_mensaje(QStringLiteral("Debe especificar un comentario"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar la solicitud?"))
+            .esperar_mensaje(QStringLiteral("se ha generado el documento número 1"));
+        f.procesar_articulos();
+        QCOMPARE(filas_compras("SELECT req_art, req_trab, req_comen FROM requisicion"),
+                 QStringList{QStringLiteral("A1|7|") + kComentario});
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+    }
+
+    // The plain view suggests from the exits of the chosen months; the grouped views show each
+    // group's pending request lines, a fully dispatched one left out under its group rows.
+    void vistas() {
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}, {QStringLiteral("B1"), 2}}, 7, kComentario, kDiaCompra), 1);
+        conexion().ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_req = 1 WHERE res_id = 1 AND res_art = 'B1'"));
+        QCOMPARE(ventana_consumo(QDate(2025, 3, 15), 3), std::make_pair(QDate(2024, 12, 1), QDate(2025, 2, 28)));
+        // 40 of A1 left in January; an exit of March is outside the window
+        movimiento(6, d_.almacen, d_.ubicacion, -1, QStringLiteral("A1"), 40, 0, QDate(2025, 1, 15));
+        movimiento(7, d_.almacen, d_.ubicacion, -1, QStringLiteral("A1"), 7, 0, QDate(2025, 3, 1));
+        Hoja h;
+        ResultadoVistaRequisicion r =
+            construir_vista_requisicion(h, VistaRequisicion::Requisicion, 1, {}, 3, kDiaCompra, QStringLiteral("Ver Requisición"));
+        QCOMPARE(r.articulos, (QStringList{"A1", "B1"}));
+        QCOMPARE(r.fecha, kDiaCompra);
+        QVERIFY(!r.anulado);
+        QCOMPARE(h.numero(6, 1), 49.0);  // 6 + the 3 dispatched in February + 40
+        QCOMPARE(h.numero(6, 2), 9.0);   // no exits: the minimum stock above the shortfall
+        QVERIFY(!h.bloqueada(6, 1));
+        construir_vista_requisicion(h, VistaRequisicion::Requisicion, 1, {}, 0, kDiaCompra, {});
+        QCOMPARE(h.numero(6, 1), 0.0);  // the stored quantity
+
+        // departments by name: Almacén (request 2: A1 5), Taller (request 1: A1 10 - 3, B1 4)
+        r = construir_vista_requisicion(h, VistaRequisicion::Departamento, 1, {}, 0, kDiaCompra, QStringLiteral("Agrupado"));
+        QCOMPARE(h.filas_fijas(), 5);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Almacén"));
+        QCOMPARE(fila_hoja(h, 7), (QStringList{"Código", "Descripción", "Unidad", "# Solicitud", "", "PENDIENTE", ""}));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1"));
+        QCOMPARE(h.texto(4, 8), QStringLiteral("2"));
+        QCOMPARE(h.numero(6, 8), 5.0);
+        QCOMPARE(h.texto(1, 10), QStringLiteral("Taller"));
+        QCOMPARE(h.numero(6, 12), 7.0);
+        QCOMPARE(h.texto(1, 13), QStringLiteral("B1"));
+        QCOMPARE(h.numero(6, 13), 4.0);
+        QCOMPARE(r.articulos, (QStringList{"A1", "A1", "B1"}));
+
+        // request 2 fully dispatched: Almacén keeps its group rows only; filtered to Taller
+        movimiento(8, d_.almacen, d_.ubicacion, -1, QStringLiteral("A1"), 5, 2, kDiaCompra);
+        r = construir_vista_requisicion(h, VistaRequisicion::Departamento, 1, {}, 0, kDiaCompra, {});
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Almacén"));
+        QCOMPARE(h.texto(1, 8), QString());
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Taller"));
+        QCOMPARE(r.articulos, (QStringList{"A1", "B1"}));
+        construir_vista_requisicion(h, VistaRequisicion::Departamento, 1, QStringLiteral("51"), 0, kDiaCompra, {});
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Taller"));
+
+        // workers by name: Ana (request 1), Luis (request 2, now dispatched)
+        construir_vista_requisicion(h, VistaRequisicion::Empleado, 1, {}, 0, kDiaCompra, {});
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Ana Paz"));
+        QCOMPARE(h.numero(6, 8), 7.0);
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Luis Mar"));
+        const auto filtros = filtros_vista_requisicion(VistaRequisicion::Empleado, 1);
+        QCOMPARE(int(filtros.size()), 2);
+        QCOMPARE(filtros[0].second, QStringLiteral("Ana Paz"));
+    }
+
+    // The requisition form: "Ver" with "1 Mes" suggests from February's exits, "Guardar" stores what
+    // it shows, only in the plain view and not once the requisition is annulled.
+    void formulario_requisicion() {
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}, {QStringLiteral("B1"), 2}}, 7, kComentario, kDiaCompra), 1);
+        traspaso().cantidad_marcados = 1;
+        FrmRequisicion f;
+        f.cmbPedido->setCurrentIndex(1);
+        f.mostrar_requisicion();
+        QCOMPARE(traspaso_requisiciones().articulos_requisicion, (QStringList{"A1", "B1"}));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la información?"));
+        f.guardar_cantidades_solicitadas();
+        QCOMPARE(filas_compras("SELECT req_art, req_solicitada FROM requisicion ORDER BY req_art"), (QStringList{"A1|9", "B1|9"}));
+        f.cmbVista->setCurrentIndex(1);
+        emit f.cmbVista->activated(1);
+        QCOMPARE(f.hoja().filas(), 0);
+        guion().esperar_mensaje(QStringLiteral("Visualice los datos en vista requisición"));
+        f.guardar_cantidades_solicitadas();
+        f.cmbVista->setCurrentIndex(0);
+        emit f.cmbVista->activated(0);
+        f.mostrar_requisicion();
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma anular la información?"))
+            .esperar_mensaje(QStringLiteral("Requisición anulada"));
+        f.anular_requisicion();
+        QVERIFY(f.anulado());
+        QCOMPARE(f.hoja().texto(7, 1), QStringLiteral("ANULADO"));
+        guion().esperar_mensaje(QStringLiteral("Requisición anulada no se puede modificar"));
+        f.guardar_cantidades_solicitadas();
+    }
+
+    // Quantities are stored on the lines of the requisition's date; annulment takes every line,
+    // the open list drops them and the "ANULADO" choice shows them.
+    void cantidades_anulacion_y_lista() {
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}, {QStringLiteral("B1"), 2}}, 7, kComentario, kDiaCompra), 1);
+        fijar_reloj(QDateTime(kDiaCompra.addDays(3), QTime(9, 0)));
+        QCOMPARE(generar_requisicion({{QStringLiteral("B1"), 1}}, 8, QStringLiteral("otra"), kDiaCompra.addDays(3)), 2);
+        guardar_cantidades_solicitadas(1, kDiaCompra, {{QStringLiteral("A1"), 12.5}, {QStringLiteral("B1"), 3}});
+        QCOMPARE(filas_compras("SELECT req_art, req_solicitada FROM requisicion WHERE req_id = 1 ORDER BY req_art"),
+                 (QStringList{"A1|12.5", "B1|3"}));
+        std::vector<FilaRequisicion> l = listar_requisiciones({}, kDiaCompra);
+        QCOMPARE(int(l.size()), 1);  // the second is dated later
+        QCOMPARE(l[0].nombre, QStringLiteral("Ana Paz"));
+        QCOMPARE(l[0].solicitado, 8.0);
+        QCOMPARE(l[0].comentario, kComentario);
+        QCOMPARE(int(listar_requisiciones({}, {}).size()), 2);
+
+        anular_requisiciones({1, 2});
+        QCOMPARE(filas_compras("SELECT DISTINCT req_status FROM requisicion"), QStringList{"ANULADO"});
+        QVERIFY(listar_requisiciones({}, {}).empty());
+        QCOMPARE(int(listar_requisiciones(QStringLiteral("ANULADO"), {}).size()), 2);
+        // the form annuls the marked ones after the question
+        conexion().ejecutar(QStringLiteral("UPDATE requisicion SET req_status = 'PENDIENTE'"));
+        if (conexion().ejecutar(QStringLiteral("UPDATE vendedores SET inventario = -1 WHERE tipo = 'V' AND codigo = '000000000'")) == 0)
+            conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, inventario) VALUES ('V', '000000000', 'CONTABLE', -1)"));
+        FrmDetReq f;
+        f.show();
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un registro"));
+        f.anular_seleccionados();
+        f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular")).esperar_mensaje(QStringLiteral("anulada(s)"));
+        f.anular_seleccionados();
+        QCOMPARE(filas_compras("SELECT req_id, req_status FROM requisicion ORDER BY req_id, req_art"),
+                 (QStringList{"1|PENDIENTE", "1|PENDIENTE", "2|ANULADO"}));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+    }
+
+    // Proposed from the supplier's purchases, saved (a new number, the requisition's line "EN
+    // PROCESO"), saved again (lines replaced, "Actualizó"), a failing save leaving it as it was, and
+    // annulled (then proposed again).
+    void requisicion_proveedor() {
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}, {QStringLiteral("B1"), 2}}, 7, kComentario, kDiaCompra), 1);
+        guardar(compra(QStringLiteral("FC"), QStringLiteral("F-1"), {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))}));
+        const QStringList articulos{QStringLiteral("A1"), QStringLiteral("B1")};
+        QCOMPARE(listar_proveedores_requisicion(articulos, 1), QStringList{"P001"});
+        QVERIFY(listar_proveedores_requisicion({}, 1).isEmpty());
+
+        CargaReqProveedor c = cargar_requisicion_proveedor(QStringLiteral("P001"), 1, VistaPropuesta::Comprados, &articulos);
+        QVERIFY(!c.guardada);
+        QCOMPARE(int(c.lineas.size()), 1);
+        QCOMPARE(c.lineas[0].codigo, QStringLiteral("A1"));
+        QCOMPARE(c.lineas[0].cantidad, 6.0);
+        QCOMPARE(int(cargar_requisicion_proveedor(QStringLiteral("P001"), 1, VistaPropuesta::Todos, &articulos).lineas.size()), 2);
+        QVERIFY(cargar_requisicion_proveedor(QStringLiteral("P001"), 1, VistaPropuesta::Requisicion, &articulos).lineas.empty());
+
+        GuardarReqProveedor g;
+        g.fecha = kDiaCompra;
+        g.comentario = QStringLiteral("Primera");
+        g.codprov = QStringLiteral("P001");
+        g.nombre_proveedor = QStringLiteral("Suministros Andinos C.A.");
+        g.requisicion = 1;
+        g.lineas = c.lineas;
+        g.lineas.push_back({QStringLiteral("B1"), QStringLiteral("Artículo B1"), {}, 2, 0, false});  // not ticked
+        const int id = guardar_requisicion_proveedor(g, nullptr);
+        QCOMPARE(id, 6);
+        QCOMPARE(filas_compras("SELECT ens_codprov, ens_req, ens_status, ens_comen FROM enc_solicitud WHERE ens_id = 6"),
+                 QStringList{"P001|1|PENDIENTE|Primera"});
+        QCOMPARE(filas_compras("SELECT req_art, req_status FROM requisicion ORDER BY req_art"),
+                 (QStringList{"A1|EN PROCESO", "B1|PENDIENTE"}));
+        QCOMPARE(filas_compras("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Registró la requisición%'"),
+                 QStringList{"Registró la requisición nro 6 asociada la requisición interna nro 1 del  proveedor Suministros "
+                             "Andinos C.A."});
+        c = cargar_requisicion_proveedor(QStringLiteral("P001"), 1, VistaPropuesta::Todos, &articulos);
+        QVERIFY(c.guardada);
+        QCOMPARE(c.id, 6);
+        QCOMPARE(int(c.lineas.size()), 1);
+
+        // saved again: the A1 line deleted in the grid goes, B1 comes
+        g.id = 6;
+        g.comentario = QStringLiteral("Segunda");
+        g.lineas = {{QStringLiteral("B1"), QStringLiteral("Artículo B1"), {}, 2, 0, true}};
+        QCOMPARE(guardar_requisicion_proveedor(g, nullptr), 6);
+        QCOMPARE(filas_compras("SELECT r.res_art, r.res_cantidad, e.ens_comen FROM ren_solicitud r INNER JOIN enc_solicitud e ON "
+                               "e.ens_id = r.res_id WHERE r.res_id = 6"),
+                 QStringList{"B1|2|Segunda"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó la requisición nro 6%'"),
+                 QStringList{"1"});
+
+        anular_requisicion_proveedor(6, 1, QStringLiteral("Suministros Andinos C.A."), nullptr);
+        QCOMPARE(filas_compras("SELECT e.ens_status, r.res_cantidad FROM enc_solicitud e INNER JOIN ren_solicitud r ON "
+                               "r.res_id = e.ens_id WHERE e.ens_id = 6"),
+                 QStringList{"ANULADO|0"});
+        QVERIFY(!cargar_requisicion_proveedor(QStringLiteral("P001"), 1, VistaPropuesta::Comprados, &articulos).guardada);
+
+        // a save failing after its header and first line leaves the stored one as it was
+        g.comentario = QStringLiteral("Tercera");
+        g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 1, 0, true}};
+        conexion().ejecutar(QStringLiteral("DROP TABLE requisicion"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_requisicion_proveedor(g, nullptr));
+        QCOMPARE(filas_compras("SELECT r.res_art, e.ens_comen FROM ren_solicitud r INNER JOIN enc_solicitud e ON "
+                               "e.ens_id = r.res_id WHERE r.res_id = 6"),
+                 QStringList{"B1|Segunda"});
+    }
+
+    // The address of the digital requisition, composed here from the sheet's texts as the endpoint
+    // expects them, and the form opening it through the launcher.
+    void requisicion_digital() {
+        QCOMPARE(codificar_base64(QStringLiteral("Año")), QStringLiteral("QfFv"));
+        QCOMPARE(codificar_base64(QString::fromUtf8("€1")), QStringLiteral("PzE="));
+        QCOMPARE(texto_numero_envio(12.5), QStringLiteral(" 12.5"));
+        QCOMPARE(texto_numero_envio(0), QStringLiteral(" 0"));
+        QCOMPARE(texto_numero_envio(-3), QStringLiteral("-3"));
+        AjustesEmpresa& e = empresa();
+        e.empresa_rif = QStringLiteral("J 12345678 9");
+        e.empresa_razon_social = QStringLiteral("Mi Empresa C.A.");
+        e.empresa_dir_fiscal = QStringLiteral("Av. Principal");
+        e.empresa_telefonos = QStringLiteral("0251-555");
+        DatosHojaRequisicion d;
+        d.id = 12;
+        d.fecha = kDiaCompra;
+        d.proveedor = ProveedorRequisicion::desde_texto(QStringLiteral("P001;J;301234567;Suministros;Av. Lara;0251-1 / ;nota"));
+        d.comentario = QStringLiteral("Urgente");
+        d.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), QStringLiteral("UNIDAD"), 12.5, 0, true},
+                    {QStringLiteral("00123"), QStringLiteral("Tornillo"), {}, 3, 0, false}};
+        Hoja h;
+        const int ultima = preparar_hoja_requisicion(h, d);
+        QCOMPARE(ultima, 14);
+        QCOMPARE(h.texto(1, 15), QStringLiteral("Total productos (2)"));
+        QCOMPARE(h.texto(1, 18), QStringLiteral("Urgente"));
+        const QString dir = direccion_requisicion_digital(QStringLiteral("https://srv.test"), h, ultima, QStringLiteral("yo@e.com"),
+                                                          QString(), QStringLiteral("12"), d.comentario);
+        const QString esperado =
+            QStringLiteral("https://srv.test/semail/?param1=") + b64(QStringLiteral("yo@e.com;;Requisición Nro.12;")) +
+            QStringLiteral("&&envio[]=") + b64(QStringLiteral("A1;Artículo A1;UNIDAD; 12.5;")) + QStringLiteral("&envio[]=") +
+            b64(QStringLiteral(" 123;Tornillo; 3;")) + QStringLiteral("&serie=") +
+            b64(QStringLiteral("REQUISICIÓN NRO 12;10/03/2025;J123456789;Mi Empresa C.A.;Av. Principal;J 301234567;"
+                               "Suministros;Av. Lara;0251-1 / ;3;0251-555;")) +
+            QStringLiteral("&nota=") + b64(QStringLiteral("Urgente;"));
+        QCOMPARE(dir, esperado);
+        d.lineas.clear();
+        QVERIFY(direccion_requisicion_digital(QStringLiteral("https://srv.test"), h, preparar_hoja_requisicion(h, d), {}, {},
+                                              QStringLiteral("12"), {})
+                    .isEmpty());
+
+        // the form: a stored supplier requisition is sent through the launcher, with the audit row
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}}, 7, kComentario, kDiaCompra), 1);
+        GuardarReqProveedor g;
+        g.fecha = kDiaCompra, g.codprov = QStringLiteral("P001"), g.requisicion = 1, g.nombre_proveedor = QStringLiteral("S");
+        g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 4, 0, true}};
+        const int id = guardar_requisicion_proveedor(g, nullptr);
+        guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RequisicionDigital"), QStringLiteral("Servidor"),
+                       QStringLiteral("https://correo.test"));
+        instalar_lanzador(&lanzador_prueba());
+        lanzador_prueba().iniciados.clear();
+        traspaso().cantidad_marcados = 1;
+        e.empresa_intranet = QStringLiteral("P001;J;301234567;Suministros Andinos C.A.;Av. Lara;;");
+        FrmGenReq f;
+        QCOMPARE(f.txtId->text(), QString::number(id));
+        f.enviar_requisicion_digital();
+        QCOMPARE(lanzador_prueba().iniciados.size(), 1);
+        const QString abierta = lanzador_prueba().iniciados.first();
+        QVERIFY(abierta.startsWith(QStringLiteral("https://correo.test/semail/?param1=")));
+        QVERIFY(abierta.contains(QStringLiteral("&&envio[]=") + b64(QStringLiteral("A1;Artículo A1; 4;")) + QStringLiteral("&serie=")));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'envio la requisición digital nro %'"),
+                 QStringList{"1"});
+        borrar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RequisicionDigital"), QStringLiteral("Servidor"));
+    }
+
+    // The list derives each status from what purchases made from the supplier requisition bought
+    // and stores it; a closed one stays; the lines' sheet ends with the totals.
+    void lista_requisiciones_proveedor() {
+        const struct { const char* guardado; double sol, comp; const char* estado; } casos[] = {
+            {"PENDIENTE", 5, 0, "PENDIENTE"}, {"PENDIENTE", 5, 5, "PROCESADO"}, {"PENDIENTE", 5, 6, "EN PROCESO"},
+            {"EN PROCESO", 5, 2, "EN PROCESO"}, {"CERRADO", 5, 5, "CERRADO"}, {"ANULADO", 0, 2, "EN PROCESO"}};
+        for (const auto& k : casos)
+            QCOMPARE(estado_requisicion_proveedor(QString::fromLatin1(k.guardado), k.sol, k.comp), QString::fromLatin1(k.estado));
+
+        QCOMPARE(generar_requisicion({{QStringLiteral("A1"), 6}}, 7, kComentario, kDiaCompra), 1);
+        GuardarReqProveedor g;
+        g.fecha = kDiaCompra, g.codprov = QStringLiteral("P001"), g.requisicion = 1, g.nombre_proveedor = QStringLiteral("S");
+        g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 4, 0, true}};
+        const int id = guardar_requisicion_proveedor(g, nullptr);
+        DocumentoCompra oc = compra(QStringLiteral("OC"), QStringLiteral("7"), {renglon_compra(QStringLiteral("A1"), 4, 10, QStringLiteral("A"))});
+        oc.e.req_id = id;
+        guardar(oc);
+        FiltrosReqProveedor f;
+        std::vector<FilaReqProveedor> l = listar_requisiciones_proveedor(f);
+        QCOMPARE(int(l.size()), 2);  // request 5 (of requisition 9) and the new one; internal requests never
+        QCOMPARE(l[1].numero, id);
+        QCOMPARE(l[1].solicitado, 4.0);
+        QCOMPARE(l[1].comprado, 4.0);
+        QCOMPARE(l[1].status, QStringLiteral("PROCESADO"));
+        QCOMPARE(l[1].requisicion, 1);
+        QVERIFY(l[1].proveedor.startsWith(QStringLiteral("P001;J;301234567;Suministros Andinos C.A.;Av. Lara;")));
+        QCOMPARE(filas_compras("SELECT ens_status FROM enc_solicitud WHERE ens_id = ?", {id}), QStringList{"PROCESADO"});
+        QCOMPARE(l[0].status, QStringLiteral("PENDIENTE"));
+
+        Hoja h;
+        preparar_reporte_requisiciones_proveedor(h, f, kDiaCompra);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("ID Sol"));
+        QCOMPARE(h.texto(1, 8), QString::number(id));
+        QCOMPARE(h.numero(10, 8), 0.0);  // bought all
+        QCOMPARE(h.texto(7, 9), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(8, 9), 54.0);   // 50 + 4
+        QCOMPARE(h.numero(10, 9), 50.0);
+
+        f.status = QStringLiteral("PROCESADO");
+        QCOMPARE(int(listar_requisiciones_proveedor(f).size()), 1);
+        f.hasta = kDiaCompra.addDays(-1);
+        QVERIFY(listar_requisiciones_proveedor(f).empty());
+    }
+};
+
+MORVEL_TEST_DB(PruebaRequisiciones)
+#include "prueba_requisiciones.moc"
