@@ -46,6 +46,9 @@ void preparar(Conexion& c) {
     for (int p = 0; p < 50; ++p)
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES (?, 'J', ?, ?, 'Av. Lara')"),
                    {QStringLiteral("P%1").arg(p, 3, 10, QLatin1Char('0')), QString::number(300000 + p), QStringLiteral("Proveedor %1").arg(p)});
+    for (int i = 0; i < 20; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, ?, 'Servicio', 10, 'A', ?)"),
+                   {QStringLiteral("GASTO%1").arg(i), QStringLiteral("Gasto %1").arg(i), i + 1});
     t.confirmar();
 }
 

@@ -209,8 +209,9 @@ int cuotas_pagadas_compromiso(int com_id) {
 int guardar_compromiso(const Compromiso& k, const std::vector<CuotaCompromiso>& cuotas) {
     Conexion& c = conexion();
     return unidad_de_trabajo(c, [&] {
-        const QVariantList valores{k.com_fecha, k.com_des, k.com_clas, k.com_monto, 0, k.com_meses, k.com_int, k.com_ccd, k.com_cci,
-                                   k.com_cch, k.com_saldo, k.com_cuota, k.com_aleman ? 1 : 0, k.com_personalizado ? 1 : 0,
+        auto t = [](const QString& x) { return x.isNull() ? QStringLiteral("") : x; };
+        const QVariantList valores{k.com_fecha, t(k.com_des), k.com_clas, k.com_monto, 0, k.com_meses, k.com_int, t(k.com_ccd), t(k.com_cci),
+                                   t(k.com_cch), k.com_saldo, k.com_cuota, k.com_aleman ? 1 : 0, k.com_personalizado ? 1 : 0,
                                    k.com_imes, k.com_imonto, k.com_ini, k.com_gaa};
         int id = k.com_id;
         const QString columnas = QStringLiteral("com_fecha, com_des, com_clas, com_monto, com_per, com_meses, com_int, com_ccd, com_cci, "

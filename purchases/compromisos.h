@@ -23,7 +23,7 @@ struct CuotaCompromiso {
     int id = 0;  // ren_id of a stored row (custom plans); 0 for a computed row
 };
 
-// The interest part of instalment i (from 1) of a level-payment loan of pv over n periods at
+// The interest share of instalment i (from 1) of a level-payment loan of pv over n periods at
 // the periodic rate r, as a positive amount (0 at a zero rate).
 double interes_cuota_nivelada(double r, int i, int n, double pv);
 
@@ -39,7 +39,7 @@ CifrasCuotaFija calcular_cuota_fija(double precio, double inicial, int meses, do
 // month apart from the first due date, each paying `pago` with the interest computed on the price.
 std::vector<CuotaCompromiso> generar_tabla_cuota_fija(double precio, double inicial, double pago, int meses, double tasa_anual,
                                                       const QDate& primera);
-// Fixed capital: `meses_interes` interest-only rows of `monto_interes`, then equal capital parts
+// Fixed capital: `meses_interes` interest-only rows of `monto_interes`, then equal capital shares
 // with the interest of the month on the balance. `pago` gets the instalment. Throws
 // std::runtime_error when the months equal the interest-only months.
 std::vector<CuotaCompromiso> generar_tabla_capital_fijo(double precio, int meses, double tasa_anual, int meses_interes,

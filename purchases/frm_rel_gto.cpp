@@ -49,7 +49,7 @@ const QString kNuevo = QStringLiteral("(Nuevo)");
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kCaption = QStringLiteral("Relación de Gastos");
 
-const QString kSqlCentros = QStringLiteral("SELECT c.cc_id, t.tcc_des AS des1, c.cc_des AS des2 FROM centro_costo c INNER JOIN "
+const QString kSqlCentros = QStringLiteral("SELECT c.cc_id, t.descripcion AS des1, c.descripcion AS des2 FROM centro_costo c INNER JOIN "
                                            "tipo_centro_costo t ON t.tcc_id = c.tcc_id");
 
 QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }

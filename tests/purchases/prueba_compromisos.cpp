@@ -58,6 +58,7 @@ private slots:
         preparar_compras();
         guion().reiniciar();
         menu_codigo_actual() = QStringLiteral("02.007.002");
+        conexion().ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.007.002'"));
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                                            "VALUES ('02.007.002', 'V', '000000000', 0, -1, -1, -1)"));
     }
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(cuotas_pagadas_compromiso(id), 2);
         liberar_cuota(id, QDate(2024, 2, 15), QStringLiteral("Camión"));
         QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_pago IS NOT NULL")), QStringList{QStringLiteral("3")});
-        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE accion LIKE 'Liberó cuota Camión de fecha 15/02/2024'")),
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Liberó cuota Camión de fecha 15/02/2024'")),
                  1.0);
     }
 
@@ -243,6 +244,7 @@ private slots:
         QVERIFY(r[2].isEmpty());
 
         // a payment line of 0 does not count; one with an amount takes the advance off the list
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, fecha, status, anticipo) VALUES (5, 'P001', ?, 'PENDIENTE', 0)"), {kDiaCompra});
         c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (5, 'OC', 'OC-1', 'P001', 0)"));
         QCOMPARE(int(consultar_anticipos_aprobados({}, {}).size()), 2);
         c.ejecutar(QStringLiteral("UPDATE ren_cxp SET monto = 300"));

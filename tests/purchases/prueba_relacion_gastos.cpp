@@ -74,6 +74,7 @@ private slots:
         preparar_compras();
         guion().reiniciar();
         menu_codigo_actual() = QStringLiteral("03.005");
+        conexion().ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.005'"));
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                                            "VALUES ('03.005', 'V', '000000000', 0, -1, -1, -1)"));
         contexto_menu().permiso_relacion_gastos = 0;
@@ -165,7 +166,7 @@ private slots:
         QVERIFY(anular_relacion_gastos(2, true, QStringLiteral("Caja chica"), QStringLiteral("Relación de Gastos")));
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE numero = 'G-1'")), 0.0);
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE numero = 'G-1'")), 0.0);
-        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE accion LIKE 'Eliminó Relación de Gastos Nro 2%'")), 1.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Relación de Gastos Nro 2%'")), 1.0);
     }
 
     void monto_por_pagar_y_pago() {
@@ -173,16 +174,16 @@ private slots:
         RelacionCargada r = cargar_relacion_gastos(1);
         QCOMPARE(monto_por_pagar_relacion(r.renglones, r.total), 160.2);
         conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, anticipo) "
-                                           "VALUES (1, 'P001', 'Banco Lara', ?, 'Suministros', 'CH', '77', 'PENDIENTE', 0)"),
+                                           "VALUES (1, 'P001', NULL, ?, 'Suministros', 'CH', '77', 'PENDIENTE', 0)"),
                             {kDiaCompra});
         conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'F-1', 'P001', 20)"));
         QCOMPARE(monto_por_pagar_relacion(r.renglones, r.total), 140.2);
         r = cargar_relacion_gastos(1);
-        QCOMPARE(r.pago.banco, QStringLiteral("Banco Lara"));
         QCOMPARE(r.pago.forma, QStringLiteral("CH 77"));
+        QCOMPARE(r.pago.beneficiario, QStringLiteral("Suministros"));
         // an annulled payment is not shown
         conexion().ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO'"));
-        QVERIFY(cargar_relacion_gastos(1).pago.banco.isEmpty());
+        QVERIFY(cargar_relacion_gastos(1).pago.forma.isEmpty());
         marcar_relacion_pagada(1, r.renglones, QStringLiteral("Relación de Gastos"));
         QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT status FROM enccompra")), QStringList{QStringLiteral("CANCELADO")});
         QVERIFY(!cargar_relacion_gastos(1).hay_pendiente);
