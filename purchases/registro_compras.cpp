@@ -1,10 +1,14 @@
 #include "purchases/registro_compras.h"
 
 #include "core/ui/formularios.h"
+#include "purchases/frm_com_pago.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
+#include "purchases/frm_det_ant.h"
 #include "purchases/frm_pro_doc_nf.h"
 #include "purchases/registro_requisiciones.h"
+#include "purchases/frm_rel_gto.h"
+#include "purchases/frm_rep_rel_gto.h"
 
 namespace morvel {
 
@@ -13,6 +17,13 @@ void registrar_formularios_compras() {
     registrar_formulario(QStringLiteral("FrmComprasDiarias"), [] { return new FrmComprasDiarias; });
     registrar_formulario(QStringLiteral("FrmProDocNF"), [] { return new FrmProDocNF; });
     registrar_formularios_requisiciones();
+    registrar_formulario(QStringLiteral("FrmRelGto"), [] { return new FrmRelGto; });
+    registrar_formulario(QStringLiteral("FrmRepRelGto"), [] { return new FrmRepRelGto; });
+    registrar_formulario(QStringLiteral("FrmDetAnt"), [] { return new FrmDetAnt; });
+    registrar_formulario(QStringLiteral("FrmAntApr"), [] { return new FrmAntApr; });
+    registrar_formulario(QStringLiteral("FrmDetCom"), [] { return new FrmDetCom; });
+    registrar_formulario(QStringLiteral("FrmComPago"), [] { return new FrmComPago; });
+    registrar_formulario(QStringLiteral("FrmReaPag"), [] { return new FrmReaPag; });
 }
 
 }  // namespace morvel

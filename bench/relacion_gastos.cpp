@@ -1,0 +1,141 @@
+// Expense relations: saving one relation of 300 lines over 100 documents (and saving it again
+// unchanged), and building the relation report over a year of 500 relations of 30 lines.
+//   bench_relacion_gastos [lines saved] [relations in the year] [lines per relation]   (default 300 500 30)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "purchases/hoja_relacion_gastos.h"
+#include "purchases/relacion_gastos.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+void preparar(Conexion& c) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    menu_codigo_actual() = QStringLiteral("03.005");
+    empresa().formato_numero = QStringLiteral("###,###.00");
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.005' AND tipo = 'V' AND codigo = '000000000'"));
+    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                              "VALUES ('03.005', 'V', '000000000', 0, -1, -1, -1)"));
+    c.ejecutar(QStringLiteral("DELETE FROM iva"));
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('B', '2020-01-01', 8)"));
+    for (int p = 0; p < 50; ++p)
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES (?, 'J', ?, ?, 'Av. Lara')"),
+                   {QStringLiteral("P%1").arg(p, 3, 10, QLatin1Char('0')), QString::number(300000 + p), QStringLiteral("Proveedor %1").arg(p)});
+    for (int i = 0; i < 20; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, ?, 'Servicio', 10, 'A', ?)"),
+                   {QStringLiteral("GASTO%1").arg(i), QStringLiteral("Gasto %1").arg(i), i + 1});
+    t.confirmar();
+}
+
+std::vector<RenglonRelacion> lineas(int cantidad, int documentos, const QString& prefijo, const QDate& dia) {
+    std::vector<RenglonRelacion> r;
+    const int por_documento = std::max(1, cantidad / documentos);
+    for (int i = 0; i < cantidad; ++i) {
+        RenglonRelacion l;
+        const int d = i / por_documento;
+        l.tipo_doc = QStringLiteral("FC");
+        l.numero = prefijo + QString::number(d);
+        l.numcontrol = QStringLiteral("00-") + l.numero;
+        l.fecha = dia;
+        l.codprov = QStringLiteral("P%1").arg(d % 50, 3, 10, QLatin1Char('0'));
+        l.codart = QStringLiteral("GASTO%1").arg(i % 20);
+        l.desc_art = QStringLiteral("Gasto menor %1").arg(i);
+        l.cantidad = 1 + i % 3;
+        l.precio = 10.5 + i % 7;
+        l.tipo_iva = i % 4 == 0 ? QStringLiteral("E") : QStringLiteral("A");
+        l.porc_iva = l.tipo_iva == QLatin1String("E") ? 0 : 16;
+        completar_renglon_relacion(l);
+        r.push_back(l);
+    }
+    return r;
+}
+
+EncabezadoRelacion encabezado(const QDate& dia) {
+    EncabezadoRelacion e;
+    e.fecha_rel = QDateTime(dia, QTime(0, 0));
+    e.descrip = QStringLiteral("Caja chica");
+    e.fecha_dec = dia;
+    return e;
+}
+
+void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones, int por_relacion) {
+    banco::imprimir(nombre, "empresa", banco::medir_ms([&] { preparar(c); }));
+    const std::vector<RenglonRelacion> r = lineas(lineas_guardadas, std::max(1, lineas_guardadas / 3), QStringLiteral("R"), kDia);
+    int id = 0;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar relación de %1 líneas (nueva)").arg(lineas_guardadas)),
+                    banco::medir_ms([&] { id = guardar_relacion_gastos(encabezado(kDia), r, kDia, QStringLiteral("Relación de Gastos")); }));
+    RelacionCargada cargada;
+    banco::imprimir(nombre, "cargar la relación", banco::medir_ms([&] { cargada = cargar_relacion_gastos(id); }));
+    banco::imprimir(nombre, "revisar documentos de otra relación",
+                    banco::medir_ms([&] { validar_relacion_gastos(cargada.e, cargada.renglones, false); }));
+    banco::imprimir(nombre, "guardarla de nuevo sin cambios", banco::medir_ms([&] {
+                        guardar_relacion_gastos(cargada.e, cargada.renglones, kDia, QStringLiteral("Relación de Gastos"));
+                    }));
+
+    // a year of relations, written directly
+    const double carga = banco::medir_ms([&] {
+        for (int k = 0; k < relaciones; ++k) {
+            const QDate dia = QDate(2024, 1, 1).addDays(k * 365 / relaciones);
+            guardar_relacion_gastos(encabezado(dia), lineas(por_relacion, 10, QStringLiteral("Y%1-").arg(k), dia), dia,
+                                    QStringLiteral("Relación de Gastos"));
+        }
+    });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(relaciones).arg(por_relacion)), carga);
+    if (c.es_mysql()) c.ejecutar(QStringLiteral("ANALYZE TABLE rel_gto, enccompra, rencompra, proveedor"));
+    FiltroReporteRelacion f;
+    f.desde = QDate(2024, 1, 1);
+    f.hasta = QDate(2024, 12, 31);
+    Hoja h;
+    banco::imprimir(nombre, "informe FrmRepRelGto del año", banco::medir_ms([&] { reporte_relaciones_hoja(h, f); }));
+    std::printf("%-8s filas de la hoja: %d, total general: %s\n", nombre, h.filas(), qPrintable(h.texto(8, h.filas())));
+    banco::imprimir(nombre, "impresión de una relación", banco::medir_ms([&] { visualizar_relacion_hoja(h, id); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int guardadas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300;
+    const int relaciones = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
+    const int por_relacion = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    {
+        QTemporaryDir dir;
+        Conexion& c = conexion();
+        c.abrir_sqlite(dir.filePath(QStringLiteral("relacion.db")), true);
+        medir(c, "sqlite", guardadas, relaciones, por_relacion);
+        c.cerrar();
+    }
+    banco::en_base_mariadb(conexion(), QStringLiteral("bench_relacion_%1").arg(QCoreApplication::applicationPid()),
+                           [&] { medir(conexion(), "mariadb", guardadas, relaciones, por_relacion); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

@@ -1,0 +1,262 @@
+// Payment commitments and supplier advances on both back ends: the three schedule plans with
+// their rounding and closing instalment, a good and a bad schedule file, the save, "Pagar"
+// linking instalments only after a saved voucher, linking and releasing by hand, and the
+// approval of advances with the transfer hand-over of one line per advance.
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/formularios.h"
+#include "core/valores.h"
+#include "purchases/anticipos_proveedor.h"
+#include "purchases/compromisos.h"
+#include "purchases/frm_com_pago.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <tuple>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+QString archivo(const QString& nombre, const QByteArray& contenido) {
+    const QString ruta = carpeta_temporal() + QLatin1Char('/') + nombre;
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(contenido);
+    return ruta;
+}
+
+Compromiso compromiso(const QString& des) {
+    Compromiso c;
+    c.com_fecha = QDate(2024, 1, 15);
+    c.com_des = des;
+    c.com_clas = 1;
+    c.com_monto = 1200;
+    c.com_meses = 3;
+    c.com_ccd = QStringLiteral("2.1.01");
+    c.com_cci = QStringLiteral("6.1.05");
+    return c;
+}
+
+}  // namespace
+
+class PruebaCompromisos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_compras();
+        guion().reiniciar();
+        menu_codigo_actual() = QStringLiteral("02.007.002");
+        conexion().ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.007.002'"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                           "VALUES ('02.007.002', 'V', '000000000', 0, -1, -1, -1)"));
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void cuota_fija() {
+        const CifrasCuotaFija c = calcular_cuota_fija(1000, 0, 12, 12);
+        QCOMPARE(c.total_intereses, 66.19);
+        QCOMPARE(c.total_financiado, 1066.19);
+        QCOMPARE(c.pago, 88.85);
+        std::vector<CuotaCompromiso> t = generar_tabla_cuota_fija(1000, 0, c.pago, 12, 12, QDate(2024, 1, 31));
+        QCOMPARE(int(t.size()), 12);
+        QCOMPARE(t[0].interes, 10.0);
+        QCOMPARE(t[0].capital, 78.85);
+        QCOMPARE(t[11].interes, 0.88);
+        QCOMPARE(t[11].capital, 87.97);
+        QCOMPARE(t[11].saldo, 0.0);
+        QCOMPARE(t[1].fecha, QDate(2024, 2, 29));
+        QCOMPARE(t[2].fecha, QDate(2024, 3, 31));
+        // an initial payment: its own first row; the instalment on 800, the interest on 1000
+        const CifrasCuotaFija i = calcular_cuota_fija(1000, 200, 12, 12);
+        t = generar_tabla_cuota_fija(1000, 200, i.pago, 12, 12, QDate(2024, 1, 31));
+        QCOMPARE(int(t.size()), 13);
+        QCOMPARE(t[0].capital, 200.0);
+        QCOMPARE(t[0].total, 0.0);
+        QCOMPARE(t[0].fecha, t[1].fecha);
+        QCOMPARE(t[1].interes, 10.0);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, calcular_cuota_fija(1000, 0, 0, 12));
+    }
+
+    void capital_fijo() {
+        double pago = 0;
+        std::vector<CuotaCompromiso> t = generar_tabla_capital_fijo(1200, 12, 12, 0, 0, QDate(2024, 1, 31), &pago);
+        QCOMPARE(pago, 100.0);
+        QCOMPARE(t[0].interes, 12.0);
+        QCOMPARE(t[0].saldo, 1100.0);
+        QCOMPARE(t[11].interes, 1.0);
+        QCOMPARE(t[11].saldo, 0.0);
+        // a day cut by a short month stays cut
+        QCOMPARE(t[1].fecha, QDate(2024, 2, 29));
+        QCOMPARE(t[2].fecha, QDate(2024, 3, 29));
+        t = generar_tabla_capital_fijo(900, 12, 12, 3, 50, QDate(2024, 1, 15));
+        QCOMPARE(t[2].interes, 50.0);
+        QCOMPARE(t[2].saldo, 900.0);
+        QCOMPARE(t[3].capital, 100.0);
+        QCOMPARE(t[3].interes, 9.0);
+        QCOMPARE(t[11].interes, 1.0);
+        // rounding: the last instalment closes the balance
+        t = generar_tabla_capital_fijo(200, 3, 0, 0, 0, QDate(2024, 1, 15));
+        QCOMPARE(t[0].capital, 66.67);
+        QCOMPARE(t[2].capital, 66.66);
+        QCOMPARE(t[2].total, 66.66);
+        QCOMPARE(t[2].saldo, 0.0);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, generar_tabla_capital_fijo(900, 3, 12, 3, 50, QDate(2024, 1, 15)));
+    }
+
+    void personalizado_e_importacion() {
+        const QString bueno = archivo(QStringLiteral("cuotas.txt"), "Fecha;Capital;Intereses\r\n15/01/2024;0,00;50,00\r\n"
+                                                                     "15/02/2024;1000,00;50,00\r\n");
+        const ImportacionCuotas r = importar_cuotas_compromiso(bueno, true);
+        QVERIFY2(r.correcto, qPrintable(r.error));
+        QCOMPARE(r.meses, 2);
+        QCOMPARE(r.precio, 1000.0);
+        QCOMPARE(r.intereses, 100.0);
+        QCOMPARE(r.total_financiado, 1050.0);
+        QCOMPARE(r.pago, 525.0);
+        QCOMPARE(r.cuotas[0].saldo, 1050.0);
+        QCOMPARE(r.cuotas[1].saldo, 0.0);
+        // the title read as data, an empty line, a bad amount: stopped, the line named
+        QVERIFY(!importar_cuotas_compromiso(bueno, false).correcto);
+        for (const QByteArray& malo : {QByteArray("15/01/2024;0,00;50,00\r\n\r\n15/02/2024;1000,00;50,00\r\n"),
+                                       QByteArray("15/01/2024;0,00;50,00\r\n15/02/2024;mil;50,00\r\n"),
+                                       QByteArray("15/01/2024;0,00\r\n")}) {
+            const ImportacionCuotas m = importar_cuotas_compromiso(archivo(QStringLiteral("malo.txt"), malo), false);
+            QVERIFY(!m.correcto);
+            QVERIFY2(m.error.contains(QStringLiteral("Línea")), qPrintable(m.error));
+            QVERIFY(m.cuotas.empty());
+        }
+
+        // stored as a custom plan and read back in date order; saved again, one row per instalment
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (1, 'Préstamos', 5)"));
+        Compromiso c = compromiso(QStringLiteral("Préstamo banco"));
+        c.com_personalizado = true;
+        c.com_saldo = r.total_financiado;
+        const int id = guardar_compromiso(c, r.cuotas);
+        QCOMPARE(id, 1);
+        c.com_id = id;
+        QCOMPARE(guardar_compromiso(c, r.cuotas), 1);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota, ren_capital FROM ren_compromiso ORDER BY ren_cuota")),
+                 (QStringList{QStringLiteral("1|0"), QStringLiteral("2|1000")}));
+        const std::vector<CuotaCompromiso> l = llenar_lista_personalizadas(id, c.com_saldo);
+        QCOMPARE(l[0].saldo, 1050.0);  // an interest-only row leaves the balance
+        QCOMPARE(l[1].saldo, 0.0);
+        QCOMPARE(guardar_compromiso(compromiso(QStringLiteral("Otro")), {}), 2);
+        eliminar_compromiso(1);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM ren_compromiso")), 0.0);
+    }
+
+    void pagar_asociar_y_liberar() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (1, 'Préstamos', 5)"));
+        std::vector<CuotaCompromiso> t = generar_tabla_capital_fijo(300, 3, 0, 0, 0, QDate(2024, 1, 15));
+        t[1].interes = 5;
+        const int id = guardar_compromiso(compromiso(QStringLiteral("Camión")), t);
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, fecha, status, anticipo) VALUES (40, 'P001', ?, 'PENDIENTE', 0)"),
+                            {QDate(2024, 2, 15)});
+
+        // the voucher form closed without saving links nothing; a saved one links the ticked rows
+        std::vector<QVariantMap> lineas;
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmIngEgr"));
+            return static_cast<QWidget*>(d);
+        });
+        FrmReaPag f;
+        QCOMPARE(f.cmbCompromiso->count(), 2);
+        f.cmbCompromiso->setCurrentIndex(1);
+        QCOMPARE(f.lista->topLevelItemCount(), 3);
+        f.lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        guion().responder_modal([&](QDialog&) {
+            lineas = contexto_menu().retenciones_documento;
+            return 0;
+        });
+        f.cmdPagar->click();
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM ren_compromiso WHERE ren_pago IS NOT NULL")), 0.0);
+        QCOMPARE(int(lineas.size()), 3);  // capital, interest and the empty last record
+        QCOMPARE(lineas[0].value(QStringLiteral("cuenta")).toString(), QStringLiteral("2.1.01"));
+        QCOMPARE(lineas[0].value(QStringLiteral("descripcion")).toString(),
+                 QStringLiteral("Préstamos Camión Capital  Cuota 2/3 De fecha 15/02/2024"));
+        QCOMPARE(lineas[1].value(QStringLiteral("cuenta")).toString(), QStringLiteral("6.1.05"));
+        QCOMPARE(lineas[1].value(QStringLiteral("monto")).toDouble(), 5.0);
+
+        f.lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        guion().responder_modal([](QDialog&) {
+            contexto_menu().banco_movimiento = 40;
+            return 1;
+        });
+        f.cmdPagar->click();
+        QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_pago = 40")), QStringList{QStringLiteral("2")});
+        QCOMPARE(f.lista->topLevelItemCount(), 2);
+        QCOMPARE(cuotas_pagadas_compromiso(id), 1);
+
+        // by hand: a number that names no expense movement is refused
+        QString error;
+        QVERIFY(!asociar_cuota_pago(id, QDate(2024, 3, 15), 99, QStringLiteral("Camión"), &error));
+        QVERIFY(error.contains(QStringLiteral("99")));
+        QVERIFY(asociar_cuota_pago(id, QDate(2024, 3, 15), 40, QStringLiteral("Camión"), &error));
+        QCOMPARE(cuotas_pagadas_compromiso(id), 2);
+        liberar_cuota(id, QDate(2024, 2, 15), QStringLiteral("Camión"));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_pago IS NOT NULL")), QStringList{QStringLiteral("3")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Liberó cuota Camión de fecha 15/02/2024'")),
+                 1.0);
+    }
+
+    void anticipos() {
+        Conexion& c = conexion();
+        for (const auto& [numero, total, porc] : {std::tuple{"OC-1", 1000.0, 30.0}, std::tuple{"OC-2", 2500.0, 10.0},
+                                                  std::tuple{"OC-3", 800.0, 0.0}})
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo_doca, numeroa, fecha_emision, total, anticipo, "
+                                      "status, fecha_islr2, fecha_dec_iva) VALUES ('OC', ?, 'P001', 'OC', ?, ?, ?, ?, 'PENDIENTE', ?, ?)"),
+                       {QString::fromLatin1(numero), QString::fromLatin1(numero), kDiaCompra, total, porc, kDiaCompra, kDiaCompra});
+        std::vector<AnticipoDocumento> pendientes = consultar_anticipos(0, {}, {});
+        QCOMPARE(int(pendientes.size()), 2);
+        QCOMPARE(aprobar_anticipos(pendientes, true), 2);
+        QCOMPARE(aprobar_anticipos(pendientes, true), 0);  // approved already: left as it was
+        QVERIFY(consultar_anticipos(0, {}, {}).empty());
+        QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT user_apr FROM enccompra WHERE aprobado <> 0")),
+                 QStringList{QStringLiteral("CONTABLE")});
+        QCOMPARE(int(consultar_anticipos(1, kDiaCompra.addDays(1), {}).size()), 0);
+        QCOMPARE(int(consultar_anticipos(1, kDiaCompra, kDiaCompra).size()), 2);
+
+        std::vector<AnticipoDocumento> aprobados = consultar_anticipos_aprobados({}, {});
+        QCOMPARE(int(aprobados.size()), 2);
+        QCOMPARE(preparar_pago_anticipos(aprobados), 550.0);
+        const auto& r = contexto_menu().retenciones_documento;
+        QCOMPARE(int(r.size()), 3);
+        QCOMPARE(r[0].value(QStringLiteral("documento")).toString(), QStringLiteral("OC;OC-1;P001"));
+        QCOMPARE(r[0].value(QStringLiteral("monto")).toDouble(), 300.0);
+        QCOMPARE(r[1].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Anticipo a documento OC OC-2"));
+        QCOMPARE(r[1].value(QStringLiteral("monto")).toDouble(), 250.0);
+        QVERIFY(r[2].isEmpty());
+
+        // a payment line of 0 does not count; one with an amount takes the advance off the list
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, fecha, status, anticipo) VALUES (5, 'P001', ?, 'PENDIENTE', 0)"), {kDiaCompra});
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (5, 'OC', 'OC-1', 'P001', 0)"));
+        QCOMPARE(int(consultar_anticipos_aprobados({}, {}).size()), 2);
+        c.ejecutar(QStringLiteral("UPDATE ren_cxp SET monto = 300"));
+        QCOMPARE(consultar_anticipos_aprobados({}, {}).front().numero, QStringLiteral("OC-2"));
+
+        QVERIFY(!cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 100.5));
+        QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 20));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT anticipo FROM enccompra WHERE numero = 'OC-2'")), 20.0);
+        QCOMPARE(aprobar_anticipos(aprobados, false), 2);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE aprobado <> 0 OR fecha_apr IS NOT NULL")), 0.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaCompromisos)
+#include "prueba_compromisos.moc"

@@ -1,0 +1,299 @@
+// Expense relations on both back ends: the save as purchase documents tagged with the relation
+// (saved again without duplicates, documents of elsewhere refused, a failed save leaving
+// nothing), the annulment deleting or detaching the documents, the amount offered for payment,
+// the printout and the report sheets, and the form's wiring.
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "purchases/frm_rel_gto.h"
+#include "purchases/hoja_relacion_gastos.h"
+#include "purchases/relacion_gastos.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+RenglonRelacion linea(const char* tipo, const char* numero, const char* art, double cant, double precio, const char* letra) {
+    RenglonRelacion r;
+    r.tipo_doc = QString::fromLatin1(tipo);
+    r.numero = QString::fromLatin1(numero);
+    r.numcontrol = QStringLiteral("00-") + r.numero;
+    r.fecha = kDiaCompra;
+    r.codprov = QStringLiteral("P001");
+    r.codart = QString::fromLatin1(art);
+    r.desc_art = QStringLiteral("Gasto ") + r.codart;
+    r.cantidad = cant;
+    r.precio = precio;
+    r.tipo_iva = QString::fromUtf8(letra);
+    r.porc_iva = porcentaje_iva_relacion(r.tipo_iva, r.fecha);
+    completar_renglon_relacion(r);
+    return r;
+}
+
+EncabezadoRelacion relacion(int id = 0, const QDate& dia = kDiaCompra) {
+    EncabezadoRelacion e;
+    e.id_rel = id;
+    e.fecha_rel = QDateTime(dia, QTime(0, 0));
+    e.descrip = QStringLiteral("Caja chica");
+    e.fecha_dec = dia;
+    return e;
+}
+
+std::vector<RenglonRelacion> lineas_base() {
+    return {linea("FC", "F-1", "A1", 2, 10, "A"), linea("FC", "F-1", "S1", 1, 30, "E"), linea("FC", "F-2", "B1", 1, 100, "7%")};
+}
+
+int guardar(const EncabezadoRelacion& e, const std::vector<RenglonRelacion>& r) {
+    const QString rechazo = validar_relacion_gastos(e, r, false);
+    if (!rechazo.isEmpty()) throw ErrorBD(rechazo);
+    return guardar_relacion_gastos(e, r, kDiaCompra, QStringLiteral("Relación de Gastos"));
+}
+
+}  // namespace
+
+class PruebaRelacionGastos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_compras();
+        guion().reiniciar();
+        menu_codigo_actual() = QStringLiteral("03.005");
+        conexion().ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.005'"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                           "VALUES ('03.005', 'V', '000000000', 0, -1, -1, -1)"));
+        contexto_menu().permiso_relacion_gastos = 0;
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void guardar_como_compras_sin_duplicar() {
+        QCOMPARE(guardar(relacion(), lineas_base()), 1);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, id_rel, status, piva, ROUND(total, 2) FROM enccompra ORDER BY numero")),
+                 (QStringList{QStringLiteral("F-1|1|PENDIENTE|16|53.2"), QStringLiteral("F-2|1|PENDIENTE|7|107")}));
+        // "7%" is stored as letter A at 7 %
+        QCOMPARE(filas_compras(QStringLiteral("SELECT tipo_iva, porc_iva FROM rencompra WHERE numero = 'F-2'")),
+                 QStringList{QStringLiteral("A|7")});
+
+        // loaded and saved again unchanged: the same rows, no second insert
+        RelacionCargada r = cargar_relacion_gastos(1);
+        QVERIFY(r.existe);
+        QCOMPARE(int(r.renglones.size()), 3);
+        QCOMPARE(r.renglones[2].tipo_iva, QStringLiteral("7%"));
+        QCOMPARE(r.total, 160.2);
+        QVERIFY(r.hay_pendiente);
+        QCOMPARE(guardar(r.e, r.renglones), 1);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra")), 2.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra")), 3.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rel_gto")), 1.0);
+
+        // an edited line is updated in place; a line moved to another document leaves the old one
+        r.renglones[0].cantidad = 5;
+        completar_renglon_relacion(r.renglones[0]);
+        r.renglones[1].numero = QStringLiteral("F-3");
+        QCOMPARE(guardar(r.e, r.renglones), 1);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, codart, cantidad FROM rencompra ORDER BY numero, codart")),
+                 (QStringList{QStringLiteral("F-1|A1|5"), QStringLiteral("F-2|B1|1"), QStringLiteral("F-3|S1|1")}));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT ROUND(total, 2) FROM enccompra WHERE numero = 'F-1'")), 58.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT ROUND(total, 2) FROM enccompra WHERE numero = 'F-3'")), 30.0);
+
+        // the documents of relation 1, and a purchase entered outside relations, are refused elsewhere
+        conexion().ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_islr2, fecha_dec_iva) "
+                                           "VALUES ('FC', 'X-1', 'P001', ?, ?)"),
+                            {kDiaCompra, kDiaCompra});
+        std::vector<int> rojos;
+        const std::vector<RenglonRelacion> otra{linea("FC", "F-9", "A1", 1, 1, "A"), linea("FC", "F-1", "A1", 1, 1, "A"),
+                                                linea("FC", "X-1", "A1", 1, 1, "A")};
+        QCOMPARE(validar_relacion_gastos(relacion(), otra, false, &rojos),
+                 QStringLiteral("Las facturas en rojo ya pertenecen a otra relación o ya existen!!"));
+        QCOMPARE(rojos, (std::vector<int>{1, 2}));
+        QCOMPARE(guardar(relacion(), {linea("FC", "F-9", "A1", 1, 1, "A")}), 2);
+        // a paid relation and a missing declaration period are refused
+        QCOMPARE(validar_relacion_gastos(r.e, r.renglones, true), QStringLiteral("La relación no puede ser modificada, ya fue procesada!!"));
+        EncabezadoRelacion sin_periodo = r.e;
+        sin_periodo.fecha_dec = QDate();
+        QCOMPARE(validar_relacion_gastos(sin_periodo, r.renglones, false), QStringLiteral("Debe especificar un período de declaración"));
+    }
+
+    void declaracion_y_derechos() {
+        // a document dated outside the declaration month takes that month on today's day
+        EncabezadoRelacion e = relacion();
+        e.fecha_dec = QDate(2025, 4, 1);
+        guardar(e, {linea("FC", "F-1", "A1", 1, 10, "A")});
+        QCOMPARE(a_fecha(conexion_valor()), QDate(2025, 4, 10));
+        // read-only access is refused even with the modify right
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '03.005'"));
+        QCOMPARE(validar_relacion_gastos(relacion(), {}, false),
+                 QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+    }
+
+    void anular_elimina_o_desliga() {
+        guardar(relacion(), lineas_base());
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET nro_asi = '55' WHERE numero = 'F-1'"));
+        QCOMPARE(validar_contabilizados(1), QStringLiteral("FC F-1 Comprobante 55\r\n"));
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET nro_asi = NULL"));
+        QVERIFY(validar_contabilizados(1).isEmpty());
+
+        // detached: the documents stay with id_rel 0, the relation lists nothing, and they are
+        // refused by any relation
+        QVERIFY(anular_relacion_gastos(1, false, QStringLiteral("Caja chica"), QStringLiteral("Relación de Gastos")));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT id_rel FROM enccompra")), QStringList{QStringLiteral("0")});
+        QVERIFY(filas_compras(QStringLiteral("SELECT descrip_rel FROM rel_gto")).value(0).startsWith(QStringLiteral("Anulado por CONTABLE de fecha ")));
+        QVERIFY(cargar_relacion_gastos(1).renglones.empty());
+        QVERIFY(cargar_relacion_gastos(0).renglones.empty());
+        QVERIFY(!validar_relacion_gastos(relacion(), {linea("FC", "F-1", "A1", 1, 1, "A")}, false).isEmpty());
+        QVERIFY(!anular_relacion_gastos(7, true, QString(), QString()));
+
+        // deleted: the documents and their lines go
+        guardar(relacion(), {linea("FC", "G-1", "A1", 1, 10, "A")});
+        QVERIFY(anular_relacion_gastos(2, true, QStringLiteral("Caja chica"), QStringLiteral("Relación de Gastos")));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE numero = 'G-1'")), 0.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE numero = 'G-1'")), 0.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Relación de Gastos Nro 2%'")), 1.0);
+    }
+
+    void monto_por_pagar_y_pago() {
+        guardar(relacion(), lineas_base());
+        RelacionCargada r = cargar_relacion_gastos(1);
+        QCOMPARE(monto_por_pagar_relacion(r.renglones, r.total), 160.2);
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, anticipo) "
+                                           "VALUES (1, 'P001', NULL, ?, 'Suministros', 'CH', '77', 'PENDIENTE', 0)"),
+                            {kDiaCompra});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'F-1', 'P001', 20)"));
+        QCOMPARE(monto_por_pagar_relacion(r.renglones, r.total), 140.2);
+        r = cargar_relacion_gastos(1);
+        QCOMPARE(r.pago.forma, QStringLiteral("CH 77"));
+        QCOMPARE(r.pago.beneficiario, QStringLiteral("Suministros"));
+        // an annulled payment is not shown
+        conexion().ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO'"));
+        QVERIFY(cargar_relacion_gastos(1).pago.forma.isEmpty());
+        marcar_relacion_pagada(1, r.renglones, QStringLiteral("Relación de Gastos"));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT status FROM enccompra")), QStringList{QStringLiteral("CANCELADO")});
+        QVERIFY(!cargar_relacion_gastos(1).hay_pendiente);
+    }
+
+    void hojas_de_impresion_e_informe() {
+        guardar(relacion(), lineas_base());
+        guardar(relacion(0, kDiaCompra.addDays(2)), {linea("FC", "H-1", "B1", 4, 8, "B")});
+        Hoja h;
+        QVERIFY(visualizar_relacion_hoja(h, 1));
+        QVERIFY(h.texto(1, 6).startsWith(QStringLiteral("Relación: 1 Fecha: 10/03/2025 Caja chica")));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("TD"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("F-1"));
+        QCOMPARE(h.texto(8, 11), QStringLiteral("160,20"));
+        QVERIFY(!visualizar_relacion_hoja(h, 9));
+
+        FiltroReporteRelacion f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 3, 31);
+        QVERIFY(reporte_relaciones_hoja(h, f));
+        QVERIFY(h.texto(1, 12).startsWith(QStringLiteral("Relación: 2 Fecha: 12/03/2025")));
+        QCOMPARE(h.texto(8, 15), QStringLiteral("34,56"));
+        QCOMPARE(h.texto(6, 16), QStringLiteral("TOTAL GENERAL: "));
+        QCOMPARE(h.texto(8, 16), QStringLiteral("194,76"));
+
+        // relation 2 annulled: listed with an empty row and zero totals only when asked for
+        anular_relacion_gastos(2, false, QString(), QStringLiteral("Relación de Gastos"));
+        f.modo = 0;
+        f.anuladas = true;
+        QVERIFY(reporte_relaciones_hoja(h, f));
+        QVERIFY(h.texto(1, 12).startsWith(QStringLiteral("Relación: 2")));
+        QVERIFY(h.texto(1, 14).isEmpty());
+        QCOMPARE(h.texto(8, 15), QStringLiteral(",00"));
+        QVERIFY(h.texto(6, 16).isEmpty());
+        f.anuladas = false;
+        QVERIFY(reporte_relaciones_hoja(h, f));
+        QCOMPARE(h.filas(), 11);
+        f.desde = f.hasta = QDate(2025, 5, 1);
+        QVERIFY(!reporte_relaciones_hoja(h, f));
+        // one relation alone, whatever the dates
+        f.modo = 1;
+        QVERIFY(reporte_relaciones_hoja(h, f));
+        QCOMPARE(h.texto(8, 11), QStringLiteral("160,20"));
+    }
+
+    void formulario() {
+        FrmRelGto f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FC")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FC"));
+        f.nueva();
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-7"));
+        f.DTPFecha->setDate(kDiaCompra);
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        f.txtcodart->setText(QStringLiteral("A1"));
+        f.txtCantidad->setText(QStringLiteral("3"));
+        f.txtPrecio->setText(QStringLiteral("10"));
+        f.txttipoIva->setCurrentText(QStringLiteral("A"));
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("34,80"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(16), QStringLiteral("0"));
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("1"));
+        // the supplier and number stay: an empty article is refused
+        guion().esperar_mensaje(QStringLiteral("Los Campos En Azules son obligatorios"));
+        f.cmdAgregar->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+
+        // a failing save stores nothing and keeps "(Nuevo)"
+        f.DtpDeclaracion->setDate(kDiaCompra);
+        conexion().ejecutar(QStringLiteral("ALTER TABLE rencompra RENAME TO rencompra_aparte"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?")).esperar_mensaje();
+        f.Guardar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE rencompra_aparte RENAME TO rencompra"));
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rel_gto")), 0.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra")), 0.0);
+
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado"));
+        f.Guardar();
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("1"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QVERIFY(f.Lista->topLevelItem(0)->text(16) != QLatin1String("0"));
+        QVERIFY(f.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1")));
+        QCOMPARE(contexto_menu().permiso_relacion_gastos, 1L);
+
+        // not paid yet: marking paid is refused after the question
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar los pagos"))
+            .esperar_mensaje(QStringLiteral("La relación no ha sido procesada"));
+        f.cmdActualizar->click();
+        // annulled detaching its documents
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea anular la relación nro 1 ?"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea eliminar las facturas"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Eliminar();
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT id_rel FROM enccompra WHERE numero = 'F-7'")), 0.0);
+    }
+
+private:
+    static QVariant conexion_valor() {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT fecha_declaracion FROM enccompra"));
+        return rs.campo(0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaRelacionGastos)
+#include "prueba_relacion_gastos.moc"
