@@ -3,6 +3,11 @@
 #include "core/ui/formularios.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
+#include "purchases/frm_compras_import.h"
+#include "purchases/frm_fac_adu.h"
+#include "purchases/frm_ga.h"
+#include "purchases/frm_importacion.h"
+#include "purchases/frm_iva_a.h"
 #include "purchases/frm_pro_doc_nf.h"
 
 namespace morvel {
@@ -11,6 +16,11 @@ void registrar_formularios_compras() {
     registrar_formulario(QStringLiteral("FrmCompras"), [] { return new FrmCompras; });
     registrar_formulario(QStringLiteral("FrmComprasDiarias"), [] { return new FrmComprasDiarias; });
     registrar_formulario(QStringLiteral("FrmProDocNF"), [] { return new FrmProDocNF; });
+    registrar_formulario(QStringLiteral("FrmImportacion"), [] { return new FrmImportacion; });
+    registrar_formulario(QStringLiteral("FrmComprasImport"), [] { return new FrmComprasImport; });
+    registrar_formulario(QStringLiteral("FrmFacAdu"), [] { return new FrmFacAdu; });
+    registrar_formulario(QStringLiteral("FrmGA"), [] { return new FrmGA; });
+    registrar_formulario(QStringLiteral("FrmIvaA"), [] { return new FrmIvaA; });
 }
 
 }  // namespace morvel
