@@ -110,6 +110,11 @@ bool reemplazar_proveedor_compra(const ClaveCompra& k, const QString& proveedor)
         if (!hecho) return;
         c.ejecutar(QStringLiteral("UPDATE rencompra SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE ren_cxp SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
+        // The document's stock movements and customs charges follow it to the new supplier.
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_cod_prov = ? WHERE mi_tipo_doc = ? AND mi_nro_fc = ? AND mi_cod_prov = ?"),
+                   {nuevo[3], k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_codprov = ? WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"),
+                   {nuevo[3], k.tipo, k.numero, k.proveedor});
     });
     return hecho;
 }

@@ -76,6 +76,7 @@ std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString&
     e.total_islr2 = numero(rs, "total_islr2"), e.ret_stndo2 = numero(rs, "ret_stndo2");
     e.cod_expor = texto(rs, "cod_expor"), e.cod_exped = texto(rs, "cod_exped");
     e.fecha_imp = fecha(rs, "fecha_imp");
+    e.dolar = numero(rs, "dolar");
     e.dpro = a_bandera(rs.campo(QStringLiteral("dpro"))), e.ncre = a_bandera(rs.campo(QStringLiteral("ncre")));
     e.cod_obra = entero(rs, "cod_obra"), e.anticipo = numero(rs, "anticipo"), e.fletes = numero(rs, "fletes");
     e.flete_obs = texto(rs, "flete_obs"), e.req_id = entero(rs, "req_id"), e.digital = texto(rs, "digital");

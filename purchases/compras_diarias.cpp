@@ -24,7 +24,8 @@ namespace {
 // The filters of the list and of the summary, over enccompra as `a` (the WHERE clause follows
 // the statement's text).
 void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList& v) {
-    sql += QStringLiteral(" WHERE a.dolar = 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?");
+    sql += f.importacion ? QStringLiteral(" WHERE a.dolar > 0") : QStringLiteral(" WHERE a.dolar = 0");
+    sql += QStringLiteral(" AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?");
     v << f.desde << f.hasta.addDays(1);
     if (!f.status.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND a.status = ?");

@@ -21,6 +21,7 @@ struct FiltrosComprasDiarias {
     QStringList tipos;        // the types the user may use (empty: all)
     QString codprov;          // empty: every supplier
     int sucursal = 0;         // the user's branch; 0 none
+    bool importacion = false; // the import purchases (a dollar rate above 0) instead of the others
 };
 
 struct FilaCompraDiaria {

@@ -67,6 +67,7 @@ struct EncabezadoCompra {
     double total_islr = 0, ret_stndo = 0, total_islr2 = 0, ret_stndo2 = 0;
     QString cod_expor, cod_exped;
     QDate fecha_imp;
+    double dolar = 0;       // dollar rate of the day of an import purchase (0: not an import)
     bool dpro = false, ncre = false;
     int cod_obra = 0;
     double anticipo = 0, fletes = 0;

@@ -34,6 +34,7 @@
 #include "purchases/acciones_compra.h"
 #include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
+#include "purchases/importacion.h"
 #include "purchases/importar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 
@@ -1425,12 +1426,14 @@ void FrmCompras::cargos_aduana_compra() {
     if (proveedor.isEmpty() || tipo.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra)) return;
     try {
         copiar_clave();
+        // The dialog works on the shared customs-charge array; "Registrar" stamps every charge
+        // with the document's key, and the save writes them.
+        if (cargos_.empty()) cargos_ = cargar_cargos_aduana(tipo, numero, proveedor);
+        arreglo_desde_cargos(cargos_, tipo, numero, proveedor);
         traspaso().subtotal_documento = valor(txtSubtotal) - valor(txtexcento) - total_cargos_aduana_gravados(tipo, numero, proveedor);
         mostrar_formulario_por_nombre(QStringLiteral("FrmFacAdu"));
-        if (documento_cargado_) {
-            cargos_ = cargar_cargos_aduana(tipo, numero, proveedor);
-            totalizar_compra();
-        }
+        cargos_ = cargos_desde_arreglo(tipo, numero, proveedor);
+        totalizar_compra();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

@@ -21,6 +21,7 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "purchases/importacion.h"
 
 #include <stdexcept>
 
@@ -116,6 +117,7 @@ void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVari
     poner("digital", texto(e.digital));
     poner("var_iva", e.var_iva);
     poner("factor", e.factor);
+    if (e.dolar > 0) poner("dolar", e.dolar);
 }
 
 QString marcas(int n) {
@@ -207,7 +209,14 @@ void tomar_comprobantes(EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
         e.nro_comp_islr = leer_siguiente_nro_comprobante_retencion(0);
         c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET cornroc = ?"), {a_entero_largo(e.nro_comp_islr)});
     }
-    if (islr2) e.nro_comp_islr2 = e.nro_comp_islr;
+    if (islr2) {
+        if (op.importacion) {
+            const QDate f = e.fecha_islr2.isValid() ? e.fecha_islr2 : e.fecha_emision;
+            e.nro_comp_islr2 = f.toString(QStringLiteral("yyyyMM")) + leer_siguiente_nro_comprobante_retencion(2);
+        } else {
+            e.nro_comp_islr2 = e.nro_comp_islr;
+        }
+    }
     if (iva) {
         const QString s = leer_siguiente_nro_comprobante_retencion(1);
         c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET cornroi = ?"), {a_entero_largo(s)});
@@ -262,18 +271,25 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
                               buscar_fecha_ultimo_cierre_contable().toString(QStringLiteral("dd/MM/yyyy")));
     if (op.status == QLatin1String("CANCELADO") && !es_tipo_doc_nota_debito(e.tipo_doc) && !es_tipo_doc_nota_credito(e.tipo_doc))
         return rehusar(m, QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
-    if (op.concepto_iva && e.porc_ret_iva != 0 && op.iva_retenido == 0)
+    if (!op.importacion && op.concepto_iva && e.porc_ret_iva != 0 && op.iva_retenido == 0)
         return rehusar(m, QStringLiteral("No se puede aplicar retención IVA a documentos exentos"));
     if (e.anticipo > 100) return rehusar(m, QStringLiteral("El anticipo debe ser menor o igual al 100%"));
     if (op.modalidad_visible) {
         if (e.var_iva == 0) return rehusar(m, QStringLiteral("Debe seleccionar una modalidad de pago"));
         recalcular_iva_modalidad(doc.renglones, e.fecha_emision, e.var_iva, e.subtotal - e.total_excento);
     }
-    const CifrasIvaCompra cifras = cifras_iva_compra(doc.renglones, e.fecha_emision, e.var_iva, e.subtotal, e.total_excento,
-                                                     op.tasa_iva_general_apertura);
-    e.piva = cifras.piva;
-    e.piva_red = cifras.piva_red, e.biva_red = cifras.biva_red, e.tiva_red = cifras.tiva_red;
-    e.piva_adi = cifras.piva_adi, e.biva_adi = cifras.biva_adi, e.tiva_adi = cifras.tiva_adi;
+    if (op.importacion) {
+        if (e.dolar <= 0) e.dolar = porcentaje_iva_vigente(QStringLiteral("$"), e.fecha_declaracion);
+        const CifrasIvaCompra cifras = cifras_iva_importacion(doc.renglones, e.fecha_emision, op.tasa_iva_general_apertura);
+        e.piva = cifras.piva;
+        e.piva_red = cifras.piva_red, e.biva_red = cifras.biva_red, e.tiva_red = cifras.tiva_red;
+    } else {
+        const CifrasIvaCompra cifras = cifras_iva_compra(doc.renglones, e.fecha_emision, e.var_iva, e.subtotal, e.total_excento,
+                                                         op.tasa_iva_general_apertura);
+        e.piva = cifras.piva;
+        e.piva_red = cifras.piva_red, e.biva_red = cifras.biva_red, e.tiva_red = cifras.tiva_red;
+        e.piva_adi = cifras.piva_adi, e.biva_adi = cifras.biva_adi, e.tiva_adi = cifras.tiva_adi;
+    }
     if (!e.nuevo_automatico()) {
         QString numero = e.numero;
         if (tiene_asiento_contable_documento(e.tipo_doc, numero, 2, e.codprov, false, QDate()))
@@ -362,7 +378,8 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             }
             guardar_cargos_aduana(e.tipo_doc, e.numero, e.codprov, doc.cargos);
             double gravados = 0, exentos = 0;
-            for (const CargoAduana& g : doc.cargos) (g.exento() ? exentos : gravados) += g.monto;
+            for (const CargoAduana& g : doc.cargos)
+                if (g.del_documento) (g.exento() ? exentos : gravados) += g.monto;
             for (int id : op.renglones_eliminados)
                 c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
                            {id, e.tipo_doc, e.numero, e.codprov});
@@ -371,6 +388,15 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                 if (rc.codart.trimmed().isEmpty()) continue;
                 articulo_actual = rc.codart;
                 if (op.antes_de_renglon) op.antes_de_renglon(int(i));
+                if (op.importacion) {
+                    // The charges spread over the merchandise by value: each unit costs its price plus
+                    // its share.
+                    const double cargos = gravados + exentos;
+                    rc.total_aduana = cuota_aduana_importacion(rc.precio, rc.cantidad, e.subtotal - cargos, cargos);
+                    rc.id_renglon = guardar_renglon(e, rc);
+                    actualizar_ultimo_costo(rc.codart, costo_unitario_importacion(rc.precio, rc.cantidad, rc.total_aduana));
+                    continue;
+                }
                 rc.total_aduana = cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos);
                 rc.id_renglon = guardar_renglon(e, rc);
                 actualizar_ultimo_costo(rc.codart,

@@ -29,6 +29,11 @@ struct OpcionesGuardarCompra {
     // Purchase documents (type, number) of the supplier that the new document absorbs: they
     // point at it and become "CANCELADO".
     std::vector<std::pair<QString, QString>> documentos_origen;
+    // An import purchase: its IVA figures (general rate when a line has a price, reduced rates;
+    // the additional IVA as the header carries it), its dollar rate (the dated rate at the
+    // declaration date when none is given), the second ISLR voucher numbered "YYYYMM" + 5 digits,
+    // and the customs charges spread over the lines by value into their landed cost.
+    bool importacion = false;
     // Called before each line is written (tests make one fail).
     std::function<void(int indice)> antes_de_renglon;
 };

@@ -34,6 +34,7 @@ std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, cons
     a.costo = !tipo.isEmpty() && usa_ultimo_costo_tipo_doc(tipo)
                   ? costo_promedio_anterior(a.codigo, emision.isValid() ? emision : hoy(), 0, 0, 0, false, 0)
                   : ultimo_precio_compra(a.codigo);
+    a.precio = a_doble(campo("precio"));
     a.almacen = campo("cod_alm");
     a.unidad = campo("cod_uni");
     a.presentacion = campo("cod_pre");
@@ -159,9 +160,9 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         r.codart = a->codigo;
         if (a->codigo == codreal_[f] && !r.desc_art.isEmpty()) break;
         r.desc_art = a->descripcion;
-        r.tipo_iva = a->tipo_iva;
-        r.porc_iva = porcentaje_iva_vigente(a->tipo_iva, hoy());
-        r.precio = a->costo;
+        r.tipo_iva = importacion_ ? QStringLiteral("E") : a->tipo_iva;
+        r.porc_iva = porcentaje_iva_vigente(r.tipo_iva, hoy());
+        r.precio = importacion_ ? a->precio : a->costo;
         r.cantidad = 1;
         r.cant_alm = 1;
         r.id_cod_alm = a->almacen;

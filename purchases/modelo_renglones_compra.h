@@ -18,6 +18,7 @@ namespace morvel {
 struct ArticuloCompra {
     QString codigo, descripcion, tipo_iva;
     double costo = 0;
+    double precio = 0;   // the article's own price (articulos.precio)
     QVariant almacen, unidad, ubicacion, presentacion;
 };
 // The article of the code as a line of a document of `tipo_doc` issued on `emision` takes it, or
@@ -65,6 +66,8 @@ public:
     void fijar_fecha(const QDate& fecha) { fecha_ = fecha; }
     // The document type a looked-up article is priced and taxed for.
     void fijar_tipo(const QString& tipo) { tipo_ = tipo; }
+    // Lines of an import purchase: an article enters exempt (letter "E", rate 0) at its own price.
+    void fijar_importacion(bool si) { importacion_ = si; }
     // Turns a typed text into one article code ("" leaves the row unchanged); by default the
     // code of the one article the text identifies. `nuevo`: a line not stored yet.
     void fijar_resolutor(std::function<QString(const QString& texto, bool nuevo)> f) { resolutor_ = std::move(f); }
@@ -86,6 +89,7 @@ private:
     std::vector<QString> codreal_;
     QString proveedor_, tipo_;
     QDate fecha_;
+    bool importacion_ = false;
     std::function<QString(const QString&, bool)> resolutor_;
     mutable std::map<int, QString> unidades_, almacenes_;
 };

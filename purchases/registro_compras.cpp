@@ -5,6 +5,11 @@
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
 #include "purchases/frm_det_ant.h"
+#include "purchases/frm_compras_import.h"
+#include "purchases/frm_fac_adu.h"
+#include "purchases/frm_ga.h"
+#include "purchases/frm_importacion.h"
+#include "purchases/frm_iva_a.h"
 #include "purchases/frm_pro_doc_nf.h"
 #include "purchases/registro_requisiciones.h"
 #include "purchases/frm_rel_gto.h"
@@ -24,6 +29,11 @@ void registrar_formularios_compras() {
     registrar_formulario(QStringLiteral("FrmDetCom"), [] { return new FrmDetCom; });
     registrar_formulario(QStringLiteral("FrmComPago"), [] { return new FrmComPago; });
     registrar_formulario(QStringLiteral("FrmReaPag"), [] { return new FrmReaPag; });
+    registrar_formulario(QStringLiteral("FrmImportacion"), [] { return new FrmImportacion; });
+    registrar_formulario(QStringLiteral("FrmComprasImport"), [] { return new FrmComprasImport; });
+    registrar_formulario(QStringLiteral("FrmFacAdu"), [] { return new FrmFacAdu; });
+    registrar_formulario(QStringLiteral("FrmGA"), [] { return new FrmGA; });
+    registrar_formulario(QStringLiteral("FrmIvaA"), [] { return new FrmIvaA; });
 }
 
 }  // namespace morvel

@@ -18,6 +18,7 @@
 #include "taxes/frm_libro_tros.h"
 #include "taxes/frm_r_islr2.h"
 #include "taxes/frm_ret_lote.h"
+#include "taxes/frm_ret_res_islr.h"
 #include "taxes/frm_rep_igtf.h"
 #include "taxes/frm_rep_lae.h"
 #include "taxes/frm_res_iva.h"
@@ -38,6 +39,7 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmIslrProv"), [] { return new FrmIslrProv; });
     registrar_formulario(QStringLiteral("FrmRetIVa"), [] { return new FrmRetIVa; });
     registrar_formulario(QStringLiteral("FrmLibroComprasImp"), [] { return new FrmLibroComprasImp; });
+    registrar_formulario(QStringLiteral("FrmRetResIslr"), [] { return new FrmRetResIslr; });
     registrar_formulario(QStringLiteral("FrmLibroCompras"), [] { return new FrmLibroCompras; });
     registrar_formulario(QStringLiteral("FrmLibroVentas"), [] { return new FrmLibroVentas; });
     registrar_formulario(QStringLiteral("FrmRepIslr"), [] { return new FrmRepIslr; });

@@ -24,6 +24,9 @@ struct FiltroResumenIslr {
     bool trabajadores = false;  // add the payroll rows
     QDate nomina_desde, nomina_hasta;
     bool agrupado = false;    // payroll rows per payroll period
+    // Purchases only: every purchase declared in the period (declaration date), with or without
+    // a withholding concept, in declaration-date order, in place of the withholdings.
+    bool todas_las_compras = false;
 };
 
 struct FilaResumenIslr {
@@ -32,6 +35,7 @@ struct FilaResumenIslr {
     double total = 0;
     QString concepto;
     double base = 0, retenido = 0;
+    double porcentaje = 0;
     QString comprobante, proveedor;
 };
 

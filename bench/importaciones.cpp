@@ -1,0 +1,155 @@
+// Import purchases: saving and reloading an import purchase of 200 lines with customs charges
+// spread over them, listing a month of 2,000 import purchases of 20 lines with their stock
+// state, posting them to stock in one run and recalculating the run.
+//   bench_importaciones [import purchases] [lines each]   (default 2000 20)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "purchases/cargar_compra.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/guardar_compra.h"
+#include "purchases/importacion.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void preparar(Conexion& c) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    menu_codigo_actual() = QStringLiteral("03.004");
+    instalar_motor_inventario();
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.004' AND tipo = 'V' AND codigo = '000000000'"));
+    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                              "VALUES ('03.004', 'V', '000000000', 0, -1, -1, -1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("DELETE FROM iva"));
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('$', '2020-01-01', 35)"));
+    for (int i = 0; i < 200; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
+                                  "VALUES (?, ?, 'Inventario', 10, 'E', ?, 1)"),
+                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
+    t.confirmar();
+}
+
+// `cantidad` import purchases of the month with `lineas` lines each, written directly.
+void documentos(Conexion& c, int cantidad, int lineas) {
+    Transaccion t(c);
+    for (int i = 0; i < cantidad; ++i) {
+        const QString numero = QStringLiteral("I-%1").arg(i + 1);
+        const QDate dia = kDia.addDays(i % 28 - 9);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, status, tipo_doca, numeroa, "
+                                  "dolar) VALUES ('FC', ?, 'P001', 'J', '1', ?, ?, ?, ?, ?, 100, 100, 0, 'PENDIENTE', 'FC', ?, 35)"),
+                   {numero, dia, dia, dia, dia, dia, numero});
+        for (int l = 0; l < lineas; ++l)
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
+                                      "precio, porc_iva, fecha, id_cod_alm) VALUES ('FC', ?, 'P001', ?, 'x', 'E', 1, 10, 0, ?, 1)"),
+                       {numero, codigo(l), dia});
+    }
+    t.confirmar();
+}
+
+void medir(const char* nombre, int cantidad, int lineas) {
+    Conexion& c = conexion();
+    banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
+
+    DocumentoCompra d;
+    d.e.tipo_doc = d.e.tipo_doca = QStringLiteral("FC");
+    d.e.numero = d.e.numeroa = QStringLiteral("IMP-1");
+    d.e.numcontrol = QStringLiteral("1");
+    d.e.codprov = QStringLiteral("P001");
+    d.e.fecha_emision = d.e.fecha_vence = d.e.fecha_declaracion = kDia;
+    for (int i = 0; i < 200; ++i) {
+        RenglonCompra r;
+        r.codart = codigo(i);
+        r.cantidad = r.cant_alm = 1 + i % 5;
+        r.precio = 10 + i;
+        r.tipo_iva = QStringLiteral("E");
+        r.id_cod_alm = 1;
+        d.renglones.push_back(r);
+    }
+    d.cargos = cargar_cargos_aduana(QString(), QString(), QString());
+    for (CargoAduana& g : d.cargos) g.monto = 100, g.del_documento = true;
+    EntradaTotalesImportacion en;
+    en.tasa_cargos = 16;
+    const TotalesImportacion t = calcular_totales_importacion(d.renglones, d.cargos, en);
+    d.e.subtotal = t.t.subtotal, d.e.total_excento = t.t.exento, d.e.tiva = t.t.iva, d.e.total = t.t.total;
+    OpcionesGuardarCompra op;
+    op.importacion = true;
+    bool guardado = false;
+    banco::imprimir(nombre, "guardar una importación de 200 renglones",
+                    banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
+    std::optional<DocumentoCompra> leido;
+    banco::imprimir(nombre, "cargar una importación de 200 renglones", banco::medir_ms([&] {
+                        leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("IMP-1"), QStringLiteral("P001"));
+                    }));
+    if (!guardado || !leido || leido->renglones.size() != 200) std::printf("%-8s la importación de 200 renglones no se guardó\n", nombre);
+    op.documento_cargado = true;
+    op.status = QStringLiteral("PENDIENTE");
+    banco::imprimir(nombre, "guardar de nuevo una importación de 200 renglones", banco::medir_ms([&] { guardar_compra(*leido, op); }));
+    c.ejecutar(QStringLiteral("DELETE FROM fac_aduana"));
+    c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
+    c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
+
+    banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 importaciones de %2 renglones").arg(cantidad).arg(lineas)),
+                    banco::medir_ms([&] { documentos(c, cantidad, lineas); }));
+    FiltrosComprasDiarias f;
+    f.importacion = true;
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    std::vector<FilaCompraDiaria> lista;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar el mes (%1 importaciones)").arg(cantidad)),
+                    banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+    int hechos = 0;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar: registrar %1 importaciones").arg(lista.size())),
+                    banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
+    std::printf("%-8s %d importaciones registradas\n", nombre, hechos);
+    // Every tenth document's posting no longer matches its lines: "Re-Calcular" posts them anew.
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 2 WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv "
+                              "WHERE mi_id % 10 = 0)"));
+    banco::imprimir(nombre, "listar el mes con su estado", banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+    banco::imprimir(nombre, "Re-Calcular los descuadrados",
+                    banco::medir_ms([&] { hechos = recalcular_compras_lista(lista); }));
+    std::printf("%-8s %d importaciones recalculadas\n", nombre, hechos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    banco::en_cada_base(conexion(), QStringLiteral("importaciones"), [&](const char* nombre) { medir(nombre, cantidad, lineas); });
+    return 0;
+}

@@ -1,0 +1,344 @@
+#include "purchases/frm_compras_import.h"
+
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/permisos.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/traspaso_importacion.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
+#include "purchases/importacion.h"
+#include "taxes/declaracion_islr.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace morvel {
+
+namespace {
+
+const QDate kSinFecha(2000, 1, 1);
+
+QDateEdit* fecha(QWidget* p, const char* n) {
+    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+}  // namespace
+
+FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(std::make_unique<Hoja>()) {
+    setObjectName(QStringLiteral("FrmComprasImport"));
+    setWindowTitle(QString::fromUtf8(kTituloImportacion));
+    auto* v = new QVBoxLayout(this);
+    auto* arriba = new QHBoxLayout;
+    auto* sel = new QGroupBox(QStringLiteral("Seleccione"), this);
+    auto* g = new QGridLayout(sel);
+    DTPDesde = fecha(sel, "DTPDesde");
+    DTPHasta = fecha(sel, "DTPHasta");
+    cmdDA = boton_nombre(sel, QStringLiteral("cmdDA"), QStringLiteral("H"));
+    cmdMA = boton_nombre(sel, QStringLiteral("cmdMA"), QStringLiteral("<"));
+    cmdMS = boton_nombre(sel, QStringLiteral("cmdMS"), QStringLiteral(">"));
+    cmbtipodoc = control<QComboBox>(sel, QStringLiteral("cmbtipodoc"));
+    g->addWidget(DTPDesde, 0, 0), g->addWidget(DTPHasta, 0, 1);
+    g->addWidget(cmdMA, 0, 2), g->addWidget(cmdDA, 0, 3), g->addWidget(cmdMS, 0, 4);
+    g->addWidget(new QLabel(QStringLiteral("Serie"), sel), 1, 0), g->addWidget(cmbtipodoc, 1, 1);
+    arriba->addWidget(sel);
+    auto* alm = new QGroupBox(QStringLiteral("Almacén"), this);
+    auto* ga = new QGridLayout(alm);
+    cmbAlmacen = control<QComboBox>(alm, QStringLiteral("cmbAlmacen"));
+    cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
+    DTPFechaAlm = fecha(alm, "DTPFechaAlm");
+    DTPFechaAlm->setMinimumDate(kSinFecha);
+    DTPFechaAlm->setSpecialValueText(QStringLiteral(" "));
+    cmdProcesar = boton_nombre(alm, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
+    cmdRecalcular = boton_nombre(alm, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
+    ga->addWidget(cmbAlmacen, 0, 0, 1, 2), ga->addWidget(DTPFechaAlm, 1, 0, 1, 2);
+    ga->addWidget(cmdProcesar, 2, 0), ga->addWidget(cmdRecalcular, 2, 1);
+    arriba->addWidget(alm);
+    auto* ret = new QGroupBox(QStringLiteral("Retenciones"), this);
+    auto* gr = new QGridLayout(ret);
+    cmbAnio = control<QComboBox>(ret, QStringLiteral("cmbAnio"));
+    cmbMes = control<QComboBox>(ret, QStringLiteral("cmbMes"));
+    cmbMes->addItems({QString(), QStringLiteral("Enero"), QStringLiteral("Febrero"), QStringLiteral("Marzo"), QStringLiteral("Abril"),
+                      QStringLiteral("Mayo"), QStringLiteral("Junio"), QStringLiteral("Julio"), QStringLiteral("Agosto"),
+                      QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")});
+    cmbMes->setCurrentIndex(-1);
+    txtRuta = control<QLineEdit>(ret, QStringLiteral("txtRuta"));
+    cmddir = boton_nombre(ret, QStringLiteral("cmddir"), QStringLiteral("..."));
+    cmdXmlRet = boton_nombre(ret, QStringLiteral("cmdXmlRet"), QStringLiteral("Generar"));
+    cmdVerISLR = boton_nombre(ret, QStringLiteral("cmdVerISLR"), QStringLiteral("Ver"));
+    gr->addWidget(new QLabel(QStringLiteral("Año"), ret), 0, 0), gr->addWidget(cmbAnio, 0, 1);
+    gr->addWidget(new QLabel(QStringLiteral("Mes"), ret), 0, 2), gr->addWidget(cmbMes, 0, 3);
+    gr->addWidget(new QLabel(QStringLiteral("Guardar en"), ret), 1, 0), gr->addWidget(txtRuta, 1, 1, 1, 2), gr->addWidget(cmddir, 1, 3);
+    gr->addWidget(cmdXmlRet, 2, 1), gr->addWidget(cmdVerISLR, 2, 2);
+    arriba->addWidget(ret);
+    v->addLayout(arriba);
+    fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
+    fpLista->setColumnCount(11);
+    fpLista->setHorizontalHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Cliente"),
+                                        QStringLiteral("Nombre"), QStringLiteral("Status"), QStringLiteral("Condición"),
+                                        QStringLiteral("Proveedor"), QStringLiteral("Fecha Vence"), QStringLiteral("Total"), QString(),
+                                        QStringLiteral("Inventario")});
+    fpLista->setColumnHidden(6, true);
+    fpLista->setColumnHidden(9, true);
+    fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->addWidget(fpLista, 1);
+    fpReporte = new VistaHoja(*reporte_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    fpReporte->hide();
+    v->addWidget(fpReporte);
+    reiniciar_lista();
+
+    connect(cmdDA, &QPushButton::clicked, this, [this] {
+        DTPDesde->setDate(hoy());
+        DTPHasta->setDate(hoy());
+    });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    connect(cmdProcesar, &QPushButton::clicked, this, &FrmComprasImport::procesar);
+    connect(cmdRecalcular, &QPushButton::clicked, this, &FrmComprasImport::recalcular);
+    connect(cmddir, &QPushButton::clicked, this, &FrmComprasImport::elegir_carpeta);
+    connect(cmdXmlRet, &QPushButton::clicked, this, &FrmComprasImport::generar_xml);
+    connect(cmdVerISLR, &QPushButton::clicked, this, &FrmComprasImport::ver_islr);
+    connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+}
+
+FrmComprasImport::~FrmComprasImport() = default;
+
+void FrmComprasImport::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (abierto_) return;
+    abierto_ = true;
+    aplicar_estilo_formulario(this);
+    DTPDesde->setDate(hoy());
+    DTPHasta->setDate(hoy());
+    DTPFechaAlm->setDate(kSinFecha);
+    try {
+        cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, -1, 0, 0, 0);
+        cmbtipodoc->setCurrentIndex(0);
+        llenar_combo_almacenes(cmbAlmacen, QString(), 0);
+        cmbAlmacen->setCurrentIndex(-1);
+        cargar_anios_islr();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    txtRuta->setText(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"), carpeta_datos()).toString());
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+}
+
+void FrmComprasImport::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5) VerReporte();
+    else if (e->key() == Qt::Key_F6) imprimir(true);
+    else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
+    else QWidget::keyReleaseEvent(e);
+}
+
+void FrmComprasImport::mover_mes(int meses) {
+    const QDate base = DTPDesde->date().addMonths(meses);
+    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
+    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
+}
+
+FiltrosComprasDiarias FrmComprasImport::filtros() const {
+    FiltrosComprasDiarias f;
+    f.importacion = true;
+    f.desde = DTPDesde->date();
+    f.hasta = DTPHasta->date();
+    f.tipo_doc = cmbtipodoc->currentText().left(2).trimmed();
+    return f;
+}
+
+void FrmComprasImport::reiniciar_lista() {
+    fpLista->setRowCount(0);
+    fpLista->setRowCount(1);
+    fpLista->setItem(0, 0, new QTableWidgetItem(QStringLiteral("(Nuevo)")));
+    filas_.clear();
+}
+
+void FrmComprasImport::cargar_anios_islr() {
+    cmbAnio->clear();
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT DISTINCT YEAR(fecha_islr) AS anio FROM enccompra WHERE fecha_islr IS NOT NULL ORDER BY 1"));
+    for (; !rs.eof(); rs.siguiente()) cmbAnio->addItem(QString::number(rs.entero(QStringLiteral("anio"))));
+    cmbAnio->setCurrentIndex(-1);
+}
+
+void FrmComprasImport::VerReporte() {
+    reiniciar_lista();
+    try {
+        filas_ = consultar_compras_diarias(filtros());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    fpLista->setRowCount(int(filas_.size()) + 1);
+    const QBrush fondo(QColor(221, 249, 245)), rojo(QColor(255, 0, 0));
+    std::map<QString, bool> mueve;
+    for (size_t i = 0; i < filas_.size(); ++i) {
+        const FilaCompraDiaria& f = filas_[i];
+        if (!mueve.count(f.tipo_doc)) {
+            try {
+                mueve[f.tipo_doc] = tipo_doc_mueve_inventario(f.tipo_doc);
+            } catch (const ErrorBD&) {
+                mueve[f.tipo_doc] = false;
+            }
+        }
+        const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
+                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.total, 'f', 2),
+                                 f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
+        for (int c = 0; c < textos.size(); ++c) {
+            auto* it = new QTableWidgetItem(textos[c]);
+            if (mueve[f.tipo_doc] || f.mov_registrado == 0) it->setBackground(fondo);
+            if (f.mov_registrado == 0) it->setForeground(rojo);
+            fpLista->setItem(int(i) + 1, c, it);
+        }
+    }
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
+                            DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
+                            DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy")),
+                        this);
+    imprimir(false);
+}
+
+void FrmComprasImport::imprimir(bool vista) {
+    try {
+        llenar_resumen_compras(*reporte_, filtros());
+        fpReporte->aplicar_estructura();
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        if (vista) {
+            preparar_impresion_hoja(*reporte_);
+            mostrar_vista_previa_hoja(*reporte_, this);
+        }
+    } catch (const std::exception& e) {
+        cerrar_recordset(sesion().rs_reporte);
+        fpReporte->aplicar_estructura();
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmComprasImport::procesar() {
+    const Sesion& s = sesion();
+    if (cmbAlmacen->currentText().trimmed().isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
+        cmbAlmacen->setFocus();
+        return;
+    }
+    try {
+        cargar_fecha_primer_inventario();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (DTPDesde->date() < inicio) {
+        mostrar_advertencia(QStringLiteral("los documentos no pueden ser inventariados ya que el periodo seleccionado es menor a ") +
+                            inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                            QStringLiteral(" fecha donde se registro el primer inventario "));
+        return;
+    }
+    if (filas_.empty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    const bool con_fecha = DTPFechaAlm->date() != kSinFecha;
+    const QString texto = QStringLiteral("¿Confirma registrar en inventario los documentos de compras \r") +
+                          (con_fecha ? QStringLiteral("con fecha") + DTPFechaAlm->date().toString(QStringLiteral("dd/MM/yyyy"))
+                                     : QStringLiteral("con fecha en el período seleccionado")) +
+                          QStringLiteral("\rTomando como almacén principal ") + cmbAlmacen->currentText().trimmed() + QLatin1Char('?');
+    if (!preguntar(texto)) return;
+    procesar_compras_lista(filas_, cmbAlmacen->currentData().toInt(), con_fecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt);
+    ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
+    VerReporte();
+}
+
+void FrmComprasImport::recalcular() {
+    if (filas_.empty()) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return;
+    recalcular_compras_lista(filas_);
+    VerReporte();
+}
+
+void FrmComprasImport::abrir_fila(int fila) {
+    if (fila < 0 || fila > int(filas_.size())) return;
+    Traspaso& t = traspaso();
+    if (fila > 0) {
+        const FilaCompraDiaria& f = filas_[size_t(fila - 1)];
+        t.auditoria_accion = QStringLiteral("Visualizó");
+        t.documento_tipo = f.tipo_doc;
+        t.documento_numero = f.numero;
+        t.documento_proveedor = f.codprov;
+    } else {
+        t.auditoria_accion = QStringLiteral("Nuevo");
+        t.documento_tipo.clear();
+        t.documento_proveedor.clear();
+    }
+    mostrar_formulario_por_nombre(QStringLiteral("FrmImportacion"));
+}
+
+void FrmComprasImport::elegir_carpeta() {
+    const QString c = ui().elegir_carpeta(QStringLiteral("Guardar en"), txtRuta->text());
+    if (!c.isEmpty()) txtRuta->setText(c);
+    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"), txtRuta->text());
+}
+
+void FrmComprasImport::generar_xml() {
+    bool ok = false;
+    const int anio = cmbAnio->currentText().trimmed().toInt(&ok);
+    if (!ok) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar el año de la declaración"));
+        return;
+    }
+    generar_xml_retenciones_islr(cmbMes->currentIndex(), anio, txtRuta->text());
+}
+
+void FrmComprasImport::ver_islr() {
+    TraspasoImportacion& t = traspaso_importacion();
+    t.anio_reporte_islr = hoy().year();
+    t.mes_reporte_islr = 0;
+    bool ok = false;
+    const int anio = cmbAnio->currentText().trimmed().toInt(&ok);
+    if (ok) {
+        t.anio_reporte_islr = anio;
+        if (cmbMes->currentIndex() > 0) t.mes_reporte_islr = cmbMes->currentIndex();
+    }
+    QWidget* f = formulario_registrado(QStringLiteral("FrmRetResIslr")) ? formulario(QStringLiteral("FrmRetResIslr")) : nullptr;
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Impuesto Sobre la Renta")));
+        return;
+    }
+    abrir_formulario_hijo(f, false);
+    if (auto* m = f->metaObject(); m->indexOfMethod("VerReporte()") >= 0) QMetaObject::invokeMethod(f, "VerReporte");
+}
+
+}  // namespace morvel

@@ -1,0 +1,1275 @@
+#include "purchases/frm_importacion.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/pagos.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/traspaso_compras.h"
+#include "core/traspaso_importacion.h"
+#include "core/traspaso_pagos.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/inventario_documentos.h"
+#include "purchases/acciones_compra.h"
+#include "purchases/caja_proveedor.h"
+#include "purchases/cargar_compra.h"
+#include "purchases/guardar_compra.h"
+#include "purchases/importacion.h"
+#include "purchases/modelo_renglones_compra.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+double valor(const QLineEdit* caja) {
+    double v = 0;
+    return leer_numero_regional(caja->text().trimmed(), v) ? v : 0;
+}
+
+int id_combo(const QComboBox* ids, const QComboBox* descripciones) {
+    const int i = descripciones->currentIndex();
+    return i > 0 && i < ids->count() ? ids->itemText(i).trimmed().toInt() : 0;
+}
+
+void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
+    const int i = id > 0 ? ids->findText(QString::number(id)) : -1;
+    descripciones->setCurrentIndex(i);
+    ids->setCurrentIndex(i);
+}
+
+QDateEdit* fecha(QWidget* p, const char* nombre) {
+    auto* d = control<QDateEdit>(p, QString::fromLatin1(nombre));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+const QString kCierre = QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
+
+}  // namespace
+
+FrmImportacion::FrmImportacion(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmImportacion"));
+    setWindowTitle(QString::fromUtf8(kTituloImportacion));
+    setAttribute(Qt::WA_DeleteOnClose);
+    construir();
+    aplicar_estilo_formulario(this);
+}
+
+QString FrmImportacion::mostrado(double v) const { return formatear_numero(v, empresa().formato_numero); }
+
+void FrmImportacion::construir() {
+    auto* v = new QVBoxLayout(this);
+    Toolbar1 = control<QToolBar>(this, QStringLiteral("Toolbar1"));
+    auto accion = [&](const char* texto, const char* nombre, const char* ayuda) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(nombre));
+        a->setToolTip(QString::fromUtf8(ayuda));
+        return a;
+    };
+    Incluir = accion("Incluir(F8)", "Incluir", "Incluir");
+    Guardar = accion("Guardar(F2)", "Guardar", "Guardar");
+    Buscar = accion("Buscar(F3)", "Buscar", "Buscar");
+    Eliminar = accion("Eliminar(F11)", "Eliminar", "Anular");
+    Cancelar = accion("Cancelar(F12)", "Cancelar", "Cancelar");
+    ISLR = accion("ISLR", "ISLR", "Imprime Documento de ISLR");
+    IVA = accion("IVA", "IVA", "Imprime Documento de IVA");
+    Cxp = accion("Cxp(F9)", "Cxp", "Cuentas por Pagar");
+    Imprimir = accion("Imprimir(F10)", "Imprimir", "Imprime el Documento de Compra");
+    Inventariar = accion("Inventario", "Inventariar", "Registra en Almacenes ");
+    Cerrar = accion("Avanzado", "Cerrar", "Convierte el documento en Oficial");
+    Salir = accion("Salir", "Salir", "Cierra el Formulario de Compras");
+    auto entrada = [&](QMenu* m, const char* texto, const char* clave) {
+        QAction* a = m->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(clave));
+        connect(a, &QAction::triggered, this, [this, a] {
+            quitar_renglones_vacios();
+            accion_menu(a->text());
+        });
+        return a;
+    };
+    auto* menu_islr = new QMenu(this);
+    mn_islr1 = entrada(menu_islr, "ISLR 1", "mn_islr1");
+    mn_islr2 = entrada(menu_islr, "ISLR 2", "mn_islr2");
+    ISLR->setMenu(menu_islr);
+    auto* menu = new QMenu(this);
+    mn_doc_ofi = entrada(menu, "En Oficial", "mn_doc_ofi");
+    mn_nc = entrada(menu, "Nota de Crédito Devolución", "mn_nc");
+    mn_ncd = entrada(menu, "Nota de Crédito Descuento", "mn_ncd");
+    mn_dislr = entrada(menu, "Declarar ISLR", "mn_dislr");
+    mn_acrg = entrada(menu, "Asociar con Relación de Gastos", "mn_acrg");
+    mn_islr = entrada(menu, "ISLR Varios Documentos", "mn_islr");
+    mn_dolar = entrada(menu, "Actualizar Dólar", "mn_dolar");
+    Cerrar->setMenu(menu);
+    v->addWidget(Toolbar1);
+
+    Frame1 = control<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1->setTitle(QStringLiteral("Encabezado"));
+    auto* g = new QGridLayout(Frame1);
+    auto caja = [&](const char* n) { return control<QLineEdit>(Frame1, QString::fromLatin1(n)); };
+    txtcodprov = caja("txtcodprov");
+    txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
+    txtNomcli = caja("txtNomcli");
+    txtTipo = caja("txtTipo");
+    txtcodcli = caja("txtcodcli");
+    txtDir = caja("txtDir");
+    for (QLineEdit* c : {txtNomcli, txtTipo, txtcodcli, txtDir}) c->setEnabled(false);
+    cmbtipodoc = control<QComboBox>(Frame1, QStringLiteral("cmbtipodoc"));
+    txtNrofact = caja("txtNrofact");
+    cmbtipodoca = control<QComboBox>(Frame1, QStringLiteral("cmbtipodoca"));
+    txtNroFactA = caja("txtNroFactA");
+    txtnrocontrol = caja("txtnrocontrol");
+    txtComentarios = caja("txtComentarios");
+    DTPFecha = fecha(Frame1, "DTPFecha");
+    DTPVence = fecha(Frame1, "DTPVence");
+    DTPDeclaracion = fecha(Frame1, "DTPDeclaracion");
+    lblStatus = control<QLabel>(Frame1, QStringLiteral("lblStatus"));
+    lblComp = control<QLabel>(Frame1, QStringLiteral("lblComp"));
+    Frame5 = control<QGroupBox>(Frame1, QStringLiteral("Frame5"));
+    Frame5->setTitle(QStringLiteral("Importación"));
+    auto* gi = new QGridLayout(Frame5);
+    txtImportacion = control<QLineEdit>(Frame5, QStringLiteral("txtImportacion"));
+    DtpFImp = fecha(Frame5, "DtpFImp");
+    txtExpediente = control<QLineEdit>(Frame5, QStringLiteral("txtExpediente"));
+    Label1.fill(nullptr, 9);
+    auto titulo = [&](int i, const char* t, QWidget* padre) {
+        auto* l = new EtiquetaAccion(QStringLiteral("Label1_%1").arg(i), QString::fromUtf8(t), padre);
+        Label1[i] = l;
+        connect(l, &EtiquetaAccion::clicked, this, [this, i] { corregir_importacion(i); });
+        return l;
+    };
+    Label5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Proveedor:"), Frame1);
+    connect(Label5, &EtiquetaAccion::clicked, this, &FrmImportacion::reemplazar_proveedor);
+    g->addWidget(Label5, 0, 0), g->addWidget(txtcodprov, 0, 1), g->addWidget(txtNomcli, 0, 2, 1, 2);
+    g->addWidget(titulo(4, "Rif:", Frame1), 1, 0), g->addWidget(txtTipo, 1, 1), g->addWidget(txtcodcli, 1, 2);
+    g->addWidget(titulo(2, "Nro. Factura:", Frame1), 2, 0), g->addWidget(cmbtipodoc, 2, 1), g->addWidget(txtNrofact, 2, 2);
+    g->addWidget(titulo(5, "Doc. Aplica:", Frame1), 3, 0), g->addWidget(cmbtipodoca, 3, 1), g->addWidget(txtNroFactA, 3, 2);
+    g->addWidget(titulo(0, "Nro. control:", Frame1), 4, 0), g->addWidget(txtnrocontrol, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Dirección:"), Frame1), 5, 0), g->addWidget(txtDir, 5, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Comentarios:"), Frame1), 6, 0), g->addWidget(txtComentarios, 6, 1, 1, 3);
+    g->addWidget(titulo(1, "Fecha Emisión:", Frame1), 0, 4), g->addWidget(DTPFecha, 0, 5);
+    g->addWidget(titulo(3, "Fecha Vence:", Frame1), 1, 4), g->addWidget(DTPVence, 1, 5);
+    g->addWidget(titulo(6, "Fecha Declaración:", Frame1), 2, 4), g->addWidget(DTPDeclaracion, 2, 5);
+    g->addWidget(new QLabel(QStringLiteral("Status:"), Frame1), 3, 4), g->addWidget(lblStatus, 3, 5);
+    g->addWidget(lblComp, 4, 4, 1, 2);
+    gi->addWidget(titulo(7, "Nro Planilla:", Frame5), 0, 0), gi->addWidget(txtImportacion, 0, 1), gi->addWidget(DtpFImp, 0, 2);
+    gi->addWidget(titulo(8, "Expediente:", Frame5), 1, 0), gi->addWidget(txtExpediente, 1, 1);
+    g->addWidget(Frame5, 5, 4, 2, 2);
+    v->addWidget(Frame1);
+
+    fRetencion = control<QGroupBox>(this, QStringLiteral("fRetencion"));
+    fRetencion->setTitle(QStringLiteral("Retenciones"));
+    auto* gr = new QGridLayout(fRetencion);
+    auto linea = [&](const char* n) {
+        auto* e = control<QLineEdit>(fRetencion, QString::fromLatin1(n));
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    auto combo = [&](const char* n) { return control<QComboBox>(fRetencion, QString::fromLatin1(n)); };
+    cmbIVA = combo("cmbIVA"), cmbIVAID = combo("cmbIVAID");
+    cmbISLR = combo("cmbISLR"), cmbISLRID = combo("cmbISLRID");
+    cmbISLR2 = combo("cmbISLR2"), cmbISLRID2 = combo("cmbISLRID2");
+    cmbIVA->setToolTip(QStringLiteral("Especifique la Retención IVA"));
+    cmbISLR->setToolTip(QStringLiteral("Especifique la Retención de ISLR"));
+    cmbISLR2->setToolTip(QStringLiteral("Especifique la Retención de ISLR"));
+    for (QComboBox* c : {cmbIVAID, cmbISLRID, cmbISLRID2}) c->setVisible(false);
+    txtporcIVA = linea("txtporcIVA"), txtTotalIVA = linea("txtTotalIVA");
+    txtISLRM = linea("txtISLRM"), txtporcISLR = linea("txtporcISLR"), txtTotalISLR = linea("txtTotalISLR");
+    txtStndo = linea("txtStndo"), txtTISLR2 = linea("txtTISLR2");
+    txtISLRM2 = linea("txtISLRM2"), txtporcISLR2 = linea("txtporcISLR2"), txtTotalISLR2 = linea("txtTotalISLR2");
+    txtStndo2 = linea("txtStndo2"), txtTISLR3 = linea("txtTISLR3");
+    txtNroCompI = linea("txtNroCompI"), txtNroComp = linea("txtNroComp"), txtNroComp2 = linea("txtNroComp2");
+    for (QLineEdit* c : {txtporcIVA, txtporcISLR, txtporcISLR2, txtTISLR2, txtTISLR3, txtTotalIVA}) c->setEnabled(false);
+    for (QLineEdit* c : {txtTotalISLR, txtTotalISLR2, txtStndo, txtStndo2}) c->setVisible(false);
+    DTPFechaIVA = fecha(fRetencion, "DTPFechaIVA");
+    DTPFechaISLR = fecha(fRetencion, "DTPFechaISLR");
+    DTPFechaISLR2 = fecha(fRetencion, "DTPFechaISLR2");
+    cmdIVa = boton_nombre(fRetencion, QStringLiteral("cmdIVa"), QStringLiteral("Ret. IVA"));
+    cmdIVa->setToolTip(QStringLiteral("Clic para visualizar ó agregar una nueva retención de IVA"));
+    cmdISLR = boton_nombre(fRetencion, QStringLiteral("cmdISLR"), QStringLiteral("Ret. ISLR"));
+    cmdISLR2 = boton_nombre(fRetencion, QStringLiteral("cmdISLR2"), QStringLiteral("Ret. ISLR"));
+    for (QPushButton* b : {cmdISLR, cmdISLR2})
+        b->setToolTip(QStringLiteral("Clic para visualizar ó agregar una nueva retención de ISLR"));
+    gr->addWidget(new QLabel(QStringLiteral("IVA"), fRetencion), 0, 0), gr->addWidget(cmbIVA, 0, 1), gr->addWidget(txtporcIVA, 0, 3);
+    gr->addWidget(txtTotalIVA, 0, 4), gr->addWidget(txtNroCompI, 0, 5), gr->addWidget(DTPFechaIVA, 0, 6), gr->addWidget(cmdIVa, 0, 7);
+    gr->addWidget(new QLabel(QStringLiteral("ISLR"), fRetencion), 1, 0), gr->addWidget(cmbISLR, 1, 1), gr->addWidget(txtISLRM, 1, 2);
+    gr->addWidget(txtporcISLR, 1, 3), gr->addWidget(txtTISLR2, 1, 4), gr->addWidget(txtNroComp, 1, 5);
+    gr->addWidget(DTPFechaISLR, 1, 6), gr->addWidget(cmdISLR, 1, 7);
+    gr->addWidget(new QLabel(QStringLiteral("ISLR 2"), fRetencion), 2, 0), gr->addWidget(cmbISLR2, 2, 1), gr->addWidget(txtISLRM2, 2, 2);
+    gr->addWidget(txtporcISLR2, 2, 3), gr->addWidget(txtTISLR3, 2, 4), gr->addWidget(txtNroComp2, 2, 5);
+    gr->addWidget(DTPFechaISLR2, 2, 6), gr->addWidget(cmdISLR2, 2, 7);
+    fRetencion->setVisible(false);
+    v->addWidget(fRetencion);
+
+    Frame2 = control<QGroupBox>(this, QStringLiteral("Frame2"));
+    Frame2->setTitle(QStringLiteral("Detalles"));
+    auto* fd = new QVBoxLayout(Frame2);
+    modelo_ = new ModeloRenglonesCompra(this);
+    modelo_->fijar_importacion(true);
+    GridCompras = control<QTableView>(Frame2, QStringLiteral("GridCompras"));
+    GridCompras->setModel(modelo_);
+    for (int c = ModeloRenglonesCompra::TipoIVA; c <= ModeloRenglonesCompra::CantidadReal; ++c)
+        GridCompras->setColumnHidden(c - 1, c != ModeloRenglonesCompra::Total);
+    preparar_grilla_renglones(GridCompras);
+    fd->addWidget(GridCompras);
+    v->addWidget(Frame2, 1);
+
+    auto* tot = new QGridLayout;
+    auto monto = [&](const char* n) {
+        auto* e = control<QLineEdit>(this, QString::fromLatin1(n));
+        e->setAlignment(Qt::AlignRight);
+        e->setReadOnly(true);
+        return e;
+    };
+    Label6.fill(nullptr, 8);
+    auto etiqueta6 = [&](int i, const char* t) {
+        Label6[i] = new EtiquetaAccion(QStringLiteral("Label6_%1").arg(i), QString::fromUtf8(t), this);
+        return Label6[i];
+    };
+    txtDolar = monto("txtDolar");
+    txtDolar->setText(QStringLiteral("0"));
+    txtSubtotal = monto("txtSubtotal");
+    txtSubtotalCA = monto("txtSubtotalCA");
+    txtSubtotalCR = monto("txtSubtotalCR");
+    txtexcento = monto("txtexcento");
+    txtIva = monto("txtIva");
+    txtTotal = monto("txtTotal");
+    txtIvaA = monto("txtIvaA");
+    txtpaIva = monto("txtpaIva");
+    for (QLineEdit* c : {txtSubtotal, txtSubtotalCA, txtSubtotalCR}) c->setEnabled(false);
+    tot->addWidget(new QLabel(QStringLiteral("Precio del Dólar al realizar la compra"), this), 0, 0), tot->addWidget(txtDolar, 1, 0);
+    tot->addWidget(etiqueta6(3, "Subtotal $:"), 0, 1), tot->addWidget(txtSubtotal, 1, 1);
+    tot->addWidget(etiqueta6(6, "Costo Adquisición:"), 0, 2), tot->addWidget(txtSubtotalCA, 1, 2);
+    tot->addWidget(etiqueta6(7, "Costo Actual:"), 0, 3), tot->addWidget(txtSubtotalCR, 1, 3);
+    // The additional IVA is reached through its caption; its boxes stay out of sight as the other
+    // amounts the save and the withholdings use.
+    tot->addWidget(etiqueta6(5, "IVA Adicional:"), 0, 4);
+    for (int i : {0, 1, 2}) etiqueta6(i, i == 0 ? "Exento:" : i == 1 ? "IVA:" : "Total:")->setVisible(false);
+    for (QLineEdit* c : {txtexcento, txtIva, txtTotal, txtIvaA, txtpaIva}) c->setVisible(false);
+    v->addLayout(tot);
+    connect(Label6[3], &EtiquetaAccion::clicked, this, &FrmImportacion::servicios_aduana);
+    connect(Label6[5], &EtiquetaAccion::clicked, this, &FrmImportacion::iva_adicional);
+    lblNota = control<QLabel>(this, QStringLiteral("lblNota"));
+    lblNota->setVisible(false);
+    Barra = control<QStatusBar>(this, QStringLiteral("Barra"));
+    v->addWidget(Barra);
+
+    auto boton = [this](QAction* a, auto f) {
+        connect(a, &QAction::triggered, this, [this, f] {
+            quitar_renglones_vacios();
+            (this->*f)();
+        });
+    };
+    boton(Incluir, &FrmImportacion::preparar_importacion_nueva);
+    connect(Guardar, &QAction::triggered, this, [this] {
+        quitar_renglones_vacios();
+        guardar_documento_importacion(true);
+    });
+    boton(Buscar, &FrmImportacion::buscar_documento_importacion);
+    boton(Eliminar, &FrmImportacion::eliminar_documento_importacion);
+    boton(Cancelar, &FrmImportacion::restablecer_formulario_importacion);
+    boton(ISLR, &FrmImportacion::imprimir_retencion_islr);
+    boton(IVA, &FrmImportacion::imprimir_retencion_iva);
+    boton(Cxp, &FrmImportacion::registrar_pago);
+    boton(Imprimir, &FrmImportacion::imprimir_documento_importacion);
+    boton(Inventariar, &FrmImportacion::cargar_inventario);
+    boton(Cerrar, &FrmImportacion::imprimir_documento_importacion);
+    connect(Salir, &QAction::triggered, this, &QDialog::reject);
+    connect(cmdIVa, &QPushButton::clicked, this, [this] { conceptos_retencion(0); });
+    connect(cmdISLR, &QPushButton::clicked, this, [this] { conceptos_retencion(1); });
+    connect(cmdISLR2, &QPushButton::clicked, this, [this] { conceptos_retencion(2); });
+    connect(cmbISLR, &QComboBox::currentIndexChanged, this, &FrmImportacion::retencion_islr);
+    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, &FrmImportacion::retencion_islr2);
+    connect(cmbIVA, &QComboBox::currentIndexChanged, this, &FrmImportacion::retencion_iva);
+    // A typed amount subject to withholding: withheld less the subtrahend above the minimum.
+    auto monto_tecleado = [this](QLineEdit* base, QLineEdit* porc, QLineEdit* stndo, QLineEdit* bruto, QLineEdit* neto) {
+        connect(base, &QLineEdit::editingFinished, this, [=, this] {
+            const double b = valor(base), g = b * valor(porc) / 100;
+            bruto->setText(mostrado(g));
+            neto->setText(mostrado(b > minimo_retencion_islr_ ? g - valor(stndo) : g));
+            base->setText(mostrado(b));
+        });
+    };
+    monto_tecleado(txtISLRM, txtporcISLR, txtStndo, txtTotalISLR, txtTISLR2);
+    monto_tecleado(txtISLRM2, txtporcISLR2, txtStndo2, txtTotalISLR2, txtTISLR3);
+    connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmImportacion::recalcular_totales_importacion);
+    modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
+    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmImportacion::elegir_tipo);
+    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmImportacion::buscar_proveedor);
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra);
+    connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmImportacion::salir_numero);
+    connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
+    connect(DTPDeclaracion, &QDateEdit::dateChanged, this, &FrmImportacion::recalcular_totales_importacion);
+    for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtnrocontrol, txtNrofact, txtNroFactA})
+        connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbtipodoc, cmbtipodoca, cmbISLR, cmbISLR2, cmbIVA, DTPFecha, DTPVence,
+                                                      DTPDeclaracion, GridCompras})
+        w->installEventFilter(this);
+    connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int fila) {
+        Traspaso& t = traspaso();
+        const RenglonCompra& r = modelo_->renglon(fila);
+        t.articulo_codigo = r.codart;
+        t.presentacion_renglon = r.cod_pre;
+        t.cantidad_presentacion_renglon = r.cant_pre;
+        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmPresen"), QStringLiteral("Presentación"))) return;
+        RenglonCompra& l = modelo_->renglon(fila);
+        l.cod_pre = t.presentacion_renglon;
+        l.cant_pre = t.cantidad_presentacion_renglon;
+        modelo_->renglon_cambiado(fila);
+    });
+}
+
+void FrmImportacion::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    contexto_menu().modo_consulta = 0;
+    if (abierto_) return;
+    abierto_ = true;
+    marca_declaracion_islr_ = 0;
+    habilitar_edicion_documento(false);
+    documento_existente_ = 0;
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    Traspaso& t = traspaso();
+    const QDate d = hoy();
+    for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2, DtpFImp}) x->setDate(d);
+    DTPVence->setDate(d.addDays(1));
+    modelo_->fijar_fecha(d);
+    try {
+        const bool valida = leer_opcion_empresa(QStringLiteral("val_inv"));
+        t.valida_inventario = valida ? sesion().dialecto_verdadero : 0;
+        GridCompras->setColumnHidden(ModeloRenglonesCompra::Unidad - 1, !valida);
+        GridCompras->setColumnHidden(ModeloRenglonesCompra::Almacen - 1, !valida);
+        GridCompras->setColumnHidden(ModeloRenglonesCompra::CentroCosto - 1, !empresa().empresa_centro_costo);
+        porc_iva_general_ = porcentaje_iva_vigente(QStringLiteral("A"), d);
+        cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
+        cargar_conceptos_retencion(cmbISLR2, cmbISLRID2, 1);
+        cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0);
+        alternar_botones(true);
+        if (!t.documento_tipo.isEmpty()) cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmImportacion::keyReleaseEvent(QKeyEvent* e) {
+    auto si = [](QAction* a, auto f) {
+        if (a->isEnabled()) f();
+    };
+    switch (e->key()) {
+    case Qt::Key_F8: si(Incluir, [this] { preparar_importacion_nueva(); }); break;
+    case Qt::Key_F2:
+        si(Guardar, [this] {
+            if (!preguntar(QStringLiteral("¿Confirma guardar el Documento?"))) return;
+            quitar_renglones_vacios();
+            guardar_documento_importacion(false);
+        });
+        break;
+    case Qt::Key_F3: si(Buscar, [this] { buscar_documento_importacion(); }); break;
+    case Qt::Key_F11: si(Eliminar, [this] { eliminar_documento_importacion(); }); break;
+    case Qt::Key_F12: si(Cancelar, [this] { restablecer_formulario_importacion(); }); break;
+    case Qt::Key_F9: si(Cxp, [this] { registrar_pago(); }); break;
+    case Qt::Key_F10: si(Imprimir, [this] { imprimir_documento_importacion(); }); break;
+    default: QDialog::keyReleaseEvent(e); return;
+    }
+}
+
+void FrmImportacion::habilitar_edicion_documento(bool si) {
+    Frame1->setEnabled(si);
+    Frame2->setEnabled(si);
+    lblNota->clear();
+    lblComp->clear();
+}
+
+void FrmImportacion::habilitar_campos_clave(bool si) {
+    for (QWidget* w : std::initializer_list<QWidget*>{txtcodprov, cmbtipodoc, txtNrofact, cmbtipodoca, txtNroFactA}) w->setEnabled(si);
+}
+
+void FrmImportacion::alternar_botones(bool vacio) {
+    Incluir->setEnabled(vacio);
+    Guardar->setEnabled(!vacio);
+}
+
+void FrmImportacion::copiar_clave() {
+    Traspaso& t = traspaso();
+    t.documento_tipo = cmbtipodoc->currentText().trimmed();
+    t.documento_numero = txtNrofact->text().trimmed();
+    t.documento_proveedor = txtcodprov->text().trimmed();
+}
+
+void FrmImportacion::quitar_renglones_vacios() {
+    for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
+}
+
+QString FrmImportacion::resolver_articulo(const QString& texto, bool nuevo) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    const QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, nuevo ? 0 : 1);
+    if (!codigo.isEmpty()) return codigo;
+    t.busqueda_texto = texto;
+    t.busqueda_tipo = 1;
+    t.busqueda_codigo.clear();
+    if (QWidget* f = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(f);
+    return t.busqueda_codigo;
+}
+
+// ---- header
+
+void FrmImportacion::elegir_tipo() {
+    const QString tipo = cmbtipodoc->currentText().trimmed();
+    if (tipo.isEmpty()) return;
+    try {
+        const bool automatico = tipo_doc_automatico(tipo);
+        if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
+        if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
+        if (documento_existente_ == 0) {
+            txtNrofact->setEnabled(!automatico);
+            txtnrocontrol->setEnabled(!automatico);
+        }
+        if (cmbtipodoca->currentText().trimmed().isEmpty()) cmbtipodoca->setCurrentText(tipo);
+        const bool fiscal = es_tipo_doc_fiscal(tipo);
+        fRetencion->setVisible(fiscal);
+        if (!fiscal) {
+            for (QComboBox* c : {cmbIVA, cmbIVAID, cmbISLR, cmbISLRID}) c->setCurrentIndex(-1);
+            for (QLineEdit* c : {txtporcIVA, txtTotalIVA, txtISLRM, txtporcISLR, txtTISLR2, txtStndo}) c->setText(QStringLiteral("0,00"));
+            DTPFechaIVA->setDate(hoy());
+            txtNroCompI->clear();
+            txtNroComp->clear();
+        }
+    } catch (const ErrorBD&) {
+        // a failing step is passed over
+    }
+}
+
+void FrmImportacion::buscar_proveedor() {
+    const QString codigo = txtcodprov->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva, notas, credito FROM proveedor WHERE codprov = ?"),
+                 {codigo});
+        if (rs.eof()) return;
+        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+        txtDir->setText(rs.texto(QStringLiteral("direccion")));
+        lblNota->setText(rs.texto(QStringLiteral("notas")));
+        const int credito = rs.entero(QStringLiteral("credito"));
+        if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
+        modelo_->fijar_proveedor(codigo);
+        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed())) {
+            if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
+            if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
+        }
+    } catch (const ErrorBD&) {
+        // a failing step is passed over
+    }
+}
+
+void FrmImportacion::salir_numero() {
+    // A number typed for a new document that the supplier already has loads that document.
+    if (documento_existente_ != 0) return;
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    if (!tipo.isEmpty() && !numero.isEmpty() && numero != QLatin1String(kNumeroNuevoCompra) && !proveedor.isEmpty())
+        cargar_documento_importacion(tipo, numero, proveedor);
+}
+
+// ---- withholdings
+
+void FrmImportacion::retencion_islr() {
+    cmbISLRID->setCurrentIndex(cmbISLR->currentIndex());
+    const int concepto = id_combo(cmbISLRID, cmbISLR);
+    try {
+        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
+        const RetencionIslr r = retencion_islr_concepto(concepto, valor(txtSubtotal), false);
+        txtISLRM->setText(mostrado(r.base));
+        txtporcISLR->setText(mostrado(r.porcentaje));
+        txtTotalISLR->setText(mostrado(r.monto));
+        txtStndo->setText(mostrado(r.sustraendo));
+        txtTISLR2->setText(mostrado(r.neto));
+    } catch (const ErrorBD&) {
+    }
+}
+
+void FrmImportacion::retencion_islr2() {
+    cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
+    const int concepto = id_combo(cmbISLRID2, cmbISLR2);
+    try {
+        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), 2);
+        const RetencionIslr r = retencion_islr_concepto(concepto, valor(txtSubtotal), true);
+        txtISLRM2->setText(mostrado(r.base));
+        if (concepto > 0) txtporcISLR2->setText(mostrado(r.porcentaje));
+        txtTotalISLR2->setText(mostrado(r.monto));
+        txtStndo2->setText(mostrado(r.sustraendo));
+        txtTISLR3->setText(mostrado(r.neto));
+    } catch (const ErrorBD&) {
+    }
+}
+
+void FrmImportacion::retencion_iva() {
+    cmbIVAID->setCurrentIndex(cmbIVA->currentIndex());
+    const int concepto = id_combo(cmbIVAID, cmbIVA);
+    try {
+        const double p = concepto > 0 ? porcentaje_retencion(concepto, 0) : 0;
+        txtporcIVA->setText(concepto > 0 ? mostrado(p) : QStringLiteral("0,00"));
+        txtTotalIVA->setText(mostrado(morvel::retencion_iva(valor(txtIva), p)));
+    } catch (const ErrorBD&) {
+    }
+}
+
+void FrmImportacion::conceptos_retencion(int cual) {
+    contexto_menu().permiso_retenciones = cual == 0 ? 0 : -1;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones"))) return;
+    try {
+        if (cual == 0) {
+            const QSignalBlocker b(cmbIVA);
+            cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0);
+            cmbIVA->setCurrentIndex(-1);
+        } else {
+            QComboBox* c = cual == 1 ? cmbISLR : cmbISLR2;
+            const QSignalBlocker b(c);
+            cargar_conceptos_retencion(c, cual == 1 ? cmbISLRID : cmbISLRID2, 1);
+            c->setCurrentIndex(-1);
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmImportacion::imprimir_retencion_islr() {
+    copiar_clave();
+    traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmIslr"), QStringLiteral("Retención ISLR"));
+}
+
+void FrmImportacion::imprimir_retencion_islr2() {
+    copiar_clave();
+    traspaso().retencion_porcentaje = txtNroComp2->text().trimmed();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmISLR2"), QStringLiteral("Retención Municipal"));
+}
+
+void FrmImportacion::imprimir_retencion_iva() {
+    copiar_clave();
+    traspaso().retencion_porcentaje = txtNroCompI->text().trimmed();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmRetIVa"), QStringLiteral("Retención Iva"));
+}
+
+// ---- totals, customs services, additional IVA
+
+void FrmImportacion::recalcular_totales_importacion() {
+    try {
+        const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                      proveedor = txtcodprov->text().trimmed();
+        double pa = 0;
+        if (!leer_numero_regional(txtpaIva->text().trimmed(), pa)) txtpaIva->setText(QStringLiteral("0,00"));
+        EntradaTotalesImportacion en;
+        // The taxed customs charges carry the general rate at the declaration date, whatever row is last.
+        en.tasa_cargos = porcentaje_iva_vigente(QStringLiteral("A"), DTPDeclaracion->date());
+        en.porc_iva_adicional = pa;
+        en.porc_ret_iva = valor(txtporcIVA);
+        en.dolar_declaracion = porcentaje_iva_vigente(QStringLiteral("$"), DTPDeclaracion->date());
+        en.dolar_hoy = porcentaje_iva_vigente(QStringLiteral("$"), hoy());
+        const TotalesImportacion t = calcular_totales_importacion(modelo_->renglones(), cargos_desde_arreglo(tipo, numero, proveedor), en);
+        txtSubtotal->setText(mostrado(t.t.subtotal));
+        txtSubtotalCA->setText(mostrado(t.costo_adquisicion));
+        txtSubtotalCR->setText(mostrado(t.costo_actual));
+        txtexcento->setText(mostrado(t.t.exento));
+        txtIva->setText(mostrado(t.t.iva));
+        txtTotalIVA->setText(mostrado(t.t.iva_retenido));
+        txtIvaA->setText(mostrado(t.t.iva_adicional));
+        txtTotal->setText(mostrado(t.t.total));
+        TraspasoImportacion& ti = traspaso_importacion();
+        ti.porcentaje_iva_adicional = pa;
+        ti.iva_adicional_monto = t.t.iva_adicional;
+        retencion_islr();
+    } catch (const ErrorBD&) {
+    }
+}
+
+void FrmImportacion::servicios_aduana() {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    if (numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty() || proveedor.isEmpty()) return;
+    copiar_clave();
+    traspaso().subtotal_documento = valor(txtSubtotal) - valor(txtexcento) - total_cargos_aduana_compra(tipo, numero, proveedor);
+    mostrar_formulario_por_nombre(QStringLiteral("FrmFacAdu"));
+    recalcular_totales_importacion();
+}
+
+void FrmImportacion::iva_adicional() {
+    double s = 0, e = 0;
+    if (!leer_numero_regional(txtSubtotal->text().trimmed(), s) || !leer_numero_regional(txtexcento->text().trimmed(), e)) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    TraspasoImportacion& ti = traspaso_importacion();
+    ti.iva_adicional_monto = valor(txtIvaA);
+    ti.porcentaje_iva_adicional = valor(txtpaIva);
+    QWidget* f = formulario_registrado(QStringLiteral("FrmIvaA")) ? formulario(QStringLiteral("FrmIvaA")) : nullptr;
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Iva Adicional")));
+        return;
+    }
+    if (auto* d = f->findChild<QDateEdit*>(QStringLiteral("DTPFecha"))) d->setDate(DTPFecha->date());
+    if (auto* c = f->findChild<QLineEdit*>(QStringLiteral("txtSubtotal"))) c->setText(mostrado(s - e));
+    mostrar_formulario_modal(f);
+    txtIvaA->setText(mostrado(ti.iva_adicional_monto));
+    txtpaIva->setText(mostrado(ti.porcentaje_iva_adicional));
+    recalcular_totales_importacion();
+}
+
+// ---- document
+
+DocumentoCompra FrmImportacion::documento() const {
+    DocumentoCompra d;
+    EncabezadoCompra& e = d.e;
+    e.tipo_doc = cmbtipodoc->currentText().trimmed();
+    e.numero = txtNrofact->text().trimmed();
+    e.codprov = txtcodprov->text().trimmed();
+    e.tipo = txtTipo->text(), e.codcli = txtcodcli->text(), e.direccion = txtDir->text(), e.nombre = txtNomcli->text();
+    e.numcontrol = txtnrocontrol->text();
+    e.fecha_emision = DTPFecha->date(), e.fecha_vence = DTPVence->date(), e.fecha_declaracion = DTPDeclaracion->date();
+    e.comentarios = txtComentarios->text();
+    e.status = lblStatus->text();
+    e.tipo_doca = cmbtipodoca->currentText().trimmed(), e.numeroa = txtNroFactA->text().trimmed();
+    e.subtotal = valor(txtSubtotal), e.total = valor(txtTotal), e.tiva = valor(txtIva), e.total_excento = valor(txtexcento);
+    e.ret_iva = id_combo(cmbIVAID, cmbIVA), e.ret_islr = id_combo(cmbISLRID, cmbISLR), e.ret_islr2 = id_combo(cmbISLRID2, cmbISLR2);
+    e.porc_ret_iva = valor(txtporcIVA), e.porc_ret_islr = valor(txtporcISLR), e.porc_ret_islr2 = valor(txtporcISLR2);
+    e.fecha_iva = DTPFechaIVA->date(), e.fecha_islr = DTPFechaISLR->date(), e.fecha_islr2 = DTPFechaISLR2->date();
+    e.nro_comp_iva = txtNroCompI->text().trimmed(), e.nro_comp_islr = txtNroComp->text().trimmed();
+    e.nro_comp_islr2 = txtNroComp2->text().trimmed();
+    e.total_islr = valor(txtISLRM), e.ret_stndo = valor(txtStndo), e.total_islr2 = valor(txtISLRM2), e.ret_stndo2 = valor(txtStndo2);
+    e.cod_expor = txtImportacion->text(), e.cod_exped = txtExpediente->text();
+    e.fecha_imp = DtpFImp->date();
+    e.piva_adi = valor(txtpaIva), e.tiva_adi = valor(txtIvaA);
+    e.dolar = valor(txtDolar);
+    e.dislr = marca_declaracion_islr_;
+    e.id_rel = relacion_gastos_id_;
+    d.renglones = modelo_->renglones();
+    d.cargos = cargos_desde_arreglo(e.tipo_doc, e.numero, e.codprov);
+    return d;
+}
+
+void FrmImportacion::preparar_importacion_nueva() {
+    try {
+        if (tiene_permiso_accion(0) == sesion().dialecto_verdadero || tiene_permiso_accion(1) == 0) {
+            mostrar_advertencia(kSinPermiso);
+            return;
+        }
+        documento_existente_ = 0;
+        marca_declaracion_islr_ = 0;
+        relacion_gastos_id_ = QVariant();
+        eliminados_.clear();
+        limpiar_formulario(this);
+        modelo_->fijar_renglones({});
+        habilitar_edicion_documento(true);
+        alternar_botones(false);
+        habilitar_campos_clave(true);
+        const QDate d = hoy();
+        for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2, DtpFImp}) x->setDate(d);
+        DTPVence->setDate(d.addDays(1));
+        txtDolar->setText(mostrado(porcentaje_iva_vigente(QStringLiteral("$"), d)));
+        txtpaIva->setText(QStringLiteral("0,00"));
+        // The series last saved is offered again.
+        const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
+        if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
+        elegir_tipo();
+        txtcodprov->setFocus();
+        txtNrofact->setEnabled(txtNrofact->text() != QLatin1String(kNumeroNuevoCompra));
+        txtnrocontrol->setEnabled(txtNrofact->isEnabled());
+        cargar_arreglo_aduana(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed());
+        recalcular_totales_importacion();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QString& numero, const QString& proveedor) {
+    std::optional<DocumentoCompra> d;
+    try {
+        d = cargar_compra(tipo, numero, proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return false;
+    }
+    if (!d) return false;
+    const EncabezadoCompra& e = d->e;
+    habilitar_edicion_documento(true);
+    {
+        const QSignalBlocker b(cmbtipodoc);
+        if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
+        cmbtipodoc->setCurrentText(e.tipo_doc);
+    }
+    txtNrofact->setText(e.numero);
+    txtnrocontrol->setText(e.numcontrol);
+    txtcodprov->setText(e.codprov);
+    txtNomcli->setText(e.nombre);
+    txtTipo->setText(e.tipo), txtcodcli->setText(e.codcli), txtDir->setText(e.direccion);
+    DTPFecha->setDate(e.fecha_emision), DTPVence->setDate(e.fecha_vence), DTPDeclaracion->setDate(e.fecha_declaracion);
+    if (cmbtipodoca->findText(e.tipo_doca) < 0) cmbtipodoca->addItem(e.tipo_doca);
+    cmbtipodoca->setCurrentText(e.tipo_doca);
+    txtNroFactA->setText(e.numeroa);
+    txtComentarios->setText(e.comentarios);
+    lblStatus->setText(e.status);
+    lblComp->setText(e.nro_asi.trimmed().isEmpty() ? QString() : QStringLiteral("Contabilizado en el asiento ") + e.nro_asi);
+    txtImportacion->setText(e.cod_expor), txtExpediente->setText(e.cod_exped);
+    if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
+    txtDolar->setText(mostrado(e.dolar));
+    txtpaIva->setText(mostrado(e.piva_adi));
+    txtIvaA->setText(mostrado(e.tiva_adi));
+    marca_declaracion_islr_ = e.dislr;
+    relacion_gastos_id_ = e.id_rel;
+    const bool fiscal = es_tipo_doc_fiscal(e.tipo_doc);
+    fRetencion->setVisible(fiscal);
+    {
+        const QSignalBlocker b1(cmbISLR), b2(cmbISLR2), b3(cmbIVA);
+        elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
+        elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
+        elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
+    }
+    txtNroCompI->setText(e.nro_comp_iva), txtNroComp->setText(e.nro_comp_islr), txtNroComp2->setText(e.nro_comp_islr2);
+    if (e.fecha_iva.isValid()) DTPFechaIVA->setDate(e.fecha_iva);
+    if (e.fecha_islr.isValid()) DTPFechaISLR->setDate(e.fecha_islr);
+    if (e.fecha_islr2.isValid()) DTPFechaISLR2->setDate(e.fecha_islr2);
+    txtporcIVA->setText(mostrado(e.porc_ret_iva));
+    txtporcISLR2->setText(mostrado(e.porc_ret_islr2));
+    txtISLRM2->setText(mostrado(e.total_islr2)), txtStndo2->setText(mostrado(e.ret_stndo2));
+    txtTotalISLR2->setText(mostrado(e.total_islr2 * e.porc_ret_islr2 / 100));
+    txtTISLR3->setText(mostrado(e.total_islr2 * e.porc_ret_islr2 / 100 - e.ret_stndo2));
+    try {
+        if (fiscal) cargar_arreglo_aduana(e.tipo_doc, e.numero, e.codprov);
+        else arreglo_desde_cargos(d->cargos, e.tipo_doc, e.numero, e.codprov);
+    } catch (const ErrorBD&) {
+    }
+    modelo_->fijar_proveedor(e.codprov);
+    {
+        const QSignalBlocker b(modelo_);
+        modelo_->fijar_renglones(d->renglones);
+    }
+    recalcular_totales_importacion();
+    // The stored ISLR line as it was saved.
+    txtISLRM->setText(mostrado(e.total_islr)), txtporcISLR->setText(mostrado(e.porc_ret_islr));
+    txtStndo->setText(mostrado(e.ret_stndo));
+    txtTotalISLR->setText(mostrado(e.total_islr * e.porc_ret_islr / 100));
+    txtTISLR2->setText(mostrado(e.total_islr * e.porc_ret_islr / 100 - e.ret_stndo));
+    eliminados_.clear();
+    documento_existente_ = 1;
+    habilitar_campos_clave(false);
+    alternar_botones(false);
+    Traspaso& t = traspaso();
+    t.documento_tipo = e.tipo_doc, t.documento_numero = e.numero, t.documento_proveedor = e.codprov;
+    return true;
+}
+
+bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
+    if (confirmar && !preguntar(QStringLiteral("¿Confirma guardar la Factura?"))) return false;
+    recalcular_totales_importacion();
+    DocumentoCompra d = documento();
+    OpcionesGuardarCompra op;
+    op.importacion = true;
+    op.documento_cargado = documento_existente_ != 0;
+    op.status = lblStatus->text();
+    op.tasa_iva_general_apertura = porc_iva_general_;
+    op.iva_retenido = valor(txtTotalIVA);
+    op.concepto_iva = cmbIVA->currentIndex() > 0;
+    op.concepto_islr = cmbISLR->currentIndex() > 0;
+    op.concepto_islr2 = cmbISLR2->currentIndex() > 0;
+    op.formulario = this;
+    op.titulo_formulario = windowTitle();
+    op.renglones_eliminados = eliminados_;
+    const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
+    const ResultadoGuardarCompra r = guardar_compra(d, op);
+    // The dollar rate filled by the save shows, saved or not.
+    txtDolar->setText(mostrado(d.e.dolar));
+    if (!r.guardado) return false;
+    eliminados_.clear();
+    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), d.e.tipo_doc);
+    try {
+        despues_de_guardar(r, islr, iva, islr2);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    return true;
+}
+
+void FrmImportacion::despues_de_guardar(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva,
+                                        const QString& islr2) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), proveedor = txtcodprov->text().trimmed();
+    // The numbers the save gave are on screen before anything uses them.
+    txtNroComp->setText(r.nro_comp_islr), txtNroCompI->setText(r.nro_comp_iva), txtNroComp2->setText(r.nro_comp_islr2);
+    txtNrofact->setText(r.numero);
+    txtnrocontrol->setText(r.numcontrol);
+    if (r.nro_comp_islr.trimmed() != islr && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr?")))
+        imprimir_retencion_islr();
+    if (r.nro_comp_iva.trimmed() != iva && preguntar(QStringLiteral("¿Confirma imprimir la Retención de IVA?")))
+        imprimir_retencion_iva();
+    if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?")))
+        imprimir_retencion_islr2();
+    if (leer_opcion_empresa(QStringLiteral("val_inv")) && tiene_articulos_inventario_documento(tipo, r.numero, proveedor) &&
+        tipo_doc_mueve_inventario(tipo) && !documento_ya_inventariado(tipo, r.numero, proveedor, false) &&
+        preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?"))) {
+        cargar_fecha_primer_inventario();
+        const QDate inicio = traspaso().fecha_inicio_inventario;
+        if (DTPFecha->date() < inicio)
+            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
+                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral(" fecha donde se registro el primer inventario "));
+        else if (hay_articulos_sin_almacen(tipo, r.numero, proveedor))
+            mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
+        else
+            registrar_inventario_documento(tipo, r.numero, proveedor, false, DTPFecha->date(), false, true);
+    }
+    copiar_clave();
+    const Traspaso& t = traspaso();
+    if (permite_pago_tipo_doc(tipo) == sesion().dialecto_verdadero) {
+        const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
+        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) {
+            TraspasoPagos& tp = traspaso_pagos();
+            tp.islr_monto = 0;
+            tp.islr_concepto.clear();
+            tp.islr_concepto_id = 0;
+            abrir_pagos(debe - pagado);
+        }
+    }
+    mostrar_informacion(QStringLiteral("Proceso Completado"));
+    restablecer_formulario_importacion();
+}
+
+void FrmImportacion::abrir_pagos(double saldo) {
+    Traspaso& t = traspaso();
+    t.fecha_reporte = DTPFecha->date();
+    t.documento_total = saldo;
+    traspaso_pagos().islr_concepto_nombre = txtComentarios->text();
+    contexto_menu().modo_consulta = 0;
+    QWidget* f = formulario_registrado(QStringLiteral("FrmPagos")) ? formulario(QStringLiteral("FrmPagos")) : nullptr;
+    if (!f) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Pagos")));
+        return;
+    }
+    const QString texto_saldo = mostrado(saldo);
+    const std::pair<const char*, QString> cajas[] = {{"txtBeneficiario", txtNomcli->text()}, {"txtSaldo", texto_saldo}, {"txtMonto", texto_saldo}};
+    for (const auto& [nombre, texto] : cajas)
+        if (auto* c = f->findChild<QLineEdit*>(QString::fromLatin1(nombre))) c->setText(texto);
+    mostrar_formulario_modal(f);
+}
+
+void FrmImportacion::restablecer_formulario_importacion() {
+    modelo_->fijar_renglones({});
+    marca_declaracion_islr_ = 0;
+    traspaso().gastos_importacion.assign(1, GastoImportacion{});
+    limpiar_formulario(this);
+    txtDolar->setText(QStringLiteral("0"));
+    documento_existente_ = 0;
+    eliminados_.clear();
+    habilitar_edicion_documento(false);
+    alternar_botones(true);
+}
+
+void FrmImportacion::eliminar_documento_importacion() {
+    const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+    if (!morvel::eliminar_documento_importacion(k, txtNomcli->text(), this)) return;
+    restablecer_formulario_importacion();
+}
+
+void FrmImportacion::buscar_documento_importacion() {
+    Traspaso& t = traspaso();
+    t.documento_tipo.clear();
+    t.documento_numero = QStringLiteral("0");
+    t.movimiento_es_entrada = 1;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"))) return;
+    if (!t.documento_tipo.isEmpty()) cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+}
+
+void FrmImportacion::imprimir_documento_importacion() {
+    copiar_clave();
+    if (leer_opcion_empresa(QStringLiteral("orden_compra")))
+        mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
+    else
+        mostrar_formulario_por_nombre(QStringLiteral("FrmRecibo"), QStringLiteral("Documentos de Compras"));
+}
+
+// ---- document actions
+
+void FrmImportacion::registrar_pago() {
+    const QString tipo = cmbtipodoc->currentText().trimmed();
+    // Without a supplier there is no document to pay: the keys of another one must not be used.
+    if (txtcodprov->text().trimmed().isEmpty() || documento_existente_ == 0) return;
+    try {
+        if (permite_pago_tipo_doc(tipo) != sesion().dialecto_verdadero) return;
+        copiar_clave();
+        const Traspaso& t = traspaso();
+        const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
+        const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+        if (debe - pagado <= 0) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCXP"));
+            return;
+        }
+        if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
+        TraspasoPagos& tp = traspaso_pagos();
+        tp.islr_monto = 0;
+        tp.islr_concepto.clear();
+        tp.islr_concepto_id = 0;
+        if (cmbISLR2->currentIndex() > 0) {
+            tp.islr_concepto_id = id_combo(cmbISLRID2, cmbISLR2);
+            tp.islr_concepto = cmbISLR2->currentText();
+            double m = 0;
+            if (leer_numero_regional(txtTISLR3->text().trimmed(), m)) tp.islr_monto = m;
+        }
+        abrir_pagos(debe - pagado);
+        cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmImportacion::Cerrar_Documento() {
+    const QString tipo = cmbtipodoc->currentText().trimmed();
+    if (cmbtipodoca->currentText().trimmed() != tipo && lblStatus->text().trimmed() == QLatin1String("CANCELADO")) {
+        mostrar_advertencia(QStringLiteral("Este Documento ya fue procesado"));
+        return;
+    }
+    if (es_tipo_doc_fiscal(tipo)) {
+        mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
+        return;
+    }
+    copiar_clave();
+    contexto_menu().modo_consulta = 0;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarDoc"));
+}
+
+void FrmImportacion::Generar_NC() {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), tipoa = cmbtipodoca->currentText().trimmed();
+    traspaso().nota_credito_devolucion = true;
+    if (tipoa != tipo && es_tipo_doc_fiscal(tipoa)) {
+        mostrar_advertencia(QStringLiteral("Este Documento ya fue procesado"));
+        return;
+    }
+    if (!es_tipo_doc_fiscal(tipo)) {
+        mostrar_advertencia(QStringLiteral("Documento no puede ser cerrado"));
+        return;
+    }
+    copiar_clave();
+    contexto_menu().modo_consulta = 0;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
+}
+
+void FrmImportacion::cargar_inventario() {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    try {
+        cargar_fecha_primer_inventario();
+        const QDate inicio = traspaso().fecha_inicio_inventario;
+        if (DTPFecha->date() < inicio) {
+            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
+                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral(" fecha donde se registro el primer inventario "));
+            return;
+        }
+        if (numero.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty()) {
+            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
+            return;
+        }
+        if (!tipo_doc_mueve_inventario(tipo)) {
+            mostrar_advertencia(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
+            return;
+        }
+        if (!tiene_articulos_inventario_documento(tipo, numero, proveedor)) {
+            mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
+            return;
+        }
+        if (!preguntar(QStringLiteral("¿Confirma descargar a Inventario el Documento ") + tipo + QLatin1Char(' ') + numero + QLatin1Char('?')))
+            return;
+        if (hay_articulos_sin_almacen(tipo, numero, proveedor)) {
+            mostrar_advertencia(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+            return;
+        }
+        registrar_inventario_documento(tipo, numero, proveedor, false, DTPFecha->date(), false, true);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmImportacion::accion_menu(const QString& texto) {
+    copiar_clave();
+    const Traspaso& t = traspaso();
+    const ClaveCompra k{t.documento_tipo, t.documento_numero, t.documento_proveedor};
+    const Sesion& s = sesion();
+    try {
+        if (texto == QStringLiteral("ISLR 1")) {
+            imprimir_retencion_islr();
+        } else if (texto == QStringLiteral("ISLR 2")) {
+            imprimir_retencion_islr2();
+        } else if (texto == QStringLiteral("En Oficial")) {
+            Cerrar_Documento();
+        } else if (texto == QStringLiteral("Nota de Crédito Devolución") || texto == QStringLiteral("Nota de Crédito Descuento")) {
+            traspaso().nota_credito_modo = texto == QStringLiteral("Nota de Crédito Devolución");
+            Generar_NC();
+        } else if (texto == QStringLiteral("Declarar ISLR")) {
+            const bool marcar = marca_declaracion_islr_ == 0;
+            if (ui().pregunta(s.titulo_informacion, QStringLiteral("¿Confirma ") + (marcar ? QStringLiteral("Marcar") : QStringLiteral("Liberar")) +
+                                                        QStringLiteral(" Documento para la declaración ISLR?")) != Respuesta::Si)
+                return;
+            if (!marcar_declaracion_islr(k, marcar)) {
+                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+                return;
+            }
+            marca_declaracion_islr_ = marcar ? s.dialecto_verdadero : 0;
+            mostrar_informacion(QStringLiteral("El documento ha sido procesado con Éxito!!"));
+        } else if (texto == QStringLiteral("Asociar con Relación de Gastos")) {
+            if (relacion_gastos_id_.isNull()) relacion_gastos_id_ = 0;
+            const std::optional<QString> r = ui().entrada(QStringLiteral("Compras"), QStringLiteral("Introduzca el nro de relación que desea asociar"),
+                                                          QString::number(a_entero(relacion_gastos_id_)));
+            bool numero = false;
+            const double n = r ? r->trimmed().toDouble(&numero) : 0;
+            if (!numero) return;
+            if (!asociar_relacion_gastos(k, int(n))) {
+                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
+                return;
+            }
+            mostrar_informacion(QStringLiteral("Cambio de relación procesado con Éxito!!"));
+            relacion_gastos_id_ = int(n);
+        } else if (texto == QStringLiteral("ISLR Varios Documentos")) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmIslrM"));
+            restablecer_formulario_importacion();
+        } else if (texto == QStringLiteral("Actualizar Dólar")) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmDolar"));
+            txtDolar->setText(mostrado(porcentaje_iva_vigente(QStringLiteral("$"), DTPDeclaracion->date())));
+            recalcular_totales_importacion();
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+// ---- corrections
+
+void FrmImportacion::corregir_importacion(int indice) {
+    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
+                  proveedor = txtcodprov->text().trimmed();
+    const ClaveCompra k{tipo, numero, proveedor};
+    const QString titulo = QStringLiteral("Actualizar Compras");
+    auto auditoria = [&](const QString& inicio) {
+        return inicio + txtNomcli->text() + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + tipo + QLatin1Char(' ') + numero;
+    };
+    try {
+        if (tiene_permiso_accion(2) == 0) {
+            mostrar_advertencia(kSinPermiso);
+            return;
+        }
+        if (!esta_abierto_mes_administrativo(DTPDeclaracion->date())) {
+            mostrar_advertencia(kCierre);
+            return;
+        }
+        const auto exito = [] { mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!")); };
+        if (indice == 0 || indice == 2 || indice == 5) {
+            if (indice != 0 && cmbtipodoc->isEnabled()) return;
+            const QString prompt = indice == 0   ? QStringLiteral("Introduzca el nuevo número de control")
+                                   : indice == 2 ? QStringLiteral("Introduzca el nuevo número de documento")
+                                                 : QStringLiteral("Introduzca el nuevo número de documento aplica");
+            const QString viejo = indice == 0   ? txtnrocontrol->text()
+                                  : indice == 2 ? tipo + QLatin1Char(' ') + numero
+                                                : cmbtipodoca->currentText().trimmed() + QLatin1Char(' ') + txtNroFactA->text().trimmed();
+            const std::optional<QString> r = ui().entrada(titulo, prompt, viejo);
+            if (!r || r->isEmpty()) return;
+            const QString inicio = indice == 0   ? QStringLiteral("¿Confirma actualizar el nro de control ")
+                                   : indice == 2 ? QStringLiteral("¿Confirma actualizar la factura ")
+                                                 : QStringLiteral("¿Confirma actualizar el documento aplica ");
+            if (!preguntar(inicio + viejo + QStringLiteral(" del proveedor ") + txtNomcli->text() + QStringLiteral("\r\npor ") + *r + QLatin1Char('?')))
+                return;
+            const QString nuevo_tipo = r->left(2).trimmed(), nuevo_numero = r->mid(2).trimmed();
+            if (indice == 0) {
+                corregir_columnas_compra(k, QStringLiteral("numcontrol = ?"), {*r}, auditoria(QStringLiteral("Modificó la número de control ")), this);
+                txtnrocontrol->setText(*r);
+            } else if (indice == 2) {
+                corregir_clave_compra(k, nuevo_tipo, nuevo_numero, auditoria(QStringLiteral("Modificó la número de factura Proveedor ")), this);
+            } else {
+                corregir_columnas_compra(k, QStringLiteral("tipo_doca = ?, numeroa = ?"), {nuevo_tipo, nuevo_numero},
+                                         auditoria(QStringLiteral("Modificó el documento aplica Proveedor ")), this);
+            }
+            if (indice != 0) restablecer_formulario_importacion();
+            exito();
+        } else if (indice == 1 || indice == 3 || indice == 6) {
+            QDateEdit* campo = indice == 1 ? DTPFecha : indice == 3 ? DTPVence : DTPDeclaracion;
+            const QString prompt = indice == 1   ? QStringLiteral("Introduzca la fecha de emisión ")
+                                   : indice == 3 ? QStringLiteral("Introduzca la fecha vencimiento ")
+                                                 : QStringLiteral("Introduzca la fecha de declaración ");
+            const QString pregunta = indice == 1   ? QStringLiteral("¿Desea actualizar la fecha de emisión ")
+                                     : indice == 3 ? QStringLiteral("¿Desea actualizar la fecha vencimiento ")
+                                                   : QStringLiteral("¿Desea actualizar la fecha de declaración ");
+            const QString columna = indice == 1   ? QStringLiteral("fecha_emision")
+                                    : indice == 3 ? QStringLiteral("fecha_vence")
+                                                  : QStringLiteral("fecha_declaracion");
+            copiar_clave();
+            const QString formato = QStringLiteral("dd/MM/yyyy");
+            const std::optional<QString> r = ui().entrada(titulo, prompt, campo->date().toString(formato));
+            const QDate nueva = r ? QDate::fromString(r->trimmed(), formato) : QDate();
+            if (!nueva.isValid()) {
+                mostrar_advertencia(QString(), QStringLiteral("Fecha no válida: ") + r.value_or(QString()));
+                return;
+            }
+            if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?'))) return;
+            corregir_columnas_compra(k, columna + QStringLiteral(" = ?"), {nueva}, auditoria(QStringLiteral("Modificó la fecha Proveedor ")), this);
+            campo->setDate(nueva);
+            exito();
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmImportacion::reemplazar_proveedor() {
+    try {
+        Traspaso& t = traspaso();
+        t.busqueda_codigo.clear();
+        if (tiene_permiso_accion(2) == 0) {
+            mostrar_advertencia(kSinPermiso);
+            return;
+        }
+        t.busqueda_texto.clear();
+        t.busqueda_tipo = 3;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        const QString codigo = t.busqueda_codigo;
+        if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
+        const ClaveCompra k{cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed()};
+        reemplazar_proveedor_compra(k, codigo);
+        txtcodprov->setText(codigo);
+        buscar_proveedor();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+// ---- lines
+
+void FrmImportacion::eliminar_renglon(int fila) {
+    if (modelo_->rowCount() <= 1 || fila < 0 || fila >= modelo_->rowCount()) return;
+    try {
+        traspaso().documento_tipo = cmbtipodoc->currentText().trimmed();
+        traspaso().documento_numero = txtNrofact->text().trimmed();
+        if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
+        QString numero = txtNrofact->text().trimmed();
+        if (tiene_asiento_contable_documento(cmbtipodoc->currentText().trimmed(), numero, 2, txtcodprov->text().trimmed(), false, QDate())) {
+            mostrar_advertencia(QStringLiteral("El Documento ya ha sido contabilizado, no se puede elimimar el registro"));
+            return;
+        }
+        // A stored line is deleted by the next save, in its transaction with the header's totals.
+        if (const int id = modelo_->quitar_fila(fila)) eliminados_.push_back(id);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+bool FrmImportacion::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != GridCompras) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
+    const int fila = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().row() : -1;
+    const int columna = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().column() + 1 : 0;
+    if (evento->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(evento)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            if (columna == ModeloRenglonesCompra::Total && fila >= 0 && fila + 2 == modelo_->rowCount() &&
+                !modelo_->renglon(fila).codart.isEmpty()) {
+                GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+                return true;
+            }
+            return false;
+        case Qt::Key_Delete: eliminar_renglon(fila); return true;
+        default: return false;
+        }
+    }
+    if (evento->type() == QEvent::KeyRelease && fila >= 0) {
+        Traspaso& t = traspaso();
+        switch (static_cast<QKeyEvent*>(evento)->key()) {
+        case Qt::Key_F1: {
+            const RenglonCompra& r = modelo_->renglon(fila);
+            t.articulo_codigo = r.codart;
+            t.lote_renglon = a_texto(r.nro_lote);
+            t.vencimiento_renglon = a_texto(r.fecha_vcto);
+            t.recordatorio_renglon = r.alerta;
+            if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return true;
+            RenglonCompra& l = modelo_->renglon(fila);
+            l.nro_lote = t.lote_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.lote_renglon);
+            l.fecha_vcto = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+            l.alerta = t.recordatorio_renglon;
+            modelo_->renglon_cambiado(fila);
+            return true;
+        }
+        case Qt::Key_F5:
+            contexto_menu().refrescar_al_volver = false;
+            if (QWidget* f = formulario(QStringLiteral("FrmArt"))) mostrar_formulario_modal(f);
+            return true;
+        case Qt::Key_F6: {
+            t.lista_seleccion_modo = -1;
+            t.valor_seleccionado = modelo_->renglon(fila).maq_id;
+            if (!mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"))) return true;
+            modelo_->renglon(fila).maq_id = t.valor_seleccionado;
+            modelo_->renglon_cambiado(fila);
+            return true;
+        }
+        case Qt::Key_F7: {
+            const RenglonCompra& r = modelo_->renglon(fila);
+            t.articulo_codigo = r.codart;
+            t.costo_renglon = r.precio;
+            TraspasoCompras& tc = traspaso_compras();
+            tc.costo_renglon2 = r.mid_porc_vta;
+            tc.precio_venta_renglon = r.mid_precio_vta;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmActCosto"));
+            RenglonCompra& l = modelo_->renglon(fila);
+            l.mid_porc_vta = tc.costo_renglon2;
+            l.mid_precio_vta = tc.precio_venta_renglon;
+            modelo_->renglon_cambiado(fila);
+            return true;
+        }
+        default: return false;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+}  // namespace morvel

@@ -1,0 +1,229 @@
+#include "purchases/importacion.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/pagos.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasas.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/movimientos_manuales.h"
+#include "purchases/acciones_compra.h"
+#include "purchases/cargar_compra.h"
+
+#include <stdexcept>
+
+namespace morvel {
+
+TotalesImportacion calcular_totales_importacion(const std::vector<RenglonCompra>& renglones,
+                                                const std::vector<CargoAduana>& cargos, const EntradaTotalesImportacion& en) {
+    EntradaTotalesCompra e;
+    e.tasa_general_declaracion = en.tasa_cargos;
+    e.porc_iva_adicional = en.porc_iva_adicional;
+    e.porc_ret_iva = en.porc_ret_iva;
+    e.decimales = en.decimales;
+    TotalesImportacion t;
+    t.t = calcular_totales_compra(renglones, cargos, e);
+    t.costo_adquisicion = t.t.subtotal * en.dolar_declaracion;
+    t.costo_actual = t.t.subtotal * en.dolar_hoy;
+    return t;
+}
+
+bool validar_iva_importacion(const std::vector<RenglonCompra>& renglones) {
+    for (const RenglonCompra& r : renglones)
+        if (r.precio > 0) return true;
+    return false;
+}
+
+CifrasIvaCompra cifras_iva_importacion(const std::vector<RenglonCompra>& renglones, const QDate& fecha_emision,
+                                       double tasa_apertura) {
+    CifrasIvaCompra c;
+    c.piva = validar_iva_importacion(renglones) ? porcentaje_iva_vigente(QStringLiteral("A"), fecha_emision) : 0;
+    for (const RenglonCompra& r : renglones) {
+        if (r.tipo_iva == QLatin1String("E") || r.tipo_iva == QLatin1String("A") || r.codart.trimmed().isEmpty()) continue;
+        const double tasa = porcentaje_iva_vigente(r.tipo_iva, fecha_emision);
+        c.piva_red = tasa;
+        if (tasa < tasa_apertura) {
+            c.biva_red += r.subtotal();
+            c.tiva_red += tasa * r.subtotal() / 100;
+        }
+    }
+    if (c.tiva_red == 0) c.piva_red = 0;
+    return c;
+}
+
+double cuota_aduana_importacion(double precio, double cantidad, double mercancia, double cargos) {
+    if (cargos <= 0) return 0;
+    if (cantidad == 0)
+        throw std::domain_error("Los cargos de aduana no se pueden repartir en un renglón con cantidad 0");
+    if (mercancia == 0)
+        throw std::domain_error("Los cargos de aduana no se pueden repartir: los renglones suman 0");
+    return precio * cantidad * cargos / mercancia;
+}
+
+double costo_unitario_importacion(double precio, double cantidad, double cuota) {
+    return cantidad != 0 && cuota != 0 ? precio + cuota / cantidad : precio;
+}
+
+// ---- the customs-charge array
+
+void cargar_arreglo_aduana(const QString& tipo, const QString& numero, const QString& proveedor) {
+    std::vector<GastoImportacion>& a = traspaso().gastos_importacion;
+    a.assign(1, GastoImportacion{});
+    for (const CargoAduana& c : cargar_cargos_aduana(tipo, numero, proveedor)) {
+        GastoImportacion& g = a.back();
+        g.servicio = c.servicio;
+        g.descripcion = c.descripcion;
+        g.porcentaje = c.porcentaje;
+        g.monto = c.monto;
+        if (c.del_documento) {
+            g.tipo_doc = tipo, g.numero = numero, g.proveedor = proveedor;
+            g.tipo_iva = c.tipo_iva;
+            g.porc_iva = c.porc_iva;
+        }
+        a.emplace_back();
+    }
+}
+
+void arreglo_desde_cargos(const std::vector<CargoAduana>& cargos, const QString& tipo, const QString& numero,
+                          const QString& proveedor) {
+    std::vector<GastoImportacion>& a = traspaso().gastos_importacion;
+    a.clear();
+    for (const CargoAduana& c : cargos) {
+        GastoImportacion g;
+        g.servicio = c.servicio, g.descripcion = c.descripcion, g.porcentaje = c.porcentaje, g.monto = c.monto;
+        g.tipo_iva = c.tipo_iva, g.porc_iva = c.porc_iva;
+        if (c.del_documento) g.tipo_doc = tipo, g.numero = numero, g.proveedor = proveedor;
+        a.push_back(g);
+    }
+    a.emplace_back();
+}
+
+std::vector<CargoAduana> cargos_desde_arreglo(const QString& tipo, const QString& numero, const QString& proveedor) {
+    std::vector<CargoAduana> r;
+    const std::vector<GastoImportacion>& a = traspaso().gastos_importacion;
+    for (size_t i = 0; i + 1 < a.size(); ++i) {
+        const GastoImportacion& g = a[i];
+        CargoAduana c;
+        c.servicio = g.servicio, c.descripcion = g.descripcion, c.porcentaje = g.porcentaje;
+        c.tipo_iva = g.tipo_iva.trimmed().isEmpty() ? QStringLiteral("A") : g.tipo_iva;
+        c.porc_iva = g.porc_iva;
+        c.del_documento = g.tipo_doc == tipo && g.numero == numero && g.proveedor == proveedor;
+        c.monto = c.del_documento ? g.monto : 0;
+        r.push_back(c);
+    }
+    return r;
+}
+
+double monto_servicio_aduana(int fila, double porcentaje, double subtotal, double flete_seguro) {
+    const double base = subtotal + (fila == 4 || fila == 5 ? flete_seguro : 0);
+    return porcentaje * base / 100;
+}
+
+// ---- additional costs catalogue
+
+int guardar_gasto_adicional(int id, const QString& descripcion, double porcentaje, bool obligatorio, const QString& cuenta) {
+    Conexion& c = conexion();
+    const QVariant obli = obligatorio ? QVariant(sesion().dialecto_verdadero) : QVariant(0);
+    const QVariant cc = cuenta.trimmed().isEmpty() ? QVariant() : QVariant(cuenta.trimmed());
+    if (id != 0) {
+        c.ejecutar(QStringLiteral("UPDATE serv_aduana SET sa_des = ?, sa_porc = ?, sa_obli = ?, sa_cc = ? WHERE sa_id = ?"),
+                   {descripcion, porcentaje, obli, cc, id});
+        return id;
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO serv_aduana (sa_des, sa_porc, sa_obli, sa_cc) VALUES (?, ?, ?, ?)"),
+               {descripcion, porcentaje, obli, cc});
+    return int(c.ultimo_id());
+}
+
+bool eliminar_gasto_adicional(int id) {
+    if (id <= 5) return false;
+    conexion().ejecutar(QStringLiteral("DELETE FROM serv_aduana WHERE sa_id = ?"), {id});
+    return true;
+}
+
+// ---- deletion
+
+bool eliminar_documento_importacion(const ClaveCompra& k, const QString& nombre_proveedor, const QObject* formulario,
+                                    QString* mensaje) {
+    auto rehusar = [&](const QString& t) {
+        if (mensaje) *mensaje = t;
+        mostrar_advertencia(t);
+        return false;
+    };
+    try {
+        const std::optional<DocumentoCompra> d = cargar_compra(k.tipo, k.numero, k.proveedor);
+        if (!d) return rehusar(QStringLiteral("El documento %1 %2 no existe").arg(k.tipo, k.numero));
+        const EncabezadoCompra& e = d->e;
+        const Sesion& s = sesion();
+        if (tiene_permiso_accion(0) == s.dialecto_verdadero || tiene_permiso_accion(3) == 0)
+            return rehusar(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        const QString cierre = validar_fecha_ultimo_cierre_adm(e.fecha_declaracion);
+        if (!cierre.isEmpty()) return rehusar(cierre);
+        if (!esta_abierto_mes_administrativo(e.fecha_declaracion))
+            return rehusar(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        const bool nota = es_tipo_doc_nota_credito(k.tipo) || es_tipo_doc_nota_debito(k.tipo);
+        const QString pagado = QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar");
+        if (e.total != 0 && e.status == QLatin1String("CANCELADO") && !nota) return rehusar(pagado);
+        // Payment lines of a pending document would be left naming a document that no longer exists.
+        {
+            Recordset rp;
+            rp.abrir(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                     {k.tipo, k.numero, k.proveedor});
+            if (!rp.eof() && a_entero(rp.campo(0)) > 0) return rehusar(pagado);
+        }
+        QString numero = k.numero;
+        if (tiene_asiento_contable_documento(k.tipo, numero, 2, k.proveedor, false, QDate()))
+            return rehusar(QStringLiteral("No se puede eliminar un documento contabilizado"));
+        if (!preguntar(QStringLiteral("¿Confirma que desea eliminar el documento") + QLatin1Char(' ') + k.tipo + QLatin1Char(' ') +
+                       k.numero + QStringLiteral(" ?"))) {
+            if (mensaje) *mensaje = QStringLiteral("cancelado");
+            return false;
+        }
+        Traspaso& t = traspaso();
+        t.documento_tipo = k.tipo, t.documento_numero = k.numero, t.documento_proveedor = k.proveedor;
+        const QString motivo = QStringLiteral("Movimiento Anulado desde Compra por el usuario ") + s.usuario_nombre;
+        unidad_de_trabajo(conexion(), [&] {
+            Conexion& c = conexion();
+            struct Mov {
+                int id, almacen, signo;
+            };
+            std::vector<Mov> movimientos;
+            {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND "
+                                        "mi_nro_fc = ? AND mi_cod_prov = ? AND COALESCE(mi_status, '') <> 'ANULADO'"),
+                         {k.tipo, k.numero, k.proveedor});
+                for (; !rs.eof(); rs.siguiente())
+                    movimientos.push_back({a_entero(rs.campo(0)), a_entero(rs.campo(1)), a_entero(rs.campo(2))});
+            }
+            for (const Mov& m : movimientos)
+                anular_movimiento(m.id, m.almacen, m.signo, motivo, buscar_descripcion_almacen(m.almacen));
+            const QVariantList clave{k.tipo, k.numero, k.proveedor};
+            c.ejecutar(QStringLiteral("DELETE FROM fac_aduana WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"), clave);
+            c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), clave);
+            if (c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), clave) == 0)
+                throw ErrorBD(QStringLiteral("El documento %1 %2 ya no existe").arg(k.tipo, k.numero));
+            c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', tipo_doca = tipo_doc, numeroa = numero "
+                                      "WHERE tipo_doca = ? AND numeroa = ? AND codprov = ?"),
+                       clave);
+            registrar_auditoria(QStringLiteral("Eliminó ") + QString::fromUtf8(kTituloImportacion) + QLatin1Char(' ') + k.tipo +
+                                    QLatin1Char(' ') + k.numero + QLatin1Char(' ') + nombre_proveedor,
+                                formulario);
+        });
+    } catch (const ErrorBD& ex) {
+        if (mensaje) *mensaje = ex.mensaje();
+        mostrar_advertencia(QString(), ex.mensaje());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace morvel

@@ -1,0 +1,138 @@
+// The import purchase forms offscreen on both back ends: a document entered through the
+// controls (exempt line at the article's price, the dollar rate of the day, the additional IVA
+// dialog) and saved; loaded back, its customs services entered in their dialog, spread into the
+// line and the article's last cost at the next save; the browser lists it.
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/etiqueta_accion.h"
+#include "core/ui/interfaz.h"
+#include "purchases/frm_compras_import.h"
+#include "purchases/frm_fac_adu.h"
+#include "purchases/frm_importacion.h"
+#include "purchases/frm_iva_a.h"
+#include "purchases/modelo_renglones_compra.h"
+#include "purchases/registro_compras.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaFrmImportacion : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+private slots:
+    void initTestCase() { registrar_formularios_compras(); }
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('$', ?, 35)"), {QDate(2020, 1, 1)});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 100 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = 0 WHERE td_tipo = 'FC'"));
+        guion().reiniciar();
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void importacion_por_los_controles() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        QVERIFY(!f.Guardar->isEnabled());
+        QCOMPARE(f.txtDolar->text(), QStringLiteral("0"));
+        f.Incluir->trigger();
+        QVERIFY(f.Guardar->isEnabled());
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        emit f.txtcodprov->editingFinished();
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(f.txtDolar->text(), QStringLiteral("35,00"));
+        f.txtNrofact->setText(QStringLiteral("I-9"));
+        f.txtnrocontrol->setText(QStringLiteral("00-9"));
+        f.txtNroFactA->setText(QStringLiteral("I-9"));
+        f.txtImportacion->setText(QStringLiteral("PL-77"));
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
+        // an imported line enters exempt at the article's own price
+        QCOMPARE(m.renglon(0).tipo_iva, QStringLiteral("E"));
+        QCOMPARE(m.renglon(0).precio, 100.0);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("200,00"));
+        QCOMPARE(f.txtSubtotalCA->text(), QStringLiteral("7.000,00"));
+        // the additional IVA dialog gives the rate of letter "A"; the totals work the amount out
+        // of the form's own taxable subtotal (none: the line is exempt)
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto* c = d.findChild<QComboBox*>(QStringLiteral("cmbIva"));
+                d.findChild<QLineEdit*>(QStringLiteral("txtSubtotal"))->setText(QStringLiteral("200,00"));
+                c->setCurrentText(QStringLiteral("A"));
+                d.findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmIvaA"));
+        f.Label6[5]->clicked();
+        QCOMPARE(f.txtpaIva->text(), QStringLiteral("16,00"));
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QVERIFY(!f.Guardar->isEnabled());
+        QCOMPARE(filas_compras("SELECT numero, dolar, cod_expor, piva_adi, tiva_adi, subtotal, total FROM enccompra"),
+                 QStringList{"I-9|35|PL-77|16|0|200|200"});
+        QCOMPARE(filas_compras("SELECT codart, tipo_iva, cantidad, precio FROM rencompra"), QStringList{"A1|E|2|100"});
+
+        // loaded back: the customs services go into the line and the article's last cost
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-9"), QStringLiteral("P001")));
+        QVERIFY(!f.cmbtipodoc->isEnabled());
+        QStringList visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto& a = static_cast<FrmFacAdu&>(d);
+                // the base handed over is the taxable goods (none); customs duties on row 4 are
+                // charged on the freight as well
+                visto << QString::number(a.Grid->rowCount()) << a.Grid->item(0, 1)->text();
+                a.Grid->item(0, 5)->setText(QStringLiteral("20,00"));
+                a.salir_celda(6, 4);
+                visto << a.Grid->item(3, 5)->text() << a.txtBaseImponible->text();
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guadar la información suministrada?"));
+                a.cmdAdd->click();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmFacAdu"));
+        f.Label6[3]->clicked();
+        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10"}));
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("220,10"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        QCOMPARE(filas_compras("SELECT COUNT(*), ROUND(SUM(fa_monto), 2) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|20.1"});
+        QCOMPARE(numero_compras("SELECT ROUND(total_aduana, 2) FROM rencompra"), 20.1);
+        QCOMPARE(numero_compras("SELECT ROUND(ult_costo, 2) FROM articulos WHERE codigo = 'A1'"), 110.05);
+
+        // the browser lists it as an import purchase not posted yet
+        FrmComprasImport b;
+        b.show();
+        b.DTPDesde->setDate(kDiaCompra);
+        b.DTPHasta->setDate(kDiaCompra);
+        b.VerReporte();
+        QCOMPARE(b.fpLista->rowCount(), 2);
+        QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
+        QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmImportacion)
+#include "prueba_frm_importacion.moc"

@@ -1,0 +1,254 @@
+// Import purchases: the customs charges spread over the lines into their landed cost, the totals
+// with the additional IVA and the dollar costs; on both back ends the save (header, lines,
+// customs charges, last costs, voucher counters; a failing save or a line that cannot carry
+// charges leaves nothing), the deletion that gives back stock and average cost, the batch
+// posting and recalculation of the period's import purchases, and the additional costs
+// catalogue.
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/inventario_documentos.h"
+#include "purchases/acciones_compra.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/guardar_compra.h"
+#include "purchases/importacion.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+CargoAduana cargo(int servicio, double monto, const char* letra) {
+    CargoAduana c;
+    c.servicio = servicio;
+    c.monto = monto;
+    c.tipo_iva = QString::fromLatin1(letra);
+    return c;
+}
+
+RenglonCompra exento(const char* codigo, double cantidad, double precio, const QVariant& almacen = {}) {
+    RenglonCompra r = renglon_compra(QString::fromLatin1(codigo), cantidad, precio, QStringLiteral("E"), almacen);
+    r.porc_iva = 0;
+    return r;
+}
+
+}  // namespace
+
+class PruebaReglasImportacion : public QObject {
+    Q_OBJECT
+private slots:
+    void reparto_aduana() {
+        struct Caso {
+            double precio, cantidad, mercancia, cargos, cuota, costo;
+        };
+        // charges 100 over merchandise 400: shares 75 and 25, every unit 25 % dearer
+        for (const Caso& c : {Caso{100, 3, 400, 100, 75, 125}, Caso{100, 1, 400, 100, 25, 125},
+                              Caso{50, 2, 1000, 100, 10, 55}, Caso{50, 2, 1000, 0, 0, 50}}) {
+            const double cuota = cuota_aduana_importacion(c.precio, c.cantidad, c.mercancia, c.cargos);
+            QCOMPARE(cuota, c.cuota);
+            QCOMPARE(costo_unitario_importacion(c.precio, c.cantidad, cuota), c.costo);
+        }
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, cuota_aduana_importacion(50, 0, 1000, 100));
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, cuota_aduana_importacion(50, 2, 0, 100));
+    }
+
+    void totales_con_iva_adicional() {
+        // exempt lines 300 + 100; freight 100 taxed at the declaration rate, an exempt fee of 20
+        EntradaTotalesImportacion en;
+        en.tasa_cargos = 16;
+        en.porc_iva_adicional = 10;
+        en.porc_ret_iva = 75;
+        en.dolar_declaracion = 35;
+        en.dolar_hoy = 40;
+        std::vector<RenglonCompra> r{exento("A1", 3, 100), exento("S1", 1, 100)};
+        const TotalesImportacion t = calcular_totales_importacion(r, {cargo(1, 100, "A"), cargo(4, 20, "E")}, en);
+        QCOMPARE(t.t.subtotal, 520.0);
+        QCOMPARE(t.t.exento, 420.0);
+        QCOMPARE(t.t.iva, 16.0);
+        QCOMPARE(t.t.iva_retenido, 12.0);
+        QCOMPARE(t.t.iva_adicional, 10.0);
+        QCOMPARE(t.t.total, 546.0);
+        QCOMPARE(t.costo_adquisicion, 18200.0);
+        QCOMPARE(t.costo_actual, 20800.0);
+        // the charges' IVA does not depend on which line is last
+        std::reverse(r.begin(), r.end());
+        r.push_back(RenglonCompra{});
+        QCOMPARE(calcular_totales_importacion(r, {cargo(1, 100, "A")}, en).t.iva, 16.0);
+    }
+};
+
+class PruebaImportacion : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+
+    // An import purchase FC `numero`: the lines and charges given, totals as the form shows them.
+    DocumentoCompra importacion(const QString& numero, std::vector<RenglonCompra> renglones, std::vector<CargoAduana> cargos = {}) {
+        DocumentoCompra doc = compra(QStringLiteral("FC"), numero, std::move(renglones), std::move(cargos));
+        EntradaTotalesImportacion en;
+        en.tasa_cargos = 16;
+        en.porc_iva_adicional = doc.e.piva_adi;
+        const TotalesImportacion t = calcular_totales_importacion(doc.renglones, doc.cargos, en);
+        doc.e.subtotal = t.t.subtotal, doc.e.total_excento = t.t.exento, doc.e.tiva = t.t.iva, doc.e.total = t.t.total;
+        doc.e.cod_expor = QStringLiteral("PL-") + numero;
+        return doc;
+    }
+    ResultadoGuardarCompra guardar(DocumentoCompra& doc, OpcionesGuardarCompra op = {}) {
+        op.importacion = true;
+        op.tasa_iva_general_apertura = 16;
+        op.titulo_formulario = QString::fromUtf8(kTituloImportacion);
+        return guardar_compra(doc, op);
+    }
+    QStringList escritas() {
+        return filas_compras("SELECT (SELECT COUNT(*) FROM enccompra), (SELECT COUNT(*) FROM rencompra), "
+                             "(SELECT COUNT(*) FROM fac_aduana), (SELECT COALESCE(MAX(cornroc), 0) FROM cy_correlativos)");
+    }
+
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('$', ?, 35)"), {QDate(2020, 1, 1)});
+        guion().reiniciar();
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void guardar_escribe_todo_o_nada() {
+        const QStringList vacio = escritas();
+        // a save that fails on its second line leaves nothing and uses no voucher number
+        {
+            DocumentoCompra doc = importacion(QStringLiteral("I-1"), {exento("A1", 3, 100), exento("S1", 1, 100)},
+                                              {cargo(1, 100, "A"), cargo(4, 20, "E")});
+            doc.e.ret_islr = 1, doc.e.porc_ret_islr = 2, doc.e.total_islr = doc.e.subtotal;
+            OpcionesGuardarCompra op;
+            op.concepto_islr = true;
+            op.antes_de_renglon = [](int i) {
+                if (i == 1) throw ErrorBD(QStringLiteral("renglón rechazado"));
+            };
+            guion().esperar_mensaje(QStringLiteral("renglón rechazado"));
+            QVERIFY(!guardar(doc, op).guardado);
+            QCOMPARE(escritas(), vacio);
+        }
+        // charges over a line without quantity are refused with a clear message
+        {
+            DocumentoCompra doc = importacion(QStringLiteral("I-2"), {exento("A1", 0, 100), exento("S1", 1, 100)}, {cargo(1, 100, "A")});
+            guion().esperar_mensaje(QStringLiteral("cantidad 0"));
+            QVERIFY(!guardar(doc).guardado);
+            QCOMPARE(escritas(), vacio);
+        }
+        // the whole document: header in dollars with its rate, lines with their share, the
+        // charges, the landed last costs and the voucher counters
+        DocumentoCompra doc = importacion(QStringLiteral("I-3"), {exento("A1", 3, 100), exento("S1", 1, 100)},
+                                          {cargo(1, 100, "A"), cargo(4, 20, "E")});
+        doc.e.piva_adi = 10, doc.e.tiva_adi = 10;
+        doc.e.ret_islr = 1, doc.e.porc_ret_islr = 2, doc.e.total_islr = doc.e.subtotal;
+        doc.e.ret_islr2 = 1, doc.e.porc_ret_islr2 = 2, doc.e.total_islr2 = doc.e.subtotal;
+        OpcionesGuardarCompra op;
+        op.concepto_islr = op.concepto_islr2 = true;
+        const ResultadoGuardarCompra r = guardar(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QCOMPARE(r.nro_comp_islr, QStringLiteral("0000000001"));
+        QVERIFY2(r.nro_comp_islr2.startsWith(QStringLiteral("202503")) && r.nro_comp_islr2.size() == 11, qPrintable(r.nro_comp_islr2));
+        QCOMPARE(filas_compras("SELECT dolar, piva, piva_adi, tiva_adi, subtotal, cod_expor, status, nro_comp_islr2 FROM enccompra"),
+                 QStringList{"35|16|10|10|520|PL-I-3|PENDIENTE|" + r.nro_comp_islr2});
+        QCOMPARE(filas_compras("SELECT codart, total_aduana FROM rencompra ORDER BY id_renglon"), (QStringList{"A1|90", "S1|30"}));
+        QCOMPARE(filas_compras("SELECT codigo, ult_costo FROM articulos WHERE codigo IN ('A1', 'S1') ORDER BY codigo"),
+                 (QStringList{"A1|130", "S1|130"}));
+        QCOMPARE(filas_compras("SELECT fa_sa, fa_monto FROM fac_aduana ORDER BY fa_sa"), (QStringList{"1|100", "4|20"}));
+        QCOMPARE(filas_compras("SELECT cornroc FROM cy_correlativos"), QStringList{"1"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Compras de Importación FC I-3%'"), 1.0);
+    }
+
+    void eliminar_devuelve_existencia_y_costo() {
+        // 10 units at 3 from an ordinary purchase, then 10 at 5 imported: average 4
+        DocumentoCompra antes = compra(QStringLiteral("FC"), QStringLiteral("F-1"),
+                                       {renglon_compra(QStringLiteral("A1"), 10, 3, QStringLiteral("A"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        QVERIFY(guardar_compra(antes, op).guardado);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("F-1"), QStringLiteral("P001"), false, kDiaCompra,
+                                               false, true));
+        DocumentoCompra doc = importacion(QStringLiteral("I-1"), {exento("A1", 10, 5, d_.almacen)});
+        QVERIFY(guardar(doc).guardado);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("I-1"), QStringLiteral("P001"), false, kDiaCompra,
+                                               false, true));
+        const QString articulo = QStringLiteral("SELECT existencia, ROUND(pro_costo, 4) FROM articulos WHERE codigo = 'A1'");
+        QCOMPARE(filas_compras(articulo), QStringList{"20|4"});
+        // a document applied to it is released
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'FC', numeroa = 'I-1', status = 'CANCELADO' "
+                                           "WHERE numero = 'F-1'"));
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC I-1 ?"));
+        QVERIFY(eliminar_documento_importacion({QStringLiteral("FC"), QStringLiteral("I-1"), QStringLiteral("P001")},
+                                               QStringLiteral("Suministros Andinos C.A."), nullptr));
+        QCOMPARE(filas_compras(articulo), QStringList{"10|3"});
+        QCOMPARE(filas_compras("SELECT tipo_doca, numeroa, status FROM enccompra"), QStringList{"FC|F-1|PENDIENTE"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'I-1'"), QStringList{"0"});
+        QCOMPARE(filas_compras("SELECT mi_status FROM enc_mov_inv WHERE mi_nro_fc = 'I-1'"), QStringList{"ANULADO"});
+
+        // a document with payment lines is refused: they would name nothing
+        DocumentoCompra pagado = importacion(QStringLiteral("I-2"), {exento("A1", 1, 5, d_.almacen)});
+        QVERIFY(guardar(pagado).guardado);
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, status) VALUES (1, 'P001', 'PENDIENTE')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'I-2', 'P001', 5)"));
+        guion().esperar_mensaje(QStringLiteral("pago(s) asociado(s)"));
+        QVERIFY(!eliminar_documento_importacion({QStringLiteral("FC"), QStringLiteral("I-2"), QStringLiteral("P001")}, QString(), nullptr));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'I-2'"), QStringList{"1"});
+    }
+
+    void procesar_y_recalcular_el_periodo() {
+        DocumentoCompra a = importacion(QStringLiteral("I-1"), {exento("A1", 4, 10)});
+        DocumentoCompra b = importacion(QStringLiteral("I-2"), {exento("B1", 2, 10, d_.almacen)});
+        DocumentoCompra otra = compra(QStringLiteral("FC"), QStringLiteral("F-1"),
+                                      {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar(a).guardado);
+        QVERIFY(guardar(b).guardado);
+        OpcionesGuardarCompra op;
+        QVERIFY(guardar_compra(otra, op).guardado);
+        FiltrosComprasDiarias f;
+        f.importacion = true;
+        f.desde = f.hasta = kDiaCompra;
+        auto estado = [&] {
+            QStringList r;
+            for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) r << x.numero + QLatin1Char('|') + x.inventario();
+            return r;
+        };
+        QCOMPARE(estado(), (QStringList{"I-1|No Registrado", "I-2|No Registrado"}));
+        // "Procesar": lines without a warehouse take the chosen one; each document is posted
+        QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt), 2);
+        QCOMPARE(estado(), (QStringList{"I-1|OK", "I-2|OK"}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE id_cod_alm IS NULL AND numero LIKE 'I-%'"), QStringList{"0"});
+        QCOMPARE(filas_compras("SELECT existencia FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo"), (QStringList{"4", "2"}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'F-1'"), QStringList{"0"});  // not an import
+        // a posting that no longer matches its document is "Verificar" and "Re-Calcular" posts it anew
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 1 WHERE mid_cod_art = 'A1'"));
+        QCOMPARE(estado(), (QStringList{"I-1|Verificar 3", "I-2|OK"}));
+        QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 1);
+        QCOMPARE(estado(), (QStringList{"I-1|OK", "I-2|OK"}));
+        QCOMPARE(filas_compras("SELECT mi_status, mi_motivo FROM enc_mov_inv WHERE mi_nro_fc = 'I-1' AND mi_status = 'ANULADO'"),
+                 QStringList{"ANULADO|Descuadre al momento de registrar en el inventario"});
+    }
+
+    void catalogo_gastos_adicionales() {
+        const int id = guardar_gasto_adicional(0, QStringLiteral("Almacenaje"), 2.5, true, QString());
+        QVERIFY(id > 5);
+        QCOMPARE(filas_compras("SELECT sa_des, sa_porc, sa_obli FROM serv_aduana WHERE sa_id = ?", {id}),
+                 QStringList{"Almacenaje|2.5|" + QString::number(sesion().dialecto_verdadero)});
+        QVERIFY(!eliminar_gasto_adicional(5));
+        QVERIFY(eliminar_gasto_adicional(id));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM serv_aduana"), QStringList{"5"});
+    }
+};
+
+MORVEL_TEST(PruebaReglasImportacion)
+MORVEL_TEST_DB(PruebaImportacion)
+#include "prueba_importacion.moc"
