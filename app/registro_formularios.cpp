@@ -16,6 +16,7 @@
 #include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
 #include "sales/registro_ventas_diarias.h"
+#include "sales/registro_presupuestos.h"
 #include "schema/registro_esquema.h"
 #include "taxes/registro_impuestos.h"
 #include "sales/caja/registro_caja.h"
@@ -33,6 +34,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_pagos();
     registrar_formularios_acciones_venta();
     registrar_formularios_ventas_diarias();
+    registrar_formularios_presupuestos();
     registrar_formularios_compras();
     registrar_formularios_impresion();
     registrar_formularios_fiscal();

@@ -47,6 +47,9 @@ const ColumnaAmpliada lista[] = {
     {"mes_lae", "mes_dif", "double(20,2) NOT NULL",
      "an amount of the saved monthly activity-tax return: FLOAT keeps about 7 significant digits and cuts the cents of "
      "the incomes it stores (1,000,000.07 comes back as 1,000,000.06), DOUBLE keeps them exactly"},
+    {"cotizacion", "cot_iva", "decimal(20,5) NOT NULL",
+     "holds the IVA amount of a web quote, not a rate: DECIMAL(5,2) refuses any amount above 999.99; as wide as "
+     "cot_base"},
 };
 
 const IndiceAgregado indices[] = {
