@@ -34,6 +34,9 @@ QString tasa_texto(double t)
 
 const QColor kPlata(192, 192, 192);
 
+// A text bound as a value: never the null text, which the drivers would send as NULL.
+QString nn(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 }  // namespace
 
 bool RenglonCotizacion::califica() const
@@ -133,22 +136,10 @@ int guardar_cotizacion(Cotizacion& c, bool clonar, QString& mensaje)
         unidad_de_trabajo(cx, [&] {
             renglones = c.renglones;
             id = clonar ? 0 : c.cot_id;
-            const QVariantList cabecera{QString(),
-                                        c.fecha,
-                                        c.tipo,
-                                        c.codigo,
-                                        c.comentarios,
-                                        QString(),
-                                        QString(),
-                                        QString(),
-                                        0,
-                                        t.subtotal,
-                                        t.iva,
-                                        c.nota,
-                                        c.entrega,
-                                        c.capacitacion,
-                                        c.condicion,
-                                        c.status};
+            const QVariantList cabecera{nn({}),      c.fecha,        nn(c.tipo),         nn(c.codigo),
+                                        nn(c.comentarios), nn({}),   nn({}),             nn({}),
+                                        0,                 t.subtotal, t.iva,              nn(c.nota),
+                                        nn(c.entrega),     nn(c.capacitacion), nn(c.condicion), nn(c.status)};
             if (id != 0) {
                 QVariantList v = cabecera;
                 v << id;
@@ -182,13 +173,13 @@ int guardar_cotizacion(Cotizacion& c, bool clonar, QString& mensaje)
                     m.cerrar();
                     cx.ejecutar(QStringLiteral("INSERT INTO ren_cotizacion (idrenglon, codart, descart, cantidad, precio, caracteristica, "
                                                "idcot, tipoiva, poriva, moneda) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                {r.idrenglon, r.codigo, r.descripcion, redondear(r.cantidad, 2), redondear(r.precio, 2),
-                                 r.caracteristica, id, r.tipoiva, r.poriva, c.moneda});
+                                {r.idrenglon, nn(r.codigo), nn(r.descripcion), redondear(r.cantidad, 2), redondear(r.precio, 2),
+                                 nn(r.caracteristica), id, nn(r.tipoiva), r.poriva, nn(c.moneda)});
                 } else {
                     cx.ejecutar(QStringLiteral("UPDATE ren_cotizacion SET codart = ?, descart = ?, cantidad = ?, precio = ?, "
                                                "caracteristica = ?, idcot = ?, tipoiva = ?, poriva = ?, moneda = ? WHERE idrenglon = ?"),
-                                {r.codigo, r.descripcion, redondear(r.cantidad, 2), redondear(r.precio, 2), r.caracteristica, id,
-                                 r.tipoiva, r.poriva, c.moneda, r.idrenglon});
+                                {nn(r.codigo), nn(r.descripcion), redondear(r.cantidad, 2), redondear(r.precio, 2),
+                                 nn(r.caracteristica), id, nn(r.tipoiva), r.poriva, nn(c.moneda), r.idrenglon});
                 }
             }
         });

@@ -144,6 +144,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET entrega = '5 días', vigencia = '10 días', condicion = 'Contado', "
                                            "comentarios = 'Urgente', instalador = NULL, dirigido = '' WHERE tipo_doc = 'PS' AND numero = ?"),
                             {n});
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET cod_uni = NULL WHERE tipo_doc = 'PS' AND numero = ?"), {n});
         AjustesEmpresa& a = empresa();
         a.empresa_caja_ant = QStringLiteral("CAJA1");
         a.formato_numero = QStringLiteral("###,###.00");
