@@ -11,6 +11,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "sales/hoja_presupuesto.h"
 
 #include <nlohmann/json.hpp>
 
@@ -334,8 +335,7 @@ void imprimir_cotizacion(Hoja& h, const Cotizacion& c, const TotalesCotizacion& 
         texto(2, 4, a.empresa_dir_fiscal, true, 10, true, true);
     }
     h.set_filas_fijas(9);
-    h.set_filas(20);
-    h.quitar_saltos_pagina();
+    recortar_hoja(h, 20);
     texto(3, 20, QStringLiteral("Precio Unitario ") + m, false, 10, false, false);
     texto(4, 20, QStringLiteral("Total ") + m, false, 10, false, false);
     texto(1, 3, numero_cotizacion(c.cot_id), false, 10, false, false);

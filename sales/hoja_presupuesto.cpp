@@ -148,6 +148,25 @@ QString presupuesto_firmante()
 
 // ---------------------------------------------------------------- rows
 
+void recortar_hoja(Hoja& h, int filas)
+{
+    const int antes = h.filas();
+    std::vector<std::pair<int, int>> fuera;
+    for (const Rango& r : h.uniones())
+        if (r.fila2 > filas) fuera.emplace_back(r.columna1, r.fila1);
+    for (const auto& [c, f] : fuera) h.separar(c, f);
+    std::vector<int> saltos;
+    for (int s : h.saltos_pagina())
+        if (s <= filas) saltos.push_back(s);
+    h.quitar_saltos_pagina();
+    for (int s : saltos) h.agregar_salto_pagina(s);
+    for (int f = filas + 1; f <= antes; ++f) {
+        h.set_alto_fila(f, Hoja::alto_predeterminado);
+        h.ocultar_fila(f, false);
+    }
+    h.set_filas(filas);
+}
+
 void insertar_fila_hoja(Hoja& h, int p)
 {
     const int n = h.filas();
@@ -708,7 +727,7 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
     e.clinica_visible = a.empresa_clinica != 0;
     h.set_alto_fila(9, o.vence ? 0 : 11);
     h.ocultar_fila(9, o.vence);
-    h.set_filas(11);
+    recortar_hoja(h, 11);
     h.set_filas(14);
     for (int c = 1; c <= 6; ++c) h.set_estilo(c, 14, estilo_base());
     if (!o.totales) {

@@ -82,6 +82,10 @@ void pie_reporte(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupuesto& e
 // The advance paid against traspaso()'s document through the advance cash account (0 or less).
 double anticipoAsociado();
 
+// Cuts the sheet back to `filas` rows, with the spans, row heights and page breaks below them,
+// so that a rebuild never keeps anything of the rows an earlier build appended.
+void recortar_hoja(Hoja& h, int filas);
+
 // Inserts an empty row at `fila`: the rows from there (with their formats, heights and spans)
 // move down by one.
 void insertar_fila_hoja(Hoja& h, int fila);
