@@ -77,6 +77,13 @@ int presupuesto_prueba(const DatosVentas& d)
     return guardar_venta_prueba(QStringLiteral("PS"), {linea("A1", 2, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)});
 }
 
+// The advance cash account and a bank account that collections name.
+void cuentas_prueba()
+{
+    conexion().ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, porc_tc, porc_td, porc_islr) "
+                                       "VALUES ('CAJA1', 'Caja Anticipos', -1, 0, 0, 0), ('B1', 'Banco Uno', 0, 0, 0, 0)"));
+}
+
 void limpiar_opciones()
 {
     for (const char* k : {"pie", "dcto", "vence", "totales", "Firma", "total", "Det", "Cod", "Psto", "Logo", "Col1"})
@@ -148,6 +155,7 @@ private slots:
         AjustesEmpresa& a = empresa();
         a.empresa_caja_ant = QStringLiteral("CAJA1");
         a.formato_numero = QStringLiteral("###,###.00");
+        cuentas_prueba();
         for (int i = 0; i < 2; ++i) {
             const int id = 901 + i;
             conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, fecha, anticipo, banco) VALUES (?, ?, -1, 'CAJA1')"), {id, kHoy});
@@ -341,7 +349,8 @@ private slots:
         cargada.renglones.erase(cargada.renglones.begin() + 1);
         cargada.renglones.push_back(renglon("B1", "Artículo B1", 2, 4000, 16));
         QCOMPARE(guardar_cotizacion(cargada, false, msg), id);
-        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idrenglon = ?"), {borrado}), 0);
+        QVERIFY(borrado > 0);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE codart = 'S1'")), 0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idcot = ?"), {id}), 2);
         QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 3, 1));
         // The IVA amount is above what DECIMAL(5,2) held.
@@ -536,6 +545,7 @@ private slots:
         const int p1 = presupuesto_prueba(d);
         const int p2 = presupuesto_prueba(d);
         const int p3 = presupuesto_prueba(d);
+        cuentas_prueba();
         const int mov = 950;
         conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, fecha, anticipo, banco) VALUES (?, ?, 0, 'B1')"), {mov, kHoy});
         conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (?, 'PS', ?, 100, ?)"),
@@ -600,15 +610,17 @@ private slots:
         FiltroPresupuestos fa;
         fa.serie = QStringLiteral("AP");
         const std::vector<FilaPresupuesto> aps = listar_apartados(fa);
-        QCOMPARE(int(aps.size()), 1);
+        QCOMPARE(int(aps.size()), 2);  // the layaway document and the one of its own series made from it
+        QCOMPARE(aps[0].numero, qlonglong(ap));
         QCOMPARE(aps[0].solicitado, 6.0);
         QCOMPARE(aps[0].despachado, 2.0);
         QCOMPARE(aps[0].abonado, 40.0);
+        QCOMPARE(aps[1].despachado, 0.0);
         QVERIFY(tipos_apartado().contains(QStringLiteral("AP")));
         FrmDetApdo frd;
         frd.cmbtipodoc->setCurrentText(QStringLiteral("AP"));
         frd.VerReporte();
-        QCOMPARE(frd.Lista->topLevelItemCount(), 2);
+        QCOMPARE(frd.Lista->topLevelItemCount(), 3);
         QCOMPARE(frd.Lista->topLevelItem(1)->text(5), QStringLiteral("40,00"));
         QCOMPARE(frd.Lista->topLevelItem(1)->text(7), QStringLiteral("2,00"));
     }
