@@ -1,5 +1,5 @@
 // "Presupuesto": the web quote of a client (FrmPptoMM) with its lines, currency, closing texts
-// (FrmCotWeb), line specification (FrmEspecificacion), RIF lookup, save, clone, e-mail through
+// (FrmCotWeb), line characteristics (FrmEspecificacion), RIF lookup, save, clone, e-mail through
 // the send dialog (FrmEnvio) and printout.
 #pragma once
 
@@ -50,7 +50,7 @@ public:
     void actualizar();
 };
 
-// "Especificación": the specification of one line, handed in traspaso().texto_pasado.
+// "Especificación": the characteristics text of one line, handed in traspaso().texto_pasado.
 class FrmEspecificacion : public QDialog {
     Q_OBJECT
 public:

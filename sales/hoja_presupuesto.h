@@ -67,7 +67,7 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
 // The discount sheet; `estandar` gives the row-1 height when none is stored. Re-reads "Logo".
 void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto& o, QString& comentarios_hoja);
 
-// Pieces of the standard sheet, used by the builder.
+// Writers of the standard sheet, used by the builder.
 void escribir_bloque_cliente(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupuesto& e, const QString& cliente_texto,
                              qlonglong numero, const QDate& fecha_emision, const QDate& fecha_vence, const QString& direccion,
                              const QString& medico_nombre, const QString& tipo_doc, const QString& dirigido);

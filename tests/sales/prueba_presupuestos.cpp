@@ -508,7 +508,7 @@ private slots:
         borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"));
     }
 
-    // The printed quote: lines with their specification, totals and the closing sections.
+    // The printed quote: lines with their characteristics, totals and the closing sections.
     void hoja_impresa_de_cotizacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
