@@ -17,6 +17,7 @@
 #include "sales/registro_ventas.h"
 #include "sales/registro_consignacion.h"
 #include "sales/registro_ventas_diarias.h"
+#include "sales/registro_presupuestos.h"
 #include "schema/registro_esquema.h"
 #include "taxes/registro_impuestos.h"
 #include "sales/caja/registro_caja.h"
@@ -35,6 +36,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_acciones_venta();
     registrar_formularios_ventas_diarias();
     registrar_formularios_consignacion();
+    registrar_formularios_presupuestos();
     registrar_formularios_compras();
     registrar_formularios_impresion();
     registrar_formularios_fiscal();

@@ -50,6 +50,9 @@ const ColumnaAmpliada lista[] = {
     {"abonone_art", "monto", "double(18,2) NOT NULL DEFAULT 0",
      "the dollars of a special payment given to one article: FLOAT keeps about 7 significant digits, so a spread of "
      "large amounts no longer adds up to the payment; DOUBLE keeps the cents"},
+    {"cotizacion", "cot_iva", "decimal(20,5) NOT NULL",
+     "holds the IVA amount of a web quote, not a rate: DECIMAL(5,2) refuses any amount above 999.99; as wide as "
+     "cot_base"},
 };
 
 const IndiceAgregado indices[] = {

@@ -101,7 +101,7 @@ void ampliar_columnas(Conexion& c)
     for (const auto& a : columnas_ampliadas()) {
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                 QStringLiteral("SELECT DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION FROM information_schema.COLUMNS "
                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?"),
                  {QString::fromLatin1(a.tabla), QString::fromLatin1(a.columna)});
         if (rs.eof())
@@ -109,10 +109,12 @@ void ampliar_columnas(Conexion& c)
         const QString tipo = rs.texto(QStringLiteral("DATA_TYPE")).toLower();
         const bool texto = !rs.nulo(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
         const int actual = rs.entero(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
+        const int precision = rs.entero(QStringLiteral("NUMERIC_PRECISION"));
         rs.cerrar();
-        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE).
+        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE)
+        // or with fewer digits (DECIMAL(5,2) for DECIMAL(20,5)).
         const auto [tipo_ancho, ancho] = tipo_declarado(QLatin1String(a.definicion));
-        if (texto ? actual >= ancho : tipo == tipo_ancho)
+        if (texto ? actual >= ancho : tipo == tipo_ancho && precision >= ancho)
             continue;
         c.ejecutar(QStringLiteral("ALTER TABLE ") + identificador(QLatin1String(a.tabla), Backend::MySQL) +
                    QStringLiteral(" MODIFY ") + identificador(QLatin1String(a.columna), Backend::MySQL) + u' ' +

@@ -1,0 +1,125 @@
+// The quote list and the layaway list over many documents with collections and dispatching
+// documents, and the standard quote sheet of a long quote.
+//   bench_presupuestos [documents] [lines of the long quote]   (default 20000 200)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+// Both lists read the payments, the collected, requested and dispatched amounts with the list
+// query itself (grouped joins), never with one query per document.
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "sales/hoja_presupuesto.h"
+#include "sales/lista_presupuestos.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+#include <QStringList>
+
+using namespace morvel;
+
+namespace {
+
+void insertar_lotes(Conexion& c, const QString& cabecera, const QStringList& filas, int lote = 1000)
+{
+    for (int i = 0; i < filas.size(); i += lote) c.ejecutar(cabecera + filas.mid(i, lote).join(QLatin1Char(',')));
+}
+
+void preparar(Conexion& c, int documentos, int lineas_largo)
+{
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    empresa() = AjustesEmpresa{};
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
+                              "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) "
+                              "VALUES ('AP', 'Apartado', '', -1, 0, 0, 0, '', '', 0, 0, -1, 0, -1, 0)"));
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('J', '1', 'Cliente', 'C1')"));
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, porc_tc, porc_td, porc_islr) "
+                              "VALUES ('B1', 'Banco Uno', 0, 0, 0, 0)"));
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'Articulo', 1)"));
+    QStringList enc, ren, cxc, mov;
+    const int mitad = documentos / 2;
+    // Half quotes (PS), half layaway documents (AP); a delivery note (NE) dispatches every
+    // second layaway document; every third document has two collection lines.
+    for (int i = 1; i <= documentos; ++i) {
+        const bool ap = i > mitad;
+        const QString tipo = ap ? QStringLiteral("AP") : QStringLiteral("PS");
+        const int n = ap ? i - mitad : i;
+        enc << QStringLiteral("('%1', %2, 'J', '1', 1160, '', '2025-03-%3 10:00:00', '2025-04-01', NULL, NULL)")
+                   .arg(tipo)
+                   .arg(n)
+                   .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        for (int l = 0; l < 3; ++l) ren << QStringLiteral("('%1', %2, 'A1', 2, 100, 16)").arg(tipo).arg(n);
+        if (i % 3 == 0) {
+            mov << QStringLiteral("(%1, '2025-03-10', 0, 'B1')").arg(i);
+            for (int k = 0; k < 2; ++k) cxc << QStringLiteral("(%1, '%2', %3, 100, '2025-03-10')").arg(i).arg(tipo).arg(n);
+        }
+        if (ap && n % 2 == 0) {
+            enc << QStringLiteral("('NE', %1, 'J', '1', 200, '', '2025-03-20 10:00:00', '2025-03-20', 'AP', %1)").arg(n);
+            ren << QStringLiteral("('NE', %1, 'A1', 1, 100, 16)").arg(n);
+        }
+    }
+    insertar_lotes(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total, status, fecha_emision, fecha_vence, "
+                                     "tipo_doca, numeroa) VALUES "),
+                   enc);
+    insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva) VALUES "), ren);
+    insertar_lotes(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, fecha, anticipo, banco) VALUES "), mov);
+    insertar_lotes(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES "), cxc);
+    // The long quote.
+    c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total, status, fecha_emision, fecha_vence) "
+                              "VALUES ('PS', 999999, 'J', '1', 0, '', '2025-03-10 10:00:00', '2025-04-01')"));
+    ren.clear();
+    for (int l = 0; l < lineas_largo; ++l) ren << QStringLiteral("('PS', 999999, 'A1', %1, 10, 16)").arg(l + 1);
+    insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva) VALUES "), ren);
+    t.confirmar();
+    if (c.es_mysql())
+        for (const char* tabla : {"encventa", "renventa", "ren_cxc", "enc_cxc"})
+            c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QString::fromLatin1(tabla));
+}
+
+void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
+{
+    banco::imprimir(backend, "preparing the company", banco::medir_ms([&] { preparar(c, documentos, lineas_largo); }));
+    FiltroPresupuestos f;
+    f.series = {QStringLiteral("PS")};
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    std::vector<FilaPresupuesto> filas;
+    banco::imprimir(backend, "quote list of the month (payment state)", banco::medir_ms([&] { filas = listar_presupuestos(f); }));
+    std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
+    FiltroPresupuestos a;
+    a.series = {QStringLiteral("AP")};
+    a.desde = f.desde;
+    a.hasta = f.hasta;
+    banco::imprimir(backend, "layaway list of the month (collected, dispatched)", banco::medir_ms([&] { filas = listar_apartados(a); }));
+    std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
+    Hoja resumen;
+    banco::imprimir(backend, "quote list summary sheet", banco::medir_ms([&] {
+                        construir_resumen_presupuestos(resumen, f, ClaseLista::Presupuestos, *f.desde, *f.hasta);
+                    }));
+    traspaso().documento_tipo = QStringLiteral("PS");
+    traspaso().documento_numero = QStringLiteral("999999");
+    Hoja h;
+    preparar_marco_presupuesto(h);
+    OpcionesPresupuesto o;
+    EstadoHojaPresupuesto e;
+    banco::imprimir(backend, "standard sheet of the long quote", banco::medir_ms([&] { construir_hoja_presupuesto(h, o, e); }));
+    std::printf("%-8s %-50s %10d\n", backend, "  sheet rows", h.filas());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200;
+    banco::en_cada_base(conexion(), QStringLiteral("presupuestos"),
+                        [&](const char* base) { medir(conexion(), base, documentos, lineas); });
+    return 0;
+}

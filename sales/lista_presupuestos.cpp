@@ -1,0 +1,277 @@
+#include "sales/lista_presupuestos.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+
+namespace morvel {
+
+namespace {
+
+const QString kAnulado = QStringLiteral("ANULADO");
+
+// The amount a collection line adds, as total_cobrado_documento counts it.
+QString monto_cobro(const QString& r)
+{
+    return empresa().empresa_abono == 0
+               ? r + QStringLiteral(".monto")
+               : QStringLiteral("CASE WHEN %1.preferencial > 0 THEN %1.monto / %1.preferencial ELSE %1.monto END").arg(r);
+}
+
+}  // namespace
+
+QString condiciones_presupuestos(const FiltroPresupuestos& f, ClaseLista clase, bool con_sucursal, QVariantList& v)
+{
+    QString w = QStringLiteral(" WHERE c.td_op = 0");
+    if (!f.serie.trimmed().isEmpty()) {
+        w += QStringLiteral(" AND a.tipo_doc = ?");
+        v << f.serie.trimmed();
+    } else {
+        QStringList marcas;
+        for (const QString& s : f.series) {
+            if (s.trimmed().isEmpty()) continue;
+            marcas << QStringLiteral("?");
+            v << s.trimmed();
+        }
+        if (!marcas.isEmpty()) w += QStringLiteral(" AND a.tipo_doc IN (") + marcas.join(u',') + u')';
+    }
+    if (!f.status.isEmpty()) {
+        w += QStringLiteral(" AND a.status = ?");
+        v << f.status;
+    }
+    if (!f.codcli.trimmed().isEmpty()) {
+        w += QStringLiteral(" AND b.codcli = ?");
+        v << f.codcli.trimmed();
+    }
+    if (f.desde) {
+        w += QStringLiteral(" AND a.fecha_emision >= ?");
+        v << *f.desde;
+    }
+    if (f.hasta) {
+        w += QStringLiteral(" AND a.fecha_emision < ?");
+        v << f.hasta->addDays(1);
+    }
+    if (clase == ClaseLista::Apartados && empresa().empresa_impresora_fiscal != 0) {
+        w += QStringLiteral(" AND c.td_inventario = ? AND c.td_fiscal = 0");
+        v << int(sesion().dialecto_verdadero);
+    } else {
+        w += QStringLiteral(" AND (c.td_inventario = 0 OR c.td_pago = 0) AND c.td_fiscal = 0");
+    }
+    if (con_sucursal && f.sucursal > 0) {
+        w += QStringLiteral(" AND c.campus = ?");
+        v << f.sucursal;
+    }
+    return w;
+}
+
+namespace {
+
+const QString kDesde = QStringLiteral(" FROM encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo "
+                                      "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc");
+
+void fila_base(const Recordset& rs, FilaPresupuesto& p)
+{
+    p.tipo_doc = rs.texto("tipo_doc");
+    p.numero = rs.entero_largo("numero");
+    p.cliente = rs.texto("tipo") + u'-' + rs.texto("codcli");
+    p.nombre = rs.texto("razonsocial");
+    p.status = rs.texto("status");
+    p.emision = rs.fecha("fecha_emision");
+    p.vence = rs.fecha("fecha_vence");
+    p.condicion = p.emision == p.vence ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
+    p.total = rs.doble("total");
+}
+
+}  // namespace
+
+std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f)
+{
+    QVariantList v;
+    const QString w = condiciones_presupuestos(f, ClaseLista::Presupuestos, true, v);
+    // Payments and the patient come in the same query: one grouped pass over the collection lines.
+    const QString sql =
+        QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, a.fecha_emision, a.fecha_vence, a.total, a.tipo_pac, "
+                       "a.cod_pac, a.mig, b.razonsocial, COALESCE(p.pago, 0) AS pago, p.ult_pago, pc.razonsocial AS nombre_cliente") +
+        kDesde +
+        QStringLiteral(" LEFT JOIN (SELECT r.tipo_doc, r.numero, SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial "
+                       "ELSE r.monto END) AS pago, MAX(r.fecha) AS ult_pago FROM ren_cxc r GROUP BY r.tipo_doc, r.numero) p "
+                       "ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero "
+                       "LEFT JOIN clientes pc ON pc.tipo = a.tipo_pac AND pc.codigo = a.cod_pac") +
+        w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero");
+    std::vector<FilaPresupuesto> filas;
+    const bool medico = empresa().empresa_medico != 0;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaPresupuesto p;
+        fila_base(rs, p);
+        if (medico) {
+            p.columna5 = rs.texto("tipo_pac") + u'-' + rs.texto("cod_pac");
+            p.columna6 = rs.nulo("nombre_cliente") ? QStringLiteral("NO TIENE NOMBRE") : rs.texto("nombre_cliente");
+        } else if (rs.entero("mig") != 0) {
+            p.columna5 = QStringLiteral("PAGADO");
+            p.columna6 = p.emision.toString(QStringLiteral("dd/MM/yyyy"));
+        } else {
+            const double pago = redondear(rs.doble("pago"), 2);
+            p.columna5 = pago == 0 ? QStringLiteral("PENDIENTE") : pago >= p.total ? QStringLiteral("PAGADO") : QStringLiteral("ABONOS");
+            p.columna6 = rs.nulo("ult_pago") ? QStringLiteral("-") : rs.fecha("ult_pago").toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        filas.push_back(p);
+    }
+    return filas;
+}
+
+std::vector<FilaPresupuesto> listar_apartados(const FiltroPresupuestos& f)
+{
+    QVariantList v;
+    const AjustesEmpresa& emp = empresa();
+    // The collected amount counts what total_cobrado_documento counts, for every document at once.
+    QString cobros = QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(%1) AS abonado FROM enc_cxc e INNER JOIN ren_cxc r "
+                                    "ON r.id_mov = e.id_mov WHERE 1 = 1")
+                         .arg(monto_cobro(QStringLiteral("r")));
+    QVariantList vc;
+    for (const QString& cuenta : {emp.empresa_cc_td, emp.empresa_cc_tc, emp.empresa_cc_islr}) {
+        if (cuenta.isEmpty()) continue;
+        cobros += QStringLiteral(" AND (r.cc_mov IS NULL OR r.cc_mov <> ?)");
+        vc << cuenta;
+    }
+    cobros += QStringLiteral(" GROUP BY r.tipo_doc, r.numero");
+    v << vc << kAnulado;
+    const QString w = condiciones_presupuestos(f, ClaseLista::Apartados, false, v);
+    const QString sql =
+        QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, a.fecha_emision, a.fecha_vence, a.total, "
+                       "b.razonsocial, COALESCE(ab.abonado, 0) AS abonado, COALESCE(s.solicitado, 0) AS solicitado, "
+                       "COALESCE(d.despachado, 0) AS despachado") +
+        kDesde + QStringLiteral(" LEFT JOIN (") + cobros +
+        QStringLiteral(") ab ON ab.tipo_doc = a.tipo_doc AND ab.numero = a.numero "
+                       "LEFT JOIN (SELECT tipo_doc, numero, SUM(cantidad) AS solicitado FROM renventa GROUP BY tipo_doc, numero) s "
+                       "ON s.tipo_doc = a.tipo_doc AND s.numero = a.numero "
+                       "LEFT JOIN (SELECT y.tipo_doca, y.numeroa, SUM(r.cantidad) AS despachado FROM encventa y INNER JOIN renventa r "
+                       "ON r.tipo_doc = y.tipo_doc AND r.numero = y.numero WHERE y.tipo_doca IS NOT NULL AND y.tipo_doc <> y.tipo_doca "
+                       "AND COALESCE(y.status, '') <> ? GROUP BY y.tipo_doca, y.numeroa) d "
+                       "ON d.tipo_doca = a.tipo_doc AND d.numeroa = a.numero") +
+        w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero");
+    std::vector<FilaPresupuesto> filas;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaPresupuesto p;
+        fila_base(rs, p);
+        p.abonado = rs.doble("abonado");
+        p.solicitado = rs.doble("solicitado");
+        p.despachado = rs.doble("despachado");
+        filas.push_back(p);
+    }
+    return filas;
+}
+
+ResultadoAnulacionLote anular_presupuestos_lote(const std::vector<std::pair<QString, qlonglong>>& documentos)
+{
+    ResultadoAnulacionLote r;
+    Conexion& c = conexion();
+    std::vector<std::pair<QString, qlonglong>> validos;
+    for (const auto& [tipo, numero] : documentos) {
+        const QString nombre = tipo + u' ' + QString::number(numero);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT (SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = ? AND numero = ?) AS cobros, "
+                                "(SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
+                                "AND COALESCE(mi_status, '') <> ?) AS movimientos"),
+                 {tipo, numero, tipo, numero, kAnulado});
+        if (rs.entero("cobros") > 0)
+            r.excluidos << nombre + QStringLiteral(" (cobros)");
+        else if (rs.entero("movimientos") > 0)
+            r.excluidos << nombre + QStringLiteral(" (movimiento de inventario)");
+        else
+            validos.emplace_back(tipo, numero);
+    }
+    unidad_de_trabajo(c, [&] {
+        for (const auto& [tipo, numero] : validos) {
+            c.ejecutar(QStringLiteral("UPDATE encventa SET status = ?, texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
+                                      "WHERE tipo_doc = ? AND numero = ?"),
+                       {kAnulado, tipo, numero});
+            c.ejecutar(QStringLiteral("UPDATE renventa SET precio = 0 WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+        }
+    });
+    for (const auto& [tipo, numero] : validos) r.anulados << tipo + u' ' + QString::number(numero);
+    return r;
+}
+
+void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseLista clase, const QDate& desde,
+                                    const QDate& hasta)
+{
+    const bool apartado = clase == ClaseLista::Apartados;
+    const int columnas = apartado ? 6 : 7;
+    QVariantList v;
+    const QString w = condiciones_presupuestos(f, clase, false, v);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.*, b.razonsocial") + kDesde + w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero"), v);
+
+    dimensionar_hoja_reporte(h, 6, columnas);
+    const QString titulo = QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                           QStringLiteral(" Al ") + hasta.toString(QStringLiteral("dd/MM/yyyy"));
+    preparar_encabezado_reporte(h, titulo, columnas, false, 1, 1, 2, 3, false, 2);
+    const QStringList titulos = apartado ? QStringList{QStringLiteral("Factura"), QStringLiteral("Rif"), QStringLiteral("Razón Social"),
+                                                      QStringLiteral("Status"), QStringLiteral("Vence"), QStringLiteral("Total")}
+                                         : QStringList{QStringLiteral("Documento"), QStringLiteral("Rif"), QStringLiteral("Razón Social"),
+                                                      QStringLiteral("Status"), QStringLiteral("Condición"), QStringLiteral("Vence"),
+                                                      QStringLiteral("Total")};
+    const QList<double> anchos = apartado ? QList<double>{10.83, 10.50, 40.60, 6.87, 8.75, 8.83}
+                                          : QList<double>{10.83, 10.50, 38.35, 9.00, 7.87, 8.83, Hoja::ancho_predeterminado};
+    for (int c = 1; c <= columnas; ++c) {
+        h.set_ancho_columna(c, anchos[c - 1]);
+        h.escribir_texto(c, 6, titulos[c - 1]);
+        h.modificar_estilo(c, 6, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.fuente = QStringLiteral("Arial");
+            e.color_fondo = QColor(192, 192, 192);
+        });
+    }
+    const QString& mascara = empresa().formato_numero;
+    double total = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        const double t = rs.doble("total");
+        total += t;
+        agregar_fila_hoja(h);
+        const int R = h.filas();
+        const QDate vence = rs.fecha("fecha_vence");
+        const QString condicion = vence == rs.fecha("fecha_emision") ? QStringLiteral("Contado") : QStringLiteral("Crédito");
+        QStringList textos{rs.texto("tipo_doc") + u' ' + rs.texto("numero"), rs.texto("tipo") + u'-' + rs.texto("codcli"),
+                           rs.texto("razonsocial")};
+        if (apartado)
+            textos << condicion;
+        else
+            textos << rs.texto("status") << condicion;
+        textos << vence.toString(QStringLiteral("dd/MM/yyyy"));
+        for (int c = 1; c <= textos.size(); ++c) h.escribir_texto(c, R, textos[c - 1]);
+        escribir_numero_mascara(h, columnas, R, t, mascara);
+        h.modificar_estilo(columnas, R, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    }
+    rs.cerrar();
+    agregar_fila_hoja(h);
+    const int R = h.filas();
+    h.unir(4, R, 2, 1);
+    h.escribir_texto(4, R, QStringLiteral("Total General"));
+    h.modificar_estilo(4, R, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    escribir_numero_mascara(h, columnas, R, total, mascara);
+    h.modificar_estilo(columnas, R, [](EstiloCelda& e) { e.negrita = true; });
+    bloquear_hoja_reporte(h);
+}
+
+QStringList tipos_apartado()
+{
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_fiscal = 0 AND td_pago = ?"), {int(sesion().dialecto_verdadero)});
+    for (; !rs.eof(); rs.siguiente()) r << rs.texto("td_tipo");
+    return r;
+}
+
+}  // namespace morvel

@@ -1,0 +1,630 @@
+// The quote printout (standard and discount sheets, options per user), the web quote (totals,
+// save, clone, rollback, e-mail request against a local server, printout, grid entry) and the
+// quote and layaway lists (filters, payment state, batch annulment, quantities).
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/rutinas/servicio_json.h"
+#include "core/traspaso_presupuestos.h"
+#include "core/ui/formularios.h"
+#include "sales/cotizacion_web.h"
+#include "sales/frm_ppto_mm.h"
+#include "sales/frm_presupuesto.h"
+#include "sales/frm_rpspto.h"
+#include "sales/hoja_presupuesto.h"
+#include "sales/lista_presupuestos.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTreeWidget>
+
+#include <nlohmann/json.hpp>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// A local HTTP server that answers one POST with a fixed status and body, keeping the request body.
+class ServidorPrueba : public QObject {
+public:
+    ServidorPrueba(int estado, QByteArray respuesta) : estado_(estado), respuesta_(std::move(respuesta))
+    {
+        servidor_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* s = servidor_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                entrada_ += s->readAll();
+                const int fin = entrada_.indexOf("\r\n\r\n");
+                if (fin < 0) return;
+                const QByteArray cab = entrada_.left(fin).toLower();
+                const int i = cab.indexOf("content-length:");
+                const int largo = i < 0 ? 0 : cab.mid(i + 15, cab.indexOf("\r\n", i) - i - 15).trimmed().toInt();
+                if (entrada_.size() - fin - 4 < largo) return;
+                cuerpo = entrada_.mid(fin + 4, largo);
+                ruta = QString::fromLatin1(entrada_.left(entrada_.indexOf("\r\n")));
+                ++peticiones;
+                s->write("HTTP/1.1 " + QByteArray::number(estado_) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
+                         QByteArray::number(respuesta_.size()) + "\r\nConnection: close\r\n\r\n" + respuesta_);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    QString direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
+    QByteArray cuerpo;
+    QString ruta;
+    int peticiones = 0;
+
+private:
+    QTcpServer servidor_;
+    int estado_;
+    QByteArray respuesta_;
+    QByteArray entrada_;
+};
+
+// A quote document PS for J 301234567 with two lines: 2 x A1 at 100 (16 %) and 1 x S1 at 30 (exempt).
+int presupuesto_prueba(const DatosVentas& d)
+{
+    return guardar_venta_prueba(QStringLiteral("PS"), {linea("A1", 2, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)});
+}
+
+// The advance cash account and a bank account that collections name.
+void cuentas_prueba()
+{
+    conexion().ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, porc_tc, porc_td, porc_islr) "
+                                       "VALUES ('CAJA1', 'Caja Anticipos', -1, 0, 0, 0), ('B1', 'Banco Uno', 0, 0, 0, 0)"));
+}
+
+void limpiar_opciones()
+{
+    for (const char* k : {"pie", "dcto", "vence", "totales", "Firma", "total", "Det", "Cod", "Psto", "Logo", "Col1"})
+        borrar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QString::fromLatin1(k));
+    borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Presupuesto"), QStringLiteral("Carta"));
+}
+
+// The row of the sheet whose column holds the text (0 when none).
+int fila_con(const Hoja& h, int columna, const QString& texto)
+{
+    for (int f = 1; f <= h.filas(); ++f)
+        if (h.texto(columna, f) == texto) return f;
+    return 0;
+}
+
+RenglonCotizacion renglon(const QString& codigo, const QString& descripcion, double cantidad, double precio, double poriva)
+{
+    RenglonCotizacion r;
+    r.codigo = codigo;
+    r.descripcion = descripcion;
+    r.cantidad = cantidad;
+    r.precio = precio;
+    r.tipoiva = poriva > 0 ? QStringLiteral("A") : QStringLiteral("E");
+    r.poriva = poriva;
+    return r;
+}
+
+Cotizacion cotizacion_prueba()
+{
+    Cotizacion c;
+    c.fecha = QDate(2025, 3, 1);
+    c.vence = QDate(2025, 3, 16);
+    c.tipo = QStringLiteral("J");
+    c.codigo = QStringLiteral("301234567");
+    c.razon = QStringLiteral("ACME C.A.");
+    c.direccion = QStringLiteral("Av. Bolívar");
+    c.comentarios = QStringLiteral("Entrega d'urgence");
+    c.renglones = {renglon("A1", "Artículo A1", 3, 10, 16), renglon("S1", "Servicio", 1, 0.125, 0), renglon("X", "", 1, 5, 16)};
+    c.renglones[0].caracteristica = QStringLiteral("Acero");
+    return c;
+}
+
+}  // namespace
+
+class PruebaPresupuestos : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        limpiar_opciones();
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        fijar_reloj(std::nullopt);
+    }
+
+    // The standard sheet of a quote with an advance and a dollar total, cell by cell.
+    void hoja_estandar_con_anticipo_y_dolar()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int n = presupuesto_prueba(d);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET entrega = '5 días', vigencia = '10 días', condicion = 'Contado', "
+                                           "comentarios = 'Urgente', instalador = NULL, dirigido = '' WHERE tipo_doc = 'PS' AND numero = ?"),
+                            {n});
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET cod_uni = NULL WHERE tipo_doc = 'PS' AND numero = ?"), {n});
+        AjustesEmpresa& a = empresa();
+        a.empresa_caja_ant = QStringLiteral("CAJA1");
+        a.formato_numero = QStringLiteral("###,###.00");
+        cuentas_prueba();
+        for (int i = 0; i < 2; ++i) {
+            const int id = 901 + i;
+            conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, fecha, anticipo, banco) VALUES (?, ?, -1, 'CAJA1')"), {id, kHoy});
+            conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto) VALUES (?, 'PS', ?, ?)"),
+                                {id, n, i == 0 ? 100 : 50});
+        }
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        Hoja h;
+        preparar_marco_presupuesto(h);
+        OpcionesPresupuesto o;
+        o.dolar = true;
+        EstadoHojaPresupuesto est;
+        construir_hoja_presupuesto(h, o, est);
+
+        QCOMPARE(h.texto(6, 7), QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("J 301234567 ACME C.A."));
+        QCOMPARE(h.texto(1, 5), QStringLiteral("PRESUPUESTO DE VENTA"));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("Urgente"));
+        // Optional rows from row 13, the last inserted on top.
+        QCOMPARE(h.texto(1, 13), QStringLiteral("Condición de Pago: Contado"));
+        QCOMPARE(h.texto(1, 14), QStringLiteral("Vigencia de la propuesta: 10 días"));
+        QCOMPARE(h.texto(1, 15), QStringLiteral("Tiempo de Entrega: 5 días"));
+        QCOMPARE(h.texto(3, 17), QStringLiteral("Descripción"));
+        QCOMPARE(h.texto(1, 18), QStringLiteral("2"));
+        QCOMPARE(h.texto(2, 18), QStringLiteral("N/A"));
+        QCOMPARE(h.texto(3, 18), QStringLiteral("A1 Artículo A1 "));
+        QCOMPARE(h.numero(5, 18), 200.0);
+        QCOMPARE(h.numero(6, 18), 232.0);
+        QCOMPARE(h.texto(3, 19), QStringLiteral("S1 Artículo S1  (E)"));
+        QCOMPARE(h.numero(6, 19), 30.0);
+        const int sub = fila_con(h, 5, QStringLiteral("Sub Total"));
+        QCOMPARE(sub, 20);
+        QCOMPARE(h.numero(6, sub), 230.0);
+        QCOMPARE(h.numero(6, sub + 1), 32.0);
+        QCOMPARE(h.numero(6, sub + 2), 262.0);
+        QCOMPARE(h.texto(5, sub + 3), QStringLiteral("Anticipo"));
+        QCOMPARE(h.numero(6, sub + 3), -150.0);
+        QCOMPARE(h.texto(5, sub + 4), QStringLiteral("Total General"));
+        QCOMPARE(h.numero(6, sub + 4), 112.0);
+        QCOMPARE(h.texto(4, sub + 5), QStringLiteral("Equivalente en $"));
+        QCOMPARE(h.texto(6, sub + 5), QStringLiteral("3,07 $"));
+        QCOMPARE(traspaso_presupuestos().presupuesto_total, -150.0);
+        QVERIFY(!h.saltos_pagina().empty());
+        // Building again gives the same sheet.
+        const int filas = h.filas();
+        construir_hoja_presupuesto(h, o, est);
+        QCOMPARE(h.filas(), filas);
+        QCOMPARE(est.total_hoja, 112.0);
+    }
+
+    // Clinic companies group their lines by classification; the letter-style variant greets the
+    // addressee and closes with the signer.
+    void variantes_clinica_y_carta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int n = presupuesto_prueba(d);
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (7, 'Quirófano', 1)"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cla_id = 7"));
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        empresa().empresa_clinica = -1;
+        {
+            Hoja h;
+            preparar_marco_presupuesto(h);
+            OpcionesPresupuesto o;
+            EstadoHojaPresupuesto est;
+            construir_hoja_presupuesto(h, o, est);
+            const int titulo = fila_con(h, 1, QStringLiteral("QUIRÓFANO"));
+            QVERIFY(titulo > 0);
+            QCOMPARE(h.texto(1, titulo - 1), QStringLiteral("Código"));
+            QCOMPARE(h.texto(1, titulo + 1), QStringLiteral("A1"));
+            QCOMPARE(h.numero(6, titulo + 1), 232.0);
+            QCOMPARE(h.texto(2, titulo + 3), QStringLiteral("SUB TOTAL QUIRÓFANO"));
+            QCOMPARE(h.numero(5, titulo + 3), 262.0);
+            QCOMPARE(est.total_hoja, 262.0);
+        }
+        empresa().empresa_clinica = 0;
+        empresa().empresa_condicion = QStringLiteral("Precios sujetos a cambio");
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Presupuesto"), QStringLiteral("Carta"), 1);
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Presupuesto"), QStringLiteral("Firmante"), QStringLiteral("Luis Gil, Gerente"));
+        Hoja h;
+        preparar_marco_presupuesto(h);
+        OpcionesPresupuesto o;
+        EstadoHojaPresupuesto est;
+        construir_hoja_presupuesto(h, o, est);
+        QVERIFY(h.texto(1, 12).startsWith(QStringLiteral("Estimado Sr(es). \r\nPor medio de la presente")));
+        const int at = fila_con(h, 1, QStringLiteral("Atentamente,"));
+        QVERIFY(at > 0);
+        QCOMPARE(h.texto(1, at + 8), QStringLiteral("Luis Gil, Gerente"));
+        QCOMPARE(h.texto(2, at - 1), QStringLiteral("Precios sujetos a cambio"));
+    }
+
+    // The discount sheet: line discounts and the totals block of a dollar document.
+    void hoja_descuento_totales()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int n = presupuesto_prueba(d);
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET dcto = 10 WHERE tipo_doc = 'PS' AND numero = ? AND codart = 'A1'"), {n});
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET factor = 1, piva = 16, porc_dcto = 0, descuento = 20, subtotal = 180, "
+                                           "texcenta = 30, tiva = 28.8, total = 238.8 WHERE tipo_doc = 'PS' AND numero = ?"),
+                            {n});
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        Hoja estandar, h;
+        preparar_marco_presupuesto(estandar);
+        OpcionesPresupuesto o;
+        QString comentarios;
+        construir_hoja_descuento(h, estandar, o, comentarios);
+        QCOMPARE(h.texto(1, 14), QStringLiteral("Código"));
+        const int a1 = fila_con(h, 1, QStringLiteral("A1"));
+        QVERIFY(a1 >= 15);
+        QCOMPARE(h.numero(5, a1), -20.0);
+        QCOMPARE(h.numero(6, a1), 180.0);
+        QCOMPARE(h.texto(2, fila_con(h, 1, QStringLiteral("S1"))), QStringLiteral("Artículo S1 (E)"));
+        const int t = fila_con(h, 4, QStringLiteral("SubTotal USD."));
+        QCOMPARE(t, 18);
+        QCOMPARE(h.numero(6, t), 230.0);
+        QCOMPARE(h.texto(4, t + 1), QStringLiteral("Descuento  USD."));
+        QCOMPARE(h.numero(6, t + 1), -20.0);
+        QCOMPARE(h.numero(6, t + 2), 30.0);
+        QCOMPARE(h.numero(6, t + 3), 180.0);
+        QCOMPARE(h.texto(4, t + 4), QStringLiteral("IVA (16%) USD."));
+        QCOMPARE(h.texto(4, t + 5), QStringLiteral("TOTAL USD."));
+        QCOMPARE(h.numero(6, t + 5), 238.8);
+        QVERIFY(h.texto(1, t + 7).startsWith(QStringLiteral("SON: *****")));
+        QVERIFY(h.estilo(5, t).negrita);
+    }
+
+    // Options read at load and remembered per user; the discount sheet shown without a rebuild.
+    void opciones_por_usuario()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int n = presupuesto_prueba(d);
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("totales"), QStringLiteral("1"));
+        guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Cod"), QStringLiteral("0"));
+        FrmRpspto f;
+        QVERIFY(f.chkTotales->isChecked());
+        QVERIFY(!f.chkCodigo->isChecked());
+        QVERIFY(f.chkpie->isChecked() && f.Chkfirma->isChecked() && f.chkTotal->isChecked() && f.chkDet->isChecked());
+        QVERIFY(!f.chkVence->isChecked() && !f.chkDcto->isChecked());
+        const int cab = fila_con(f.hoja_estandar(), 1, QStringLiteral("Cantidad"));
+        QVERIFY(cab >= 14);
+        QCOMPARE(f.hoja_estandar().texto(3, cab), QStringLiteral("Descripción"));
+        QVERIFY(f.hoja_estandar().texto(4, cab).isEmpty());
+        QCOMPARE(f.hoja_estandar().texto(3, cab + 1), QStringLiteral("Artículo A1 "));
+        f.chkVence->click();
+        QCOMPARE(leer_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("vence")).toString(), QStringLiteral("1"));
+        QCOMPARE(f.hoja_estandar().alto_fila(9), 0.0);
+        QCOMPARE(f.hoja_descuento().alto_fila(9), 0.0);
+        f.chkDcto->click();
+        QVERIFY(f.fpDescuento->isVisibleTo(&f));
+        QVERIFY(!f.fpReporte->isVisibleTo(&f));
+    }
+
+    // The web quote: totals, save, save again (stored date kept, deleted line gone), clone, and
+    // a failing line that rolls the whole save back.
+    void cotizacion_guardada_y_clonada()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        Cotizacion c = cotizacion_prueba();
+        TotalesCotizacion t = calcular_totales_cotizacion(c.renglones);
+        QCOMPARE(t.subtotal, 35.12);
+        QCOMPARE(t.iva, 5.6);
+        QCOMPARE(t.total, 40.72);
+        QString msg;
+        const int id = guardar_cotizacion(c, false, msg);
+        QVERIFY2(id > 0, qPrintable(msg));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codart, moneda, caracteristica FROM ren_cotizacion WHERE idcot = ? ORDER BY idrenglon"),
+                              {id}),
+                 (QStringList{QStringLiteral("A1|Bs.|Acero"), QStringLiteral("S1|Bs.|")}));
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT SUM(cantidad * precio) FROM ren_cotizacion WHERE idcot = ?"), {id}).toDouble(), 30.12);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_comen FROM cotizacion WHERE cot_id = ?"), {id}).toString(),
+                 QStringLiteral("Entrega d'urgence"));
+
+        // Loaded back with its stored date; a line removed and another added, saved again.
+        fijar_reloj(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
+        Cotizacion cargada;
+        QVERIFY(cargar_cotizacion(id, cargada));
+        QCOMPARE(cargada.fecha, QDate(2025, 3, 1));
+        cargada.tipo = c.tipo;
+        cargada.codigo = c.codigo;
+        const int borrado = cargada.renglones[1].idrenglon;
+        cargada.renglones_borrados = {borrado};
+        cargada.renglones.erase(cargada.renglones.begin() + 1);
+        cargada.renglones.push_back(renglon("B1", "Artículo B1", 2, 4000, 16));
+        QCOMPARE(guardar_cotizacion(cargada, false, msg), id);
+        QVERIFY(borrado > 0);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE codart = 'S1'")), 0);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idcot = ?"), {id}), 2);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_fec FROM cotizacion WHERE cot_id = ?"), {id}).toDate(), QDate(2025, 3, 1));
+        // The IVA amount is above what DECIMAL(5,2) held.
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_iva FROM cotizacion WHERE cot_id = ?"), {id}).toDouble(), 1284.8);
+
+        // Clone: new header and new line keys; the source keeps its lines.
+        const int clon = guardar_cotizacion(cargada, true, msg);
+        QVERIFY(clon > id);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idcot = ?"), {clon}), 2);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idcot = ?"), {id}), 2);
+
+        // A line the database refuses: nothing of the save stays, the removed line neither.
+        if (e.backend() == Backend::SQLite)
+            conexion().ejecutar(QStringLiteral("CREATE TRIGGER malo BEFORE INSERT ON ren_cotizacion WHEN NEW.codart = 'MALO' "
+                                               "BEGIN SELECT RAISE(ABORT, 'renglon rechazado'); END"));
+        else
+            conexion().ejecutar(QStringLiteral("CREATE TRIGGER malo BEFORE INSERT ON ren_cotizacion FOR EACH ROW BEGIN IF NEW.codart = "
+                                               "'MALO' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'renglon rechazado'; END IF; END"));
+        Cotizacion otra;
+        QVERIFY(cargar_cotizacion(id, otra));
+        otra.tipo = c.tipo;
+        otra.codigo = c.codigo;
+        otra.comentarios = QStringLiteral("cambiado");
+        otra.renglones_borrados = {otra.renglones[0].idrenglon};
+        otra.renglones.erase(otra.renglones.begin());
+        otra.renglones.push_back(renglon("C1", "Nuevo", 1, 5, 16));
+        otra.renglones.push_back(renglon("MALO", "Rechazado", 1, 5, 16));
+        QCOMPARE(guardar_cotizacion(otra, false, msg), 0);
+        QVERIFY(msg.contains(QStringLiteral("renglon rechazado")));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE idcot = ?"), {id}), 2);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cotizacion WHERE codart = 'C1'")), 0);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_comen FROM cotizacion WHERE cot_id = ?"), {id}).toString(),
+                 QStringLiteral("Entrega d'urgence"));
+
+        // Refusals before anything is written.
+        Cotizacion vacia = cotizacion_prueba();
+        vacia.codigo.clear();
+        QCOMPARE(guardar_cotizacion(vacia, false, msg), 0);
+        QCOMPARE(msg, QStringLiteral("Debe especificar un cliente "));
+        vacia = cotizacion_prueba();
+        vacia.renglones = {renglon("A1", "x", 1, 0.5, 0)};
+        QCOMPARE(guardar_cotizacion(vacia, false, msg), 0);
+        QCOMPARE(msg, QStringLiteral("Verifique los productos a cotizar"));
+    }
+
+    // The e-mail request against a local server: members in order, qualifying lines only, notes,
+    // the reply's message; an HTTP error and a reply without its message are failures.
+    void correo_de_cotizacion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        AjustesEmpresa& a = empresa();
+        a.empresa_email = QStringLiteral("ventas@acme.ve");
+        a.empresa_rif = QStringLiteral("J-000000001");
+        Cotizacion c = cotizacion_prueba();
+        c.cot_id = 45;
+        c.moneda = QStringLiteral("$");
+        c.entrega = QStringLiteral("  15 días ");
+        const nlohmann::ordered_json j =
+            armar_json_cotizacion(c, calcular_totales_cotizacion(c.renglones), QStringLiteral("cli@x.ve"), QStringLiteral("Asunto"),
+                                  QStringLiteral("Hola"));
+        QStringList claves;
+        for (auto it = j.begin(); it != j.end(); ++it) claves << QString::fromStdString(it.key());
+        QCOMPARE(claves.join(u','), QStringLiteral("de,para,documento,asunto,html,mos_emp,cod_emp,nom_emp,dir_emp,gen_emp,tipo_doc,"
+                                                   "nro_doc,emision,vence,credito,cod_cte,nom_cte,dir_cte,dir_env,paciente,medico,"
+                                                   "observacion,moneda,mensaje,imagen,detalles,subtotal,notificaciones"));
+        QCOMPARE(QString::fromStdString(j["nro_doc"].get<std::string>()), QStringLiteral("0000000045"));
+        QCOMPARE(QString::fromStdString(j["credito"].get<std::string>()), QStringLiteral("15 día(s)"));
+        QCOMPARE(QString::fromStdString(j["cod_cte"].get<std::string>()), QStringLiteral("J-301234567"));
+        QCOMPARE(j["detalles"].size(), size_t(2));
+        QCOMPARE(j["detalles"][1]["subtotal"].get<double>(), 0.12);
+        QCOMPARE(QString::fromStdString(j["subtotal"][4]["titulo"].get<std::string>()), QStringLiteral("16% IVA $"));
+        QCOMPARE(QString::fromStdString(j["subtotal"][2]["titulo"].get<std::string>()), QStringLiteral("Descuento $ (0,00%)"));
+        QCOMPARE(j["notificaciones"].size(), size_t(1));
+        QCOMPARE(QString::fromStdString(j["notificaciones"][0]["titulo"].get<std::string>()), QStringLiteral("Tiempo de Entregas"));
+        QCOMPARE(QString::fromStdString(j["notificaciones"][0]["valor"].get<std::string>()), QStringLiteral("15 días"));
+        c.entrega.clear();
+        QVERIFY(armar_json_cotizacion(c, {}, {}, {}, {})["notificaciones"].dump() == "[null]");
+
+        bool ok = false;
+        {
+            ServidorPrueba s(200, R"({"estado":"ok","mensaje":"Enviado a cli@x.ve"})");
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
+            QCOMPARE(enviar_cotizacion(j, ok), QStringLiteral("Enviado a cli@x.ve"));
+            QVERIFY(ok);
+            QVERIFY(s.ruta.startsWith(QStringLiteral("POST /api/documentos")));
+            QVERIFY(nlohmann::ordered_json::parse(s.cuerpo.toStdString()) == j);
+        }
+        {
+            ServidorPrueba s(500, R"({"estado":"error","mensaje":"caido"})");
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
+            guion().esperar_mensaje(QStringLiteral("500"));
+            QVERIFY(enviar_cotizacion(j, ok).isEmpty());
+            QVERIFY(!ok);
+        }
+        {
+            ServidorPrueba s(200, R"({"estado":"ok"})");
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
+            guion().esperar_mensaje(QStringLiteral("mensaje"));
+            enviar_cotizacion(j, ok);
+            QVERIFY(!ok);
+        }
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"));
+    }
+
+    // The quote form: a line entered through the grid, saved, e-mailed with the dialog ("Salir"
+    // sends nothing, a confirmed send shows the service's message) and printed.
+    void formulario_cotizacion_web()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        empresa().formato_numero = QStringLiteral("###,###.00");
+        empresa().empresa_email = QStringLiteral("ventas@acme.ve");
+        traspaso().cliente_texto_agenda = QStringLiteral("J;301234567;Juan;ACME C.A.;0212;;cli@x.ve;Av. Bolívar;10/03/2025;11/03/2025;0;");
+        FrmPptoMM f;
+        QVERIFY(f.btnGuardar->isEnabled());
+        QCOMPARE(f.txtStatus->text(), QStringLiteral("Pendiente"));
+        f.GridVentas->setFocus();
+        auto* m = f.GridVentas->model();
+        QVERIFY(m->setData(m->index(0, 0), QStringLiteral("A1")));
+        f.GridVentas->setCurrentIndex(m->index(0, 0));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.grilla().texto(col_cot::Descripcion, 1), QStringLiteral("Artículo A1"));
+        QCOMPARE(f.grilla().numero(col_cot::PorIva, 1), 16.0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        f.cmbMoneda->setCurrentText(QStringLiteral("$"));
+        QCOMPARE(f.lblTotal->text(), QStringLiteral("Total $"));
+
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        f.btnGuardar->trigger();
+        const int id = f.txtppto->text().toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT moneda FROM ren_cotizacion WHERE idcot = ?"), {id}).toString(), QStringLiteral("$"));
+
+        ServidorPrueba s(200, R"({"ok":1,"mensaje":"Cotización enviada"})");
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmEnvio"));
+        f.btnEnviar->trigger();
+        QCOMPARE(s.peticiones, 0);
+        QString para;
+        guion().responder_modal(
+            [&para](QDialog& d) {
+                auto& envio = static_cast<FrmEnvio&>(d);
+                para = envio.txtpara->text();
+                envio.txtMensaje->setPlainText(QStringLiteral("Adjunto"));
+                envio.confirmar();
+                return d.result();
+            },
+            QStringLiteral("FrmEnvio"));
+        guion().esperar_mensaje(QStringLiteral("Cotización enviada"));
+        f.btnEnviar->trigger();
+        QCOMPARE(s.peticiones, 1);
+        QCOMPARE(para, QStringLiteral("cli@x.ve"));
+        QVERIFY(s.cuerpo.contains("\"mensaje\":\"Adjunto\""));
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"));
+    }
+
+    // The printed quote: lines with their characteristics, totals and the closing sections.
+    void hoja_impresa_de_cotizacion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        Cotizacion c = cotizacion_prueba();
+        c.cot_id = 12;
+        c.renglones.push_back(renglon("B1", "Segunda", 2, 4, 16));
+        c.condicion = QStringLiteral("50% anticipo");
+        Hoja h;
+        preparar_marco_cotizacion(h);
+        for (int vez = 0; vez < 2; ++vez) imprimir_cotizacion(h, c, calcular_totales_cotizacion(c.renglones));
+        QCOMPARE(h.texto(1, 3), QStringLiteral("0000000012"));
+        QCOMPARE(h.texto(2, 10), QStringLiteral("J301234567"));
+        QCOMPARE(h.texto(3, 20), QStringLiteral("Precio Unitario Bs."));
+        QCOMPARE(h.texto(2, 21), QStringLiteral("Artículo A1"));
+        QCOMPARE(h.numero(4, 21), 30.0);
+        QVERIFY(h.texto(2, 22).startsWith(QStringLiteral("Acero\r\n")));
+        QCOMPARE(h.texto(2, 23), QStringLiteral("Servicio"));
+        QCOMPARE(h.texto(2, 24), QStringLiteral("Segunda"));
+        QCOMPARE(h.texto(3, 26), QStringLiteral("SUB-TOTAL Bs."));
+        QCOMPARE(h.texto(3, 27), QStringLiteral("IVA Bs.(16%) "));
+        QCOMPARE(h.numero(4, 28), calcular_totales_cotizacion(c.renglones).total);
+        QCOMPARE(h.saltos_pagina().size(), size_t(1));
+        const int titulo = fila_con(h, 1, QStringLiteral("CONDICIONES DE PAGO"));
+        QCOMPARE(titulo, h.saltos_pagina()[0] + 10);
+    }
+
+    // The quote list: filters, payment state, the batch annulment under a valid and a wrong key,
+    // documents with collections left out; the layaway list's amounts.
+    void listas_y_anulacion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int p1 = presupuesto_prueba(d);
+        const int p2 = presupuesto_prueba(d);
+        const int p3 = presupuesto_prueba(d);
+        cuentas_prueba();
+        const int mov = 950;
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, fecha, anticipo, banco) VALUES (?, ?, 0, 'B1')"), {mov, kHoy});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (?, 'PS', ?, 100, ?)"),
+                            {mov, p2, QDateTime(kHoy, QTime(8, 0))});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (?, 'PS', ?, 262, ?)"),
+                            {mov, p3, QDateTime(kHoy, QTime(8, 0))});
+        FiltroPresupuestos f;
+        f.series = {QStringLiteral("PS")};
+        f.desde = kHoy;
+        f.hasta = kHoy;
+        std::vector<FilaPresupuesto> l = listar_presupuestos(f);
+        QCOMPARE(int(l.size()), 3);
+        QCOMPARE(l[0].columna5, QStringLiteral("PENDIENTE"));
+        QCOMPARE(l[0].columna6, QStringLiteral("-"));
+        QCOMPARE(l[1].columna5, QStringLiteral("ABONOS"));
+        QCOMPARE(l[1].columna6, kHoy.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(l[2].columna5, QStringLiteral("PAGADO"));
+        QCOMPARE(l[0].condicion, QStringLiteral("CREDITO"));
+        f.desde = kHoy.addDays(1);
+        QVERIFY(listar_presupuestos(f).empty());
+        f.desde = kHoy;
+        f.status = QStringLiteral("ANULADO");
+        QVERIFY(listar_presupuestos(f).empty());
+        f.status.clear();
+
+        // The form: a wrong key changes nothing; a valid one annuls the checked documents without
+        // collections and names the others.
+        FrmPresupuesto frm;
+        frm.VerReporte();
+        QCOMPARE(frm.Lista->topLevelItemCount(), 4);
+        QCOMPARE(frm.hoja().numero(7, fila_con(frm.hoja(), 4, QStringLiteral("Total General"))), 786.0);
+        frm.chkTodos->click();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
+        guion().responder_clave(QStringLiteral("0000"));
+        guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        frm.anular();
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE status = 'ANULADO'")), 0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
+        guion().responder_clave(QStringLiteral("1234"));
+        guion().esperar_mensaje(QStringLiteral("PS %1 (cobros)").arg(p2));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado!!"));
+        frm.anular();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'PS' AND status = 'ANULADO' AND total = 0")),
+                 QStringList{QString::number(p1)});
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'PS' AND numero = ?"), {p2}).toDouble(), 262.0);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'PS' AND numero = ? AND precio <> 0"), {p1}), 0);
+        QCOMPARE(frm.Lista->topLevelItem(1)->text(6), QStringLiteral("ANULADO"));
+
+        // Layaway: a payment-taking series; requested, dispatched (annulled and same-series
+        // dispatches do not count) and collected.
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, "
+                                           "td_inventario, td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) "
+                                           "VALUES ('AP', 'Apartado', '', -1, 0, 0, 0, '', '', 0, 0, -1, 0, -1, 0)"));
+        const int ap = guardar_venta_prueba(QStringLiteral("AP"), {linea("A1", 5, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0)});
+        for (const auto& [status, tipo, cant] : {std::tuple{"", "PS", 2}, std::tuple{"ANULADO", "PS", 1}, std::tuple{"", "AP", 3}}) {
+            const int y = guardar_venta_prueba(QString::fromLatin1(tipo), {linea("A1", cant, 100, "A", 16, d.almacen)});
+            conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = 'AP', numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ?"),
+                                {ap, QString::fromLatin1(status), QString::fromLatin1(tipo), y});
+        }
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (?, 'AP', ?, 40, ?)"),
+                            {mov, ap, QDateTime(kHoy, QTime(8, 0))});
+        FiltroPresupuestos fa;
+        fa.serie = QStringLiteral("AP");
+        const std::vector<FilaPresupuesto> aps = listar_apartados(fa);
+        QCOMPARE(int(aps.size()), 2);  // the layaway document and the one of its own series made from it
+        QCOMPARE(aps[0].numero, qlonglong(ap));
+        QCOMPARE(aps[0].solicitado, 6.0);
+        QCOMPARE(aps[0].despachado, 2.0);
+        QCOMPARE(aps[0].abonado, 40.0);
+        QCOMPARE(aps[1].despachado, 0.0);
+        QVERIFY(tipos_apartado().contains(QStringLiteral("AP")));
+        FrmDetApdo frd;
+        frd.cmbtipodoc->setCurrentText(QStringLiteral("AP"));
+        frd.VerReporte();
+        QCOMPARE(frd.Lista->topLevelItemCount(), 3);
+        QCOMPARE(frd.Lista->topLevelItem(1)->text(5), QStringLiteral("40,00"));
+        QCOMPARE(frd.Lista->topLevelItem(1)->text(7), QStringLiteral("2,00"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaPresupuestos)
+#include "prueba_presupuestos.moc"
