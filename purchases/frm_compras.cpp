@@ -4,6 +4,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
@@ -31,6 +32,7 @@
 #include "config/servicio_monedas.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/modelos_renglones.h"
 #include "purchases/acciones_compra.h"
 #include "purchases/caja_proveedor.h"
 #include "purchases/cargar_compra.h"
@@ -61,6 +63,33 @@
 namespace morvel {
 
 namespace {
+
+// The grid's drop-down cells: the unit, warehouse and cost centre take a typed description too,
+// the IVA letter only one of its five letters.
+class DelegadoRenglonesCompra : public DelegadoListaCelda {
+public:
+    using DelegadoListaCelda::DelegadoListaCelda;
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QWidget* w = DelegadoListaCelda::createEditor(padre, o, i);
+        if (auto* c = qobject_cast<QComboBox*>(w); c && i.column() + 1 != ModeloRenglonesCompra::TipoIVA) {
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+        }
+        return w;
+    }
+};
+
+// Opens a withholding voucher form modally; meanwhile its print preview shows the page numbers
+// without the date and the user's name (the footer value mostrar_vista_previa at 0), and the
+// value is put back however the form ends.
+void mostrar_comprobante_retencion(const QString& nombre, const QString& titulo) {
+    struct Pie {
+        short antes = empresa().pie_con_fecha_usuario;
+        Pie() { empresa().pie_con_fecha_usuario = 0; }
+        ~Pie() { empresa().pie_con_fecha_usuario = antes; }
+    } pie;
+    mostrar_formulario_por_nombre(nombre, titulo);
+}
 
 double valor(const QLineEdit* caja) {
     double v = 0;
@@ -290,6 +319,7 @@ void FrmCompras::construir() {
     modelo_ = new ModeloRenglonesCompra(this);
     GridCompras = control<QTableView>(fraDetalles, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
+    GridCompras->setItemDelegate(new DelegadoRenglonesCompra(GridCompras));
     for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
     preparar_grilla_renglones(GridCompras);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
@@ -436,6 +466,10 @@ void FrmCompras::showEvent(QShowEvent* e) {
         GridCompras->setColumnHidden(ModeloRenglonesCompra::Unidad - 1, !valida);
         GridCompras->setColumnHidden(ModeloRenglonesCompra::Almacen - 1, !valida);
         GridCompras->setColumnHidden(ModeloRenglonesCompra::CentroCosto - 1, !empresa().empresa_centro_costo);
+        const std::vector<double> anchos = anchos_columnas_compra(valida, empresa().empresa_centro_costo);
+        for (int c = 0; c < ModeloRenglonesCompra::kColumnas; ++c)
+            if (anchos[size_t(c)] > 0) GridCompras->setColumnWidth(c, pixeles_ancho(anchos[size_t(c)]));
+        preparar_grilla_renglones(GridCompras);
         cargarTipoDocumento(t.documento_mov);
         cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
@@ -1038,7 +1072,7 @@ void FrmCompras::mostrar_comprobante_islr() {
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp->text().trimmed();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmIslr"), QStringLiteral("Retención ISLR"));
+    mostrar_comprobante_retencion(QStringLiteral("FrmIslr"), QStringLiteral("Retención ISLR"));
 }
 
 void FrmCompras::mostrar_comprobante_iva() {
@@ -1046,7 +1080,7 @@ void FrmCompras::mostrar_comprobante_iva() {
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroCompI->text().trimmed();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmRetIVa"), QStringLiteral("Retención Iva"));
+    mostrar_comprobante_retencion(QStringLiteral("FrmRetIVa"), QStringLiteral("Retención Iva"));
 }
 
 void FrmCompras::mostrar_comprobante_islr2() {
@@ -1054,7 +1088,7 @@ void FrmCompras::mostrar_comprobante_islr2() {
     copiar_clave();
     if (!modalidad_elegida()) return;
     traspaso().retencion_porcentaje = txtNroComp2->text().trimmed();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmISLR2"), QStringLiteral("Retención Municipal"));
+    mostrar_comprobante_retencion(QStringLiteral("FrmISLR2"), QStringLiteral("Retención Municipal"));
 }
 
 bool FrmCompras::modalidad_elegida() {
@@ -1716,11 +1750,21 @@ bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Down:
-            // Enter on the total of the last line goes to the code of the blank row below.
-            if (columna == ModeloRenglonesCompra::Total && fila >= 0 && fila + 2 == modelo_->rowCount() &&
-                !modelo_->renglon(fila).codart.isEmpty()) {
+        case Qt::Key_Down: {
+            // Enter on the total of the last line goes to the code of a blank row below it.
+            const int filas = modelo_->rowCount();
+            const bool ultima = fila + 1 == filas || (fila + 2 == filas && modelo_->renglon(fila + 1).codart.isEmpty());
+            if (columna == ModeloRenglonesCompra::Total && fila >= 0 && ultima && !modelo_->renglon(fila).codart.isEmpty()) {
+                modelo_->agregar_fila_vacia();
                 GridCompras->setCurrentIndex(modelo_->index(fila + 1, 0));
+                return true;
+            }
+            return false;
+        }
+        case Qt::Key_Up:
+            // Up on an empty last row takes it away.
+            if (fila >= 1 && fila + 1 == modelo_->rowCount() && modelo_->quitar_ultima_vacia()) {
+                GridCompras->setCurrentIndex(modelo_->index(fila - 1, std::max(0, columna - 1)));
                 return true;
             }
             return false;

@@ -3,6 +3,8 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/negocio/existencias.h"
 #include "core/negocio/precios.h"
@@ -16,6 +18,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "inventory/modelos_renglones.h"
 
 namespace morvel {
 
@@ -58,6 +61,25 @@ double cantidad_almacen_compra(const QString& articulo, double cantidad, const Q
     return convertir_cantidad_unidad(cantidad);
 }
 
+std::vector<double> anchos_columnas_compra(bool valida, bool centros) {
+    std::vector<double> a(ModeloRenglonesCompra::kColumnas, 0.0);
+    const auto fijar = [&a](int columna, double ancho) { a[size_t(columna - 1)] = ancho; };
+    using M = ModeloRenglonesCompra;
+    fijar(M::Codigo, 11);
+    fijar(M::Descripcion, 24 + (valida ? 0 : 15) + (centros ? 0 : 10));
+    fijar(M::Unidad, valida ? 5 : 0);
+    fijar(M::Almacen, valida ? 10 : 0);
+    fijar(M::CentroCosto, centros ? 10 : 0);
+    fijar(M::Cantidad, 6);
+    fijar(M::Precio, 11.25);
+    fijar(M::TipoIVA, 4);
+    fijar(M::IVA, 4.5);
+    fijar(M::SubTotal, 11.25);
+    fijar(M::Total, 11.25);
+    fijar(M::CantidadReal, 11.25);
+    return a;
+}
+
 QString ModeloRenglonesCompra::encabezado(int c) {
     static const char* const nombres[kColumnas] = {
         "Código", "Descripción", "Unidad", "Almacén", "Centro Costo", "Cantidad", "Precio", "TipoIVA", "IVA", "Sub Total",
@@ -94,6 +116,7 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     const int c = i.column() + 1;
     if (role == Qt::TextAlignmentRole && c >= Cantidad && c <= Total && c != TipoIVA)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == kRolListaCelda) return lista_celda(c);
     if (role == Qt::ToolTipRole)
         return c == Codigo ? QStringLiteral("Coloque parte del nombre del producto + enter ó (F5) para agregar un nuevo producto")
                            : QStringLiteral("(F5) para agregar un nuevo producto\n(F6) para asignar maquinaria\n"
@@ -105,7 +128,7 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     case Descripcion: return r.desc_art;
     case Unidad: return descripcion_unidad(r.cod_aux);
     case Almacen: return descripcion_almacen(r.id_cod_alm);
-    case CentroCosto: return r.id_cc;
+    case CentroCosto: return descripcion_centro(r.id_cc);
     case Cantidad: return vacia ? QVariant() : QVariant(r.cantidad);
     case Precio: return vacia ? QVariant() : QVariant(r.precio);
     case TipoIVA: return vacia ? QString() : r.tipo_iva;
@@ -191,7 +214,12 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         r.id_ubicacion = id > 0 ? QVariant(buscar_ubicacion_compra()) : QVariant();
         break;
     }
-    case CentroCosto: r.id_cc = v; break;
+    case CentroCosto: {
+        // A cost centre chosen or typed by its description.
+        const int id = texto.isEmpty() ? 0 : (es_numerico(texto) ? texto.toInt() : buscar_id_centro_costo(texto));
+        r.id_cc = id > 0 ? QVariant(id) : QVariant();
+        break;
+    }
     case Cantidad:
         if (!numero) return false;
         r.cantidad = n;
@@ -231,6 +259,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
 }
 
 void ModeloRenglonesCompra::asegurar_fila_vacia() {
+    if (sin_fila_vacia_ && !filas_.empty()) return;
     if (!filas_.empty() && filas_.back().codart.isEmpty()) return;
     const int n = int(filas_.size());
     beginInsertRows({}, n, n);
@@ -241,6 +270,7 @@ void ModeloRenglonesCompra::asegurar_fila_vacia() {
 }
 
 void ModeloRenglonesCompra::fijar_renglones(const std::vector<RenglonCompra>& renglones) {
+    sin_fila_vacia_ = false;
     beginResetModel();
     filas_ = renglones;
     codreal_.clear();
@@ -283,6 +313,57 @@ std::vector<int> ModeloRenglonesCompra::quitar_renglones_vacios() {
     asegurar_fila_vacia();
     emit totales_cambiados();
     return quitados;
+}
+
+bool ModeloRenglonesCompra::quitar_ultima_vacia() {
+    if (filas_.size() < 2 || !filas_.back().codart.trimmed().isEmpty()) return false;
+    const int fila = int(filas_.size()) - 1;
+    sin_fila_vacia_ = true;
+    beginRemoveRows({}, fila, fila);
+    filas_.pop_back();
+    codreal_.pop_back();
+    endRemoveRows();
+    emit totales_cambiados();
+    return true;
+}
+
+void ModeloRenglonesCompra::agregar_fila_vacia() {
+    sin_fila_vacia_ = false;
+    asegurar_fila_vacia();
+}
+
+QStringList ModeloRenglonesCompra::lista_celda(int columna) const {
+    if (columna == TipoIVA) return {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    if (columna != Unidad && columna != Almacen && columna != CentroCosto) return {};
+    auto it = listas_.find(columna);
+    if (it != listas_.end()) return it->second;
+    // The list fillers of the sheet cells give the choices, an empty one first.
+    Hoja h;
+    h.set_columnas(1);
+    h.set_filas(1);
+    if (columna == Unidad)
+        cargar_lista_unidades_celda(1, 1, h);
+    else if (columna == Almacen)
+        llenar_celda_almacenes_por_uso(1, 1, h, 2);
+    else {
+        try {
+            cargar_lista_centros_costo_celda(QString(), 1, 1, h, true);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    QStringList lista = h.lista(1, 1).split(QLatin1Char('\t'));
+    while (lista.size() > 1 && lista.last().isEmpty()) lista.removeLast();
+    if (lista.isEmpty() || !lista.first().isEmpty()) lista.prepend(QString());
+    return listas_.emplace(columna, lista).first->second;
+}
+
+QString ModeloRenglonesCompra::descripcion_centro(const QVariant& id) const {
+    const int n = a_entero(id);
+    if (n <= 0) return QString();
+    auto it = centros_.find(n);
+    if (it == centros_.end()) it = centros_.emplace(n, buscar_descripcion_centro_costo(n)).first;
+    return it->second;
 }
 
 void ModeloRenglonesCompra::renglon_cambiado(int fila) {

@@ -34,6 +34,11 @@ std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, cons
 double cantidad_almacen_compra(const QString& articulo, double cantidad, const QVariant& unidad_propia,
                                const QVariant& unidad_compra);
 
+// The widths of the 29 grid columns in the grid's character units (0: hidden): the description
+// takes the room of the unit and warehouse columns when stock is not validated and of the cost
+// centre when cost centres are off, so the visible width is the same in every configuration.
+std::vector<double> anchos_columnas_compra(bool valida_inventario, bool centros_costo);
+
 class ModeloRenglonesCompra : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -77,6 +82,14 @@ public:
     RenglonCompra& renglon(int fila) { return filas_[size_t(fila)]; }
     // Tells the views a row's values changed (after a dialog rewrote them).
     void renglon_cambiado(int fila);
+    // The Up key on the last row: when it has no code and is not the only row it is removed, and
+    // no blank row comes back until agregar_fila_vacia(). True when removed.
+    bool quitar_ultima_vacia();
+    // Appends the blank row for the next line (when the last row has a code).
+    void agregar_fila_vacia();
+    // The choices of a drop-down cell (unit, warehouse, cost centre, IVA letter), also given by
+    // data() under kRolListaCelda; empty for the other columns. Read once per model.
+    QStringList lista_celda(int columna) const;
 
 signals:
     void totales_cambiados();
@@ -85,13 +98,16 @@ private:
     void asegurar_fila_vacia();
     QString descripcion_unidad(const QVariant& id) const;
     QString descripcion_almacen(const QVariant& id) const;
+    QString descripcion_centro(const QVariant& id) const;
     std::vector<RenglonCompra> filas_;
+    bool sin_fila_vacia_ = false;
+    mutable std::map<int, QStringList> listas_;
     std::vector<QString> codreal_;
     QString proveedor_, tipo_;
     QDate fecha_;
     bool importacion_ = false;
     std::function<QString(const QString&, bool)> resolutor_;
-    mutable std::map<int, QString> unidades_, almacenes_;
+    mutable std::map<int, QString> unidades_, almacenes_, centros_;
 };
 
 }  // namespace morvel

@@ -27,7 +27,7 @@ const QString kConsulta = QStringLiteral(
     "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov AS eprov, e.tipo AS etipo, "
     "e.codigo AS ecodigo, d.porc_iva, d.tipo_iva, SUM(d.precio * d.cantidad) AS base, "
     "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva, SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100)) AS total "
-    "FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+    "FROM enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
     "LEFT JOIN proveedor e ON e.codprov = a.proviva "
     "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
     "GROUP BY a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
@@ -67,7 +67,10 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     const QString tab(QLatin1Char('\t'));
 
     Recordset rs;
-    rs.abrir(c, kConsulta, {desde, hasta.addDays(1)});
+    // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): its planner may otherwise
+    // read every purchase line before the withholding dates.
+    rs.abrir(c, kConsulta.arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")),
+             {desde, hasta.addDays(1)});
     while (!rs.eof()) {
         // The header of the document, then its rate groups.
         const QString tipo_doc = rs.texto(QStringLiteral("tipo_doc"));

@@ -1,5 +1,6 @@
 #include "taxes/libro_compras.h"
 
+#include "core/db/conexion.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -305,10 +306,13 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
                  "SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
                  "a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, b.tipo, b.codigo, b.nombre, d.porc_iva, "
                  "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa "
-                 "FROM ((enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
+                 "FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
                  "AND d.codprov = a.codprov) INNER JOIN proveedor b ON b.codprov = a.codprov) "
                  "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                 "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0") +
+                 "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")
+                 // The period's vouchers lead the join (MariaDB by STRAIGHT_JOIN): its planner may
+                 // otherwise read every purchase line first.
+                 .arg(conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")) +
                  entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
                  QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
                                 "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "

@@ -49,10 +49,11 @@ const QString kDesdeCompras = QStringLiteral(
     "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
     "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
 
-const QString kDesdeVentas = QStringLiteral(
+const QString kDesdeTodasVentas = QStringLiteral(
     " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
     "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-    "WHERE c.td_ne = 0 AND c.td_fiscal <> 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? ");
+    "WHERE c.td_fiscal <> 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? ");
+const QString kDesdeVentas = kDesdeTodasVentas + QStringLiteral("AND c.td_ne = 0 ");
 
 double n(const Recordset& rs, int i) { return a_doble(rs.campo(i)); }
 
@@ -137,13 +138,14 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
     return s;
 }
 
-SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta) {
+SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega) {
     const QString sql = QStringLiteral("SELECT ") + suma(col("texcenta")) + QLatin1String(", ") + suma(col("subtotal")) +
                         QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + kDesdeVentas;
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) +
+                        (con_notas_entrega ? kDesdeTodasVentas : kDesdeVentas);
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
     Recordset rs;

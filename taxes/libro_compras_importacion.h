@@ -46,8 +46,9 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
 SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd);
 // Fiscal purchases with a customs declaration number declared in the period: exempt, base, IVA.
 SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta);
-// Fiscal sales (no delivery notes) issued in the period; no additional-rate sums.
-SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta);
+// Fiscal sales issued in the period (delivery-note types only with `con_notas_entrega`); no
+// additional-rate sums.
+SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega = false);
 
 // The fiscal-credits rows under the import purchase book.
 struct CreditosFiscales {

@@ -493,7 +493,7 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
     t.total_reporte2 = s.total_base - s.base_reducido - s.base_reducidoD - s.base_adicional;
     t.total_reporte3 = s.total_iva - s.total_reducido - s.total_reducidoD - s.total_adicional;
     const auto retenido = [&](const char* letra) {
-        return total_iva_declaracion_mes(libro, desde, false, hasta, QLatin1String(letra));
+        return total_retenido_libro_mes(libro, desde, hasta, QLatin1String(letra));
     };
     const double ret_a = retenido("A"), ret_b = retenido("B"), ret_d = retenido("D"), ret_c = retenido("C");
     t.total_libro = ret_a;

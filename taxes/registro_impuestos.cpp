@@ -14,6 +14,7 @@
 #include "taxes/frm_lae.h"
 #include "taxes/frm_libro_compras_imp.h"
 #include "taxes/frm_libro_ventas.h"
+#include "taxes/frm_libros_ventas_agrupados.h"
 #include "taxes/frm_rep_islr.h"
 #include "taxes/frm_libro_tros.h"
 #include "taxes/frm_r_islr2.h"
@@ -42,6 +43,8 @@ void registrar_formularios_impuestos() {
     registrar_formulario(QStringLiteral("FrmRetResIslr"), [] { return new FrmRetResIslr; });
     registrar_formulario(QStringLiteral("FrmLibroCompras"), [] { return new FrmLibroCompras; });
     registrar_formulario(QStringLiteral("FrmLibroVentas"), [] { return new FrmLibroVentas; });
+    registrar_formulario(QStringLiteral("FrmLibroVentasCF"), [] { return new FrmLibroVentasCF; });
+    registrar_formulario(QStringLiteral("FrmLibroVentasMF"), [] { return new FrmLibroVentasMF; });
     registrar_formulario(QStringLiteral("FrmRepIslr"), [] { return new FrmRepIslr; });
     registrar_formulario(QStringLiteral("FrmIslr"), [] { return new FrmIslr; });
     registrar_formulario(QStringLiteral("FrmResIva"), [] { return new FrmResIva; });

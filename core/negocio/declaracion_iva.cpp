@@ -10,7 +10,10 @@
 
 namespace morvel {
 
-double total_iva_declaracion_mes(int libro, const QDate& desde, bool con_iva, const QVariant& hasta, const QString& clase)
+namespace {
+
+// The sum behind total_iva_declaracion_mes; `como_libro` counts each document as the books do.
+double total_iva_mes(int libro, const QDate& desde, bool con_iva, const QVariant& hasta, const QString& clase, bool como_libro)
 {
     const bool ventas = libro != 0;
     const QString tabla = ventas ? QStringLiteral("encventa") : QStringLiteral("enccompra");
@@ -59,15 +62,37 @@ double total_iva_declaracion_mes(int libro, const QDate& desde, bool con_iva, co
             valores << porcentaje_iva_vigente(QStringLiteral("C"), desde);
         }
     }
+    QString porcentaje = QStringLiteral("e.porc_ret_iva");
+    if (como_libro) {
+        // Every amount by its size: a credit note lowers the sum, an annulled document adds nothing.
+        if (!ventas && clase == QLatin1String("A"))
+            monto = QStringLiteral("(ABS(e.tiva) - ABS(e.tiva_red) - ABS(e.tiva_adi))");
+        else
+            monto = QStringLiteral("ABS(") + monto + QLatin1Char(')');
+        monto = QStringLiteral("(CASE WHEN e.status = 'ANULADO' THEN 0 WHEN t.td_nc <> 0 THEN -%1 ELSE %1 END)").arg(monto);
+        porcentaje = QStringLiteral("ABS(e.porc_ret_iva)");
+    }
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT SUM(%1 * e.porc_ret_iva / 100) AS retenido, SUM(%1) AS iva FROM %2 e "
+    rs.abrir(QStringLiteral("SELECT SUM(%1 * %3 / 100) AS retenido, SUM(%1) AS iva FROM %2 e "
                             "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc")
-                     .arg(monto, tabla) +
+                     .arg(monto, tabla, porcentaje) +
                  donde,
              valores);
     if (rs.eof())
         return 0;
     return rs.doble(con_iva ? QStringLiteral("iva") : QStringLiteral("retenido"));
+}
+
+}  // namespace
+
+double total_iva_declaracion_mes(int libro, const QDate& desde, bool con_iva, const QVariant& hasta, const QString& clase)
+{
+    return total_iva_mes(libro, desde, con_iva, hasta, clase, false);
+}
+
+double total_retenido_libro_mes(int libro, const QDate& desde, const QVariant& hasta, const QString& clase)
+{
+    return total_iva_mes(libro, desde, false, hasta, clase, true);
 }
 
 double excedente_iva_mes(const QDate& fecha)

@@ -15,6 +15,10 @@ namespace morvel {
 // stored (notes are not turned negative); 0 when nothing matches. Class "D" takes the rate of
 // "D" valid at `hasta`, or at `desde` for a month. Database errors reach the caller.
 double total_iva_declaracion_mes(int libro, const QDate& desde, bool con_iva, const QVariant& hasta, const QString& clase);
+// The IVA withheld that total_iva_declaracion_mes(libro, desde, false, hasta, clase) finds, each
+// document counted as the legal books count it: a credit note lowers the sum and an annulled
+// document counts zero, whatever sign its stored amounts have.
+double total_retenido_libro_mes(int libro, const QDate& desde, const QVariant& hasta, const QString& clase);
 
 // The excess fiscal credit recorded in `consolidado` for the month of the date; 0 when none.
 double excedente_iva_mes(const QDate& fecha);

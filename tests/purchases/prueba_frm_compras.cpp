@@ -10,6 +10,7 @@
 #include "core/traspaso_pagos.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -666,6 +667,124 @@ private slots:
         QCOMPARE(p->txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         QCOMPARE(p->Lista->topLevelItemCount(), 0);
         p->close();
+    }
+    // A line entered through the grid's editors: the code in its text box, the unit, warehouse
+    // and cost centre typed or chosen in their drop-downs and resolved by description, the IVA
+    // letter among its five; the fixed widths; Up takes an empty last row away and Enter on the
+    // total brings one back. The voucher forms open with the preview footer without date and user.
+    void grilla_con_editores_y_comprobantes() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        empresa().empresa_centro_costo = true;
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_des) VALUES ('Caja')"));
+        const int caja = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (descripcion) VALUES ('Planta')"));
+        const int planta = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Depósito')"));
+        const int deposito = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                                  "VALUES ('02', '01', '01', 'Depósito', 0, -1, 0, ?)"),
+                   {deposito});
+        const int ubicacion = int(c.ultimo_id());
+
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        QTableView* g = f.GridCompras;
+        QCOMPARE(g->columnWidth(ModeloRenglonesCompra::Descripcion - 1), pixeles_ancho(24));
+        QCOMPARE(g->columnWidth(ModeloRenglonesCompra::Total - 1), pixeles_ancho(11.25));
+        QVERIFY(!g->isColumnHidden(ModeloRenglonesCompra::CentroCosto - 1));
+        QCOMPARE(anchos_columnas_compra(false, false)[ModeloRenglonesCompra::Descripcion - 1], 49.0);
+        QCOMPARE(anchos_columnas_compra(false, false)[ModeloRenglonesCompra::Unidad - 1], 0.0);
+
+        // Opens the editor of a cell of row 0; the editor shown in the grid.
+        const auto editar = [&](int columna) -> QWidget* {
+            const QModelIndex i = f.modelo().index(0, columna - 1);
+            g->setCurrentIndex(i);
+            g->edit(i);
+            for (QWidget* w : g->viewport()->findChildren<QWidget*>())
+                if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
+                    !qobject_cast<QComboBox*>(w->parentWidget()))
+                    return w;
+            return nullptr;
+        };
+        // Enter commits the editor (the view does it through a queued call).
+        const auto confirmar = [](QWidget* editor) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+
+        auto* codigo = qobject_cast<QLineEdit*>(editar(ModeloRenglonesCompra::Codigo));
+        QVERIFY(codigo);
+        codigo->setText(QStringLiteral("A1"));
+        confirmar(codigo);
+        QCOMPARE(f.modelo().renglon(0).desc_art, QStringLiteral("Artículo A1"));
+
+        auto* unidad = qobject_cast<QComboBox*>(editar(ModeloRenglonesCompra::Unidad));
+        QVERIFY(unidad && unidad->isEditable());
+        QVERIFY(unidad->findText(QStringLiteral("Caja")) > 0);
+        unidad->setEditText(QStringLiteral("Caja"));  // typed
+        confirmar(unidad);
+        QCOMPARE(a_entero(f.modelo().renglon(0).cod_aux), caja);
+        QCOMPARE(f.modelo().data(f.modelo().index(0, ModeloRenglonesCompra::Unidad - 1)).toString(), QStringLiteral("Caja"));
+
+        auto* almacen = qobject_cast<QComboBox*>(editar(ModeloRenglonesCompra::Almacen));
+        QVERIFY(almacen);
+        QCOMPARE(almacen->currentText(), QStringLiteral("Principal"));
+        almacen->setCurrentIndex(almacen->findText(QStringLiteral("Depósito")));  // chosen
+        confirmar(almacen);
+        QCOMPARE(a_entero(f.modelo().renglon(0).id_cod_alm), deposito);
+        QCOMPARE(a_entero(f.modelo().renglon(0).id_ubicacion), ubicacion);
+
+        auto* centro = qobject_cast<QComboBox*>(editar(ModeloRenglonesCompra::CentroCosto));
+        QVERIFY(centro && centro->isEditable());
+        centro->setEditText(QStringLiteral("Planta"));
+        confirmar(centro);
+        QCOMPARE(a_entero(f.modelo().renglon(0).id_cc), planta);
+        QCOMPARE(f.modelo().data(f.modelo().index(0, ModeloRenglonesCompra::CentroCosto - 1)).toString(), QStringLiteral("Planta"));
+
+        auto* letra = qobject_cast<QComboBox*>(editar(ModeloRenglonesCompra::TipoIVA));
+        QVERIFY(letra && !letra->isEditable());
+        QStringList letras;
+        for (int i = 0; i < letra->count(); ++i) letras << letra->itemText(i);
+        QCOMPARE(letras, (QStringList{"E", "A", "B", "C", "D"}));
+        letra->setCurrentIndex(2);
+        confirmar(letra);
+        QCOMPARE(f.modelo().renglon(0).tipo_iva, QStringLiteral("B"));
+        QCOMPARE(f.modelo().renglon(0).porc_iva, 8.0);
+
+        // Up on the blank last row takes it away; Enter on the total brings it back.
+        QCOMPARE(f.modelo().rowCount(), 2);
+        g->setCurrentIndex(f.modelo().index(1, 0));
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(f.modelo().rowCount(), 1);
+        QCOMPARE(g->currentIndex().row(), 0);
+        f.modelo().setData(f.modelo().index(0, ModeloRenglonesCompra::Cantidad - 1), 2);
+        QCOMPARE(f.modelo().rowCount(), 1);  // editing the line brings no blank row back
+        QTest::keyClick(g, Qt::Key_Up);      // a filled row stays
+        QCOMPARE(f.modelo().rowCount(), 1);
+        g->setCurrentIndex(f.modelo().index(0, ModeloRenglonesCompra::Total - 1));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(f.modelo().rowCount(), 2);
+        QCOMPARE(g->currentIndex(), f.modelo().index(1, 0));
+        QCOMPARE(int(f.modelo().renglones().size()), 1);
+
+        // The IVA voucher: no date nor user in its preview footer while it is open.
+        short pie_abierto = 99;
+        registrar_formulario(QStringLiteral("FrmRetIVa"), [] { return new QDialog; });
+        guion().responder_modal([&pie_abierto](QDialog&) {
+            pie_abierto = empresa().pie_con_fecha_usuario;
+            return 0;
+        });
+        empresa().pie_con_fecha_usuario = -1;
+        f.txtNroCompI->setText(QStringLiteral("20250300000001"));
+        f.mostrar_comprobante_iva();
+        QCOMPARE(pie_abierto, short(0));
+        QCOMPARE(empresa().pie_con_fecha_usuario, short(-1));
+        QCOMPARE(traspaso().retencion_porcentaje, QStringLiteral("20250300000001"));
     }
 };
 
