@@ -232,11 +232,11 @@ std::vector<FilaDistribucion> cargar_distribucion(const ClaveCompra& k, const QS
     Recordset rs;
     QVariantList v{articulo};
     v << clave(k);
-    rs.abrir(base + QStringLiteral(" AND a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"), v);
+    rs.abrir(base + QStringLiteral(" AND a.tipo_doc = ? AND a.numero = ? AND a.codprov = ? ORDER BY a.cta_cble, a.id_cc"), v);
     for (; !rs.eof(); rs.siguiente()) leer(rs);
     rs.cerrar();
     if (r.empty()) {
-        rs.abrir(base + QStringLiteral(" ORDER BY a.fecha DESC, a.tipo_doc, a.numero, a.codprov"), {articulo});
+        rs.abrir(base + QStringLiteral(" ORDER BY a.fecha DESC, a.tipo_doc, a.numero, a.codprov, a.cta_cble, a.id_cc"), {articulo});
         QString anterior;
         bool primero = true;
         for (; !rs.eof(); rs.siguiente()) {

@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(filas_compras("SELECT codart, cantidad, precio, id_cod_alm, id_ubicacion IS NOT NULL FROM rencompra "
                                "WHERE numero = '1' ORDER BY codart"),
                  (QStringList{QStringLiteral("A1|5|0|%1|1").arg(d_.almacen), QStringLiteral("B1|2|0|%1|1").arg(almacen2_)}));
-        QCOMPARE(filas_compras("SELECT status, fecha_vence, tipo_doca, numeroa, total FROM enccompra WHERE numero = '1'"),
+        QCOMPARE(filas_compras("SELECT status, LEFT(fecha_vence, 10), tipo_doca, numeroa, total FROM enccompra WHERE numero = '1'"),
                  QStringList{QStringLiteral("PENDIENTE|%1|NR|1|0").arg(kDiaCompra.toString(Qt::ISODate))});
 
         // re-saved: one line changed by its id, one removed, one added; the header updated
