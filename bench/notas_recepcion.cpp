@@ -52,8 +52,8 @@ void preparar(Conexion& c) {
     c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
                               "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
     c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
-    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (1, 'Ana', 'Paz', 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (1, 'Taller')"));
+    c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (901, 'Taller')"));
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (1, 'Ana', 'Paz', 901)"));
     for (int i = 0; i < 50; ++i)
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
                                   "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
@@ -83,7 +83,7 @@ void solicitudes(Conexion& c, int cantidad) {
     for (int i = 1; i <= cantidad; ++i) {
         const QDate dia = kDia.addDays(i % 28 - 9);
         c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user) "
-                                  "VALUES (?, ?, 1, 1, '', 'CONTABLE')"),
+                                  "VALUES (?, ?, 1, 901, '', 'CONTABLE')"),
                    {i, dia});
         for (int l = 0; l < 3; ++l)
             c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_cantidad) VALUES (?, ?, 'x', 4)"),

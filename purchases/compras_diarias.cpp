@@ -49,8 +49,18 @@ void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList&
         sql += QStringLiteral(" AND a.codprov = ?");
         v << f.codprov;
     }
-    if (f.solo_notas)
-        sql += QStringLiteral(" AND a.tipo_doc IN (SELECT td_tipo FROM tipo_doc WHERE td_fiscal = 0 AND td_inventario <> 0)");
+    if (f.solo_notas) {
+        // The series are listed first: as a sub-query MariaDB would read every document of them
+        // before the period.
+        QStringList m;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_fiscal = 0 AND td_inventario <> 0"));
+        for (; !rs.eof(); rs.siguiente()) {
+            m << QStringLiteral("?");
+            v << rs.texto(QStringLiteral("td_tipo"));
+        }
+        sql += m.isEmpty() ? QStringLiteral(" AND 1 = 0") : QStringLiteral(" AND a.tipo_doc IN (") + m.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
 }
 
 }  // namespace
