@@ -50,8 +50,7 @@ void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList&
         v << f.codprov;
     }
     if (f.solo_notas) {
-        // The series are listed first: as a sub-query MariaDB would read every document of them
-        // before the period.
+        // The series are read first and bound as values.
         QStringList m;
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_fiscal = 0 AND td_inventario <> 0"));
