@@ -170,8 +170,7 @@ FrmArtDeta::FrmArtDeta(QWidget* padre) : QDialog(padre)
             mostrar_advertencia(QStringLiteral("No hay información que procesar"));
             return;
         }
-        if (QWidget* f = formulario(QStringLiteral("FrmDCC")))
-            mostrar_formulario_modal(f);
+        mostrar_formulario_por_nombre(QStringLiteral("FrmDCC"));
     });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmArtDeta::actualizar);
     connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);

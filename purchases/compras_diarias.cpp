@@ -50,6 +50,17 @@ void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList&
         sql += QStringLiteral(" AND a.codprov = ?");
         v << f.codprov;
     }
+    if (f.solo_notas) {
+        // The series are read first and bound as values.
+        QStringList m;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_fiscal = 0 AND td_inventario <> 0"));
+        for (; !rs.eof(); rs.siguiente()) {
+            m << QStringLiteral("?");
+            v << rs.texto(QStringLiteral("td_tipo"));
+        }
+        sql += m.isEmpty() ? QStringLiteral(" AND 1 = 0") : QStringLiteral(" AND a.tipo_doc IN (") + m.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
 }
 
 }  // namespace
@@ -73,7 +84,7 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
     // (one per figure, joined back by key): no statement runs once per listed document.
     QString sql = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
-        "a.tipo_doca, b.nombre AS razonsocial, REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ') AS direccion "
+        "a.tipo_doca, a.numeroa, b.nombre AS razonsocial, REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ') AS direccion "
         "FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov");
     QVariantList v;
     agregar_filtros(f, sql, v);
@@ -120,6 +131,7 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
         r.direccion = rs.texto(QStringLiteral("direccion"));
         r.status = rs.texto(QStringLiteral("status"));
         r.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
+        r.numeroa = rs.texto(QStringLiteral("numeroa"));
         r.emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
         r.vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
         r.total = a_doble(rs.campo(QStringLiteral("total")));

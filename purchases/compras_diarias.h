@@ -22,10 +22,11 @@ struct FiltrosComprasDiarias {
     QString codprov;          // empty: every supplier
     int sucursal = 0;         // the user's branch; 0 none
     bool importacion = false; // the import purchases (a dollar rate above 0) instead of the others
+    bool solo_notas = false;  // only series that are not fiscal and move stock (receiving notes)
 };
 
 struct FilaCompraDiaria {
-    QString tipo_doc, numero, codprov, tipo, codcli, razonsocial, direccion, status, tipo_doca;
+    QString tipo_doc, numero, codprov, tipo, codcli, razonsocial, direccion, status, tipo_doca, numeroa;
     QDate emision, vence;
     double total = 0;
     double mcant = 0;         // stored quantity with warehouse less the quantity registered

@@ -284,7 +284,11 @@ private slots:
         QVERIFY(r2 > r1);
         QVERIFY(valor(QStringLiteral("SELECT res_cc FROM ren_solicitud WHERE id_renglon = ?"), {r1}).isNull());
         conexion().ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_despacho = 2 WHERE id_renglon = ?"), {r2});
-        QCOMPARE(guardar_renglon_solicitud(r2, 99, QStringLiteral("ART2"), QStringLiteral("Tornillos"), 2, 12, 0, 0), r2);
+        // A line is updated only within its own request.
+        QCOMPARE(guardar_renglon_solicitud(r2, 99, QStringLiteral("ART2"), QStringLiteral("Otra"), 2, 99, 0, 0), r2);
+        QCOMPARE(valor(QStringLiteral("SELECT res_desart FROM ren_solicitud WHERE id_renglon = ?"), {r2}).toString(),
+                 QStringLiteral("Tornillo"));
+        QCOMPARE(guardar_renglon_solicitud(r2, 1, QStringLiteral("ART2"), QStringLiteral("Tornillos"), 2, 12, 0, 0), r2);
         rs.cerrar();
         rs.abrir(QStringLiteral("SELECT res_id, res_desart, res_uni, res_cantidad, res_despacho, res_cc FROM ren_solicitud "
                                 "WHERE id_renglon = ?"),

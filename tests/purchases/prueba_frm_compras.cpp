@@ -303,7 +303,7 @@ private slots:
         // freight: a text that is not a number goes as 0; notes holding ";" come back whole
         f.txtFlete->setText(QStringLiteral("abc"));
         f.txtFobs->setText(QStringLiteral("flete; seguro"));
-        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmFletes"));
         emit f.lblFlete->clicked();
         QCOMPARE(traspaso().campo_presupuesto, QStringLiteral("0;flete; seguro"));
         QCOMPARE(f.txtFlete->text(), QStringLiteral("0"));

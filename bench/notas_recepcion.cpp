@@ -1,0 +1,148 @@
+// Receiving notes and internal requests: the receiving-note list with its stock state over
+// 5,000 notes of 10 lines, the stock posting of 1,000 of them and the list again, and the
+// internal request list (per request, with the statuses stored back, and per line) over 2,000
+// requests of 3 lines, a third of them served.
+//   bench_notas_recepcion [notes] [posted] [requests]   (default 5000 1000 2000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+// The list's sums read the lines through rencompra's key `enccomprarencompra` (tipo_doc,
+// numero, codprov) and the movement lines through det_mov_inv's (mid_id_mov, mid_cod_alm,
+// mid_tipo_mov); the request list sums what served the listed requests in one grouped pass over
+// det_mov_inv (mid_sol has no index of its own) and the requested quantities through
+// ren_solicitud's index on res_id.
+#include "banco.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/solicitudes_internas.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void preparar(Conexion& c) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    menu_codigo_actual() = QStringLiteral("03.003");
+    instalar_motor_inventario();
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (901, 'Taller')"));
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (1, 'Ana', 'Paz', 901)"));
+    for (int i = 0; i < 50; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
+                                  "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
+                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
+    t.confirmar();
+}
+
+void notas(Conexion& c, int cantidad) {
+    Transaccion t(c);
+    for (int i = 0; i < cantidad; ++i) {
+        const QString numero = QString::number(i + 1);
+        const QDate dia = kDia.addDays(i % 28 - 9);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, status, tipo_doca, numeroa) "
+                                  "VALUES ('NR', ?, 'P001', 'J', '1', ?, ?, ?, ?, ?, 0, 0, 0, 'PENDIENTE', 'NR', ?)"),
+                   {numero, dia, dia, dia, dia, dia, numero});
+        for (int l = 0; l < 10; ++l)
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
+                                      "precio, porc_iva, fecha, id_cod_alm) VALUES ('NR', ?, 'P001', ?, 'x', 'A', 2, 0, 16, ?, 1)"),
+                       {numero, codigo((i + l) % 50), dia});
+    }
+    t.confirmar();
+}
+
+void solicitudes(Conexion& c, int cantidad) {
+    Transaccion t(c);
+    for (int i = 1; i <= cantidad; ++i) {
+        const QDate dia = kDia.addDays(i % 28 - 9);
+        c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user) "
+                                  "VALUES (?, ?, 1, 901, '', 'CONTABLE')"),
+                   {i, dia});
+        for (int l = 0; l < 3; ++l)
+            c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_cantidad) VALUES (?, ?, 'x', 4)"),
+                       {i, codigo((i + l) % 50)});
+    }
+    // a third of them served by one exit movement line each
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_fecha, mi_tipo_mov) VALUES (900000, 1, ?, -1)"), {kDia});
+    for (int i = 1; i <= cantidad; i += 3)
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_cantidad, mid_tipo_mov, mid_sol) "
+                                  "VALUES (900000, 1, ?, 4, -1, ?)"),
+                   {codigo(i % 50), i});
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int pedidas) {
+    banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
+    banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 notas de 10 renglones").arg(cantidad)),
+                    banco::medir_ms([&] { notas(c, cantidad); }));
+    FiltrosComprasDiarias f;
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    f.solo_notas = true;
+    std::vector<FilaCompraDiaria> lista;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción (%1)").arg(cantidad)),
+                    banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+    std::printf("%-8s %zu notas listadas\n", nombre, lista.size());
+    lista.resize(std::min<size_t>(lista.size(), size_t(registrar)));
+    int hechos = 0;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 notas").arg(lista.size())),
+                    banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
+    std::printf("%-8s %d notas registradas\n", nombre, hechos);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción con %1 registradas").arg(hechos)),
+                    banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+
+    banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 solicitudes de 3 renglones").arg(pedidas)),
+                    banco::medir_ms([&] { solicitudes(c, pedidas); }));
+    FiltrosSolicitudes s;
+    s.desde = QDate(2025, 3, 1);
+    s.hasta = QDate(2025, 3, 31);
+    size_t filas = 0;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes (estados guardados)").arg(pedidas)),
+                    banco::medir_ms([&] { filas = listar_solicitudes(s, true).size(); }));
+    std::printf("%-8s %zu solicitudes listadas\n", nombre, filas);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes por renglón").arg(pedidas)),
+                    banco::medir_ms([&] { filas = listar_solicitudes(s, false).size(); }));
+    std::printf("%-8s %zu renglones listados\n", nombre, filas);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int registrar = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    const int pedidas = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    banco::en_cada_base(conexion(), QStringLiteral("notas_recepcion"),
+                        [&](const char* nombre) { medir(conexion(), nombre, cantidad, registrar, pedidas); });
+    return 0;
+}

@@ -1,0 +1,589 @@
+#include "purchases/frm_costos_compra.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/numeracion.h"
+#include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+QString formato(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+ClaveCompra clave_traspaso() {
+    const Traspaso& t = traspaso();
+    return {t.documento_tipo, t.documento_numero, t.documento_proveedor};
+}
+
+QHBoxLayout* botones(QWidget* a, QWidget* b) {
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    h->addWidget(a);
+    h->addWidget(b);
+    return h;
+}
+
+QComboBox* combo_celda(QTableWidget* g, int fila, int col, const QStringList& items, const QString& texto) {
+    auto* c = new QComboBox(g);
+    c->setEditable(true);
+    c->addItem(QString());
+    c->addItems(items);
+    c->setCurrentText(texto);
+    g->setCellWidget(fila, col, c);
+    return c;
+}
+
+QString texto_celda(const QTableWidget* g, int f, int c) {
+    if (auto* cb = qobject_cast<QComboBox*>(g->cellWidget(f, c))) return cb->currentText();
+    const QTableWidgetItem* it = g->item(f, c);
+    return it ? it->text() : QString();
+}
+
+}  // namespace
+
+// ---- FrmFleteLot
+
+FrmFleteLot::FrmFleteLot(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmFleteLot"));
+    setWindowTitle(QStringLiteral("Costo Adicionales"));
+    auto* v = new QVBoxLayout(this);
+    ListArt = control<QTreeWidget>(this, QStringLiteral("ListArt"));
+    ListArt->setRootIsDecorated(false);
+    ListArt->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Monto")});
+    v->addWidget(ListArt, 1);
+    txtTotal = control<QLineEdit>(this, QStringLiteral("txtTotal"));
+    txtTotal->setReadOnly(true);
+    txtTotal->setAlignment(Qt::AlignRight);
+    txtTotal->setText(QStringLiteral("0,00"));
+    v->addWidget(txtTotal);
+    Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setToolTip(QStringLiteral("Doble clic para agregar un documento, DEL para eliminarlo"));
+    Lista->setHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Proveedor"), QStringLiteral("Código"),
+                            QStringLiteral("Total Flete"), QStringLiteral("fl_id")});
+    Lista->setColumnHidden(3, true);
+    Lista->setColumnHidden(5, true);
+    Lista->installEventFilter(this);
+    v->addWidget(Lista, 1);
+    txtTotal2 = control<QLineEdit>(this, QStringLiteral("txtTotal2"));
+    txtTotal2->setReadOnly(true);
+    txtTotal2->setAlignment(Qt::AlignRight);
+    txtTotal2->setText(QStringLiteral("0,00"));
+    v->addWidget(txtTotal2);
+    cmdAjuste = boton_nombre(this, QStringLiteral("cmdAjuste"), QStringLiteral("Ajustar Inventario"));
+    CmdSalir = boton_nombre(this, QStringLiteral("CmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(botones(cmdAjuste, CmdSalir));
+    connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAjuste, &QPushButton::clicked, this, &FrmFleteLot::ajustar_inventario);
+    connect(ListArt, &QTreeWidget::itemChanged, this, [this] {
+        if (!cargando_) calcular_total_articulos();
+    });
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* it) { abrir_fila(Lista->indexOfTopLevelItem(it)); });
+}
+
+void FrmFleteLot::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    flete_ = clave_traspaso();
+    aplicar_estilo_formulario(this);
+    cargar_articulos();
+    cargar_documentos();
+}
+
+void FrmFleteLot::cargar_articulos() {
+    cargando_ = true;
+    ListArt->clear();
+    try {
+        for (const LineaCostoAdicional& l : lineas_costo_adicional(flete_)) {
+            auto* it = new QTreeWidgetItem({l.codart, l.descripcion, formato(l.monto)});
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(0, l.marcada ? Qt::Checked : Qt::Unchecked);
+            it->setData(0, Qt::UserRole, l.monto);
+            it->setTextAlignment(2, Qt::AlignRight);
+            ListArt->addTopLevelItem(it);
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    cargando_ = false;
+    calcular_total_articulos();
+}
+
+void FrmFleteLot::calcular_total_articulos() {
+    std::vector<LineaCostoAdicional> l;
+    for (int i = 0; i < ListArt->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = ListArt->topLevelItem(i);
+        l.push_back({it->text(0), it->text(1), it->data(0, Qt::UserRole).toDouble(), it->checkState(0) == Qt::Checked});
+    }
+    try {
+        txtTotal->setText(formato(guardar_marcas_costo_adicional(l)));
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmFleteLot::cargar_documentos() {
+    Lista->clear();
+    Lista->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("(Nuevo)")}));
+    double total = 0;
+    try {
+        destinos_ = destinos_flete(flete_);
+        for (const DestinoFlete& d : destinos_) {
+            auto* it = new QTreeWidgetItem({d.destino.tipo, d.destino.numero, d.nombre, d.destino.proveedor, formato(d.monto),
+                                            QString::number(d.fl_id)});
+            it->setTextAlignment(4, Qt::AlignRight);
+            Lista->addTopLevelItem(it);
+            total += a_numero(formato(d.monto));
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    Traspaso& t = traspaso();
+    t.documento_tipo = flete_.tipo, t.documento_numero = flete_.numero, t.documento_proveedor = flete_.proveedor;
+    txtTotal2->setText(formato(total));
+}
+
+void FrmFleteLot::abrir_fila(int fila) {
+    Traspaso& t = traspaso();
+    if (fila == 0) {
+        t.documento_tipo.clear();
+        t.documento_numero = QStringLiteral("0");
+        t.movimiento_es_entrada = 1;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"));
+        if (!t.documento_tipo.isEmpty()) {
+            try {
+                const QString rechazo = agregar_destino_flete(flete_, {t.documento_tipo, t.documento_numero, t.documento_proveedor},
+                                                              a_numero(txtTotal->text()));
+                if (!rechazo.isEmpty()) mostrar_advertencia(rechazo);
+            } catch (const ErrorBD& ex) {
+                mostrar_advertencia(QString(), ex.mensaje());
+            }
+        }
+        cargar_documentos();
+        return;
+    }
+    if (fila < 1 || fila > int(destinos_.size())) return;
+    const DestinoFlete& d = destinos_[size_t(fila - 1)];
+    const std::optional<QString> r =
+        ui().entrada(QStringLiteral("Ajuste de Costos"), QStringLiteral("Introduzca el nuevo monto"), Lista->topLevelItem(fila)->text(4));
+    double monto = 0;
+    if (!r || !leer_numero_regional(r->trimmed(), monto)) {
+        mostrar_advertencia(QStringLiteral("El monto indicado no es un número"));
+        return;
+    }
+    try {
+        if (ajustar_monto_flete(flete_, d.destino, monto)) cargar_documentos();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmFleteLot::quitar_fila(int fila) {
+    if (fila < 1 || fila > int(destinos_.size())) return;
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el documento seleccionado?"))) return;
+    try {
+        quitar_destino_flete(flete_, destinos_[size_t(fila - 1)].fl_id);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    cargar_documentos();
+}
+
+void FrmFleteLot::ajustar_inventario() {
+    if (!preguntar(QStringLiteral("¿Confirma Reajustar los movimientos en inventarios?"))) return;
+    try {
+        ajustar_inventario_fletes(flete_);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso realizado con Éxito!!!"));
+}
+
+bool FrmFleteLot::eventFilter(QObject* o, QEvent* e) {
+    if (o == Lista && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        quitar_fila(Lista->indexOfTopLevelItem(Lista->currentItem()));
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- FrmFletes
+
+FrmFletes::FrmFletes(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmFletes"));
+    setWindowTitle(QStringLiteral("Fletes"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    txtMonto = control<QLineEdit>(this, QStringLiteral("txtMonto"));
+    txtMonto->setAlignment(Qt::AlignRight);
+    txtObs = control<QPlainTextEdit>(this, QStringLiteral("txtObs"));
+    f->addRow(QStringLiteral("Total del Flete"), txtMonto);
+    f->addRow(QStringLiteral("Comentarios"), txtObs);
+    v->addLayout(f);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Aceptar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(botones(cmdAdd, cmdSalir));
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmFletes::aceptar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmFletes::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    const QString& p = traspaso().campo_presupuesto;
+    const qsizetype corte = p.indexOf(QLatin1Char(';'));
+    aplicar_estilo_formulario(this);
+    txtMonto->setText(corte < 0 ? p : p.left(corte));
+    txtObs->setPlainText(corte < 0 ? QString() : p.mid(corte + 1));
+}
+
+void FrmFletes::aceptar() {
+    double monto = 0;
+    if (!txtMonto->text().trimmed().isEmpty() && !leer_numero_regional(txtMonto->text().trimmed(), monto)) {
+        mostrar_advertencia(QStringLiteral("El monto indicado no es un número"));
+        return;
+    }
+    try {
+        guardar_flete_documento(clave_traspaso(), monto, txtObs->toPlainText());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    traspaso().campo_presupuesto = formato(monto) + QLatin1Char(';') + txtObs->toPlainText();
+    accept();
+}
+
+// ---- FrmCerrarOc
+
+FrmCerrarOc::FrmCerrarOc(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmCerrarOc"));
+    setWindowTitle(QStringLiteral("Cerrar Documento Manual"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    DtpFecha = control<QDateEdit>(this, QStringLiteral("DtpFecha"));
+    DtpFecha->setCalendarPopup(true);
+    DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtpFecha->setDate(hoy());
+    txtObs = control<QPlainTextEdit>(this, QStringLiteral("txtObs"));
+    lblAprobado = control<QLabel>(this, QStringLiteral("lblAprobado"));
+    f->addRow(QStringLiteral("Fecha"), DtpFecha);
+    f->addRow(QStringLiteral("Observación"), txtObs);
+    v->addLayout(f);
+    v->addWidget(lblAprobado);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(botones(cmdAdd, cmdSalir));
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmCerrarOc::registrar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmCerrarOc::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    aplicar_estilo_formulario(this);
+    lblAprobado->setText(QStringLiteral("Aprobado por ") + traspaso().clave_supervisor);
+    traspaso().campo_presupuesto.clear();
+}
+
+void FrmCerrarOc::registrar() {
+    if (txtObs->toPlainText().trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un motivo de cierre"));
+        return;
+    }
+    traspaso().fecha_reporte = DtpFecha->date();
+    traspaso().campo_presupuesto = txtObs->toPlainText();
+    accept();
+}
+
+// ---- FrmAsigCCC
+
+FrmAsigCCC::FrmAsigCCC(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmAsigCCC"));
+    setWindowTitle(QStringLiteral("Asignar Centros de Costos"));
+    auto* v = new QVBoxLayout(this);
+    fpCC = control<QTableWidget>(this, QStringLiteral("fpCC"));
+    fpCC->setColumnCount(5);
+    fpCC->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro de Costo"),
+                                     QStringLiteral("Obras / Proyecto"), QString()});
+    fpCC->setColumnHidden(4, true);
+    fpCC->installEventFilter(this);
+    v->addWidget(fpCC, 1);
+    cmdAceptar = boton_nombre(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
+    CmdSalir = boton_nombre(this, QStringLiteral("CmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(botones(cmdAceptar, CmdSalir));
+    connect(cmdAceptar, &QPushButton::clicked, this, &FrmAsigCCC::aceptar);
+    connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmAsigCCC::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    aplicar_estilo_formulario(this);
+    k_ = clave_traspaso();
+    cargar_renglones_compra();
+}
+
+void FrmAsigCCC::cargar_renglones_compra() {
+    fpCC->setRowCount(0);
+    ids_.clear();
+    try {
+        const QStringList centros = centros_costo_con_cuenta();
+        for (const AsignacionRenglon& r : renglones_asignacion(k_)) {
+            const int fila = fpCC->rowCount();
+            fpCC->insertRow(fila);
+            ids_.push_back(r.id_renglon);
+            for (int c = 0; c < 2; ++c) {
+                auto* it = new QTableWidgetItem(c == 0 ? r.codart : r.descripcion);
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+                fpCC->setItem(fila, c, it);
+            }
+            QComboBox* cc = combo_celda(fpCC, fila, 2, centros, r.centro_costo);
+            QComboBox* ob = combo_celda(fpCC, fila, 3, obras_de_centro_costo(buscar_id_centro_costo(r.centro_costo)), r.obra);
+            // a new cost centre offers its works; the works typed stays
+            connect(cc, &QComboBox::currentTextChanged, ob, [ob](const QString& texto) {
+                const QString obra = ob->currentText();
+                ob->clear();
+                ob->addItem(QString());
+                try {
+                    ob->addItems(obras_de_centro_costo(texto.trimmed().isEmpty() ? 0 : buscar_id_centro_costo(texto)));
+                } catch (const ErrorBD&) {
+                }
+                ob->setCurrentText(obra);
+            });
+            fpCC->setItem(fila, 4, new QTableWidgetItem(QString::number(r.monto, 'f', 2)));
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+std::vector<AsignacionRenglon> FrmAsigCCC::renglones() const {
+    std::vector<AsignacionRenglon> r;
+    for (int f = 0; f < fpCC->rowCount(); ++f)
+        r.push_back({ids_[size_t(f)], texto_celda(fpCC, f, 0), texto_celda(fpCC, f, 1), texto_celda(fpCC, f, 2), texto_celda(fpCC, f, 3),
+                     texto_celda(fpCC, f, 4).toDouble()});
+    return r;
+}
+
+void FrmAsigCCC::detallar_fila(int fila) {
+    if (fila < 0 || fila >= fpCC->rowCount()) return;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = texto_celda(fpCC, fila, 0);
+    t.centro_costo_valor = texto_celda(fpCC, fila, 4).toDouble();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmDCC"));
+}
+
+void FrmAsigCCC::aceptar() {
+    if (fpCC->rowCount() == 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        reject();
+        return;
+    }
+    if (!preguntar(QStringLiteral("Confirma realizar los cambios"))) return;
+    try {
+        guardar_asignacion_renglones(k_, renglones());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+bool FrmAsigCCC::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpCC && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        detallar_fila(fpCC->currentRow());
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- FrmDCC
+
+FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmDCC"));
+    setWindowTitle(QStringLiteral("Detallar centros de costos"));
+    auto* v = new QVBoxLayout(this);
+    lblArt = control<QLabel>(this, QStringLiteral("lblArt"));
+    v->addWidget(lblArt);
+    fpCC = control<QTableWidget>(this, QStringLiteral("fpCC"));
+    fpCC->setColumnCount(5);
+    fpCC->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro de Costo"),
+                                     QStringLiteral("%"), QStringLiteral("Total Bs.")});
+    fpCC->installEventFilter(this);
+    v->addWidget(fpCC, 1);
+    auto* h = new QHBoxLayout;
+    txtporc = control<QLineEdit>(this, QStringLiteral("txtporc"));
+    txtBs = control<QLineEdit>(this, QStringLiteral("txtBs"));
+    for (QLineEdit* t : {txtporc, txtBs}) {
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignRight);
+        t->setText(QStringLiteral("0,00"));
+    }
+    h->addWidget(new QLabel(QStringLiteral("Totales:"), this));
+    h->addWidget(txtporc);
+    h->addWidget(txtBs);
+    v->addLayout(h);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Actualizar"));
+    CmdSalir = boton_nombre(this, QStringLiteral("CmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(botones(cmdAdd, CmdSalir));
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmDCC::actualizar);
+    connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(fpCC, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it->column() == 4) return;
+        const QSignalBlocker b(fpCC);
+        if (it->column() == 0 && !it->text().trimmed().isEmpty()) {
+            // the account typed, looked up among the movement accounts
+            Traspaso& t = traspaso();
+            QString codigo;
+            try {
+                codigo = buscar_codigo_unico(QStringLiteral("plan_cuentas"), QStringLiteral("codigo"), it->text().trimmed(), 0, 0);
+                if (codigo.isEmpty()) {
+                    t.busqueda_codigo.clear();
+                    t.busqueda_texto = it->text().trimmed();
+                    t.busqueda_tipo = 0;
+                    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+                    codigo = t.busqueda_codigo;
+                }
+                if (!codigo.isEmpty()) {
+                    Recordset rs;
+                    rs.abrir(QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas WHERE codigo = ? AND movimiento <> 0"), {codigo});
+                    if (!rs.eof()) {
+                        FilaDistribucion f;
+                        f.cuenta = rs.texto(QStringLiteral("codigo"));
+                        f.descripcion = rs.texto(QStringLiteral("descripcion"));
+                        poner_fila(it->row(), f);
+                    }
+                }
+            } catch (const ErrorBD& ex) {
+                mostrar_advertencia(QString(), ex.mensaje());
+            }
+        }
+        calcular_totales();
+    });
+}
+
+void FrmDCC::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    aplicar_estilo_formulario(this);
+    const Traspaso& t = traspaso();
+    k_ = clave_traspaso();
+    articulo_ = t.articulo_codigo;
+    valor_ = t.centro_costo_valor;
+    fpCC->setRowCount(0);
+    try {
+        lblArt->setText(articulo_ + QLatin1Char(' ') + descripcion_articulo(articulo_) + QStringLiteral("  Total ") + formato(valor_));
+        const std::vector<FilaDistribucion> filas = cargar_distribucion(k_, articulo_);
+        for (size_t i = 0; i < filas.size(); ++i) poner_fila(int(i), filas[i]);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    if (fpCC->rowCount() == 0) poner_fila(0, FilaDistribucion{});
+    calcular_totales();
+}
+
+void FrmDCC::poner_fila(int fila, const FilaDistribucion& f) {
+    const QSignalBlocker b(fpCC);
+    while (fpCC->rowCount() <= fila) {
+        const int r = fpCC->rowCount();
+        fpCC->insertRow(r);
+        for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
+        fpCC->item(r, 4)->setFlags(Qt::ItemIsEnabled);
+        QStringList centros;
+        try {
+            centros = centros_costo_con_cuenta();
+        } catch (const ErrorBD&) {
+        }
+        QComboBox* cb = combo_celda(fpCC, r, 2, centros, QString());
+        Q_UNUSED(cb);
+    }
+    fpCC->item(fila, 0)->setText(f.cuenta);
+    fpCC->item(fila, 1)->setText(f.descripcion);
+    if (auto* cb = qobject_cast<QComboBox*>(fpCC->cellWidget(fila, 2))) cb->setCurrentText(f.centro_costo);
+    fpCC->item(fila, 3)->setText(f.cuenta.isEmpty() && f.porc == 0 ? QString() : QString::number(f.porc, 'f', 2));
+    fpCC->item(fila, 4)->setText(QString::number(f.porc / 100.0 * valor_, 'f', 2));
+}
+
+std::vector<FilaDistribucion> FrmDCC::filas() const {
+    std::vector<FilaDistribucion> r;
+    for (int f = 0; f < fpCC->rowCount(); ++f)
+        r.push_back({texto_celda(fpCC, f, 0), texto_celda(fpCC, f, 1), texto_celda(fpCC, f, 2), a_numero(texto_celda(fpCC, f, 3))});
+    return r;
+}
+
+void FrmDCC::calcular_totales() {
+    const QSignalBlocker b(fpCC);
+    double monto = 0;
+    for (int f = 0; f < fpCC->rowCount(); ++f) {
+        const double porc = a_numero(texto_celda(fpCC, f, 3));
+        if (fpCC->item(f, 4)) fpCC->item(f, 4)->setText(QString::number(porc / 100.0 * valor_, 'f', 2));
+        if (!texto_celda(fpCC, f, 0).trimmed().isEmpty() && !texto_celda(fpCC, f, 1).trimmed().isEmpty()) monto += porc / 100.0 * valor_;
+    }
+    txtporc->setText(formato(total_distribucion(filas())));
+    txtBs->setText(formato(monto));
+}
+
+void FrmDCC::actualizar() {
+    calcular_totales();
+    if (total_distribucion(filas()) != 100) {
+        mostrar_advertencia(QStringLiteral("La suma de los porcentajes es distinto a 100% "));
+        return;
+    }
+    try {
+        guardar_distribucion(k_, articulo_, filas());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    accept();
+}
+
+bool FrmDCC::eventFilter(QObject* o, QEvent* e) {
+    if (o != fpCC) return QDialog::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const int fila = fpCC->currentRow();
+        if (k == Qt::Key_Insert) {
+            fpCC->insertRow(qMax(0, fila));
+            const int r = qMax(0, fila);
+            for (int c : {0, 1, 3, 4}) fpCC->setItem(r, c, new QTableWidgetItem);
+            combo_celda(fpCC, r, 2, centros_costo_con_cuenta(), QString());
+            return true;
+        }
+        if ((k == Qt::Key_Down || k == Qt::Key_Return || k == Qt::Key_Enter) && fpCC->currentColumn() == 3 &&
+            fila == fpCC->rowCount() - 1 && !texto_celda(fpCC, fila, 0).trimmed().isEmpty()) {
+            poner_fila(fila + 1, FilaDistribucion{});
+            return true;
+        }
+        if (k == Qt::Key_Delete && fpCC->rowCount() > 1) {
+            if (preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) fpCC->removeRow(fila);
+            return true;
+        }
+    } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5) {
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCtaCont"));
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace morvel

@@ -1,0 +1,429 @@
+#include "purchases/frm_lista_notas.h"
+
+#include "core/contexto_menu.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/permisos.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
+#include "purchases/caja_proveedor.h"
+#include "purchases/notas_recepcion.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+const QDate kSinFecha(2000, 1, 1);
+
+QDateEdit* fecha(QWidget* p, const char* n) {
+    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
+    : QWidget(parent), cmbAlmacen(nullptr), DTPFechaAlm(nullptr), cmdProcesar(nullptr), cmdRecalcular(nullptr),
+      Label2(nullptr), modo_(modo), reporte_(std::make_unique<Hoja>()) {
+    static const char* const nombres[] = {"FrmDetNR", "FrmNotasRecepcion", "FrmOrdenesCompras"};
+    static const char* const titulos[] = {"Nota de Recepción", "Nota de Recepción", "Ordenes de Compras"};
+    setObjectName(QString::fromLatin1(nombres[int(modo)]));
+    setWindowTitle(QString::fromUtf8(titulos[int(modo)]));
+    auto* v = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    DTPDesde = fecha(this, "DTPDesde");
+    DTPHasta = fecha(this, "DTPHasta");
+    cmdMA = boton_nombre(this, QStringLiteral("cmdMA"), QStringLiteral("<"));
+    cmdDA = boton_nombre(this, QStringLiteral("cmdDA"), QStringLiteral("H"));
+    cmdMS = boton_nombre(this, QStringLiteral("cmdMS"), QStringLiteral(">"));
+    Cmbstatus = control<QComboBox>(this, QStringLiteral("Cmbstatus"));
+    cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));
+    txtcodprov = control<QLineEdit>(this, QStringLiteral("txtcodprov"));
+    txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
+    txtNomcli = control<QLineEdit>(this, QStringLiteral("txtNomcli"));
+    cmdFacturar = boton_nombre(this, QStringLiteral("cmdFacturar"), QStringLiteral("Facturar"));
+    g->addWidget(new QLabel(QStringLiteral("Serie"), this), 0, 0), g->addWidget(cmbtipodoc, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Desde:"), this), 0, 2), g->addWidget(DTPDesde, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Hasta:"), this), 0, 4), g->addWidget(DTPHasta, 0, 5);
+    g->addWidget(cmdMA, 0, 6), g->addWidget(cmdMS, 0, 7), g->addWidget(cmdDA, 0, 8);
+    g->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), g->addWidget(Cmbstatus, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Proveedor:"), this), 1, 2), g->addWidget(txtcodprov, 1, 3);
+    g->addWidget(txtNomcli, 1, 4, 1, 3), g->addWidget(cmdFacturar, 1, 7);
+    if (modo != Modo::OrdenesCompras) {
+        cmbAlmacen = control<QComboBox>(this, QStringLiteral("cmbAlmacen"));
+        cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
+        DTPFechaAlm = fecha(this, "DTPFechaAlm");
+        DTPFechaAlm->setMinimumDate(kSinFecha);
+        DTPFechaAlm->setSpecialValueText(QStringLiteral(" "));
+        cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
+        cmdRecalcular = boton_nombre(this, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
+        g->addWidget(new QLabel(QStringLiteral("Almacén"), this), 2, 0), g->addWidget(cmbAlmacen, 2, 1);
+        g->addWidget(DTPFechaAlm, 2, 2), g->addWidget(cmdProcesar, 2, 3), g->addWidget(cmdRecalcular, 2, 4);
+        if (modo == Modo::NotasRecepcion) cmbAlmacen->addItems({QStringLiteral("Entrada"), QStringLiteral("Salida")});
+    }
+    if (modo == Modo::GenerarNota) {
+        Label2 = control<QLabel>(this, QStringLiteral("Label2"));
+        Label2->setText(QStringLiteral("<a href=\"#\">Generar documento desde una factura</a>"));
+        g->addWidget(Label2, 2, 5, 1, 3);
+        connect(Label2, &QLabel::linkActivated, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmGenNR")); });
+    }
+    v->addLayout(g);
+    fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva nota de recepción"));
+    fpLista->setColumnCount(13);
+    fpLista->setHorizontalHeaderLabels({QStringLiteral("Seleccione"), QStringLiteral("Serie"), QStringLiteral("Número"),
+                                        QStringLiteral("Cliente"), QStringLiteral("Nombre"), QStringLiteral("Status"),
+                                        QStringLiteral("Asociado A"), QStringLiteral("Proveedor"), QStringLiteral("Fecha Vence"),
+                                        QStringLiteral("Por Recibir"), QString(), QStringLiteral("Inventario"), QString()});
+    for (int c : {7, 8, 10, 12}) fpLista->setColumnHidden(c, true);
+    fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fpLista->setSortingEnabled(false);
+    v->addWidget(fpLista, 1);
+    fpReporte = new VistaHoja(*reporte_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    fpReporte->hide();
+    v->addWidget(fpReporte);
+    limpiar_lista();
+
+    connect(cmdDA, &QPushButton::clicked, this, [this] {
+        DTPDesde->setDate(hoy());
+        DTPHasta->setDate(hoy());
+    });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    // The receiving-note list of the purchases menu shows "Procesar" without an action.
+    if (modo == Modo::GenerarNota) connect(cmdProcesar, &QPushButton::clicked, this, &FrmListaNotas::procesar);
+    if (cmdRecalcular) connect(cmdRecalcular, &QPushButton::clicked, this, &FrmListaNotas::recalcular);
+    connect(cmdFacturar, &QPushButton::clicked, this, &FrmListaNotas::facturar);
+    connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
+        try {
+            if (txtcodprov->text().trimmed().isEmpty()) return;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {txtcodprov->text().trimmed()});
+            if (!rs.eof()) txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+        } catch (const ErrorBD&) {
+        }
+    });
+}
+
+FrmListaNotas::~FrmListaNotas() = default;
+
+void FrmListaNotas::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (abierto_) return;
+    abierto_ = true;
+    aplicar_estilo_formulario(this);
+    traspaso().documento_proveedor.clear();
+    DTPDesde->setDate(hoy());
+    DTPHasta->setDate(hoy());
+    if (DTPFechaAlm) DTPFechaAlm->setDate(kSinFecha);
+    try {
+        if (modo_ == Modo::GenerarNota) {
+            cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, -1, -1, -1, 0);
+            llenar_combo_almacenes(cmbAlmacen, QString(), 0);
+            cmbAlmacen->setCurrentIndex(-1);
+        } else if (modo_ == Modo::NotasRecepcion) {
+            cargar_tipos_doc_vendedor_entregas(cmbtipodoc, 0, -1, 0);
+        } else {
+            cargar_tipos_doc_vendedor_no_fiscales(cmbtipodoc, 0, -1, 0);
+        }
+        cmbtipodoc->setCurrentIndex(0);
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        Cmbstatus->clear();
+        Cmbstatus->addItem(QStringLiteral("(Todos)"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT DISTINCT status FROM enccompra WHERE status IS NOT NULL ORDER BY status"));
+        for (; !rs.eof(); rs.siguiente()) Cmbstatus->addItem(rs.texto(QStringLiteral("status")));
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmListaNotas::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5) VerReporte();
+    else if (e->key() == Qt::Key_F6) imprimir(true);
+    else if (e->key() == Qt::Key_F7) exportar_reporte_excel(this);
+    else QWidget::keyReleaseEvent(e);
+}
+
+void FrmListaNotas::mover_mes(int meses) {
+    const QDate base = DTPDesde->date().addMonths(meses);
+    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
+    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
+}
+
+FiltrosComprasDiarias FrmListaNotas::filtros() const {
+    FiltrosComprasDiarias f;
+    f.desde = DTPDesde->date();
+    f.hasta = DTPHasta->date();
+    if (Cmbstatus->currentIndex() > 0) f.status = Cmbstatus->currentText().trimmed();
+    f.tipo_doc = cmbtipodoc->currentText().left(2).trimmed();
+    if (modo_ == Modo::GenerarNota) f.solo_notas = true;
+    else
+        for (int i = 1; i < cmbtipodoc->count(); ++i) f.tipos << cmbtipodoc->itemText(i).left(10).trimmed();
+    f.codprov = txtcodprov->text().trimmed();
+    return f;
+}
+
+void FrmListaNotas::limpiar_lista() {
+    fpLista->setRowCount(0);
+    fpLista->setRowCount(1);
+    fpLista->setItem(0, 1, new QTableWidgetItem(QStringLiteral("(Nuevo)")));
+    filas_.clear();
+}
+
+void FrmListaNotas::VerReporte() {
+    limpiar_lista();
+    try {
+        filas_ = consultar_compras_diarias(filtros());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    fpLista->setRowCount(int(filas_.size()) + 1);
+    const QBrush fondo(QColor(221, 249, 245)), rojo(QColor(255, 0, 0));
+    for (size_t i = 0; i < filas_.size(); ++i) {
+        const FilaCompraDiaria& f = filas_[i];
+        const int r = int(i) + 1;
+        auto* marca = new QTableWidgetItem;
+        if (f.seleccionable) {
+            marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            marca->setCheckState(Qt::Unchecked);
+        }
+        fpLista->setItem(r, 0, marca);
+        const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status,
+                                 f.tipo_doca + QLatin1Char(' ') + f.numeroa, f.codprov, dmy(f.vence),
+                                 QString::number(f.mcant, 'f', 2), dmy(f.emision), f.inventario(), f.oculto()};
+        for (int c = 0; c < textos.size(); ++c) {
+            auto* it = new QTableWidgetItem(textos[c]);
+            if (f.mov_registrado == 0) it->setForeground(rojo);
+            it->setBackground(fondo);
+            fpLista->setItem(r, c + 1, it);
+        }
+    }
+    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dmy(DTPDesde->date()) +
+                            QLatin1Char(' ') + dmy(DTPHasta->date()),
+                        this);
+    imprimir(false);
+}
+
+void FrmListaNotas::imprimir(bool vista) {
+    try {
+        llenar_resumen_compras(*reporte_, filtros());
+        if (modo_ == Modo::GenerarNota) {
+            const char* const t[] = {"Documento", "Rif", "Razón Social", "Status", "Asociado A", "Cantidad"};
+            for (int c = 0; c < 6; ++c) reporte_->escribir_texto(c + 1, 6, QString::fromUtf8(t[c]));
+        }
+        fpReporte->aplicar_estructura();
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        if (vista) {
+            preparar_impresion_hoja(*reporte_);
+            mostrar_vista_previa_hoja(*reporte_, this);
+        }
+    } catch (const std::exception& e) {
+        cerrar_recordset(sesion().rs_reporte);
+        fpReporte->aplicar_estructura();
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+std::vector<FilaCompraDiaria> FrmListaNotas::marcadas() const {
+    std::vector<FilaCompraDiaria> m;
+    for (size_t i = 0; i < filas_.size(); ++i) {
+        const QTableWidgetItem* it = fpLista->item(int(i) + 1, 0);
+        if (it && (it->flags() & Qt::ItemIsUserCheckable) && it->checkState() == Qt::Checked) m.push_back(filas_[i]);
+    }
+    return m;
+}
+
+void FrmListaNotas::procesar() {
+    const Sesion& s = sesion();
+    if (cmbAlmacen->currentText().trimmed().isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
+        cmbAlmacen->setFocus();
+        return;
+    }
+    try {
+        cargar_fecha_primer_inventario();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (DTPDesde->date() < inicio) {
+        mostrar_advertencia(QStringLiteral("los documentos no pueden ser inventariados ya que el periodo seleccionado es menor a ") +
+                            dmy(inicio) + QStringLiteral(" fecha donde se registro el primer inventario "));
+        return;
+    }
+    if (filas_.empty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    const bool con_fecha = DTPFechaAlm->date() != kSinFecha;
+    const QString texto = QStringLiteral("¿Confirma registrar en inventario los documentos de compras \r") +
+                          (con_fecha ? QStringLiteral("con fecha") + dmy(DTPFechaAlm->date())
+                                     : QStringLiteral("con fecha en el período seleccionado")) +
+                          QStringLiteral("\rTomando como almacén principal ") + cmbAlmacen->currentText().trimmed() +
+                          QLatin1Char('?');
+    if (!preguntar(texto)) return;
+    procesar_compras_lista(filas_, cmbAlmacen->currentData().toInt(),
+                           con_fecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt);
+    VerReporte();
+}
+
+void FrmListaNotas::recalcular() {
+    if (filas_.empty()) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return;
+    recalcular_compras_lista(filas_);
+    VerReporte();
+}
+
+void FrmListaNotas::facturar() {
+    Traspaso& t = traspaso();
+    if (modo_ == Modo::GenerarNota) t.documento_mov = QStringLiteral("FI");
+    const QString codprov = txtcodprov->text().trimmed();
+    if (codprov.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar un proveedor para continuar"));
+        return;
+    }
+    try {
+        renglones_notas_marcadas(marcadas(), codprov);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    t.documento_mov = QStringLiteral("FI");
+    t.documento_tipo.clear();
+    t.documento_numero.clear();
+    t.reporte_desde_grid = true;
+    t.reporte_origen = true;
+    t.reporte_modo = 0;
+    contexto_menu().modo_consulta = 0;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+}
+
+void FrmListaNotas::abrir_fila(int fila) {
+    if (fila < 0 || fila > int(filas_.size())) return;
+    Traspaso& t = traspaso();
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    contexto_menu().modo_consulta = 0;
+    if (modo_ != Modo::GenerarNota) t.documento_mov = modo_ == Modo::NotasRecepcion ? QStringLiteral("NE") : QStringLiteral("PS");
+    if (fila > 0) {
+        const FilaCompraDiaria& f = filas_[size_t(fila - 1)];
+        t.auditoria_accion = QStringLiteral("Visualizó");
+        t.documento_tipo = f.tipo_doc;
+        t.documento_numero = f.numero;
+        t.documento_proveedor = f.codprov;
+    } else {
+        t.auditoria_accion = QStringLiteral("Nuevo");
+        t.documento_tipo.clear();
+        t.documento_proveedor.clear();
+    }
+    const QTableWidgetItem* c1 = fpLista->item(fila, 0);
+    registrar_auditoria(t.auditoria_accion + QLatin1Char(' ') + windowTitle() + QLatin1Char(' ') + (c1 ? c1->text() : QString()), this);
+    mostrar_formulario_por_nombre(modo_ == Modo::GenerarNota ? QStringLiteral("FrmNR") : QStringLiteral("FrmCompras"));
+}
+
+// ---- "Generar NC"
+
+FrmGenNR::FrmGenNR(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmGenNR"));
+    setWindowTitle(QStringLiteral("Generar NC"));
+    auto* v = new QVBoxLayout(this);
+    auto* h = new QHBoxLayout;
+    txtcodprov = control<QLineEdit>(this, QStringLiteral("txtcodprov"));
+    txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
+    txtNomcli = control<QLineEdit>(this, QStringLiteral("txtNomcli"));
+    cmdVer = boton_nombre(this, QStringLiteral("cmdVer"), QStringLiteral("Ver"));
+    cmdGenerar = boton_nombre(this, QStringLiteral("cmdGenerar"), QStringLiteral("Generar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    h->addWidget(new QLabel(QStringLiteral("Proveedor:"), this));
+    h->addWidget(txtcodprov);
+    h->addWidget(txtNomcli, 1);
+    h->addWidget(cmdVer);
+    v->addLayout(h);
+    ListaFactura = control<QTreeWidget>(this, QStringLiteral("ListaFactura"));
+    ListaFactura->setRootIsDecorated(false);
+    ListaFactura->setHeaderLabels({QStringLiteral("TipoDoc"), QStringLiteral("Número"), QStringLiteral("Fecha Emisión"),
+                                   QStringLiteral("Cantidades")});
+    v->addWidget(ListaFactura, 1);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(cmdGenerar);
+    b->addWidget(cmdSalir);
+    v->addLayout(b);
+    aplicar_estilo_formulario(this);
+    connect(cmdVer, &QPushButton::clicked, this, &FrmGenNR::listar_documentos_proveedor);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    conectar_caja_proveedor(txtcodprov, cmdVer);
+    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
+        try {
+            if (txtcodprov->text().trimmed().isEmpty()) return;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {txtcodprov->text().trimmed()});
+            if (!rs.eof()) txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+        } catch (const ErrorBD&) {
+        }
+    });
+}
+
+void FrmGenNR::listar_documentos_proveedor() {
+    ListaFactura->clear();
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral(
+                     "SELECT a.tipo_doc, a.numero, a.fecha_emision, "
+                     "(SELECT COUNT(*) FROM enc_mov_inv m WHERE m.mi_cod_prov = a.codprov AND m.mi_tipo_doc = a.tipo_doca "
+                     "AND m.mi_nro_fc = a.numeroa) AS procesado, "
+                     "(SELECT SUM(r.cantidad) FROM rencompra r WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero "
+                     "AND r.codprov = a.codprov) AS cantidad "
+                     "FROM enccompra a INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                     "WHERE t.td_fiscal = 0 AND t.td_inventario = 0 AND a.codprov = ? ORDER BY a.fecha_emision, a.numero"),
+                 {txtcodprov->text()});
+        for (; !rs.eof(); rs.siguiente()) {
+            if (rs.entero(QStringLiteral("procesado")) != 0) continue;
+            ListaFactura->addTopLevelItem(new QTreeWidgetItem(
+                {rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")), dmy(rs.fecha(QStringLiteral("fecha_emision"))),
+                 rs.nulo(QStringLiteral("cantidad")) ? QStringLiteral("0") : QString::number(rs.doble(QStringLiteral("cantidad")))}));
+            traspaso().cantidad_marcados = ListaFactura->topLevelItemCount();
+        }
+    } catch (const ErrorBD& ex) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,456 @@
+#include "purchases/frm_nr.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/numeros.h"
+#include "core/negocio/terceros.h"
+#include "core/ajustes_empresa.h"
+#include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/inventario_documentos.h"
+#include "purchases/caja_proveedor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+enum Col { kCodigo, kDescripcion, kUbicacion, kCantidad, kIdAlmacen, kTipoIva, kIdRenglon, kOcho };
+
+// The warehouses that own a location for purchases (of the user's branch when one is set).
+QList<QPair<int, QString>> almacenes_compra() {
+    QList<QPair<int, QString>> r;
+    QString sql = QStringLiteral("SELECT DISTINCT a.id_alm, a.desc_alm FROM alm_art a INNER JOIN ubicacion u ON u.id_almacen = a.id_alm "
+                                 "WHERE u.compra <> 0");
+    QVariantList v;
+    if (sesion().usuario_sede > 0) {
+        sql += QStringLiteral(" AND a.campus = ?");
+        v << sesion().usuario_sede;
+    }
+    Recordset rs;
+    rs.abrir(sql + QStringLiteral(" ORDER BY a.desc_alm"), v);
+    for (; !rs.eof(); rs.siguiente()) r.append({rs.entero(QStringLiteral("id_alm")), rs.texto(QStringLiteral("desc_alm"))});
+    return r;
+}
+
+QString texto(const QTableWidget* g, int f, int c) {
+    const QTableWidgetItem* it = g->item(f, c);
+    return it ? it->text() : QString();
+}
+
+}  // namespace
+
+FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmNR"));
+    setWindowTitle(QStringLiteral("Notas de Recepción"));
+    auto* v = new QVBoxLayout(this);
+    Toolbar1 = control<QToolBar>(this, QStringLiteral("Toolbar1"));
+    auto accion = [&](const char* texto_boton, const char* clave, const char* ayuda) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf8(texto_boton));
+        a->setObjectName(QString::fromLatin1(clave));
+        a->setToolTip(QString::fromUtf8(ayuda));
+        return a;
+    };
+    connect(accion("Guardar", "gua", "Guarda la información suministrada"), &QAction::triggered, this, &FrmNR::guardar_nota);
+    connect(accion("Cancelar", "anu", "Cancela la operación en proceso"), &QAction::triggered, this, &FrmNR::nueva_nota);
+    connect(accion("Imprimir", "imp", "Imprime la información en pantalla"), &QAction::triggered, this, &FrmNR::imprimir_movimiento);
+    connect(accion("Inventariar", "inventario", "Muestra los detalles asociados al documento"), &QAction::triggered, this,
+            &FrmNR::cargar_inventario);
+    connect(accion("Salir", "sal", "Cierra el formulario de requisición"), &QAction::triggered, this, &QDialog::reject);
+    v->addWidget(Toolbar1);
+    auto* marco = new QGroupBox(QStringLiteral("Encabezado"), this);
+    auto* f = new QFormLayout(marco);
+    cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));
+    txtNrofact = control<QLineEdit>(this, QStringLiteral("txtNrofact"));
+    txtcodprov = control<QLineEdit>(this, QStringLiteral("txtcodprov"));
+    txtcodprov->setToolTip(QStringLiteral("(F4) Buscar Proveedor (F5) Agregar nuevo proveedor."));
+    txtNomcli = control<QLineEdit>(this, QStringLiteral("txtNomcli"));
+    txtTipo = control<QLineEdit>(this, QStringLiteral("txtTipo"));
+    txtcodcli = control<QLineEdit>(this, QStringLiteral("txtcodcli"));
+    txtDir = control<QLineEdit>(this, QStringLiteral("txtDir"));
+    txtComentarios = control<QLineEdit>(this, QStringLiteral("txtComentarios"));
+    DTPFecha = control<QDateEdit>(this, QStringLiteral("DTPFecha"));
+    DTPFecha->setCalendarPopup(true);
+    DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    lblStatus = control<QLabel>(this, QStringLiteral("lblStatus"));
+    Label5 = control<QLabel>(this, QStringLiteral("Label5"));
+    Label5->setText(QStringLiteral("<a href=\"#\">Proveedor:</a>"));
+    f->addRow(QStringLiteral("Documento:"), cmbtipodoc);
+    f->addRow(QString(), txtNrofact);
+    f->addRow(Label5, txtcodprov);
+    f->addRow(QString(), txtNomcli);
+    f->addRow(QStringLiteral("Rif:"), txtTipo);
+    f->addRow(QString(), txtcodcli);
+    f->addRow(QStringLiteral("Dirección:"), txtDir);
+    f->addRow(QStringLiteral("Comentarios:"), txtComentarios);
+    f->addRow(QStringLiteral("Fecha Emisión:"), DTPFecha);
+    f->addRow(QStringLiteral("Status:"), lblStatus);
+    v->addWidget(marco);
+    fpDetalles = control<QTableWidget>(this, QStringLiteral("fpDetalles"));
+    fpDetalles->setColumnCount(8);
+    fpDetalles->setHorizontalHeaderLabels(
+        {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"), QStringLiteral("Cantidad")});
+    for (int c = kIdAlmacen; c <= kOcho; ++c) fpDetalles->setColumnHidden(c, true);
+    fpDetalles->installEventFilter(this);
+    v->addWidget(fpDetalles, 1);
+    txtTotal = control<QLineEdit>(this, QStringLiteral("txtTotal"));
+    txtTotal->setReadOnly(true);
+    txtTotal->setAlignment(Qt::AlignRight);
+    v->addWidget(txtTotal);
+
+    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { numeracion(); });
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
+    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmNR::buscar_proveedor);
+    connect(Label5, &QLabel::linkActivated, this, &FrmNR::reemplazar_proveedor);
+    connect(fpDetalles, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it->column() == kCodigo && !it->text().trimmed().isEmpty()) {
+            const QSignalBlocker b(fpDetalles);
+            Traspaso& t = traspaso();
+            t.busqueda_codigo.clear();
+            QString codigo;
+            try {
+                codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), it->text().trimmed(), 1, 0, 1);
+            } catch (const ErrorBD&) {
+            }
+            if (codigo.isEmpty()) {
+                t.busqueda_texto = it->text().trimmed();
+                t.busqueda_tipo = 1;
+                if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
+                codigo = t.busqueda_codigo;
+            }
+            if (!codigo.isEmpty()) poner_articulo(it->row(), codigo);
+        }
+        if (it->column() == kCantidad) calcular_total();
+    });
+}
+
+void FrmNR::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (abierto_) return;
+    abierto_ = true;
+    try {
+        cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, 0, -1, -1, 0);
+        aplicar_estilo_formulario(this);
+        DTPFecha->setDate(hoy());
+        lblStatus->setText(QStringLiteral("PENDIENTE"));
+        fpDetalles->setRowCount(0);
+        agregar_renglon();
+        numeracion();
+        if (!traspaso().documento_proveedor.isEmpty()) cargar_nota();
+    } catch (const ErrorBD& ex) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
+    }
+}
+
+void FrmNR::numeracion() {
+    try {
+        const QString tipo = cmbtipodoc->currentText().left(2).trimmed();
+        if (!tipo.isEmpty() && tipo_doc_automatico(tipo)) {
+            txtNrofact->setEnabled(false);
+            if (txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoNota));
+        } else {
+            txtNrofact->setEnabled(true);
+            if (txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
+        }
+    } catch (const ErrorBD& ex) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_decision, ex.mensaje());
+    }
+}
+
+int FrmNR::agregar_renglon() {
+    const QSignalBlocker b(fpDetalles);
+    const int fila = fpDetalles->rowCount();
+    fpDetalles->insertRow(fila);
+    auto* combo = new QComboBox(fpDetalles);
+    combo->addItem(QString(), 0);
+    try {
+        for (const auto& [id, nombre] : almacenes_compra()) combo->addItem(nombre, id);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    fpDetalles->setCellWidget(fila, kUbicacion, combo);
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] {
+        for (int r = 0; r < fpDetalles->rowCount(); ++r)
+            if (fpDetalles->cellWidget(r, kUbicacion) == combo)
+                fpDetalles->setItem(r, kIdAlmacen, new QTableWidgetItem(QString::number(combo->currentData().toInt())));
+    });
+    for (int c : {kCodigo, kDescripcion, kTipoIva}) fpDetalles->setItem(fila, c, new QTableWidgetItem);
+    for (int c : {kCantidad, kIdAlmacen, kIdRenglon, kOcho}) fpDetalles->setItem(fila, c, new QTableWidgetItem(QStringLiteral("0")));
+    calcular_total();
+    return fila;
+}
+
+bool FrmNR::poner_articulo(int fila, const QString& codigo) {
+    const QSignalBlocker b(fpDetalles);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo, descripcion, cod_alm, tipoiva FROM articulos WHERE codigo = ?"), {codigo});
+    if (rs.eof()) return false;
+    fpDetalles->item(fila, kCodigo)->setText(rs.texto(QStringLiteral("codigo")));
+    fpDetalles->item(fila, kDescripcion)->setText(rs.texto(QStringLiteral("descripcion")));
+    fpDetalles->item(fila, kTipoIva)->setText(rs.texto(QStringLiteral("tipoiva")));
+    bool numero = false;
+    const int almacen = rs.campo(QStringLiteral("cod_alm")).toString().toInt(&numero);
+    rs.cerrar();
+    if (numero) poner_almacen(fila, buscar_descripcion_almacen(almacen));
+    return true;
+}
+
+void FrmNR::poner_almacen(int fila, const QString& nombre) {
+    auto* combo = qobject_cast<QComboBox*>(fpDetalles->cellWidget(fila, kUbicacion));
+    if (!combo) return;
+    const int i = combo->findText(nombre);
+    if (i >= 0) combo->setCurrentIndex(i);
+    else {
+        // a stored warehouse that no longer owns a purchase location still shows
+        combo->addItem(nombre, buscar_id_almacen(nombre));
+        combo->setCurrentIndex(combo->count() - 1);
+    }
+    fpDetalles->setItem(fila, kIdAlmacen, new QTableWidgetItem(QString::number(combo->currentData().toInt())));
+}
+
+bool FrmNR::validar_almacen() const {
+    for (int r = 0; r < fpDetalles->rowCount(); ++r) {
+        auto* combo = qobject_cast<QComboBox*>(fpDetalles->cellWidget(r, kUbicacion));
+        if (!combo || combo->currentText().trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
+void FrmNR::calcular_total() {
+    double t = 0;
+    for (int r = 0; r < fpDetalles->rowCount(); ++r) t += a_numero(texto(fpDetalles, r, kCantidad));
+    txtTotal->setText(formatear_numero(t, empresa().formato_numero));
+}
+
+NotaRecepcion FrmNR::nota() const {
+    NotaRecepcion n;
+    n.tipo_doc = cmbtipodoc->currentText().left(2).trimmed();
+    n.numero = txtNrofact->text().trimmed();
+    n.codprov = txtcodprov->text().trimmed();
+    n.tipo = txtTipo->text();
+    n.codcli = txtcodcli->text();
+    n.direccion = txtDir->text();
+    n.comentarios = txtComentarios->text();
+    n.status = lblStatus->text();
+    n.fecha = DTPFecha->date();
+    n.borrados = borrados_;
+    for (int r = 0; r < fpDetalles->rowCount(); ++r) {
+        RenglonNota l;
+        l.codart = texto(fpDetalles, r, kCodigo).trimmed();
+        l.desc_art = texto(fpDetalles, r, kDescripcion);
+        l.cantidad = a_numero(texto(fpDetalles, r, kCantidad));
+        l.tipo_iva = texto(fpDetalles, r, kTipoIva);
+        l.id_renglon = texto(fpDetalles, r, kIdRenglon).toInt();
+        auto* combo = qobject_cast<QComboBox*>(fpDetalles->cellWidget(r, kUbicacion));
+        l.nombre_almacen = combo ? combo->currentText() : QString();
+        const int almacen = combo ? combo->currentData().toInt() : 0;
+        l.almacen = almacen > 0 ? QVariant(almacen) : QVariant();
+        n.renglones.push_back(l);
+    }
+    return n;
+}
+
+void FrmNR::cargar_nota() {
+    const Traspaso& t = traspaso();
+    NotaRecepcion n;
+    if (!cargar_nota_guardada(t.documento_tipo, t.documento_numero, t.documento_proveedor, n)) return;
+    const int i = cmbtipodoc->findText(n.tipo_doc, Qt::MatchStartsWith);
+    if (i >= 0) cmbtipodoc->setCurrentIndex(i);
+    else cmbtipodoc->setEditText(n.tipo_doc);
+    txtNrofact->setText(n.numero);
+    DTPFecha->setDate(n.fecha);
+    txtComentarios->setText(n.comentarios);
+    txtTipo->setText(n.tipo);
+    txtcodcli->setText(n.codcli);
+    txtDir->setText(n.direccion);
+    txtcodprov->setText(n.codprov);
+    txtNomcli->setText(buscar_razon_social_proveedor(n.codprov));
+    lblStatus->setText(n.status);
+    borrados_.clear();
+    fpDetalles->setRowCount(0);
+    for (const RenglonNota& r : n.renglones) {
+        const int fila = agregar_renglon();
+        const QSignalBlocker b(fpDetalles);
+        fpDetalles->item(fila, kCodigo)->setText(r.codart);
+        fpDetalles->item(fila, kDescripcion)->setText(r.desc_art);
+        if (!r.almacen.isNull()) poner_almacen(fila, r.nombre_almacen);
+        fpDetalles->item(fila, kTipoIva)->setText(r.tipo_iva);
+        fpDetalles->item(fila, kCantidad)->setText(QString::number(r.cantidad));
+        fpDetalles->item(fila, kIdRenglon)->setText(QString::number(r.id_renglon));
+    }
+    calcular_total();
+}
+
+void FrmNR::buscar_proveedor() {
+    const QString codigo = txtcodprov->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT tipo, codigo, nombre, direccion FROM proveedor WHERE codprov = ?"), {codigo});
+        if (rs.eof()) return;
+        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+        txtDir->setText(rs.texto(QStringLiteral("direccion")));
+    } catch (const ErrorBD&) {
+    }
+}
+
+void FrmNR::nueva_nota() {
+    limpiar_formulario(this);
+    lblStatus->setText(QStringLiteral("PENDIENTE"));
+    borrados_.clear();
+    fpDetalles->setRowCount(0);
+    agregar_renglon();
+    calcular_total();
+}
+
+void FrmNR::guardar_nota() {
+    const NotaRecepcion n = nota();
+    const QString rechazo = comprobar_nota(n);
+    if (!rechazo.isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, rechazo);
+        return;
+    }
+    QString numero;
+    try {
+        numero = morvel::guardar_nota(n);
+    } catch (const ErrorBD& ex) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
+        return;
+    }
+    borrados_.clear();
+    txtNrofact->setText(numero);
+    cargar_inventario();
+    nueva_nota();
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                 QStringLiteral("proceso completado el documento ") + numero + QStringLiteral(" ha sido registrado"));
+}
+
+void FrmNR::cargar_inventario() {
+    try {
+        cargar_fecha_primer_inventario();
+        const NotaRecepcion n = nota();
+        bool ya = false;
+        const QString rechazo = comprobar_inventario_nota(n, ya);
+        if (!rechazo.isEmpty()) {
+            mostrar_advertencia(rechazo);
+            return;
+        }
+        if (ya) return;
+        if (!preguntar(QStringLiteral("¿Confirma descargar a Inventario el Documento ") + n.tipo_doc + QLatin1Char(' ') + n.numero +
+                       QLatin1Char('?')))
+            return;
+        if (hay_articulos_sin_almacen(n.tipo_doc, n.numero, n.codprov)) {
+            mostrar_advertencia(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+            return;
+        }
+        if (!registrar_inventario_documento(n.tipo_doc, n.numero, n.codprov, false, n.fecha, false, true)) return;
+        imprimir_movimiento();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmNR::imprimir_movimiento() {
+    Traspaso& t = traspaso();
+    t.movimiento_inventario_id = 0;
+    t.almacen_actual = 0;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND mi_nro_fc = ? "
+                                "AND COALESCE(mi_status, '') <> 'ANULADO' ORDER BY mi_id, mi_cod_alm"),
+                 {txtcodprov->text().trimmed(), cmbtipodoc->currentText().left(2).trimmed(), txtNrofact->text().trimmed()});
+        if (!rs.eof()) {
+            t.movimiento_inventario_id = rs.entero(QStringLiteral("mi_id"));
+            t.almacen_actual = rs.entero(QStringLiteral("mi_cod_alm"));
+        }
+    } catch (const ErrorBD& ex) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
+        return;
+    }
+    mostrar_formulario_por_nombre(QStringLiteral("FrmNP"));
+}
+
+void FrmNR::eliminar_renglon(int fila) {
+    if (fila < 0 || fila >= fpDetalles->rowCount()) return;
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el componente?"))) return;
+    // A stored line leaves the database when the note is saved.
+    const int id = texto(fpDetalles, fila, kIdRenglon).toInt();
+    if (id > 0) borrados_.push_back(id);
+    fpDetalles->removeRow(fila);
+    calcular_total();
+}
+
+void FrmNR::reemplazar_proveedor() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    if (!tiene_permiso_accion(2) || !tiene_permiso_accion(7)) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return;
+    }
+    t.busqueda_texto.clear();
+    t.busqueda_tipo = 3;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    const QString nuevo = t.busqueda_codigo;
+    if (nuevo.isEmpty()) return;
+    if (!preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
+    try {
+        if (!reemplazar_proveedor_nota(cmbtipodoc->currentText().left(2).trimmed(), txtNrofact->text().trimmed(),
+                                       txtcodprov->text().trimmed(), nuevo))
+            return;
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    txtcodprov->setText(nuevo);
+    buscar_proveedor();
+}
+
+bool FrmNR::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDetalles && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int fila = fpDetalles->currentRow();
+        if (k->key() == Qt::Key_Delete && fpDetalles->rowCount() > 0) {
+            eliminar_renglon(fila);
+            return true;
+        }
+        if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            fpDetalles->currentColumn() == kCantidad && fila == fpDetalles->rowCount() - 1 &&
+            !texto(fpDetalles, fila, kCodigo).trimmed().isEmpty()) {
+            const int nueva = agregar_renglon();
+            fpDetalles->setCurrentCell(nueva, kCodigo);
+            return true;
+        }
+        if (k->key() == Qt::Key_Up && fpDetalles->rowCount() > 1 && texto(fpDetalles, fila, kCodigo).trimmed().isEmpty()) {
+            fpDetalles->removeRow(fpDetalles->rowCount() - 1);
+            calcular_total();
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace morvel

@@ -1,0 +1,71 @@
+// "Notas de Recepción" (FrmNR): one receiving note, its header and its lines by warehouse
+// (without prices); it saves the note, posts it into stock ("Inventariar"), prints its movement
+// and gives a stored note another supplier (a click on "Proveedor:").
+#pragma once
+
+#include "purchases/notas_recepcion.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolBar;
+
+namespace morvel {
+
+class FrmNR : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmNR(QWidget* parent = nullptr);
+
+    QComboBox* cmbtipodoc;
+    QLineEdit* txtNrofact;
+    QLineEdit* txtcodprov;
+    QLineEdit* txtNomcli;
+    QLineEdit* txtTipo;
+    QLineEdit* txtcodcli;
+    QLineEdit* txtDir;
+    QLineEdit* txtComentarios;
+    QDateEdit* DTPFecha;
+    QLabel* lblStatus;
+    QLabel* Label5;  // "Proveedor:": a click replaces the supplier of the stored note
+    QLineEdit* txtTotal;
+    QTableWidget* fpDetalles;
+    QToolBar* Toolbar1;
+
+    // The note as the form shows it.
+    NotaRecepcion nota() const;
+    // Appends an empty line (the grid's last row) and returns its row.
+    int agregar_renglon();
+    // Puts an article on a row: code, description, the article's warehouse, VAT letter.
+    bool poner_articulo(int fila, const QString& codigo);
+    // Chooses the warehouse of a row by its name.
+    void poner_almacen(int fila, const QString& nombre);
+
+    bool validar_almacen() const;
+
+public slots:
+    void guardar_nota();
+    void nueva_nota();
+    void cargar_inventario();
+    void imprimir_movimiento();
+    void calcular_total();
+    void eliminar_renglon(int fila);
+    void reemplazar_proveedor();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void numeracion();
+    void cargar_nota();
+    void buscar_proveedor();
+    std::vector<int> borrados_;
+    bool abierto_ = false;
+};
+
+}  // namespace morvel

@@ -1,0 +1,916 @@
+#include "purchases/frm_solicitudes.h"
+
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/negocio/numeracion.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/movimientos_manuales.h"
+#include "purchases/costos_compra.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QDateEdit* fecha(QWidget* p, const char* n) {
+    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setDate(hoy());
+    return d;
+}
+
+// Departments by name, each item carrying its id.
+void llenar_departamentos(QComboBox* c, const QString& primero) {
+    c->clear();
+    c->addItem(primero, 0);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
+    for (; !rs.eof(); rs.siguiente()) c->addItem(rs.texto(QStringLiteral("dpt_des")), rs.entero(QStringLiteral("dpt_id")));
+}
+
+QString celda(const QTableWidget* g, int f, int c) {
+    if (auto* cb = qobject_cast<QComboBox*>(g->cellWidget(f, c))) return cb->currentText();
+    const QTableWidgetItem* it = g->item(f, c);
+    return it ? it->text() : QString();
+}
+
+QComboBox* lista_celda(QTableWidget* g, int f, int c, const QStringList& items) {
+    auto* cb = new QComboBox(g);
+    cb->setEditable(true);
+    cb->addItem(QString());
+    cb->addItems(items);
+    g->setCellWidget(f, c, cb);
+    return cb;
+}
+
+QStringList unidades() {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT uni_des FROM unidad ORDER BY uni_des"));
+    for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("uni_des"));
+    return r;
+}
+
+QHBoxLayout* fila_botones(std::initializer_list<QWidget*> w) {
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    for (QWidget* b : w) h->addWidget(b);
+    return h;
+}
+
+constexpr int kFilasSolicitud = 50;
+
+}  // namespace
+
+// ---- FrmSolInt
+
+FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmSolInt"));
+    setWindowTitle(QStringLiteral("Solicitudes Internas"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    DTPFecha = fecha(this, "DTPFecha");
+    txtCodTrab = control<QLineEdit>(this, QStringLiteral("txtCodTrab"));
+    txtNombre = control<QLineEdit>(this, QStringLiteral("txtNombre"));
+    txtNombre->setEnabled(false);
+    cmbClasificacion = control<QComboBox>(this, QStringLiteral("cmbClasificacion"));
+    txtComentarios = control<QPlainTextEdit>(this, QStringLiteral("txtComentarios"));
+    txtComentarios->setMaximumHeight(60);
+    txtStatus = control<QLineEdit>(this, QStringLiteral("txtStatus"));
+    txtStatus->setEnabled(false);
+    txtUsuario = control<QLineEdit>(this, QStringLiteral("txtUsuario"));
+    txtUsuario->hide();
+    txtMov = control<QLineEdit>(this, QStringLiteral("txtMov"));
+    txtMov->setEnabled(false);
+    f->addRow(QStringLiteral("Fecha:"), DTPFecha);
+    f->addRow(QStringLiteral("Solicitante:"), txtCodTrab);
+    f->addRow(QString(), txtNombre);
+    f->addRow(QStringLiteral("Departamento:"), cmbClasificacion);
+    f->addRow(QStringLiteral("Comentario:"), txtComentarios);
+    f->addRow(QStringLiteral("Status:"), txtStatus);
+    f->addRow(QStringLiteral("Nro. Mov:"), txtMov);
+    v->addLayout(f);
+    auto* marco = new QGroupBox(QStringLiteral("Detalles"), this);
+    auto* mv = new QVBoxLayout(marco);
+    GridVentas = control<QTableWidget>(this, QStringLiteral("GridVentas"));
+    GridVentas->setColumnCount(7);
+    GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro Costo"),
+                                           QStringLiteral("Obras/Proyecto"), QStringLiteral("Unidad"), QStringLiteral("Cantidad")});
+    GridVentas->setColumnHidden(6, true);
+    GridVentas->installEventFilter(this);
+    mv->addWidget(GridVentas);
+    v->addWidget(marco, 1);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
+    CmdAnular = boton_nombre(this, QStringLiteral("CmdAnular"), QStringLiteral("Cerrar"));
+    cmdSolI = boton_nombre(this, QStringLiteral("cmdSolI"), QStringLiteral("Consumo Interno"));
+    cmdDespacho = boton_nombre(this, QStringLiteral("cmdDespacho"), QStringLiteral("Despacho"));
+    cmdTrans = boton_nombre(this, QStringLiteral("cmdTrans"), QStringLiteral("Transferir"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    for (QPushButton* b : {cmdSolI, cmdDespacho, cmdTrans}) b->setVisible(false);
+    v->addLayout(fila_botones({cmdAdd, CmdAnular, cmdSolI, cmdDespacho, cmdTrans, cmdSalir}));
+    Barra = control<QStatusBar>(this, QStringLiteral("Barra"));
+    v->addWidget(Barra);
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmSolInt::guardar);
+    connect(CmdAnular, &QPushButton::clicked, this, &FrmSolInt::cerrar);
+    connect(cmdSolI, &QPushButton::clicked, this, [this] { entregar(0); });
+    connect(cmdDespacho, &QPushButton::clicked, this, [this] { entregar(1); });
+    connect(cmdTrans, &QPushButton::clicked, this, [this] { entregar(2); });
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
+    connect(GridVentas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it->column() != 0 || it->text().trimmed().isEmpty()) return;
+        const QSignalBlocker b(GridVentas);
+        Traspaso& t = traspaso();
+        QString codigo;
+        try {
+            codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), it->text().trimmed(), 1, 0);
+        } catch (const ErrorBD&) {
+        }
+        if (codigo.isEmpty()) {
+            t.busqueda_codigo.clear();
+            t.busqueda_texto = it->text().trimmed();
+            t.busqueda_tipo = 1;
+            if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
+            codigo = t.busqueda_codigo;
+        }
+        if (!codigo.isEmpty()) poner_articulo(it->row(), codigo);
+    });
+}
+
+void FrmSolInt::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    aplicar_estilo_formulario(this);
+    const Traspaso& t = traspaso();
+    txtUsuario->setText(sesion().usuario_nombre);
+    txtStatus->setText(QStringLiteral("PENDIENTE"));
+    DTPFecha->setDate(hoy());
+    DTPFecha->setEnabled(true);
+    txtMov->setText(QString::number(t.cantidad_marcados));
+    borrados_.clear();
+    cargada_ = Solicitud{};
+    try {
+        limpiar_grid_solicitud();
+        llenar_departamentos(cmbClasificacion, QStringLiteral("(Seleccione)"));
+        const bool inventario = tiene_permiso_accion(4) != 0;
+        for (QPushButton* b : {cmdSolI, cmdDespacho, cmdTrans}) b->setVisible(inventario);
+        if (t.cantidad_marcados > 0 && cargar_solicitud(t.cantidad_marcados, cargada_)) {
+            DTPFecha->setDate(cargada_.fecha);
+            DTPFecha->setEnabled(false);
+            txtCodTrab->setText(cargada_.trabajador);
+            mostrar_trabajador(cargada_.trabajador);
+            cmbClasificacion->setCurrentIndex(qMax(0, cmbClasificacion->findData(cargada_.departamento)));
+            txtComentarios->setPlainText(cargada_.comentario);
+            txtStatus->setText(cargada_.status);
+            txtUsuario->setText(cargada_.usuario);
+            for (size_t i = 0; i < cargada_.renglones.size() && int(i) < kFilasSolicitud; ++i) {
+                const RenglonSolicitud& r = cargada_.renglones[i];
+                const int fila = int(i);
+                poner_texto(fila, 0, r.codart);
+                poner_texto(fila, 1, r.descripcion);
+                poner_texto(fila, 2, r.centro_costo);
+                poner_texto(fila, 3, r.obra);
+                poner_texto(fila, 4, r.unidad);
+                poner_texto(fila, 5, QString::number(r.cantidad));
+                poner_texto(fila, 6, QString::number(r.id_renglon));
+            }
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmSolInt::limpiar_grid_solicitud() {
+    const QSignalBlocker b(GridVentas);
+    GridVentas->setRowCount(0);
+    GridVentas->setRowCount(kFilasSolicitud);
+    const QStringList centros = centros_costo_con_cuenta(), obras = obras_de_centro_costo(0), unis = unidades();
+    for (int f = 0; f < kFilasSolicitud; ++f) {
+        for (int c : {0, 1}) GridVentas->setItem(f, c, new QTableWidgetItem);
+        lista_celda(GridVentas, f, 2, centros);
+        lista_celda(GridVentas, f, 3, obras);
+        lista_celda(GridVentas, f, 4, unis);
+        GridVentas->setItem(f, 5, new QTableWidgetItem(QStringLiteral("0")));
+        GridVentas->setItem(f, 6, new QTableWidgetItem(QStringLiteral("0")));
+    }
+}
+
+void FrmSolInt::poner_texto(int fila, int columna, const QString& texto) {
+    const QSignalBlocker b(GridVentas);
+    if (auto* cb = qobject_cast<QComboBox*>(GridVentas->cellWidget(fila, columna))) cb->setCurrentText(texto);
+    else GridVentas->setItem(fila, columna, new QTableWidgetItem(texto));
+}
+
+bool FrmSolInt::poner_articulo(int fila, const QString& codigo) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.codigo, a.descripcion, a.caracteristica, u.uni_des FROM articulos a LEFT JOIN unidad u "
+                            "ON a.cod_uni = u.uni_id WHERE a.codigo = ?"),
+             {codigo});
+    if (rs.eof()) return false;
+    const QString caracteristica = rs.texto(QStringLiteral("caracteristica")).trimmed();
+    poner_texto(fila, 0, rs.texto(QStringLiteral("codigo")));
+    poner_texto(fila, 1, caracteristica.isEmpty() ? rs.texto(QStringLiteral("descripcion")) : rs.texto(QStringLiteral("caracteristica")));
+    poner_texto(fila, 4, rs.texto(QStringLiteral("uni_des")));
+    poner_texto(fila, 5, QStringLiteral("1"));
+    return true;
+}
+
+void FrmSolInt::mostrar_trabajador(const QString& codigo) {
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id_trabajador, nombre, apellido, dpto FROM trabajador WHERE id_trabajador = ?"), {codigo.toInt()});
+        if (rs.eof()) return;
+        txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+        const int i = cmbClasificacion->findData(rs.entero(QStringLiteral("dpto")));
+        if (i > 0 && cargada_.numero == 0) cmbClasificacion->setCurrentIndex(i);
+    } catch (const ErrorBD&) {
+    }
+}
+
+QString FrmSolInt::validar_grid() const {
+    for (int f = 0; f < GridVentas->rowCount(); ++f)
+        if (!celda(GridVentas, f, 0).isEmpty()) return celda(GridVentas, f, 0);
+    return {};
+}
+
+bool FrmSolInt::validar_centro_costo() const {
+    for (int f = 0; f < GridVentas->rowCount(); ++f)
+        if (!celda(GridVentas, f, 0).isEmpty() && !celda(GridVentas, f, 1).isEmpty() && celda(GridVentas, f, 2).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+Solicitud FrmSolInt::solicitud() const {
+    Solicitud s = cargada_;
+    s.numero = txtMov->text().toInt();
+    s.fecha = DTPFecha->date();
+    s.trabajador = txtCodTrab->text();
+    s.departamento = cmbClasificacion->currentIndex() > 0 ? cmbClasificacion->currentData().toInt() : 0;
+    s.comentario = txtComentarios->toPlainText();
+    s.status = txtStatus->text();
+    s.borrados = borrados_;
+    s.renglones.clear();
+    for (int f = 0; f < GridVentas->rowCount(); ++f) {
+        RenglonSolicitud r;
+        r.codart = celda(GridVentas, f, 0);
+        r.descripcion = celda(GridVentas, f, 1);
+        r.centro_costo = celda(GridVentas, f, 2);
+        r.obra = celda(GridVentas, f, 3);
+        r.unidad = celda(GridVentas, f, 4);
+        r.cantidad = a_numero(celda(GridVentas, f, 5));
+        r.id_renglon = celda(GridVentas, f, 6).toInt();
+        s.renglones.push_back(r);
+    }
+    return s;
+}
+
+void FrmSolInt::guardar() {
+    const Solicitud s = solicitud();
+    const QString rechazo = comprobar_solicitud(s);
+    if (!rechazo.isEmpty()) {
+        mostrar_advertencia(rechazo);
+        return;
+    }
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma guardar la información solicitada?"))) return;
+    int numero = 0;
+    try {
+        numero = guardar_solicitud(s);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QStringLiteral("La solicitud no fue guardada"), ex.mensaje());
+        return;
+    }
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso realizado con Éxito!!!"));
+    registrar_auditoria((s.numero == 0 ? QStringLiteral("Registró") : QStringLiteral("Modificó")) + QStringLiteral(" requisición nro ") +
+                            QString::number(numero),
+                        this);
+    accept();
+}
+
+void FrmSolInt::cerrar() {
+    const int numero = txtMov->text().toInt();
+    if (numero <= 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que eliminar"));
+        return;
+    }
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(QStringLiteral("No tiene permiso para realizar esta operación"));
+        return;
+    }
+    if (txtUsuario->text() != sesion().usuario_nombre) {
+        const QString autorizado = pedir_clave_supervisor();
+        if (autorizado.isEmpty()) return;
+        traspaso().clave_supervisor = autorizado;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma Cerrar la solicitud?"))) return;
+    try {
+        cerrar_solicitud(numero);
+        registrar_auditoria(QStringLiteral("Cerró la solicitud nro ") + QString::number(numero) + QStringLiteral(" de fecha ") +
+                                dmy(DTPFecha->date()),
+                            this);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso realizado con Éxito!!!"));
+    accept();
+}
+
+void FrmSolInt::eliminar_renglon(int fila) {
+    if (fila < 0 || fila >= GridVentas->rowCount()) return;
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
+    // A stored line leaves the database when the request is saved.
+    const int id = celda(GridVentas, fila, 6).toInt();
+    if (id > 0) borrados_.push_back(id);
+    GridVentas->removeRow(fila);
+    GridVentas->insertRow(GridVentas->rowCount());
+    const int f = GridVentas->rowCount() - 1;
+    const QSignalBlocker b(GridVentas);
+    for (int c : {0, 1}) GridVentas->setItem(f, c, new QTableWidgetItem);
+    try {
+        lista_celda(GridVentas, f, 2, centros_costo_con_cuenta());
+        lista_celda(GridVentas, f, 3, obras_de_centro_costo(0));
+        lista_celda(GridVentas, f, 4, unidades());
+    } catch (const ErrorBD&) {
+    }
+    GridVentas->setItem(f, 5, new QTableWidgetItem(QStringLiteral("0")));
+    GridVentas->setItem(f, 6, new QTableWidgetItem(QStringLiteral("0")));
+}
+
+void FrmSolInt::entregar(int modo) {
+    if (modo == 2 && cmbClasificacion->currentIndex() <= 0) {
+        mostrar_advertencia(QString(), QStringLiteral("Debe especificar un departamento"));
+        return;
+    }
+    ModoSolicitudAlmacen& m = modo_solicitud_almacen();
+    m.consumo = modo == 0;
+    m.transferencia = modo == 2;
+    Traspaso& t = traspaso();
+    if (cmbClasificacion->currentIndex() > 0) t.codigo_clasificacion = cmbClasificacion->currentData().toInt();
+    t.cantidad_marcados = txtMov->text().toInt();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmTransAlm"));
+}
+
+bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
+    if (o == GridVentas && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete) {
+            eliminar_renglon(GridVentas->currentRow());
+            return true;
+        }
+        if (k->key() == Qt::Key_F5 && GridVentas->currentColumn() == 0) {
+            Traspaso& t = traspaso();
+            t.busqueda_codigo.clear();
+            t.busqueda_texto = celda(GridVentas, GridVentas->currentRow(), 0);
+            t.busqueda_tipo = 1;
+            if (QWidget* fb = formulario(QStringLiteral("frmbArt"))) mostrar_formulario_modal(fb);
+            if (!t.busqueda_codigo.isEmpty()) poner_articulo(GridVentas->currentRow(), t.busqueda_codigo);
+            return true;
+        }
+    }
+    if (o == GridVentas && e->type() == QEvent::FocusIn) Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- FrmDesSol
+
+FrmDesSol::FrmDesSol(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmDesSol"));
+    setWindowTitle(QStringLiteral("Despacho de Solicitudes Internas"));
+    auto* v = new QVBoxLayout(this);
+    cmbClasificacion = control<QComboBox>(this, QStringLiteral("cmbClasificacion"));
+    v->addWidget(cmbClasificacion);
+    fpGrid = control<QTableWidget>(this, QStringLiteral("fpGrid"));
+    fpGrid->setColumnCount(7);
+    fpGrid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
+                                       QStringLiteral("Saldo"), QStringLiteral("Procesar"), QStringLiteral("# Solicitud"),
+                                       QStringLiteral("Fecha")});
+    v->addWidget(fpGrid, 1);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(fila_botones({cmdAdd, cmdSalir}));
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmDesSol::guardar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmbClasificacion, &QComboBox::activated, this, &FrmDesSol::cargar_pendientes_departamento);
+}
+
+void FrmDesSol::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    aplicar_estilo_formulario(this);
+    try {
+        llenar_departamentos(cmbClasificacion, QStringLiteral("(Seleccione Departamento)"));
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    cmbClasificacion->setCurrentIndex(0);
+    cargar_pendientes_departamento();
+}
+
+void FrmDesSol::cargar_pendientes_departamento() {
+    fpGrid->setRowCount(0);
+    if (cmbClasificacion->currentIndex() <= 0) return;
+    try {
+        for (const PendienteSolicitud& p : pendientes_departamento(cmbClasificacion->currentData().toInt(), traspaso().almacen_actual)) {
+            const int f = fpGrid->rowCount();
+            fpGrid->insertRow(f);
+            const QStringList t{p.codart, p.descripcion, QString::number(p.existencia), QString::number(p.saldo), QStringLiteral("0"),
+                                QString::number(p.solicitud), dmy(p.fecha)};
+            for (int c = 0; c < 7; ++c) {
+                auto* it = new QTableWidgetItem(t[c]);
+                if (c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                fpGrid->setItem(f, c, it);
+            }
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+double FrmDesSol::totales() const {
+    double t = 0;
+    for (int f = 0; f < fpGrid->rowCount(); ++f) t += a_numero(celda(fpGrid, f, 4));
+    return t;
+}
+
+void FrmDesSol::guardar() {
+    if (totales() == 0) {
+        mostrar_advertencia(QStringLiteral("Debe especificar las cantidades a despachar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma procesar la información seleccionada?"))) return;
+    std::vector<DespachoSolicitud>& r = retenciones_documento();
+    if (!r.empty()) r.pop_back();
+    for (int f = 0; f < fpGrid->rowCount(); ++f) {
+        const double q = a_numero(celda(fpGrid, f, 4));
+        if (!(q > 0)) continue;
+        r.push_back({celda(fpGrid, f, 0), celda(fpGrid, f, 1), q, celda(fpGrid, f, 5).toInt(), cmbClasificacion->currentData().toInt()});
+    }
+    r.emplace_back();
+    registrar_auditoria(QStringLiteral("Seleccionó el departamento ") + cmbClasificacion->currentText().left(150).trimmed() +
+                            QStringLiteral(" para despacho mercancia"),
+                        this);
+    accept();
+}
+
+// ---- FrmDetSol
+
+FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_unique<Hoja>()) {
+    setObjectName(QStringLiteral("FrmDetSol"));
+    setWindowTitle(QStringLiteral("Solicitudes Internas"));
+    auto* v = new QVBoxLayout(this);
+    auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
+    auto* g = new QGridLayout(marco);
+    DTPDesde = fecha(this, "DTPDesde");
+    DTPHasta = fecha(this, "DTPHasta");
+    cmdMA = boton_nombre(this, QStringLiteral("cmdMA"), QStringLiteral("<"));
+    cmdMS = boton_nombre(this, QStringLiteral("cmdMS"), QStringLiteral(">"));
+    cmdDA = boton_nombre(this, QStringLiteral("cmdDA"), QStringLiteral("H"));
+    cmbStatus = control<QComboBox>(this, QStringLiteral("cmbStatus"));
+    cmbDpto = control<QComboBox>(this, QStringLiteral("cmbDpto"));
+    txtcodart = control<QLineEdit>(this, QStringLiteral("txtcodart"));
+    txtdescart = control<QLineEdit>(this, QStringLiteral("txtdescart"));
+    cmbGrupo = control<QComboBox>(this, QStringLiteral("cmbGrupo"));
+    cmbGrupo->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Departamento"), QStringLiteral("Artículo"), QStringLiteral("Fecha"),
+                        QStringLiteral("Trabajador")});
+    cmdOC = boton_nombre(this, QStringLiteral("cmdOC"), QStringLiteral("Artículos a Requisición"));
+    cmdOC->setToolTip(QStringLiteral("Artículos cuya existencia está por debajo de lo solicitado"));
+    g->addWidget(new QLabel(QStringLiteral("Desde"), this), 0, 0), g->addWidget(DTPDesde, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Hasta"), this), 0, 2), g->addWidget(DTPHasta, 0, 3);
+    g->addWidget(cmdMA, 0, 4), g->addWidget(cmdMS, 0, 5), g->addWidget(cmdDA, 0, 6);
+    g->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), g->addWidget(cmbStatus, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Departamento"), this), 1, 2), g->addWidget(cmbDpto, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Artículo:"), this), 2, 0), g->addWidget(txtcodart, 2, 1), g->addWidget(txtdescart, 2, 2, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Agrupado por"), this), 3, 0), g->addWidget(cmbGrupo, 3, 1), g->addWidget(cmdOC, 3, 3);
+    v->addWidget(marco);
+    Lista = control<QTreeWidget>(this, QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setHeaderLabels({QStringLiteral("Número"), QStringLiteral("Solicitante"), QStringLiteral("Nombre"), QStringLiteral("Fecha"),
+                            QStringLiteral("Solicitado"), QStringLiteral("Despachado"), QStringLiteral("Status")});
+    v->addWidget(Lista, 1);
+    fpReporte = new VistaHoja(*reporte_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    fpReporte->hide();
+    v->addWidget(fpReporte);
+    connect(cmdDA, &QPushButton::clicked, this, [this] {
+        DTPDesde->setDate(hoy());
+        DTPHasta->setDate(hoy());
+    });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] {
+        Lista->clear();
+        reporte_->set_filas(0);
+        fpReporte->aplicar_estructura();
+    });
+    connect(cmdOC, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmArtReq"), QStringLiteral("Artículos a Requisición")); });
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { abrir_fila(Lista->indexOfTopLevelItem(it)); });
+    connect(txtcodart, &QLineEdit::editingFinished, this, [this] {
+        const QString codigo = txtcodart->text().trimmed();
+        if (codigo.isEmpty()) return;
+        try {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
+            txtdescart->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
+        } catch (const ErrorBD& ex) {
+            mostrar_advertencia(QString(), ex.mensaje());
+        }
+    });
+}
+
+FrmDetSol::~FrmDetSol() = default;
+
+void FrmDetSol::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (abierto_) return;
+    abierto_ = true;
+    aplicar_estilo_formulario(this);
+    if (contexto_menu().compras_modo == -1) setWindowTitle(QStringLiteral("Requisición a Compras"));
+    tipo_solicitud_ = windowTitle() == QLatin1String("Requisición a Compras") ? -1 : 0;
+    try {
+        cmbStatus->clear();
+        cmbStatus->addItem(QStringLiteral("(Todos)"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT DISTINCT ens_status FROM enc_solicitud ORDER BY ens_status"));
+        for (; !rs.eof(); rs.siguiente()) cmbStatus->addItem(rs.texto(QStringLiteral("ens_status")));
+        rs.cerrar();
+        llenar_departamentos(cmbDpto, QStringLiteral("(Todos)"));
+        const int propio = sesion().usuario_departamento;
+        if (propio > 0) {
+            cmbDpto->setCurrentIndex(qMax(0, cmbDpto->findData(propio)));
+            cmbDpto->setEnabled(false);
+        }
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    Lista->clear();
+    Lista->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("(Nuevo)")}));
+}
+
+void FrmDetSol::mover_mes(int meses) {
+    const QDate base = DTPDesde->date().addMonths(meses);
+    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
+    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
+}
+
+FiltrosSolicitudes FrmDetSol::filtros() const {
+    FiltrosSolicitudes f;
+    f.desde = DTPDesde->date();
+    f.hasta = DTPHasta->date();
+    if (cmbStatus->currentIndex() > 0) f.status = cmbStatus->currentText().trimmed();
+    if (cmbDpto->currentIndex() > 0) f.departamento = cmbDpto->currentData().toInt();
+    f.articulo = txtcodart->text().trimmed();
+    f.tipo = windowTitle() == QLatin1String("Requisición a Compras") ? -1 : 0;
+    return f;
+}
+
+void FrmDetSol::VerReporte() {
+    Lista->clear();
+    Lista->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("(Nuevo)")}));
+    try {
+        const bool inventario = tiene_permiso_accion(4) != 0;
+        for (const FilaSolicitud& r : listar_solicitudes(filtros(), inventario)) {
+            auto* it = new QTreeWidgetItem({QString::number(r.numero), r.solicitante, r.nombre, dmy(r.fecha), QString::number(r.solicitado),
+                                            QString::number(r.despachado), r.status});
+            it->setTextAlignment(4, Qt::AlignRight);
+            it->setTextAlignment(5, Qt::AlignRight);
+            Lista->addTopLevelItem(it);
+        }
+        llenar_reporte_solicitudes(*reporte_, filtros(), cmbGrupo->currentText());
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+    fpReporte->aplicar_estructura();
+}
+
+void FrmDetSol::abrir_fila(int fila) {
+    if (fila < 0) return;
+    contexto_menu().compras_modo = windowTitle() == QLatin1String("Requisición a Compras") ? -1 : 0;
+    Traspaso& t = traspaso();
+    t.cantidad_marcados = 0;
+    if (fila > 0) t.cantidad_marcados = Lista->topLevelItem(fila)->text(0).toInt();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmSolInt"));
+}
+
+// ---- FrmSolProv
+
+FrmSolProv::FrmSolProv(QWidget* parent) : QDialog(parent), reporte_(std::make_unique<Hoja>()) {
+    setObjectName(QStringLiteral("FrmSolProv"));
+    setWindowTitle(QStringLiteral("Form1"));
+    auto* v = new QVBoxLayout(this);
+    lblProceso = control<QLabel>(this, QStringLiteral("lblProceso"));
+    v->addWidget(lblProceso);
+    fpReporte = new VistaHoja(*reporte_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    v->addWidget(fpReporte, 1);
+    cmdImprimir = boton_nombre(this, QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(fila_botones({cmdImprimir, cmdSalir}));
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] {
+        preparar_impresion_hoja(*reporte_);
+        mostrar_vista_previa_hoja(*reporte_, this);
+    });
+}
+
+FrmSolProv::~FrmSolProv() = default;
+
+void FrmSolProv::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    try {
+        lblProceso->setText(descripcion_articulo(traspaso().articulo_codigo));
+        cargar_proveedores();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+}
+
+void FrmSolProv::cargar_proveedores() {
+    Hoja& h = *reporte_;
+    h.set_columnas(7);
+    h.set_filas(0);
+    agregar_fila_hoja(h);
+    h.escribir_texto(1, 1, QStringLiteral("Lo Sentimos No Hay Proveedores"));
+    const QString articulo = traspaso().articulo_codigo;
+    const QString union_ = QStringLiteral(
+        "FROM proveedor p INNER JOIN (tipo_doc t INNER JOIN (enccompra e INNER JOIN rencompra r ON r.tipo_doc = e.tipo_doc AND "
+        "r.numero = e.numero AND r.codprov = e.codprov) ON t.td_tipo = e.tipo_doc) ON p.codprov = e.codprov "
+        "WHERE t.td_pago <> 0 AND r.codart = ?");
+    std::vector<std::pair<QString, QString>> proveedores;
+    {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT DISTINCT p.codprov, p.nombre ") + union_ + QStringLiteral(" ORDER BY p.codprov"), {articulo});
+        for (; !rs.eof(); rs.siguiente()) proveedores.emplace_back(rs.texto(QStringLiteral("codprov")), rs.texto(QStringLiteral("nombre")));
+    }
+    if (!proveedores.empty()) h.set_filas(0);
+    for (const auto& [codigo, nombre] : proveedores) {
+        agregar_fila_hoja(h);
+        h.escribir_texto(1, h.filas(), codigo + QLatin1Char(' ') + nombre);
+        h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
+        agregar_fila_hoja(h);
+        const char* const t[] = {"Fecha", "Documento", "Cantidad", "Precio", "Teléfono", "Correo"};
+        for (int c = 0; c < 6; ++c) h.escribir_texto(c + 1, h.filas(), QString::fromUtf8(t[c]));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT e.fecha_emision, r.cantidad, r.precio, p.tel1, p.tel2, p.email, e.tipo_doc, e.numero, p.codprov ") +
+                     union_ + QStringLiteral(" AND p.codprov = ? ORDER BY e.fecha_emision DESC LIMIT 5"),
+                 {articulo, codigo});
+        for (; !rs.eof(); rs.siguiente()) {
+            agregar_fila_hoja(h);
+            const int f = h.filas();
+            h.escribir_texto(1, f, dmy(rs.fecha(QStringLiteral("fecha_emision"))));
+            h.escribir_texto(2, f, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+            h.escribir_numero(3, f, rs.doble(QStringLiteral("cantidad")));
+            h.escribir_numero(4, f, rs.doble(QStringLiteral("precio")));
+            h.escribir_texto(5, f, rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")));
+            h.escribir_texto(6, f, rs.texto(QStringLiteral("email")));
+            h.escribir_texto(7, f, rs.texto(QStringLiteral("codprov")));
+        }
+    }
+    h.set_ancho_columna(7, 0);
+    bloquear_hoja_reporte(h);
+    fpReporte->aplicar_estructura();
+}
+
+void FrmSolProv::abrir_fila(int fila) {
+    const QString doc = reporte_->texto(2, fila);
+    if (doc.size() < 3) return;
+    Traspaso& t = traspaso();
+    t.documento_tipo = doc.left(2);
+    t.documento_numero = doc.mid(2).trimmed();
+    t.documento_proveedor = reporte_->texto(7, fila);
+    t.renglones_documento.assign(1, RenglonDocumento{});
+    contexto_menu().modo_consulta = 0;
+    t.documento_mov = clase_tipo_documento(t.documento_tipo);
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+}
+
+// ---- FrmTransAlm
+
+FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmTransAlm"));
+    setWindowTitle(QStringLiteral("Transferencia entre Almacenes"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    DTPFecha = fecha(this, "DTPFecha");
+    txtCodTrab = control<QLineEdit>(this, QStringLiteral("txtCodTrab"));
+    txtNombre = control<QLineEdit>(this, QStringLiteral("txtNombre"));
+    txtComentarios = control<QLineEdit>(this, QStringLiteral("txtComentarios"));
+    f->addRow(QStringLiteral("Fecha:"), DTPFecha);
+    f->addRow(QStringLiteral("Trabajador:"), txtCodTrab);
+    f->addRow(QString(), txtNombre);
+    f->addRow(QStringLiteral("Comentario:"), txtComentarios);
+    v->addLayout(f);
+    auto* h = new QHBoxLayout;
+    auto* salida = new QGroupBox(QStringLiteral("Salida"), this);
+    auto* fs = new QFormLayout(salida);
+    cmbAlmSal = control<QComboBox>(this, QStringLiteral("cmbAlmSal"));
+    cmbUbiSal = control<QComboBox>(this, QStringLiteral("cmbUbiSal"));
+    fs->addRow(QStringLiteral("Almacén:"), cmbAlmSal);
+    fs->addRow(QStringLiteral("Ubicación:"), cmbUbiSal);
+    auto* entrada = new QGroupBox(QStringLiteral("Entrada"), this);
+    entrada->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = entrada;
+    auto* fe = new QFormLayout(entrada);
+    cmbAlmEnt = control<QComboBox>(this, QStringLiteral("cmbAlmEnt"));
+    cmbUbiEnt = control<QComboBox>(this, QStringLiteral("cmbUbiEnt"));
+    fe->addRow(QStringLiteral("Almacén:"), cmbAlmEnt);
+    fe->addRow(QStringLiteral("Ubicación:"), cmbUbiEnt);
+    h->addWidget(salida);
+    h->addWidget(entrada);
+    v->addLayout(h);
+    GridVentas = control<QTableWidget>(this, QStringLiteral("GridVentas"));
+    GridVentas->setColumnCount(5);
+    GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
+                                           QStringLiteral("Saldo"), QStringLiteral("Despachar")});
+    v->addWidget(GridVentas, 1);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
+    CmdSalir = boton_nombre(this, QStringLiteral("CmdSalir"), QStringLiteral("Salir"));
+    v->addLayout(fila_botones({cmdAdd, CmdSalir}));
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmTransAlm::Guardar);
+    connect(CmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmbAlmSal, &QComboBox::activated, this, [this] {
+        traspaso().almacen_actual = cmbAlmSal->currentData().toInt();
+        try {
+            llenar_combo_ubicaciones(cmbUbiSal, QString(), cmbAlmSal->currentData().toInt());
+        } catch (const ErrorBD&) {
+        }
+        calcular_existencias();
+    });
+    connect(cmbAlmEnt, &QComboBox::activated, this, [this] {
+        try {
+            llenar_combo_ubicaciones(cmbUbiEnt, QString(), cmbAlmEnt->currentData().toInt());
+        } catch (const ErrorBD&) {
+        }
+    });
+    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
+        Traspaso& t = traspaso();
+        const int clasificacion = t.codigo_clasificacion;
+        t.busqueda_codigo.clear();
+        t.busqueda_texto = txtCodTrab->text();
+        t.busqueda_tipo = 10;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        if (!t.busqueda_codigo.isEmpty()) {
+            txtCodTrab->setText(t.busqueda_codigo);
+            try {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {t.busqueda_codigo.toInt()});
+                if (!rs.eof()) txtNombre->setText(rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+            } catch (const ErrorBD& ex) {
+                mostrar_advertencia(QString(), ex.mensaje());
+            }
+        }
+        t.codigo_clasificacion = clasificacion;
+    });
+}
+
+void FrmTransAlm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Traspaso& t = traspaso();
+    solicitud_ = t.cantidad_marcados;
+    departamento_ = t.codigo_clasificacion;
+    consumo_ = modo_solicitud_almacen().consumo;
+    transferencia_ = modo_solicitud_almacen().transferencia;
+    if (solicitud_ == 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    t.id_ultimo_movimiento_entrada = t.id_ultimo_movimiento_salida = 0;
+    DTPFecha->setDate(hoy());
+    aplicar_estilo_formulario(this);
+    try {
+        llenar_combo_almacenes(cmbAlmSal, QString(), 0);
+        llenar_combo_almacenes(cmbAlmEnt, QString(), 0);
+        cmbAlmSal->setCurrentIndex(-1);
+        cmbAlmEnt->setCurrentIndex(-1);
+        cmbUbiSal->clear();
+        cmbUbiEnt->clear();
+        Frame3->setVisible(transferencia_);
+        if (!transferencia_) setWindowTitle(QStringLiteral("Despacho de artículos"));
+        lineas_ = pendientes_solicitud(solicitud_);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
+    GridVentas->setRowCount(0);
+    for (const PendienteSolicitud& p : lineas_) {
+        const int f = GridVentas->rowCount();
+        GridVentas->insertRow(f);
+        const QStringList t2{p.codart, p.descripcion, QStringLiteral("0"), QString::number(p.saldo, 'f', 5), QStringLiteral("0")};
+        for (int c = 0; c < 5; ++c) {
+            auto* it = new QTableWidgetItem(t2[c]);
+            if (c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            GridVentas->setItem(f, c, it);
+        }
+    }
+}
+
+void FrmTransAlm::calcular_existencias() {
+    const int almacen = cmbAlmSal->currentData().toInt();
+    for (int f = 0; f < GridVentas->rowCount(); ++f)
+        GridVentas->item(f, 2)->setText(QString::number(existencia_articulo_a_fecha(celda(GridVentas, f, 0), DTPFecha->date(), almacen), 'f', 5));
+}
+
+DespachoAlmacen FrmTransAlm::despacho() const {
+    DespachoAlmacen d;
+    d.solicitud = solicitud_;
+    d.departamento = departamento_;
+    d.fecha = DTPFecha->date();
+    d.trabajador = txtCodTrab->text().trimmed().toInt();
+    d.comentario = txtComentarios->text();
+    d.almacen_salida = cmbAlmSal->currentText().isEmpty() ? 0 : cmbAlmSal->currentData().toInt();
+    d.ubicacion_salida = cmbUbiSal->currentText();
+    d.transferencia = transferencia_;
+    d.consumo = consumo_;
+    if (transferencia_) {
+        d.almacen_entrada = cmbAlmEnt->currentText().isEmpty() ? 0 : cmbAlmEnt->currentData().toInt();
+        d.ubicacion_entrada = cmbUbiEnt->currentText();
+    }
+    for (int f = 0; f < GridVentas->rowCount() && f < int(lineas_.size()); ++f) {
+        DespachoAlmacen::Linea l;
+        l.codart = celda(GridVentas, f, 0);
+        l.descripcion = celda(GridVentas, f, 1);
+        l.existencia = a_numero(celda(GridVentas, f, 2));
+        l.saldo = a_numero(celda(GridVentas, f, 3));
+        l.cantidad = a_numero(celda(GridVentas, f, 4));
+        l.centro_costo = lineas_[size_t(f)].centro_costo;
+        l.obra = lineas_[size_t(f)].obra;
+        l.costo = lineas_[size_t(f)].costo;
+        d.lineas.push_back(l);
+    }
+    return d;
+}
+
+void FrmTransAlm::Guardar() {
+    const DespachoAlmacen d = despacho();
+    const QString rechazo = comprobar_despacho(d);
+    if (!rechazo.isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, rechazo);
+        return;
+    }
+    const QString pregunta =
+        d.transferencia ? QStringLiteral("¿Confirma la Transferencia del ") + cmbAlmSal->currentText() + QStringLiteral("\r Al ") +
+                              cmbAlmEnt->currentText() + QStringLiteral("\rde fecha ") + dmy(d.fecha) + QLatin1Char('?')
+                        : QStringLiteral("¿Confirma la Salida del Almacén ") + cmbAlmSal->currentText() + QStringLiteral("\r\r\nde fecha ") +
+                              dmy(d.fecha) + QLatin1Char('?');
+    if (!preguntar(pregunta)) return;
+    ResultadoDespacho r;
+    try {
+        r = guardar_despacho_solicitud(d);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    registrar_auditoria(QStringLiteral("Realizó salidas del Almacén ") + cmbAlmSal->currentText(), this);
+    if (preguntar(QStringLiteral("¿Desea imprimir el Movimiento?"))) {
+        Traspaso& t = traspaso();
+        t.movimiento_inventario_id = r.salida;
+        t.almacen_actual = d.almacen_salida;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmNE"));
+    }
+    accept();
+}
+
+}  // namespace morvel

@@ -1,0 +1,417 @@
+// Receiving notes on both back ends: their save with numbering and line ids, the refusals, the
+// posting by warehouse (once), the supplier replacement with its movements, the repair of an
+// unbalanced note (a failing one keeps its movements), the invoice lines gathered from ticked
+// notes, the freight spread over other documents and carried into their unit costs, the
+// account distribution of a line and the cost centres of the lines.
+#include "core/contexto_menu.h"
+#include "core/db/conexion.h"
+#include "core/negocio/numeracion.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "inventory/inventario_documentos.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/costos_compra.h"
+#include "purchases/frm_costos_compra.h"
+#include "purchases/frm_lista_notas.h"
+#include "purchases/frm_nr.h"
+#include "purchases/guardar_compra.h"
+#include "purchases/notas_recepcion.h"
+#include "purchases/registro_compras.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+RenglonNota linea(const QString& codigo, double cantidad, int almacen, int id = 0) {
+    RenglonNota r;
+    r.id_renglon = id;
+    r.codart = codigo;
+    r.desc_art = QStringLiteral("Artículo ") + codigo;
+    r.tipo_iva = QStringLiteral("A");
+    r.cantidad = cantidad;
+    r.almacen = almacen;
+    r.nombre_almacen = QStringLiteral("x");
+    return r;
+}
+
+NotaRecepcion nota(std::vector<RenglonNota> renglones) {
+    NotaRecepcion n;
+    n.tipo_doc = QStringLiteral("NR");
+    n.numero = QString::fromLatin1(kNumeroNuevoNota);
+    n.codprov = QStringLiteral("P001");
+    n.tipo = QStringLiteral("J");
+    n.codcli = QStringLiteral("301234567");
+    n.direccion = QStringLiteral("Av. Lara");
+    n.fecha = kDiaCompra;
+    n.renglones = std::move(renglones);
+    return n;
+}
+
+// Makes every new stock movement line of the article fail (on both back ends).
+void fallar_lineas_movimiento(const char* articulo) {
+    Conexion& c = conexion();
+    const QString a = QString::fromLatin1(articulo);
+    if (c.es_sqlite())
+        c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_mov BEFORE INSERT ON det_mov_inv WHEN NEW.mid_cod_art = '%1' "
+                                  "BEGIN SELECT RAISE(ABORT, 'no'); END").arg(a));
+    else
+        c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_mov BEFORE INSERT ON det_mov_inv FOR EACH ROW BEGIN IF "
+                                  "NEW.mid_cod_art = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END").arg(a));
+}
+
+QString guardada(DocumentoCompra d) {
+    OpcionesGuardarCompra op;
+    const ResultadoGuardarCompra r = guardar_compra(d, op);
+    if (!r.guardado) qWarning("%s", qPrintable(r.mensaje));
+    return d.e.numero == QLatin1String(kNumeroNuevoCompra) ? filas_compras(QStringLiteral(
+        "SELECT MAX(numero) FROM enccompra WHERE tipo_doc = ?"), {d.e.tipo_doc}).value(0) : d.e.numero;
+}
+
+}  // namespace
+
+class PruebaNotasRecepcion : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+    int almacen2_ = 0;
+private slots:
+    void initTestCase() { registrar_formularios_compras(); }
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        guion().reiniciar();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Depósito')"));
+        almacen2_ = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                                  "VALUES ('02', '01', '01', 'Depósito', 0, -1, 0, ?)"),
+                   {almacen2_});
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P002', 'V', '9', 'Otro', 'Calle 2')"));
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void refusals_in_order() {
+        struct Caso {
+            const char* que;
+            std::function<void(NotaRecepcion&)> cambio;
+            const char* mensaje;
+        };
+        const std::vector<Caso> casos{
+            {"number", [](NotaRecepcion& n) { n.numero = QStringLiteral("  "); n.status = QStringLiteral("ANULADO"); },
+             "Debe especificar un número de documento!!"},
+            {"status", [](NotaRecepcion& n) { n.status = QStringLiteral("INVENTARIADO"); },
+             "Este documento tiene un status diferente a PENDIENTE, no puede ser modificado"},
+            {"warehouse", [](NotaRecepcion& n) { n.renglones[1].nombre_almacen = QStringLiteral(" "); },
+             "Verifique los almacenes para poder continuar"},
+            {"half a unit", [](NotaRecepcion& n) { n.renglones[0].cantidad = 0.2; n.renglones[1].cantidad = 0.3; },
+             "No hay información que procesar"},
+            {"supplier", [](NotaRecepcion& n) { n.codcli.clear(); }, "Debe especificar un proveedor"},
+        };
+        for (const Caso& k : casos) {
+            NotaRecepcion n = nota({linea(QStringLiteral("A1"), 2, d_.almacen), linea(QStringLiteral("B1"), 1, almacen2_)});
+            k.cambio(n);
+            QCOMPARE(comprobar_nota(n), QString::fromUtf8(k.mensaje));
+        }
+        NotaRecepcion negativa = nota({linea(QStringLiteral("A1"), -3, d_.almacen)});
+        QCOMPARE(comprobar_nota(negativa), QString());
+    }
+
+    void save_number_and_post_once() {
+        // two notes of the series take 1 and 2, whichever supplier
+        const QString n1 = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("B1"), 2, almacen2_)}));
+        NotaRecepcion otra = nota({linea(QStringLiteral("A1"), 1, d_.almacen)});
+        otra.codprov = QStringLiteral("P002");
+        QCOMPARE(n1, QStringLiteral("1"));
+        QCOMPARE(guardar_nota(otra), QStringLiteral("2"));
+        QCOMPARE(filas_compras("SELECT codart, cantidad, precio, id_cod_alm, id_ubicacion IS NOT NULL FROM rencompra "
+                               "WHERE numero = '1' ORDER BY codart"),
+                 (QStringList{QStringLiteral("A1|5|0|%1|1").arg(d_.almacen), QStringLiteral("B1|2|0|%1|1").arg(almacen2_)}));
+        QCOMPARE(filas_compras("SELECT status, LEFT(fecha_vence, 10), tipo_doca, numeroa, total FROM enccompra WHERE numero = '1'"),
+                 QStringList{QStringLiteral("PENDIENTE|%1|NR|1|0").arg(kDiaCompra.toString(Qt::ISODate))});
+
+        // re-saved: one line changed by its id, one removed, one added; the header updated
+        NotaRecepcion n;
+        QVERIFY(cargar_nota_guardada(QStringLiteral("NR"), n1, QStringLiteral("P001"), n));
+        QCOMPARE(n.status, QStringLiteral("PENDIENTE"));
+        QCOMPARE(int(n.renglones.size()), 2);
+        n.renglones[0].cantidad = 7;
+        n.renglones[0].nombre_almacen = n.renglones[1].nombre_almacen = QStringLiteral("x");
+        n.borrados.push_back(n.renglones[1].id_renglon);
+        n.renglones.pop_back();
+        n.renglones.push_back(linea(QStringLiteral("B1"), 4, almacen2_));
+        n.comentarios = QStringLiteral("Revisada");
+        QCOMPARE(guardar_nota(n), n1);
+        QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra WHERE numero = '1' ORDER BY codart"),
+                 (QStringList{"A1|7", "B1|4"}));
+        QCOMPARE(filas_compras("SELECT COUNT(*), MAX(comentarios) FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"2|Revisada"});
+
+        // posted: one entry movement per warehouse; a second posting finds it done
+        bool ya = true;
+        QCOMPARE(comprobar_inventario_nota(n, ya), QString());
+        QVERIFY(!ya);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n1, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        QCOMPARE(filas_compras("SELECT e.mi_cod_alm, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                               "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_nro_fc = '1' ORDER BY e.mi_cod_alm"),
+                 (QStringList{QStringLiteral("%1|A1|7").arg(d_.almacen), QStringLiteral("%1|B1|4").arg(almacen2_)}));
+        QCOMPARE(comprobar_inventario_nota(n, ya), QString());
+        QVERIFY(ya);
+        QVERIFY(cargar_nota_guardada(QStringLiteral("NR"), n1, QStringLiteral("P001"), n));
+        QCOMPARE(n.status, QStringLiteral("INVENTARIADO"));
+        QCOMPARE(verificar(QStringLiteral("NR"), n1, QStringLiteral("P001")), 0.0);
+
+        // the supplier replaced: the note, its lines and its movements follow, nothing posts twice
+        QVERIFY(reemplazar_proveedor_nota(QStringLiteral("NR"), n1, QStringLiteral("P001"), QStringLiteral("P002")));
+        QCOMPARE(filas_compras("SELECT codprov, tipo, codcli FROM enccompra WHERE numero = '1'"), QStringList{"P002|V|9"});
+        QCOMPARE(filas_compras("SELECT DISTINCT codprov FROM rencompra WHERE numero = '1'"), QStringList{"P002"});
+        QCOMPARE(filas_compras("SELECT DISTINCT mi_cod_prov FROM enc_mov_inv WHERE mi_nro_fc = '1'"), QStringList{"P002"});
+        QVERIFY(documento_ya_inventariado(QStringLiteral("NR"), n1, QStringLiteral("P002"), false));
+        QVERIFY(!reemplazar_proveedor_nota(QStringLiteral("NR"), n1, QStringLiteral("P002"), QStringLiteral("NADIE")));
+    }
+
+    void recalculate_keeps_old_movements_on_failure() {
+        const QString a = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
+        const QString b = guardar_nota(nota({linea(QStringLiteral("B1"), 3, d_.almacen)}));
+        for (const QString& n : {a, b})
+            QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        Conexion& c = conexion();
+        // both unbalanced afterwards; b can no longer be posted
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET cantidad = 6 WHERE numero = ?"), {a});
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET cantidad = 4 WHERE numero = ?"), {b});
+        FiltrosComprasDiarias f;
+        f.desde = f.hasta = kDiaCompra;
+        f.solo_notas = true;
+        std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
+        QCOMPARE(int(filas.size()), 2);
+        for (const FilaCompraDiaria& r : filas) QCOMPARE(r.inventario(), QStringLiteral("Verificar 1"));
+        fallar_lineas_movimiento("B1");
+        guion().esperar_mensaje(QStringLiteral("NR ") + b);
+        QCOMPARE(recalcular_compras_lista(filas), 1);
+        QCOMPARE(filas_compras("SELECT e.mi_nro_fc, e.mi_status, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                               "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm ORDER BY e.mi_nro_fc, e.mi_id"),
+                 (QStringList{a + "|ANULADO|0", a + "|PENDIENTE|6", b + "|PENDIENTE|3"}));
+    }
+
+    void invoice_merges_lines_of_ticked_notes() {
+        DocumentoCompra n1 = compra(QStringLiteral("NR"), QString::fromLatin1(kNumeroNuevoCompra),
+                                    {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen),
+                                     renglon_compra(QStringLiteral("B1"), 1, 8, QStringLiteral("B"), d_.almacen)});
+        const QString a = guardada(n1);
+        DocumentoCompra n2 = compra(QStringLiteral("NR"), QString::fromLatin1(kNumeroNuevoCompra),
+                                    {renglon_compra(QStringLiteral("A1"), 3, 12, QStringLiteral("A"), d_.almacen)});
+        n2.renglones.push_back(renglon_compra(QStringLiteral("A1"), 1, 12, QStringLiteral("A"), d_.almacen));
+        n2.renglones.back().desc_art = QStringLiteral("Artículo A1 importado");
+        const QString b = guardada(n2);
+        FiltrosComprasDiarias f;
+        f.desde = f.hasta = kDiaCompra;
+        f.solo_notas = true;
+        std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
+        QCOMPARE(int(filas.size()), 2);
+        FilaCompraDiaria ajena = filas[1];
+        ajena.codprov = QStringLiteral("P002");
+        filas.push_back(ajena);  // a ticked row of another supplier is read under the chosen one: n2 twice
+        renglones_notas_marcadas(filas, QStringLiteral("P001"));
+        const std::vector<RenglonDocumento>& r = traspaso().renglones_documento;
+        QStringList lineas;
+        for (size_t i = 0; i + 1 < r.size(); ++i)
+            lineas << QStringLiteral("%1|%2|%3|%4").arg(r[i].articulo.toString(), r[i].descripcion.toString()).arg(r[i].cantidad).arg(r[i].precio);
+        QCOMPARE(lineas, (QStringList{"A1|Artículo A1|8|10", "B1|Artículo B1|1|8", "A1|Artículo A1 importado|2|12"}));
+        QVERIFY(r.back().articulo.isNull());
+        QCOMPARE(int(contexto_menu().retenciones_documento.size()), 4);
+        QCOMPARE(contexto_menu().retenciones_documento[0].value(QStringLiteral("numero")).toString(), a);
+        QCOMPARE(contexto_menu().retenciones_documento[1].value(QStringLiteral("numero")).toString(), b);
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
+        QCOMPARE(validar_codigo_art(QStringLiteral("B1"), QStringLiteral("Artículo B1")), 1);
+        QCOMPARE(validar_codigo_art(QStringLiteral("B1"), QStringLiteral("Otro")), -1);
+    }
+
+    void freight_shares_reach_unit_costs() {
+        const QString t1 = guardada(compra(QStringLiteral("NR"), QString::fromLatin1(kNumeroNuevoCompra),
+                                           {renglon_compra(QStringLiteral("A1"), 3, 100, QStringLiteral("A"), d_.almacen)}));
+        const QString t2 = guardada(compra(QStringLiteral("NR"), QString::fromLatin1(kNumeroNuevoCompra),
+                                           {renglon_compra(QStringLiteral("B1"), 2, 50, QStringLiteral("B"), d_.almacen)}));
+        const QString fl = guardada(compra(QStringLiteral("FC"), QStringLiteral("FL-1"),
+                                           {renglon_compra(QStringLiteral("S1"), 1, 1000, QStringLiteral("E"))}));
+        for (const QString& n : {t1, t2})
+            QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), n, QStringLiteral("P001"), false, kDiaCompra, false, true));
+        const ClaveCompra flete{QStringLiteral("FC"), fl, QStringLiteral("P001")};
+        const std::vector<LineaCostoAdicional> lineas = lineas_costo_adicional(flete);
+        QCOMPARE(int(lineas.size()), 1);
+        QCOMPARE(guardar_marcas_costo_adicional(lineas), 1000.0);
+        QCOMPARE(agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000), QString());
+        QCOMPARE(agregar_destino_flete(flete, {QStringLiteral("NR"), t2, QStringLiteral("P001")}, 1000), QString());
+        // a target listed already, or the freight document itself, is refused
+        QVERIFY(!agregar_destino_flete(flete, {QStringLiteral("NR"), t1, QStringLiteral("P001")}, 1000).isEmpty());
+        QVERIFY(!agregar_destino_flete(flete, flete, 1000).isEmpty());
+        std::vector<DestinoFlete> d = destinos_flete(flete);
+        QCOMPARE(int(d.size()), 2);
+        QCOMPARE(d[0].porc, 0.75);
+        QCOMPARE(d[0].monto, 750.0);
+        QCOMPARE(d[1].monto, 250.0);
+        QVERIFY(ajustar_monto_flete(flete, d[1].destino, 120));
+        QVERIFY(!ajustar_monto_flete(flete, d[1].destino, 0));
+        QCOMPARE(destinos_flete(flete)[1].monto, 120.0);
+
+        // re-posted: the first target's unit cost carries its 750; the second cannot be posted
+        // again and keeps its movement
+        fallar_lineas_movimiento("B1");
+        guion().esperar_mensaje(QStringLiteral("NR ") + t2);
+        QCOMPARE(ajustar_inventario_fletes(flete), 1);
+        QCOMPARE(filas_compras("SELECT e.mi_nro_fc, e.mi_status, d.mid_precio FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                               "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm ORDER BY e.mi_nro_fc, e.mi_id"),
+                 (QStringList{t1 + "|ANULADO|0", t1 + "|PENDIENTE|350", t2 + "|PENDIENTE|50"}));
+        QCOMPARE(traspaso().documento_numero, fl);
+
+        // removing a target spreads the rest again
+        quitar_destino_flete(flete, d[0].fl_id);
+        d = destinos_flete(flete);
+        QCOMPARE(int(d.size()), 1);
+        QCOMPARE(d[0].porc, 1.0);
+    }
+
+    void distribution_checked_and_stored_whole() {
+        try {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
+                                  "aju_inf, depreciable) VALUES ('6.1', 'Gastos', -1, 0, 0, 0, 0, 0, 0), ('6.2', 'Fletes', -1, 0, 0, 0, 0, 0, 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion) VALUES (4, 'Planta')"));
+        auto fila = [](const char* cuenta, const char* cc, double porc) {
+            return FilaDistribucion{QString::fromLatin1(cuenta), QStringLiteral("Texto ") + QString::fromLatin1(cuenta),
+                                    QString::fromUtf8(cc), porc};
+        };
+        QCOMPARE(total_distribucion({fila("6.1", "", 33.33), fila("6.2", "", 33.33), fila("6.1", "Planta", 33.33)}), 99.99);
+        QCOMPARE(total_distribucion({fila("6.1", "", 33.33), fila("6.2", "", 33.33), fila("6.1", "Planta", 33.34)}), 100.0);
+        QCOMPARE(total_distribucion({fila("6.1", "", 150), fila("", "", 7), fila("6.2", "", -50)}), 100.0);
+        const ClaveCompra k{QStringLiteral("FC"), QStringLiteral("F-1"), QStringLiteral("P001")};
+        // two rows of one account and cost centre are stored as one of 60 %
+        guardar_distribucion(k, QStringLiteral("A1"), {fila("6.1", "Planta", 40), fila("6.2", "", 40), fila("6.1", "Planta", 20)});
+        QCOMPARE(filas_compras("SELECT cta_cble, id_cc, porc, descripcion FROM art_cc WHERE numero = 'F-1' ORDER BY cta_cble"),
+                 (QStringList{"6.1|4|60|Texto 6.1", "6.2|0|40|Texto 6.2"}));
+        // another document of the article proposes that one
+        const std::vector<FilaDistribucion> p = cargar_distribucion({QStringLiteral("FC"), QStringLiteral("F-2"), QStringLiteral("P001")},
+                                                                    QStringLiteral("A1"));
+        QCOMPARE(int(p.size()), 2);
+        QCOMPARE(p[0].centro_costo + p[1].centro_costo, QStringLiteral("Planta"));
+        // a failing row leaves the stored distribution as it was
+        Conexion& cx = conexion();
+        if (cx.es_sqlite())
+            cx.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_cc BEFORE INSERT ON art_cc WHEN NEW.cta_cble = '6.2' "
+                                       "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        else
+            cx.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_cc BEFORE INSERT ON art_cc FOR EACH ROW BEGIN IF "
+                                       "NEW.cta_cble = '6.2' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_distribucion(k, QStringLiteral("A1"), {fila("6.1", "", 50), fila("6.2", "", 50)}));
+        cx.ejecutar(QStringLiteral("DROP TRIGGER tr_falla_cc"));
+        QCOMPARE(filas_compras("SELECT cta_cble, porc FROM art_cc WHERE numero = 'F-1' ORDER BY cta_cble"), (QStringList{"6.1|60", "6.2|40"}));
+
+        // the form refuses a total other than 100 and stores nothing
+        traspaso().documento_tipo = k.tipo, traspaso().documento_numero = QStringLiteral("F-3"), traspaso().documento_proveedor = k.proveedor;
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        traspaso().centro_costo_valor = 200;
+        FrmDCC f;
+        f.show();
+        QCOMPARE(f.fpCC->rowCount(), 2);  // the proposal
+        f.poner_fila(1, fila("6.2", "", 30));
+        f.calcular_totales();
+        QCOMPARE(f.txtporc->text(), QStringLiteral("90,00"));
+        guion().esperar_mensaje(QStringLiteral("La suma de los porcentajes es distinto a 100% "));
+        f.actualizar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM art_cc WHERE numero = 'F-3'"), QStringList{"0"});
+        f.poner_fila(1, fila("6.2", "", 40));
+        f.actualizar();
+        QCOMPARE(filas_compras("SELECT COUNT(*), SUM(porc) FROM art_cc WHERE numero = 'F-3'"), QStringList{"2|100"});
+            } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + QLatin1Char(' ') + e.sql())); }
+    }
+
+    void line_cost_centres_by_line_id() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion) VALUES (4, 'Planta')"));
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs) VALUES ('Galpón', '')"));
+        const int obra = int(c.ultimo_id());
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")),
+                                    renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"))});
+        guardada(d);
+        const ClaveCompra k{QStringLiteral("FC"), QStringLiteral("F-7"), QStringLiteral("P001")};
+        std::vector<AsignacionRenglon> r = renglones_asignacion(k);
+        QCOMPARE(int(r.size()), 2);
+        QCOMPARE(r[1].monto, 20.0);
+        // two lines of one article keep their own assignment
+        r[0].centro_costo = QStringLiteral("Planta");
+        r[0].obra = QStringLiteral("Galpón");
+        r[1].centro_costo = QStringLiteral("No existe");
+        guardar_asignacion_renglones(k, r);
+        QCOMPARE(filas_compras("SELECT id_cc, id_obr FROM rencompra WHERE numero = 'F-7' ORDER BY id_renglon"),
+                 (QStringList{QStringLiteral("4|%1").arg(obra), "0|0"}));
+        r[0].centro_costo.clear();
+        guardar_asignacion_renglones(k, r);
+        QCOMPARE(filas_compras("SELECT id_cc IS NULL FROM rencompra WHERE numero = 'F-7' ORDER BY id_renglon"), (QStringList{"1", "0"}));
+    }
+
+    // The entry form saves, posts after the question and clears itself; the list shows the note.
+    void note_form_and_list_wiring() {
+        FrmNR f;
+        f.show();
+        f.cmbtipodoc->setCurrentIndex(f.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith));
+        QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        emit f.txtcodprov->editingFinished();
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
+        QVERIFY(f.poner_articulo(0, QStringLiteral("A1")));
+        f.fpDetalles->item(0, 3)->setText(QStringLiteral("4"));
+        const int fila = f.agregar_renglon();
+        QVERIFY(f.poner_articulo(fila, QStringLiteral("B1")));
+        f.poner_almacen(fila, QStringLiteral("Depósito"));
+        f.fpDetalles->item(fila, 3)->setText(QStringLiteral("2"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("6,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma descargar a Inventario el Documento NR 1?"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the warehouse-order printout
+        guion().esperar_mensaje(QStringLiteral("proceso completado el documento 1 ha sido registrado"));
+        f.guardar_nota();
+        QCOMPARE(f.txtNrofact->text(), QString());
+        QCOMPARE(filas_compras("SELECT mi_cod_alm FROM enc_mov_inv WHERE mi_nro_fc = '1' ORDER BY mi_cod_alm"),
+                 (QStringList{QString::number(d_.almacen), QString::number(almacen2_)}));
+
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.fpLista->rowCount(), 2);
+        QCOMPARE(l.fpLista->item(1, 2)->text(), QStringLiteral("1"));
+        QCOMPARE(l.fpLista->item(1, 11)->text(), QStringLiteral("OK"));
+        // the stored note opens in the entry form
+        bool visto = false;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                d.show();
+                auto& nr = static_cast<FrmNR&>(d);
+                visto = nr.lblStatus->text() == QLatin1String("INVENTARIADO") && nr.fpDetalles->rowCount() == 2 &&
+                        nr.txtNrofact->text() == QLatin1String("1");
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmNR"));
+        l.abrir_fila(1);
+        QVERIFY(visto);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un proveedor para continuar"));
+        l.facturar();
+    }
+};
+
+MORVEL_TEST_DB(PruebaNotasRecepcion)
+#include "prueba_notas_recepcion.moc"

@@ -1,0 +1,306 @@
+// Internal requests on both back ends: the save (numbering, lines by request and id, a failing
+// line leaves nothing, the supplier code and requisition mark kept), the closing, the statuses
+// the dispatched quantities give, the lines a department waits for, and the warehouse's
+// dispatch: its checks, the exit lines naming the request and the transfer's two halves.
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "inventory/inventario_documentos.h"
+#include "inventory/movimientos_manuales.h"
+#include "purchases/frm_solicitudes.h"
+#include "purchases/registro_compras.h"
+#include "purchases/solicitudes_internas.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+RenglonSolicitud renglon(const char* codigo, double cantidad, const char* cc = "Planta") {
+    RenglonSolicitud r;
+    r.codart = QString::fromLatin1(codigo);
+    r.descripcion = QStringLiteral("Artículo ") + r.codart;
+    r.centro_costo = QString::fromUtf8(cc);
+    r.unidad = QStringLiteral("Caja");
+    r.cantidad = cantidad;
+    return r;
+}
+
+Solicitud solicitud(std::vector<RenglonSolicitud> r) {
+    Solicitud s;
+    s.fecha = kDiaCompra;
+    s.trabajador = QStringLiteral("41");
+    s.departamento = 900;
+    s.comentario = QStringLiteral("Para el taller");
+    s.renglones = std::move(r);
+    return s;
+}
+
+// The worker, department, cost centre, unit and second warehouse the tests use; the warehouse.
+int preparar_datos() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion) VALUES (4, 'Planta')"));
+        c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des, dpt_cc) VALUES (900, 'Taller', '4')"));
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_des) VALUES ('Caja')"));
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (41, 'Ana', 'Paz', 900)"));
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Depósito')"));
+        const int almacen2 = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                                  "VALUES ('02', '01', '01', 'Depósito', 0, -1, 0, ?)"),
+                   {almacen2});
+        return almacen2;
+}
+
+}  // namespace
+
+class PruebaSolicitudesInternas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+    DatosCompras d_;
+    int almacen2_ = 0;
+private slots:
+    void initTestCase() { registrar_formularios_compras(); }
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_compras();
+        guion().reiniciar();
+        try {
+            almacen2_ = preparar_datos();
+        } catch (const ErrorBD& e) {
+            QFAIL(qPrintable(e.mensaje()));
+        }
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void save_close_and_refusals() {
+        try {
+        Solicitud s = solicitud({renglon("A1", 5), renglon("B1", 2)});
+        s.renglones.push_back(renglon("S1", 1, ""));
+        s.renglones.back().descripcion.clear();  // a code without description is not saved
+        QCOMPARE(comprobar_solicitud(s), QString());
+        const int n = guardar_solicitud(s);
+        QCOMPARE(n, 1);
+        QCOMPARE(filas_compras("SELECT ens_trab, ens_dpto, ens_status, ens_user, ens_req FROM enc_solicitud"),
+                 QStringList{"41|900|PENDIENTE|CONTABLE|0"});
+        QCOMPARE(filas_compras("SELECT res_art, res_cantidad, res_cc, res_uni > 0 FROM ren_solicitud ORDER BY res_art"),
+                 (QStringList{"A1|5|4|1", "B1|2|4|1"}));
+        // a requisition keeps its supplier and mark when saved again; a line removed, one changed
+        conexion().ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_codprov = 'P001', ens_req = -1 WHERE ens_id = 1"));
+        Solicitud c;
+        QVERIFY(cargar_solicitud(n, c));
+        QCOMPARE(int(c.renglones.size()), 2);
+        c.renglones[0].cantidad = 6;
+        c.borrados.push_back(c.renglones[1].id_renglon);
+        c.renglones.pop_back();
+        QCOMPARE(guardar_solicitud(c), 1);
+        QCOMPARE(filas_compras("SELECT ens_codprov, ens_req FROM enc_solicitud"), QStringList{"P001|-1"});
+        QCOMPARE(filas_compras("SELECT res_art, res_cantidad FROM ren_solicitud"), QStringList{"A1|6"});
+
+        // a failing line leaves no new request
+        Conexion& cx = conexion();
+        if (cx.es_sqlite())
+            cx.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_renglon BEFORE INSERT ON ren_solicitud WHEN NEW.res_art = 'B1' "
+                                       "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        else
+            cx.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_renglon BEFORE INSERT ON ren_solicitud FOR EACH ROW BEGIN IF "
+                                       "NEW.res_art = 'B1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END"));
+        Solicitud mala = solicitud({renglon("A1", 1), renglon("B1", 1)});
+        bool fallo = false;
+        try {
+            guardar_solicitud(mala);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        cx.ejecutar(QStringLiteral("DROP TRIGGER tr_falla_renglon"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_solicitud"), QStringList{"1"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM ren_solicitud"), QStringList{"1"});
+
+        cerrar_solicitud(n);
+        QCOMPARE(filas_compras("SELECT ens_status FROM enc_solicitud"), QStringList{"CERRADO"});
+        QVERIFY(cargar_solicitud(n, c));
+        QCOMPARE(comprobar_solicitud(c), QStringLiteral("La orden se encuentra CERRADO No puede ser modificada"));
+
+        struct Caso {
+            std::function<void(Solicitud&)> cambio;
+            const char* mensaje;
+        };
+        const std::vector<Caso> casos{
+            {[](Solicitud& x) { x.renglones = {RenglonSolicitud{}}; x.renglones[0].descripcion = QStringLiteral("solo texto"); },
+             "No hay información que registrar"},
+            {[](Solicitud& x) { x.renglones[0].centro_costo = QStringLiteral(" "); }, "Verifique los centros de costos"},
+            {[](Solicitud& x) { x.trabajador = QStringLiteral("Ana"); }, "Debe especificar un solicitante"},
+            {[](Solicitud& x) { x.departamento = 0; }, "Debe especificar un departamento"},
+        };
+        for (const Caso& k : casos) {
+            Solicitud x = solicitud({renglon("A1", 1)});
+            k.cambio(x);
+            QCOMPARE(comprobar_solicitud(x), QString::fromUtf8(k.mensaje));
+        }
+            } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + QLatin1Char(' ') + e.sql())); } catch (const std::exception& e) { QFAIL(e.what()); }
+    }
+
+    void statuses_follow_dispatch() {
+        struct Caso {
+            const char* guardado;
+            double solicitado, despachado;
+            const char* esperado;
+        };
+        for (const Caso& k : {Caso{"PENDIENTE", 5, 0, "PENDIENTE"}, Caso{"PENDIENTE", 5, 2, "EN PROCESO"}, Caso{"EN PROCESO", 5, 5, "PROCESADO"},
+                              Caso{"PENDIENTE", 5, 7, "EN PROCESO"}, Caso{"CERRADO", 5, 5, "CERRADO"}})
+            QCOMPARE(estado_solicitud(QString::fromLatin1(k.guardado), k.solicitado, k.despachado), QString::fromLatin1(k.esperado));
+
+        // stock to serve from, then three requests: one served in part, one whole, one closed
+        guardar_solicitud(solicitud({renglon("A1", 5), renglon("B1", 2)}));
+        guardar_solicitud(solicitud({renglon("A1", 1)}));
+        guardar_solicitud(solicitud({renglon("B1", 1)}));
+        cerrar_solicitud(3);
+        traspaso().fecha_inicio_inventario = QDate(2025, 1, 2);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, status, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, dolar) VALUES ('NR', '50', 'P001', 'J', '3', ?, ?, 'PENDIENTE', ?, ?, ?, 0)"),
+                   {kDiaCompra, kDiaCompra, kDiaCompra, kDiaCompra, kDiaCompra});
+        c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, id_cod_alm, fecha) "
+                                  "VALUES ('NR', '50', 'P001', 'A1', 'A1', 20, 10, ?, ?), ('NR', '50', 'P001', 'B1', 'B1', 20, 4, ?, ?)"),
+                   {d_.almacen, kDiaCompra, d_.almacen, kDiaCompra});
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("50"), QStringLiteral("P001"), false, kDiaCompra, false, true));
+
+        // the department waits for every line with a balance
+        std::vector<PendienteSolicitud> p = pendientes_departamento(900, d_.almacen);
+        QCOMPARE(int(p.size()), 3);
+        QCOMPARE(p[0].existencia, 20.0);
+
+        // a dispatch of 2 of A1 for request 1 and the whole of request 2
+        DespachoAlmacen d;
+        d.solicitud = 1;
+        d.departamento = 900;
+        d.fecha = kDiaCompra;
+        d.trabajador = 41;
+        d.almacen_salida = d_.almacen;
+        d.ubicacion_salida = QStringLiteral("Principal");
+        d.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), QString(), 0, 2, 20, 5, 10},
+                    {QStringLiteral("B1"), QStringLiteral("Artículo B1"), QString(), 0, 0, 20, 2, 4}};
+        QCOMPARE(comprobar_despacho(d), QString());
+        guardar_despacho_solicitud(d);
+        d.solicitud = 2;
+        d.consumo = true;
+        d.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), QString(), 0, 1, 18, 1, 10}};
+        guardar_despacho_solicitud(d);
+        QCOMPARE(filas_compras("SELECT e.mi_mov, COALESCE(e.mi_status, ''), e.mi_dpto, d.mid_sol, d.mid_cantidad, d.mid_cc FROM enc_mov_inv e "
+                               "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE d.mid_sol > 0 "
+                               "ORDER BY e.mi_id"),
+                 (QStringList{"5|PENDIENTE|900|1|2|4", "5|*NO CONTABILIZA*|900|2|1|4"}));
+
+        FiltrosSolicitudes f;
+        f.desde = f.hasta = kDiaCompra;
+        QStringList vistos;
+        for (const FilaSolicitud& r : listar_solicitudes(f, true))
+            vistos << QStringLiteral("%1|%2|%3|%4").arg(r.numero).arg(r.solicitado).arg(r.despachado).arg(r.status);
+        QCOMPARE(vistos, (QStringList{"1|7|2|EN PROCESO", "2|1|1|PROCESADO", "3|1|0|CERRADO"}));
+        QCOMPARE(filas_compras("SELECT ens_status FROM enc_solicitud ORDER BY ens_id"), (QStringList{"EN PROCESO", "PROCESADO", "CERRADO"}));
+        // per line, without writing anything back
+        conexion().ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = 'PENDIENTE' WHERE ens_id = 1"));
+        vistos.clear();
+        for (const FilaSolicitud& r : listar_solicitudes(f, false))
+            if (r.numero == 1) vistos << r.solicitante + QLatin1Char('|') + r.status;
+        QCOMPARE(vistos, (QStringList{"A1|EN PROCESO", "B1|PENDIENTE"}));
+        QCOMPARE(filas_compras("SELECT ens_status FROM enc_solicitud WHERE ens_id = 1"), QStringList{"PENDIENTE"});
+        // the department now waits for 3 of A1 and 2 of B1 of request 1 only
+        p = pendientes_departamento(900, d_.almacen);
+        QStringList saldos;
+        for (const PendienteSolicitud& x : p) saldos << QStringLiteral("%1|%2|%3").arg(x.solicitud).arg(x.codart).arg(x.saldo);
+        QCOMPARE(saldos, (QStringList{"1|A1|3", "1|B1|2"}));
+    }
+
+    void transfer_checks_and_halves() {
+        guardar_solicitud(solicitud({renglon("A1", 5)}));
+        DespachoAlmacen d;
+        d.solicitud = 1;
+        d.departamento = 900;
+        d.fecha = kDiaCompra;
+        d.trabajador = 41;
+        d.transferencia = true;
+        d.almacen_salida = d_.almacen;
+        d.ubicacion_salida = QStringLiteral("Principal");
+        d.almacen_entrada = almacen2_;
+        d.ubicacion_entrada = QStringLiteral("Depósito");
+        d.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), QString(), 0, 3, 3.000001, 5, 10}};
+        struct Caso {
+            std::function<void(DespachoAlmacen&)> cambio;
+            const char* mensaje;
+        };
+        const std::vector<Caso> casos{
+            {[](DespachoAlmacen& x) { x.almacen_salida = 0; }, "Debe seleccionar una almacén de salida"},
+            {[](DespachoAlmacen& x) { x.ubicacion_salida.clear(); }, "Debe seleccionar una ubicación de salida"},
+            {[](DespachoAlmacen& x) { x.almacen_entrada = 0; }, "Debe seleccionar una almacén de entrada"},
+            {[](DespachoAlmacen& x) { x.ubicacion_entrada.clear(); }, "Debe seleccionar una ubicación de entrada"},
+            {[](DespachoAlmacen& x) { x.trabajador = 0; }, "Debe seleccionar un(a) trabajador(a)"},
+            {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 0; }, "Debe Especificar la cantidad a despachar"},
+            {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 3.01; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
+            {[](DespachoAlmacen& x) { x.lineas[0].saldo = 2; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
+        };
+        for (const Caso& k : casos) {
+            DespachoAlmacen x = d;
+            k.cambio(x);
+            QCOMPARE(comprobar_despacho(x), QString::fromUtf8(k.mensaje));
+        }
+        // stock rounded to 5 decimals lets exactly 3 through
+        QCOMPARE(comprobar_despacho(d), QString());
+        const ResultadoDespacho r = guardar_despacho_solicitud(d);
+        QCOMPARE(filas_compras("SELECT e.mi_cod_alm, e.mi_tipo_mov, e.mi_mov, e.mi_id_rel, e.mi_cod_alm_rel, d.mid_sol, d.mid_cantidad "
+                               "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                               "ORDER BY e.mi_tipo_mov"),
+                 (QStringList{QStringLiteral("%1|-1|4|%2|%3|1|3").arg(d_.almacen).arg(r.entrada).arg(almacen2_),
+                              QStringLiteral("%1|1|4|%2|%3|0|3").arg(almacen2_).arg(r.salida).arg(d_.almacen)}));
+        // only the exit serves the request
+        QCOMPARE(cantidad_despachada_solicitud(QStringLiteral("A1"), 1), 3.0);
+        // a failure writes neither half
+        d.ubicacion_entrada = QStringLiteral("No existe");
+        d.almacen_entrada = 9999;
+        bool fallo = false;
+        try {
+            guardar_despacho_solicitud(d);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv"), QStringList{"2"});
+    }
+
+    // The dispatch dialog hands the chosen lines to the stock movement form.
+    void department_dispatch_hands_lines_back() {
+        guardar_solicitud(solicitud({renglon("A1", 5), renglon("B1", 2)}));
+        retenciones_documento().assign(1, DespachoSolicitud{});
+        FrmDesSol f;
+        f.show();
+        QCOMPARE(f.fpGrid->rowCount(), 0);
+        f.cmbClasificacion->setCurrentIndex(f.cmbClasificacion->findData(900));
+        f.cargar_pendientes_departamento();
+        QCOMPARE(f.fpGrid->rowCount(), 2);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar las cantidades a despachar"));
+        f.guardar();
+        f.fpGrid->item(1, 4)->setText(QStringLiteral("2"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar la información seleccionada?"));
+        f.guardar();
+        const std::vector<DespachoSolicitud>& r = retenciones_documento();
+        QCOMPARE(int(r.size()), 2);
+        QCOMPARE(r[0].articulo, QStringLiteral("B1"));
+        QCOMPARE(r[0].cantidad, 2.0);
+        QCOMPARE(r[0].solicitud, 1);
+        QCOMPARE(r[0].departamento, 900);
+        QVERIFY(r[1].articulo.isEmpty());
+    }
+};
+
+MORVEL_TEST_DB(PruebaSolicitudesInternas)
+#include "prueba_solicitudes_internas.moc"
