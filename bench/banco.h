@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace morvel::banco {
 
@@ -27,6 +28,17 @@ inline void imprimir(const char* backend, const char* que, double ms)
 {
     std::printf("%-8s %-50s %10.1f ms\n", backend, que, ms);
     std::fflush(stdout);
+}
+
+// After a load, MariaDB's statistics still describe the tables as they were before it (in use
+// they are refreshed in the background) and its planner may pick a full scan for a join: the
+// benchmarks refresh them for the tables they have just filled. Nothing on SQLite.
+inline void refrescar_estadisticas(Conexion& c, std::initializer_list<const char*> tablas)
+{
+    if (c.es_sqlite())
+        return;
+    for (const char* tabla : tablas)
+        c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QLatin1String(tabla));
 }
 
 // Parameters of the MariaDB server to measure on, when one is given.

@@ -112,9 +112,7 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
     c.ejecutar(QStringLiteral("INSERT INTO comision (com_tipo, com_ini, com_con, com_est) VALUES (-1, ?, 20, 10), (0, ?, 30, 15)"),
                {c.valor_para_enlazar(QDate(2025, 1, 1)), c.valor_para_enlazar(QDate(2025, 1, 1))});
     t.confirmar();
-    if (c.es_mysql())
-        for (const char* tabla : {"encventa", "renventa", "enc_cxc", "ren_cxc", "articulos", "lista_precio", "trabajador"})
-            c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QLatin1String(tabla));
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "enc_cxc", "ren_cxc", "articulos", "lista_precio", "trabajador"});
 }
 
 int esquema_banco(Conexion& c, const QString& descripcion, int tipo) {

@@ -89,9 +89,7 @@ void preparar(Conexion& c, int notas)
         }
     }
     t.confirmar();
-    if (c.es_mysql())
-        for (const char* tabla : {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv"})
-            c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QLatin1String(tabla));
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv"});
 }
 
 void medir(Conexion& c, const char* nombre, int notas)

@@ -121,6 +121,7 @@ void medir(const char* nombre, int cantidad, int lineas) {
 
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 importaciones de %2 renglones").arg(cantidad).arg(lineas)),
                     banco::medir_ms([&] { documentos(c, cantidad, lineas); }));
+    banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "proveedor", "enc_mov_inv", "det_mov_inv"});
     FiltrosComprasDiarias f;
     f.importacion = true;
     f.desde = QDate(2025, 3, 1);

@@ -82,6 +82,7 @@ void preparar(Conexion& c, int ventas, int compras) {
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
     preparar(c, ventas, compras);
+    banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "ret_iva", "proveedor", "encventa", "renventa", "clientes"});
     OpcionesLibroVentas v;
     v.desde = kDesde;
     v.hasta = kHasta;

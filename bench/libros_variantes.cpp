@@ -66,9 +66,7 @@ void preparar(Conexion& c, int ventas, int compras) {
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
     preparar(c, ventas, compras);
-    // A company's tables carry the statistics the server keeps up to date; tables loaded a moment
-    // ago get theirs here, or MariaDB plans the line joins on empty-table figures.
-    if (!c.es_sqlite()) c.ejecutar(QStringLiteral("ANALYZE TABLE enccompra, rencompra, ret_iva, proveedor, encventa, clientes"));
+    banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "ret_iva", "proveedor", "encventa", "clientes"});
     const QDate desde(2025, 3, 1), hasta(2025, 3, 31);
     Hoja h;
     ResultadoLibroTerceros r;

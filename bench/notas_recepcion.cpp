@@ -102,6 +102,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 notas de 10 renglones").arg(cantidad)),
                     banco::medir_ms([&] { notas(c, cantidad); }));
+    banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "proveedor", "enc_mov_inv", "det_mov_inv"});
     FiltrosComprasDiarias f;
     f.desde = QDate(2025, 3, 1);
     f.hasta = QDate(2025, 3, 31);

@@ -76,9 +76,7 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
     for (int l = 0; l < lineas_largo; ++l) ren << QStringLiteral("('PS', 999999, 'A1', %1, 10, 16)").arg(l + 1);
     insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva) VALUES "), ren);
     t.confirmar();
-    if (c.es_mysql())
-        for (const char* tabla : {"encventa", "renventa", "ren_cxc", "enc_cxc"})
-            c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QString::fromLatin1(tabla));
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "ren_cxc", "enc_cxc"});
 }
 
 void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)

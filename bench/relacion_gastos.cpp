@@ -106,7 +106,7 @@ void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones
         }
     });
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(relaciones).arg(por_relacion)), carga);
-    if (c.es_mysql()) c.ejecutar(QStringLiteral("ANALYZE TABLE rel_gto, enccompra, rencompra, proveedor"));
+    banco::refrescar_estadisticas(c, {"rel_gto", "enccompra", "rencompra", "proveedor"});
     FiltroReporteRelacion f;
     f.desde = QDate(2024, 1, 1);
     f.hasta = QDate(2024, 12, 31);

@@ -104,9 +104,7 @@ void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
         }
     }
     t.confirmar();
-    if (c.es_mysql())
-        for (const char* tabla : {"ren_solicitud", "enc_solicitud", "det_mov_inv", "enc_mov_inv", "rencompra", "enccompra"})
-            c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QString::fromLatin1(tabla));
+    banco::refrescar_estadisticas(c, {"ren_solicitud", "enc_solicitud", "det_mov_inv", "enc_mov_inv", "rencompra", "enccompra"});
 }
 
 void medir(Conexion& c, const char* backend, int lineas, int articulos, int requisiciones) {
