@@ -356,6 +356,8 @@ LoteMovimientos::~LoteMovimientos() {
 
 void LoteMovimientos::olvidar() { figuras_lote().articulos.clear(); }
 
+void LoteMovimientos::olvidar(const QString& articulo) { figuras_lote().articulos.remove(articulo.toUpper()); }
+
 void guardar_encabezado_movimiento(const EncabezadoMovimiento& e) {
     Traspaso& tr = traspaso();
     // A failure leaves the current movement as the caller set it (a retry then asks again for a

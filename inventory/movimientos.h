@@ -136,6 +136,8 @@ public:
     LoteMovimientos& operator=(const LoteMovimientos&) = delete;
     // Drops every figure kept (they are read again when next needed).
     static void olvidar();
+    // Drops what is kept of one article (its movements changed).
+    static void olvidar(const QString& articulo);
 
 private:
     bool propio_ = false;

@@ -158,6 +158,17 @@ private slots:
             QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
         QCOMPARE(filas_compras(movimientos), en_lote);
         QCOMPARE(filas_compras(articulos), existencias_lote);
+
+        // Two postings of the same articles tampered with and repaired in one run: each document
+        // reads its articles again after annulling its movements, so the second does not add to
+        // what the run kept of the first.
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 1 WHERE mid_id_mov IN "
+                                           "(SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('N-1', 'N-3'))"));
+        const QString existencias = QStringLiteral("SELECT codigo, existencia FROM articulos ORDER BY codigo");
+        const QStringList stock = filas_compras(existencias);
+        QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 2);
+        QCOMPARE(filas_compras(existencias), stock);
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
     }
 
     // The summary "RESUMEN DE COMPRAS": every branch, credit notes subtract, annulled add nothing.
