@@ -203,6 +203,20 @@ void FrmRpspto::imprimir()
     }
 }
 
+void FrmRpspto::imprimir_default()
+{
+    try {
+        configurar_impresora_documento(this);
+        if (traspaso().modo_impresion == 1) return;
+        // The sheet's print settings (no outer border, no headers), then its first page only.
+        preparar_impresion_hoja(estandar_);
+        if (!imprimir_hoja_vista_previa(0, 0, 0, QStringLiteral("1"), QStringLiteral("1"), 1))
+            ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QStringLiteral("No se pudo imprimir el documento"));
+    } catch (const std::exception& e) {
+        ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QString::fromUtf8(e.what()));
+    }
+}
+
 void FrmRpspto::exportar() { exportar_reporte_excel(this); }
 
 void FrmRpspto::enviar() { enviar_documento_web(); }

@@ -46,6 +46,8 @@ public:
 public slots:
     void cargar();       // the load: options read, both sheets built
     void imprimir();
+    // Page 1 of the standard sheet straight to the printer, without preview.
+    void imprimir_default();
     void exportar();
     void enviar();
 

@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/servicio_json.h"
 #include "core/traspaso_presupuestos.h"
 #include "core/ui/formularios.h"
@@ -13,7 +14,10 @@
 #include "sales/frm_rpspto.h"
 #include "sales/hoja_presupuesto.h"
 #include "sales/lista_presupuestos.h"
+#include "masters/clientes_rif.h"
+#include "tests/masters/servidor_rif.h"
 #include "tests/sales/apoyo_ventas.h"
+#include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
@@ -21,6 +25,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QFile>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -234,6 +240,25 @@ private slots:
             QCOMPARE(h.numero(5, titulo + 3), 262.0);
             QCOMPARE(est.total_hoja, 262.0);
         }
+        {
+            // a line with its surgery detail: priced at the detail's total, the detail rows and a
+            // bold total row in its place
+            conexion().ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, desc_art, cantidad, precio, porc_iva) "
+                                               "VALUES ('PS', ?, 'A1', 'S1', 'Anestesia', 1, 40, 16), ('PS', ?, 'A1', 'A1', 'Material', 2, 5, 0)"),
+                                {n, n});
+            Hoja h;
+            preparar_marco_presupuesto(h);
+            OpcionesPresupuesto o;
+            o.detalles = true;
+            EstadoHojaPresupuesto est;
+            construir_hoja_presupuesto(h, o, est);
+            const int titulo = fila_con(h, 1, QStringLiteral("QUIRÓFANO"));
+            QVERIFY(titulo > 0);
+            QCOMPARE(h.texto(3, titulo + 1), QStringLiteral("S1 Anestesia"));
+            QCOMPARE(h.texto(3, titulo + 2), QStringLiteral("A1 Material (E)"));
+            QVERIFY(h.texto(3, titulo + 3).startsWith(QStringLiteral("Total  ")));
+            QCOMPARE(est.total_hoja, 146.0);
+        }
         empresa().empresa_clinica = 0;
         empresa().empresa_condicion = QStringLiteral("Precios sujetos a cambio");
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Presupuesto"), QStringLiteral("Carta"), 1);
@@ -314,6 +339,33 @@ private slots:
         f.chkDcto->click();
         QVERIFY(f.fpDescuento->isVisibleTo(&f));
         QVERIFY(!f.fpReporte->isVisibleTo(&f));
+    }
+
+    // The direct print: page 1 of the standard sheet goes to the printer chosen; a cancelled
+    // printer set-up prints nothing.
+    void impresion_directa()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int n = presupuesto_prueba(d);
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        FrmRpspto f;
+        QPrinter& impresora = impresora_actual();
+        const QString ruta = carpeta_temporal() + QStringLiteral("/presupuesto_directo.pdf");
+        QFile::remove(ruta);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(ruta);
+        guion().responder_impresora(false);
+        f.imprimir_default();
+        QVERIFY(!QFile::exists(ruta));
+        guion().responder_impresora(true);
+        f.imprimir_default();
+        guion().verificar();
+        impresora.setOutputFileName(QString());
+        const QString impreso = ventas::texto_pdf(ruta);
+        QVERIFY2(!impreso.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        QVERIFY(impreso.contains(QStringLiteral("Artículo A1")));
     }
 
     // The web quote: totals, save, save again (stored date kept, deleted line gone), clone, and
@@ -506,6 +558,80 @@ private slots:
         QCOMPARE(para, QStringLiteral("cli@x.ve"));
         QVERIFY(s.cuerpo.contains("\"mensaje\":\"Adjunto\""));
         borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"));
+    }
+
+    // The quote form's dialogs: the RIF lookup fills the client's legal name, "Ver Notas" edits the
+    // closing texts the save stores, and a line's characteristics are edited in their dialog.
+    void dialogos_de_la_cotizacion_web()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        prueba::ServidorRif servidor([](const QUrlQuery&) { return prueba::pagina_contribuyente("J301234567", "ACME, C.A. (ACME, C.A.)"); });
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
+        // a client of the agenda without a legal name yet
+        traspaso().cliente_texto_agenda = QStringLiteral("J;301234567;;;0212;;cli@x.ve;Av. Bolívar;10/03/2025;11/03/2025;0;");
+        FrmPptoMM f;
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
+        QVERIFY(f.txtRazon->text().isEmpty());
+        guion().responder_modal(
+            [](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCaptcha"));
+        f.cmdConsultar->click();
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"));
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME, C.A."));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("ACME, C.A."));
+
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& c = static_cast<FrmCotWeb&>(d);
+                c.txtNota->setPlainText(QStringLiteral("Precios sujetos a cambio"));
+                c.txtEntrega->setPlainText(QStringLiteral("15 días hábiles"));
+                c.txtCondicion->setPlainText(QStringLiteral("Contado"));
+                c.actualizar();
+                return d.result();
+            },
+            QStringLiteral("FrmCotWeb"));
+        f.cmdDet->click();
+        QCOMPARE(traspaso_presupuestos().cotizacion_entrega, QStringLiteral("15 días hábiles"));
+        // "Salir" leaves the texts as they were
+        guion().responder_modal(
+            [](QDialog& d) {
+                static_cast<FrmCotWeb&>(d).txtEntrega->setPlainText(QStringLiteral("otra"));
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCotWeb"));
+        f.cmdDet->click();
+        QCOMPARE(traspaso_presupuestos().cotizacion_entrega, QStringLiteral("15 días hábiles"));
+
+        auto* m = f.GridVentas->model();
+        QVERIFY(m->setData(m->index(0, 0), QStringLiteral("A1")));
+        f.GridVentas->setCurrentIndex(m->index(0, 0));
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.grilla().texto(col_cot::Descripcion, 1), QStringLiteral("Artículo A1"));
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& c = static_cast<FrmEspecificacion&>(d);
+                c.txtEspecificacion->setPlainText(QStringLiteral("Acero inoxidable, 220 V"));
+                c.actualizar();
+                return d.result();
+            },
+            QStringLiteral("FrmEspecificacion"));
+        f.ver_especificacion(1);
+        QCOMPARE(f.grilla().texto(col_cot::Caracteristica, 1), QStringLiteral("Acero inoxidable, 220 V"));
+
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        f.btnGuardar->trigger();
+        const int id = f.txtppto->text().toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_entrega FROM cotizacion WHERE cot_id = ?"), {id}).toString(),
+                 QStringLiteral("15 días hábiles"));
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT cot_nota FROM cotizacion WHERE cot_id = ?"), {id}).toString(),
+                 QStringLiteral("Precios sujetos a cambio"));
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT caracteristica FROM ren_cotizacion WHERE idcot = ?"), {id}).toString(),
+                 QStringLiteral("Acero inoxidable, 220 V"));
     }
 
     // The printed quote: lines with their characteristics, totals and the closing sections.
