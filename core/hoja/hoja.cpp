@@ -377,6 +377,24 @@ QString Hoja::lista(int columna, int fila) const {
     return it == extras_.constEnd() ? QString() : it->lista;
 }
 
+void Hoja::set_nota(int columna, int fila, const QString& nota) {
+    if (columna < 1 || fila < 1) return;
+    if (nota.isEmpty()) {
+        auto it = extras_.find(clave(columna, fila));
+        if (it == extras_.end() || it->nota.isEmpty()) return;
+        it->nota.clear();
+    } else {
+        asegurar_tamano(columna, fila);
+        extras_[clave(columna, fila)].nota = nota;
+    }
+    cambiado(columna, fila);
+}
+
+QString Hoja::nota(int columna, int fila) const {
+    auto it = extras_.constFind(clave(columna, fila));
+    return it == extras_.constEnd() ? QString() : it->nota;
+}
+
 const EstiloCelda& Hoja::estilo(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
     return estilos_[size_t(c ? c->estilo : 0)];

@@ -143,6 +143,10 @@ public:
     void set_lista(int columna, int fila, const QString& lista_tabulada);
     QString lista(int columna, int fila) const;
 
+    // Note of a cell: a remark shown when the pointer rests on the cell. An empty text removes it.
+    void set_nota(int columna, int fila, const QString& nota);
+    QString nota(int columna, int fila) const;
+
     // Formatting.
     const EstiloCelda& estilo(int columna, int fila) const;
     void set_estilo(int columna, int fila, const EstiloCelda& e);
@@ -256,7 +260,7 @@ private:
         mutable bool evaluando = false;
     };
     struct FilaDatos { std::vector<Celda> celdas; };
-    struct Extra { QByteArray imagen; QImage decodificada; QString lista; };
+    struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
 
     Celda* celda(int columna, int fila, bool crear);
     const Celda* celda(int columna, int fila) const;

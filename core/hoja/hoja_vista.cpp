@@ -67,6 +67,10 @@ QVariant ModeloHoja::data(const QModelIndex& i, int rol) const {
         if (t == TipoCelda::Casilla) return d;
         return d.toString();
     }
+    case Qt::ToolTipRole: {
+        const QString nota = hoja_.nota(c, f);
+        return nota.isEmpty() ? QVariant() : QVariant(nota);
+    }
     case Qt::CheckStateRole:
         if (t == TipoCelda::Casilla && !hoja_.es_formula(c, f)) return hoja_.dato(c, f).toBool() ? Qt::Checked : Qt::Unchecked;
         return {};

@@ -700,10 +700,10 @@ struct Cobranza {
             Recordset rs;
             rs.abrir(c,
                      QStringLiteral("SELECT SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, c.fecha_vence, c.subtotal, "
-                                    "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, c.com_dcto") +
+                                    "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, c.com_dcto, c.com_nota") +
                          cobros_joins() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor WHERE ") + g.sql +
                          QStringLiteral(" GROUP BY b.tipo_doc, b.numero, a.fecha, c.fecha_vence, c.subtotal, c.texcenta, c.tiva, "
-                                        "c.porc_ret_iva, d.porc_con, c.com_dcto ORDER BY b.tipo_doc, b.numero, a.fecha DESC"),
+                                        "c.porc_ret_iva, d.porc_con, c.com_dcto, c.com_nota ORDER BY b.tipo_doc, b.numero, a.fecha DESC"),
                      g.valores);
             for (; !rs.eof(); rs.siguiente()) {
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
@@ -717,7 +717,8 @@ struct Cobranza {
                 const double cobrado = total_cobrado_documento(tipo, num);
                 if (redondear(cobrado, 2) >= redondear(base - ret + iva + nd + nc, 2))
                     renglon_mensual(rs.fecha(QStringLiteral("fecha")), clave, rs.fecha(QStringLiteral("fecha_vence")), base, ret, iva,
-                                    nd + nc, rs.doble(QStringLiteral("porc_con")) + rs.doble(QStringLiteral("com_dcto")));
+                                    nd + nc, rs.doble(QStringLiteral("porc_con")) + rs.doble(QStringLiteral("com_dcto")),
+                                    rs.texto(QStringLiteral("com_nota")));
                 previo = clave;
                 if (!seguir(o)) return;
             }
@@ -726,7 +727,7 @@ struct Cobranza {
     }
 
     void renglon_mensual(const QDate& pago, const QString& doc, const QDate& vence, double base, double ret, double iva,
-                         double ajustes, double porcentaje) {
+                         double ajustes, double porcentaje, const QString& nota) {
         const int f = nueva_fila(h);
         h.escribir_texto(1, f, doc);
         fecha(h, 2, f, pago);
@@ -737,6 +738,7 @@ struct Cobranza {
         if (n() == 0) {
             const double m = base * porcentaje / 100;
             numero(h, 6, f, m);
+            h.set_nota(6, f, nota);  // the seller's remark on the document's commission
             total_comision += m;
             return;
         }

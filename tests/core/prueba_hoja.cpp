@@ -229,6 +229,7 @@ void PruebaHoja::modelo_de_pantalla() {
     h.set_bloqueada(2, 3, true);
     h.escribir_formula(2, 4, QStringLiteral("=B2+B3"));
     h.set_lista(1, 4, QStringLiteral("\tUno\tDos\t"));
+    h.set_nota(2, 2, QStringLiteral("Acuerdo especial"));
     h.unir(1, 5, 3, 1);
     h.ocultar_columna(4);
     h.set_ancho_columna(4, 3);
@@ -241,6 +242,14 @@ void PruebaHoja::modelo_de_pantalla() {
     QCOMPARE(m->columnCount(), 4);
     QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("1.500,25"));
     QCOMPARE(m->index(1, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    // a cell note shows as the cell's tip; emptying it removes it, clearing the value keeps it
+    QCOMPARE(m->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Acuerdo especial"));
+    QVERIFY(!m->index(0, 0).data(Qt::ToolTipRole).isValid());
+    h.set_nota(4, 9, QStringLiteral("x"));
+    QCOMPARE(h.filas(), 9);
+    h.set_nota(4, 9, QString());
+    QCOMPARE(h.nota(4, 9), QString());
+    h.set_filas(5);
     QCOMPARE(m->index(3, 1).data().toString(), QStringLiteral("1510,25"));
     QCOMPARE(vista.columnSpan(4, 0), 3);
     QVERIFY(vista.isColumnHidden(3));

@@ -442,6 +442,19 @@ private slots:
         QCOMPARE(h.numero(6, tot), 50.0);
         QCOMPARE(h.numero(6, tot + 1), 8.0);  // IVA 16 %
         QCOMPARE(h.numero(6, tot + 2), 58.0);
+
+        // without brackets the seller's percentage plus the document's extra makes the amount,
+        // and the document's remark goes with it as the cell's note
+        c.ejecutar(QStringLiteral("UPDATE encventa SET com_dcto = 1, com_nota = 'Acuerdo especial' WHERE tipo_doc = 'FV' AND numero = 1"));
+        o.esquema = esquema(QStringLiteral("Cobranza simple"), 2, 3, {});
+        Hoja s;
+        resumen_comision_mes(c, s, o);
+        const int fs = fila(s, QStringLiteral("FV 1"));
+        QCOMPARE(s.numero(6, fs), 60.0);  // 1000 x (5 + 1) %
+        QCOMPARE(s.nota(6, fs), QStringLiteral("Acuerdo especial"));
+        const int ts = fila(s, QStringLiteral("Totales: "), fs);
+        QCOMPARE(s.numero(6, ts), 60.0);
+        QCOMPARE(s.nota(6, ts), QString());
     }
 
     // Collections per article paid in dollars: a fully paid note split by article, the days
