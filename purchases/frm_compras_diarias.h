@@ -65,7 +65,6 @@ protected:
 
 private:
     void limpiar_lista();
-    void mover_mes(int meses);
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;

@@ -3,6 +3,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
@@ -20,6 +21,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
 #include "purchases/importacion.h"
+#include "purchases/lista_compras.h"
 #include "taxes/declaracion_islr.h"
 
 #include <QBrush>
@@ -117,12 +119,9 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     v->addWidget(fpReporte);
     reiniciar_lista();
 
-    connect(cmdDA, &QPushButton::clicked, this, [this] {
-        DTPDesde->setDate(hoy());
-        DTPHasta->setDate(hoy());
-    });
-    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
-    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 1); });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmComprasImport::procesar);
     connect(cmdRecalcular, &QPushButton::clicked, this, &FrmComprasImport::recalcular);
     connect(cmddir, &QPushButton::clicked, this, &FrmComprasImport::elegir_carpeta);
@@ -161,12 +160,6 @@ void FrmComprasImport::keyReleaseEvent(QKeyEvent* e) {
     else QWidget::keyReleaseEvent(e);
 }
 
-void FrmComprasImport::mover_mes(int meses) {
-    const QDate base = DTPDesde->date().addMonths(meses);
-    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
-    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
-}
-
 FiltrosComprasDiarias FrmComprasImport::filtros() const {
     FiltrosComprasDiarias f;
     f.importacion = true;
@@ -200,7 +193,6 @@ void FrmComprasImport::VerReporte() {
         return;
     }
     fpLista->setRowCount(int(filas_.size()) + 1);
-    const QBrush fondo(QColor(221, 249, 245)), rojo(QColor(255, 0, 0));
     std::map<QString, bool> mueve;
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
@@ -214,79 +206,25 @@ void FrmComprasImport::VerReporte() {
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.total, 'f', 2),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
-        for (int c = 0; c < textos.size(); ++c) {
-            auto* it = new QTableWidgetItem(textos[c]);
-            if (mueve[f.tipo_doc] || f.mov_registrado == 0) it->setBackground(fondo);
-            if (f.mov_registrado == 0) it->setForeground(rojo);
-            fpLista->setItem(int(i) + 1, c, it);
-        }
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, mueve[f.tipo_doc] || f.mov_registrado == 0);
     }
-    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
-                            DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
-                            DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy")),
-                        this);
+    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);
 }
 
 void FrmComprasImport::imprimir(bool vista) {
-    try {
-        llenar_resumen_compras(*reporte_, filtros());
-        fpReporte->aplicar_estructura();
-        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-        if (vista) {
-            preparar_impresion_hoja(*reporte_);
-            mostrar_vista_previa_hoja(*reporte_, this);
-        }
-    } catch (const std::exception& e) {
-        cerrar_recordset(sesion().rs_reporte);
-        fpReporte->aplicar_estructura();
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
-    }
+    imprimir_resumen_lista(this, *reporte_, fpReporte, filtros(), vista);
 }
 
 void FrmComprasImport::procesar() {
-    const Sesion& s = sesion();
-    if (cmbAlmacen->currentText().trimmed().isEmpty()) {
-        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
-        cmbAlmacen->setFocus();
-        return;
-    }
-    try {
-        cargar_fecha_primer_inventario();
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-        return;
-    }
-    const QDate inicio = traspaso().fecha_inicio_inventario;
-    if (DTPDesde->date() < inicio) {
-        mostrar_advertencia(QStringLiteral("los documentos no pueden ser inventariados ya que el periodo seleccionado es menor a ") +
-                            inicio.toString(QStringLiteral("dd/MM/yyyy")) +
-                            QStringLiteral(" fecha donde se registro el primer inventario "));
-        return;
-    }
-    if (filas_.empty()) {
-        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("No hay información que procesar"));
-        return;
-    }
-    const bool con_fecha = DTPFechaAlm->date() != kSinFecha;
-    const QString texto = QStringLiteral("¿Confirma registrar en inventario los documentos de compras \r") +
-                          (con_fecha ? QStringLiteral("con fecha") + DTPFechaAlm->date().toString(QStringLiteral("dd/MM/yyyy"))
-                                     : QStringLiteral("con fecha en el período seleccionado")) +
-                          QStringLiteral("\rTomando como almacén principal ") + cmbAlmacen->currentText().trimmed() + QLatin1Char('?');
-    if (!preguntar(texto)) return;
-    procesar_compras_lista(filas_, cmbAlmacen->currentData().toInt(), con_fecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt);
-    ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
+    const std::optional<QDate> fecha = DTPFechaAlm->date() != kSinFecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt;
+    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha, filas_)) return;
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Completado"));
     VerReporte();
 }
 
 void FrmComprasImport::recalcular() {
-    if (filas_.empty()) {
-        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
-        return;
-    }
-    if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return;
-    recalcular_compras_lista(filas_);
-    VerReporte();
+    if (recalcular_lista_compras(filas_)) VerReporte();
 }
 
 void FrmComprasImport::abrir_fila(int fila) {

@@ -66,7 +66,6 @@ protected:
 private:
     void reiniciar_lista();
     void cargar_anios_islr();
-    void mover_mes(int meses);
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;

@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
@@ -78,12 +79,9 @@ FrmDetSolProv::FrmDetSolProv(QWidget* parent) : QWidget(parent), reporte_(std::m
     fpReporte->hide();
     v->addWidget(fpReporte);
 
-    connect(cmdDA, &QPushButton::clicked, this, [this] {
-        DTPDesde->setDate(hoy());
-        DTPHasta->setDate(hoy());
-    });
-    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
-    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 1); });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
     conectar_caja_proveedor(txtcodcli, DTPHasta);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] {
         const QString c = txtcodcli->text().trimmed();
@@ -125,12 +123,6 @@ void FrmDetSolProv::showEvent(QShowEvent* e) {
 void FrmDetSolProv::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) VerReporte();
     else QWidget::keyReleaseEvent(e);
-}
-
-void FrmDetSolProv::mover_mes(int meses) {
-    const QDate base = DTPDesde->date().addMonths(meses);
-    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
-    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
 }
 
 FiltrosReqProveedor FrmDetSolProv::filtros() const {

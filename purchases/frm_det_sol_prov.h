@@ -46,7 +46,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    void mover_mes(int meses);
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
@@ -19,6 +20,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
 #include "purchases/caja_proveedor.h"
+#include "purchases/lista_compras.h"
 #include "purchases/notas_recepcion.h"
 
 #include <QBrush>
@@ -114,12 +116,9 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     v->addWidget(fpReporte);
     limpiar_lista();
 
-    connect(cmdDA, &QPushButton::clicked, this, [this] {
-        DTPDesde->setDate(hoy());
-        DTPHasta->setDate(hoy());
-    });
-    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
-    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 1); });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
     // The receiving-note list of the purchases menu shows "Procesar" without an action.
     if (modo == Modo::GenerarNota) connect(cmdProcesar, &QPushButton::clicked, this, &FrmListaNotas::procesar);
     if (cmdRecalcular) connect(cmdRecalcular, &QPushButton::clicked, this, &FrmListaNotas::recalcular);
@@ -177,12 +176,6 @@ void FrmListaNotas::keyReleaseEvent(QKeyEvent* e) {
     else QWidget::keyReleaseEvent(e);
 }
 
-void FrmListaNotas::mover_mes(int meses) {
-    const QDate base = DTPDesde->date().addMonths(meses);
-    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
-    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
-}
-
 FiltrosComprasDiarias FrmListaNotas::filtros() const {
     FiltrosComprasDiarias f;
     f.desde = DTPDesde->date();
@@ -212,104 +205,37 @@ void FrmListaNotas::VerReporte() {
         return;
     }
     fpLista->setRowCount(int(filas_.size()) + 1);
-    const QBrush fondo(QColor(221, 249, 245)), rojo(QColor(255, 0, 0));
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
-        const int r = int(i) + 1;
-        auto* marca = new QTableWidgetItem;
-        if (f.seleccionable) {
-            marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            marca->setCheckState(Qt::Unchecked);
-        }
-        fpLista->setItem(r, 0, marca);
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status,
                                  f.tipo_doca + QLatin1Char(' ') + f.numeroa, f.codprov, dmy(f.vence),
                                  QString::number(f.mcant, 'f', 2), dmy(f.emision), f.inventario(), f.oculto()};
-        for (int c = 0; c < textos.size(); ++c) {
-            auto* it = new QTableWidgetItem(textos[c]);
-            if (f.mov_registrado == 0) it->setForeground(rojo);
-            it->setBackground(fondo);
-            fpLista->setItem(r, c + 1, it);
-        }
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, true);
     }
-    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dmy(DTPDesde->date()) +
-                            QLatin1Char(' ') + dmy(DTPHasta->date()),
-                        this);
+    auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);
 }
 
 void FrmListaNotas::imprimir(bool vista) {
-    try {
-        llenar_resumen_compras(*reporte_, filtros());
-        if (modo_ == Modo::GenerarNota) {
-            const char* const t[] = {"Documento", "Rif", "Razón Social", "Status", "Asociado A", "Cantidad"};
-            for (int c = 0; c < 6; ++c) reporte_->escribir_texto(c + 1, 6, QString::fromUtf8(t[c]));
-        }
-        fpReporte->aplicar_estructura();
-        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-        if (vista) {
-            preparar_impresion_hoja(*reporte_);
-            mostrar_vista_previa_hoja(*reporte_, this);
-        }
-    } catch (const std::exception& e) {
-        cerrar_recordset(sesion().rs_reporte);
-        fpReporte->aplicar_estructura();
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
-    }
+    imprimir_resumen_lista(this, *reporte_, fpReporte, filtros(), vista, [this](Hoja& h) {
+        if (modo_ != Modo::GenerarNota) return;
+        const char* const t[] = {"Documento", "Rif", "Razón Social", "Status", "Asociado A", "Cantidad"};
+        for (int c = 0; c < 6; ++c) h.escribir_texto(c + 1, 6, QString::fromUtf8(t[c]));
+    });
 }
 
 std::vector<FilaCompraDiaria> FrmListaNotas::marcadas() const {
-    std::vector<FilaCompraDiaria> m;
-    for (size_t i = 0; i < filas_.size(); ++i) {
-        const QTableWidgetItem* it = fpLista->item(int(i) + 1, 0);
-        if (it && (it->flags() & Qt::ItemIsUserCheckable) && it->checkState() == Qt::Checked) m.push_back(filas_[i]);
-    }
-    return m;
+    return filas_marcadas(fpLista, filas_);
 }
 
 void FrmListaNotas::procesar() {
-    const Sesion& s = sesion();
-    if (cmbAlmacen->currentText().trimmed().isEmpty()) {
-        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
-        cmbAlmacen->setFocus();
-        return;
-    }
-    try {
-        cargar_fecha_primer_inventario();
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-        return;
-    }
-    const QDate inicio = traspaso().fecha_inicio_inventario;
-    if (DTPDesde->date() < inicio) {
-        mostrar_advertencia(QStringLiteral("los documentos no pueden ser inventariados ya que el periodo seleccionado es menor a ") +
-                            dmy(inicio) + QStringLiteral(" fecha donde se registro el primer inventario "));
-        return;
-    }
-    if (filas_.empty()) {
-        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("No hay información que procesar"));
-        return;
-    }
-    const bool con_fecha = DTPFechaAlm->date() != kSinFecha;
-    const QString texto = QStringLiteral("¿Confirma registrar en inventario los documentos de compras \r") +
-                          (con_fecha ? QStringLiteral("con fecha") + dmy(DTPFechaAlm->date())
-                                     : QStringLiteral("con fecha en el período seleccionado")) +
-                          QStringLiteral("\rTomando como almacén principal ") + cmbAlmacen->currentText().trimmed() +
-                          QLatin1Char('?');
-    if (!preguntar(texto)) return;
-    procesar_compras_lista(filas_, cmbAlmacen->currentData().toInt(),
-                           con_fecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt);
+    const std::optional<QDate> fecha = DTPFechaAlm->date() != kSinFecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt;
+    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha, filas_)) return;
     VerReporte();
 }
 
 void FrmListaNotas::recalcular() {
-    if (filas_.empty()) {
-        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
-        return;
-    }
-    if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return;
-    recalcular_compras_lista(filas_);
-    VerReporte();
+    if (recalcular_lista_compras(filas_)) VerReporte();
 }
 
 void FrmListaNotas::facturar() {

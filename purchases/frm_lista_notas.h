@@ -70,7 +70,6 @@ protected:
 
 private:
     void limpiar_lista();
-    void mover_mes(int meses);
     Modo modo_;
     std::vector<FilaCompraDiaria> filas_;
     std::unique_ptr<Hoja> reporte_;

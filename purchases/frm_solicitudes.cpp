@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
@@ -535,12 +536,9 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
     fpReporte->hide();
     v->addWidget(fpReporte);
-    connect(cmdDA, &QPushButton::clicked, this, [this] {
-        DTPDesde->setDate(hoy());
-        DTPHasta->setDate(hoy());
-    });
-    connect(cmdMA, &QPushButton::clicked, this, [this] { mover_mes(-1); });
-    connect(cmdMS, &QPushButton::clicked, this, [this] { mover_mes(1); });
+    connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 1); });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
     connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] {
         Lista->clear();
         reporte_->set_filas(0);
@@ -588,12 +586,6 @@ void FrmDetSol::showEvent(QShowEvent* e) {
     }
     Lista->clear();
     Lista->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("(Nuevo)")}));
-}
-
-void FrmDetSol::mover_mes(int meses) {
-    const QDate base = DTPDesde->date().addMonths(meses);
-    DTPDesde->setDate(QDate(base.year(), base.month(), 1));
-    DTPHasta->setDate(QDate(base.year(), base.month(), base.daysInMonth()));
 }
 
 FiltrosSolicitudes FrmDetSol::filtros() const {

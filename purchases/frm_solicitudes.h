@@ -113,7 +113,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
 private:
-    void mover_mes(int meses);
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
     int tipo_solicitud_ = 0;

@@ -1,0 +1,120 @@
+#include "purchases/lista_compras.h"
+
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/permisos.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "inventory/consultas_costo.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace morvel {
+
+namespace {
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+}  // namespace
+
+void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompraDiaria& f, const QStringList& textos, bool marca,
+                                 bool fondo) {
+    static const QBrush kFondo(QColor(221, 249, 245)), kRojo(QColor(255, 0, 0));
+    if (marca) {
+        auto* m = new QTableWidgetItem;
+        if (f.seleccionable) {
+            m->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            m->setCheckState(Qt::Unchecked);
+        }
+        lista->setItem(fila, 0, m);
+    }
+    const int primera = marca ? 1 : 0;
+    for (int c = 0; c < textos.size(); ++c) {
+        auto* it = new QTableWidgetItem(textos[c]);
+        if (fondo) it->setBackground(kFondo);
+        if (f.mov_registrado == 0) it->setForeground(kRojo);
+        lista->setItem(fila, primera + c, it);
+    }
+}
+
+std::vector<FilaCompraDiaria> filas_marcadas(const QTableWidget* lista, const std::vector<FilaCompraDiaria>& filas) {
+    std::vector<FilaCompraDiaria> m;
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const QTableWidgetItem* it = lista->item(int(i) + 1, 0);
+        if (it && (it->flags() & Qt::ItemIsUserCheckable) && it->checkState() == Qt::Checked) m.push_back(filas[i]);
+    }
+    return m;
+}
+
+void auditar_periodo_lista(const QWidget* form, const QDate& desde, const QDate& hasta) {
+    registrar_auditoria(QStringLiteral("Seleccionó ") + form->windowTitle() + QStringLiteral(" Período ") + dmy(desde) +
+                            QLatin1Char(' ') + dmy(hasta),
+                        form);
+}
+
+void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, const FiltrosComprasDiarias& f, bool vista,
+                            const std::function<void(Hoja&)>& ajustar) {
+    try {
+        llenar_resumen_compras(hoja, f);
+        if (ajustar) ajustar(hoja);
+        vista_hoja->aplicar_estructura();
+        registrar_auditoria(QStringLiteral("Entró ") + form->windowTitle(), form);
+        if (vista) {
+            preparar_impresion_hoja(hoja);
+            mostrar_vista_previa_hoja(hoja, form);
+        }
+    } catch (const std::exception& e) {
+        cerrar_recordset(sesion().rs_reporte);
+        vista_hoja->aplicar_estructura();
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
+                            const std::vector<FilaCompraDiaria>& filas) {
+    const Sesion& s = sesion();
+    if (almacen->currentText().trimmed().isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
+        almacen->setFocus();
+        return false;
+    }
+    try {
+        cargar_fecha_primer_inventario();
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return false;
+    }
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (desde < inicio) {
+        mostrar_advertencia(QStringLiteral("los documentos no pueden ser inventariados ya que el periodo seleccionado es menor a ") +
+                            dmy(inicio) + QStringLiteral(" fecha donde se registro el primer inventario "));
+        return false;
+    }
+    if (filas.empty()) {
+        ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("No hay información que procesar"));
+        return false;
+    }
+    const QString texto = QStringLiteral("¿Confirma registrar en inventario los documentos de compras \r") +
+                          (fecha_mov ? QStringLiteral("con fecha") + dmy(*fecha_mov) : QStringLiteral("con fecha en el período seleccionado")) +
+                          QStringLiteral("\rTomando como almacén principal ") + almacen->currentText().trimmed() + QLatin1Char('?');
+    if (!preguntar(texto)) return false;
+    procesar_compras_lista(filas, almacen->currentData().toInt(), fecha_mov);
+    return true;
+}
+
+bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas) {
+    if (filas.empty()) {
+        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
+        return false;
+    }
+    if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return false;
+    recalcular_compras_lista(filas);
+    return true;
+}
+
+}  // namespace morvel

@@ -1,0 +1,41 @@
+// What the purchase lists share ("Compras Diarias", the import purchases and the receiving
+// notes): the rows with their tick box and colours, the summary sheet, and the "Procesar" and
+// "Re-Calcular" runs with their checks and questions.
+#pragma once
+
+#include "purchases/compras_diarias.h"
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QTableWidget;
+class QWidget;
+
+namespace morvel {
+
+class Hoja;
+class VistaHoja;
+
+// Writes list row `fila`: with `marca` a tick box in column 0 (tickable for selectable
+// documents only) and the texts from column 1, otherwise the texts from column 0. A document
+// not yet in stock shows in red; `fondo` paints the row's background.
+void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompraDiaria& f, const QStringList& textos, bool marca,
+                                 bool fondo);
+// The ticked documents, in list order (row r + 1 holds filas[r]).
+std::vector<FilaCompraDiaria> filas_marcadas(const QTableWidget* lista, const std::vector<FilaCompraDiaria>& filas);
+// The audit row of a list shown for a period.
+void auditar_periodo_lista(const QWidget* form, const QDate& desde, const QDate& hasta);
+// Rebuilds the summary sheet under the filters (then `ajustar` may retouch it) and shows it in
+// its view; with `vista` it then shows the print preview. A failure is reported, not thrown.
+void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, const FiltrosComprasDiarias& f, bool vista,
+                            const std::function<void(Hoja&)>& ajustar = {});
+// "Procesar": a warehouse chosen, a period not before the first stock movement and rows to
+// process; asks, then registers the documents into stock (at `fecha_mov`, or each document's
+// own date). True when the run was made.
+bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
+                            const std::vector<FilaCompraDiaria>& filas);
+// "Re-Calcular": asks, then repairs the unbalanced documents. True when the run was made.
+bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas);
+
+}  // namespace morvel
