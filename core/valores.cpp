@@ -81,24 +81,34 @@ int digitos(const QString& s, int i, int n)
     return r;
 }
 
-// The usual texts of the databases, "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" (a "T" allowed
-// between them), read without the general parser (reports read many of them).
-std::optional<QDateTime> fecha_hora_iso(const QString& s)
+// The date a "yyyy-MM-dd" text begins with, read without the general parser (reports read many
+// of them) and without building a date-time of the local zone (each one asks the zone's rules).
+std::optional<QDate> fecha_iso(const QString& s)
 {
     if (s.size() < 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
         return std::nullopt;
     const QDate d(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2));
     if (!d.isValid() || digitos(s, 0, 4) < 0)
         return std::nullopt;
+    return d;
+}
+
+// The usual texts of the databases, "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" (a "T" allowed
+// between them).
+std::optional<QDateTime> fecha_hora_iso(const QString& s)
+{
+    const std::optional<QDate> d = fecha_iso(s);
+    if (!d)
+        return std::nullopt;
     if (s.size() < 19)
-        return QDateTime(d, QTime(0, 0));
+        return QDateTime(*d, QTime(0, 0));
     const QChar sep = s.at(10);
     if ((sep != QLatin1Char(' ') && sep != QLatin1Char('T')) || s.at(13) != QLatin1Char(':') || s.at(16) != QLatin1Char(':'))
         return std::nullopt;
     const QTime t(digitos(s, 11, 2), digitos(s, 14, 2), digitos(s, 17, 2));
     if (!t.isValid())
         return std::nullopt;
-    return QDateTime(d, t);
+    return QDateTime(*d, t);
 }
 
 }  // namespace
@@ -130,8 +140,8 @@ QDate a_fecha(const QVariant& v)
     if (v.typeId() == QMetaType::QString) {
         // the date a text begins with, read without building a date-time of the local zone
         const QString s = v.toString().trimmed();
-        if (const std::optional<QDateTime> rapida = fecha_hora_iso(s.left(10)))
-            return rapida->date();
+        if (const std::optional<QDate> rapida = fecha_iso(s))
+            return *rapida;
     }
     return a_fecha_hora(v).date();
 }

@@ -123,7 +123,7 @@ struct EntradaConPrecio {
     int mi_id = 0;
     double precio_prom = 0;
 };
-using ClaveEntrada = std::pair<QDateTime, int>;  // movement date, mid_id
+using ClaveEntrada = std::pair<QDate, int>;  // movement date, mid_id
 
 struct FigurasArticulo {
     QString codigo;                         // as first written (codes that differ only in case are not mixed)
@@ -153,6 +153,18 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     return a.codigo == codigo ? &a : nullptr;
 }
 
+// Whether a stored date carries a time of day (a text longer than the date, or a date-time that is
+// not at midnight).
+bool lleva_hora(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QTime t = v.toDateTime().time();
+        return t.isValid() && t != QTime(0, 0);
+    }
+    if (v.typeId() == QMetaType::QDate || v.isNull()) return false;
+    const QString s = v.toString().trimmed();
+    return s.size() >= 19 && QStringView(s).mid(11, 8) != u"00:00:00";
+}
+
 // Every priced entry of the article, read once.
 void leer_entradas(FigurasArticulo& a) {
     if (a.entradas_leidas) return;
@@ -164,9 +176,9 @@ void leer_entradas(FigurasArticulo& a) {
                             "AND e.mi_tipo_mov + 0 = 1"),
              {a.codigo});
     for (; !rs.eof(); rs.siguiente()) {
-        const QDateTime fecha = a_fecha_hora(rs.campo(QStringLiteral("mi_fecha")));
-        if (fecha.time().isValid() && fecha.time() != QTime(0, 0)) a.entradas_validas = false;
-        a.entradas[{QDateTime(fecha.date(), QTime(0, 0)), rs.entero(QStringLiteral("mid_id"))}] =
+        const QVariant fecha = rs.campo(QStringLiteral("mi_fecha"));
+        if (lleva_hora(fecha)) a.entradas_validas = false;
+        a.entradas[{a_fecha(fecha), rs.entero(QStringLiteral("mid_id"))}] =
             EntradaConPrecio{rs.entero(QStringLiteral("mi_id")), rs.doble(QStringLiteral("mid_precio_prom"))};
     }
 }
@@ -176,7 +188,7 @@ void leer_entradas(FigurasArticulo& a) {
 std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int mi_id) {
     leer_entradas(a);
     if (!a.entradas_validas) return std::nullopt;
-    auto it = a.entradas.lower_bound(ClaveEntrada{QDateTime(dia.addDays(1), QTime(0, 0)), std::numeric_limits<int>::min()});
+    auto it = a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()});
     while (it != a.entradas.begin()) {
         --it;
         if (it->second.mi_id == mi_id) continue;
@@ -194,7 +206,7 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
     if (!a) return;
     if (cuenta)
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
-    if (entrada && a->entradas_leidas) a->entradas[{QDateTime(dia, QTime(0, 0)), mid_id}] = EntradaConPrecio{mi_id, promedio};
+    if (entrada && a->entradas_leidas) a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
 }
 
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
