@@ -13,6 +13,7 @@
 #include "masters/registro_maestros.h"
 #include "printing/registro_impresion.h"
 #include "purchases/registro_compras.h"
+#include "reports/registro_reportes.h"
 #include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
 #include "sales/registro_consignacion.h"
@@ -46,6 +47,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_impuestos();
     registrar_formularios_caja();
     registrar_formularios_cxp();
+    registrar_formularios_reportes();
 }
 
 }  // namespace morvel

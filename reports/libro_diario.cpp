@@ -1,0 +1,359 @@
+#include "reports/libro_diario.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/contabilidad.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+const QColor kGris(192, 192, 192);
+const QColor kLuz3D(227, 227, 227);
+
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The conditions of the entries of a listing and their values ("e." is enc_asiento).
+struct FiltroAsientos {
+    QString sql;
+    QVariantList valores;
+};
+
+FiltroAsientos filtro_asientos(const OpcionesLibroDiario& o, bool modulo, bool reajuste) {
+    FiltroAsientos f;
+    f.sql = QStringLiteral("e.as_fecha >= ? AND e.as_fecha < ?");
+    f.valores = {o.desde, o.hasta.addDays(1)};
+    if (modulo && !o.modulo.isEmpty()) {
+        f.sql += QStringLiteral(" AND e.as_modulo = ?");
+        f.valores << o.modulo;
+    }
+    if (reajuste && !o.reajuste) f.sql += QStringLiteral(" AND e.as_reajuste = 0");
+    return f;
+}
+
+bool por_tasas(const ConversionContable& c) { return c.modo == ConversionContable::Modo::Tasas; }
+
+// The join of each entry with its stored rate of the chosen currency (stored-rate mode only).
+QString union_tasas(const ConversionContable& c, QVariantList& valores) {
+    if (!por_tasas(c)) return QString();
+    valores.prepend(c.moneda);
+    return QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
+}
+
+// An amount column as a listing sums it: in stored-rate mode converted by the entry's rate with
+// the currency service's rule (times or divided by a rate above 0, unchanged otherwise).
+QString monto_sql(const QString& columna, const ConversionContable& c) {
+    const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
+    if (!por_tasas(c)) return x;
+    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
+                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
+        .arg(x);
+}
+
+QString titulo_periodo(const OpcionesLibroDiario& o) {
+    return QStringLiteral("Periodo Desde ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta);
+}
+
+bool seguir(const std::function<bool()>& f) { return !f || f(); }
+
+bool iguales_2(double a, double b) { return redondear(a, 2) == redondear(b, 2); }
+
+// The totals row of a block or of a summary: bold sums under a thin black rule.
+void fila_totales(Hoja& h, int fila, double debe, double haber, const ConversionContable& c, const QColor& fondo) {
+    h.set_filas(fila);
+    escribir_monto_contable(h, 5, fila, debe, c, true);
+    escribir_monto_contable(h, 6, fila, haber, c, true);
+    for (int col : {5, 6})
+        h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+            e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
+            if (fondo.isValid()) e.color_fondo = fondo;
+        });
+}
+
+void preparar_hoja_estandar(Hoja& h, const OpcionesLibroDiario& o) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 8);
+    const double anchos[] = {12, 40, 12, 9, 10, 10, 0, 0};
+    for (int col = 1; col <= 8; ++col) h.set_ancho_columna(col, anchos[col - 1]);
+    h.ocultar_columna(7);
+    h.ocultar_columna(8);
+    preparar_encabezado_reporte(h, titulo_periodo(o), 3, true, 1, 1, 2, 3, false, 2);
+}
+
+// The party key of a line: type and code of a sales line, the supplier of a purchase line.
+QString clave_parte(const QString& modulo, const Recordset& rs) {
+    if (modulo == QLatin1String("Ventas")) {
+        const QString tipo = rs.texto(QStringLiteral("das_tipo")).trimmed(), codigo = rs.texto(QStringLiteral("das_codigo")).trimmed();
+        return !tipo.isEmpty() && !codigo.isEmpty() ? tipo + QLatin1Char(' ') + codigo : QString();
+    }
+    if (modulo == QLatin1String("Compras")) return rs.texto(QStringLiteral("das_codprov")).trimmed();
+    return QString();
+}
+
+void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::function<bool()>& avanzar) {
+    const ConversionContable& cv = o.conversion;
+    const FiltroAsientos f = filtro_asientos(o, true, true);
+    // The lines of every entry listed, in entry order, read at once.
+    QVariantList vl = f.valores;
+    const QString tasas = union_tasas(cv, vl);
+    Recordset lineas;
+    lineas.abrir(c,
+                 QStringLiteral("SELECT r.das_id, r.das_cc_asi, r.das_descripcion, r.das_documento, r.das_tipo, r.das_codigo, "
+                                "r.das_codprov, r.das_id_cc, %1 AS debe, %2 AS haber FROM ren_asiento r "
+                                "INNER JOIN enc_asiento e ON e.as_id = r.das_id "
+                                "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi%3 WHERE %4 "
+                                "ORDER BY e.as_fecha, e.as_numero, e.as_id, COALESCE(r.das_haber, 0), r.das_registro")
+                     .arg(monto_sql(QStringLiteral("r.das_debe"), cv), monto_sql(QStringLiteral("r.das_haber"), cv), tasas, f.sql),
+                 vl);
+    Recordset asientos;
+    asientos.abrir(c,
+                   QStringLiteral("SELECT e.as_id, e.as_numero, e.as_fecha, e.as_descripcion, e.as_modulo FROM enc_asiento e WHERE ") +
+                       f.sql + QStringLiteral(" ORDER BY e.as_fecha, e.as_numero, e.as_id"),
+                   f.valores);
+    int fila = 6;
+    QString clave;
+    for (; !asientos.eof(); asientos.siguiente()) {
+        const int id = asientos.entero(QStringLiteral("as_id"));
+        const QString modulo = asientos.texto(QStringLiteral("as_modulo"));
+        const int titulos = escribir_encabezado_asiento(h, asientos.texto(QStringLiteral("as_numero")),
+                                                        asientos.texto(QStringLiteral("as_descripcion")),
+                                                        asientos.fecha(QStringLiteral("as_fecha")), fila, true, 5, cv);
+        fila = titulos + 1;
+        double debe = 0, haber = 0;
+        // Lines of entries left out (none in the same order) are skipped.
+        while (!lineas.eof() && lineas.entero(QStringLiteral("das_id")) != id) lineas.siguiente();
+        for (; !lineas.eof() && lineas.entero(QStringLiteral("das_id")) == id; lineas.siguiente()) {
+            const double d = lineas.doble(QStringLiteral("debe")), a = lineas.doble(QStringLiteral("haber"));
+            debe += d;
+            haber += a;
+            clave = clave_parte(modulo, lineas);
+            escribir_renglon_diario(h, lineas.texto(QStringLiteral("das_cc_asi")), lineas.texto(QStringLiteral("das_descripcion")),
+                                    lineas.texto(QStringLiteral("das_documento")), d, a, fila, clave, modulo,
+                                    lineas.campo(QStringLiteral("das_id_cc")), cv);
+            ++fila;
+            if (!seguir(avanzar)) return;
+        }
+        fila_totales(h, fila, debe, haber, cv, iguales_2(debe, haber) ? QColor(Qt::white) : QColor(255, 255, 0));
+        h.set_bordes(Rango{1, titulos, 6, fila}, EstiloBorde::Fino, false, kLuz3D);
+        fila += 2;
+        if (!seguir(avanzar)) return;
+    }
+    traspaso().documento_cliente = clave;
+}
+
+// The summary query: per account its debit and credit sums (`pasada` 1 debits only, 2 credits
+// only, 0 both side by side).
+QString consulta_resumen(const OpcionesLibroDiario& o, int pasada, bool modulo, bool reajuste, bool ordenar, QVariantList& valores) {
+    const ConversionContable& cv = o.conversion;
+    const FiltroAsientos f = filtro_asientos(o, modulo, reajuste);
+    valores = f.valores;
+    const QString tasas = union_tasas(cv, valores);
+    const QString debe = pasada == 2 ? QStringLiteral("0") : QStringLiteral("SUM(%1)").arg(monto_sql(QStringLiteral("r.das_debe"), cv));
+    const QString haber = pasada == 1 ? QStringLiteral("0") : QStringLiteral("SUM(%1)").arg(monto_sql(QStringLiteral("r.das_haber"), cv));
+    QString sql = QStringLiteral("SELECT r.das_cc_asi AS cuenta, p.descripcion AS descripcion, %1 AS debe, %2 AS haber "
+                                 "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
+                                 "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi%3 WHERE %4 GROUP BY r.das_cc_asi, p.descripcion")
+                      .arg(debe, haber, tasas, f.sql);
+    if (pasada == 1) sql += QStringLiteral(" HAVING SUM(COALESCE(r.das_debe, 0)) <> 0");
+    if (pasada == 2) sql += QStringLiteral(" HAVING SUM(COALESCE(r.das_haber, 0)) <> 0");
+    if (ordenar) sql += QStringLiteral(" ORDER BY r.das_cc_asi, p.descripcion");
+    return sql;
+}
+
+void resumen(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::function<bool()>& avanzar) {
+    const ConversionContable& cv = o.conversion;
+    escribir_encabezado_asiento(h, QString(), QString(), QDate(), 6, false, 6, cv);
+    int fila = 7;
+    double debe = 0, haber = 0;
+    const std::vector<int> pasadas = o.listado == ListadoDiario::Resumido ? std::vector<int>{0} : std::vector<int>{1, 2};
+    for (int pasada : pasadas) {
+        QVariantList v;
+        const QString sql = consulta_resumen(o, pasada, true, true, true, v);
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const double d = rs.doble(QStringLiteral("debe")), a = rs.doble(QStringLiteral("haber"));
+            debe += d;
+            haber += a;
+            escribir_renglon_diario(h, rs.texto(QStringLiteral("cuenta")), rs.texto(QStringLiteral("descripcion")), QString(), d, a,
+                                    fila++, QString(), QString(), QVariant(), cv);
+            if (!seguir(avanzar)) return;
+        }
+    }
+    if (debe != 0 || haber != 0) {
+        fila_totales(h, fila, debe, haber, cv, QColor());
+        h.set_bordes(Rango{1, 6, 6, fila}, EstiloBorde::Fino, false, kLuz3D);
+    }
+}
+
+void renglon_folio(Hoja& h, const QString& t1, const QString& t2, double debe, double haber, bool negrita,
+                   const ConversionContable& c) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    h.escribir_texto(1, f, t1);
+    h.escribir_texto(2, f, t2);
+    escribir_monto_contable(h, 3, f, debe, c);
+    escribir_monto_contable(h, 4, f, haber, c);
+    h.modificar_estilo(Rango{1, f, 4, f}, [&](EstiloCelda& e) {
+        e.tamano = 10;
+        e.negrita = negrita;
+    });
+}
+
+}  // namespace
+
+ConversionContable conversion_contable(const MonedaReporte& moneda, bool elegida, QString& valor) {
+    QString t = valor.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) {
+        t = QStringLiteral("0");
+        v = 0;
+    }
+    valor = t;
+    ConversionContable c;
+    c.simbolo = moneda.simbolo;
+    if (!elegida) return c;
+    if (v == 0) {
+        c.modo = ConversionContable::Modo::Tasas;
+        c.moneda = moneda.id;
+    } else if (v > 0) {
+        // The factor is written from the number read, never from the typed text.
+        c.modo = ConversionContable::Modo::Valor;
+        c.factor = (moneda.operacion.compare(QLatin1String("Multiplica"), Qt::CaseInsensitive) == 0 ? QStringLiteral("*")
+                                                                                                     : QStringLiteral("/")) +
+                   QString::number(v, 'g', 15);
+    }
+    return c;
+}
+
+QString formula_monto(double monto, const QString& factor) {
+    QString n = QString::number(monto, 'f', 6);
+    while (n.contains(QLatin1Char('.')) && (n.endsWith(QLatin1Char('0')) || n.endsWith(QLatin1Char('.')))) n.chop(1);
+    if (n == QLatin1String("-0")) n = QStringLiteral("0");
+    return QStringLiteral("=") + n + factor;
+}
+
+void escribir_monto_contable(Hoja& h, int columna, int fila, double monto, const ConversionContable& c, bool negrita) {
+    h.escribir_formula(columna, fila, formula_monto(monto, c.factor));
+    h.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+        e.alineacion_h = AlineacionH::Derecha;
+        if (e.formato.isEmpty()) e.formato = QStringLiteral("#,##0.00");
+        if (negrita) e.negrita = true;
+    });
+}
+
+int escribir_encabezado_asiento(Hoja& h, const QString& numero, const QString& descripcion, const QDate& fecha, int fila,
+                                bool bloque, int fijas, const ConversionContable& c) {
+    h.set_filas(bloque ? fila + 4 : fila);
+    h.set_filas_fijas(fijas);
+    int titulos = fila;
+    if (bloque) {
+        escribir_celda_texto(h, 1, fila, QStringLiteral("Comprobante:"), true, 10, true, false, false, false);
+        h.escribir_texto(2, fila, numero);
+        escribir_celda_texto(h, 1, fila + 1, QStringLiteral("Fecha:"), true, 10, true, false, false, false);
+        h.escribir_texto(2, fila + 1, dmy(fecha));
+        escribir_celda_texto(h, 1, fila + 2, QStringLiteral("Descripción"), true, 10, true, false, false, false);
+        h.escribir_texto(2, fila + 2, descripcion);
+        h.unir(2, fila + 2, 5, 1);
+        titulos = fila + 3;
+    }
+    const QString nombres[] = {QStringLiteral("Cuenta Contable"), QStringLiteral("Concepto"), QStringLiteral("Centro de Costo"),
+                               QStringLiteral("Documento"),       QStringLiteral("Debe ") + c.simbolo,
+                               QStringLiteral("Haber ") + c.simbolo};
+    for (int col = 1; col <= 6; ++col) {
+        h.escribir_texto(col, titulos, nombres[col - 1]);
+        h.modificar_estilo(col, titulos, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = kGris;
+        });
+    }
+    return titulos;
+}
+
+void escribir_renglon_diario(Hoja& h, const QString& cuenta, const QString& concepto, const QString& documento, double debe,
+                             double haber, int fila, const QString& clave, const QString& modulo, const QVariant& centro_costo,
+                             const ConversionContable& c) {
+    h.set_filas(fila);
+    h.escribir_texto(1, fila, cuenta);
+    h.escribir_texto(2, fila, concepto);
+    if (!centro_costo.isNull() && centro_costo.toInt() != 0) h.escribir_texto(3, fila, buscar_descripcion_centro_costo(centro_costo));
+    h.escribir_texto(4, fila, documento);
+    escribir_monto_contable(h, 5, fila, debe, c);
+    escribir_monto_contable(h, 6, fila, haber, c);
+    h.escribir_texto(7, fila, clave);
+    h.escribir_texto(8, fila, modulo);
+}
+
+void generar_libro_diario(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::function<bool()>& avanzar) {
+    preparar_hoja_estandar(h, o);
+    if (o.listado == ListadoDiario::Detallado) detallado(c, h, o, avanzar);
+    else resumen(c, h, o, avanzar);
+    bloquear_hoja_reporte(h);
+}
+
+void generar_folio_diario(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::function<bool()>& avanzar) {
+    const ConversionContable& cv = o.conversion;
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, 4);
+    const double anchos[] = {18, 45, 13, 13};
+    for (int col = 1; col <= 4; ++col) h.set_ancho_columna(col, anchos[col - 1]);
+    preparar_encabezado_reporte(h, QStringLiteral("Libro Diario ") + titulo_periodo(o), 3, false, 1, 1, 2, 3, false, 2);
+    const QString nombres[] = {QStringLiteral("Cuenta Contable"), QStringLiteral("Concepto"), QStringLiteral("Debe "),
+                               QStringLiteral("Haber ")};
+    for (int col = 1; col <= 4; ++col) {
+        h.escribir_texto(col, 6, nombres[col - 1]);
+        h.modificar_estilo(col, 6, [col](EstiloCelda& e) {
+            e.negrita = true;
+            e.tamano = 10;
+            if (col >= 3) e.alineacion_h = AlineacionH::Derecha;
+        });
+    }
+    h.set_filas_fijas(6);
+
+    const bool cargos_abonos = o.listado == ListadoDiario::FolioCargosAbonos;
+    double debe = 0, haber = 0;
+    int contador = 0;
+    const std::vector<int> pasadas = cargos_abonos ? std::vector<int>{1, 2} : std::vector<int>{0};
+    for (int pasada : pasadas) {
+        // The debit pass of "Folio cargos y abonos" carries "VAN.......", its credit pass "VAN.....".
+        const QString puntos = pasada == 2 ? QStringLiteral(".....") : QStringLiteral(".......");
+        QVariantList v;
+        const QString sql = consulta_resumen(o, pasada, !cargos_abonos, false, true, v);
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            if (contador == kFilasFolioDiario) {
+                renglon_folio(h, QString(), QStringLiteral("VAN") + puntos, debe, haber, true, cv);
+                renglon_folio(h, QString(), QStringLiteral("VIENEN") + puntos, debe, haber, true, cv);
+                h.agregar_salto_pagina(h.filas());
+                contador = 1;
+            }
+            debe += rs.doble(QStringLiteral("debe"));
+            haber += rs.doble(QStringLiteral("haber"));
+            renglon_folio(h, rs.texto(QStringLiteral("cuenta")), rs.texto(QStringLiteral("descripcion")), rs.doble(QStringLiteral("debe")),
+                          rs.doble(QStringLiteral("haber")), false, cv);
+            ++contador;
+            if (!seguir(avanzar)) return;
+        }
+    }
+    h.modificar_estilo(Rango{1, 1, 4, 5}, [](EstiloCelda& e) {
+        e.tamano = 10;
+        e.negrita = true;
+    });
+    renglon_folio(h, QString(), QStringLiteral("TOTAL ") + cv.simbolo + QStringLiteral(" ............"), debe, haber, true, cv);
+    agregar_fila_hoja(h);
+    escribir_celda_texto(h, 2, h.filas(), QStringLiteral("RESUMEN MOVIMIENTOS DEL MES"), true, 10, true, false, false, false);
+    bloquear_hoja_reporte(h);
+}
+
+}  // namespace morvel

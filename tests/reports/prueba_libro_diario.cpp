@@ -1,0 +1,273 @@
+// The journal: the detailed listing with its blocks, totals and hidden keys under the module and
+// readjustment filters, the two account summaries, the folios cut at their page length, and the
+// three ways of converting the amounts.
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "reports/frm_asi_diarios.h"
+#include "reports/libro_diario.h"
+#include "reports/registro_reportes.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+
+int fila_de(const Hoja& h, int columna, const QString& texto, int desde = 1) {
+    for (int f = desde; f <= h.filas(); ++f)
+        if (h.texto(columna, f) == texto) return f;
+    return 0;
+}
+
+int asiento_con(const QDate& fecha, const std::vector<RenglonAsiento>& lineas, const QString& modulo, bool reajuste = false) {
+    EncabezadoAsiento e;
+    e.fecha = fecha;
+    e.descripcion = QStringLiteral("Asiento ") + modulo;
+    e.modulo = modulo;
+    e.reajuste = reajuste;
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] { return escribir_asiento(c, e, lineas).id; });
+}
+
+RenglonAsiento linea(const QString& cuenta, double debe, double haber, const QString& documento = QString()) {
+    RenglonAsiento r;
+    r.cuenta = cuenta;
+    r.descripcion = QStringLiteral("linea ") + cuenta;
+    r.debe = debe;
+    r.haber = haber;
+    r.documento = documento;
+    return r;
+}
+
+OpcionesLibroDiario opciones(ListadoDiario l) {
+    OpcionesLibroDiario o;
+    o.desde = QDate(2025, 3, 1);
+    o.hasta = QDate(2025, 3, 31);
+    o.listado = l;
+    o.conversion.simbolo = QStringLiteral("Bs");
+    return o;
+}
+
+}  // namespace
+
+class PruebaLibroDiario : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        registrar_formularios_reportes();
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() { vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento"), QStringLiteral("multimonedas")}); }
+
+    // A value box read into a conversion: the three modes and what the box is left showing.
+    void conversion_de_la_caja() {
+        MonedaReporte usd;
+        usd.id = 2;
+        usd.simbolo = QStringLiteral("$");
+        usd.operacion = QStringLiteral("Divide");
+        struct Caso {
+            bool elegida;
+            QString valor, caja;
+            ConversionContable::Modo modo;
+            QString factor;
+        };
+        const Caso casos[] = {
+            {false, QStringLiteral("36,5"), QStringLiteral("36.5"), ConversionContable::Modo::Ninguna, QStringLiteral("*1")},
+            {true, QStringLiteral("0"), QStringLiteral("0"), ConversionContable::Modo::Tasas, QStringLiteral("*1")},
+            {true, QStringLiteral("36,5"), QStringLiteral("36.5"), ConversionContable::Modo::Valor, QStringLiteral("/36.5")},
+            {true, QStringLiteral("-2"), QStringLiteral("-2"), ConversionContable::Modo::Ninguna, QStringLiteral("*1")},
+            {true, QStringLiteral("1;DROP"), QStringLiteral("0"), ConversionContable::Modo::Tasas, QStringLiteral("*1")},
+        };
+        for (const Caso& k : casos) {
+            QString v = k.valor;
+            const ConversionContable c = conversion_contable(usd, k.elegida, v);
+            QCOMPARE(v, k.caja);
+            QCOMPARE(int(c.modo), int(k.modo));
+            QCOMPARE(c.factor, k.factor);
+        }
+        // An amount cell keeps the stored amount in its formula and shows it converted.
+        Hoja h;
+        ConversionContable c;
+        c.factor = QStringLiteral("/36.5");
+        escribir_monto_contable(h, 1, 1, 1250.5, c);
+        QCOMPARE(h.formula(1, 1), QStringLiteral("=1250.5/36.5"));
+        QCOMPARE(redondear(h.numero(1, 1), 4), redondear(1250.5 / 36.5, 4));
+    }
+
+    // Blocks with their lines (credits last), totals and the hidden party key and module; the
+    // module and readjustment filters; an unbalanced entry's yellow totals row.
+    void diario_detallado() {
+        RenglonAsiento venta = linea(QStringLiteral("1101"), 116, 0, QStringLiteral("FI 000123"));
+        venta.tipo = QStringLiteral("J");
+        venta.codigo = QStringLiteral("C001");
+        asiento_con(kDia, {linea(QStringLiteral("4101"), 0, 116), venta}, QStringLiteral("Ventas"));
+        asiento_con(kDia.addDays(1), {linea(QStringLiteral("5101"), 50, 0), linea(QStringLiteral("1101"), 0, 50)},
+                    QStringLiteral("Contabilidad"), true);
+        const int roto = asiento_con(kDia.addDays(2), {linea(QStringLiteral("5201"), 10, 0), linea(QStringLiteral("1101"), 0, 10)},
+                                     QStringLiteral("Compras"));
+        sql(QStringLiteral("UPDATE ren_asiento SET das_haber = 9.99 WHERE das_id = ? AND das_haber > 0"), {roto});
+        asiento_con(QDate(2025, 4, 1), {linea(QStringLiteral("5101"), 1, 0), linea(QStringLiteral("1101"), 0, 1)},
+                    QStringLiteral("Contabilidad"));
+
+        Hoja h;
+        generar_libro_diario(conexion(), h, opciones(ListadoDiario::Detallado));
+        // Readjustment entries and other periods are left out.
+        QCOMPARE(fila_de(h, 1, QStringLiteral("Comprobante:")), 6);
+        QCOMPARE(fila_de(h, 1, QStringLiteral("Comprobante:"), 7), 6 + 3 + 1 + 2 + 1 + 1);
+        QCOMPARE(fila_de(h, 1, QStringLiteral("Comprobante:"), 16), 0);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("Concepto"));
+        QCOMPARE(h.texto(5, 9), QStringLiteral("Debe Bs"));
+        // Lines without credit first; the party key and module in the hidden columns.
+        QCOMPARE(h.texto(1, 10), QStringLiteral("1101"));
+        QCOMPARE(h.texto(4, 10), QStringLiteral("FI 000123"));
+        QCOMPARE(h.texto(7, 10), QStringLiteral("J C001"));
+        QCOMPARE(h.texto(8, 10), QStringLiteral("Ventas"));
+        QCOMPARE(h.numero(6, 11), 116.0);
+        QCOMPARE(h.numero(5, 12), 116.0);
+        QCOMPARE(h.numero(6, 12), 116.0);
+        QCOMPARE(h.estilo(5, 12).color_fondo, QColor(Qt::white));
+        QVERIFY(h.columna_oculta(7) && h.columna_oculta(8));
+        // The purchase entry whose sums differ has a yellow totals row.
+        const int tot = fila_de(h, 1, QStringLiteral("5201")) + 2;
+        QCOMPARE(h.numero(5, tot), 10.0);
+        QCOMPARE(h.numero(6, tot), 9.99);
+        QCOMPARE(h.estilo(6, tot).color_fondo, QColor(255, 255, 0));
+
+        OpcionesLibroDiario o = opciones(ListadoDiario::Detallado);
+        o.reajuste = true;
+        o.modulo = QStringLiteral("Contabilidad");
+        generar_libro_diario(conexion(), h, o);
+        QCOMPARE(fila_de(h, 1, QStringLiteral("5101")), 10);
+        QCOMPARE(fila_de(h, 1, QStringLiteral("Comprobante:"), 7), 0);
+
+        // The window opens a sales document from a line and nothing from a totals row.
+        auto* f = qobject_cast<FrmAsiDiarios*>(formulario(QStringLiteral("FrmAsiDiarios")));
+        QVERIFY(f);
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        traspaso().documento_tipo.clear();
+        f->abrir_fila(12);
+        QVERIFY(traspaso().documento_tipo.isEmpty());
+        guion().esperar_mensaje(QStringLiteral("FrmVentas"));  // the sales forms are not in this test
+        f->abrir_fila(10);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FI"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("000123"));
+        // Checking a listing unchecks the others; "Incluir ReAjuste" stays.
+        f->chkReajuste->setChecked(true);
+        f->ChkResumido->click();
+        f->chkfResumen->click();
+        QVERIFY(f->chkfResumen->isChecked() && !f->ChkResumido->isChecked() && f->chkReajuste->isChecked());
+        delete f;
+    }
+
+    // "Resumido" side by side and "Resumido cargos y abonos" in two passes agree on the totals.
+    void resumenes() {
+        asiento_con(kDia, {linea(QStringLiteral("1101"), 100, 0), linea(QStringLiteral("4101"), 0, 100)}, QStringLiteral("Ventas"));
+        asiento_con(kDia, {linea(QStringLiteral("5101"), 40, 0), linea(QStringLiteral("1101"), 0, 40)}, QStringLiteral("Contabilidad"));
+        Hoja r;
+        generar_libro_diario(conexion(), r, opciones(ListadoDiario::Resumido));
+        QCOMPARE(r.texto(1, 6), QStringLiteral("Cuenta Contable"));
+        QCOMPARE(r.texto(1, 7), QStringLiteral("1101"));
+        QCOMPARE(r.numero(5, 7), 100.0);
+        QCOMPARE(r.numero(6, 7), 40.0);
+        QCOMPARE(r.texto(1, 9), QStringLiteral("5101"));
+        QCOMPARE(r.numero(5, 10), 140.0);
+        QCOMPARE(r.numero(6, 10), 140.0);
+        Hoja ca;
+        generar_libro_diario(conexion(), ca, opciones(ListadoDiario::CargosAbonos));
+        QCOMPARE(ca.texto(1, 7), QStringLiteral("1101"));
+        QCOMPARE(ca.numero(6, 7), 0.0);
+        QCOMPARE(ca.texto(1, 8), QStringLiteral("5101"));
+        QCOMPARE(ca.texto(1, 9), QStringLiteral("1101"));  // the credit pass
+        QCOMPARE(ca.numero(6, 9), 40.0);
+        QCOMPARE(ca.texto(1, 10), QStringLiteral("4101"));
+        QCOMPARE(ca.numero(5, 11), 140.0);
+        QCOMPARE(ca.numero(6, 11), 140.0);
+    }
+
+    // Folios of 36 rows: the 37th account brings "VAN......." and "VIENEN......." with the same
+    // running totals, the second begins a new page; the total row and caption end the book.
+    void folios() {
+        std::vector<RenglonAsiento> lineas;
+        for (int i = 1; i <= 37; ++i) {
+            const QString cuenta = QStringLiteral("6%1").arg(i, 3, 10, QLatin1Char('0'));
+            sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
+                               "aju_inf, depreciable) VALUES (?, ?, -1, -1, 0, 0, 0, 0, 0)"),
+                {cuenta, QStringLiteral("Cuenta ") + cuenta});
+            lineas.push_back(linea(cuenta, 1, 0));
+        }
+        lineas.push_back(linea(QStringLiteral("1101"), 0, 37));
+        asiento_con(kDia, lineas, QStringLiteral("Contabilidad"), true);
+        Hoja h;
+        generar_folio_diario(conexion(), h, opciones(ListadoDiario::FolioResumido));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Cuenta Contable"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("1101"));  // readjustment entries always count
+        const int van = fila_de(h, 2, QStringLiteral("VAN......."));
+        QCOMPARE(van, 6 + 36 + 1);
+        QCOMPARE(h.texto(2, van + 1), QStringLiteral("VIENEN......."));
+        QCOMPARE(h.numero(3, van), 35.0);
+        QCOMPARE(h.numero(4, van), 37.0);
+        QCOMPARE(h.numero(3, van + 1), 35.0);
+        QCOMPARE(h.saltos_pagina(), std::vector<int>{van + 1});
+        QCOMPARE(h.texto(1, van + 2), QStringLiteral("6036"));
+        QCOMPARE(h.texto(2, van + 4), QStringLiteral("TOTAL Bs ............"));
+        QCOMPARE(h.numero(3, van + 4), 37.0);
+        QCOMPARE(h.texto(2, van + 5), QStringLiteral("RESUMEN MOVIMIENTOS DEL MES"));
+        // Exactly 36 rows make no cut.
+        sql(QStringLiteral("DELETE FROM ren_asiento WHERE das_cc_asi IN ('6036', '6037')"));
+        generar_folio_diario(conexion(), h, opciones(ListadoDiario::FolioResumido));
+        QCOMPARE(fila_de(h, 2, QStringLiteral("VAN.......")), 0);
+    }
+
+    // Stored rates: each entry's own rate converts its lines and sums; an entry without a rate
+    // of that currency is left out. A typed value converts in the cells only.
+    void tasas_guardadas_y_valor() {
+        const int a = asiento_con(kDia, {linea(QStringLiteral("1101"), 400, 0), linea(QStringLiteral("4101"), 0, 400)},
+                                  QStringLiteral("Ventas"));
+        asiento_con(kDia, {linea(QStringLiteral("5101"), 10, 0), linea(QStringLiteral("1101"), 0, 10)}, QStringLiteral("Contabilidad"));
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES ('x1', 'Contabilidad', ?, 2, "
+                           "'Divide', 40)"),
+            {a});
+        OpcionesLibroDiario o = opciones(ListadoDiario::Detallado);
+        o.conversion.modo = ConversionContable::Modo::Tasas;
+        o.conversion.moneda = 2;
+        Hoja h;
+        generar_libro_diario(conexion(), h, o);
+        QCOMPARE(h.numero(5, 10), 10.0);
+        QCOMPARE(h.formula(5, 10), QStringLiteral("=10*1"));
+        QCOMPARE(fila_de(h, 1, QStringLiteral("5101")), 0);
+        o.listado = ListadoDiario::Resumido;
+        generar_libro_diario(conexion(), h, o);
+        QCOMPARE(h.numero(5, 7), 10.0);
+        QCOMPARE(h.numero(6, 8), 10.0);
+        o.listado = ListadoDiario::Resumido;
+        o.conversion = ConversionContable{};
+        o.conversion.modo = ConversionContable::Modo::Valor;
+        o.conversion.factor = QStringLiteral("*2");
+        generar_libro_diario(conexion(), h, o);
+        QCOMPARE(h.formula(5, 7), QStringLiteral("=400*2"));
+        QCOMPARE(h.numero(5, 7), 800.0);
+        QCOMPARE(h.numero(5, 10), 820.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaLibroDiario)
+#include "prueba_libro_diario.moc"
