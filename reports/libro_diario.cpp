@@ -229,11 +229,16 @@ ConversionContable conversion_contable(const MonedaReporte& moneda, bool elegida
     } else if (v > 0) {
         // The factor is written from the number read, never from the typed text.
         c.modo = ConversionContable::Modo::Valor;
-        c.factor = (moneda.operacion.compare(QLatin1String("Multiplica"), Qt::CaseInsensitive) == 0 ? QStringLiteral("*")
-                                                                                                     : QStringLiteral("/")) +
-                   QString::number(v, 'g', 15);
+        c.valor = v;
+        c.multiplica = moneda.operacion.compare(QLatin1String("Multiplica"), Qt::CaseInsensitive) == 0;
+        c.factor = (c.multiplica ? QStringLiteral("*") : QStringLiteral("/")) + QString::number(v, 'g', 15);
     }
     return c;
+}
+
+double ConversionContable::aplicar(double monto) const {
+    if (modo != Modo::Valor || !(valor > 0)) return monto;
+    return multiplica ? monto * valor : monto / valor;
 }
 
 QString formula_monto(double monto, const QString& factor) {

@@ -23,6 +23,10 @@ struct ConversionContable {
     int moneda = 0;                      // currency of the stored rates (mm_con)
     QString factor = QStringLiteral("*1");  // follows every amount in its formula
     QString simbolo;                     // symbol of the amount headings
+    double valor = 1;                    // the typed value (fixed-value mode)
+    bool multiplica = true;              // its operation
+    // A figure the sheet shows without the factor (a balance) brought to the report currency.
+    double aplicar(double monto) const;
 };
 // The conversion of a currency box and a value box: with no currency chosen nothing converts;
 // with one chosen, a value of 0 uses each entry's stored rate, a value above 0 multiplies or

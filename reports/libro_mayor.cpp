@@ -1,0 +1,484 @@
+#include "reports/libro_mayor.h"
+
+#include "accounting/mayor_contable.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/contabilidad.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPalette>
+
+#include <map>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QColor kGrisCuenta(182, 182, 182);
+
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+bool seguir(const std::function<bool()>& f) { return !f || f(); }
+bool por_tasas(const ConversionContable& c) { return c.modo == ConversionContable::Modo::Tasas; }
+
+// ---- standard ledger
+
+// The conditions every query of the standard ledger shares: entry flags, account range and third
+// party (on "r." ren_asiento, "e." enc_asiento), with their values in order.
+struct CondicionesMayor {
+    QString sql;
+    QVariantList valores;
+};
+
+CondicionesMayor condiciones_mayor(const OpcionesLibroMayor& o) {
+    CondicionesMayor c;
+    if (!o.cierre) c.sql += QStringLiteral(" AND e.as_cierre = 0");
+    if (!o.reajuste) c.sql += QStringLiteral(" AND e.as_reajuste = 0");
+    const QString d = o.cuenta_desde.trimmed(), h = o.cuenta_hasta.trimmed();
+    if (!d.isEmpty()) {
+        c.sql += QStringLiteral(" AND r.das_cc_asi >= ?");
+        c.valores << d;
+    }
+    if (!h.isEmpty()) {
+        c.sql += QStringLiteral(" AND r.das_cc_asi <= ?");
+        c.valores << h;
+    }
+    const QString t = o.codigo_tercero.trimmed();
+    if (!t.isEmpty()) {
+        switch (o.tercero) {
+        case TerceroMayor::Cliente:
+            c.sql += QStringLiteral(" AND r.das_tipo = ? AND r.das_codigo = ?");
+            c.valores << t.left(1) << t.mid(2).trimmed();
+            break;
+        case TerceroMayor::Proveedor:
+            c.sql += QStringLiteral(" AND r.das_codprov = ?");
+            c.valores << t;
+            break;
+        case TerceroMayor::Trabajador:
+        case TerceroMayor::Beneficiario: {
+            // A text that is not a number names no worker or beneficiary: nothing qualifies.
+            bool ok = false;
+            const int id = t.toInt(&ok);
+            c.sql += o.tercero == TerceroMayor::Trabajador ? QStringLiteral(" AND r.das_id_trab = ?") : QStringLiteral(" AND r.das_id_ben = ?");
+            c.valores << (ok ? QVariant(id) : QVariant(QMetaType(QMetaType::Int)));
+            break;
+        }
+        case TerceroMayor::Ninguno:
+            break;
+        }
+    }
+    return c;
+}
+
+QString monto(const QString& columna, const ConversionContable& c) {
+    const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
+    if (!por_tasas(c)) return x;
+    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
+                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
+        .arg(x);
+}
+
+// FROM and joins of the journal lines; the stored-rate join puts the currency first.
+QString origen(const ConversionContable& c, QVariantList& valores) {
+    QString s = QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
+                               "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi");
+    if (por_tasas(c)) {
+        s += QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
+        valores << c.moneda;
+    }
+    return s;
+}
+
+struct CuentaMayor {
+    QString codigo, descripcion;
+    bool movimiento = true;
+};
+
+void encabezado_cuenta(Hoja& h, int& fila, const QString& codigo, const QString& descripcion, double saldo,
+                       const ConversionContable& cv) {
+    h.set_filas(fila);
+    h.escribir_texto(1, fila, codigo);
+    h.escribir_texto(2, fila, descripcion);
+    h.unir(2, fila, 6, 1);
+    h.modificar_estilo(Rango{1, fila, 8, fila}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = kGrisCuenta;
+    });
+    ++fila;
+    h.set_filas(fila);
+    const double anchos[] = {8, 11, 13, 50, 11, 10, 10, 10};
+    for (int col = 1; col <= 8; ++col) h.set_ancho_columna(col, anchos[col - 1]);
+    const QString titulos[] = {QStringLiteral("Fecha"), QStringLiteral("Comprobante"), QStringLiteral("Cuenta Contable"),
+                               QStringLiteral("Descripción"), QStringLiteral("Documento"), QStringLiteral("Debe ") + cv.simbolo,
+                               QStringLiteral("Haber ") + cv.simbolo};
+    for (int col = 1; col <= 7; ++col) h.escribir_texto(col, fila, titulos[col - 1]);
+    h.escribir_numero(8, fila, saldo);
+    h.modificar_estilo(Rango{1, fila, 8, fila}, [](EstiloCelda& e) { e.negrita = true; });
+    for (int col : {6, 7, 8}) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    h.set_formato(8, fila, QStringLiteral("#,##0.00"));
+}
+
+void preparar_hoja_mayor(Hoja& h, const OpcionesLibroMayor& o) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 11);
+    for (int col = 9; col <= 11; ++col) {
+        h.set_ancho_columna(col, 0);
+        h.ocultar_columna(col);
+    }
+    preparar_encabezado_reporte(h, QStringLiteral("LIBRO MAYOR Desde ") + dmy(o.desde) + QStringLiteral(" al ") + dmy(o.hasta), 5,
+                                false, 1, 1, 2, 3, false, 2);
+}
+
+// ---- level-column sheet
+
+struct FilaNivel {
+    QString codigo, descripcion;
+    bool movimiento = true;
+    double anterior = 0, debe = 0, haber = 0;
+};
+
+int nivel_de(const OpcionesLibroMayor& o, int largo) {
+    for (int i = 0; i < o.longitudes.size(); ++i)
+        if (o.longitudes[i] == largo) return i + 1;
+    return 0;
+}
+
+// The accounts of the chart down to the chosen level (exactly that level with `exacto`) that have
+// journal lines under them, with their figures in the report currency.
+std::vector<FilaNivel> cuentas_nivel(Conexion& c, const OpcionesLibroMayor& o, bool exacto, QList<SaldoMayor>& saldos,
+                                     const std::function<bool()>& avanzar) {
+    const ConversionContable& cv = o.conversion;
+    const int moneda = cv.modo == ConversionContable::Modo::Ninguna ? 0 : cv.moneda;
+    const double tasa = cv.modo == ConversionContable::Modo::Valor ? cv.valor : 0;
+    const QString factor = cv.modo == ConversionContable::Modo::Valor ? cv.factor : QStringLiteral("*1");
+    const int largo = o.longitudes.value(o.nivel - 1);
+    ConsultaContable q = armar_sql_saldos_cuentas(o.desde, o.hasta, moneda, tasa, factor, o.reajuste ? 1 : 0);
+    q.sql += exacto ? QStringLiteral(" WHERE LENGTH(TRIM(p.codigo)) = ?") : QStringLiteral(" WHERE LENGTH(TRIM(p.codigo)) <= ?");
+    q.valores << largo;
+    q.sql += QStringLiteral(" ORDER BY p.codigo");
+    // Accounts with any journal line under them, read once.
+    QStringList con_lineas;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT DISTINCT das_cc_asi FROM ren_asiento WHERE das_cc_asi IS NOT NULL"));
+        for (; !rs.eof(); rs.siguiente()) con_lineas << rs.texto(QStringLiteral("das_cc_asi")).trimmed();
+    }
+    auto tiene_lineas = [&](const QString& codigo) {
+        for (const QString& k : con_lineas)
+            if (k.startsWith(codigo)) return true;
+        return false;
+    };
+    std::vector<FilaNivel> filas;
+    Recordset rs;
+    rs.abrir(c, q.sql, q.valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaNivel f;
+        f.codigo = rs.texto(QStringLiteral("codigo")).trimmed();
+        f.descripcion = rs.texto(QStringLiteral("descripcion"));
+        f.movimiento = rs.entero(QStringLiteral("movimiento")) != 0;
+        f.anterior = rs.doble(QStringLiteral("msi"));
+        f.debe = rs.doble(QStringLiteral("mdebe"));
+        f.haber = rs.doble(QStringLiteral("mhaber"));
+        if (!tiene_lineas(f.codigo)) continue;
+        if (!f.movimiento && f.codigo.size() == largo) {
+            // A summary account of the chosen level takes the movements of everything below it.
+            f.debe = total_debe_cuenta_periodo(f.codigo, false, o.desde, o.hasta, true, o.reajuste ? 1 : 0, QString(), moneda, factor);
+            f.haber = total_haber_cuenta_periodo(f.codigo, false, o.desde, o.hasta, true, o.reajuste ? 1 : 0, QString(), moneda, factor);
+        }
+        if (f.codigo.size() == largo) saldos.append(SaldoMayor{f.codigo, f.anterior, f.debe, f.haber});
+        filas.push_back(f);
+        if (!seguir(avanzar)) break;
+    }
+    return filas;
+}
+
+// Rows 6 (headings) and 7 (hidden level lengths) and the widths of the level-column sheet.
+void encabezado_niveles(Hoja& h, const OpcionesLibroMayor& o, bool folio) {
+    const int L = o.nivel;
+    const QString s = folio ? QString() : o.conversion.simbolo;
+    h.set_filas(6);
+    h.escribir_texto(1, 6, QStringLiteral("Codigo       ") + (folio ? QStringLiteral("Descripción") : QString()));
+    const QString t[] = {QStringLiteral("Saldo Inicial "), QStringLiteral("Debe "), QStringLiteral("Haber "), QStringLiteral("Saldo Final ")};
+    for (int i = 0; i < 4; ++i) h.escribir_texto(L + 1 + i, 6, t[i] + s);
+    h.escribir_texto(L + 5, 6, QStringLiteral("Movimiento "));
+    h.modificar_estilo(Rango{1, 6, L + 5, 6}, [&](EstiloCelda& e) {
+        e.negrita = true;
+        if (folio) e.tamano = 10;
+        else e.color_fondo = QColor(227, 227, 227);
+    });
+    h.set_filas_fijas(6);
+    h.set_filas(7);
+    for (int i = 1; i <= L; ++i) h.escribir_numero(i, 7, o.longitudes.value(i - 1));
+    h.ocultar_fila(7);
+    for (int i = 1; i < L; ++i) h.set_ancho_columna(i, 2);
+    h.set_ancho_columna(L, 35);
+    for (int i = L + 1; i <= L + 4; ++i) h.set_ancho_columna(i, 11);
+    h.set_ancho_columna(L + 5, 0);
+    h.ocultar_columna(L + 5);
+}
+
+void preparar_hoja_niveles(Hoja& h, const OpcionesLibroMayor& o, bool folio) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, o.nivel + 5);
+    h.set_filas_fijas(5);
+    preparar_encabezado_reporte(h, QStringLiteral("LIBRO MAYOR Desde ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1,
+                                !folio, 1, 1, 2, 3, false, 2);
+    encabezado_niveles(h, o, folio);
+}
+
+// One account row of the level-column sheet, appended.
+void fila_cuenta_nivel(Hoja& h, const OpcionesLibroMayor& o, const FilaNivel& f, bool folio) {
+    const int L = o.nivel;
+    const int largo = o.longitudes.value(L - 1);
+    agregar_fila_hoja(h);
+    const int r = h.filas();
+    const int i = nivel_de(o, f.codigo.size());
+    const bool con_cifras = f.codigo.size() == largo || f.movimiento;
+    if (i > 0) {
+        const bool negrita = i < L && !f.movimiento;
+        const int col = !negrita && folio ? 1 : i;
+        h.escribir_texto(col, r, f.codigo + QLatin1Char(' ') + f.descripcion);
+        h.modificar_estilo(col, r, [&](EstiloCelda& e) {
+            e.negrita = negrita;
+            if (folio) e.tamano = 8;
+        });
+    }
+    if (con_cifras) {
+        h.set_celda_actual(1, r);
+        escribir_fila_mayor(h, r - 1, false, L, folio, f.anterior, f.debe, f.haber);
+    }
+    h.escribir_texto(L + 5, r, con_cifras ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+// A carried or total row of the folio ledger.
+void fila_acumulada(Hoja& h, int L, const QString& etiqueta, double anterior, double debe, double haber) {
+    agregar_fila_hoja(h);
+    const int r = h.filas();
+    h.escribir_texto(L, r, etiqueta);
+    h.escribir_numero(L + 1, r, anterior);
+    h.escribir_numero(L + 2, r, debe);
+    h.escribir_numero(L + 3, r, haber);
+    h.escribir_numero(L + 4, r, debe + anterior - haber);
+    h.modificar_estilo(Rango{1, r, L + 5, r}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.tamano = 8;
+    });
+}
+
+}  // namespace
+
+void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar) {
+    const ConversionContable& cv = o.conversion;
+    const CondicionesMayor k = condiciones_mayor(o);
+    dimensionar_hoja_reporte(h, 0, 0);
+
+    // The accounts with lines in the period.
+    std::vector<CuentaMayor> cuentas;
+    {
+        QVariantList v;
+        const QString de = origen(cv, v);
+        v << o.desde << o.hasta.addDays(1);
+        v += k.valores;
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT DISTINCT r.das_cc_asi, p.descripcion, p.movimiento") + de +
+                     QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?") + k.sql + QStringLiteral(" ORDER BY r.das_cc_asi"),
+                 v);
+        for (; !rs.eof(); rs.siguiente())
+            cuentas.push_back({rs.texto(QStringLiteral("das_cc_asi")), rs.texto(QStringLiteral("descripcion")),
+                               rs.entero(QStringLiteral("movimiento")) != 0});
+    }
+    // Balances before the period, per account code, under the same options and conversion; an
+    // account that takes no postings sums every code below it.
+    QHash<QString, double> anteriores;
+    {
+        QVariantList v;
+        const QString de = origen(cv, v);
+        v << o.desde;
+        v += k.valores;
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(%1 - %2) AS saldo")
+                         .arg(monto(QStringLiteral("r.das_debe"), cv), monto(QStringLiteral("r.das_haber"), cv)) +
+                     de + QStringLiteral(" WHERE e.as_fecha < ?") + k.sql + QStringLiteral(" GROUP BY r.das_cc_asi"),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) anteriores.insert(rs.texto(QStringLiteral("cuenta")), rs.doble(QStringLiteral("saldo")));
+    }
+    auto saldo_anterior = [&](const QString& codigo, bool exacta) {
+        double s = 0;
+        if (exacta) s = anteriores.value(codigo);
+        else
+            for (auto it = anteriores.cbegin(); it != anteriores.cend(); ++it)
+                if (it.key().startsWith(codigo.trimmed())) s += it.value();
+        s = cv.aplicar(s);
+        return redondear(s, 2) == 0 ? 0.0 : s;
+    };
+
+    if (cuentas.empty()) {
+        if (o.cuenta_desde.trimmed().isEmpty()) return;
+        preparar_hoja_mayor(h, o);
+        int fila = 5;
+        encabezado_cuenta(h, fila, o.cuenta_desde.trimmed(), o.descripcion_desde, saldo_anterior(o.cuenta_desde.trimmed(), true), cv);
+        bloquear_hoja_reporte(h);
+        return;
+    }
+    preparar_hoja_mayor(h, o);
+
+    // Every line of the listed accounts, read at once in account order.
+    QVariantList v;
+    const QString de = origen(cv, v);
+    v << o.desde << o.hasta.addDays(1);
+    v += k.valores;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT r.das_cc_asi, r.das_fecha, e.as_fecha, e.as_numero, e.as_id, e.as_modulo, r.das_descripcion, "
+                            "r.das_documento, r.das_tipo, r.das_codigo, r.das_codprov, %1 AS debe, %2 AS haber")
+                     .arg(monto(QStringLiteral("r.das_debe"), cv), monto(QStringLiteral("r.das_haber"), cv)) +
+                 de + QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?") + k.sql +
+                 QStringLiteral(" ORDER BY r.das_cc_asi, COALESCE(r.das_fecha, e.as_fecha), COALESCE(r.das_debe, 0) DESC, e.as_numero, "
+                                "r.das_registro"),
+             v);
+    int fila = 5;
+    for (const CuentaMayor& cta : cuentas) {
+        ++fila;
+        double debe = 0, haber = 0;
+        encabezado_cuenta(h, fila, cta.codigo, cta.descripcion, saldo_anterior(cta.codigo, cta.movimiento), cv);
+        double saldo = h.numero(8, fila);
+        for (; !rs.eof() && rs.texto(QStringLiteral("das_cc_asi")) == cta.codigo; rs.siguiente()) {
+            const double d = rs.doble(QStringLiteral("debe")), a = rs.doble(QStringLiteral("haber"));
+            debe += d;
+            haber += a;
+            ++fila;
+            h.set_filas(fila);
+            const QString modulo = rs.texto(QStringLiteral("as_modulo"));
+            QString parte;
+            if (modulo == QLatin1String("Ventas")) {
+                const QString t = rs.texto(QStringLiteral("das_tipo")).trimmed(), co = rs.texto(QStringLiteral("das_codigo")).trimmed();
+                if (!t.isEmpty() && !co.isEmpty()) parte = t + QLatin1Char(' ') + co;
+            } else if (modulo == QLatin1String("Compras")) {
+                parte = rs.texto(QStringLiteral("das_codprov")).trimmed();
+            }
+            const QDate dia = rs.nulo(QStringLiteral("das_fecha")) ? rs.fecha(QStringLiteral("as_fecha")) : rs.fecha(QStringLiteral("das_fecha"));
+            h.escribir_texto(1, fila, dmy(dia));
+            h.escribir_texto(2, fila, rs.texto(QStringLiteral("as_numero")));
+            h.escribir_texto(3, fila, cta.codigo);
+            h.escribir_texto(4, fila, rs.texto(QStringLiteral("das_descripcion")));
+            h.escribir_texto(5, fila, rs.texto(QStringLiteral("das_documento")));
+            escribir_monto_contable(h, 6, fila, d, cv);
+            escribir_monto_contable(h, 7, fila, a, cv);
+            h.escribir_formula(8, fila, QStringLiteral("=H%1+F%2-G%2").arg(fila - 1).arg(fila));
+            h.set_formato(8, fila, QStringLiteral("#,##0.00"));
+            saldo = h.numero(8, fila);
+            h.escribir_texto(9, fila, parte);
+            h.escribir_texto(10, fila, modulo);
+            h.escribir_numero(11, fila, rs.entero(QStringLiteral("as_id")));
+            if (!seguir(avanzar)) return;
+        }
+        ++fila;
+        h.set_filas(fila);
+        escribir_monto_contable(h, 6, fila, debe, cv, true);
+        escribir_monto_contable(h, 7, fila, haber, cv, true);
+        h.escribir_numero(8, fila, saldo);
+        h.set_formato(8, fila, QStringLiteral("#,##0.00"));
+        for (int col : {6, 7, 8})
+            h.modificar_estilo(col, fila, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.alineacion_h = AlineacionH::Derecha;
+                e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
+            });
+    }
+    bloquear_hoja_reporte(h);
+}
+
+bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar) {
+    if (o.nivel <= 0) return false;
+    const int L = o.nivel;
+    QList<SaldoMayor> saldos;
+    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, true, saldos, avanzar);
+    preparar_hoja_niveles(h, o, true);
+    double anterior = 0, debe = 0, haber = 0;
+    int contador = 0;
+    bool ultima_acumulada = false;
+    for (const FilaNivel& f : cuentas) {
+        // An account whose four figures are all 0.00 is left out.
+        if (redondear(f.anterior, 2) == 0 && redondear(f.debe, 2) == 0 && redondear(f.haber, 2) == 0 &&
+            redondear(f.anterior + f.debe - f.haber, 2) == 0)
+            continue;
+        fila_cuenta_nivel(h, o, f, true);
+        anterior += f.anterior;
+        debe += f.debe;
+        haber += f.haber;
+        ultima_acumulada = false;
+        if (++contador == kFilasFolioMayor) {
+            fila_acumulada(h, L, QStringLiteral("VAN....."), anterior, debe, haber);
+            fila_acumulada(h, L, QStringLiteral("VIENEN....."), anterior, debe, haber);
+            h.agregar_salto_pagina(h.filas());
+            // The carried rows count as the first two of the next folio.
+            contador = 2;
+            ultima_acumulada = true;
+        }
+    }
+    // Carried rows left at the very end (their label stands off column 1) are dropped.
+    if (ultima_acumulada && L > 1) {
+        h.set_filas(h.filas() - 2);
+        h.quitar_saltos_pagina();
+        // the breaks before the dropped row go with it; the earlier ones are put back
+        for (int r = 8; r <= h.filas(); ++r)
+            if (h.texto(L, r) == QLatin1String("VIENEN.....")) h.agregar_salto_pagina(r);
+    }
+    fila_acumulada(h, L, QStringLiteral("TOTAL GENERAL....."), anterior, debe, haber);
+    h.modificar_estilo(Rango{1, 1, 4, 5}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.tamano = 10;
+    });
+    bloquear_hoja_reporte(h);
+    return true;
+}
+
+bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar) {
+    if (o.nivel <= 0) return false;
+    const int L = o.nivel;
+    QList<SaldoMayor> saldos;
+    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, false, saldos, avanzar);
+    preparar_hoja_niveles(h, o, false);
+    // Summary accounts above the chosen level stay open until an account of their level or
+    // above follows; each then closes with its subtotal, the deepest first.
+    struct Abierta {
+        int nivel;
+        FilaNivel cuenta;
+    };
+    std::vector<Abierta> abiertas;
+    auto cerrar = [&](int nivel) {
+        while (!abiertas.empty() && abiertas.back().nivel >= nivel) {
+            const Abierta a = abiertas.back();
+            abiertas.pop_back();
+            const SaldoMayor t = totalizar_cuenta_en_arreglo_saldos(saldos, a.cuenta.codigo);
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            h.escribir_texto(a.nivel, r, QStringLiteral("Total ") + a.cuenta.codigo + QLatin1Char(' ') + a.cuenta.descripcion);
+            h.modificar_estilo(a.nivel, r, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.tamano = 10;
+            });
+            h.set_celda_actual(a.nivel, r);
+            escribir_fila_mayor(h, r - 1, true, L, false, t.anterior, t.debe, t.haber);
+            h.set_celda_actual(1, r);
+        }
+    };
+    const int largo = o.longitudes.value(L - 1);
+    for (const FilaNivel& f : cuentas) {
+        const int nivel = nivel_de(o, f.codigo.size());
+        if (nivel > 0) cerrar(nivel);
+        fila_cuenta_nivel(h, o, f, false);
+        if (nivel > 0 && nivel < L && !f.movimiento && f.codigo.size() != largo) abiertas.push_back({nivel, f});
+    }
+    cerrar(1);
+    bloquear_hoja_reporte(h);
+    return true;
+}
+
+}  // namespace morvel

@@ -1,0 +1,41 @@
+// The general ledger ("Libro Mayor"): account by account with the balance before the period,
+// every journal line with its running balance and the account's totals; as folios of one
+// account level with carried totals; or as a summary by account levels with subtotals. The
+// account list, the balances before and the lines apply the same options and conversion.
+#pragma once
+
+#include "reports/libro_diario.h"
+
+#include <QList>
+
+namespace morvel {
+
+// Kind of third party that restricts the standard ledger.
+enum class TerceroMayor { Ninguno, Cliente, Proveedor, Trabajador, Beneficiario };
+
+struct OpcionesLibroMayor {
+    QDate desde, hasta;
+    bool cierre = false;    // closing entries count (standard ledger)
+    bool reajuste = false;  // readjustment entries count
+    QString cuenta_desde, cuenta_hasta;  // account range of the standard ledger (empty: open)
+    QString descripcion_desde;           // shown for the "Desde" account when nothing is listed
+    TerceroMayor tercero = TerceroMayor::Ninguno;
+    QString codigo_tercero;  // client: type letter, a blank, code
+    int nivel = 0;           // folio and level summary: the chosen level (0: none)
+    QList<int> longitudes;   // code length of each level, shortest first
+    ConversionContable conversion;
+};
+
+// The standard ledger: one block per account with lines in the period.
+void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {});
+// The folio ledger: the accounts of exactly the chosen level, cut into folios of
+// kFilasFolioMayor counted rows with "VAN....." / "VIENEN....." rows, and "TOTAL GENERAL.....".
+// False (nothing written) when no level is chosen.
+bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {});
+// The level summary: the accounts of levels 1 to the chosen one, a subtotal row under each
+// summary account. False (nothing written) when no level is chosen.
+bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, const std::function<bool()>& avanzar = {});
+
+inline constexpr int kFilasFolioMayor = 37;
+
+}  // namespace morvel
