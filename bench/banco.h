@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -40,6 +42,39 @@ inline void refrescar_estadisticas(Conexion& c, std::initializer_list<const char
     for (const char* tabla : tablas)
         c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QLatin1String(tabla));
 }
+
+// Inserts rows many at a time: `cabecera` is "INSERT INTO t (a, b) VALUES ", each row has
+// `columnas` values.
+class Lote
+{
+public:
+    Lote(Conexion& c, QString cabecera, int columnas, int por_lote = 200)
+        : c_(c), cabecera_(std::move(cabecera)), columnas_(columnas), por_lote_(por_lote) {}
+    ~Lote() { vaciar(); }
+    void agregar(const QVariantList& fila)
+    {
+        valores_ += fila;
+        if (++filas_ == por_lote_)
+            vaciar();
+    }
+    void vaciar()
+    {
+        if (filas_ == 0)
+            return;
+        const QString marcas = QStringLiteral("(") + QStringList(columnas_, QStringLiteral("?")).join(u',') + u')';
+        c_.ejecutar(cabecera_ + QStringList(filas_, marcas).join(u','), valores_);
+        valores_.clear();
+        filas_ = 0;
+    }
+
+private:
+    Conexion& c_;
+    QString cabecera_;
+    int columnas_;
+    int por_lote_;
+    QVariantList valores_;
+    int filas_ = 0;
+};
 
 // Parameters of the MariaDB server to measure on, when one is given.
 inline bool servidor_mariadb(ParametrosMysql& p)

@@ -346,8 +346,10 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
     for (const CuentaMayor& cta : cuentas) {
         ++fila;
         double debe = 0, haber = 0;
-        encabezado_cuenta(h, fila, cta.codigo, cta.descripcion, saldo_anterior(cta.codigo, cta.movimiento), cv);
-        double saldo = h.numero(8, fila);
+        // The running balance is kept here as the sheet computes it (reading it back from the
+        // sheet would evaluate its formulas again at every line).
+        double saldo = saldo_anterior(cta.codigo, cta.movimiento);
+        encabezado_cuenta(h, fila, cta.codigo, cta.descripcion, saldo, cv);
         for (; !rs.eof() && rs.texto(QStringLiteral("das_cc_asi")) == cta.codigo; rs.siguiente()) {
             const double d = rs.doble(QStringLiteral("debe")), a = rs.doble(QStringLiteral("haber"));
             debe += d;
@@ -372,7 +374,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
             escribir_monto_contable(h, 7, fila, a, cv);
             h.escribir_formula(8, fila, QStringLiteral("=H%1+F%2-G%2").arg(fila - 1).arg(fila));
             h.set_formato(8, fila, QStringLiteral("#,##0.00"));
-            saldo = h.numero(8, fila);
+            saldo += cv.aplicar(d) - cv.aplicar(a);
             h.escribir_texto(9, fila, parte);
             h.escribir_texto(10, fila, modulo);
             h.escribir_numero(11, fila, rs.entero(QStringLiteral("as_id")));

@@ -1,0 +1,105 @@
+// Legal accounting books: the detailed journal, its account summary and the standard general
+// ledger over a year of journal lines, in the company's currency and by each entry's stored rate.
+//   bench_libros_contables [journal lines] [accounts]   (default 100000 500)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/libro_diario.h"
+#include "reports/libro_mayor.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kInicio(2025, 1, 1);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+void cargar(Conexion& c, int lineas, int cuentas) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    {
+        banco::Lote plan(c, QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                           "banco_caja, aju_inf, depreciable) VALUES "),
+                         9);
+        for (int i = 0; i < cuentas; ++i)
+            plan.agregar({QStringLiteral("1%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Cuenta %1").arg(i), -1, 0, -1, 0, 0, 0, 0});
+    }
+    const int asientos = lineas / 4;
+    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_fecha, as_descripcion, as_modulo, as_cierre, "
+                                      "as_reajuste) VALUES "),
+                    7);
+    banco::Lote ren(c, QStringLiteral("INSERT INTO ren_asiento (das_id, das_cc_asi, das_descripcion, das_debe, das_haber, das_documento, "
+                                      "das_fecha) VALUES "),
+                    7);
+    banco::Lote mm(c, QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, fecha, mm_con, mm_fac, mm_valor) VALUES "), 7);
+    auto dia_de = [&](int a) { return kInicio.addDays((a * 365LL) / (asientos + 1)); };
+    for (int a = 1; a <= asientos; ++a) {
+        const QDate dia = dia_de(a);
+        enc.agregar({a, QStringLiteral("%1-%2").arg(dia.toString(QStringLiteral("yyyyMMdd"))).arg(a, 5, 10, QLatin1Char('0')), dia,
+                     QStringLiteral("Asiento %1").arg(a), a % 2 ? QStringLiteral("Ventas") : QStringLiteral("Compras"), 0, 0});
+        mm.agregar({QStringLiteral("m%1").arg(a), QStringLiteral("Contabilidad"), a, dia, 2, QStringLiteral("Divide"), 35.0 + a % 7});
+    }
+    enc.vaciar();
+    for (int a = 1; a <= asientos; ++a)
+        for (int l = 0; l < 4; ++l) {
+            const int k = (a * 7 + l * 131) % cuentas;
+            const double m = 100 + (a % 50);
+            ren.agregar({a, QStringLiteral("1%1").arg(k, 4, 10, QLatin1Char('0')), QStringLiteral("linea"), l < 2 ? m : 0.0,
+                         l < 2 ? 0.0 : m, QStringLiteral("FC %1").arg(a), dia_de(a)});
+        }
+    ren.vaciar();
+    mm.vaciar();
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 líneas en %2 cuentas").arg(lineas).arg(cuentas)),
+                    banco::medir_ms([&] { cargar(c, lineas, cuentas); }));
+    banco::refrescar_estadisticas(c, {"enc_asiento", "ren_asiento", "plan_cuentas", "multimonedas"});
+    OpcionesLibroDiario d;
+    d.desde = kInicio;
+    d.hasta = QDate(2025, 12, 31);
+    d.conversion.simbolo = QStringLiteral("Bs");
+    Hoja h;
+    banco::imprimir(nombre, "diario detallado del año", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    d.conversion.modo = ConversionContable::Modo::Tasas;
+    d.conversion.moneda = 2;
+    banco::imprimir(nombre, "diario detallado por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
+    d.listado = ListadoDiario::Resumido;
+    banco::imprimir(nombre, "diario resumido por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
+    OpcionesLibroMayor m;
+    m.desde = QDate(2025, 7, 1);
+    m.hasta = QDate(2025, 12, 31);
+    m.conversion.simbolo = QStringLiteral("Bs");
+    banco::imprimir(nombre, "mayor del semestre", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    m.conversion = d.conversion;
+    banco::imprimir(nombre, "mayor del semestre por tasas guardadas", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int lineas = argc > 1 ? std::max(4, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
+    const int cuentas = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 500;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("libros_contables"), [&](const char* nombre) { medir(conexion(), nombre, lineas, cuentas); });
+    instalar_interfaz(nullptr);
+    return 0;
+}
