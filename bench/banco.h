@@ -43,26 +43,28 @@ inline void refrescar_estadisticas(Conexion& c, std::initializer_list<const char
         c.ejecutar(QStringLiteral("ANALYZE TABLE ") + QLatin1String(tabla));
 }
 
-// Inserts rows many at a time: `cabecera` is "INSERT INTO t (a, b) VALUES ", each row has
-// `columnas` values.
+// Inserts rows many at a time: `cabecera` is "INSERT INTO t (a, b) VALUES ", each row either
+// `columnas` values or the row text `fila` with its "?" marks (and constants), `por_lote` rows a
+// statement.
 class Lote
 {
 public:
     Lote(Conexion& c, QString cabecera, int columnas, int por_lote = 200)
-        : c_(c), cabecera_(std::move(cabecera)), columnas_(columnas), por_lote_(por_lote) {}
+        : Lote(c, std::move(cabecera), QStringLiteral("(") + QStringList(columnas, QStringLiteral("?")).join(u',') + u')', por_lote) {}
+    Lote(Conexion& c, QString cabecera, QString fila, int por_lote = 200)
+        : c_(c), cabecera_(std::move(cabecera)), fila_(std::move(fila)), por_lote_(por_lote) {}
     ~Lote() { vaciar(); }
-    void agregar(const QVariantList& fila)
+    void agregar(const QVariantList& valores)
     {
-        valores_ += fila;
-        if (++filas_ == por_lote_)
+        valores_ += valores;
+        if (++filas_ >= por_lote_)
             vaciar();
     }
     void vaciar()
     {
         if (filas_ == 0)
             return;
-        const QString marcas = QStringLiteral("(") + QStringList(columnas_, QStringLiteral("?")).join(u',') + u')';
-        c_.ejecutar(cabecera_ + QStringList(filas_, marcas).join(u','), valores_);
+        c_.ejecutar(cabecera_ + QStringList(filas_, fila_).join(u','), valores_);
         valores_.clear();
         filas_ = 0;
     }
@@ -70,7 +72,7 @@ public:
 private:
     Conexion& c_;
     QString cabecera_;
-    int columnas_;
+    QString fila_;
     int por_lote_;
     QVariantList valores_;
     int filas_ = 0;

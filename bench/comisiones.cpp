@@ -30,31 +30,6 @@ public:
 
 const QDate kMes(2025, 3, 1);
 
-// Inserts rows in batches of one statement each: `columnas` values per row.
-class Lote {
-public:
-    Lote(Conexion& c, QString cabecera, int columnas) : c_(c), cabecera_(std::move(cabecera)), columnas_(columnas) {}
-    ~Lote() { vaciar(); }
-    void agregar(const QVariantList& fila) {
-        valores_ += fila;
-        if (++filas_ == 200) vaciar();
-    }
-    void vaciar() {
-        if (filas_ == 0) return;
-        QStringList marcas(filas_, QStringLiteral("(") + QStringList(columnas_, QStringLiteral("?")).join(u',') + u')');
-        c_.ejecutar(cabecera_ + marcas.join(u','), valores_);
-        valores_.clear();
-        filas_ = 0;
-    }
-
-private:
-    Conexion& c_;
-    QString cabecera_;
-    int columnas_;
-    QVariantList valores_;
-    int filas_ = 0;
-};
-
 void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
@@ -64,19 +39,19 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
     c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, nombre) VALUES ('J', '1', 'Cliente', 'Cliente')"));
     c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', ?, 16)"), {c.valor_para_enlazar(QDate(2020, 1, 1))});
     {
-        Lote l(c, QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, cobrador, porc_con, id_sup, socio) VALUES "), 8);
+        banco::Lote l(c, QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, cobrador, porc_con, id_sup, socio) VALUES "), 8);
         for (int v = 1; v <= vendedores; ++v)
             l.agregar({v, QStringLiteral("Vendedor"), QString::number(v), -1, -1, 2, v <= 5 ? QVariant() : QVariant(1 + v % 5), v % 2 ? -1 : 0});
     }
     {
-        Lote a(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, inactivo, consulta, id) VALUES "), 9);
+        banco::Lote a(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, inactivo, consulta, id) VALUES "), 9);
         for (int i = 1; i <= articulos; ++i) {
             const QString cod = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
             a.agregar({cod, QStringLiteral("Artículo ") + cod, QStringLiteral("A"), 10 + i % 90, 12 + i % 90, -1, 0, i <= 20 ? 1 + i % 2 : 0, i});
         }
     }
     {
-        Lote p(c, QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES "), 4);
+        banco::Lote p(c, QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES "), 4);
         for (int i = 1; i <= articulos; ++i) {
             const QString cod = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
             p.agregar({cod, 1, 10, 9 + i % 90});
@@ -84,11 +59,11 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
         }
     }
     {
-        Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, texcenta, "
+        banco::Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, texcenta, "
                                  "tiva, total, total_islr, total_islr2, porc_ret_iva, status, vendedor, tipo_doca, numeroa, com_dcto) VALUES "), 19);
-        Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, porc_iva, id_comi, comision) VALUES "), 9);
-        Lote m(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov) VALUES "), 6);
-        Lote b(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES "), 5);
+        banco::Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, porc_iva, id_comi, comision) VALUES "), 9);
+        banco::Lote m(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov) VALUES "), 6);
+        banco::Lote b(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES "), 5);
         int mov = 0;
         for (int i = 1; i <= facturas; ++i) {
             const QVariant emision = c.valor_para_enlazar(kMes.addDays(i % 28));

@@ -37,32 +37,6 @@ public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
 
-// Inserts rows many at a time.
-class Lote {
-public:
-    Lote(Conexion& c, QString cabeza, QString fila, int por_lote = 50)
-        : c_(c), cabeza_(std::move(cabeza)), fila_(std::move(fila)), por_lote_(por_lote) {}
-    ~Lote() { vaciar(); }
-    void agregar(const QVariantList& v) {
-        valores_ += v;
-        if (++n_ >= por_lote_) vaciar();
-    }
-    void vaciar() {
-        if (!n_) return;
-        c_.ejecutar(cabeza_ + QStringList(n_, fila_).join(u','), valores_);
-        valores_.clear();
-        n_ = 0;
-    }
-
-private:
-    Conexion& c_;
-    QString cabeza_;
-    QString fila_;
-    int por_lote_;
-    QVariantList valores_;
-    int n_ = 0;
-};
-
 void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
     for (const char* k : {"1110", "5501", "1140"})
         c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
@@ -70,15 +44,15 @@ void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
                    {QString::fromLatin1(k)});
     c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, cc_banco) VALUES ('B1', 'Banco', 0, '1110')"));
     {
-        Lote cxc(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+        banco::Lote cxc(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
                                    "concepto) VALUES "),
                  QStringLiteral("(?, 'V', '1', 'B1', ?, 'Cliente', 'DP', ?, 'ACTIVO', 'Cobro')"));
-        Lote cxp(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+        banco::Lote cxp(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
                                    "concepto) VALUES "),
                  QStringLiteral("(?, 'P1', 'B1', ?, 'Proveedor', 'CH', ?, 'ACTIVO', 'Pago')"));
-        Lote rcxc(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES "),
+        banco::Lote rcxc(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES "),
                   QStringLiteral("(?, ?, ?, ?, ?, 'Linea')"), 200);
-        Lote rcxp(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, cc_mov, monto, descripcion) VALUES "),
+        banco::Lote rcxp(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, cc_mov, monto, descripcion) VALUES "),
                   QStringLiteral("(?, ?, ?, 'P1', ?, ?, 'Linea')"), 200);
         for (int n = 1; n <= m.bancos / 2; ++n) {
             const QDate f = kMes.addDays(n % 28);
@@ -96,10 +70,10 @@ void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
                                   "foto, cc_dif, cc_venta, cc_compra, cc_costo, pro_costo) VALUES (?, ?, 'Producto', 0, 'A', ?, 0, 0, 0, '', '', "
                                   "'4101', '5201', '5201', 5)"),
                    {QStringLiteral("S%1").arg(a), QStringLiteral("Existencia %1").arg(a), 9000 + a});
-    Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, mi_tipo_doc, "
+    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, mi_tipo_doc, "
                                "mi_nro_fv, mi_confirmado, mi_status, mi_mov, mi_prod) VALUES "),
              QStringLiteral("(?, 1, ?, ?, 'V', '1', 'FV', ?, -1, 'PROCESADO', 1, 0)"));
-    Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
                                "mid_precio, mid_precio_prom, mid_sol) VALUES "),
              QStringLiteral("(?, 1, ?, ?, 'Existencia', 2, ?, ?, 0)"), 200);
     for (int n = 1; n <= m.movimientos; ++n) {
@@ -147,11 +121,11 @@ void preparar(Conexion& c, const Medida& m) {
                                   "foto, cc_dif, cc_venta, cc_compra) VALUES (?, ?, 'Servicio', 0, 'A', ?, 0, 0, 0, '', '', '4101', '5201')"),
                    {QStringLiteral("B%1").arg(a), QStringLiteral("Articulo %1").arg(a), 8000 + a});
     {
-        Lote enc(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, contado, inicial, fecha_islr2, fecha_dec_iva, fecha_emision, "
+        banco::Lote enc(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, contado, inicial, fecha_islr2, fecha_dec_iva, fecha_emision, "
                                    "fecha_vence, total, tiva, porc_dcto, tipo, codcli, status, ret_iva, porc_ret_iva, fecha_iva, "
                                    "porc_ret_islr, total_islr, porc_ret_islr2, total_islr2) VALUES "),
                  QStringLiteral("('FV', ?, 0, 0, ?, ?, ?, ?, 1160, 160, 0, 'V', '1', 'PENDIENTE', 901, 75, ?, 0, 0, 0, 0)"));
-        Lote ren(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, dcto) VALUES "),
+        banco::Lote ren(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, dcto) VALUES "),
                  QStringLiteral("('FV', ?, ?, ?, 1, 100, 0)"), 200);
         for (int n = 1; n <= m.ventas; ++n) {
             const QDate f = kMes.addDays(n % 28);
@@ -160,12 +134,12 @@ void preparar(Conexion& c, const Medida& m) {
         }
     }
     {
-        Lote enc(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_islr2, fecha_dec_iva, fecha_declaracion, "
+        banco::Lote enc(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_islr2, fecha_dec_iva, fecha_declaracion, "
                                    "fecha_emision, fecha_vence, total, tiva, tiva_adi, status, ret_islr, porc_ret_islr, total_islr, "
                                    "ret_stndo, fecha_islr, porc_ret_islr2, total_islr2, ret_stndo2, ret_iva, porc_ret_iva, fecha_iva, "
                                    "ncre, dpro) VALUES "),
                  QStringLiteral("('FC', ?, 'P1', ?, ?, ?, ?, ?, 1160, 160, 0, 'PENDIENTE', 901, 2, 1000, 0, ?, 0, 0, 0, 901, 75, ?, 0, 0)"));
-        Lote ren(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, total_aduana, "
+        banco::Lote ren(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, total_aduana, "
                                    "id_obr, dcto) VALUES "),
                  QStringLiteral("('FC', ?, 'P1', ?, ?, 1, 100, 0, 0, 0)"), 200);
         for (int n = 1; n <= m.compras; ++n) {

@@ -55,32 +55,6 @@ public:
 
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-// Rows written many at a time: one INSERT of `filas` rows of bound values.
-class Lote {
-public:
-    Lote(Conexion& c, const QString& cabeza, int columnas) : c_(c), cabeza_(cabeza), columnas_(columnas) {}
-    ~Lote() { vaciar(); }
-    void agregar(const QVariantList& fila) {
-        valores_ << fila;
-        if (++n_ == 50) vaciar();
-    }
-    void vaciar() {
-        if (n_ == 0) return;
-        QStringList marcas(columnas_, QStringLiteral("?"));
-        const QString una = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
-        c_.ejecutar(cabeza_ + QStringList(n_, una).join(QStringLiteral(", ")), valores_);
-        valores_.clear();
-        n_ = 0;
-    }
-
-private:
-    Conexion& c_;
-    QString cabeza_;
-    int columnas_;
-    QVariantList valores_;
-    int n_ = 0;
-};
-
 struct Empresa {
     int almacenes[kAlmacenes] = {};
     int ubicaciones[kAlmacenes] = {};
@@ -101,7 +75,7 @@ void preparar(Conexion& c, const Medida& m, Empresa& em) {
     }
     c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '1', 'Cliente')"));
     {
-        Lote l(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, caracteristica, referencias, codigo_barra, tipoart, precio, "
+        banco::Lote l(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, caracteristica, referencias, codigo_barra, tipoart, precio, "
                                  "venta, inactivo, descuento, foto, id) VALUES "),
                12);
         for (int i = 0; i < m.catalogo; ++i)
@@ -154,10 +128,10 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
     rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
     const int base = a_entero(rs.campo(0));
     rs.cerrar();
-    Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_status, mi_mov, "
+    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_status, mi_mov, "
                                "mi_comentario) VALUES "),
              8);
-    Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
                                "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES "),
              9);
     const int resto = m.encabezados - m.facturas;
