@@ -666,6 +666,7 @@ void FrmMovBancos::imprimir()
     r.filtro.clasificacion = short(cmbClasificacion->currentIndex());
     r.filtro.codigo_benef = cmbClasificacion->currentIndex() < 0 ? QString() : txtcodBenef->text();
     r.filtro.mes_impresion = true;
+    r.desde_libro = true;
     // the bank movements report, a child window of the reports
     if (!formulario_registrado(QStringLiteral("FrmRepMovBancos"))) {
         mostrar_informacion(mensaje_no_disponible(QStringLiteral("Movimientos Bancarios")));

@@ -21,6 +21,7 @@ struct ReporteBanco {
     QDate fecha_corte;  // the reconciliation date D
     QString titulo;     // "Conciliación al DD/MM/YYYY" or "Movimientos al DD/MM/YYYY"
     FiltroLibroBanco filtro;  // the ledger's selection, for the bank movements report
+    bool desde_libro = false;  // set by the ledger's printout, taken by the bank movements report
 };
 ReporteBanco& reporte_banco();
 

@@ -3,12 +3,16 @@
 #include "core/ui/formularios.h"
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_libro_mayor.h"
+#include "reports/frm_rep_mov_bancos.h"
 
 namespace morvel {
 
 void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmAsiDiarios"), [] { return new FrmAsiDiarios; });
     registrar_formulario(QStringLiteral("FrmLibroMayor"), [] { return new FrmLibroMayor; });
+    // The bank movements report answers to both names its openers use.
+    registrar_formulario(QStringLiteral("FrmRepMovBancos"), [] { return new FrmRepMovBancos; });
+    registrar_formulario(QStringLiteral("FrmRepMovBan"), [] { return new FrmRepMovBancos; });
 }
 
 }  // namespace morvel
