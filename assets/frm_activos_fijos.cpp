@@ -324,7 +324,7 @@ FrmDetActFijo::FrmDetActFijo(QWidget* padre) : QDialog(padre) {
     aplicar_estilo_formulario(this);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     inicializar_lista();
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbCC, QStringLiteral("SELECT cc_id, cc_des FROM centro_costo ORDER BY cc_des"));
+    cargar_combo(QStringLiteral("(Seleccione)"), cmbCC, QStringLiteral("SELECT cc_id, descripcion FROM centro_costo ORDER BY descripcion"));
     cargar_activos_grupo();
     limpiar();
 }
@@ -407,7 +407,7 @@ void FrmDetActFijo::mostrar_activo_fijo(const QString& codigo) {
             DtpAdqui->setDate(rs.nulo(QStringLiteral("af_adqui")) ? rs.fecha(QStringLiteral("af_fecha")) : rs.fecha(QStringLiteral("af_adqui")));
             pFoto->clear();
             if (!rs.nulo(QStringLiteral("af_cc")))
-                asignar_texto_combo(cmbCC, QStringLiteral("SELECT cc_id, cc_des FROM centro_costo WHERE cc_id = %1").arg(rs.entero(QStringLiteral("af_cc"))));
+                asignar_texto_combo(cmbCC, QStringLiteral("SELECT cc_id, descripcion FROM centro_costo WHERE cc_id = %1").arg(rs.entero(QStringLiteral("af_cc"))));
             mostrar_foto_registro(rs, pFoto, QStringLiteral("af"));
         }
     } catch (const ErrorBD& e) {

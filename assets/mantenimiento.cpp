@@ -20,6 +20,9 @@ QString en_status(const QString& status2) {
     return QStringLiteral("La Solicitud se encuentra en status ") + status2 + QStringLiteral(" No puede ser modificada");
 }
 
+// A text for a column that takes no NULL.
+QString t(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 void exigir(const QString& motivo) {
     if (!motivo.isEmpty()) throw ErrorActivo(motivo);
 }
@@ -71,12 +74,12 @@ int guardar_solicitud(Conexion& c, const SolicitudMantenimiento& s, const QStrin
         if (s.id == 0) {
             c.ejecutar(QStringLiteral("INSERT INTO sol_mtto (man_fecha, man_trab, man_dpto, man_tipo, man_obs, man_usuario) "
                                       "VALUES (?, ?, ?, 0, ?, ?)"),
-                       {s.fecha, s.trabajador, s.departamento, s.observacion, usuario});
+                       {s.fecha, s.trabajador, s.departamento, t(s.observacion), t(usuario)});
             return int(c.ultimo_id());
         }
         exigir(motivo_no_guardar(leer_solicitud(c, s.id)));
         c.ejecutar(QStringLiteral("UPDATE sol_mtto SET man_fecha = ?, man_trab = ?, man_dpto = ?, man_obs = ? WHERE man_id = ?"),
-                   {s.fecha, s.trabajador, s.departamento, s.observacion, s.id});
+                   {s.fecha, s.trabajador, s.departamento, t(s.observacion), s.id});
         return s.id;
     });
 }
@@ -113,10 +116,10 @@ bool asignar_movimiento_solicitud(Conexion& c, int movimiento, int almacen, int 
 
 int guardar_nota_mantenimiento(Conexion& c, int id, int solicitud, const QDate& fecha, const QString& nota) {
     if (id != 0) {
-        c.ejecutar(QStringLiteral("UPDATE nota_mtto SET not_fecha = ?, not_obs = ? WHERE not_id = ?"), {fecha, nota, id});
+        c.ejecutar(QStringLiteral("UPDATE nota_mtto SET not_fecha = ?, not_obs = ? WHERE not_id = ?"), {fecha, t(nota), id});
         return id;
     }
-    c.ejecutar(QStringLiteral("INSERT INTO nota_mtto (not_mid, not_fecha, not_obs) VALUES (?, ?, ?)"), {solicitud, fecha, nota});
+    c.ejecutar(QStringLiteral("INSERT INTO nota_mtto (not_mid, not_fecha, not_obs) VALUES (?, ?, ?)"), {solicitud, fecha, t(nota)});
     return int(c.ultimo_id());
 }
 
@@ -144,8 +147,8 @@ QString meses_plan_mantenimiento(int frecuencia, int semana, const QDate& hoy) {
 
 int guardar_plan_mantenimiento(Conexion& c, const PlanMantenimiento& p, const QDate& hoy, const QString& usuario) {
     const QDate fecha(hoy.year(), hoy.month(), std::clamp(p.semana, 1, 4));
-    const QVariantList valores = {p.activo, p.grupo, p.frecuencia, p.comentario,
-                                  p.activo_plan ? int(sesion().dialecto_verdadero) : 0, p.notificar,
+    const QVariantList valores = {p.activo, p.grupo, p.frecuencia, t(p.comentario),
+                                  p.activo_plan ? int(sesion().dialecto_verdadero) : 0, t(p.notificar),
                                   meses_plan_mantenimiento(p.frecuencia, p.semana, hoy), fecha, p.maquina};
     return unidad_de_trabajo(c, [&] {
         QVariantList v = valores;
@@ -156,7 +159,7 @@ int guardar_plan_mantenimiento(Conexion& c, const PlanMantenimiento& p, const QD
                        v) > 0)
             return p.id;
         QVariantList w = valores;
-        w << usuario;
+        w << t(usuario);
         c.ejecutar(QStringLiteral("INSERT INTO plan_mtto (pm_af, pm_gaf, pm_mes, pm_obs, pm_activo, pm_notificar, pm_periodo, "
                                   "pm_fecha, pm_mtto, pm_usuario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    w);
