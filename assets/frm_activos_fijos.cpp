@@ -238,6 +238,7 @@ FrmDetActFijo::FrmDetActFijo(QWidget* padre) : QDialog(padre) {
     txtHaber = caja(this, QStringLiteral("txtHaber"));
     DtpAdqui = control<QDateEdit>(this, QStringLiteral("DtpAdqui"));
     DtpAdqui->setCalendarPopup(true);
+    for (QDateEdit* d : {DTPFecha, DtpAdqui}) d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmbCC = control<QComboBox>(this, QStringLiteral("cmbCC"));
     txtajuste = caja(this, QStringLiteral("txtajuste"));
     lblajuste = new QLabel(QStringLiteral("Ajustado"), this);

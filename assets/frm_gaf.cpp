@@ -52,6 +52,7 @@ FrmGAF::FrmGAF(QWidget* padre) : QDialog(padre) {
     txtMonto = control<QLineEdit>(marco, QStringLiteral("txtMonto"));
     DTPFecha = control<QDateEdit>(marco, QStringLiteral("DTPFecha"));
     DTPFecha->setCalendarPopup(true);
+    DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtCantidad = control<QLineEdit>(marco, QStringLiteral("txtCantidad"));
     txtDebe = control<QLineEdit>(marco, QStringLiteral("txtDebe"));
     txtHaber = control<QLineEdit>(marco, QStringLiteral("txtHaber"));
