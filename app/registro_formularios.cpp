@@ -3,6 +3,7 @@
 #include "accounting/registro_contabilidad.h"
 #include "app/inicio.h"
 #include "app/registro_usuarios.h"
+#include "assets/registro_activos.h"
 #include "config/registro_configuracion.h"
 #include "finance/registro_bancos.h"
 #include "finance/registro_pagos.h"
@@ -48,6 +49,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_caja();
     registrar_formularios_cxp();
     registrar_formularios_reportes();
+    registrar_formularios_activos();
 }
 
 }  // namespace morvel

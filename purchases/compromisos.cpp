@@ -16,11 +16,6 @@
 
 namespace morvel {
 
-int& mantenimiento_id() {
-    static int id = 0;
-    return id;
-}
-
 double interes_cuota_nivelada(double r, int i, int n, double pv) {
     if (r == 0 || n <= 0) return 0;
     const double cuota = pv * r / (1.0 - std::pow(1.0 + r, -n));

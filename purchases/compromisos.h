@@ -4,6 +4,8 @@
 // and the expense movements that paid them. Amounts round to 2 decimals, halves to even.
 #pragma once
 
+#include "core/traspaso_activos.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -11,8 +13,7 @@
 
 namespace morvel {
 
-// The commitment the list hands to the commitment form (0: a new one).
-int& mantenimiento_id();
+// The commitment the list hands to the commitment form is mantenimiento_id() (0: a new one).
 
 struct CuotaCompromiso {
     QDate fecha;

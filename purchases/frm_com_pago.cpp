@@ -188,11 +188,11 @@ FrmComPago::FrmComPago(QWidget* padre) : QDialog(padre) {
         }
         if (auto* d = f->findChild<QDateEdit*>(QStringLiteral("DTPFecha"))) d->setDate(DTPDesde->date());
         if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtDes"))) d->setText(txtDes->text());
-        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtPrecio"))) d->setText(txtPrecio->text());
-        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtGAA"))) d->setText(txtGAA->text());
-        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtTotal")))
+        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtDeuda"))) d->setText(txtPrecio->text());
+        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtGaa"))) d->setText(txtGAA->text());
+        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtMonto")))
             d->setText(monto(numero_caja(txtPrecio, true) + numero_caja(txtGAA, true)));
-        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtMeses"))) d->setText(QStringLiteral("12"));
+        if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtCantidad"))) d->setText(QStringLiteral("12"));
         mostrar_formulario_modal(f);
     });
     for (QLineEdit* c : {txtPrecio, txtinicial, txtMeses, txtporc1, txtTotal, txtMens})

@@ -1,0 +1,319 @@
+#include "assets/reporte_activos.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
+
+#include <QColor>
+#include <QVariantList>
+
+#include <cmath>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QColor kClaro3D(227, 227, 227);
+
+QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+struct Cifras {
+    double total = 0, depreciado = 0, pendiente = 0;
+    void sumar(const Cifras& o) {
+        total += o.total;
+        depreciado += o.depreciado;
+        pendiente += o.pendiente;
+    }
+};
+
+struct Grupo {
+    int id = 0;
+    QString descripcion;
+};
+struct Activo {
+    QString codigo, descripcion, periodo;
+    QDate fecha;
+};
+
+std::vector<Grupo> leer_grupos(Conexion& c, int grupo) {
+    std::vector<Grupo> r;
+    Recordset rs;
+    if (grupo < 0)
+        rs.abrir(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
+    else
+        rs.abrir(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo WHERE act_id = ?"), {grupo});
+    for (; !rs.eof(); rs.siguiente()) r.push_back({rs.entero(QStringLiteral("act_id")), rs.texto(QStringLiteral("act_Des"))});
+    return r;
+}
+
+std::vector<Activo> leer_activos(Conexion& c, int grupo, const QString& codigo) {
+    std::vector<Activo> r;
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT af_art, af_des, af_periodo, af_fecha FROM activo_fijo WHERE af_gaf = ?");
+    QVariantList v = {grupo};
+    if (!codigo.isEmpty()) {
+        sql += QStringLiteral(" AND af_art = ?");
+        v << codigo;
+    }
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.texto(QStringLiteral("af_art")), rs.texto(QStringLiteral("af_des")), rs.texto(QStringLiteral("af_periodo")),
+                     rs.fecha(QStringLiteral("af_fecha"))});
+    return r;
+}
+
+// The period conditions on afd_fecha and their values.
+void periodo(const FiltroReporteActivos& f, QString& sql, QVariantList& v) {
+    if (f.desde) {
+        sql += QStringLiteral(" AND afd_fecha >= ?");
+        v << *f.desde;
+    }
+    if (f.hasta) {
+        sql += QStringLiteral(" AND afd_fecha < ?");
+        v << f.hasta->addDays(1);
+    }
+}
+
+QString formato_decimales(int d) {
+    return d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
+}
+
+void numero(Hoja& h, int col, int fila, double x, int decimales) {
+    h.escribir_numero(col, fila, x);
+    h.set_formato(col, fila, formato_decimales(decimales));
+}
+
+void subir_filas(Hoja& h, int fila) {
+    if (h.filas() < fila) h.set_filas(fila);
+}
+
+void preparar(Hoja& h, const FiltroReporteActivos& f, int columnas, const std::vector<double>& anchos) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, columnas);
+    for (int i = 0; i < int(anchos.size()); ++i) h.set_ancho_columna(i + 1, anchos[size_t(i)]);
+    preparar_encabezado_reporte(h, f.titulo, 1, false, 0, 0, 0, 0, false, f.decimales);
+}
+
+// A heading row: the text spread over every column, bold, on the light colour, framed.
+void titulo_grupo(Hoja& h, int fila, const QString& texto) {
+    subir_filas(h, fila);
+    h.escribir_texto(1, fila, texto);
+    h.unir(1, fila, h.columnas(), 1);
+    h.modificar_estilo(Rango{1, fila, h.columnas(), fila}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = kClaro3D;
+    });
+    h.set_bordes(Rango{1, fila, h.columnas(), fila}, EstiloBorde::Fino, true, QColor(Qt::black));
+}
+
+void celda_clara(Hoja& h, int col, int fila) {
+    h.modificar_estilo(col, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = kClaro3D;
+    });
+    h.set_bordes(Rango{col, fila, col, fila}, EstiloBorde::Fino, true, QColor(Qt::white));
+}
+
+// "Total ", "Depreciado ", "Pendiente" from `fila` on; returns the row after the block.
+int bloque_totales(Hoja& h, int fila, const Cifras& x, int decimales) {
+    const QString etiquetas[] = {QStringLiteral("Total "), QStringLiteral("Depreciado "), QStringLiteral("Pendiente")};
+    const double valores[] = {x.total, x.depreciado, x.pendiente};
+    for (int i = 0; i < 3; ++i) {
+        subir_filas(h, fila + i);
+        h.escribir_texto(3, fila + i, etiquetas[i]);
+        numero(h, 4, fila + i, valores[i], decimales);
+        celda_clara(h, 3, fila + i);
+        celda_clara(h, 4, fila + i);
+    }
+    return fila + 3;
+}
+
+int resumen(Hoja& h, int fila, const QString& nombre, const Cifras& x, int decimales) {
+    subir_filas(h, fila);
+    h.escribir_texto(2, fila, QStringLiteral("RESUMEN ") + nombre);
+    h.unir(2, fila, 4, 1);
+    h.modificar_estilo(Rango{2, fila, 5, fila}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = kClaro3D;
+    });
+    bloque_totales(h, fila + 1, x, decimales);
+    return fila + 6;
+}
+
+// Posted: nro_asi holds an entry number or the marker; the text "NULL" is no entry.
+bool contabilizada(const QVariant& v) { return !v.isNull() && v.toString() != QStringLiteral("NULL"); }
+
+}  // namespace
+
+QString titulo_reporte_activos(const std::optional<QDate>& desde, const std::optional<QDate>& hasta, const QDate& hoy) {
+    if (desde && hasta) return QStringLiteral("ACTIVOS FIJOS DESDE ") + dma(*desde) + QStringLiteral(" AL ") + dma(*hasta);
+    if (desde) return QStringLiteral("ACTIVOS FIJOS DESDE ") + dma(*desde);
+    return QStringLiteral("ACTIVOS FIJOS AL ") + dma(hasta ? *hasta : hoy);
+}
+
+QString normalizar_decimales(const QString& texto) {
+    QString t = texto.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double x = t.toDouble(&ok);
+    if (!ok) return QStringLiteral("2");
+    if (std::abs(x) > 10) return QStringLiteral("10");
+    if (x < 0) return t.mid(1);
+    return texto.trimmed();
+}
+
+void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporteActivos& f) {
+    preparar(h, f, 7, {8, 8, 13.375, 13.475, 17, 8, 8});
+    Cifras general;
+    int fila = 6;
+    for (const Grupo& g : leer_grupos(c, f.grupo)) {
+        Cifras grupo;
+        titulo_grupo(h, fila, QString::number(g.id) + QLatin1Char(' ') + g.descripcion);
+        fila += 2;
+        for (const Activo& a : leer_activos(c, g.id, f.activo)) {
+            const int primera = fila;
+            titulo_grupo(h, fila, (QString(10, QLatin1Char(' ')) + a.codigo + QLatin1Char(' ') + a.descripcion + QLatin1Char(' ') +
+                                   a.periodo + QLatin1Char(' ') + dma(a.fecha))
+                                      .toUpper());
+            fila += 2;
+            Cifras activo;
+            QString sql = QStringLiteral("SELECT afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_art = ? AND afd_gaf = ?");
+            QVariantList v = {a.codigo, g.id};
+            periodo(f, sql, v);
+            sql += QStringLiteral(" ORDER BY afd_art, afd_gaf, afd_fecha");
+            Recordset rs;
+            rs.abrir(c, sql, v);
+            bool encabezado = false;
+            for (; !rs.eof(); rs.siguiente()) {
+                if (!encabezado) {
+                    subir_filas(h, fila);
+                    h.escribir_texto(3, fila, QStringLiteral("Fecha"));
+                    h.escribir_texto(4, fila, QStringLiteral("Monto"));
+                    h.escribir_texto(5, fila, QStringLiteral("Comprobante"));
+                    for (int col = 3; col <= 5; ++col) celda_clara(h, col, fila);
+                    h.modificar_estilo(Rango{4, fila, 5, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+                    ++fila;
+                    encabezado = true;
+                }
+                const double monto = rs.doble(QStringLiteral("afd_monto"));
+                const QVariant asiento = rs.campo(QStringLiteral("nro_asi"));
+                activo.total += monto;
+                (contabilizada(asiento) ? activo.depreciado : activo.pendiente) += monto;
+                if (f.solo_depreciado && (!contabilizada(asiento) || asiento.toString().trimmed().isEmpty())) continue;
+                subir_filas(h, fila);
+                h.escribir_fecha(3, fila, rs.fecha(QStringLiteral("afd_fecha")));
+                numero(h, 4, fila, monto, f.decimales);
+                h.escribir_texto(5, fila, asiento.toString());
+                h.modificar_estilo(5, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+                ++fila;
+            }
+            if (f.todos || activo.total != 0 || activo.depreciado != 0 || activo.pendiente != 0) {
+                fila = bloque_totales(h, fila, activo, f.decimales);
+                grupo.sumar(activo);
+                general.sumar(activo);
+            } else {
+                // Taken out: the next asset takes its rows.
+                h.set_filas(primera - 1);
+                fila = primera - 1;
+            }
+            fila += 1;
+        }
+        fila += 1;
+        fila = resumen(h, fila, g.descripcion, grupo, f.decimales);
+    }
+    if (f.grupo < 0) resumen(h, fila, QStringLiteral("GENERAL"), general, f.decimales);
+    bloquear_hoja_reporte(h);
+}
+
+void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteActivos& f) {
+    preparar(h, f, 9, {8, 25, 9, 10, 6, 9, 11, 9, 11});
+    // The depreciated and pending ranges of an asset's instalments.
+    QString dep, pen;
+    QVariantList vdep, vpen;
+    if (f.contabilizado) {
+        periodo(f, dep, vdep);
+        periodo(f, pen, vpen);
+        dep += QStringLiteral(" AND nro_asi IS NOT NULL AND nro_asi <> 'NULL'");
+        pen += QStringLiteral(" AND (nro_asi IS NULL OR nro_asi = 'NULL')");
+    } else if (f.desde && f.hasta) {
+        dep = QStringLiteral(" AND afd_fecha >= ? AND afd_fecha < ?");
+        vdep = {*f.desde, f.hasta->addDays(1)};
+        pen = QStringLiteral(" AND afd_fecha >= ?");
+        vpen = {f.hasta->addDays(1)};
+    } else if (f.desde || f.hasta) {
+        const QDate corte = (f.hasta ? *f.hasta : *f.desde).addDays(1);
+        dep = QStringLiteral(" AND afd_fecha < ?");
+        vdep = {corte};
+        pen = QStringLiteral(" AND afd_fecha >= ?");
+        vpen = {corte};
+    }
+    const QString base = QStringLiteral(" FROM activo_fijo_dep WHERE afd_art = ? AND afd_gaf = ?");
+    auto total = [&](const QString& que, const QString& condicion, const QVariantList& valores, const Activo& a, int grupo) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT ") + que + QStringLiteral(" AS total") + base + condicion, QVariantList{a.codigo, grupo} + valores);
+        return rs.eof() || rs.nulo(QStringLiteral("total")) ? 0.0 : rs.doble(QStringLiteral("total"));
+    };
+    auto fila_total = [&](int fila, const QString& etiqueta, const Cifras& x) {
+        subir_filas(h, fila);
+        h.escribir_texto(1, fila, etiqueta);
+        h.unir(1, fila, 3, 1);
+        h.modificar_estilo(1, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        numero(h, 4, fila, x.total, f.decimales);
+        h.escribir_texto(6, fila, QStringLiteral("Depreciado"));
+        numero(h, 7, fila, x.depreciado, f.decimales);
+        h.escribir_texto(8, fila, QStringLiteral("Pendiente"));
+        numero(h, 9, fila, x.pendiente, f.decimales);
+        h.modificar_estilo(Rango{1, fila, 9, fila}, [](EstiloCelda& e) { e.negrita = true; });
+    };
+    Cifras general;
+    int fila = 6;
+    for (const Grupo& g : leer_grupos(c, f.grupo)) {
+        Cifras grupo;
+        titulo_grupo(h, fila, QString::number(g.id) + QLatin1Char(' ') + g.descripcion);
+        fila += 2;
+        subir_filas(h, fila);
+        const char* const cabeceras[] = {"Código",     "Descripción", "Fecha Adqui.", "Costo",    "Período",
+                                         "Meses Dep.", "Tot. Dep.",   "Meses Pen.",   "Tot. Pen."};
+        for (int col = 1; col <= 9; ++col) h.escribir_texto(col, fila, QString::fromUtf8(cabeceras[col - 1]));
+        h.modificar_estilo(Rango{1, fila, 9, fila}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = kClaro3D;
+        });
+        for (int col : {4, 6, 7, 8, 9}) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        h.set_bordes(Rango{1, fila, 9, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
+        for (const Activo& a : leer_activos(c, g.id, f.activo)) {
+            const double meses_dep = total(QStringLiteral("COUNT(*)"), dep, vdep, a, g.id);
+            const double meses_pen = total(QStringLiteral("COUNT(*)"), pen, vpen, a, g.id);
+            const double costo = total(QStringLiteral("SUM(afd_monto)"), {}, {}, a, g.id);
+            const double tot_dep = total(QStringLiteral("SUM(afd_monto)"), dep, vdep, a, g.id);
+            const double tot_pen = total(QStringLiteral("SUM(afd_monto)"), pen, vpen, a, g.id);
+            grupo.depreciado += tot_dep;
+            general.depreciado += tot_dep;
+            grupo.pendiente += tot_pen;
+            general.pendiente += tot_pen;
+            if (!f.todos && meses_dep == 0 && meses_pen == 0 && costo == 0 && tot_dep == 0 && tot_pen == 0) continue;
+            ++fila;
+            subir_filas(h, fila);
+            h.escribir_texto(1, fila, a.codigo);
+            h.escribir_texto(2, fila, a.descripcion);
+            h.escribir_texto(3, fila, dma(a.fecha));
+            numero(h, 4, fila, costo, f.decimales);
+            h.escribir_texto(5, fila, a.periodo);
+            numero(h, 6, fila, meses_dep, f.decimales);
+            numero(h, 7, fila, tot_dep, f.decimales);
+            numero(h, 8, fila, meses_pen, f.decimales);
+            numero(h, 9, fila, tot_pen, f.decimales);
+            grupo.total += costo;
+            general.total += costo;
+        }
+        ++fila;
+        fila_total(fila, QStringLiteral("TOTAL ") + g.descripcion, grupo);
+        fila += 2;
+    }
+    fila_total(fila, QStringLiteral("TOTAL GENERAL"), general);
+    bloquear_hoja_reporte(h);
+}
+
+}  // namespace morvel

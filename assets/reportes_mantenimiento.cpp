@@ -1,0 +1,352 @@
+#include "assets/reportes_mantenimiento.h"
+
+#include "assets/mantenimiento.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/nomina.h"
+#include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
+
+#include <QColor>
+#include <QVariantList>
+
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QColor kClaro3D(227, 227, 227);
+
+QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The period on mi_fecha and its text (" desde "/" Al " for the supplies, " Desde el "/" Al "
+// for the asset and machine reports).
+struct Periodo {
+    QString condicion;
+    QVariantList valores;
+    QString texto;
+};
+Periodo periodo(const std::optional<QDate>& desde, const std::optional<QDate>& hasta, const QString& prefijo_desde) {
+    Periodo p;
+    if (desde) {
+        p.texto += prefijo_desde + dma(*desde);
+        p.condicion += QStringLiteral(" AND e.mi_fecha >= ?");
+        p.valores << *desde;
+    }
+    if (hasta) {
+        p.texto += QStringLiteral(" Al ") + dma(*hasta);
+        p.condicion += QStringLiteral(" AND e.mi_fecha < ?");
+        p.valores << hasta->addDays(1);
+    }
+    return p;
+}
+
+void encabezado(Hoja& h, const QString& titulo, int columnas) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, columnas);
+    preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
+}
+
+void fondo_fila(Hoja& h, int fila, int columnas) {
+    h.modificar_estilo(Rango{1, fila, columnas, fila}, [](EstiloCelda& e) { e.color_fondo = kClaro3D; });
+}
+
+void borde_inferior(Hoja& h, int fila) {
+    h.modificar_estilo(Rango{1, fila, 7, fila}, [](EstiloCelda& e) { e.abajo = Borde{EstiloBorde::Fino, kClaro3D}; });
+}
+
+struct Totales {
+    double cantidad = 0, costo = 0;
+};
+
+void fila_totales(Hoja& h, const Totales& t, int tamano) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    escribir_celda_texto(h, 4, f, QStringLiteral("Totales"), true, tamano, true, false, false, false);
+    escribir_celda_numero(h, 5, f, t.cantidad, true, tamano, true, false);
+    escribir_celda_numero(h, 7, f, t.costo, true, tamano, true, false);
+    borde_inferior(h, f);
+    agregar_fila_hoja(h);
+}
+
+// ---- supplies
+
+void encabezado_columnas_insumos(Hoja& h) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    const char* const t[] = {"Fecha", "Código", "Artículo", "", "Cantidad", "Costo", "Total"};
+    for (int col = 1; col <= 7; ++col)
+        escribir_celda_texto(h, col, f, QString::fromUtf8(t[col - 1]), true, 9, true, false, col >= 5, false);
+    fondo_fila(h, f, 8);
+}
+
+void lineas_insumos(Conexion& c, Hoja& h, int solicitud, Totales& t) {
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+                            "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                            "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_mtto = ?"),
+             {solicitud});
+    for (; !rs.eof(); rs.siguiente()) {
+        agregar_fila_hoja(h);
+        const int f = h.filas();
+        const double cantidad = rs.doble(QStringLiteral("mid_cantidad")), precio = rs.doble(QStringLiteral("mid_precio"));
+        t.cantidad += cantidad;
+        t.costo += cantidad * precio;
+        escribir_celda_texto(h, 1, f, dma(rs.fecha(QStringLiteral("mi_fecha"))), false, 9, true, false, false, false);
+        escribir_celda_texto(h, 2, f, rs.texto(QStringLiteral("mid_cod_art")), false, 9, true, false, false, false);
+        escribir_celda_texto(h, 3, f, rs.texto(QStringLiteral("mid_desc_art")), false, 9, true, false, false, false);
+        escribir_celda_numero(h, 5, f, cantidad, false, 9, true, false);
+        escribir_celda_numero(h, 6, f, precio, false, 9, true, false);
+        escribir_celda_numero(h, 7, f, cantidad * precio, false, 9, true, false);
+    }
+}
+
+void bloque_solicitud(Hoja& h, int id, const QString& trabajador, const QString& dpto, const QString& fecha, const QString& tipo,
+                      const QString& status, const QString& obs) {
+    auto par = [&](const QString& a, const QString& b, const QString& c4, const QString& c5) {
+        agregar_fila_hoja(h);
+        const int f = h.filas();
+        escribir_celda_texto(h, 1, f, a, true, 9, true, false, false, false);
+        if (!b.isNull()) escribir_celda_texto(h, 2, f, b, false, 9, true, false, false, false);
+        escribir_celda_texto(h, 4, f, c4, true, 9, true, false, false, false);
+        escribir_celda_texto(h, 5, f, c5, false, 9, true, false, false, false);
+        return f;
+    };
+    const int f1 = par(QStringLiteral("Id"), QString(), QStringLiteral("Fecha"), fecha);
+    escribir_celda_numero(h, 2, f1, id, false, 9, true, false);
+    par(QStringLiteral("Dpto"), dpto, QStringLiteral("Solicitante"), trabajador);
+    par(QStringLiteral("Tipo Mtto"), tipo, QStringLiteral("Status"), status);
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    escribir_celda_texto(h, 1, f, QStringLiteral("Observación"), true, 9, true, true, false, false);
+    h.unir(2, f, 6, 1);
+    escribir_celda_texto(h, 2, f, obs, false, 9, true, true, false, false);
+}
+
+const char* columna_agrupacion(AgrupacionInsumos a) {
+    switch (a) {
+    case AgrupacionInsumos::Departamento: return "man_dpto";
+    case AgrupacionInsumos::Tipo: return "man_tipo";
+    case AgrupacionInsumos::Reparacion: return "man_rep";
+    case AgrupacionInsumos::Area: return "man_area";
+    default: return "man_id";
+    }
+}
+
+QString titulo_grupo(AgrupacionInsumos a, const QVariant& valor) {
+    if (valor.isNull()) return {};
+    const int id = valor.toInt();
+    switch (a) {
+    case AgrupacionInsumos::Departamento: return QString::number(id) + QLatin1Char(' ') + buscar_descripcion_por_id(id, QStringLiteral("dpto"));
+    case AgrupacionInsumos::Tipo: return nombre_tipo_mantenimiento(id);
+    default: return QString::number(id) + QLatin1Char(' ') + buscar_descripcion_por_id(id, QStringLiteral("clasificacion"));
+    }
+}
+
+// ---- assets and machines
+
+void lineas_mantenimiento(Conexion& c, Hoja& h, const QString& condicion, const QVariantList& valores, Totales& bloque,
+                          Totales& reporte) {
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT e.mi_fecha, e.mi_mtto, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+                            "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                            "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ") +
+                 condicion,
+             valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        agregar_fila_hoja(h);
+        const int f = h.filas();
+        const double cantidad = rs.doble(QStringLiteral("mid_cantidad")), precio = rs.doble(QStringLiteral("mid_precio"));
+        for (Totales* t : {&bloque, &reporte}) {
+            t->cantidad += cantidad;
+            t->costo += cantidad * precio;
+        }
+        const QVariant mtto = rs.campo(QStringLiteral("mi_mtto"));
+        escribir_celda_texto(h, 1, f, dma(rs.fecha(QStringLiteral("mi_fecha"))), false, 9, false, false, false, false);
+        escribir_celda_texto(h, 2, f, mtto.isNull() ? QString() : mtto.toString(), false, 9, false, false, false, false);
+        escribir_celda_texto(h, 3, f, rs.texto(QStringLiteral("mid_cod_art")), false, 9, false, false, false, false);
+        escribir_celda_texto(h, 4, f, rs.texto(QStringLiteral("mid_desc_art")), false, 9, false, false, false, false);
+        escribir_celda_numero(h, 5, f, cantidad, false, 9, false, false);
+        escribir_celda_numero(h, 6, f, precio, false, 9, false, false);
+        escribir_celda_numero(h, 7, f, cantidad * precio, false, 9, false, false);
+    }
+}
+
+void encabezado_bloque_mantenimiento(Hoja& h, const QString& titulo) {
+    if (!titulo.isEmpty()) {
+        agregar_fila_hoja(h);
+        escribir_celda_texto(h, 1, h.filas(), titulo, true, 10, false, false, false, false);
+    }
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    const char* const t[] = {"Fecha", "MTTO", "Código", "Descripción", "Cantidad", "Precio", "Total"};
+    for (int col = 1; col <= 7; ++col) {
+        escribir_celda_texto(h, col, f, QString::fromUtf8(t[col - 1]), true, 8, false, false, false, false);
+        if (col >= 5) h.modificar_estilo(col, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    }
+    fondo_fila(h, f, 7);
+}
+
+void total_general(Hoja& h, const Totales& t) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    escribir_celda_texto(h, 4, f, QStringLiteral("Totales General"), true, 9, false, false, false, false);
+    escribir_celda_numero(h, 5, f, t.cantidad, true, 9, false, false);
+    escribir_celda_numero(h, 7, f, t.costo, true, 9, false, false);
+}
+
+void fila_totales_abierta(Hoja& h, const Totales& t) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    escribir_celda_texto(h, 4, f, QStringLiteral("Totales"), true, 9, false, false, false, false);
+    escribir_celda_numero(h, 5, f, t.cantidad, true, 9, false, false);
+    escribir_celda_numero(h, 7, f, t.costo, true, 9, false, false);
+    borde_inferior(h, f);
+    agregar_fila_hoja(h);
+}
+
+}  // namespace
+
+void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& desde, const std::optional<QDate>& hasta,
+                             AgrupacionInsumos agrupacion) {
+    const Periodo p = periodo(desde, hasta, QStringLiteral(" desde "));
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 8);
+    h.set_filas_fijas(5);
+    h.set_ancho_columna(8, 0);
+    preparar_encabezado_reporte(h, QStringLiteral("Listado de Insumos por mantenimiento ") + p.texto, 1, false, 0, 0, 0, 0, false, 2);
+    const QString union_mov = QStringLiteral(" FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE s.man_id > 0") + p.condicion;
+    if (agrupacion == AgrupacionInsumos::Solicitud) {
+        struct Fila {
+            int id, trab, dpto, tipo;
+            QDate fecha;
+            QString status2, obs;
+        };
+        std::vector<Fila> filas;
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs") + union_mov,
+                 p.valores);
+        for (; !rs.eof(); rs.siguiente())
+            filas.push_back({rs.entero(QStringLiteral("man_id")), rs.entero(QStringLiteral("man_trab")), rs.entero(QStringLiteral("man_dpto")),
+                             rs.entero(QStringLiteral("man_tipo")), rs.fecha(QStringLiteral("man_fecha")), rs.texto(QStringLiteral("man_status2")),
+                             rs.texto(QStringLiteral("man_obs"))});
+        rs.cerrar();
+        for (const Fila& x : filas) {
+            bloque_solicitud(h, x.id, describir_trabajador(x.trab), buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")), dma(x.fecha),
+                             nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
+            encabezado_columnas_insumos(h);
+            Totales t;
+            lineas_insumos(c, h, x.id, t);
+            fila_totales(h, t, 9);
+        }
+    } else {
+        const QString col = QStringLiteral("s.") + QString::fromLatin1(columna_agrupacion(agrupacion));
+        std::vector<QVariant> valores;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT ") + col + QStringLiteral(" AS valor") + union_mov, p.valores);
+            for (; !rs.eof(); rs.siguiente()) valores.push_back(rs.campo(QStringLiteral("valor")));
+        }
+        for (const QVariant& v : valores) {
+            Totales t;
+            agregar_fila_hoja(h);
+            escribir_celda_texto(h, 1, h.filas(), titulo_grupo(agrupacion, v), true, 9, true, false, false, false);
+            encabezado_columnas_insumos(h);
+            std::vector<int> ids;
+            {
+                Recordset rs;
+                if (v.isNull())
+                    rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" IS NULL"),
+                             p.valores);
+                else
+                    rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" = ?"),
+                             p.valores + QVariantList{v});
+                for (; !rs.eof(); rs.siguiente()) ids.push_back(rs.entero(QStringLiteral("man_id")));
+            }
+            for (int id : ids) lineas_insumos(c, h, id, t);
+            fila_totales(h, t, 9);
+        }
+    }
+    bloquear_hoja_reporte(h);
+}
+
+void generar_reporte_mantenimiento_activos(Conexion& c, Hoja& h, const std::optional<QDate>& desde,
+                                           const std::optional<QDate>& hasta, const QString& codigo, const QString& grupo) {
+    const Periodo p = periodo(desde, hasta, QStringLiteral(" Desde el "));
+    encabezado(h, QStringLiteral("Mantenimiento de Activos Fijos ") + p.texto, 7);
+    QString filtro;
+    QVariantList vf;
+    const QString cod = codigo.trimmed();
+    if (!cod.isEmpty()) {
+        filtro = QStringLiteral(" AND e.mi_af = ?");
+        vf << cod;
+        bool ok = false;
+        const int g = grupo.trimmed().toInt(&ok);
+        if (ok) {
+            filtro += QStringLiteral(" AND e.mi_gaf = ?");
+            vf << g;
+        }
+    }
+    struct Item {
+        QString codigo;
+        int grupo;
+        QString descripcion;
+    };
+    std::vector<Item> items;
+    {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT DISTINCT e.mi_af, e.mi_gaf, a.af_des FROM enc_mov_inv e INNER JOIN activo_fijo a "
+                                "ON a.af_art = e.mi_af AND a.af_gaf = e.mi_gaf WHERE e.mi_mtto > 0") +
+                     p.condicion + filtro,
+                 p.valores + vf);
+        for (; !rs.eof(); rs.siguiente())
+            items.push_back({rs.texto(QStringLiteral("mi_af")), rs.entero(QStringLiteral("mi_gaf")), rs.texto(QStringLiteral("af_des"))});
+    }
+    Totales reporte;
+    for (const Item& x : items) {
+        Totales bloque;
+        encabezado_bloque_mantenimiento(h, x.codigo + QLatin1Char(' ') + x.descripcion);
+        lineas_mantenimiento(c, h, QStringLiteral("e.mi_af = ? AND e.mi_gaf = ?") + p.condicion, QVariantList{x.codigo, x.grupo} + p.valores,
+                             bloque, reporte);
+        fila_totales_abierta(h, bloque);
+    }
+    if (cod.isEmpty()) total_general(h, reporte);
+}
+
+void generar_reporte_mantenimiento_maquinas(Conexion& c, Hoja& h, const std::optional<QDate>& desde,
+                                            const std::optional<QDate>& hasta, const QString& maquina) {
+    const Periodo p = periodo(desde, hasta, QStringLiteral(" Desde el "));
+    encabezado(h, QStringLiteral("Mantenimiento de Maquinarias ") + p.texto, 7);
+    QString filtro;
+    QVariantList vf;
+    const QString m = maquina.trimmed();
+    if (!m.isEmpty()) {
+        filtro = QStringLiteral(" AND e.mi_maq = ?");
+        vf << m.toInt();
+    }
+    std::vector<std::pair<int, QString>> items;
+    {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT DISTINCT e.mi_maq, q.maq_des FROM enc_mov_inv e INNER JOIN maquinaria q ON q.maq_id = e.mi_maq "
+                                "WHERE e.mi_mtto > 0") +
+                     p.condicion + filtro,
+                 p.valores + vf);
+        for (; !rs.eof(); rs.siguiente()) items.emplace_back(rs.entero(QStringLiteral("mi_maq")), rs.texto(QStringLiteral("maq_des")));
+    }
+    Totales reporte;
+    for (const auto& [id, des] : items) {
+        Totales bloque;
+        encabezado_bloque_mantenimiento(h, QString::number(id) + QLatin1Char(' ') + des);
+        lineas_mantenimiento(c, h, QStringLiteral("e.mi_maq = ?") + p.condicion, QVariantList{id} + p.valores, bloque, reporte);
+        fila_totales_abierta(h, bloque);
+    }
+    if (m.isEmpty()) total_general(h, reporte);
+}
+
+}  // namespace morvel

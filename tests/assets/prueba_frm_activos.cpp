@@ -1,0 +1,156 @@
+// The fixed-asset and maintenance forms: the groups form opens the assets of a group, the asset
+// form saves an asset with its schedule and refuses a posted one, the commitment form's values
+// reach "Generar Activo Fijos", and the request dialog saves, processes and approves.
+#include "assets/frm_activos_fijos.h"
+#include "assets/frm_gaf.h"
+#include "assets/frm_mantenimiento.h"
+#include "assets/registro_activos.h"
+#include "core/permisos.h"
+#include "core/ui/formularios.h"
+#include "core/traspaso_activos.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaFrmActivos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        registrar_formularios_activos();
+        Sesion& s = sesion();
+        s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+        for (const char* m : {"03.008", "02.007.001"}) {
+            sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = ? AND tipo = 'V' AND codigo = '000000000'"), {QString::fromLatin1(m)});
+            sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                               "VALUES (?, 'V', '000000000', 0, -1, -1, -1)"),
+                {QString::fromLatin1(m)});
+        }
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (41, 'Ana', 'Paz')"));
+        guion().reiniciar();
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() { menu_codigo_actual() = QStringLiteral("03.008"); }
+    void cleanup() { guion().verificar(); }
+
+    void grupo_y_activo_con_calendario() {
+        FrmActivosFijos g;
+        g.txtDescrip->setText(QStringLiteral("VEHICULOS"));
+        g.txtDebe->setText(QStringLiteral("5201"));
+        g.txtHaber->setText(QStringLiteral("1101"));
+        g.Guardar();
+        QCOMPARE(g.Lista->topLevelItemCount(), 2);
+        g.elegir(1);
+        QCOMPARE(traspaso_activos().activo_fijo_modo, g.Lista->topLevelItem(1)->text(3).toInt());
+
+        FrmDetActFijo d;
+        d.elegir(0);  // "(Nuevo)": the next code and the group's accounts
+        QCOMPARE(d.txtCodigo->text(), QStringLiteral("0000001"));
+        QCOMPARE(d.txtDebe->text(), QStringLiteral("5201"));
+        d.txtDes->setText(QStringLiteral("Camioneta"));
+        d.txtMonto->setText(QStringLiteral("1.200,00"));
+        d.txtCantidad->setText(QStringLiteral("3"));
+        d.cmbModo->setCurrentIndex(2);
+        d.DTPFecha->setDate(QDate(2024, 1, 31));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
+        d.guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000001' AND afd_monto = 400")), 3);
+        QCOMPARE(d.Lista->topLevelItemCount(), 2);
+        d.elegir(1);
+        QCOMPARE(d.Listadet->topLevelItemCount(), 3);
+        QVERIFY(d.txtajuste->isHidden());
+
+        // A posted instalment: the update is refused and the schedule stays.
+        sql(QStringLiteral("UPDATE activo_fijo_dep SET nro_asi = '20240131-0001' WHERE afd_fecha < ?"), {QDate(2024, 2, 1)});
+        d.txtCantidad->setText(QStringLiteral("6"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
+        guion().esperar_mensaje(QStringLiteral("El Activo ya tiene registro(s) contabilizado(s) no se puede actualizar"));
+        d.guardar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 3);
+        // The context menu refuses the posted instalment among the ticked ones.
+        d.elegir(1);
+        d.Listadet->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Registro no puede ser procesado, ya que se encuentra contabilizado"));
+        d.marcar_no_contabilizar();
+    }
+
+    void activo_desde_compromiso() {
+        menu_codigo_actual() = QStringLiteral("02.007.001");
+        QVERIFY(formulario_registrado(QStringLiteral("FrmGAF")));
+        FrmGAF dialogo;
+        FrmGAF* f = &dialogo;
+        // The names the commitment form fills.
+        for (const char* n : {"txtDes", "txtDeuda", "txtGaa", "txtMonto", "txtCantidad"}) QVERIFY(f->findChild<QLineEdit*>(QString::fromLatin1(n)));
+        f->CmbActivoFijo->setCurrentIndex(1);
+        f->elegir_grupo();
+        QCOMPARE(f->txtDebe->text(), QStringLiteral("5201"));
+        f->txtDes->setText(QStringLiteral("Poliza"));
+        f->txtDeuda->setText(QStringLiteral("100"));
+        f->txtGaa->setText(QStringLiteral("20"));
+        f->txtMonto->setText(QStringLiteral("120"));
+        f->txtCantidad->setText(QStringLiteral("12"));
+        f->DTPFecha->setDate(QDate(2024, 3, 1));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea generar el asiento inicial?"));
+        guion().esperar_mensaje(QStringLiteral("Vaya a compras => activos fijos"));
+        f->generar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000002' AND afd_monto = 10")), 12);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+    }
+
+    void solicitud_procesada_y_aprobada() {
+        mantenimiento_id() = 0;
+        {
+            FrmSolMtto s;
+            QCOMPARE(s.txtMov->text(), QStringLiteral("0"));
+            guion().esperar_mensaje(QStringLiteral("No hay información que aprobar"));
+            s.aprobar();
+            s.txtCodTrab->setText(QStringLiteral("41"));
+            s.cmbDpto->setCurrentIndex(1);
+            s.txtComentarios->setText(QStringLiteral("   "));
+            guion().esperar_mensaje(QStringLiteral("Debe especificar una observación"));
+            s.guardar();
+            s.txtComentarios->setText(QStringLiteral("Fuga"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            s.guardar();
+        }
+        mantenimiento_id() = valor(QStringLiteral("SELECT man_id FROM sol_mtto")).toInt();
+        {
+            FrmSolMtto s;
+            QCOMPARE(s.txtStatus2->text(), QStringLiteral("PENDIENTE"));
+            guion().esperar_mensaje(QStringLiteral("La Solicitud se encuentra en status PENDIENTE No puede ser modificada"));
+            s.aprobar();
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            s.procesar();
+            QCOMPARE(s.txtStatus2->text(), QStringLiteral("PROCESADO"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma aprobar la Solicitud?"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            s.aprobar();
+        }
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(man_status, '/', man_status2) FROM sol_mtto")), QStringLiteral("APROBADO/PROCESADO"));
+        // The list shows it, with its notes reachable from the selected row.
+        FrmDetMtto l;
+        l.DTPDesde->setDate(QDate(2000, 1, 1));
+        l.VerReporte();
+        QCOMPARE(l.Lista->topLevelItemCount(), 2);
+        QCOMPARE(l.Lista->topLevelItem(1)->text(5), QStringLiteral("Predictivo"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmActivos)
+#include "prueba_frm_activos.moc"

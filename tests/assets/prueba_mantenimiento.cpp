@@ -1,0 +1,199 @@
+// Maintenance: the request status rules (save, approve, delete with its notes), the department's
+// processing that approval waits for, the months of a plan, the supplies report grouped by a
+// column some requests leave empty, and the asset and machine reports.
+#include "assets/activos.h"
+#include "assets/mantenimiento.h"
+#include "assets/reportes_mantenimiento.h"
+#include "core/hoja/hoja.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int fila_con(const Hoja& h, int col, const QString& t) {
+    for (int f = 1; f <= h.filas(); ++f)
+        if (h.texto(col, f) == t) return f;
+    return 0;
+}
+
+// One stock movement with one line, tied to a request (0: none), an asset and a machine.
+void movimiento(int id, int solicitud, const QDate& fecha, double cantidad, double precio, const QVariant& af = {},
+                const QVariant& maq = {}) {
+    sql(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_mtto, mi_af, mi_gaf, mi_maq) "
+                       "VALUES (?, 1, -1, ?, ?, ?, ?, ?)"),
+        {id, fecha, solicitud > 0 ? QVariant(solicitud) : QVariant(), af, af.isNull() ? QVariant() : QVariant(1), maq});
+    sql(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, mid_precio) "
+                       "VALUES (?, 1, -1, 'T1', 'Tornillo', ?, ?)"),
+        {id, cantidad, precio});
+}
+
+}  // namespace
+
+class PruebaMesesPlan : public QObject {
+    Q_OBJECT
+private slots:
+    void meses() {
+        const QDate noviembre(2024, 11, 20);
+        QCOMPARE(meses_plan_mantenimiento(1, 2, noviembre), QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12"));
+        QCOMPARE(meses_plan_mantenimiento(2, 2, noviembre), QStringLiteral("11;1;3;5;7;9"));
+        QCOMPARE(meses_plan_mantenimiento(3, 2, noviembre), QStringLiteral("11;2;5;8"));
+        QCOMPARE(meses_plan_mantenimiento(4, 2, noviembre), QStringLiteral("11;3;7"));
+        QCOMPARE(meses_plan_mantenimiento(5, 2, noviembre), QStringLiteral("11;4"));
+        QCOMPARE(meses_plan_mantenimiento(6, 2, noviembre), QStringLiteral("11;5"));
+        QCOMPARE(meses_plan_mantenimiento(7, 2, QDate(2024, 3, 9)), QStringLiteral("3"));
+    }
+};
+
+class PruebaMantenimiento : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+    int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+    int nueva(const QString& obs = QStringLiteral("Fuga")) {
+        SolicitudMantenimiento s;
+        s.fecha = QDate(2024, 5, 2);
+        s.trabajador = 41;
+        s.departamento = 3;
+        s.observacion = obs;
+        return guardar_solicitud(conexion(), s, QStringLiteral("CONTABLE"));
+    }
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (41, 'Ana', 'Paz')"));
+        sql(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('EQUIPOS')"));
+        sql(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, foto, af_adqui) VALUES (1, 'A1', 'Torno', '', '2024-01-01')"));
+        guion().reiniciar();
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init() {
+        vaciar({QStringLiteral("det_mov_inv"), QStringLiteral("enc_mov_inv"), QStringLiteral("nota_mtto"), QStringLiteral("sol_mtto"),
+                QStringLiteral("plan_mtto")});
+    }
+    void cleanup() { guion().verificar(); }
+
+    void estados_de_la_solicitud() {
+        const int id = nueva();
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(man_status, '/', man_status2, '/', man_tipo, '/', man_usuario) FROM sol_mtto")),
+                 QStringLiteral("PENDIENTE/PENDIENTE/0/CONTABLE"));
+        SolicitudMantenimiento s = leer_solicitud(conexion(), id);
+        // Pending in maintenance: cannot be approved, can be deleted.
+        QCOMPARE(motivo_no_aprobar(s), QStringLiteral("La Solicitud se encuentra en status PENDIENTE No puede ser modificada"));
+        QVERIFY(motivo_no_eliminar(s).isEmpty());
+        QVERIFY_THROWS_EXCEPTION(ErrorActivo, aprobar_solicitud(conexion(), id));
+        // Processed by the maintenance department: approval is reachable, deleting is not.
+        procesar_solicitud(conexion(), id, QDate(2024, 5, 9), 7, QVariant());
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(man_status2, ' ', man_area) FROM sol_mtto")), QStringLiteral("PROCESADO 7"));
+        s = leer_solicitud(conexion(), id);
+        QCOMPARE(motivo_no_eliminar(s), QStringLiteral("La Solicitud se encuentra en status PROCESADO No puede ser modificada"));
+        QVERIFY_THROWS_EXCEPTION(ErrorActivo, eliminar_solicitud(conexion(), id));
+        // A correction keeps type, user and statuses.
+        s.observacion = QStringLiteral("Fuga grande");
+        guardar_solicitud(conexion(), s, QStringLiteral("OTRO"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(man_obs, '/', man_usuario, '/', man_status2) FROM sol_mtto")),
+                 QStringLiteral("Fuga grande/CONTABLE/PROCESADO"));
+        aprobar_solicitud(conexion(), id);
+        s = leer_solicitud(conexion(), id);
+        QCOMPARE(s.status, QStringLiteral("APROBADO"));
+        QCOMPARE(motivo_no_aprobar(s), QStringLiteral("La Solicitud se encuentra en status PROCESADO No puede ser modificada"));
+        QVERIFY_THROWS_EXCEPTION(ErrorActivo, guardar_solicitud(conexion(), s, QString()));
+        QVERIFY_THROWS_EXCEPTION(ErrorActivo, procesar_solicitud(conexion(), id, QDate(), QVariant(), QVariant()));
+        QCOMPARE(motivo_no_aprobar(SolicitudMantenimiento{}), QStringLiteral("No hay información que aprobar"));
+        QCOMPARE(motivo_no_eliminar(SolicitudMantenimiento{}), QStringLiteral("No hay información que eliminar"));
+    }
+
+    void eliminar_lleva_sus_notas() {
+        const int id = nueva(), otra = nueva();
+        guardar_nota_mantenimiento(conexion(), 0, id, QDate(2024, 5, 3), QStringLiteral("Llamar"));
+        const int n = guardar_nota_mantenimiento(conexion(), 0, otra, QDate(2024, 5, 3), QStringLiteral("Queda"));
+        guardar_nota_mantenimiento(conexion(), n, otra, QDate(2024, 5, 4), QStringLiteral("Queda editada"));
+        eliminar_solicitud(conexion(), id);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM sol_mtto")), 1);
+        QCOMPARE(texto(QStringLiteral("SELECT not_obs FROM nota_mtto")), QStringLiteral("Queda editada"));
+    }
+
+    void movimiento_de_la_solicitud() {
+        const int id = nueva();
+        movimiento(5, 0, QDate(2024, 5, 3), 2, 10);
+        QVERIFY(asignar_movimiento_solicitud(conexion(), 5, 1, -1, id));
+        QVERIFY(!asignar_movimiento_solicitud(conexion(), 5, 1, 1, id));  // no entry movement 5
+        QCOMPARE(contar(QStringLiteral("SELECT mi_mtto FROM enc_mov_inv WHERE mi_id = 5")), id);
+    }
+
+    void plan_inserta_y_actualiza() {
+        PlanMantenimiento p;
+        p.maquina = 4;
+        p.frecuencia = 7;
+        p.semana = 3;
+        p.comentario = QStringLiteral("Engrase");
+        const int id = guardar_plan_mantenimiento(conexion(), p, QDate(2024, 3, 20), QStringLiteral("Ana"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(pm_periodo, '/', pm_activo, '/', pm_usuario) FROM plan_mtto WHERE pm_af IS NULL AND pm_gaf IS NULL")),
+                 QStringLiteral("3/-1/Ana"));
+        p.id = id;
+        p.frecuencia = 1;
+        p.activo_plan = false;
+        QCOMPARE(guardar_plan_mantenimiento(conexion(), p, QDate(2024, 4, 2), QStringLiteral("Otro")), id);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(pm_mes, '/', pm_activo, '/', pm_usuario, '/', DAY(pm_fecha), '/', MONTH(pm_fecha)) FROM plan_mtto")),
+                 QStringLiteral("1/0/Ana/3/4"));
+    }
+
+    void insumos_agrupados_con_valores_vacios() {
+        const int a = nueva(), b = nueva();
+        procesar_solicitud(conexion(), a, QDate(2024, 5, 9), 7, QVariant());
+        movimiento(1, a, QDate(2024, 5, 3), 2, 10);
+        movimiento(2, b, QDate(2024, 5, 4), 1, 5);
+        movimiento(3, b, QDate(2024, 4, 1), 3, 1);  // outside the period, listed with its request
+        Hoja h;
+        generar_reporte_insumos(conexion(), h, QDate(2024, 5, 1), QDate(2024, 5, 31), AgrupacionInsumos::Area);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Listado de Insumos por mantenimiento  desde 01/05/2024 Al 31/05/2024"));
+        int titulos = 0;
+        for (int f = 6; f <= h.filas(); ++f) titulos += h.texto(1, f).startsWith(QStringLiteral("7 ")) || (h.texto(2, f + 1) == QStringLiteral("Código") && h.texto(1, f).isEmpty());
+        QCOMPARE(titulos, 2);  // area 7's heading and the empty one
+        // Request b has no area: its lines come under an empty heading, the report goes on.
+        QStringList totales;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(4, f) == QStringLiteral("Totales")) totales << QString::number(h.numero(7, f));
+        totales.sort();
+        QCOMPARE(totales, (QStringList{"20", "8"}));
+        // One block per request: its lines whatever their date.
+        generar_reporte_insumos(conexion(), h, QDate(2024, 5, 1), {}, AgrupacionInsumos::Solicitud);
+        int bloques = 0;
+        for (int f = 1; f <= h.filas(); ++f) bloques += h.texto(1, f) == QStringLiteral("Tipo Mtto");
+        QCOMPARE(bloques, 2);
+    }
+
+    void mantenimiento_por_activo_y_maquina() {
+        const int a = nueva();
+        sql(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_des, maq_loi) VALUES (4, 'Prensa', '')"));
+        movimiento(1, a, QDate(2024, 5, 3), 2, 10, QStringLiteral("A1"), 4);
+        movimiento(2, 0, QDate(2024, 5, 4), 1, 5, QStringLiteral("A1"), 4);  // no request: an empty "MTTO"
+        Hoja h;
+        generar_reporte_mantenimiento_activos(conexion(), h, QDate(2024, 5, 1), QDate(2024, 5, 31), QString(), QString());
+        QVERIFY(fila_con(h, 1, QStringLiteral("A1 Torno")) > 0);
+        int sin = 0, con = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            if (h.tipo(6, f) == TipoCelda::Numero && h.numero(6, f) == 5) sin = f;
+            if (h.tipo(6, f) == TipoCelda::Numero && h.numero(6, f) == 10) con = f;
+        }
+        QVERIFY(sin > 0 && con > 0);
+        QCOMPARE(h.texto(2, sin), QString());
+        QCOMPARE(h.texto(2, con), QString::number(a));
+        const int general = fila_con(h, 4, QStringLiteral("Totales General"));
+        QCOMPARE(h.numero(7, general), 25.0);
+        // A code typed without the search finds its group; one asset chosen: no general total.
+        generar_reporte_mantenimiento_activos(conexion(), h, {}, {}, QStringLiteral("A1"), QString());
+        QCOMPARE(h.numero(7, fila_con(h, 4, QStringLiteral("Totales"))), 25.0);
+        QCOMPARE(fila_con(h, 4, QStringLiteral("Totales General")), 0);
+        generar_reporte_mantenimiento_maquinas(conexion(), h, {}, {}, QString());
+        QVERIFY(fila_con(h, 1, QStringLiteral("4 Prensa")) > 0);
+        QCOMPARE(h.numero(5, fila_con(h, 4, QStringLiteral("Totales General"))), 3.0);
+    }
+};
+
+MORVEL_TEST(PruebaMesesPlan)
+MORVEL_TEST_DB(PruebaMantenimiento)
+#include "prueba_mantenimiento.moc"

@@ -1,0 +1,117 @@
+// The fixed-asset report: depreciated and pending per asset in the detailed and the summarised
+// layout, the text "NULL" in nro_asi counted as pending, assets without figures left out.
+#include "assets/reporte_activos.h"
+#include "core/hoja/hoja.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/morvel_test.h"
+
+#include <QDateTime>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// The first row at or after `desde` whose cell in column `col` reads `texto`; 0 when none.
+int fila_con(const Hoja& h, int col, const QString& t, int desde = 1) {
+    for (int f = desde; f <= h.filas(); ++f)
+        if (h.texto(col, f) == t) return f;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaReporteActivos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        sql(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('EQUIPOS')"));
+        for (const char* c : {"A1", "A2"})
+            sql(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_periodo, af_fecha, foto, af_adqui) "
+                               "VALUES (1, ?, 'Torno', 'Mensual', '2024-01-31', '', '2024-01-31')"),
+                {QString::fromLatin1(c)});
+        const std::pair<QDate, QVariant> cuotas[] = {{QDate(2024, 1, 31), QStringLiteral("20240131-0001")},
+                                                     {QDate(2024, 2, 29), QStringLiteral("NULL")},
+                                                     {QDate(2024, 3, 31), QVariant()},
+                                                     {QDate(2024, 4, 30), QStringLiteral("**no contabilizar**")}};
+        for (const auto& [f, asiento] : cuotas)
+            sql(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES (1, 'A1', ?, 100, ?)"),
+                {QDateTime(f, QTime(0, 0)), asiento});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void detallado() {
+        Hoja h;
+        FiltroReporteActivos f;
+        f.titulo = QStringLiteral("ACTIVOS FIJOS AL 30/04/2024");
+        generar_reporte_activos_detallado(conexion(), h, f);
+        const int total = fila_con(h, 3, QStringLiteral("Total "));
+        QVERIFY(total > 0);
+        // The marker counts as depreciated; the text "NULL" as pending.
+        QCOMPARE(h.numero(4, total), 400.0);
+        QCOMPARE(h.numero(4, total + 1), 200.0);
+        QCOMPARE(h.numero(4, total + 2), 200.0);
+        QVERIFY(fila_con(h, 2, QStringLiteral("RESUMEN GENERAL")) > 0);
+        // A2 has no instalments: left out unless "Todos".
+        QCOMPARE(fila_con(h, 1, QStringLiteral("          A2 TORNO MENSUAL 31/01/2024")), 0);
+        f.todos = true;
+        generar_reporte_activos_detallado(conexion(), h, f);
+        QVERIFY(fila_con(h, 1, QStringLiteral("          A2 TORNO MENSUAL 31/01/2024")) > 0);
+        // "Solo Depreciado" hides the pending rows and keeps their amounts.
+        f.todos = false;
+        f.solo_depreciado = true;
+        f.desde = QDate(2024, 3, 1);
+        generar_reporte_activos_detallado(conexion(), h, f);
+        const int t2 = fila_con(h, 3, QStringLiteral("Total "));
+        QCOMPARE(h.numero(4, t2), 200.0);
+        QCOMPARE(h.numero(4, t2 + 2), 100.0);
+        QCOMPARE(h.texto(5, t2 - 1), QStringLiteral("**no contabilizar**"));
+        QCOMPARE(h.texto(3, t2 - 2), QStringLiteral("Fecha"));  // no row for the pending March instalment
+    }
+
+    void resumido_data() {
+        QTest::addColumn<bool>("contabilizado");
+        QTest::addColumn<QDate>("desde");
+        QTest::addColumn<QDate>("hasta");
+        QTest::addColumn<QList<double>>("cifras");  // costo, meses dep., tot. dep., meses pen., tot. pen.
+        QTest::newRow("por estado") << true << QDate() << QDate() << QList<double>{400, 2, 200, 2, 200};
+        QTest::newRow("estado en el periodo") << true << QDate(2024, 2, 1) << QDate(2024, 3, 31) << QList<double>{400, 0, 0, 2, 200};
+        QTest::newRow("corte por fechas") << false << QDate(2024, 2, 1) << QDate(2024, 3, 31) << QList<double>{400, 2, 200, 1, 100};
+        QTest::newRow("solo desde") << false << QDate(2024, 2, 29) << QDate() << QList<double>{400, 2, 200, 2, 200};
+    }
+    void resumido() {
+        QFETCH(bool, contabilizado);
+        QFETCH(QDate, desde);
+        QFETCH(QDate, hasta);
+        QFETCH(QList<double>, cifras);
+        Hoja h;
+        FiltroReporteActivos f;
+        f.contabilizado = contabilizado;
+        if (desde.isValid()) f.desde = desde;
+        if (hasta.isValid()) f.hasta = hasta;
+        generar_reporte_activos_resumido(conexion(), h, f);
+        const int fila = fila_con(h, 1, QStringLiteral("A1"));
+        QVERIFY(fila > 0);
+        QCOMPARE((QList<double>{h.numero(4, fila), h.numero(6, fila), h.numero(7, fila), h.numero(8, fila), h.numero(9, fila)}), cifras);
+        QCOMPARE(fila_con(h, 1, QStringLiteral("A2")), 0);
+        const int general = fila_con(h, 1, QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE(general, fila_con(h, 1, QStringLiteral("TOTAL EQUIPOS")) + 2);
+        QCOMPARE(h.numero(7, general), cifras[2]);
+        QCOMPARE(h.numero(9, general), cifras[4]);
+    }
+
+    void decimales_y_titulo() {
+        QCOMPARE(normalizar_decimales(QStringLiteral("x")), QStringLiteral("2"));
+        QCOMPARE(normalizar_decimales(QStringLiteral("-3")), QStringLiteral("3"));
+        QCOMPARE(normalizar_decimales(QStringLiteral("12")), QStringLiteral("10"));
+        QCOMPARE(titulo_reporte_activos(QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 5, 5)),
+                 QStringLiteral("ACTIVOS FIJOS DESDE 01/01/2024 AL 01/02/2024"));
+        QCOMPARE(titulo_reporte_activos({}, {}, QDate(2024, 5, 5)), QStringLiteral("ACTIVOS FIJOS AL 05/05/2024"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaReporteActivos)
+#include "prueba_reporte_activos.moc"
