@@ -11,6 +11,7 @@
 #include "integration/registro_integracion.h"
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
+#include "payroll/registro_nomina.h"
 #include "printing/registro_impresion.h"
 #include "purchases/registro_compras.h"
 #include "sales/registro_acciones_venta.h"
@@ -46,6 +47,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_impuestos();
     registrar_formularios_caja();
     registrar_formularios_cxp();
+    registrar_formularios_nomina();
 }
 
 }  // namespace morvel

@@ -224,4 +224,33 @@ double total_nomina_islr_trabajador(int id_trabajador, short periodo, int anio, 
     }
 }
 
+double sumar_conceptos_nomina_trabajador(int id_trabajador, quint8 modo, short tipo_nomina, const QDate& fecha1,
+                                         const QDate& fecha2, const QString& tabla, quint8 por_mes) {
+    for (const QChar ch : tabla)
+        if (!ch.isLetterOrNumber() && ch != QLatin1Char('_'))
+            throw ErrorBD(QStringLiteral("Tabla no válida: ") + tabla);
+    QString sql = QStringLiteral("SELECT SUM(n.monto) FROM %1 n INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                                 "WHERE k.tipo_movimiento = 'Total' AND n.id_trabajador = ?")
+                      .arg(tabla);
+    QVariantList valores{id_trabajador};
+    if (modo == 1) {
+        sql += QStringLiteral(" AND k.sueldo_integral <> 0");
+        if (tipo_nomina > 0) {
+            sql += QStringLiteral(" AND k.id_tipo_nomina = ?");
+            valores << tipo_nomina;
+        }
+    } else {
+        sql += QStringLiteral(" AND k.tipo_concepto = ? AND k.prestamo = 0 AND k.id_tipo_nomina = ?");
+        valores << QStringLiteral("Asignación") << tipo_nomina;
+    }
+    if (por_mes != 0) {
+        sql += QStringLiteral(" AND n.periodo = ? AND n.anio = ?");
+        valores << fecha1.month() << fecha1.year();
+    } else {
+        sql += QStringLiteral(" AND n.fecha_inicio >= ? AND n.fecha_fin < ?");
+        valores << fecha1 << dia_siguiente(fecha2);
+    }
+    return doble_consulta(sql, valores);
+}
+
 }  // namespace morvel

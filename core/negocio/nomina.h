@@ -41,4 +41,12 @@ double sumar_total_nomina_periodo(const QString& condiciones, const QString& tab
 double total_nomina_islr_trabajador(int id_trabajador, short periodo, int anio, const QDate& desde, const QDate& hasta,
                                     double tasa_islr);
 
+// The sum of one worker's amount lines in a payroll results table (`tabla`, a name from the
+// program) over a period: mode 1 the concepts of the integral salary (payroll type 0: every
+// type), mode 0 the assignment concepts that are not loans of the payroll type (always a
+// condition). By month (`por_mes` not 0): the month and year of fecha1; else the lines whose whole
+// period lies from fecha1 to fecha2. 0 when none. Errors reach the caller.
+double sumar_conceptos_nomina_trabajador(int id_trabajador, quint8 modo, short tipo_nomina, const QDate& fecha1,
+                                         const QDate& fecha2, const QString& tabla, quint8 por_mes);
+
 }  // namespace morvel
