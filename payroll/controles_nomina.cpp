@@ -33,7 +33,7 @@ void fijar_fecha_opcional(QDateEdit* d, const QDate& fecha)
     d->setDate(fecha.isValid() ? fecha : d->minimumDate());
 }
 
-QString codigo_combo(const QComboBox* combo)
+QString codigo_elegido_combo(const QComboBox* combo)
 {
     return combo->currentIndex() < 0 ? QString() : valor_oculto_combo(combo->currentText());
 }

@@ -16,6 +16,6 @@ QDateEdit* fecha_opcional(QWidget* padre, const QString& nombre);
 QDate leer_fecha_opcional(const QDateEdit* d);
 void fijar_fecha_opcional(QDateEdit* d, const QDate& fecha);
 // The hidden code at the right end of the chosen item of a combo filled by cargar_combo, trimmed.
-QString codigo_combo(const QComboBox* combo);
+QString codigo_elegido_combo(const QComboBox* combo);
 
 }  // namespace morvel

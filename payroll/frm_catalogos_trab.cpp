@@ -263,7 +263,7 @@ void Frm_tipo_empleado::guardar()
         return;
     }
     const int codigo = txtCodigo->text().toInt();
-    const int id_cc = cmbCosto->currentIndex() > 0 ? codigo_combo(cmbCosto).toInt() : 0;
+    const int id_cc = cmbCosto->currentIndex() > 0 ? codigo_elegido_combo(cmbCosto).toInt() : 0;
     try {
         const int guardado = guardar_tipo_empleado(conexion(), codigo, txtDescripcion->text(), chkVariable->isChecked(), id_cc);
         registrar_auditoria((codigo != 0 ? QStringLiteral("Actualizó el Registro tipo de Empleado ")

@@ -196,7 +196,7 @@ SeleccionNomina FrmPagoNomina::seleccion() const
     s.desde = DTPDesde->date();
     s.hasta = DTPHasta->date();
     s.modalidad = cmbCBT->currentText();
-    s.banco = cmbBanco->currentIndex() > 0 ? codigo_combo(cmbBanco).toInt() : 0;
+    s.banco = cmbBanco->currentIndex() > 0 ? codigo_elegido_combo(cmbBanco).toInt() : 0;
     return s;
 }
 
@@ -314,7 +314,7 @@ void FrmPagoNomina::procesar()
     QString rechazo;
     if (cmbFp->currentText().isEmpty())
         rechazo = QStringLiteral("Debe Seleccionar una forma de pago, para poder continuar");
-    else if (codigo_combo(cmbidcb).isEmpty())
+    else if (codigo_elegido_combo(cmbidcb).isEmpty())
         rechazo = QStringLiteral("Debe Seleccionar un Banco o Caja, para poder continuar");
     else if (filas.empty())
         rechazo = QStringLiteral("Debe visualizar un proceso.");
@@ -336,7 +336,7 @@ void FrmPagoNomina::procesar()
         mostrar_advertencia(rechazo);
         return;
     }
-    p.cuenta = codigo_combo(cmbidcb);
+    p.cuenta = codigo_elegido_combo(cmbidcb);
     p.forma = cmbFp->currentText();
     p.fecha = fecha;
     p.numero = txtNroDepCh->text().trimmed();
@@ -380,7 +380,7 @@ void FrmPagoNomina::reiniciar_pago()
 
 void FrmPagoNomina::secuencia()
 {
-    const QString cuenta = codigo_combo(cmbidcb);
+    const QString cuenta = codigo_elegido_combo(cmbidcb);
     const QDate fecha = leer_fecha_opcional(dtpFecha);
     const std::vector<RenglonPago> filas = renglones();
     if (cuenta.isEmpty()) {

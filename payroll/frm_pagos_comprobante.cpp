@@ -278,7 +278,7 @@ void FrmRetNomina::ver()
         return;
     }
     try {
-        const int id = codigo_combo(cmbFiltros).toInt();
+        const int id = codigo_elegido_combo(cmbFiltros).toInt();
         QString texto;
         for (const FiltroNomina& f : listar_filtros_nomina(conexion()))
             if (f.id == id)

@@ -108,7 +108,7 @@ QString trabajadores_de_corrida(const SeleccionNomina& s, QVariantList& v)
         sql += QStringLiteral("b.tipotrabajador = ?");
         v << s.modo;
     }
-    return sql + condicion_filtro_trabajador(s.modalidad, s.banco);
+    return sql + condicion_filtro_trabajador(s.modalidad, s.banco, v);
 }
 
 QString lista_marcas(qsizetype n)
@@ -145,15 +145,19 @@ void tomar_cheque(Conexion& c, const QString& cuenta, const QString& numero)
 
 }  // namespace
 
-QString condicion_filtro_trabajador(const QString& modalidad, int banco)
+QString condicion_filtro_trabajador(const QString& modalidad, int banco, QVariantList& valores)
 {
     QString sql;
-    if (modalidad == QLatin1String("TR"))
+    if (modalidad == QLatin1String("TR")) {
         sql += QStringLiteral(" AND b.tipo_cb IN ('CA', 'CC')");
-    else if (modalidad == QLatin1String("DP") || modalidad == QLatin1String("EF") || modalidad == QLatin1String("OT"))
-        sql += QStringLiteral(" AND b.tipo_cb = '%1'").arg(modalidad);
-    if (banco != 0)
-        sql += QStringLiteral(" AND b.id_banco = %1").arg(banco);
+    } else if (modalidad == QLatin1String("DP") || modalidad == QLatin1String("EF") || modalidad == QLatin1String("OT")) {
+        sql += QStringLiteral(" AND b.tipo_cb = ?");
+        valores << modalidad;
+    }
+    if (banco != 0) {
+        sql += QStringLiteral(" AND b.id_banco = ?");
+        valores << banco;
+    }
     return sql;
 }
 
@@ -164,14 +168,18 @@ double total_nomina_pendiente(const SeleccionNomina& s)
     t.nomina_modo = static_cast<short>(s.modo);
     t.fecha_reporte = s.desde;
     t.fecha_reporte_hasta = s.hasta;
-    return sumar_total_nomina_periodo(QStringLiteral("AND n.fecha_pago IS NULL") +
-                                      condicion_filtro_trabajador(s.modalidad, s.banco));
+    QVariantList valores;
+    const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, valores);
+    return sumar_total_nomina_periodo(QStringLiteral("AND n.fecha_pago IS NULL") + filtro, QStringLiteral("trab_nomina"), valores);
 }
 
 std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomina& s)
 {
     std::vector<RenglonPago> r;
     QVariantList v;
+    // the marks' values in the order of the text
+    const QString corrida = condicion_corrida(s, v);
+    const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, v);
     const QString sql =
         QStringLiteral("SELECT n.Id_principal, n.monto, b.Id_trabajador, b.Nombre, b.Apellido, b.cc_ant, b.cc_pre, b.cc_pso, "
                        "k.descripcion, k.prestamo, k.anticipo, k.cta_adic, k.cc_pasivo, p.prestacion, d.dpt_cc, "
@@ -183,8 +191,7 @@ std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomin
                        "INNER JOIN plan_cuentas pc ON pc.codigo = t.trc_cble) x "
                        "ON x.trc_trab = b.Id_trabajador AND x.trc_cta = k.cta_adic "
                        "WHERE k.tipo_movimiento = 'Total' AND n.monto <> 0 AND k.aportes = 0") +
-        condicion_corrida(s, v) + condicion_filtro_trabajador(s.modalidad, s.banco) +
-        QStringLiteral(" ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad");
+        corrida + filtro + QStringLiteral(" ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad");
     Recordset rs;
     rs.abrir(c, sql, v);
     for (; !rs.eof(); rs.siguiente()) {
@@ -217,7 +224,8 @@ std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomin
 std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomina& s)
 {
     std::vector<RenglonPago> r;
-    const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco);
+    QVariantList valores_filtro;
+    const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, valores_filtro);
     auto consultar = [&](const QString& columnas, const QString& uniones, const QString& condiciones, const QString& grupo,
                          const QString& orden, const std::function<void(const Recordset&, RenglonPago&)>& fila) {
         QVariantList v;
@@ -225,6 +233,7 @@ std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomin
                             kDesdeNomina + uniones + QStringLiteral(" WHERE k.tipo_movimiento = 'Total'") +
                             condicion_corrida(s, v) + filtro + condiciones + QStringLiteral(" GROUP BY ") + grupo +
                             QStringLiteral(", n.id_par") + orden;
+        v << valores_filtro;
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {

@@ -39,8 +39,9 @@ struct RenglonPago {
     bool marcado = false;
 };
 
-// The condition on the worker (alias b) of a modality and a bank; only program-made text.
-QString condicion_filtro_trabajador(const QString& modalidad, int banco);
+// The condition on the worker (alias b) of a modality and a bank; its values are appended to
+// `valores`, in the order of their marks.
+QString condicion_filtro_trabajador(const QString& modalidad, int banco, QVariantList& valores);
 
 // The unpaid total of the run: amount concepts that are not contributions, periods matching the
 // dates exactly, workers passing the filter.

@@ -167,7 +167,7 @@ void cargar_periodos_nomina_pendientes(short id_tipo_nomina, QComboBox* combo) {
     }
 }
 
-double sumar_total_nomina_periodo(const QString& condiciones, const QString& tabla) {
+double sumar_total_nomina_periodo(const QString& condiciones, const QString& tabla, const QVariantList& valores_condiciones) {
     const Traspaso& tr = traspaso();
     QString sql = QStringLiteral(
                       "SELECT SUM(n.monto) FROM %1 n INNER JOIN trabajador b ON b.id_trabajador = n.id_trabajador "
@@ -191,6 +191,7 @@ double sumar_total_nomina_periodo(const QString& condiciones, const QString& tab
         valores << tr.nomina_modo;
     }
     sql += QLatin1Char(' ') + condiciones;
+    valores << valores_condiciones;
     const double total = doble_consulta(sql, valores);
     QCoreApplication::processEvents();
     return total;

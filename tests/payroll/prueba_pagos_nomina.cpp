@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -487,6 +488,56 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT tf_filtro FROM trab_filtros WHERE tf_id = ?"), {filtro}), QStringLiteral("902,903"));
         QCOMPARE(guardar_filtro_nomina(c, filtro, QStringLiteral("SSO"), {903}), filtro);
         QCOMPARE(texto(QStringLiteral("SELECT tf_filtro FROM trab_filtros WHERE tf_id = ?"), {filtro}), QStringLiteral("903"));
+        sql(QStringLiteral("DELETE FROM trab_filtros"));
+    }
+
+    void formularios_de_filtros_y_retenciones()
+    {
+        auto* f = qobject_cast<FrmFiltros*>(formulario(QStringLiteral("FrmFiltros")));
+        QVERIFY(f);
+        // nothing being edited: "Guardar" stores nothing
+        f->cmdAdd->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 0);
+        f->editar(f->Lista->topLevelItem(0));
+        f->cmbProcesos->setCurrentIndex(f->cmbProcesos->findText(QStringLiteral("Quincenal")));
+        QCOMPARE(f->ListaCd->topLevelItemCount(), 5);
+        for (int i = 0; i < f->ListaCd->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* it = f->ListaCd->topLevelItem(i);
+            if (it->text(1) == QLatin1String("902") || it->text(1) == QLatin1String("903"))
+                it->setCheckState(0, Qt::Checked);
+        }
+        f->cmdAgr->click();
+        f->cmdAgr->click();  // an assigned concept is not added twice
+        QCOMPARE(f->ListaCA->topLevelItemCount(), 2);
+        f->txtDescrip->setText(QStringLiteral("Seguro social"));
+        f->cmdAdd->click();
+        QCOMPARE(texto(QStringLiteral("SELECT tf_filtro FROM trab_filtros")), QStringLiteral("902,903"));
+        delete f;
+
+        auto* r = qobject_cast<FrmRetNomina*>(formulario(QStringLiteral("FrmRetNomina")));
+        QVERIFY(r);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un filtro para continuar"));
+        r->ver();
+        r->cmbFiltros->setCurrentIndex(1);
+        r->DTPDesde->setDate(QDate(2024, 3, 1));
+        r->DTPHasta->setDate(QDate(2024, 3, 31));
+        r->ver();
+        QCOMPARE(r->Lista->topLevelItemCount(), 2);
+        QCOMPARE(r->txtTotal->text(), QStringLiteral("360,00"));
+        permitir(QStringLiteral("02.005.003"));
+        menu_codigo_actual() = QStringLiteral("02.005.003");
+        int lineas = -1;
+        guion().responder_modal(
+            [&lineas](QDialog& d) {
+                lineas = static_cast<FrmIngEgr&>(d).Lista->topLevelItemCount();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmIngEgr"));
+        r->pagar();
+        QCOMPARE(lineas, 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        delete r;
         sql(QStringLiteral("DELETE FROM trab_filtros"));
     }
 

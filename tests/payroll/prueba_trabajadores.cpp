@@ -2,14 +2,25 @@
 // while payroll lines name the worker), the additional fields, the catalogues with their new
 // codes, the weekly timetable, and the import of employee types.
 #include "core/db/recordset.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "payroll/frm_catalogos_trab.h"
+#include "payroll/frm_trab.h"
+#include "payroll/registro_nomina.h"
 #include "payroll/trabajadores.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -17,6 +28,8 @@ using namespace morvel::prueba;
 namespace {
 
 int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+void fijar_fecha(QDateEdit* d, const QDate& fecha) { d->setDate(fecha); }
 
 Trabajador nuevo(const QString& cedula, const QString& nombre)
 {
@@ -185,6 +198,58 @@ private slots:
         QCOMPARE(h[0].salida2, QTime(17, 0));
         // the seeded shift: Monday to Friday
         QCOMPARE(leer_horario(c, 1).size(), std::size_t(5));
+    }
+
+    void formulario_del_trabajador()
+    {
+        registrar_formularios_nomina();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '06.010'"));
+        insertar(QStringLiteral("permisologia"), {{"men_id", "06.010"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        menu_codigo_actual() = QStringLiteral("06.010");
+        auto* f = qobject_cast<FrmTrab*>(formulario(QStringLiteral("frmTrab")));
+        QVERIFY(f);
+        // locked and empty: nothing to save
+        guion().esperar_mensaje(QStringLiteral("Los Campos en Azules son obligatorios"));
+        f->accion_barra(2);
+        f->accion_barra(1);
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("0"));
+        f->txtCedula->setText(QStringLiteral("V-9"));
+        f->txtNombre->setText(QStringLiteral("Rosa"));
+        f->txtApellido->setText(QStringLiteral("Mora"));
+        f->txtcomision->setText(QStringLiteral("abc"));
+        f->cmbCargo->setCurrentIndex(f->cmbCargo->findText(QStringLiteral("Vendedor")));
+        f->cmbTurno->setCurrentIndex(0);
+        f->cmbTipot->setCurrentIndex(0);
+        fijar_fecha(f->DTPingreso, QDate(2015, 3, 20));
+        f->accion_barra(2);
+        QVERIFY(f->txtCodigo->text().isEmpty());  // emptied and locked after the save
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador WHERE Cedula = 'V-9' AND comision = 0")), 1);
+
+        // another form hands a worker over by its id
+        traspaso().trabajador_id = contar(QStringLiteral("SELECT Id_trabajador FROM trabajador WHERE Cedula = 'V-9'"));
+        f->activar();
+        QCOMPARE(traspaso().trabajador_id, 0);
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa"));
+        QCOMPARE(f->cmbCargo->currentText(), QStringLiteral("Vendedor"));
+        QVERIFY(f->lblFechaTrab->text().startsWith(QStringLiteral("Años ")));
+        // an unknown identity number leaves the form as it is
+        f->txtCedula->setText(QStringLiteral("nadie"));
+        f->buscar();
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar al Trabajador?"));
+        f->accion_barra(4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador WHERE Cedula = 'V-9'")), 0);
+        delete f;
+
+        // the timetable does not open for a shift not saved yet
+        auto* t = qobject_cast<FrmTurno*>(formulario(QStringLiteral("FrmTurno")));
+        QVERIFY(t);
+        t->abrir_horario(t->Lista->topLevelItem(0));
+        QCOMPARE(t->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QCOMPARE(t->Lista->topLevelItem(1)->text(2), QStringLiteral("Diurno"));
+        delete t;
     }
 
     void importar_tipos_de_empleado_data()
