@@ -571,8 +571,9 @@ private slots:
 
     void formulario_paga_una_corrida()
     {
-        empresa().empresa_porc_igtf = 0;
+        // a read-only user lists the run but cannot pay it
         permitir(QStringLiteral("02.005.001"));
+        sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.005.001'"));
         menu_codigo_actual() = QStringLiteral("02.005.001");
         auto* f = qobject_cast<FrmPagoNomina*>(formulario(QStringLiteral("FrmPagoNomina")));
         QVERIFY(f);
@@ -592,6 +593,9 @@ private slots:
         QCOMPARE(f->Lista->topLevelItemCount(), 3);
         QCOMPARE(f->Lista->topLevelItem(0)->text(2), QStringLiteral("Quincenal"));  // the employee type is "(Todos)"
 
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f->procesar();
+        permitir(QStringLiteral("02.005.001"));
         guion().esperar_mensaje(QStringLiteral("Debe Seleccionar una forma de pago"));
         f->procesar();
         f->cmbFp->setCurrentText(QStringLiteral("DP"));
@@ -600,9 +604,13 @@ private slots:
         f->dtpFecha->setDate(QDate::currentDate());
         f->txtcodBenef->setText(QStringLiteral("1"));
         f->txtDescBenef->setText(QStringLiteral("NOMINA"));
-        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        // the IGTF question comes before the payment, which writes the IGTF movement with it
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
         f->procesar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE beneficiario = 'NOMINA'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE beneficiario = 'NOMINA' AND tipo_mov = 'DP'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 1);
         QCOMPARE(sin_pagar(), 1);  // Dan, of another modality
         QCOMPARE(f->Lista->topLevelItemCount(), 0);
         QCOMPARE(f->cmbProCan->count(), 1);  // Dan's line keeps the period pending
