@@ -12,6 +12,7 @@
 #include "integration/registro_integracion.h"
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
+#include "payroll/registro_nomina.h"
 #include "printing/registro_impresion.h"
 #include "purchases/registro_compras.h"
 #include "reports/registro_reportes.h"
@@ -50,6 +51,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_cxp();
     registrar_formularios_reportes();
     registrar_formularios_activos();
+    registrar_formularios_nomina();
 }
 
 }  // namespace morvel

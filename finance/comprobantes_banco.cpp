@@ -96,27 +96,6 @@ std::vector<ColumnasMovimiento> renglones(const Comprobante& v)
     return r;
 }
 
-// The expense voucher number: per account, or the counter "compegr" for a cheque; empty
-// otherwise. Taken inside the save's unit of work so that two workstations never share it.
-QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta)
-{
-    if (empresa().empresa_correlativo != 0) {
-        // the account's row serialises the savers of its numbers
-        bloquear_fila(c, QStringLiteral("cuentas_bancarias"), QStringLiteral("codigo"), cuenta);
-        const QString siguiente = siguiente_comprobante_egreso(forma, cuenta);
-        bool ok = false;
-        const qlonglong n = siguiente.toLongLong(&ok);
-        return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : siguiente;
-    }
-    if (forma == QLatin1String("CH")) {
-        const QString tomado = reservar_correlativo(QStringLiteral("compegr"));
-        bool ok = false;
-        const qlonglong n = tomado.trimmed().toLongLong(&ok);
-        return QStringLiteral("%1").arg(ok ? n : 0, 10, 10, QLatin1Char('0'));
-    }
-    return {};
-}
-
 void exigir(bool hecho, const QString& que)
 {
     if (!hecho)
@@ -173,6 +152,25 @@ bool publicado(const QVariant& nro_asi) { return !nro_asi.isNull() && !nro_asi.t
 
 }  // namespace
 
+QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta)
+{
+    if (empresa().empresa_correlativo != 0) {
+        // the account's row serialises the savers of its numbers
+        bloquear_fila(c, QStringLiteral("cuentas_bancarias"), QStringLiteral("codigo"), cuenta);
+        const QString siguiente = siguiente_comprobante_egreso(forma, cuenta);
+        bool ok = false;
+        const qlonglong n = siguiente.toLongLong(&ok);
+        return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : siguiente;
+    }
+    if (forma == QLatin1String("CH")) {
+        const QString tomado = reservar_correlativo(QStringLiteral("compegr"));
+        bool ok = false;
+        const qlonglong n = tomado.trimmed().toLongLong(&ok);
+        return QStringLiteral("%1").arg(ok ? n : 0, 10, 10, QLatin1Char('0'));
+    }
+    return {};
+}
+
 double total_comprobante(const Comprobante& v)
 {
     double s = 0;
@@ -210,7 +208,7 @@ void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& nume
                {sesion().dialecto_verdadero, cuenta, n});
 }
 
-ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v)
+ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const PasoAlGuardar& paso)
 {
     const QString rechazo = validar_comprobante(v);
     if (!rechazo.isEmpty())
@@ -251,6 +249,8 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v)
                 igtf_egreso(v.cuenta, v.forma, v.numero, v.fecha, total, r.id_mov, v.clave_benef, v.beneficiario,
                             v.tipo_benef, v.diferido);
         }
+        if (paso)
+            paso(c, r.id_mov);
         return r;
     });
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,14 @@ struct ComprobanteGuardado {
 // expense), the cheque marked used, the commissions of a "TR" expense, the IGTF expense. A
 // failing step (including a commission or IGTF writer that reports its failure) leaves nothing
 // and throws ErrorBD.
-ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v);
+// `paso`, when given, runs last inside the same unit of work with the new movement's id (what
+// the opener writes with the voucher: a failure there leaves no voucher either).
+using PasoAlGuardar = std::function<void(Conexion&, int id_mov)>;
+ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const PasoAlGuardar& paso = {});
+
+// The expense voucher number: per account ("0000000000"), or the counter "compegr" for a cheque;
+// empty otherwise. Call it inside the saving unit of work so that two workstations never share it.
+QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta);
 
 // The expense with the same account, payment form and number, when empresa_dnrob asks for the
 // check: its latest date and the sum of its lines (valid() false when there is none).

@@ -1,4 +1,7 @@
 #include "finance/frm_ing_egr.h"
+#include "finance/paso_egreso.h"
+
+#include <utility>
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -212,6 +215,7 @@ void FrmIngEgr::cargar()
 {
     Traspaso& t = traspaso();
     ContextoMenu& m = contexto_menu();
+    paso_ = std::exchange(paso_al_guardar_egreso(), PasoAlGuardar{});
     t.texto_pasado.clear();
     cmbClasificacion->setCurrentIndex(0);
     documento_origen_tipo_.clear();
@@ -548,7 +552,7 @@ void FrmIngEgr::guardar_comprobante()
     m.banco_movimiento = 0;
     ComprobanteGuardado g;
     try {
-        g = morvel::guardar_comprobante(conexion(), v);
+        g = morvel::guardar_comprobante(conexion(), v, ingreso_ ? PasoAlGuardar{} : paso_);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -88,6 +88,7 @@ private:
     QString id_benef2_, beneficiario2_;
     bool cargado_ = false;
     int renglon_en_edicion_ = 0;  // 1-based position of the line taken for editing, 0 for a new one
+    PasoAlGuardar paso_;  // the opener's step saved with a new expense (paso_al_guardar_egreso)
 };
 
 }  // namespace morvel

@@ -110,9 +110,52 @@ const ColumnaAgregada agregadas[] = {
      "the advance cut-off date, a company setting (empty: 22/11/2024)"},
     {"trabajador", "id_sup", "int(10) NULL DEFAULT NULL",
      "the worker's supervisor (a worker id), read by the commission reports per supervisor"},
+    {"trabajador", "cc_ant", "varchar(50) NULL DEFAULT NULL",
+     "the worker's advance account, kept by the payroll program; the payroll payments and their posting read it"},
+    {"trabajador", "cc_pre", "varchar(50) NULL DEFAULT NULL",
+     "the worker's loan account, kept by the payroll program; the payroll payments and their posting read it"},
+    {"trabajador", "cc_pso", "varchar(50) NULL DEFAULT NULL",
+     "the worker's benefits account, kept by the payroll program; the payroll payments and their posting read it"},
+    {"trabajador", "cc_cxp", "varchar(50) NULL DEFAULT NULL",
+     "the worker's payable account, kept by the payroll program; the posting of payroll reads it"},
+    {"trabajador", "id_banco", "int(10) NULL DEFAULT NULL",
+     "the bank of the worker's own account, kept by the payroll program; the batch payroll payment selects by it"},
+    {"trab_nomina", "id_par", "int(10) NULL DEFAULT NULL",
+     "the budget item (a cost centre) of a payroll line, written by the payroll program; the payroll summary groups by it"},
+    {"trab_nomina", "dpto", "int(10) NULL DEFAULT NULL",
+     "the department of a payroll line, written by the payroll program; its cost centre goes on the payment line"},
+    {"trab_conceptos", "interes", "int(1) NOT NULL DEFAULT '0'",
+     "the interest flag of a payroll concept, kept by the payroll program; the payroll summary reads it"},
+    {"trab_conceptos", "cta_adic", "int(10) NOT NULL DEFAULT '0'",
+     "the additional-account kind of a payroll concept (0 none), kept by the payroll program; the payroll payments "
+     "and their posting read it"},
 };
 
 const TablaAgregada tablas[] = {
+    {"cta_adicional",
+     "CREATE TABLE IF NOT EXISTS `cta_adicional` (\n"
+     "  `cta_id` int(10) NOT NULL,\n"
+     "  `cta_des` varchar(100) DEFAULT NULL,\n"
+     "  PRIMARY KEY (`cta_id`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the kinds of a worker's additional accounts, kept by the payroll program; the payroll payments read them"},
+    {"trab_cta",
+     "CREATE TABLE IF NOT EXISTS `trab_cta` (\n"
+     "  `trc_trab` int(10) NOT NULL,\n"
+     "  `trc_cta` int(10) NOT NULL,\n"
+     "  `trc_cble` varchar(50) DEFAULT NULL,\n"
+     "  PRIMARY KEY (`trc_trab`, `trc_cta`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "a worker's additional ledger account of each kind, kept by the payroll program; the payroll payments and their "
+     "posting read it"},
+    {"trab_filtros",
+     "CREATE TABLE IF NOT EXISTS `trab_filtros` (\n"
+     "  `tf_id` int(10) NOT NULL AUTO_INCREMENT,\n"
+     "  `tf_descrip` varchar(255) DEFAULT NULL,\n"
+     "  `tf_filtro` text,\n"
+     "  PRIMARY KEY (`tf_id`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the saved sets of payroll concepts whose withholdings are paid together; the concept filters form keeps them"},
     {"articulos_texto",
      "CREATE TABLE IF NOT EXISTS `articulos_texto` (\n"
      "  `codigo` varchar(30) NOT NULL,\n"

@@ -167,7 +167,7 @@ void cargar_periodos_nomina_pendientes(short id_tipo_nomina, QComboBox* combo) {
     }
 }
 
-double sumar_total_nomina_periodo(const QString& condiciones, const QString& tabla) {
+double sumar_total_nomina_periodo(const QString& condiciones, const QString& tabla, const QVariantList& valores_condiciones) {
     const Traspaso& tr = traspaso();
     QString sql = QStringLiteral(
                       "SELECT SUM(n.monto) FROM %1 n INNER JOIN trabajador b ON b.id_trabajador = n.id_trabajador "
@@ -191,6 +191,7 @@ double sumar_total_nomina_periodo(const QString& condiciones, const QString& tab
         valores << tr.nomina_modo;
     }
     sql += QLatin1Char(' ') + condiciones;
+    valores << valores_condiciones;
     const double total = doble_consulta(sql, valores);
     QCoreApplication::processEvents();
     return total;
@@ -222,6 +223,35 @@ double total_nomina_islr_trabajador(int id_trabajador, short periodo, int anio, 
     } catch (const ErrorBD&) {
         return 0;
     }
+}
+
+double sumar_conceptos_nomina_trabajador(int id_trabajador, quint8 modo, short tipo_nomina, const QDate& fecha1,
+                                         const QDate& fecha2, const QString& tabla, quint8 por_mes) {
+    for (const QChar ch : tabla)
+        if (!ch.isLetterOrNumber() && ch != QLatin1Char('_'))
+            throw ErrorBD(QStringLiteral("Tabla no válida: ") + tabla);
+    QString sql = QStringLiteral("SELECT SUM(n.monto) FROM %1 n INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                                 "WHERE k.tipo_movimiento = 'Total' AND n.id_trabajador = ?")
+                      .arg(tabla);
+    QVariantList valores{id_trabajador};
+    if (modo == 1) {
+        sql += QStringLiteral(" AND k.sueldo_integral <> 0");
+        if (tipo_nomina > 0) {
+            sql += QStringLiteral(" AND k.id_tipo_nomina = ?");
+            valores << tipo_nomina;
+        }
+    } else {
+        sql += QStringLiteral(" AND k.tipo_concepto = ? AND k.prestamo = 0 AND k.id_tipo_nomina = ?");
+        valores << QStringLiteral("Asignación") << tipo_nomina;
+    }
+    if (por_mes != 0) {
+        sql += QStringLiteral(" AND n.periodo = ? AND n.anio = ?");
+        valores << fecha1.month() << fecha1.year();
+    } else {
+        sql += QStringLiteral(" AND n.fecha_inicio >= ? AND n.fecha_fin < ?");
+        valores << fecha1 << dia_siguiente(fecha2);
+    }
+    return doble_consulta(sql, valores);
 }
 
 }  // namespace morvel

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 class QComboBox;
 
@@ -35,10 +36,20 @@ void cargar_periodos_nomina_pendientes(short id_tipo_nomina, QComboBox* combo);
 // Total of the payroll run chosen in traspaso() (nomina_proceso, nomina_modo, fecha_reporte,
 // fecha_reporte_hasta) over the results table named by the program; `condiciones` (each
 // beginning with "and") may name the worker's columns through the alias b. Errors reach the caller.
-double sumar_total_nomina_periodo(const QString& condiciones, const QString& tabla = QStringLiteral("trab_nomina"));
+// `valores` are bound to the marks of `condiciones`, in order.
+double sumar_total_nomina_periodo(const QString& condiciones, const QString& tabla = QStringLiteral("trab_nomina"),
+                                  const QVariantList& valores = {});
 // Absolute ISLR-subject total of a worker in a period (by number and year when both are above
 // 0, else by the dates), at one ISLR rate when not 0. 0 on a failure (no message).
 double total_nomina_islr_trabajador(int id_trabajador, short periodo, int anio, const QDate& desde, const QDate& hasta,
                                     double tasa_islr);
+
+// The sum of one worker's amount lines in a payroll results table (`tabla`, a name from the
+// program) over a period: mode 1 the concepts of the integral salary (payroll type 0: every
+// type), mode 0 the assignment concepts that are not loans of the payroll type (always a
+// condition). By month (`por_mes` not 0): the month and year of fecha1; else the lines whose whole
+// period lies from fecha1 to fecha2. 0 when none. Errors reach the caller.
+double sumar_conceptos_nomina_trabajador(int id_trabajador, quint8 modo, short tipo_nomina, const QDate& fecha1,
+                                         const QDate& fecha2, const QString& tabla, quint8 por_mes);
 
 }  // namespace morvel

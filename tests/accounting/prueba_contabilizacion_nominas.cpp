@@ -111,13 +111,9 @@ private:
         sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, "
                            "aju_inf, depreciable) VALUES ('2202', 'Prestaciones sociales', -1, 0, -1, 0, 0, 0, 0)"));
         sin_claves_foraneas();
-        // The columns and table the payroll program keeps in the company database.
-        for (const char* c : {"cc_cxp", "cc_pre", "cc_ant", "cc_pso"})
-            sql(QStringLiteral("ALTER TABLE trabajador ADD %1 varchar(50)").arg(QString::fromLatin1(c)));
-        sql(QStringLiteral("ALTER TABLE trab_conceptos ADD cta_adic int(10)"));
+        // The worker accounts, cta_adic and trab_cta come with the company; this column only with the payroll program.
         sql(QStringLiteral("ALTER TABLE trab_conceptos ADD ccg_asi int(10)"));
         sql(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des, dpt_cc) VALUES (903, 'PRODUCCION', 12)"));
-        sql(QStringLiteral("CREATE TABLE trab_cta (trc_trab int(10) NOT NULL, trc_cta int(10) NOT NULL, trc_cble varchar(50))"));
         sql(QStringLiteral("INSERT INTO trab_cta (trc_trab, trc_cta, trc_cble) VALUES (51, 3, '5301')"));
 
         trabajador(51, "Eva", "Sol", QStringLiteral("2201"));

@@ -1,0 +1,605 @@
+#include "payroll/pagos_nomina.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/nomina.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "finance/comprobantes_banco.h"
+
+#include <QSet>
+#include <cmath>
+#include <QStringList>
+
+namespace morvel {
+
+namespace {
+
+// Statements with more ids than this are split (the servers' limits on bound values).
+constexpr int kLoteIds = 500;
+
+QString fecha_dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The decimals of a display mask ("###,###.00" -> 2).
+int decimales_mascara(const QString& mascara)
+{
+    const qsizetype p = mascara.lastIndexOf(QLatin1Char('.'));
+    return p < 0 ? 0 : int(mascara.size() - p - 1);
+}
+
+// The amount as the amount mask shows it.
+double monto_mostrado(double v) { return redondear_lejos_de_cero(v, decimales_mascara(empresa().formato_numero)); }
+
+QString monto_texto(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+// A plain number: a blank for a positive sign, a point as decimal separator, no grouping.
+QString numero_plano(double v)
+{
+    QString t = QString::number(v, 'g', 15);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    return v >= 0 ? QLatin1Char(' ') + t : t;
+}
+
+bool marcado(const QVariant& v) { return a_entero(v) != 0; }
+
+// The run's conditions on the payroll line (alias n): payroll type, employee type, the lines
+// whose period lies within the dates, unpaid.
+QString condicion_corrida(const SeleccionNomina& s, QVariantList& v)
+{
+    QString sql;
+    if (s.proceso == 0) {
+        sql += QStringLiteral(" AND n.id_proceso <> 0");
+    } else {
+        sql += QStringLiteral(" AND n.id_proceso = ?");
+        v << s.proceso;
+    }
+    if (s.modo == 0) {
+        sql += QStringLiteral(" AND n.id_nomina <> 0");
+    } else {
+        sql += QStringLiteral(" AND n.id_nomina = ?");
+        v << s.modo;
+    }
+    sql += QStringLiteral(" AND n.fecha_inicio >= ? AND n.fecha_fin < ? AND n.fecha_pago IS NULL");
+    v << s.desde << s.hasta.addDays(1);
+    return sql;
+}
+
+const QString kDesdeNomina = QStringLiteral(
+    " FROM trab_nomina n INNER JOIN trabajador b ON b.Id_trabajador = n.id_trabajador "
+    "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+    "INNER JOIN trab_tipo_nomina p ON p.id_tipo_nomina = k.Id_tipo_nomina ");
+
+void exigir(bool hecho, const QString& que)
+{
+    if (!hecho)
+        throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el pago no fue guardado"));
+}
+
+// Marks paid the unpaid lines of the run of the workers that `trabajadores` selects (a
+// subquery on trabajador b, with its values), in one statement.
+void marcar_corrida(Conexion& c, const SeleccionNomina& s, int id_mov, const QDate& fecha, const QString& trabajadores,
+                    const QVariantList& valores_trabajadores)
+{
+    QVariantList v{id_mov, QDateTime(fecha, QTime(0, 0))};
+    QString cond = condicion_corrida(s, v);
+    cond.replace(QStringLiteral("n."), QString());
+    v << valores_trabajadores;
+    c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE 1 = 1") + cond +
+                   QStringLiteral(" AND id_trabajador IN (") + trabajadores + QLatin1Char(')'),
+               v);
+}
+
+// The workers of the chosen employee type that pass the filter.
+QString trabajadores_de_corrida(const SeleccionNomina& s, QVariantList& v)
+{
+    QString sql = QStringLiteral("SELECT b.Id_trabajador FROM trabajador b WHERE ");
+    if (s.modo == 0) {
+        sql += QStringLiteral("b.tipotrabajador <> 0");
+    } else {
+        sql += QStringLiteral("b.tipotrabajador = ?");
+        v << s.modo;
+    }
+    return sql + condicion_filtro_trabajador(s.modalidad, s.banco, v);
+}
+
+QString lista_marcas(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+ColumnasMovimiento linea(const QString& descripcion, double monto, const QDate& fecha, const QString& cuenta,
+                         const QString& id_cc)
+{
+    return {{QStringLiteral("descripcion"), descripcion},
+            {QStringLiteral("monto"), monto_mostrado(monto)},
+            {QStringLiteral("fecha"), fecha},
+            {QStringLiteral("cc_mov"), cuenta},
+            {QStringLiteral("id_cc"), id_cc.trimmed().isEmpty() ? QVariant() : QVariant(a_entero(id_cc))}};
+}
+
+// A cheque of the account is written once: refused when a cheque movement of the account has
+// that number already; marked used in the account's cheque book.
+void tomar_cheque(Conexion& c, const QString& cuenta, const QString& numero)
+{
+    bool ok = false;
+    const qlonglong n = numero.trimmed().toLongLong(&ok);
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE banco = ? AND tipo_mov = 'CH' AND nro_mov = ?"), {cuenta, numero});
+    if (!rs.eof())
+        throw ErrorBD(QStringLiteral("Ya existe un cheque de número ") + (ok ? QString::number(n) : numero));
+    rs.cerrar();
+    marcar_cheque_usado(c, cuenta, numero);
+}
+
+}  // namespace
+
+QString condicion_filtro_trabajador(const QString& modalidad, int banco, QVariantList& valores)
+{
+    QString sql;
+    if (modalidad == QLatin1String("TR")) {
+        sql += QStringLiteral(" AND b.tipo_cb IN ('CA', 'CC')");
+    } else if (modalidad == QLatin1String("DP") || modalidad == QLatin1String("EF") || modalidad == QLatin1String("OT")) {
+        sql += QStringLiteral(" AND b.tipo_cb = ?");
+        valores << modalidad;
+    }
+    if (banco != 0) {
+        sql += QStringLiteral(" AND b.id_banco = ?");
+        valores << banco;
+    }
+    return sql;
+}
+
+double total_nomina_pendiente(const SeleccionNomina& s)
+{
+    Traspaso& t = traspaso();
+    t.nomina_proceso = static_cast<short>(s.proceso);
+    t.nomina_modo = static_cast<short>(s.modo);
+    t.fecha_reporte = s.desde;
+    t.fecha_reporte_hasta = s.hasta;
+    QVariantList valores;
+    const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, valores);
+    return sumar_total_nomina_periodo(QStringLiteral("AND n.fecha_pago IS NULL") + filtro, QStringLiteral("trab_nomina"), valores);
+}
+
+std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomina& s)
+{
+    std::vector<RenglonPago> r;
+    QVariantList v;
+    // the marks' values in the order of the text
+    const QString corrida = condicion_corrida(s, v);
+    const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, v);
+    const QString sql =
+        QStringLiteral("SELECT n.Id_principal, n.monto, b.Id_trabajador, b.Nombre, b.Apellido, b.cc_ant, b.cc_pre, b.cc_pso, "
+                       "k.descripcion, k.prestamo, k.anticipo, k.cta_adic, k.cc_pasivo, p.prestacion, d.dpt_cc, "
+                       "te.id_cc AS cc_tipo, x.trc_cble") +
+        kDesdeNomina +
+        QStringLiteral("LEFT JOIN dpto d ON d.dpt_id = n.dpto "
+                       "LEFT JOIN trab_tipo_empleado te ON te.id_tipo_e = b.tipotrabajador "
+                       "LEFT JOIN (SELECT t.trc_trab, t.trc_cta, t.trc_cble FROM trab_cta t "
+                       "INNER JOIN plan_cuentas pc ON pc.codigo = t.trc_cble) x "
+                       "ON x.trc_trab = b.Id_trabajador AND x.trc_cta = k.cta_adic "
+                       "WHERE k.tipo_movimiento = 'Total' AND n.monto <> 0 AND k.aportes = 0") +
+        corrida + filtro + QStringLiteral(" ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad");
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        RenglonPago f;
+        f.codigo = rs.texto(QStringLiteral("Id_trabajador"));
+        f.nombre = rs.texto(QStringLiteral("Apellido")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("Nombre")).trimmed();
+        f.concepto = rs.texto(QStringLiteral("descripcion")).trimmed();
+        f.monto = rs.doble(QStringLiteral("monto"));
+        if (marcado(rs.campo(QStringLiteral("prestamo"))))
+            f.cuenta = rs.texto(QStringLiteral("cc_pre"));
+        else if (marcado(rs.campo(QStringLiteral("anticipo"))))
+            f.cuenta = rs.texto(QStringLiteral("cc_ant"));
+        else if (marcado(rs.campo(QStringLiteral("prestacion"))))
+            f.cuenta = rs.texto(QStringLiteral("cc_pso"));
+        else
+            f.cuenta = rs.texto(QStringLiteral("cc_pasivo"));
+        if (rs.entero(QStringLiteral("cta_adic")) > 0)
+            f.cuenta = rs.texto(QStringLiteral("trc_cble"));
+        const QString cc_dpto = rs.texto(QStringLiteral("dpt_cc")).trimmed();
+        if (!cc_dpto.isEmpty() && cc_dpto != QLatin1String("0"))
+            f.id_cc = cc_dpto;
+        else if (rs.entero(QStringLiteral("cc_tipo")) != 0)
+            f.id_cc = QString::number(rs.entero(QStringLiteral("cc_tipo")));
+        f.id_row = rs.entero(QStringLiteral("Id_principal"));
+        r.push_back(f);
+    }
+    return r;
+}
+
+std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomina& s)
+{
+    std::vector<RenglonPago> r;
+    QVariantList valores_filtro;
+    const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, valores_filtro);
+    auto consultar = [&](const QString& columnas, const QString& uniones, const QString& condiciones, const QString& grupo,
+                         const QString& orden, const std::function<void(const Recordset&, RenglonPago&)>& fila) {
+        QVariantList v;
+        const QString sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(", SUM(n.monto) AS suma, n.id_par") +
+                            kDesdeNomina + uniones + QStringLiteral(" WHERE k.tipo_movimiento = 'Total'") +
+                            condicion_corrida(s, v) + filtro + condiciones + QStringLiteral(" GROUP BY ") + grupo +
+                            QStringLiteral(", n.id_par") + orden;
+        v << valores_filtro;
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            RenglonPago f;
+            f.monto = rs.doble(QStringLiteral("suma"));
+            f.id_cc = rs.nulo(QStringLiteral("id_par")) ? QString() : rs.texto(QStringLiteral("id_par"));
+            fila(rs, f);
+            r.push_back(f);
+        }
+    };
+    const QString pasivo_propio = QStringLiteral(
+        " AND k.aportes = 0 AND k.anticipo = 0 AND k.prestamo = 0 AND p.prestacion = 0 AND k.cc_pasivo IS NOT NULL "
+        "AND k.cc_pasivo <> ''");
+    const QString pasivo_adicional = QStringLiteral(
+        " AND (k.cc_pasivo IS NULL OR k.cc_pasivo = '') AND k.cta_adic > 0 AND k.aportes = 0 AND p.prestacion = 0");
+    const QString union_adicional = QStringLiteral(
+        "INNER JOIN trab_cta t ON t.trc_trab = b.Id_trabajador AND t.trc_cta = k.cta_adic "
+        "INNER JOIN cta_adicional ca ON ca.cta_id = t.trc_cta INNER JOIN plan_cuentas pc ON pc.codigo = t.trc_cble ");
+    auto por_cuenta = [](const QString& cuenta) {
+        return [cuenta](const Recordset& rs, RenglonPago& f) {
+            f.codigo = f.cuenta = rs.texto(cuenta);
+            f.nombre = rs.texto(QStringLiteral("descripcion")).trimmed();
+        };
+    };
+    auto prestamos = [](const Recordset& rs, RenglonPago& f) {
+        const QString pasivo = rs.texto(QStringLiteral("cc_pasivo")).trimmed();
+        f.codigo = f.cuenta = pasivo.isEmpty() ? rs.texto(QStringLiteral("cc_pre")) : pasivo;
+        f.nombre = rs.texto(QStringLiteral("descripcion")).trimmed();
+    };
+    const QString sin_adicional = QStringLiteral(" AND (k.cta_adic IS NULL OR k.cta_adic = 0)");
+    for (const QString signo : {QStringLiteral(" > 0"), QStringLiteral(" < 0")}) {
+        consultar(QStringLiteral("k.cc_pasivo, k.descripcion"), {}, pasivo_propio, QStringLiteral("k.cc_pasivo, k.descripcion"),
+                  QStringLiteral(" HAVING SUM(n.monto)") + signo + QStringLiteral(" ORDER BY k.cc_pasivo DESC"),
+                  por_cuenta(QStringLiteral("cc_pasivo")));
+        consultar(QStringLiteral("t.trc_cble, k.descripcion"), union_adicional, pasivo_adicional,
+                  QStringLiteral("k.descripcion, t.trc_cble"), QStringLiteral(" HAVING SUM(n.monto)") + signo,
+                  por_cuenta(QStringLiteral("trc_cble")));
+        if (signo == QLatin1String(" > 0"))
+            consultar(QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {},
+                      QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional,
+                      QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"),
+                      QStringLiteral(" HAVING SUM(n.monto) > 0"), prestamos);
+    }
+    // negative loan sums, on the worker's loan account
+    consultar(QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"), {},
+              QStringLiteral(" AND k.prestamo <> 0 AND k.cc_pasivo IS NOT NULL") + sin_adicional,
+              QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"),
+              QStringLiteral(" HAVING SUM(n.monto) < 0 ORDER BY SUM(n.monto) DESC"), por_cuenta(QStringLiteral("cc_pre")));
+    return r;
+}
+
+QString validar_pago_lote(const std::vector<RenglonPago>& filas, const PagoLote& p)
+{
+    if (filas.empty())
+        return QStringLiteral("Debe visualizar un proceso.");
+    bool alguno = false, todos = true, de_resumen = true;
+    for (const RenglonPago& f : filas) {
+        alguno = alguno || f.marcado;
+        todos = todos && f.marcado;
+        de_resumen = de_resumen && f.id_row == 0;
+    }
+    if (!alguno)
+        return QStringLiteral("Debe seleccionar al menos un trabajador");
+    if (p.resumen && !de_resumen)
+        return QStringLiteral("Debe visualizar un proceso.");
+    if (p.resumen && !todos)
+        return QStringLiteral("El pago en resumen paga toda la nómina: debe marcar todos los renglones");
+    return {};
+}
+
+QString concepto_pago_nomina(const PagoLote& p)
+{
+    return (QStringLiteral("Pago Nómina/") + p.proceso_texto).toUpper() + QLatin1Char('/') + p.nomina_texto +
+           QStringLiteral(" DIA ") + fecha_dmy(p.fecha);
+}
+
+int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<RenglonPago>& filas, const PagoLote& p)
+{
+    if (const QString rechazo = validar_pago_lote(filas, p); !rechazo.isEmpty())
+        throw ErrorBD(rechazo);
+    cargar_recargo_otros_bancos(p.cuenta);
+    const Traspaso& t = traspaso();
+    const double umbral = t.alto_valor_umbral, recargo_fijo = t.alto_valor_recargo, fraccion = t.alto_valor_porcentaje;
+    const QString numero = p.numero.trimmed().isEmpty() ? p.hoy.toString(QStringLiteral("ddMMyyyy")) : p.numero;
+    const QString concepto = concepto_pago_nomina(p);
+    const QDate fecha = p.fecha;
+
+    return unidad_de_trabajo(c, [&]() -> int {
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Egreso;
+        m.multimonedas = true;
+        if (p.forma == QLatin1String("CH"))
+            tomar_cheque(c, p.cuenta, numero);
+        const QString comprobante = numero_comprobante_egreso(c, p.forma, p.cuenta);
+        m.encabezado = {{QStringLiteral("banco"), p.cuenta},
+                        {QStringLiteral("fecha"), fecha},
+                        {QStringLiteral("tipo_mov"), p.forma},
+                        {QStringLiteral("nro_mov"), numero},
+                        {QStringLiteral("id_benef"), p.codigo_benef.trimmed().isEmpty() ? QVariant() : QVariant(p.codigo_benef)},
+                        {QStringLiteral("banco_ing"), QStringLiteral("")},
+                        {QStringLiteral("concepto"), concepto},
+                        {QStringLiteral("beneficiario"), p.nombre_benef},
+                        {QStringLiteral("tipo_benef"), 3},
+                        {QStringLiteral("comp_egr"), comprobante},
+                        {QStringLiteral("recargo"), p.recargo ? sesion().dialecto_verdadero : 0}};
+        QVariantList lineas_pagadas;
+        QSet<int> trabajadores_validos;
+        for (const RenglonPago& f : filas) {
+            if (!f.marcado)
+                continue;
+            ColumnasMovimiento l = linea(f.nombre + QLatin1Char('/') + f.concepto, f.monto, fecha, f.cuenta, f.id_cc);
+            bool numerico = false;
+            const int trabajador = f.codigo.trimmed().toInt(&numerico);
+            l.emplace_back(QStringLiteral("id_trab"), p.resumen ? QVariant(f.id_row) : numerico ? QVariant(trabajador) : QVariant());
+            m.lineas.push_back(std::move(l));
+            if (f.id_row > 0)
+                lineas_pagadas << f.id_row;
+            else if (numerico && !p.resumen)
+                trabajadores_validos.insert(trabajador);  // a checked worker row that names no single line
+        }
+        const int id_mov = escribir_movimiento_dinero(c, m);
+        const QVariant dia(QDateTime(fecha, QTime(0, 0)));
+        for (qsizetype i = 0; i < lineas_pagadas.size(); i += kLoteIds) {
+            const QVariantList lote = lineas_pagadas.mid(i, kLoteIds);
+            QVariantList v{id_mov, dia};
+            v << lote;
+            c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE fecha_pago IS NULL AND "
+                                      "Id_principal IN (") +
+                           lista_marcas(lote.size()) + QLatin1Char(')'),
+                       v);
+        }
+        if (p.resumen || !trabajadores_validos.isEmpty()) {
+            QVariantList vt;
+            QString sub = trabajadores_de_corrida(s, vt);
+            if (!p.resumen) {
+                sub += QStringLiteral(" AND b.Id_trabajador IN (") + lista_marcas(trabajadores_validos.size()) + QLatin1Char(')');
+                for (int id : trabajadores_validos)
+                    vt << id;
+            }
+            marcar_corrida(c, s, id_mov, fecha, sub, vt);
+        }
+        if (p.forma == QLatin1String("TR") && umbral > 0 && p.recargo) {
+            const QString cola = p.forma + QLatin1Char(' ') + numero + QStringLiteral(" Beneficiario ") + p.nombre_benef +
+                                 QStringLiteral(" monto ");
+            if (p.total >= umbral)
+                exigir(registrar_comision_bancaria(p.cuenta, QVariant(), QStringLiteral("RECARGO TX ALTO VALOR ") + cola +
+                                                                             monto_texto(recargo_fijo),
+                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, recargo_fijo),
+                       QStringLiteral("el recargo de alto valor"));
+            if (fraccion > 0)
+                exigir(registrar_comision_bancaria(p.cuenta, QVariant(),
+                                                   numero_plano(fraccion * 100) + QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") +
+                                                       cola + monto_texto(p.total * fraccion),
+                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, p.total * fraccion),
+                       QStringLiteral("la comisión de otros bancos"));
+        }
+        const AjustesEmpresa& e = empresa();
+        if (p.generar_igtf && e.empresa_porc_igtf > 0 && (!e.empresa_fecha_igtf.isValid() || e.empresa_fecha_igtf <= fecha))
+            exigir(registrar_egreso_igtf_banco(p.cuenta,
+                                               QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + p.forma +
+                                                   QLatin1Char(' ') + numero + QLatin1Char(' ') + p.nombre_benef +
+                                                   QStringLiteral(" monto ") + monto_texto(p.total),
+                                               fecha, numero, p.total, id_mov, p.codigo_benef, p.nombre_benef, 3,
+                                               QStringLiteral("0")),
+                   QStringLiteral("el IGTF"));
+        return id_mov;
+    });
+}
+
+std::vector<int> trabajadores_secuencia(const std::vector<RenglonPago>& filas)
+{
+    std::vector<int> r;
+    QSet<int> vistos;
+    for (const RenglonPago& f : filas) {
+        bool ok = false;
+        const int id = f.codigo.trimmed().toInt(&ok);
+        if (!f.marcado || f.id_row <= 0 || !ok || vistos.contains(id))
+            continue;
+        vistos.insert(id);
+        r.push_back(id);
+    }
+    return r;
+}
+
+std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, const std::vector<RenglonPago>& filas,
+                                         const QString& cuenta, const QDate& fecha, long primer_cheque)
+{
+    const std::vector<int> secuencia = trabajadores_secuencia(filas);
+    if (secuencia.empty())
+        throw ErrorBD(QStringLiteral("No hay información que procesar"));
+    return unidad_de_trabajo(c, [&]() -> std::vector<int> {
+        std::vector<int> ids;
+        long cheque = primer_cheque;
+        for (int trabajador : secuencia) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT Nombre, Apellido FROM trabajador WHERE Id_trabajador = ?"), {trabajador});
+            const QString nombre = rs.eof() ? QString()
+                                            : rs.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("Apellido"));
+            rs.cerrar();
+            const QString nro = QStringLiteral("%1").arg(cheque, 8, 10, QLatin1Char('0'));
+            tomar_cheque(c, cuenta, nro);
+            MovimientoDinero m;
+            m.clase = ClaseMovimiento::Egreso;
+            m.multimonedas = true;
+            m.encabezado = {{QStringLiteral("banco"), cuenta},
+                            {QStringLiteral("fecha"), fecha},
+                            {QStringLiteral("tipo_mov"), QStringLiteral("CH")},
+                            {QStringLiteral("nro_mov"), nro},
+                            {QStringLiteral("id_benef"), trabajador},
+                            {QStringLiteral("banco_ing"), QStringLiteral("")},
+                            {QStringLiteral("concepto"), QStringLiteral("PAGO NÓMINA TRABAJADOR ") + nombre +
+                                                             QStringLiteral(" DIA ") + fecha_dmy(fecha)},
+                            {QStringLiteral("beneficiario"), nombre},
+                            {QStringLiteral("tipo_benef"), 3},
+                            {QStringLiteral("comp_egr"), numero_comprobante_egreso(c, QStringLiteral("CH"), cuenta)}};
+            for (const RenglonPago& f : filas)
+                if (f.codigo.trimmed().toInt() == trabajador)
+                    m.lineas.push_back(linea(f.nombre + QLatin1Char('/') + f.concepto + QStringLiteral("/ Desde") +
+                                                 fecha_dmy(s.desde) + QStringLiteral(" Hasta ") + fecha_dmy(s.hasta),
+                                             f.monto, fecha, f.cuenta, f.id_cc));
+            const int id_mov = escribir_movimiento_dinero(c, m);
+            QVariantList vt;
+            const QString sub = trabajadores_de_corrida(s, vt) + QStringLiteral(" AND b.Id_trabajador = ?");
+            vt << trabajador;
+            marcar_corrida(c, s, id_mov, fecha, sub, vt);
+            ids.push_back(id_mov);
+            ++cheque;
+        }
+        return ids;
+    });
+}
+
+// ---- one worker's periods
+
+std::vector<PeriodoNomina> listar_nominas_trabajador(Conexion& c, int id_trabajador)
+{
+    std::vector<PeriodoNomina> r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT DISTINCT n.id_proceso, t.descripcion, n.fecha_inicio, n.fecha_fin FROM trab_nomina n "
+                               "INNER JOIN trab_tipo_nomina t ON t.id_tipo_nomina = n.id_proceso WHERE n.id_trabajador = ? "
+                               "ORDER BY n.fecha_inicio DESC"),
+             {id_trabajador});
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.entero(QStringLiteral("id_proceso")), rs.texto(QStringLiteral("descripcion")),
+                     rs.fecha(QStringLiteral("fecha_inicio")), rs.fecha(QStringLiteral("fecha_fin"))});
+    return r;
+}
+
+std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos)
+{
+    std::vector<LineaVoucher> r;
+    for (const PeriodoNomina& p : periodos) {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT n.monto, b.cc_ant, b.cc_pre, b.cc_pso, k.descripcion, k.prestamo, k.anticipo, k.cta_adic, "
+                                "k.cc_pasivo, p.prestacion") +
+                     kDesdeNomina +
+                     QStringLiteral("WHERE n.id_trabajador = ? AND n.id_proceso = ? AND n.fecha_inicio >= ? AND n.fecha_fin < ? "
+                                    "AND n.fecha_pago IS NULL AND n.monto <> 0 AND k.tipo_movimiento = 'Total' AND k.aportes = 0 "
+                                    "ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad"),
+                 {id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+        for (; !rs.eof(); rs.siguiente()) {
+            LineaVoucher l;
+            if (marcado(rs.campo(QStringLiteral("prestamo"))))
+                l.cuenta = rs.texto(QStringLiteral("cc_pre"));
+            else if (marcado(rs.campo(QStringLiteral("anticipo"))))
+                l.cuenta = rs.texto(QStringLiteral("cc_ant"));
+            else if (marcado(rs.campo(QStringLiteral("prestacion"))))
+                l.cuenta = rs.texto(QStringLiteral("cc_pso"));
+            else if (rs.entero(QStringLiteral("cta_adic")) > 0)
+                l.cuenta = cuenta_contable_trabajador(rs.entero(QStringLiteral("cta_adic")), id_trabajador);
+            else
+                l.cuenta = rs.texto(QStringLiteral("cc_pasivo"));
+            l.descripcion = rs.texto(QStringLiteral("descripcion")).trimmed();
+            l.monto = monto_mostrado(rs.doble(QStringLiteral("monto")));
+            r.push_back(l);
+        }
+    }
+    return r;
+}
+
+void marcar_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos, int id_mov,
+                            const QDate& fecha)
+{
+    for (const PeriodoNomina& p : periodos)
+        c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_trabajador = ? AND id_proceso = ? "
+                                  "AND fecha_inicio >= ? AND fecha_fin < ? AND fecha_pago IS NULL"),
+                   {id_mov, QDateTime(fecha, QTime(0, 0)), id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+}
+
+// ---- withholdings and filters
+
+bool leer_filtro_conceptos(const QString& texto, std::vector<int>& ids)
+{
+    ids.clear();
+    if (texto.trimmed().isEmpty())
+        return false;
+    for (const QString& pieza : texto.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int id = pieza.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        ids.push_back(id);
+    }
+    return true;
+}
+
+std::vector<TotalRetencion> listar_retenciones_nomina(Conexion& c, const std::vector<int>& ids, const QDate& desde,
+                                                      const QDate& hasta)
+{
+    if (ids.empty())
+        throw ErrorBD(QStringLiteral("El filtro no tiene conceptos"));
+    std::vector<TotalRetencion> r;
+    QVariantList v{desde, hasta.addDays(1)};
+    for (int id : ids)
+        v << id;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT k.cc_pasivo, k.descripcion, SUM(n.monto) AS suma FROM trab_nomina n "
+                            "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                            "WHERE n.fecha_inicio >= ? AND n.fecha_inicio < ? AND n.id_concepto IN (") +
+                 lista_marcas(qsizetype(ids.size())) +
+                 QStringLiteral(") GROUP BY k.cc_pasivo, k.descripcion ORDER BY k.cc_pasivo, k.descripcion"),
+             v);
+    const QString cola = QStringLiteral(" Desde ") + fecha_dmy(desde) + QStringLiteral(" Al ") + fecha_dmy(hasta);
+    for (; !rs.eof(); rs.siguiente()) {
+        const double suma = rs.doble(QStringLiteral("suma"));
+        if (suma == 0)
+            continue;
+        r.push_back({rs.texto(QStringLiteral("cc_pasivo")), rs.texto(QStringLiteral("descripcion")).trimmed() + cola,
+                     std::abs(suma)});
+    }
+    return r;
+}
+
+std::vector<FiltroNomina> listar_filtros_nomina(Conexion& c)
+{
+    std::vector<FiltroNomina> r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT tf_id, tf_descrip, tf_filtro FROM trab_filtros"));
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.entero(QStringLiteral("tf_id")), rs.texto(QStringLiteral("tf_descrip")), rs.texto(QStringLiteral("tf_filtro"))});
+    return r;
+}
+
+int guardar_filtro_nomina(Conexion& c, int id, const QString& descripcion, const std::vector<int>& ids)
+{
+    QStringList piezas;
+    for (int i : ids)
+        piezas << QString::number(i);
+    const QString filtro = piezas.join(QLatin1Char(','));
+    return unidad_de_trabajo(c, [&]() -> int {
+        if (id != 0) {
+            c.ejecutar(QStringLiteral("UPDATE trab_filtros SET tf_descrip = ?, tf_filtro = ? WHERE tf_id = ?"), {descripcion, filtro, id});
+            return id;
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO trab_filtros (tf_descrip, tf_filtro) VALUES (?, ?)"), {descripcion, filtro});
+        return int(c.ultimo_id());
+    });
+}
+
+QString descripcion_concepto_nomina(Conexion& c, int id_concepto)
+{
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT descripcion FROM trab_conceptos WHERE id_concepto_nomina = ?"), {id_concepto});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion"));
+}
+
+}  // namespace morvel

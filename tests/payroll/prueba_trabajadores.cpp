@@ -1,0 +1,305 @@
+// The worker record (new id, columns written, reload, update keeping the salary, delete refused
+// while payroll lines name the worker), the additional fields, the catalogues with their new
+// codes, the weekly timetable, and the import of employee types.
+#include "core/db/recordset.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "payroll/frm_catalogos_trab.h"
+#include "payroll/frm_trab.h"
+#include "payroll/registro_nomina.h"
+#include "payroll/trabajadores.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
+
+void fijar_fecha(QDateEdit* d, const QDate& fecha) { d->setDate(fecha); }
+
+Trabajador nuevo(const QString& cedula, const QString& nombre)
+{
+    Trabajador t;
+    t.cedula = cedula;
+    t.nombre = nombre;
+    t.apellido = QStringLiteral("Pérez");
+    t.fecha_ing = QDate(2015, 3, 20);
+    t.edo_civil = QStringLiteral("Casado");
+    t.tipotrabajador = 1;
+    t.tipocargo = 2;
+    t.tipoturno = 1;
+    t.vendedor = true;
+    t.comision = 12.5;
+    return t;
+}
+
+}  // namespace
+
+class PruebaTrabajadores : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() { empresa_ = std::make_unique<EmpresaIniciada>(); }
+    void cleanupTestCase() { empresa_.reset(); }
+    void init()
+    {
+        vaciar({QStringLiteral("trab_nomina"), QStringLiteral("trab_datos_adicionales"), QStringLiteral("trabajador")});
+    }
+    void cleanup() { guion().verificar(); }
+
+    void guardar_recargar_y_eliminar()
+    {
+        Conexion& c = conexion();
+        // a field defined before the worker exists reaches him when he is created
+        const int primero = guardar_trabajador(c, nuevo(QStringLiteral("111"), QStringLiteral("Ana")));
+        QCOMPARE(primero, 1);
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral(" ci ")), QStringLiteral("Carnet"), 2);
+        sql(QStringLiteral("UPDATE trabajador SET Id_trabajador = 7, sueldo = 500 WHERE Id_trabajador = 1"));
+        const int id = guardar_trabajador(c, nuevo(QStringLiteral("222"), QStringLiteral("Luis")));
+        QCOMPARE(id, 8);  // the highest id + 1
+        QCOMPARE(texto(QStringLiteral("SELECT id_adicional FROM trab_datos_adicionales WHERE Id_trabajador = 8")), QStringLiteral("ACI"));
+
+        const std::optional<Trabajador> t = buscar_trabajador(c, QStringLiteral("222"));
+        QVERIFY(t);
+        QCOMPARE(t->id, 8);
+        QCOMPARE(t->fecha_ing, QDate(2015, 3, 20));
+        QVERIFY(!t->fecha_nac.isValid());
+        QCOMPARE(t->edo_civil, QStringLiteral("Casado"));
+        QVERIFY(t->vendedor && !t->cobrador && t->venezolano);
+        QCOMPARE(t->socio, 1);
+        QCOMPARE_MONTO(t->comision, 12.5);
+        QCOMPARE(contar(QStringLiteral("SELECT vendedor FROM trabajador WHERE Id_trabajador = 8")), -1);
+        QCOMPARE(numero(QStringLiteral("SELECT sueldo FROM trabajador WHERE Id_trabajador = 8")), 0.0);
+        // the id when no identity number matches; nothing for an unknown text
+        QCOMPARE(buscar_trabajador(c, QStringLiteral("7"))->nombre, QStringLiteral("Ana"));
+        QVERIFY(!buscar_trabajador(c, QStringLiteral("999")));
+
+        // an update changes every field but the salary
+        Trabajador ana = *buscar_trabajador(c, QStringLiteral("7"));
+        ana.apellido = QStringLiteral("Gómez");
+        ana.fecha_ing = QDate();
+        ana.sueldo = 0;
+        QCOMPARE(guardar_trabajador(c, ana), 7);
+        QCOMPARE(texto(QStringLiteral("SELECT Apellido FROM trabajador WHERE Id_trabajador = 7")), QStringLiteral("Gómez"));
+        QVERIFY(valor(QStringLiteral("SELECT fecha_ing FROM trabajador WHERE Id_trabajador = 7")).isNull());
+        QCOMPARE(numero(QStringLiteral("SELECT sueldo FROM trabajador WHERE Id_trabajador = 7")), 500.0);
+
+        // payroll lines keep the worker; without them he goes with his additional fields
+        insertar(QStringLiteral("trab_nomina"), {{"id_proceso", 1}, {"id_nomina", 1}, {"id_trabajador", 8}, {"monto", 10}});
+        bool rechazado = false;
+        try {
+            eliminar_trabajador(c, 8);
+        } catch (const ErrorBD&) {
+            rechazado = true;
+        }
+        QVERIFY(rechazado);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador WHERE Id_trabajador = 8")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE Id_trabajador = 8")), 1);
+        vaciar({QStringLiteral("trab_nomina")});
+        eliminar_trabajador(c, 8);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE Id_trabajador = 8")), 0);
+    }
+
+    void campos_adicionales()
+    {
+        Conexion& c = conexion();
+        guardar_trabajador(c, nuevo(QStringLiteral("1"), QStringLiteral("Ana")));
+        guardar_trabajador(c, nuevo(QStringLiteral("2"), QStringLiteral("Eva")));
+        QVERIFY(!existe_dato_adicional(c, QStringLiteral("AHIJOS")));
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("hijos")), QStringLiteral("Hijos"), 1);
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("vence")), QStringLiteral("Vence"), 4);
+        QVERIFY(existe_dato_adicional(c, clave_dato_adicional(QStringLiteral(" HIJOS"))));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales")), 4);
+
+        guardar_dato_adicional(c, 1, QStringLiteral("AHIJOS"), QStringLiteral("N"), QStringLiteral("2,5"), {});
+        guardar_dato_adicional(c, 1, QStringLiteral("AVENCE"), QStringLiteral("F"), QStringLiteral("ignorado"), QDate(2027, 1, 31));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT valor_1 FROM trab_datos_adicionales WHERE Id_trabajador = 1 AND id_adicional = 'AHIJOS'")),
+                       2.5);
+        bool rechazado = false;
+        try {
+            guardar_dato_adicional(c, 1, QStringLiteral("AHIJOS"), QStringLiteral("N"), QStringLiteral("dos"), {});
+        } catch (const ErrorBD&) {
+            rechazado = true;
+        }
+        QVERIFY(rechazado);
+        std::vector<DatoAdicional> d = listar_datos_adicionales(c, 1);
+        QCOMPARE(d.size(), std::size_t(2));
+        for (const DatoAdicional& x : d) {
+            if (x.clave == QLatin1String("AVENCE")) {
+                QCOMPARE(x.letra, QStringLiteral("F"));
+                QCOMPARE(x.fecha, QDate(2027, 1, 31));
+            } else {
+                QCOMPARE(x.letra, QStringLiteral("N"));
+            }
+        }
+        // the other worker's values are untouched
+        QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
+    }
+
+    void catalogos_y_horario()
+    {
+        Conexion& c = conexion();
+        const int maximo = contar(QStringLiteral("SELECT MAX(id_cargo) FROM trab_cargos"));
+        const int a = guardar_cargo(c, 0, QStringLiteral("Chofer"));
+        const int b = guardar_cargo(c, 0, QStringLiteral("Chofer"));
+        QCOMPARE(a, maximo + 1);
+        QCOMPARE(b, maximo + 2);
+        QCOMPARE(guardar_cargo(c, a, QStringLiteral("Chofer de carga")), a);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM trab_cargos WHERE id_cargo = ?"), {a}), QStringLiteral("Chofer de carga"));
+        eliminar_cargo(c, b);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_cargos WHERE id_cargo = ?"), {b}), 0);
+
+        const int tipo = guardar_tipo_empleado(c, 0, QStringLiteral("PASANTES"), true, 0);
+        QCOMPARE(contar(QStringLiteral("SELECT variable FROM trab_tipo_empleado WHERE id_tipo_e = ?"), {tipo}), -1);
+
+        Turno t;
+        t.descripcion = QStringLiteral("Noche");
+        t.inicio = QTime(22, 0);
+        t.fin = QTime(6, 30);
+        t.tipo = 1;
+        t.horas = 40;
+        const int turno = guardar_turno(c, t);
+        QVERIFY(turno > 1);
+        bool hallado = false;
+        for (const Turno& x : listar_turnos(c)) {
+            if (x.id != turno)
+                continue;
+            hallado = true;
+            QCOMPARE(x.inicio, QTime(22, 0));
+            QCOMPARE(x.fin, QTime(6, 30));
+            QCOMPARE(texto_tipo_turno(x.tipo), QStringLiteral("Nocturno"));
+        }
+        QVERIFY(hallado);
+
+        // a day is inserted once and then updated, also with the same times
+        const DiaHorario lunes{2, QTime(7, 0), QTime(12, 0), QTime(13, 0), QTime(17, 0)};
+        QVERIFY(!guardar_dia_horario(c, turno, lunes, QStringLiteral("Nómina")));
+        QVERIFY(guardar_dia_horario(c, turno, lunes, QStringLiteral("Nómina")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_turno_renglon WHERE id_turno = ?"), {turno}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Actualizó el día de la semana Lunes'")), 1);
+        const std::vector<DiaHorario> h = leer_horario(c, turno);
+        QCOMPARE(h.size(), std::size_t(1));
+        QCOMPARE(h[0].salida2, QTime(17, 0));
+        // the seeded shift: Monday to Friday
+        QCOMPARE(leer_horario(c, 1).size(), std::size_t(5));
+    }
+
+    void formulario_del_trabajador()
+    {
+        registrar_formularios_nomina();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '06.010'"));
+        insertar(QStringLiteral("permisologia"), {{"men_id", "06.010"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        menu_codigo_actual() = QStringLiteral("06.010");
+        auto* f = qobject_cast<FrmTrab*>(formulario(QStringLiteral("frmTrab")));
+        QVERIFY(f);
+        // locked and empty: nothing to save
+        guion().esperar_mensaje(QStringLiteral("Los Campos en Azules son obligatorios"));
+        f->accion_barra(2);
+        f->accion_barra(1);
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("0"));
+        f->txtCedula->setText(QStringLiteral("V-9"));
+        f->txtNombre->setText(QStringLiteral("Rosa"));
+        f->txtApellido->setText(QStringLiteral("Mora"));
+        f->txtcomision->setText(QStringLiteral("abc"));
+        f->cmbCargo->setCurrentIndex(f->cmbCargo->findText(QStringLiteral("Vendedor")));
+        f->cmbTurno->setCurrentIndex(0);
+        f->cmbTipot->setCurrentIndex(0);
+        fijar_fecha(f->DTPingreso, QDate(2015, 3, 20));
+        f->accion_barra(2);
+        QVERIFY(f->txtCodigo->text().isEmpty());  // emptied and locked after the save
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador WHERE Cedula = 'V-9' AND comision = 0")), 1);
+
+        // another form hands a worker over by its id
+        traspaso().trabajador_id = contar(QStringLiteral("SELECT Id_trabajador FROM trabajador WHERE Cedula = 'V-9'"));
+        f->activar();
+        QCOMPARE(traspaso().trabajador_id, 0);
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa"));
+        QCOMPARE(f->cmbCargo->currentText(), QStringLiteral("Vendedor"));
+        QVERIFY(f->lblFechaTrab->text().startsWith(QStringLiteral("Años ")));
+        // an unknown identity number leaves the form as it is
+        f->txtCedula->setText(QStringLiteral("nadie"));
+        f->buscar();
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar al Trabajador?"));
+        f->accion_barra(4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador WHERE Cedula = 'V-9'")), 0);
+        delete f;
+
+        // the timetable does not open for a shift not saved yet
+        auto* t = qobject_cast<FrmTurno*>(formulario(QStringLiteral("FrmTurno")));
+        QVERIFY(t);
+        t->abrir_horario(t->Lista->topLevelItem(0));
+        QCOMPARE(t->Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+        QCOMPARE(t->Lista->topLevelItem(1)->text(2), QStringLiteral("Diurno"));
+        delete t;
+    }
+
+    void importar_tipos_de_empleado_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("titulo");
+        QTest::addColumn<bool>("correcto");
+        QTest::newRow("buenas") << QByteArray("Codigo;Nombre\r\n2;OBREROS;x\r\n40;PASANTES\r\n") << true << true;
+        QTest::newRow("título tomado como datos") << QByteArray("Codigo;Nombre\r\n2;OBREROS\r\n") << false << false;
+        QTest::newRow("línea vacía") << QByteArray("2;OBREROS\r\n\r\n40;PASANTES\r\n") << false << false;
+        QTest::newRow("un solo campo") << QByteArray("2;OBREROS\r\n40\r\n") << false << false;
+    }
+    void importar_tipos_de_empleado()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, titulo);
+        QFETCH(bool, correcto);
+        Conexion& c = conexion();
+        sql(QStringLiteral("UPDATE trab_tipo_empleado SET variable = -1, id_cc = 3 WHERE id_tipo_e = 2"));
+        const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado"));
+        const int auditoria = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("tipos.txt"));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        f.close();
+        bool fallo = false;
+        try {
+            QCOMPARE(importar_tipos_empleado(c, ruta, titulo, false, QString()), 2);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QCOMPARE(fallo, !correcto);
+        if (correcto) {
+            QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM trab_tipo_empleado WHERE id_tipo_e = 2")), QStringLiteral("OBREROS"));
+            QCOMPARE(contar(QStringLiteral("SELECT variable + id_cc FROM trab_tipo_empleado WHERE id_tipo_e = 2")), 0);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado")), antes + 1);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditoria + 2);
+            sql(QStringLiteral("DELETE FROM trab_tipo_empleado WHERE id_tipo_e = 40"));
+            sql(QStringLiteral("UPDATE trab_tipo_empleado SET descripcion = 'OPERATIVO' WHERE id_tipo_e = 2"));
+        } else {
+            // nothing of the file stays, not even its audit rows
+            QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM trab_tipo_empleado WHERE id_tipo_e = 2")), QStringLiteral("OPERATIVO"));
+            QCOMPARE(contar(QStringLiteral("SELECT variable FROM trab_tipo_empleado WHERE id_tipo_e = 2")), -1);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado")), antes);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditoria);
+        }
+    }
+};
+
+MORVEL_TEST_DB(PruebaTrabajadores)
+#include "prueba_trabajadores.moc"
