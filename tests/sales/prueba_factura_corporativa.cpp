@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -355,5 +356,93 @@ private slots:
     }
 };
 
+// The purchase side of the form: a purchase order closed into another type of the same company,
+// its pending quantities only; a source gone meanwhile is reported and nothing is written.
+class PruebaCierreCompraGrupo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+
+    void orden(const QString& numero)
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, subtotal, total, tiva, status, "
+                   "total_excento, piva, tipo_doca, numeroa, fecha_islr2, fecha_dec_iva, descuento, total_islr, porc_ret_islr, "
+                   "ret_stndo, porc_ret_iva) VALUES ('OC', ?, 'P1', '', ?, 0, 0, 0, 'PENDIENTE', 0, 16, 'OC', ?, ?, ?, 0, 0, 0, 0, 0)",
+                   {numero, kHoy, numero, kHoy, kHoy});
+        for (const auto& [art, cant] : {std::pair{"A1", 10.0}, std::pair{"B1", 4.0}})
+            c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                       "fecha, dcto) VALUES ('OC', ?, 'P1', ?, ?, 'A', ?, 100, 16, ?, 0)",
+                       {numero, QString::fromLatin1(art), "Artículo " + QString::fromLatin1(art), cant, kHoy});
+    }
+
+    void preparar_formulario(const QString& numero)
+    {
+        Traspaso& t = traspaso();
+        t.documento_tipo = "OC";
+        t.documento_numero = numero;
+        t.documento_proveedor = "P1";
+        contexto_menu().modo_consulta = 0;
+        contexto_menu().compra_genera_nota = false;
+    }
+
+private slots:
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_ventas();
+        conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void cierre_de_lo_pendiente()
+    {
+        orden("OC-1");
+        // a receiving note already took 3 of the 10 of A1
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, subtotal, total, tiva, status, td_oc, numero_oc, "
+                   "fecha_islr2, fecha_dec_iva) VALUES ('NR', '1', 'P1', ?, 0, 0, 0, 'PENDIENTE', 'OC', 'OC-1', ?, ?)",
+                   {kHoy, kHoy, kHoy});
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha) "
+                   "VALUES ('NR', '1', 'P1', 'A1', 'Artículo A1', 'A', 3, 100, 16, ?)",
+                   {kHoy});
+        preparar_formulario("OC-1");
+        FrmCerrarDocME f;
+        QVERIFY(f.FHeader->isEnabled());
+        QVERIFY(f.DTPDeclaracion->isVisibleTo(&f));
+        QCOMPARE(f.fpGrid->item(0, 3)->text(), QStringLiteral("7,00"));
+        f.cmbtipodoc->setCurrentText("FC");
+        f.txtNrofact->setText("F-9");
+        f.txtnrocontrol->setText("00-9");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FC F-9").esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-9' ORDER BY codart"),
+                 (QStringList{"A1|7", "B1|4"}));
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-1'"),
+                 QStringList{"CANCELADO|FC|F-9"});
+    }
+
+    void origen_desaparecido()
+    {
+        orden("OC-2");
+        preparar_formulario("OC-2");
+        FrmCerrarDocME f;
+        conexion().ejecutar("DELETE FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-2'");
+        f.cmbtipodoc->setCurrentText("FC");
+        f.txtNrofact->setText("F-10");
+        f.txtnrocontrol->setText("00-10");
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No se encontró el documento OC OC-2");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'FC'"), 0);
+        QVERIFY(f.result() != int(QDialog::Accepted));
+    }
+};
+
 MORVEL_TEST_DB(PruebaFacturaCorporativa)
+MORVEL_TEST_DB(PruebaCierreCompraGrupo)
 #include "prueba_factura_corporativa.moc"
