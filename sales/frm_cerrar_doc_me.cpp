@@ -151,10 +151,10 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
     registrar_auditoria(QStringLiteral("Entró ") + kTitulo, this);
     try {
         vendedor_obligatorio_ = leer_opcion_empresa(QStringLiteral("venvta"));
-        listDNS->addItems(empresas_grupo());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    ShowDBMySql();
     empresa_destino_ = base_empresa_actual();
     empresa_destino() = empresa_destino_;
     try {
@@ -191,6 +191,16 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     serie_elegida();
+}
+
+void FrmCerrarDocME::ShowDBMySql()
+{
+    listDNS->clear();
+    try {
+        listDNS->addItems(empresas_grupo());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
 }
 
 bool FrmCerrarDocME::eventFilter(QObject* objeto, QEvent* evento)
@@ -342,7 +352,7 @@ void FrmCerrarDocME::registrar()
     if (venta_)
         registrar_factura();
     else
-        registrar_compra();
+        cerrar_documento_compra();
 }
 
 void FrmCerrarDocME::registrar_factura()
@@ -387,7 +397,7 @@ void FrmCerrarDocME::registrar_factura()
     accept();
 }
 
-void FrmCerrarDocME::registrar_compra()
+void FrmCerrarDocME::cerrar_documento_compra()
 {
     Traspaso& t = traspaso();
     DatosConversion d;

@@ -51,6 +51,8 @@ public:
     QPushButton* cmdAdd;
     QPushButton* cmdSalir;
 
+    // Fills listDNS with the companies of the group (the current one is never offered).
+    void ShowDBMySql();
     // The company box clicked: shows or hides the list of companies.
     void alternar_lista();
     // A company of the list chosen: its series, sellers and the lines against its articles.
@@ -66,7 +68,8 @@ private:
     void cargar_renglones();
     void cargar_vendedores();
     void registrar_factura();
-    void registrar_compra();
+    // The purchase side of "Registrar": the source closed into the chosen type.
+    void cerrar_documento_compra();
     bool venta_ = true;
     bool automatica_ = false;
     bool vendedor_obligatorio_ = false;

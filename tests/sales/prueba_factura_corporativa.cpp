@@ -192,7 +192,7 @@ private slots:
         const QStringList antes = huella(origen, destino);
         const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
         QVERIFY(!r.hecha);
-        QVERIFY(!r.mensaje.isEmpty());
+        QVERIFY2(r.mensaje.contains(QStringLiteral("no tiene una ubicación para")), qPrintable(r.mensaje));
         QCOMPARE(huella(origen, destino), antes);
     }
 
