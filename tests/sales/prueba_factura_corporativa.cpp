@@ -12,6 +12,7 @@
 #include "sales/factura_corporativa.h"
 #include "sales/frm_cerrar_doc_me.h"
 #include "sales/frm_factura_corporativo.h"
+#include "sales/frm_ventas.h"
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/sales/datos_ventas.h"
@@ -247,15 +248,25 @@ private slots:
                             "VALUES ('PS', ?, 'FV', 1, 'pvnajena', 'PVNAJENA2', ?, 'OTRO')",
                             {pedido, kHoy});
         QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QStringLiteral("Existe"));
-        traspaso().documento_tipo = "PS";
-        traspaso().documento_numero = QString::number(pedido);
+        // the sales form shows "Ver" on the order; it opens the invoice's view
+        registrar_formularios_ventas();
+        QStringList vista;
         {
-            FrmFacturaCorporativo f;
-            QCOMPARE(f.txtEmpresa->text(), destino);
-            QCOMPARE(f.txtUsuario->text(), QStringLiteral("CONTABLE"));
-            QCOMPARE(f.txtFecha->text(), QStringLiteral("10/03/2025"));
-            QCOMPARE(f.txtTd->text() + " " + f.txtNrofact->text(), QStringLiteral("FV 1"));
+            FrmVentas v;
+            v.cargar_documento_venta("PS", QString::number(pedido));
+            QVERIFY(v.cmdVer->isVisibleTo(&v));
+            guion().responder_modal(
+                [&](QDialog& w) {
+                    if (auto* f = qobject_cast<FrmFacturaCorporativo*>(&w))
+                        vista = QStringList{f->txtEmpresa->text(), f->txtUsuario->text(), f->txtFecha->text(),
+                                            f->txtTd->text() + " " + f->txtNrofact->text()};
+                    return 0;
+                },
+                "FrmFacturaCorporativo");
+            v.cmdVer->click();
+            guion().verificar();
         }
+        QCOMPARE(vista, (QStringList{destino, "CONTABLE", "10/03/2025", "FV 1"}));
         // the invoice annulled in the target company: the order is approved again here
         entrar_en(destino);
         QVERIFY(revertir_pedido_factura_corporativa("FV", 1));
@@ -263,6 +274,11 @@ private slots:
         QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {pedido}),
                  QStringList{"APROBADO|PS|" + QString::number(pedido)});
         QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QString());
+        {
+            FrmVentas v;
+            v.cargar_documento_venta("PS", QString::number(pedido));
+            QVERIFY(!v.cmdVer->isVisibleTo(&v));
+        }
         QCOMPARE(filas_ventas("SELECT emp_ped FROM corporativo.pedidos_facturas WHERE nro_ped = ? AND td_ped = 'PS' ORDER BY id",
                               {pedido}),
                  QStringList{"pvnajena"});
