@@ -676,6 +676,7 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                                            "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon")
                                 .arg(tabla_empresa(origen, QStringLiteral("renventa"))),
                          {d.origen_tipo, f.pedido_numero});
+            QHash<QString, double> tasas;
             for (size_t i = 0; !lineas.eof(); lineas.siguiente(), ++i) {
                 if (i >= pendientes.size() || pendientes[i] <= 0)
                     continue;
@@ -685,7 +686,13 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                 const double precio = precios_cirugia[i] != 0 ? precios_cirugia[i] : lineas.doble(QStringLiteral("precio_destino"));
                 FilaRenventa fila = fila_desde_origen(lineas, e, pendientes[i], precio);
                 fila.tipo_iva = lineas.texto(QStringLiteral("iva_destino"));
-                fila.porc_iva = leer_porcentaje_iva(fila.tipo_iva, d.fecha);
+                // the rate of the target's letter, from the current company's rates
+                auto tasa = tasas.constFind(fila.tipo_iva);
+                if (tasa == tasas.constEnd()) {
+                    EnEmpresaGrupo en_origen(origen);
+                    tasa = tasas.insert(fila.tipo_iva, leer_porcentaje_iva(fila.tipo_iva, d.fecha));
+                }
+                fila.porc_iva = *tasa;
                 const int almacen = a_entero(lineas.campo(QStringLiteral("alm_destino")));
                 const int ubicacion = almacen == 0 ? 0 : ubicacion_de_uso(almacen, UsoUbicacion::Venta);
                 fila.id_cod_alm = almacen == 0 ? QVariant() : QVariant(almacen);

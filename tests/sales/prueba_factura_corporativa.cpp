@@ -101,6 +101,7 @@ private slots:
             entrada_ventas(d_.almacen, "A1", 10, 90);
             c.ejecutar("UPDATE empresa SET val_inv = -1");
             c.ejecutar("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'");
+            c.ejecutar("UPDATE iva SET valor = 15 WHERE tipoiva = 'A'");  // the rates come from the current company
             c.ejecutar("DELETE FROM clientes");
             c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('V', '555', 'Otro', '000123')");
             destino = destino_->nombre().toUpper();
@@ -143,7 +144,7 @@ private slots:
         QCOMPARE(r.numero, QStringLiteral("1"));
         QVERIFY2(r.avisos.isEmpty(), qPrintable(r.avisos.join(" | ")));
         const QString enc = tabla_empresa(destino, "encventa");
-        // the target's prices and letters: A1 4 x 120 at 16 %, B1 3 x 50 now at 16 %
+        // the target's prices and letters at this company's rates: A1 4 x 120 at 16 %, B1 3 x 50 now A, 16 %
         QCOMPARE(filas_ventas(QStringLiteral("SELECT codart, cantidad, precio, tipo_iva, porc_iva, id_cod_alm IS NOT NULL, "
                                              "id_ubicacion IS NOT NULL FROM %1 WHERE tipo_doc = 'FV' AND numero = 1 ORDER BY codart")
                                   .arg(tabla_empresa(destino, "renventa"))),
