@@ -23,8 +23,13 @@
 #include "inventory/inventario_documentos.h"
 #include "sales/guardar_venta.h"
 #include "sales/notas.h"
+#include "sales/factura_corporativa.h"
+#include "group/empresas_grupo.h"
+#include "group/pedidos_corporativos.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace morvel {
@@ -550,6 +555,178 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
             res.tipo_doc = d.tipo_doc;
             res.numero = numero;
             res.numcontrol = int(a_numero(d.nro_control_texto));
+        });
+    } catch (const ErrorBD& err) {
+        return fallo(err);
+    }
+    res.hecha = true;
+    return res;
+}
+
+// ---------------------------------------------------------------- invoice in another company of the group
+
+namespace {
+
+// The columns of a client that a company of the group copies from another (codcli aside).
+const char* const kColumnasCliente[] = {
+    "tipo", "codigo", "nombre", "razonsocial", "tel1", "tel2", "direccion", "email", "nro_casa", "tipo_pro", "juridico",
+    "cc_cxc", "id_iva", "cod_pro", "fec_ncto", "cod_zona", "id_trab", "descuento", "cod_div", "inactivo", "licencia",
+    "registro", "sel_precio", "paciente", "edad", "cod_med", "tipo_pac", "cod_pac", "cod_edo", "cod_ciu", "cla_id",
+    "id_islr", "credito", "dircobro", "notas", "observacion", "prospecto"};
+
+// Inside the target company: copies the order's client from the company `origen` when the target
+// has no client with that identification, with the target's next client code. The caller holds
+// the target's counters lock, so two registrations never give the same code.
+void copiar_cliente_faltante(const QString& origen, const QString& tipo, const QString& codigo)
+{
+    Conexion& c = conexion();
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codcli FROM clientes WHERE codigo = ?"), {codigo});
+    if (!rs.eof())
+        return;
+    rs.cerrar();
+    QSet<QString> existentes;
+    rs.abrir(c, QStringLiteral("SHOW COLUMNS FROM clientes"));
+    for (; !rs.eof(); rs.siguiente())
+        existentes.insert(rs.campo(0).toString().toLower());
+    rs.cerrar();
+    QStringList columnas;
+    for (const char* col : kColumnasCliente)
+        if (existentes.contains(QString::fromLatin1(col)))
+            columnas << QString::fromLatin1(col);
+    const QString codcli = siguiente_codigo_cliente();
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (%1, codcli) SELECT %1, ? FROM %2 WHERE tipo = ? AND codigo = ?")
+                   .arg(columnas.join(QStringLiteral(", ")), tabla_empresa(origen, QStringLiteral("clientes"))),
+               {codcli, tipo, codigo});
+}
+
+}  // namespace
+
+ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f)
+{
+    ResultadoConversion res;
+    const QString sin_servidor = rechazo_grupo_sin_mysql();
+    if (!sin_servidor.isEmpty()) {
+        res.mensaje = sin_servidor;
+        return res;
+    }
+    Conexion& c = conexion();
+    const QString destino = f.empresa_destino.trimmed().toUpper();
+    const QString origen = base_empresa_actual();
+    const bool clinica = empresa().empresa_medico != 0 || empresa().empresa_clinica != 0;
+    DatosConversion d;
+    d.origen_tipo = f.pedido_tipo;
+    d.origen_numero = QString::number(f.pedido_numero);
+    d.tipo_doc = f.tipo_doc.trimmed();
+    d.automatica = f.automatica;
+    d.numero_texto = f.numero_texto;
+    d.nro_control_texto = f.nro_control_texto;
+    d.fecha = f.fecha;
+    d.vence = f.vence;
+    d.modo = f.modo;
+    d.direnvio = f.direnvio;
+    try {
+        if (!es_empresa_grupo(destino))
+            throw RechazoConversion(QStringLiteral("Seleccione otra empresa del grupo para generar la factura"));
+        if (d.tipo_doc.isEmpty())
+            throw RechazoConversion(QStringLiteral("Debe especificar una serie"));
+        asegurar_tabla_enlaces_grupo();
+        unidad_de_trabajo(c, [&] {
+            res = ResultadoConversion{};
+            // Locks first (before any read of this transaction): the movements of the current
+            // company, then the target's series and counters.
+            bloquear_serie_movimientos();
+            std::vector<double> pendientes, precios_cirugia;
+            {
+                ClaveDocumento clave(d.origen_tipo, d.origen_numero, QString());
+                Recordset lineas;
+                lineas.abrir(c, QStringLiteral("SELECT codart, cantidad FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
+                             {d.origen_tipo, f.pedido_numero});
+                for (; !lineas.eof(); lineas.siguiente()) {
+                    const QString articulo = lineas.texto(QStringLiteral("codart"));
+                    pendientes.push_back(lineas.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(articulo, true));
+                    precios_cirugia.push_back(clinica ? total_detalle_cirugia_renglon(articulo) : 0);
+                }
+            }
+            EnEmpresaGrupo en_destino(destino);
+            bloquear_serie_documento(d.tipo_doc);
+            bloquear_serie_movimientos();
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE tipo_doc = ? AND numero = ?").arg(tabla_empresa(origen, QStringLiteral("encventa"))),
+                     {d.origen_tipo, f.pedido_numero});
+            if (rs.eof())
+                throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
+            int numero = 0, numcontrol = 0;
+            numerar(d, numero, numcontrol);
+            EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
+            e.vendedor = f.vendedor;
+            e.instalador = -1;
+            e.cobrador = -1;
+            e.descuento = rs.doble(QStringLiteral("descuento"));
+            copiar_cliente_faltante(origen, e.tipo, e.codcli);
+            guardar_encabezado_venta(e, true);
+            const short var_iva = short(rs.entero(QStringLiteral("var_iva")));
+            c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, cho_id = ?, direnvio = ? WHERE tipo_doc = ? AND numero = ?"),
+                       {var_iva, rs.entero(QStringLiteral("cho_id")), d.direnvio.isNull() ? QStringLiteral("") : d.direnvio,
+                        e.tipo_doc, e.numero});
+            const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
+            Recordset lineas;
+            lineas.abrir(c, QStringLiteral("SELECT r.*, a.codigo AS art_destino, a.precio AS precio_destino, a.tipoiva AS iva_destino, "
+                                           "a.cod_alm AS alm_destino FROM %1 r LEFT JOIN articulos a ON a.codigo = r.codart "
+                                           "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon")
+                                .arg(tabla_empresa(origen, QStringLiteral("renventa"))),
+                         {d.origen_tipo, f.pedido_numero});
+            QHash<QString, double> tasas;
+            for (size_t i = 0; !lineas.eof(); lineas.siguiente(), ++i) {
+                if (i >= pendientes.size() || pendientes[i] <= 0)
+                    continue;
+                if (lineas.nulo(QStringLiteral("art_destino")))
+                    throw RechazoConversion(QStringLiteral("El artículo ") + lineas.texto(QStringLiteral("codart")) +
+                                            QStringLiteral(" no existe en la empresa ") + destino);
+                const double precio = precios_cirugia[i] != 0 ? precios_cirugia[i] : lineas.doble(QStringLiteral("precio_destino"));
+                FilaRenventa fila = fila_desde_origen(lineas, e, pendientes[i], precio);
+                fila.tipo_iva = lineas.texto(QStringLiteral("iva_destino"));
+                // the rate of the target's letter, from the current company's rates
+                auto tasa = tasas.constFind(fila.tipo_iva);
+                if (tasa == tasas.constEnd()) {
+                    EnEmpresaGrupo en_origen(origen);
+                    tasa = tasas.insert(fila.tipo_iva, leer_porcentaje_iva(fila.tipo_iva, d.fecha));
+                }
+                fila.porc_iva = *tasa;
+                const int almacen = a_entero(lineas.campo(QStringLiteral("alm_destino")));
+                const int ubicacion = almacen == 0 ? 0 : ubicacion_de_uso(almacen, UsoUbicacion::Venta);
+                fila.id_cod_alm = almacen == 0 ? QVariant() : QVariant(almacen);
+                fila.id_ubicacion = ubicacion == 0 ? QVariant() : QVariant(ubicacion);
+                guardar_renglon_venta(fila);
+            }
+            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva);
+            c.ejecutar(QStringLiteral("UPDATE %1 SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?")
+                           .arg(tabla_empresa(origen, QStringLiteral("encventa"))),
+                       {e.tipo_doc, e.numero, d.origen_tipo, f.pedido_numero});
+            EnlacePedidoFactura enlace;
+            enlace.td_ped = d.origen_tipo;
+            enlace.nro_ped = f.pedido_numero;
+            enlace.td_fac = e.tipo_doc;
+            enlace.nro_fac = e.numero;
+            enlace.emp_ped = origen;
+            enlace.emp_fac = destino;
+            enlace.fecha = d.fecha;
+            enlace.usuario = sesion().usuario_nombre;
+            insertar_enlace_pedido_corporativo(enlace);
+            Recordset opcion;
+            opcion.abrir(c, QStringLiteral("SELECT val_inv FROM empresa"));
+            if (!opcion.eof() && a_bandera(opcion.campo(0))) {
+                MensajesRetenidos retenidos(res.avisos);
+                if (descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos)) {
+                    EnEmpresaGrupo en_origen(origen);
+                    if (!hay_articulos_sin_almacen(d.origen_tipo, d.origen_numero, QString()))
+                        registrar_inventario_documento(d.origen_tipo, d.origen_numero, clave, true, d.fecha, false, false);
+                }
+            }
+            res.tipo_doc = e.tipo_doc;
+            res.numero = QString::number(e.numero);
+            res.numcontrol = e.numcontrol;
+            res.estado_origen = QStringLiteral("PROCESADO");
         });
     } catch (const ErrorBD& err) {
         return fallo(err);

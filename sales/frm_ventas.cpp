@@ -1,5 +1,7 @@
 #include "sales/frm_ventas.h"
 
+#include "group/pedidos_corporativos.h"
+
 #include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -2141,7 +2143,7 @@ void FrmVentas::cargar_documento_venta(const QString& tipo, const QString& numer
         cargar_igtf_documento(tipo, numero.toInt(), QString(), QString());
         modelo_->fijar_renglones(std::move(doc.renglones));
         traspaso().ubicacion_actual = 0;
-        cmdVer->setVisible(false);
+        cmdVer->setVisible(consultar_pedido_facturado_corporativo(tipo, numero.toInt()) == QLatin1String("Existe"));
         for (QLabel* l : {lblActISLR, lblActIVA, lblActIslr2})
             l->setEnabled(true);
         modelo_->bloquear_cantidades(

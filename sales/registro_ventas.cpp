@@ -3,6 +3,8 @@
 #include "core/ui/formularios.h"
 #include "sales/frm_aprobar.h"
 #include "sales/frm_cerrar_doc.h"
+#include "sales/frm_cerrar_doc_me.h"
+#include "sales/frm_factura_corporativo.h"
 #include "sales/frm_gen_nc.h"
 #include "sales/frm_gncd.h"
 #include "sales/frm_pago_directo.h"
@@ -24,6 +26,9 @@ void registrar_formularios_ventas()
     registrar_formulario(QStringLiteral("FrmGenNC"), [] { return new FrmGenNC; });
     registrar_formulario(QStringLiteral("FrmGNCD"), [] { return new FrmGNCD; });
     registrar_formulario(QStringLiteral("FrmCerrarDoc"), [] { return new FrmCerrarDoc; });
+    registrar_formulario(QStringLiteral("FrmCerrarDocME"), [] { return new FrmCerrarDocME; });
+    registrar_formulario(QStringLiteral("FrmFacturaCorporativo"), [] { return new FrmFacturaCorporativo; });
+    registrar_formulario(QStringLiteral("FrmDocOE"), [] { return new FrmDocOE; });
     registrar_formulario(QStringLiteral("FrmAprobar"), [] { return new FrmAprobar; });
     registrar_formulario(QStringLiteral("FrmPagoDirecto"), [] { return new FrmPagoDirecto; });
     registrar_formulario(QStringLiteral("FrmSubArt"), [] { return new FrmSubArt; });

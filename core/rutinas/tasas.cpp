@@ -1,4 +1,5 @@
 #include "core/rutinas/tasas.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -29,13 +30,17 @@ std::optional<QVariant> columna_retencion(int id, int tipo, const QString& colum
 
 }  // namespace
 
-double porcentaje_iva_vigente(const QString& letra, const QDate& fecha) {
+double leer_porcentaje_iva(const QString& letra, const QDate& fecha) {
     if (letra == QLatin1String("E")) return 0;
+    Recordset rs;
+    rs.abrir(primera_fila(QStringLiteral("valor FROM iva WHERE Tipoiva = ? AND DATE(fechad) <= ? ORDER BY fechad DESC, Id DESC")),
+             {letra, fecha});
+    return rs.eof() ? 0 : a_doble(rs.campo(0));
+}
+
+double porcentaje_iva_vigente(const QString& letra, const QDate& fecha) {
     try {
-        Recordset rs;
-        rs.abrir(primera_fila(QStringLiteral("valor FROM iva WHERE Tipoiva = ? AND DATE(fechad) <= ? ORDER BY fechad DESC, Id DESC")),
-                 {letra, fecha});
-        return rs.eof() ? 0 : a_doble(rs.campo(0));
+        return leer_porcentaje_iva(letra, fecha);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return 0;

@@ -1,0 +1,465 @@
+// Invoicing an order inside another company of the group, on two companies made by the program
+// on one MariaDB server: the invoice at the target's prices with a copied client, totals, both
+// stock exits at each company's moving average, the order's mark and the link row; a failed
+// stock posting in the target leaving nothing anywhere; refusals before writing; the link shown
+// and undone by annulling when another company shares the numbers; the invoice printed on the
+// target's layout; the form's wiring; and the refusal on SQLite.
+#include "app/consulta_impresion.h"
+#include "core/db/recordset.h"
+#include "group/empresas_grupo.h"
+#include "group/pedidos_corporativos.h"
+#include "printing/formato_usuario.h"
+#include "sales/factura_corporativa.h"
+#include "sales/frm_cerrar_doc_me.h"
+#include "sales/frm_factura_corporativo.h"
+#include "sales/frm_ventas.h"
+#include "sales/registro_ventas.h"
+#include "tests/sales/apoyo_ventas.h"
+#include "tests/sales/datos_ventas.h"
+#include "tests/support/empresa_prueba.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+// Reopens the one connection on another database of the test server (a user logged into it).
+void entrar_en(const QString& base)
+{
+    ParametrosMysql p = servidor_prueba();
+    p.base_datos = base;
+    conexion().cerrar();
+    conexion().abrir_mysql(p);
+}
+
+DatosFacturaCorporativa datos(const QString& destino, int pedido)
+{
+    DatosFacturaCorporativa d;
+    d.empresa_destino = destino;
+    d.pedido_tipo = QStringLiteral("PS");
+    d.pedido_numero = pedido;
+    d.tipo_doc = QStringLiteral("FV");
+    d.automatica = true;
+    d.numero_texto = QStringLiteral("(Nuevo)");
+    d.fecha = kHoy;
+    d.vence = kHoy.addDays(30);
+    d.direnvio = QStringLiteral("Galpón 3");
+    return d;
+}
+
+// Everything the registration may write, in both companies and the group's table.
+QStringList huella(const QString& origen, const QString& destino)
+{
+    QStringList r;
+    for (const QString& b : {origen, destino}) {
+        const QString e = tabla_empresa(b, QStringLiteral("encventa"));
+        r << filas_ventas(QStringLiteral("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM %1 ORDER BY tipo_doc, numero").arg(e));
+        r << filas_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla_empresa(b, QStringLiteral("renventa"))));
+        r << filas_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla_empresa(b, QStringLiteral("det_mov_inv"))));
+        r << filas_ventas(QStringLiteral("SELECT tipo, codigo, codcli FROM %1 ORDER BY tipo, codigo").arg(tabla_empresa(b, QStringLiteral("clientes"))));
+        r << filas_ventas(QStringLiteral("SELECT td_nro_control FROM %1 WHERE td_tipo = 'FV'")
+                              .arg(tabla_empresa(b, QStringLiteral("tipo_doc"))));
+    }
+    r << filas_ventas(QStringLiteral("SELECT COUNT(*) FROM corporativo.pedidos_facturas WHERE emp_ped = ?"), {origen});
+    return r;
+}
+
+}  // namespace
+
+class PruebaFacturaCorporativa : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> destino_;
+    std::unique_ptr<EmpresaPrueba> origen_;
+    DatosVentas d_;
+    QString destino;
+    QString origen;
+    int pedido = 0;
+
+private slots:
+    void init()
+    {
+        destino_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        if (destino_->backend() == Backend::MySQL) {
+            // the target: its own prices and VAT letters, one more entry of A1 (average 75), stock
+            // kept, and another client numbering
+            d_ = preparar_ventas();
+            Conexion& c = conexion();
+            c.ejecutar("UPDATE articulos SET precio = 120 WHERE codigo = 'A1'");
+            c.ejecutar("UPDATE articulos SET tipoiva = 'A' WHERE codigo = 'B1'");
+            entrada_ventas(d_.almacen, "A1", 10, 90);
+            c.ejecutar("UPDATE empresa SET val_inv = -1");
+            c.ejecutar("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'");
+            c.ejecutar("UPDATE iva SET valor = 15 WHERE tipoiva = 'A'");  // the rates come from the current company
+            c.ejecutar("DELETE FROM clientes");
+            c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('V', '555', 'Otro', '000123')");
+            destino = destino_->nombre().toUpper();
+        }
+        origen_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        d_ = preparar_ventas();
+        origen = origen_->nombre();
+        pedido = guardar_venta_prueba("PS", {linea("A1", 4, 100, "A", 16, d_.almacen), linea("B1", 3, 50, "B", 8, d_.almacen2)});
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_destino().clear();
+        if (conexion().es_mysql())
+            conexion().intentar("DELETE FROM corporativo.pedidos_facturas WHERE emp_ped = ? OR emp_fac = ?", {origen, destino});
+        origen_.reset();
+        destino_.reset();
+    }
+
+    void refusada_en_sqlite()
+    {
+        if (!conexion().es_sqlite())
+            QSKIP("SQLite only");
+        const QStringList antes = filas_ventas("SELECT tipo_doc, numero, status FROM encventa");
+        const ResultadoConversion r = generar_factura_corporativa(datos(QStringLiteral("PVNOTRA"), pedido));
+        QVERIFY(!r.hecha);
+        QVERIFY(r.mensaje.contains(QStringLiteral("MariaDB")));
+        QCOMPARE(filas_ventas("SELECT tipo_doc, numero, status FROM encventa"), antes);
+        QVERIFY(empresas_grupo().isEmpty());
+    }
+
+    void factura_en_la_otra_empresa()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        QVERIFY(empresas_grupo().contains(destino));
+        QVERIFY(!empresas_grupo().contains(origen.toUpper()));
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(r.numero, QStringLiteral("1"));
+        QVERIFY2(r.avisos.isEmpty(), qPrintable(r.avisos.join(" | ")));
+        const QString enc = tabla_empresa(destino, "encventa");
+        // the target's prices and letters at this company's rates: A1 4 x 120 at 16 %, B1 3 x 50 now A, 16 %
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codart, cantidad, precio, tipo_iva, porc_iva, id_cod_alm IS NOT NULL, "
+                                             "id_ubicacion IS NOT NULL FROM %1 WHERE tipo_doc = 'FV' AND numero = 1 ORDER BY codart")
+                                  .arg(tabla_empresa(destino, "renventa"))),
+                 (QStringList{"A1|4|120|A|16|1|1", "B1|3|50|A|16|1|1"}));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT tipo, codcli, subtotal, tiva, total, tipo_doca, numeroa, td_pre, nro_pre, "
+                                             "numcontrol, direnvio, status FROM %1 WHERE tipo_doc = 'FV' AND numero = 1")
+                                  .arg(enc)),
+                 QStringList{"J|301234567|630|100.8|730.8|PS|" + QString::number(pedido) + "|PS|" + QString::number(pedido) +
+                             "|1|Galpón 3|PENDIENTE"});
+        // the client copied with the target's next code
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT tipo, codigo, razonsocial, codcli FROM %1 ORDER BY codcli")
+                                  .arg(tabla_empresa(destino, "clientes"))),
+                 (QStringList{"V|555|Otro|000123", "J|301234567|ACME C.A.|124"}));
+        // the order points at the invoice
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {pedido}),
+                 QStringList{"PROCESADO|FV|1"});
+        QCOMPARE(filas_ventas("SELECT td_ped, nro_ped, td_fac, nro_fac, emp_ped, emp_fac, fecha, usuario FROM corporativo.pedidos_facturas "
+                              "WHERE emp_ped = ?",
+                              {origen}),
+                 QStringList{"PS|" + QString::number(pedido) + "|FV|1|" + origen + "|" + destino + "|2025-03-10|CONTABLE"});
+        // both exits, each at its company's moving average: target (10 x 60 + 10 x 90) / 20, here 60
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio_prom FROM %1 d INNER JOIN %2 e "
+                                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                             "WHERE e.mi_tipo_doc = 'FV' AND e.mi_nro_fv = '1' ORDER BY d.mid_cod_art")
+                                  .arg(tabla_empresa(destino, "det_mov_inv"), tabla_empresa(destino, "enc_mov_inv"))),
+                 (QStringList{"A1|4|75", "B1|3|30"}));
+        QCOMPARE(filas_ventas("SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                              "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'PS' AND e.mi_nro_fv = ? "
+                              "ORDER BY d.mid_cod_art",
+                              {QString::number(pedido)}),
+                 (QStringList{"A1|4|60", "B1|3|30"}));
+        // the next registration of the same client copies nothing and takes the next number
+        conexion().ejecutar("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = 'PS' AND numero = ?", {pedido});
+        const int otro = guardar_venta_prueba("PS", {linea("S1", 1, 30, "E", 0)});
+        const ResultadoConversion r2 = generar_factura_corporativa(datos(destino, otro));
+        QVERIFY2(r2.hecha, qPrintable(r2.mensaje));
+        QCOMPARE(r2.numero, QStringLiteral("2"));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla_empresa(destino, "clientes"))), 2);
+    }
+
+    void fallo_en_el_inventario_destino_no_deja_nada()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        // the target's warehouse of A1 loses its sale location: its stock posting is refused
+        conexion().ejecutar(QStringLiteral("UPDATE %1 SET venta = 0").arg(tabla_empresa(destino, "ubicacion")));
+        const QStringList antes = huella(origen, destino);
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        QVERIFY(!r.hecha);
+        QVERIFY2(r.mensaje.contains(QStringLiteral("no tiene una ubicación para")), qPrintable(r.mensaje));
+        QCOMPARE(huella(origen, destino), antes);
+    }
+
+    void rechazos_antes_de_escribir_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("misma empresa") << 0 << "Seleccione otra empresa del grupo para generar la factura";
+        QTest::newRow("numero existente") << 1 << "Ya existe el documento FV 7";
+        QTest::newRow("articulo ausente") << 2 << "El artículo B1 no existe en la empresa ";
+        QTest::newRow("sin numeros de control") << 3 << "Ya no existen números de controles para esta serie";
+    }
+    void rechazos_antes_de_escribir()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        QFETCH(int, caso);
+        QFETCH(QString, mensaje);
+        DatosFacturaCorporativa d = datos(destino, pedido);
+        Conexion& c = conexion();
+        switch (caso) {
+        case 0: d.empresa_destino = origen; break;
+        case 1:
+            c.ejecutar(QStringLiteral("INSERT INTO %1 (tipo_doc, numero, tipo, codcli, fecha_emision) VALUES ('FV', 7, 'V', '555', ?)")
+                           .arg(tabla_empresa(destino, "encventa")),
+                       {kHoy});
+            d.automatica = false;
+            d.numero_texto = "7";
+            d.nro_control_texto = "7";
+            break;
+        case 2: c.ejecutar(QStringLiteral("DELETE FROM %1 WHERE codigo = 'B1'").arg(tabla_empresa(destino, "articulos"))); break;
+        case 3:
+            c.ejecutar(QStringLiteral("INSERT INTO %1 (td_serie, td_nro, td_numero) VALUES ('FV', 1, 99)")
+                           .arg(tabla_empresa(destino, "tipo_doc_nro")));
+            break;
+        }
+        const QStringList antes = huella(origen, destino);
+        const ResultadoConversion r = generar_factura_corporativa(d);
+        QVERIFY(!r.hecha);
+        QVERIFY2(r.mensaje.startsWith(mensaje), qPrintable(r.mensaje));
+        QCOMPARE(huella(origen, destino), antes);
+    }
+
+    void enlace_visto_y_deshecho_al_anular()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QString());
+        QVERIFY(generar_factura_corporativa(datos(destino, pedido)).hecha);
+        // another pair of companies shares the order's and the invoice's type and number
+        conexion().ejecutar("INSERT INTO corporativo.pedidos_facturas (td_ped, nro_ped, td_fac, nro_fac, emp_ped, emp_fac, fecha, usuario) "
+                            "VALUES ('PS', ?, 'FV', 1, 'pvnajena', 'PVNAJENA2', ?, 'OTRO')",
+                            {pedido, kHoy});
+        QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QStringLiteral("Existe"));
+        // the sales form shows "Ver" on the order; it opens the invoice's view
+        registrar_formularios_ventas();
+        QStringList vista;
+        {
+            FrmVentas v;
+            v.cargar_documento_venta("PS", QString::number(pedido));
+            QVERIFY(v.cmdVer->isVisibleTo(&v));
+            guion().responder_modal(
+                [&](QDialog& w) {
+                    if (auto* f = qobject_cast<FrmFacturaCorporativo*>(&w))
+                        vista = QStringList{f->txtEmpresa->text(), f->txtUsuario->text(), f->txtFecha->text(),
+                                            f->txtTd->text() + " " + f->txtNrofact->text()};
+                    return 0;
+                },
+                "FrmFacturaCorporativo");
+            v.cmdVer->click();
+            guion().verificar();
+        }
+        QCOMPARE(vista, (QStringList{destino, "CONTABLE", "10/03/2025", "FV 1"}));
+        // the invoice annulled in the target company: the order is approved again here
+        entrar_en(destino);
+        QVERIFY(revertir_pedido_factura_corporativa("FV", 1));
+        entrar_en(origen);
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {pedido}),
+                 QStringList{"APROBADO|PS|" + QString::number(pedido)});
+        QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QString());
+        {
+            FrmVentas v;
+            v.cargar_documento_venta("PS", QString::number(pedido));
+            QVERIFY(!v.cmdVer->isVisibleTo(&v));
+        }
+        QCOMPARE(filas_ventas("SELECT emp_ped FROM corporativo.pedidos_facturas WHERE nro_ped = ? AND td_ped = 'PS' ORDER BY id",
+                              {pedido}),
+                 QStringList{"pvnajena"});
+        conexion().ejecutar("DELETE FROM corporativo.pedidos_facturas WHERE emp_ped = 'pvnajena'");
+    }
+
+    void factura_impresa_en_el_formato_destino()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        QVERIFY(generar_factura_corporativa(datos(destino, pedido)).hecha);
+        ventas::preparar_empresa();
+        auto item = [](const QString& texto) {
+            ItemFormato i;
+            i.tipo_doc = "FV";
+            i.descripcion = texto;
+            i.pos_x = 2;
+            i.pos_y = 2;
+            return i;
+        };
+        guardar_item_formato(item("HOJA DE ORIGEN"));
+        {
+            EnEmpresaGrupo en_destino(destino);
+            guardar_item_formato(item("HOJA DEL GRUPO"));
+        }
+        const QString ruta = carpeta_temporal() + "/corporativa.pdf";
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_venta_corporativa(p, pdf, destino, "FV", 1, 1);
+        }
+        const QString texto = ventas::texto_pdf(ruta);
+        QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        QVERIFY(texto.contains("HOJA DEL GRUPO"));
+        QVERIFY(!texto.contains("HOJA DE ORIGEN"));
+        // the connection is back in the current company
+        QCOMPARE(valor_ventas("SELECT DATABASE()").toString(), origen);
+    }
+
+    void formulario_registra_en_la_empresa_elegida()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        Traspaso& t = traspaso();
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(pedido);
+        t.documento_proveedor = "J 301234567";
+        t.fecha_reporte = kHoy;
+        t.fecha_reporte_hasta = kHoy.addDays(5);
+        contexto_menu().modo_consulta = -1;
+        registrar_formularios_ventas();
+        QStringList vista;
+        FrmCerrarDocME f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Generar Factura Corporativo"));
+        QVERIFY(f.listDNS->isHidden());
+        QCOMPARE(f.DTPVence->date(), kHoy.addDays(30));  // the client's credit days
+        QCOMPARE(f.fpGrid->rowCount(), 2);
+        QCOMPARE(f.fpGrid->item(0, 3)->text(), QStringLiteral("4,00"));
+        f.alternar_lista();
+        QVERIFY(!f.listDNS->isHidden());
+        QVERIFY(!f.listDNS->findItems(destino, Qt::MatchExactly).isEmpty());
+        conexion().ejecutar(QStringLiteral("DELETE FROM %1 WHERE codigo = 'B1'").arg(tabla_empresa(destino, "articulos")));
+        f.empresa_elegida(destino);
+        QVERIFY(f.lblNota->isVisibleTo(&f));
+        QVERIFY(!f.cmdAdd->isEnabled());
+        QVERIFY(f.fpGrid->item(1, 0)->font().strikeOut());
+        conexion().ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM articulos WHERE codigo = 'B1'")
+                                .arg(tabla_empresa(destino, "articulos")));
+        f.empresa_elegida(destino);
+        QVERIFY(f.cmdAdd->isEnabled());
+        f.cmbtipodoc->setCurrentText("FV");
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        guion().responder_pregunta(Respuesta::Si);
+        guion().responder_modal(
+            [&](QDialog& w) {
+                auto* oe = qobject_cast<FrmDocOE*>(&w);
+                if (!oe)
+                    return 0;
+                vista = QStringList{oe->lbldoc->text(), oe->lblCliente->text(), QString::number(oe->fpGrid->rowCount()),
+                                    oe->txtTotal->text()};
+                return 0;
+            },
+            "FrmDocOE");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(vista, (QStringList{"FV 1", "J 301234567 ACME C.A.", "2", "718,80"}));
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(t.documento_numero, QString::number(pedido));
+        QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
+        QCOMPARE(consultar_pedido_facturado_corporativo("PS", pedido), QStringLiteral("Existe"));
+    }
+};
+
+// The purchase side of the form: a purchase order closed into another type of the same company,
+// its pending quantities only; a source gone meanwhile is reported and nothing is written.
+class PruebaCierreCompraGrupo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+
+    void orden(const QString& numero)
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, subtotal, total, tiva, status, "
+                   "total_excento, piva, tipo_doca, numeroa, fecha_islr2, fecha_dec_iva, descuento, total_islr, porc_ret_islr, "
+                   "ret_stndo, porc_ret_iva) VALUES ('OC', ?, 'P1', '', ?, 0, 0, 0, 'PENDIENTE', 0, 16, 'OC', ?, ?, ?, 0, 0, 0, 0, 0)",
+                   {numero, kHoy, numero, kHoy, kHoy});
+        for (const auto& [art, cant] : {std::pair{"A1", 10.0}, std::pair{"B1", 4.0}})
+            c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                       "fecha, dcto) VALUES ('OC', ?, 'P1', ?, ?, 'A', ?, 100, 16, ?, 0)",
+                       {numero, QString::fromLatin1(art), "Artículo " + QString::fromLatin1(art), cant, kHoy});
+    }
+
+    void preparar_formulario(const QString& numero)
+    {
+        Traspaso& t = traspaso();
+        t.documento_tipo = "OC";
+        t.documento_numero = numero;
+        t.documento_proveedor = "P1";
+        contexto_menu().modo_consulta = 0;
+        contexto_menu().compra_genera_nota = false;
+    }
+
+private slots:
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_ventas();
+        conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void cierre_de_lo_pendiente()
+    {
+        orden("OC-1");
+        // a receiving note already took 3 of the 10 of A1
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, subtotal, total, tiva, status, td_oc, numero_oc, "
+                   "fecha_islr2, fecha_dec_iva) VALUES ('NR', '1', 'P1', ?, 0, 0, 0, 'PENDIENTE', 'OC', 'OC-1', ?, ?)",
+                   {kHoy, kHoy, kHoy});
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha) "
+                   "VALUES ('NR', '1', 'P1', 'A1', 'Artículo A1', 'A', 3, 100, 16, ?)",
+                   {kHoy});
+        preparar_formulario("OC-1");
+        FrmCerrarDocME f;
+        QVERIFY(f.FHeader->isEnabled());
+        QVERIFY(f.DTPDeclaracion->isVisibleTo(&f));
+        QCOMPARE(f.fpGrid->item(0, 3)->text(), QStringLiteral("7,00"));
+        f.cmbtipodoc->setCurrentText("FC");
+        f.txtNrofact->setText("F-9");
+        f.txtnrocontrol->setText("00-9");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FC F-9").esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-9' ORDER BY codart"),
+                 (QStringList{"A1|7", "B1|4"}));
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-1'"),
+                 QStringList{"CANCELADO|FC|F-9"});
+    }
+
+    void origen_desaparecido()
+    {
+        orden("OC-2");
+        preparar_formulario("OC-2");
+        FrmCerrarDocME f;
+        conexion().ejecutar("DELETE FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-2'");
+        f.cmbtipodoc->setCurrentText("FC");
+        f.txtNrofact->setText("F-10");
+        f.txtnrocontrol->setText("00-10");
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No se encontró el documento OC OC-2");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'FC'"), 0);
+        QVERIFY(f.result() != int(QDialog::Accepted));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFacturaCorporativa)
+MORVEL_TEST_DB(PruebaCierreCompraGrupo)
+#include "prueba_factura_corporativa.moc"
