@@ -12,6 +12,7 @@
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
 #include "printing/registro_impresion.h"
+#include "production/registro_produccion.h"
 #include "purchases/registro_compras.h"
 #include "sales/registro_acciones_venta.h"
 #include "sales/registro_ventas.h"
@@ -46,6 +47,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_impuestos();
     registrar_formularios_caja();
     registrar_formularios_cxp();
+    registrar_formularios_produccion();
 }
 
 }  // namespace morvel
