@@ -4,6 +4,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "inventory/existencia_fecha.h"
 #include "production/rutinas_produccion.h"
 
 namespace morvel {
@@ -20,7 +21,7 @@ int guardar_formula(const Formula& f) {
         int id = f.enc_id;
         const QVariantList comunes{f.enc_maq,  f.enc_art,   f.enc_cant, f.enc_total, f.enc_uni,
                                    f.enc_hora, f.enc_min,   f.enc_alm > 0 ? f.enc_alm : 0,
-                                   f.enc_batch ? verdadero() : 0, f.enc_der ? verdadero() : 0, f.enc_obser};
+                                   f.enc_batch ? verdadero() : 0, f.enc_der ? verdadero() : 0, texto_sql(f.enc_obser)};
         if (id != 0) {
             QVariantList v = comunes;
             v << f.enc_lote << id;

@@ -4,6 +4,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "inventory/existencia_fecha.h"
 
 namespace morvel {
 
@@ -29,7 +30,8 @@ std::vector<Maquina> leer_maquinas() {
 int guardar_maquina(const Maquina& m) {
     Conexion& c = conexion();
     const QVariant marca = m.maq_mar.isValid() && !m.maq_mar.isNull() ? m.maq_mar : QVariant(QMetaType(QMetaType::Int));
-    QVariantList v{m.maq_cod, m.maq_des, marca, m.maq_car, m.maq_ftc, m.maq_ftr, m.maq_lor};
+    QVariantList v{texto_sql(m.maq_cod), texto_sql(m.maq_des), marca, texto_sql(m.maq_car), texto_sql(m.maq_ftc),
+                   texto_sql(m.maq_ftr), texto_sql(m.maq_lor)};
     if (m.maq_id != 0) {
         v << m.maq_id;
         c.ejecutar(QStringLiteral("UPDATE maquinaria SET maq_cod = ?, maq_des = ?, maq_mar = ?, maq_car = ?, maq_ftc = ?, maq_ftr = ?, "

@@ -11,8 +11,9 @@ namespace morvel {
 std::vector<FilaOrden> leer_ordenes_produccion(const FiltroOrdenes& f) {
     const QString columna = f.estado == QLatin1String("PROCESADO") ? QStringLiteral("o.op_rfin") : QStringLiteral("o.op_fecha");
     QVariantList v;
-    QString rango = QLatin1Char('(') + condicion_dia(columna, QStringLiteral(">="), f.desde, v) + QStringLiteral(" AND ") +
-                    condicion_dia(columna, QStringLiteral("<="), f.hasta, v) + QLatin1Char(')');
+    // One call at a time: each appends its value in the order of the statement.
+    QString rango = QLatin1Char('(') + condicion_dia(columna, QStringLiteral(">="), f.desde, v);
+    rango += QStringLiteral(" AND ") + condicion_dia(columna, QStringLiteral("<="), f.hasta, v) + QLatin1Char(')');
     QString condicion;
     if (f.estado.isEmpty()) {
         condicion = QLatin1Char('(') + rango + QStringLiteral(" OR o.op_status = 'PENDIENTE')");
