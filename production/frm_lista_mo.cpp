@@ -106,12 +106,16 @@ bool FrmListaMO::defectuoso() const {
 
 void FrmListaMO::marcar_todos(bool marcar) {
     Hoja& h = lista();
+    marcando_todos_ = true;
     for (int r = 2; r <= h.filas(); ++r) h.escribir_casilla(1, r, marcar);
+    fpLista->modelo()->actualizar();  // the marks reach the view now, while every status may be marked
+    marcando_todos_ = false;
 }
 
 void FrmListaMO::marca_cambiada(int fila) {
     // Only pending records are marked one by one.
     Hoja& h = lista();
+    if (marcando_todos_) return;
     if (fila >= 2 && h.dato(1, fila).toBool() && h.texto(3, fila) != QLatin1String("PENDIENTE")) h.escribir_casilla(1, fila, false);
 }
 

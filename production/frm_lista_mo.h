@@ -22,6 +22,10 @@ public:
     bool validar() const;
     // True when a data row has deviated units.
     bool defectuoso() const;
+    // "Marcar Todos": every data row marked or unmarked, whatever its status.
+    void marcar_todos(bool marcar);
+    // A mark the user set: kept on a pending record only.
+    void marca_cambiada(int fila);
 
 protected:
     void llenar_lista() override;
@@ -29,8 +33,7 @@ protected:
     void abrir_fila(int fila) override;
 
 private:
-    void marcar_todos(bool marcar);
-    void marca_cambiada(int fila);
+    bool marcando_todos_ = false;
 };
 
 }  // namespace morvel

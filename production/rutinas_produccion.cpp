@@ -23,13 +23,19 @@ QVariant primer_valor(const QString& sql, const QVariantList& valores = {}) {
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-// The highest value of a numbering column plus 1. Inside a transaction on MariaDB the rows read
-// are locked until it ends, so two workstations cannot take the same number.
-int siguiente_numero(const QString& sql, const QVariantList& valores = {}) {
+// The highest value of a numbering column plus 1. Inside a transaction on MariaDB the highest
+// row is read with a lock held until the transaction ends, so that another workstation asking
+// for the next number waits and then reads the one taken (on SQLite the transaction holds the
+// database's write lock already). Table, column and condition come from this file.
+int siguiente_numero(const QString& columna, const QString& tabla, const QString& condicion = {},
+                     const QVariantList& valores = {}) {
     Conexion& c = conexion();
-    QString s = sql;
-    if (c.es_mysql() && c.en_transaccion()) s += QStringLiteral(" FOR UPDATE");
-    return a_entero(primer_valor(s, valores)) + 1;
+    const QString donde = condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion;
+    if (c.es_mysql() && c.en_transaccion())
+        return a_entero(primer_valor(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %1 DESC LIMIT 1 FOR UPDATE").arg(columna, tabla, donde),
+                                     valores)) +
+               1;
+    return a_entero(primer_valor(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(columna, tabla, donde), valores)) + 1;
 }
 
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
@@ -71,19 +77,19 @@ QString buscar_producto_orden_produccion(int op_id) {
 }
 
 int siguiente_id_formula() {
-    return siguiente_numero(QStringLiteral("SELECT MAX(enc_id) FROM enccomponente"));
+    return siguiente_numero(QStringLiteral("enc_id"), QStringLiteral("enccomponente"));
 }
 
 int siguiente_lote_formula(const QString& enc_art) {
-    return siguiente_numero(QStringLiteral("SELECT MAX(enc_lote) FROM enccomponente WHERE enc_art = ?"), {enc_art});
+    return siguiente_numero(QStringLiteral("enc_lote"), QStringLiteral("enccomponente"), QStringLiteral("enc_art = ?"), {enc_art});
 }
 
 int siguiente_id_orden_produccion() {
-    return siguiente_numero(QStringLiteral("SELECT MAX(op_id) FROM orden_prod"));
+    return siguiente_numero(QStringLiteral("op_id"), QStringLiteral("orden_prod"));
 }
 
 int siguiente_numero_orden_movimiento() {
-    return siguiente_numero(QStringLiteral("SELECT MAX(mi_nro_op) FROM enc_mov_inv"));
+    return siguiente_numero(QStringLiteral("mi_nro_op"), QStringLiteral("enc_mov_inv"), QStringLiteral("mi_nro_op IS NOT NULL"));
 }
 
 int ultimo_id_mano_obra() {

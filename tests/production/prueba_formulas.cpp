@@ -205,6 +205,39 @@ private slots:
     }
 };
 
+// Two workstations on one server: the next bill id and lot are read under a lock that the other
+// workstation waits for.
+class PruebaNumerosProduccion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void el_siguiente_numero_espera_al_otro() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        guardar_formula(formula(b, QStringLiteral("PT"), 0));
+        Conexion otra;
+        e.abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        const QString pedir_id = QStringLiteral("SELECT enc_id FROM enccomponente ORDER BY enc_id DESC LIMIT 1 FOR UPDATE");
+        const QString pedir_lote =
+            QStringLiteral("SELECT enc_lote FROM enccomponente WHERE enc_art = 'PT' ORDER BY enc_lote DESC LIMIT 1 FOR UPDATE");
+        Conexion& c = conexion();
+        for (int caso = 0; caso < 2; ++caso) {
+            c.iniciar_transaccion();
+            QCOMPARE(caso == 0 ? siguiente_id_formula() : siguiente_lote_formula(QStringLiteral("PT")), 2);
+            otra.iniciar_transaccion();
+            QVERIFY(!otra.intentar(caso == 0 ? pedir_id : pedir_lote));  // waits, then gives up
+            otra.deshacer_todo();
+            c.deshacer();
+            otra.iniciar_transaccion();
+            QVERIFY(otra.intentar(caso == 0 ? pedir_id : pedir_lote));
+            otra.deshacer_todo();
+        }
+    }
+};
+
 class PruebaRutinasProduccion : public QObject {
     Q_OBJECT
 private slots:
@@ -249,5 +282,6 @@ private slots:
 };
 
 MORVEL_TEST_DB(PruebaFormulas)
+MORVEL_TEST_MARIADB(PruebaNumerosProduccion)
 MORVEL_TEST(PruebaRutinasProduccion)
 #include "prueba_formulas.moc"

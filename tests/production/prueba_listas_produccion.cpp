@@ -153,6 +153,15 @@ private slots:
         QCOMPARE(h.texto(7, 3), QString());  // no machine
         QVERIFY(f.defectuoso());
         QVERIFY(!f.validar());
+        // A processed record cannot be marked by itself; "Marcar Todos" marks it.
+        f.lista().escribir_casilla(1, 3, true);
+        f.marca_cambiada(3);
+        QVERIFY(!f.validar());
+        f.lista().escribir_casilla(1, 2, true);
+        f.marca_cambiada(2);
+        QVERIFY(f.validar());
+        f.marcar_todos(true);
+        QVERIFY(f.lista().dato(1, 3).toBool());
 
         f.cmbStatus->setCurrentIndex(0);
         guion().responder_modal([](QDialog&) { return 0; });
