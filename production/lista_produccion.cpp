@@ -159,6 +159,7 @@ void ListaProduccion::abrir(int fila) {
 
 void ListaProduccion::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's RIF and name (added once)
 }
 
 bool abrir_formulario_produccion(const QString& nombre, const QString& control, const QString& texto, const char* metodo) {

@@ -53,10 +53,10 @@ private slots:
         registrar_formularios_produccion();
         derechos(true, true, true);
         const int alm = almacen_prod(QStringLiteral("Planta"));
-        unidad_prod(QStringLiteral("KG"));
+        const int kg = unidad_prod(QStringLiteral("KG"));
         maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
         articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), alm);
-        articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), alm);
+        articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), alm, kg);
         articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), alm);
 
         FrmComponente f;
@@ -90,6 +90,15 @@ private slots:
         QCOMPARE(g.filas(), 1);
         f.agregar_fila_al_final(1);
         QCOMPARE(g.filas(), 1);  // no code: no new row
+        // Part of a description and Enter: the one matching article fills the row, with its unit.
+        g.escribir_texto(1, 1, QStringLiteral("Harin"));
+        g.escribir_texto(4, 1, QStringLiteral("8,5"));
+        f.buscar_articulo_fila(1);
+        QCOMPARE(g.texto(1, 1), QStringLiteral("HAR"));
+        QCOMPARE(g.texto(2, 1), QStringLiteral("Harina"));
+        QCOMPARE(g.texto(3, 1), QStringLiteral("KG"));
+        QCOMPARE(g.texto(5, 1), QString::number(kg));
+        QCOMPARE(g.texto(4, 1), QStringLiteral("8,5"));  // the quantity is kept
         renglon(g, 1, "HAR", "Harina", "8,5", true, false);
         f.agregar_fila_al_final(1);
         renglon(g, 2, "SAL", "Sal", "0,25", false, true);
