@@ -258,6 +258,9 @@ void FrmComponente::inicializar_fila_componente() {
     if (h.tipo(8, r) != TipoCelda::Casilla) h.escribir_casilla(8, r, false);
     h.ocultar_columna(5);
     h.ocultar_columna(6);
+    const double anchos[] = {14, 40, 14, 14, 0, 0, 6, 6};
+    for (int c = 1; c <= 8; ++c)
+        if (anchos[c - 1] > 0) h.set_ancho_columna(c, anchos[c - 1]);
 }
 
 void FrmComponente::reiniciar_grilla_componentes() {
