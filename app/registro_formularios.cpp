@@ -14,6 +14,7 @@
 #include "masters/registro_maestros.h"
 #include "payroll/registro_nomina.h"
 #include "printing/registro_impresion.h"
+#include "production/registro_produccion.h"
 #include "purchases/registro_compras.h"
 #include "reports/registro_reportes.h"
 #include "sales/registro_acciones_venta.h"
@@ -52,6 +53,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_reportes();
     registrar_formularios_activos();
     registrar_formularios_nomina();
+    registrar_formularios_produccion();
 }
 
 }  // namespace morvel

@@ -1,0 +1,126 @@
+// Production: the production order list over 2,000 orders with 50,000 production entry lines
+// (the produced quantities of all the listed orders in one grouped query) and its printout, and
+// the production cost of a bill of 200 components in both layouts (the stock check reads the
+// stock of every component in one grouped query).
+//   bench_produccion [orders] [lines per order] [components]   (default 2000 25 200)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "production/costo_produccion.h"
+#include "production/ordenes_produccion.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2026, 5, 20);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+QString componente(int i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    instalar_motor_inventario();
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (1, 'Planta')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
+                              "id_almacen) VALUES (1, '01', '01', '01', 'Principal', -1, -1, 0, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
+    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
+    c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
+    int id = 1;
+    for (int p = 0; p < 10; ++p)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm) VALUES (?, ?, 'Inventario', 10, ?, 1)"),
+                   {QStringLiteral("PT%1").arg(p), QStringLiteral("Producto %1").arg(p), id++});
+    for (int i = 0; i < componentes; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) "
+                                  "VALUES (?, ?, 'Inventario', 1, ?, 1, 1)"),
+                   {componente(i), QStringLiteral("Componente %1").arg(i), id++});
+    // Ten bills, one per product; the first has every component.
+    for (int b = 1; b <= 10; ++b) {
+        c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, enc_obser, "
+                                  "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (?, ?, 1, 10, 1, 1, 0, 'Receta', 1, 0, 10, 0, 0)"),
+                   {b, QStringLiteral("PT%1").arg(b - 1)});
+        for (int i = 0; i < (b == 1 ? componentes : 5); ++i)
+            c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, 'x', 1, ?)"),
+                       {b, componente(i), 1 + i % 7});
+    }
+    // Entries of the components (their stock and costs).
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (1, 1, 1, ?, -1)"),
+               {kDia.addDays(-60)});
+    for (int i = 0; i < componentes; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                  "mid_id_ubicacion) VALUES (1, 1, 1, ?, ?, ?, 1)"),
+                   {componente(i), 50 + i, 1.5 + i % 3});
+    // The orders, each with one production entry of `lineas` lines.
+    for (int o = 1; o <= ordenes; ++o) {
+        const QDate fecha = kDia.addDays(-(o % 40));
+        const QString estado = o % 3 == 0 ? QStringLiteral("APROBADO") : QStringLiteral("PENDIENTE");
+        c.ejecutar(QStringLiteral("INSERT INTO orden_prod (op_id, op_seg, op_fecha, op_fin, op_hora, op_tipo, op_cant, op_batch, op_trab, "
+                                  "op_alm, op_obser, op_art, op_status, op_esbatch) "
+                                  "VALUES (?, ?, ?, ?, '08:00:00', 'OP', 500, ?, 1, 1, '', ?, ?, 0)"),
+                   {o, o, fecha, fecha, 1 + o % 10, QStringLiteral("PT%1").arg(o % 10), estado});
+        const int mov = o + 1;
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op) "
+                                  "VALUES (?, 1, 1, ?, -1, ?)"),
+                   {mov, fecha, o});
+        for (int l = 0; l < lineas; ++l)
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                      "mid_producido, mid_id_ubicacion) VALUES (?, 1, 1, ?, 1, ?, 1)"),
+                       {mov, QStringLiteral("PT%1").arg(o % 10), l == 0 ? 10 : 0});
+    }
+    t.confirmar();
+    banco::refrescar_estadisticas(c, {"orden_prod", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
+}
+
+void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int componentes) {
+    preparar(c, ordenes, lineas, componentes);
+    FiltroOrdenes f{kDia.addDays(-45), kDia, QString()};
+    std::vector<FilaOrden> filas;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("lista de %1 órdenes (%2 líneas)").arg(ordenes).arg(ordenes * lineas)),
+                    banco::medir_ms([&] { filas = leer_ordenes_produccion(f); }));
+    if (int(filas.size()) != ordenes || filas.front().producido != 10) std::fprintf(stderr, "lista incorrecta\n");
+    Hoja h;
+    banco::imprimir(nombre, "impresión de la lista", banco::medir_ms([&] { llenar_impresion_ordenes(h, f, filas); }));
+    PeticionCosto p{1, QStringLiteral("1"), QStringLiteral("Producto 0"), 25, 0, kDia};
+    banco::imprimir(nombre, qPrintable(QStringLiteral("costo de producción, %1 componentes").arg(componentes)),
+                    banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
+    p.almacen = 1;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
+                    banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
+    if (h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int ordenes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 25;
+    const int componentes = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 200;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    banco::en_cada_base(conexion(), QStringLiteral("produccion"),
+                        [&](const char* nombre) { medir(conexion(), nombre, ordenes, lineas, componentes); });
+    return 0;
+}

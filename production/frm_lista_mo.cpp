@@ -1,0 +1,124 @@
+#include "production/frm_lista_mo.h"
+
+#include "core/contexto_menu.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/traspaso_produccion.h"
+#include "inventory/almacenes.h"
+#include "production/mano_obra.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace morvel {
+
+namespace {
+
+const QStringList kColumnas{QStringLiteral("Sel"),        QStringLiteral("ID"),          QStringLiteral("Status"),
+                            QStringLiteral("Fecha"),      QStringLiteral("Trabajador"),  QStringLiteral("Nombre"),
+                            QStringLiteral("Recurso"),    QStringLiteral("Descripción"), QStringLiteral("Producidas"),
+                            QStringLiteral("Desviadas"),  QString(),                     QString(),
+                            QString()};
+
+}  // namespace
+
+FrmListaMO::FrmListaMO(QWidget* padre)
+    : ListaProduccion(QStringLiteral("FrmListaMO"), QStringLiteral("Mano de Obra Diaria"), kColumnas, 2, padre) {
+    ChkTodos = new QCheckBox(QStringLiteral("Marcar Todos"), fraSeleccion);
+    ChkTodos->setObjectName(QStringLiteral("ChkTodos"));
+    cmdProcesar = new QPushButton(QStringLiteral("Procesar"), fraSeleccion);
+    cmdProcesar->setObjectName(QStringLiteral("cmdProcesar"));
+    cmbAlmacen = new QComboBox(fraSeleccion);
+    cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
+    cmbAlmacen2 = new QComboBox(fraSeleccion);
+    cmbAlmacen2->setObjectName(QStringLiteral("cmbAlmacen2"));
+    const QString tip = QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado");
+    cmbAlmacen->setToolTip(tip);
+    cmbAlmacen2->setToolTip(tip);
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 1);
+    llenar_combo_almacenes(cmbAlmacen2, QStringLiteral("(Seleccione)"), 0);
+    QGridLayout* g = capa_filtros();
+    g->addWidget(ChkTodos, 1, 4, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Productos Terminados"), fraSeleccion), 2, 0);
+    g->addWidget(cmbAlmacen, 2, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Productos Defectuosos"), fraSeleccion), 3, 0);
+    g->addWidget(cmbAlmacen2, 3, 1, 1, 3);
+    g->addWidget(cmdProcesar, 2, 4, 2, 3);
+    connect(ChkTodos, &QCheckBox::clicked, this, [this](bool b) { marcar_todos(b); });
+    connect(fpLista->modelo(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& a, const QModelIndex& b) {
+                if (a.column() == 0)
+                    for (int r = a.row(); r <= b.row(); ++r) marca_cambiada(r + 1);
+            });
+    for (int c = 11; c <= 13; ++c) lista().ocultar_columna(c);
+    fpLista->aplicar_estructura();
+}
+
+void FrmListaMO::llenar_lista() {
+    Hoja& h = lista();
+    for (const FilaManoObra& f : leer_mano_obra(desde(), hasta())) {
+        const int r = agregar_fila();
+        h.escribir_casilla(1, r, false);
+        h.escribir_texto(2, r, QString::number(f.mo_id));
+        h.escribir_texto(3, r, f.mo_status);
+        h.escribir_fecha(4, r, f.mo_fecha);
+        h.set_formato(4, r, QStringLiteral("dd/mm/yyyy"));
+        h.escribir_texto(5, r, QString::number(f.mo_trab));
+        h.escribir_texto(6, r, f.trabajador);
+        h.escribir_texto(7, r, f.mo_maq.isNull() ? QString() : f.mo_maq.toString());
+        h.escribir_texto(8, r, f.maquina);
+        h.escribir_numero(9, r, f.mo_cp);
+        h.set_formato(9, r, QStringLiteral("#,##0.00"));
+        h.escribir_numero(10, r, f.mo_cd);
+        h.set_formato(10, r, QStringLiteral("#,##0.00"));
+        h.escribir_numero(11, r, f.mo_trab);
+        h.escribir_texto(12, r, f.mo_lote);
+        if (f.mo_vcto.isValid()) h.escribir_fecha(13, r, f.mo_vcto);
+        for (int c = 2; c <= 13; ++c) h.set_bloqueada(c, r, true);
+    }
+}
+
+void FrmListaMO::llenar_impresion(Hoja& hoja) {
+    contexto_menu().titulo_reporte = QStringLiteral("Reporte de Mano de Obra ");
+    llenar_impresion_mano_obra(hoja, leer_mano_obra(desde(), hasta(), estado()), QDate::currentDate());
+}
+
+void FrmListaMO::abrir_fila(int fila) {
+    traspaso_produccion().mano_obra_modo = fila == 1 ? 0 : lista().texto(2, fila).toInt();
+    if (abrir_formulario_produccion(QStringLiteral("FrmManoObra"))) VerReporte();
+}
+
+bool FrmListaMO::validar() const {
+    Hoja& h = const_cast<FrmListaMO*>(this)->lista();
+    for (int r = 2; r <= h.filas(); ++r)
+        if (h.dato(1, r).toBool()) return true;
+    return false;
+}
+
+bool FrmListaMO::defectuoso() const {
+    Hoja& h = const_cast<FrmListaMO*>(this)->lista();
+    for (int r = 2; r <= h.filas(); ++r)
+        if (h.numero(10, r) > 0) return true;
+    return false;
+}
+
+void FrmListaMO::marcar_todos(bool marcar) {
+    Hoja& h = lista();
+    marcando_todos_ = true;
+    for (int r = 2; r <= h.filas(); ++r) h.escribir_casilla(1, r, marcar);
+    fpLista->modelo()->actualizar();  // the marks reach the view now, while every status may be marked
+    marcando_todos_ = false;
+}
+
+void FrmListaMO::marca_cambiada(int fila) {
+    // Only pending records are marked one by one.
+    Hoja& h = lista();
+    if (marcando_todos_) return;
+    if (fila >= 2 && h.dato(1, fila).toBool() && h.texto(3, fila) != QLatin1String("PENDIENTE")) h.escribir_casilla(1, fila, false);
+}
+
+}  // namespace morvel

@@ -1,0 +1,179 @@
+#include "production/lista_produccion.h"
+
+#include "core/fechas.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/permisos.h"
+#include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace morvel {
+
+ListaProduccion::ListaProduccion(const QString& nombre, const QString& titulo, const QStringList& columnas, int columna_nuevo,
+                                 QWidget* padre)
+    : QWidget(padre), lista_(std::make_unique<Hoja>()), listado_(std::make_unique<Hoja>()), columnas_(columnas),
+      columna_nuevo_(columna_nuevo) {
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    auto* capa = new QVBoxLayout(this);
+    fraSeleccion = new QGroupBox(QStringLiteral("Seleccione"), this);
+    fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
+    capa_ = new QGridLayout(fraSeleccion);
+    auto fecha = [&](const char* n) {
+        auto* d = new QDateEdit(QDate::currentDate(), fraSeleccion);
+        d->setObjectName(QLatin1String(n));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return d;
+    };
+    auto boton = [&](const char* n, const QString& t) {
+        auto* b = new QPushButton(t, fraSeleccion);
+        b->setObjectName(QLatin1String(n));
+        return b;
+    };
+    DTPDesde = fecha("DTPDesde");
+    DTPHasta = fecha("DTPHasta");
+    cmdDA = boton("cmdDA", QStringLiteral("H"));
+    cmdMA = boton("cmdMA", QStringLiteral("<"));
+    cmdMS = boton("cmdMS", QStringLiteral(">"));
+    cmbStatus = new QComboBox(fraSeleccion);
+    cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
+    capa_->addWidget(new QLabel(QStringLiteral("Desde"), fraSeleccion), 0, 0);
+    capa_->addWidget(DTPDesde, 0, 1);
+    capa_->addWidget(new QLabel(QStringLiteral("Hasta"), fraSeleccion), 0, 2);
+    capa_->addWidget(DTPHasta, 0, 3);
+    capa_->addWidget(cmdMA, 0, 4);
+    capa_->addWidget(cmdDA, 0, 5);
+    capa_->addWidget(cmdMS, 0, 6);
+    capa_->addWidget(new QLabel(QStringLiteral("Status"), fraSeleccion), 1, 0);
+    capa_->addWidget(cmbStatus, 1, 1, 1, 3);
+    capa->addWidget(fraSeleccion);
+
+    lista_->set_titulos_columnas(columnas_);
+    fpLista = new VistaHoja(*lista_, this);
+    fpLista->setObjectName(QStringLiteral("fpLista"));
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar un nuevo documento"));
+    capa->addWidget(fpLista, 1);
+    fpRlistado = new VistaHoja(*listado_, this);
+    fpRlistado->setObjectName(QStringLiteral("fpRlistado"));
+    fpRlistado->hide();
+
+    connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 1); });
+    connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
+    connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
+    connect(fpLista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir(i.row() + 1); });
+    auto tecla = [this](Qt::Key k, auto accion) {
+        auto* s = new QShortcut(QKeySequence(k), this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, accion);
+    };
+    tecla(Qt::Key_F5, [this] { VerReporte(); });
+    tecla(Qt::Key_F6, [this] { imprimir(); });
+    tecla(Qt::Key_F7, [this] { exportar(); });
+
+    cargar_combo_estatus_produccion(cmbStatus);
+    aplicar_estilo_formulario(this);
+    limpiar_lista();
+}
+
+ListaProduccion::~ListaProduccion() = default;
+
+QDate ListaProduccion::desde() const { return DTPDesde->date(); }
+QDate ListaProduccion::hasta() const { return DTPHasta->date(); }
+
+QString ListaProduccion::estado() const {
+    return cmbStatus->currentIndex() < 1 ? QString() : cmbStatus->currentText();
+}
+
+int ListaProduccion::filas_datos() const { return std::max(0, lista_->filas() - 1); }
+
+void ListaProduccion::limpiar_lista() {
+    lista_->limpiar();
+    lista_->set_filas(1);
+    lista_->set_columnas(int(columnas_.size()));
+    lista_->escribir_texto(columna_nuevo_, 1, QStringLiteral("(Nuevo)"));
+    fpLista->aplicar_estructura();
+}
+
+int ListaProduccion::agregar_fila() {
+    lista_->set_filas(lista_->filas() + 1);
+    return lista_->filas();
+}
+
+void ListaProduccion::VerReporte() {
+    limpiar_lista();
+    try {
+        llenar_lista();
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+    fpLista->aplicar_estructura();
+}
+
+bool ListaProduccion::imprimir() {
+    try {
+        llenar_impresion(*listado_);
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    auditar_impresion();
+    preparar_impresion_hoja(*listado_);
+    mostrar_vista_previa_hoja(*listado_, this);
+    return true;
+}
+
+void ListaProduccion::auditar_impresion() {
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+}
+
+QString ListaProduccion::exportar() {
+    return exportar_grid_excel_directorio(this, *lista_);
+}
+
+void ListaProduccion::abrir(int fila) {
+    if (fila < 1 || fila > lista_->filas()) return;
+    try {
+        abrir_fila(fila);
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void ListaProduccion::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's RIF and name (added once)
+}
+
+bool abrir_formulario_produccion(const QString& nombre, const QString& control, const QString& texto, const char* metodo) {
+    if (!formulario_registrado(nombre)) {
+        mostrar_formulario_por_nombre(nombre);  // says it is not available
+        return false;
+    }
+    QWidget* f = formulario(nombre);
+    if (!f) return false;
+    if (!control.isEmpty())
+        if (auto* caja = f->findChild<QLineEdit*>(control)) caja->setText(texto);
+    if (metodo) QMetaObject::invokeMethod(f, metodo);
+    mostrar_formulario_modal(f);
+    return true;
+}
+
+}  // namespace morvel

@@ -1,0 +1,22 @@
+#include "production/registro_produccion.h"
+
+#include "core/ui/formularios.h"
+#include "production/frm_b_pro.h"
+#include "production/frm_componente.h"
+#include "production/frm_costo_prod.h"
+#include "production/frm_lista_mo.h"
+#include "production/frm_maquinaria.h"
+#include "production/frm_prod_dia.h"
+
+namespace morvel {
+
+void registrar_formularios_produccion() {
+    registrar_formulario(QStringLiteral("FrmMaquinaria"), [] { return new FrmMaquinaria; });
+    registrar_formulario(QStringLiteral("FrmComponente"), [] { return new FrmComponente; });
+    registrar_formulario(QStringLiteral("FrmBPro"), [] { return new FrmBPro; });
+    registrar_formulario(QStringLiteral("FrmCostoProd"), [] { return new FrmCostoProd; });
+    registrar_formulario(QStringLiteral("FrmListaMO"), [] { return new FrmListaMO; });
+    registrar_formulario(QStringLiteral("FrmProdDia"), [] { return new FrmProdDia; });
+}
+
+}  // namespace morvel

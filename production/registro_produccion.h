@@ -1,0 +1,10 @@
+// What the program does with this library at start.
+#pragma once
+
+namespace morvel {
+
+// Registers the production forms by name (machines, bills of materials, the formula lookup,
+// the production cost, the labour list and the order list).
+void registrar_formularios_produccion();
+
+}  // namespace morvel

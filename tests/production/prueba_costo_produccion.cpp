@@ -1,0 +1,174 @@
+// The production cost of a bill in its two layouts, against figures worked by hand, and the
+// production cost window's checks.
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/hoja/hoja.h"
+#include "core/traspaso_produccion.h"
+#include "production/costo_produccion.h"
+#include "production/formulas.h"
+#include "production/frm_costo_prod.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <cmath>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+struct Caso {
+    int almacen = 0;
+    int bill = 0;
+};
+
+// Components per 10 units of PT: 8 HAR, 0.25 SAL, 2 AZU and 1 XX (XX has no default warehouse).
+// Entries: HAR 100 at 2 then 50 at 3 (135 go out), SAL 10 at 1, AZU 5 at 4. PT last sold at 12.
+Caso preparar() {
+    Caso c;
+    c.almacen = almacen_prod(QStringLiteral("Planta"));
+    const int kg = unidad_prod(QStringLiteral("KG"));
+    const int maq = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
+    articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), c.almacen);
+    for (const char* a : {"HAR", "SAL", "AZU"}) articulo_prod(QLatin1String(a), QLatin1String(a), c.almacen);
+    articulo_prod(QStringLiteral("XX"), QStringLiteral("Sin almacén"), 0);
+    const QDate h = hoy();
+    movimiento_prod(c.almacen, 1, h.addDays(-10), QStringLiteral("HAR"), 100, 2);
+    movimiento_prod(c.almacen, 1, h.addDays(-5), QStringLiteral("HAR"), 50, 3);
+    movimiento_prod(c.almacen, -1, h.addDays(-4), QStringLiteral("HAR"), 135, 0);
+    movimiento_prod(c.almacen, 1, h.addDays(-5), QStringLiteral("SAL"), 10, 1);
+    movimiento_prod(c.almacen, 1, h.addDays(-5), QStringLiteral("AZU"), 5, 4);
+    Conexion& db = conexion();
+    db.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '1', 'Cliente')"));
+    const QString tipo = valor_prod(QStringLiteral("SELECT MIN(td_tipo) FROM tipo_doc")).toString();
+    db.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status, factor) "
+                               "VALUES (?, 1, 'V', '1', ?, 'PENDIENTE', 0)"),
+                {tipo, h.addDays(-1)});
+    db.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, fecha, id_cod_alm) "
+                               "VALUES (?, 1, 'PT', 'Pan', 1, 12, ?, ?)"),
+                {tipo, h.addDays(-1), c.almacen});
+    Formula f;
+    f.enc_art = QStringLiteral("PT");
+    f.enc_maq = maq;
+    f.enc_cant = 10;
+    f.enc_uni = kg;
+    f.enc_obser = QStringLiteral("Pan");
+    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), kg, 8, false, false},
+                   {0, QStringLiteral("SAL"), QStringLiteral("Sal"), kg, 0.25, false, false},
+                   {0, QStringLiteral("AZU"), QStringLiteral("Azúcar"), kg, 2, false, false},
+                   {0, QStringLiteral("XX"), QStringLiteral("Sin almacén"), kg, 1, false, false}};
+    c.bill = guardar_formula(f);
+    return c;
+}
+
+// Figures read back from float columns of the server agree to 5 significant digits.
+bool cerca(double a, double b) { return std::abs(a - b) <= 1e-5 * std::max(1.0, std::abs(b)); }
+
+// The sheet row of each component code (rows 8 on).
+QHash<QString, int> filas(const Hoja& h) {
+    QHash<QString, int> r;
+    for (int f = 8; f <= h.filas(); ++f) r.insert(h.texto(1, f), f);
+    return r;
+}
+
+}  // namespace
+
+class PruebaCostoProduccion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void costo_a_mano() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Caso c = preparar();
+        Hoja h;
+        llenar_costo_produccion(h, PeticionCosto{c.bill, QString::number(c.bill), QStringLiteral("Pan / Nro Lote: 1"), 25, 0, hoy()});
+        QCOMPARE(h.columnas(), 9);
+        QVERIFY(h.texto(1, 4).contains(QStringLiteral("Costo de producción")));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("%1 Pan / Nro Lote: 1").arg(c.bill));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Costo Prom"));
+        const QHash<QString, int> r = filas(h);
+        QVERIFY(!r.contains(QStringLiteral("XX")));  // no default warehouse: left out
+        QCOMPARE(h.filas(), 12);                     // 3 components, totals and price rows
+        struct Fila {
+            const char* codigo;
+            double cantidad, promedio, total_prom, ultimo, total_ult, variacion;
+        };
+        const Fila esperadas[] = {{"HAR", 20, 350.0 / 150, 20 * 350.0 / 150, 3, 60, 20 * 350.0 / 150 - 60},
+                                  {"SAL", 0.625, 1, 0.625, 1, 0.625, 0},
+                                  {"AZU", 5, 4, 20, 4, 20, 0}};
+        for (const Fila& f : esperadas) {
+            const int n = r.value(QLatin1String(f.codigo));
+            QVERIFY2(n >= 8, f.codigo);
+            const double valores[] = {f.cantidad, f.promedio, f.total_prom, f.ultimo, f.total_ult, f.variacion};
+            for (int col = 4; col <= 9; ++col)
+                QVERIFY2(cerca(h.numero(col, n), valores[col - 4]),
+                         qPrintable(QStringLiteral("%1 col %2: %3").arg(QLatin1String(f.codigo)).arg(col).arg(h.numero(col, n))));
+        }
+        QCOMPARE(h.texto(3, 11), QStringLiteral("Total General:"));
+        const double totales[] = {25.625, 350.0 / 150 + 5, 20 * 350.0 / 150 + 20.625, 8, 80.625, 20 * 350.0 / 150 - 60};
+        for (int col = 4; col <= 9; ++col)
+            QVERIFY2(cerca(h.numero(col, 11), totales[col - 4]),
+                     qPrintable(QStringLiteral("total col %1: %2").arg(col).arg(h.numero(col, 11))));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("Ult. Precio de Venta"));
+        QCOMPARE(h.numero(3, 12), 12.0);
+        QCOMPARE(h.numero(4, 12), 300.0);
+    }
+
+    void existencias_a_mano() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Caso c = preparar();
+        Hoja h;
+        llenar_costo_produccion(h, PeticionCosto{c.bill, QString::number(c.bill), QStringLiteral("Pan"), 25, c.almacen, hoy()});
+        QCOMPARE(h.columnas(), 7);
+        QVERIFY(h.texto(1, 4).contains(QStringLiteral("Costo de Producción por Almacenes")));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Existencia en Almacén"));
+        const QHash<QString, int> r = filas(h);
+        QCOMPARE(r.size(), 3);
+        // HAR: 15 held, 20 needed; SAL: 10 held, 0.625 needed; AZU: exactly the 5 needed.
+        const int har = r.value(QStringLiteral("HAR")), sal = r.value(QStringLiteral("SAL")), azu = r.value(QStringLiteral("AZU"));
+        QCOMPARE(h.numero(5, har), 15.0);
+        QCOMPARE(h.numero(6, har), -5.0);
+        QCOMPARE(h.texto(7, har), QStringLiteral("Verificar"));
+        QCOMPARE(h.estilo(1, har).color_fondo, QColor(255, 255, 0));
+        QCOMPARE(h.numero(6, sal), 9.375);
+        QCOMPARE(h.texto(7, sal), QStringLiteral("Aprobado"));
+        QVERIFY(!h.estilo(1, sal).color_fondo.isValid());
+        QCOMPARE(h.numero(6, azu), 0.0);
+        QCOMPARE(h.texto(7, azu), QStringLiteral("Verificar"));
+        QVERIFY(!h.estilo(1, azu).color_fondo.isValid());
+        // In another warehouse nothing is held.
+        const int otro = almacen_prod(QStringLiteral("Otro"));
+        llenar_costo_produccion(h, PeticionCosto{c.bill, QString::number(c.bill), QStringLiteral("Pan"), 25, otro, hoy()});
+        QCOMPARE(h.numero(5, filas(h).value(QStringLiteral("SAL"))), 0.0);
+    }
+
+    void ventana_y_cantidad_base_cero() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Caso c = preparar();
+        FrmCostoProd f;
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un producto"));
+        f.VerReporte();
+        f.txtcodart_bill->setText(QString::number(c.bill));
+        f.txtCantidad->setText(QStringLiteral("abc"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una cantidad a producir"));
+        f.VerReporte();
+        guion().verificar();
+        // A typed number is the bill; "25,5" in the regional form.
+        f.txtCantidad->setText(QStringLiteral("25,5"));
+        f.VerReporte();
+        QCOMPARE(f.hoja().numero(4, filas(f.hoja()).value(QStringLiteral("HAR"))), 20.4);
+        QCOMPARE(traspaso_produccion().produccion_componente, c.bill);
+        // A bill whose base quantity is 0: a clear message, not a division failure.
+        conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_cant = 0 WHERE enc_id = ?"), {c.bill});
+        guion().esperar_mensaje(QStringLiteral("cantidad 0"));
+        f.VerReporte();
+    }
+};
+
+MORVEL_TEST_DB(PruebaCostoProduccion)
+#include "prueba_costo_produccion.moc"
