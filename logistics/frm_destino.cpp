@@ -1,5 +1,6 @@
 #include "logistics/frm_destino.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -181,6 +182,7 @@ void FrmDestino::comprobar_destino_transporte() {
 void FrmDestino::recargar_lista(QComboBox* combo, const QString& tabla) {
     const QString antes = combo->currentText();
     traspaso().tabla_codigos = tabla;
+    contexto_menu().tabla_codigos_modo = 0;
     mostrar_formulario_por_nombre(QStringLiteral("FrmNac"));
     cargar_combo(QStringLiteral("Seleccione"), combo, tabla == QLatin1String("Destino") ? kSqlDestinos : kSqlTransportes);
     const int i = combo->findText(antes);

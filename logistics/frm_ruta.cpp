@@ -1,5 +1,6 @@
 #include "logistics/frm_ruta.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -88,6 +89,46 @@ std::vector<LineaDeduccion> lineas_grilla_deducciones(const Hoja& h) {
         l.push_back({int(numero_celda(h, 4, f)), codigo.toInt(), h.texto(2, f), monto});
     }
     return l;
+}
+
+bool buscar_deduccion_grilla(Hoja& h, int fila, int modo) {
+    if (fila < 1 || fila > h.filas()) return false;
+    Traspaso& t = traspaso();
+    QString codigo;
+    if (modo == 0) {
+        try {
+            codigo = buscar_codigo_unico(QStringLiteral("deduccion"), QStringLiteral("ded_id"), h.texto(1, fila).trimmed(), 0, 1);
+        } catch (const ErrorBD&) {
+        }
+    }
+    if (codigo.isEmpty()) {
+        t.busqueda_codigo.clear();
+        if (modo == 2) {
+            t.tabla_codigos = QStringLiteral("Deduccion");
+            contexto_menu().tabla_codigos_modo = -1;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmNac"));
+        } else {
+            t.busqueda_tipo = 17;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        }
+        codigo = t.busqueda_codigo;
+    }
+    if (codigo.isEmpty()) return false;
+    h.escribir_texto(1, fila, codigo);
+    // Enter keeps a description typed beforehand; F4 and F5 write the catalogue's
+    if (modo != 0 || h.texto(2, fila).isEmpty())
+        h.escribir_texto(2, fila, descripcion_por_prefijo(codigo.toInt(), QStringLiteral("deduccion")));
+    return true;
+}
+
+bool tecla_grilla_deducciones(Hoja& h, VistaHoja* vista, QEvent* e) {
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    const int fila = vista->currentIndex().row() + 1;
+    if (vista->currentIndex().column() != 0) return false;
+    if (e->type() == QEvent::KeyPress && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) return buscar_deduccion_grilla(h, fila, 0);
+    if (e->type() == QEvent::KeyRelease && tecla == Qt::Key_F4) return buscar_deduccion_grilla(h, fila, 1);
+    if (e->type() == QEvent::KeyRelease && tecla == Qt::Key_F5) return buscar_deduccion_grilla(h, fila, 2);
+    return false;
 }
 
 // ---- the trip editor
@@ -183,6 +224,10 @@ FrmRuta::FrmRuta(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>(
     connect(cmdDeduccion, &QPushButton::clicked, this, &FrmRuta::abrir_deducciones);
     connect(cmdTransporte, &QPushButton::clicked, this, &FrmRuta::abrir_rangos);
     connect(chkPago, &QCheckBox::toggled, DTPPago, &QWidget::setEnabled);
+    // an amount typed into the grid counts as soon as the cell takes it
+    connect(fpDestino->modelo(), &ModeloHoja::contenido_cambiado, this, [this] {
+        if (fraGrilla->isEnabled()) calcular_totales();
+    });
 
     aplicar_estilo_formulario(this);
     deducciones_tarifa_ruta().clear();
@@ -383,24 +428,7 @@ void FrmRuta::abrir_rangos() {
 }
 
 void FrmRuta::buscar_deduccion(int fila, bool dialogo, bool sobrescribir) {
-    if (fila < 1 || fila > hoja_->filas()) return;
-    QString codigo;
-    if (!dialogo) {
-        try {
-            codigo = buscar_codigo_unico(QStringLiteral("deduccion"), QStringLiteral("ded_id"), hoja_->texto(1, fila).trimmed(), 0, 1);
-        } catch (const ErrorBD&) {
-        }
-    }
-    if (codigo.isEmpty()) {
-        traspaso().busqueda_codigo.clear();
-        traspaso().busqueda_tipo = 17;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        codigo = traspaso().busqueda_codigo;
-    }
-    if (codigo.isEmpty()) return;
-    hoja_->escribir_texto(1, fila, codigo);
-    if (sobrescribir || hoja_->texto(2, fila).isEmpty())
-        hoja_->escribir_texto(2, fila, descripcion_por_prefijo(codigo.toInt(), QStringLiteral("deduccion")));
+    buscar_deduccion_grilla(*hoja_, fila, !dialogo ? 0 : sobrescribir ? 1 : 2);
 }
 
 void FrmRuta::eliminar_linea(int fila) {
@@ -423,13 +451,13 @@ bool FrmRuta::eventFilter(QObject* o, QEvent* e) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         const int fila = fpDestino->currentIndex().row() + 1;
         const int col = fpDestino->currentIndex().column() + 1;
+        Q_UNUSED(col);
+        tecla_grilla_deducciones(*hoja_, fpDestino, e);
         if (e->type() == QEvent::KeyPress) {
-            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && col == 1) buscar_deduccion(fila, false, false);
             const bool r = QDialog::eventFilter(o, e);
             calcular_totales();
             return r;
         }
-        if (tecla == Qt::Key_F4 && col == 1) buscar_deduccion(fila, true, true);
         if (tecla == Qt::Key_Delete) eliminar_linea(fila);
     }
     return QDialog::eventFilter(o, e);
@@ -482,6 +510,7 @@ void FrmTarDec::eliminar_linea(int fila) {
 }
 
 bool FrmTarDec::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDestino && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) tecla_grilla_deducciones(*hoja_, fpDestino, e);
     if (o == fpDestino && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
         eliminar_linea(fpDestino->currentIndex().row() + 1);
     return QDialog::eventFilter(o, e);
