@@ -190,6 +190,73 @@ private slots:
         QCOMPARE(a.Lista->topLevelItem(0)->text(7), QStringLiteral("121,00"));  // listed again from the stored rates
     }
 
+    void lista_de_tarifas_y_reportes() {
+        Tarifa t;
+        t.destino = 2;
+        t.transporte = 1;
+        t.monto = 100;
+        guardar_tarifa(t);
+        t.inactiva = true;
+        t.transporte = 1;
+        conexion().ejecutar(QStringLiteral("INSERT INTO transporte (tra_id, tra_des) VALUES (3, 'GANDOLA')"));
+        t.transporte = 3;
+        guardar_tarifa(t);
+        FrmDestinoDiario l;
+        QCOMPARE(l.hoja().filas(), 1);
+        l.cmbTransporte->setCurrentIndex(l.cmbTransporte->findText(QStringLiteral("GANDOLA"), Qt::MatchStartsWith));
+        l.VerReporte();
+        QCOMPARE(l.hoja().filas(), 2);
+        QCOMPARE(l.hoja().texto(4, 2), QStringLiteral("INACTIVO"));
+        QVERIFY(l.hoja().bloqueada(1, 1));
+        l.cmbTransporte->setCurrentIndex(0);
+        l.VerReporte();
+        QCOMPARE(l.hoja().filas(), 3);  // rebuilt from the "(Nuevo)" row, never doubled
+
+        Ruta r;
+        r.fecha = kDia;
+        r.trabajador = r.transporte = r.vehiculo = 1;
+        r.destino = 2;
+        r.cantidad = 1;
+        r.monto = 1000;
+        r.porcentaje = 10;
+        guardar_ruta(r);
+        FrmRPT rpt;
+        rpt.DTPDesde->setDate(kDia);
+        rpt.DTPHasta->setDate(kDia);
+        rpt.cmbFiltro->setCurrentIndex(1);
+        // an empty filter answer warns and builds the report unfiltered
+        guion().responder_entrada(QString(), QStringLiteral("destino a filtrar")).esperar_mensaje(QStringLiteral("Proceso cancelado por el usuario"));
+        rpt.VerReporte();
+        QCOMPARE(rpt.hoja().texto(1, 6), QStringLiteral("1 Ana Paz"));
+        QCOMPARE(rpt.hoja().numero(11, 8), 100.0);
+        guion().responder_entrada(QStringLiteral("CARACAS"), QStringLiteral("destino a filtrar"));
+        rpt.VerReporte();
+        QCOMPARE(rpt.hoja().filas(), 5);  // no trip to that destination: the heading alone
+    }
+
+    void reporte_de_relaciones_por_cliente() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
+                                  "VALUES ('J', 'C1', 'Uno', 'Uno CA', -1, 'C1'), ('V', 'C1', 'Otro', 'Otro', 0, 'C1x')"));
+        RelacionMateria r;
+        r.desde = r.hasta = kDia;
+        r.tipo = QStringLiteral("J");
+        r.codcli = QStringLiteral("C1");
+        guardar_relacion_materia(r);
+        r.tipo = QStringLiteral("V");
+        guardar_relacion_materia(r);
+        FrmRepRelEnt f;
+        f.DTPDesde->setDate(kDia);
+        f.DTPHasta->setDate(kDia);
+        f.txtTipo->setText(QStringLiteral("V"));
+        f.txtCodigo->setText(QStringLiteral("C1"));
+        f.VerReporte();
+        // the client of the chosen type only, whose code another type shares
+        QCOMPARE(f.hoja().texto(1, 6), QStringLiteral("Relación Número 2"));
+        QCOMPARE(f.hoja().texto(1, 8), QStringLiteral("Otro"));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Consultó reporte Relación de entregas%'")), 1.0);
+    }
+
     void relacion_conserva_lineas_guarda_e_imprime() {
         conexion().ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
                                            "VALUES ('J', 'C1', 'Cliente Uno', 'Cliente Uno CA', -1, 'C1')"));
