@@ -1,5 +1,6 @@
 #include "logistics/frm_rel_ent.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -372,8 +373,25 @@ bool FrmRelEnt::eventFilter(QObject* o, QEvent* e) {
     if (o == txtcodcli && e->type() == QEvent::FocusOut) describir_cliente();
     if (o == txtcodcli && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             elegir_cliente();
+            return true;
+        }
+        if (k == Qt::Key_F4 || k == Qt::Key_F5) {
+            // F4 the client search, F5 the client master: both hand back the type and the code
+            Traspaso& t = traspaso();
+            t.busqueda_codigo.clear();
+            t.busqueda_valor2.clear();
+            t.busqueda_texto = txtcodcli->text();
+            t.busqueda_tipo = 2;
+            contexto_menu().refrescar_al_volver = false;
+            mostrar_formulario_por_nombre(k == Qt::Key_F4 ? QStringLiteral("FrmBusAsi") : QStringLiteral("FrmCli"));
+            if (!t.busqueda_valor2.isEmpty()) {
+                txtTipo->setText(t.busqueda_valor2);
+                txtcodcli->setText(t.busqueda_codigo);
+                describir_cliente();
+                txtDescrip->setFocus();
+            }
             return true;
         }
     }
