@@ -115,6 +115,41 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM encruta")), 1.0);
     }
 
+    void deducciones_de_tarifa_y_rangos() {
+        Ruta r;
+        r.fecha = kDia;
+        r.trabajador = r.transporte = r.vehiculo = 1;
+        r.destino = 2;
+        r.cantidad = 1;
+        r.deducciones_tarifa = {{0, 1, QStringLiteral("Peaje"), 6}, {0, 2, QStringLiteral("Gasoil"), 4}};
+        const int id = guardar_ruta(r);
+        registro_transporte_id() = id;
+        deducciones_tarifa_ruta() = cargar_ruta(id)->deducciones_tarifa;
+        {
+            FrmTarDec f;
+            QCOMPARE(f.hoja().texto(2, 2), QStringLiteral("Gasoil"));
+            f.hoja().escribir_numero(3, 1, 0);  // an amount of 0 leaves the line out
+            f.guardar_deducciones();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM renruta WHERE ren_tar <> 0")), 1.0);
+            QCOMPARE(int(deducciones_tarifa_ruta().size()), 1);
+            // Delete confirmed saves what is left at once
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar la deducción"));
+            f.eliminar_linea(2);
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM renruta WHERE ren_tar <> 0")), 0.0);
+            QVERIFY(deducciones_tarifa_ruta().empty());
+        }
+
+        Tarifa t;
+        t.destino = 2;
+        t.transporte = 1;
+        t.rangos = {{0, 11, 20, 120, 15}, {0, 1, 10, 80, 0}};
+        registro_transporte_id() = guardar_tarifa(t);
+        FrmRango g;
+        QCOMPARE(g.hoja().numero(1, 1), 1.0);  // by "Desde"
+        QCOMPARE(g.hoja().numero(3, 2), 120.0);
+        QVERIFY(g.hoja().bloqueada(1, 1));
+    }
+
     void vehiculo_sin_chofer_no_hereda_el_anterior() {
         FrmVehiculo f;
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
