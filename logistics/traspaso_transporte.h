@@ -1,4 +1,4 @@
-// Values the transport forms hand one another, and the small pieces their forms share.
+// Values the transport forms hand one another, and the small helpers their forms share.
 #pragma once
 
 #include "logistics/transporte.h"
