@@ -10,6 +10,7 @@
 #include "finance/payables/registro_cxp.h"
 #include "fiscal/registro_fiscal.h"
 #include "integration/registro_integracion.h"
+#include "logistics/registro_transporte.h"
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
 #include "payroll/registro_nomina.h"
@@ -54,6 +55,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_activos();
     registrar_formularios_nomina();
     registrar_formularios_produccion();
+    registrar_formularios_transporte();
 }
 
 }  // namespace morvel

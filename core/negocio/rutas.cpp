@@ -12,8 +12,49 @@ namespace morvel {
 
 short es_tarifa_variable(int destino, int transporte) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT tar_var FROM enctarifa WHERE tar_des = ? AND tar_tra = ?"), {destino, transporte});
+    rs.abrir(QStringLiteral("SELECT tar_var FROM enctarifa WHERE tar_des = ? AND tar_tra = ? ORDER BY tar_id"), {destino, transporte});
     return rs.eof() ? 0 : static_cast<short>(rs.entero(QStringLiteral("tar_var")));
+}
+
+TarifaRuta buscar_tarifa_ruta(int destino, int transporte, double cantidad, double deducciones_tarifa) {
+    TarifaRuta t;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT tar_id, tar_por, tar_mon, tar_var FROM enctarifa WHERE tar_des = ? AND tar_tra = ? "
+                            "ORDER BY tar_id"),
+             {destino, transporte});
+    if (rs.eof()) return t;
+    t.id = rs.entero(QStringLiteral("tar_id"));
+    t.variable = rs.entero(QStringLiteral("tar_var")) == sesion().dialecto_verdadero;
+    const double por = rs.doble(QStringLiteral("tar_por"));
+    double unidad = rs.doble(QStringLiteral("tar_mon"));
+    t.porcentaje = por > 0 ? por : 0;
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT ren_mon, ren_por FROM rentarifa WHERE ren_tar = ? AND ren_has >= ? AND ren_des <= ? "
+                            "ORDER BY ren_id"),
+             {t.id, cantidad, cantidad});
+    if (!rs.eof()) {
+        unidad = rs.doble(QStringLiteral("ren_mon"));
+        const double rp = rs.doble(QStringLiteral("ren_por"));
+        if (rp > 0) t.porcentaje = rp;
+    }
+    t.monto = t.variable ? cantidad * unidad - deducciones_tarifa : unidad;
+    return t;
+}
+
+MontosRuta calcular_montos_ruta(const TarifaRuta& t, double deducciones_ruta, double deducciones_tarifa) {
+    MontosRuta m;
+    m.porcentaje = t.porcentaje;
+    m.tarifa = t.monto;
+    if (t.variable) {
+        m.deducciones = deducciones_ruta;
+        m.gastos = deducciones_tarifa;
+        m.total = t.monto;
+    } else {
+        m.total = t.monto - deducciones_ruta;
+    }
+    m.comision = calcular_monto_ruta(t.variable ? sesion().dialecto_verdadero : short(0), t.monto, deducciones_tarifa,
+                                     deducciones_ruta, t.porcentaje);
+    return m;
 }
 
 double calcular_monto_ruta(short variable, double monto, double deducciones_tarifa, double deducciones_ruta,

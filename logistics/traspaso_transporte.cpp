@@ -1,0 +1,45 @@
+#include "logistics/traspaso_transporte.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/listas.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+
+namespace morvel {
+
+int& registro_transporte_id() {
+    static int id = 0;
+    return id;
+}
+
+std::vector<LineaDeduccion>& deducciones_tarifa_ruta() {
+    static std::vector<LineaDeduccion> l;
+    return l;
+}
+
+bool permiso_transporte(int clase) {
+    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(clase) == 0) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return false;
+    }
+    return true;
+}
+
+int id_combo(const QComboBox* combo) {
+    if (!combo || combo->currentIndex() <= 0) return 0;
+    return valor_oculto_combo(combo->currentText()).toInt();
+}
+
+double numero_celda(const Hoja& h, int columna, int fila) {
+    if (h.tipo(columna, fila) == TipoCelda::Numero || h.es_formula(columna, fila)) return h.numero(columna, fila);
+    double v = 0;
+    return leer_numero_regional(h.texto(columna, fila).trimmed(), v) ? v : 0;
+}
+
+QString monto_transporte(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+}  // namespace morvel

@@ -1,0 +1,31 @@
+// Values the transport forms hand one another, and the small helpers their forms share.
+#pragma once
+
+#include "logistics/transporte.h"
+
+#include <QString>
+#include <vector>
+
+class QComboBox;
+
+namespace morvel {
+
+class Hoja;
+
+// The id of the transport record one form hands to the next: a rate's tar_id for the rate editor
+// and the bracket view, a trip's rut_id for the trip editor and the rate-deduction editor; 0 none.
+int& registro_transporte_id();
+// The rate deductions of the trip on display in the trip editor (its editor replaces them).
+std::vector<LineaDeduccion>& deducciones_tarifa_ruta();
+
+// The action's right of the menu code in force: refused (with the warning) for a read-only user
+// or without the right of `clase` (1 incluir, 2 modificar, 3 eliminar).
+bool permiso_transporte(int clase);
+// The id carried by the chosen item of a list filled by cargar_combo; 0 on its first item.
+int id_combo(const QComboBox* combo);
+// A grid cell as a number: a number cell's value, or a text read in the regional form; 0 otherwise.
+double numero_celda(const Hoja& h, int columna, int fila);
+// An amount in the company's mask.
+QString monto_transporte(double v);
+
+}  // namespace morvel

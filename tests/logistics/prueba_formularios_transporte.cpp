@@ -1,0 +1,332 @@
+// The transport forms' wiring on both back ends: the trip editor showing and saving the rule's
+// amounts, the vehicle master's driver box, the rate editor refusing an amount that does not
+// read, the trip list and the rate adjustment, and the delivery relation form keeping its typed
+// lines, saving, reloading and printing.
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/formularios.h"
+#include "logistics/frm_asig_ruta.h"
+#include "logistics/frm_destino.h"
+#include "logistics/frm_rel_ent.h"
+#include "logistics/frm_ruta.h"
+#include "logistics/frm_tat.h"
+#include "logistics/frm_vehiculo.h"
+#include "logistics/transporte.h"
+#include "logistics/traspaso_transporte.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+double numero(const QString& sql) {
+    Recordset rs;
+    rs.abrir(sql);
+    return rs.eof() ? -1 : rs.doble(rs.nombre_campo(0));
+}
+
+const QDate kDia(2024, 1, 15);
+
+}  // namespace
+
+class PruebaFormulariosTransporte : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        guion().reiniciar();
+        Conexion& c = conexion();
+        for (const char* s : {"INSERT INTO destino (des_id, des_des) VALUES (2, 'VALENCIA')", "INSERT INTO transporte (tra_id, tra_des) VALUES (1, 'CAMION')",
+                              "INSERT INTO trabajador (id_trabajador, nombre, apellido, chofer) VALUES (1, 'Ana', 'Paz', -1)",
+                              "INSERT INTO vehiculo (veh_id, veh_pla, veh_des, veh_chofer) VALUES (1, 'AB123', 'Rojo', 1)",
+                              "INSERT INTO vehiculo (veh_id, veh_pla, veh_des) VALUES (2, 'XY999', 'Azul')",
+                              "INSERT INTO deduccion (ded_id, ded_des) VALUES (1, 'Peaje')", "INSERT INTO deduccion (ded_id, ded_des) VALUES (2, 'Comida')",
+                              "DELETE FROM permisologia WHERE men_id = '07.003'",
+                              "INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                              "VALUES ('07.003', 'V', '000000000', 0, -1, -1, -1)"})
+            c.ejecutar(QString::fromUtf8(s));
+        Sesion& s = sesion();
+        s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+        s.usuario_nombre = QStringLiteral("CONTABLE");
+        menu_codigo_actual() = QStringLiteral("07.003");
+        registro_transporte_id() = 0;
+    }
+    void cleanup() {
+        guion().verificar();
+        empresa_.reset();
+    }
+
+    void editor_de_rutas_muestra_y_guarda_la_comision() {
+        Tarifa t;
+        t.destino = 2;
+        t.transporte = 1;
+        t.porcentaje = 10;
+        t.monto = 5;
+        t.variable = true;
+        guardar_tarifa(t);
+        Ruta r;
+        r.fecha = kDia;
+        r.trabajador = r.transporte = r.vehiculo = 1;
+        r.destino = 2;
+        r.cantidad = 10;
+        r.deducciones = {{0, 1, QStringLiteral("Peaje"), 2}};
+        r.deducciones_tarifa = {{0, 2, QStringLiteral("Gasoil"), 8}};
+        const int id = guardar_ruta(r);  // stored with no rate amount: the editor shows the current rate
+
+        registro_transporte_id() = id;
+        FrmRuta f;
+        QCOMPARE(f.txtTarifa->text(), QStringLiteral("42,00"));
+        QCOMPARE(f.txtDeduccion->text(), QStringLiteral("2,00"));
+        QCOMPARE(f.txtGastos->text(), QStringLiteral("8,00"));
+        QCOMPARE(f.txttotal->text(), QStringLiteral("42,00"));
+        QCOMPARE(f.txtcomision->text(), QStringLiteral("14,20"));
+        QCOMPARE(f.cmbVehiculo->currentIndex(), 1);
+        // a trip deduction typed in the grid counts at once
+        f.hoja().escribir_texto(1, 2, QStringLiteral("2"));
+        f.hoja().escribir_numero(3, 2, 3);
+        f.calcular_totales();
+        QCOMPARE(f.txtcomision->text(), QStringLiteral("17,20"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f.guardar_ruta();
+        QCOMPARE(numero(QStringLiteral("SELECT rut_mon FROM encruta")), 42.0);
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(ren_mon) FROM renruta WHERE ren_tar = 0")), 5.0);
+        // the list computes the commission the editor showed
+        const auto lista = listar_rutas({kDia, kDia});
+        QCOMPARE(lista[0].comision, 17.2);
+        QCOMPARE(f.txtId->text(), QStringLiteral("0"));  // cleared after the save
+
+        // a trip without driver is refused before anything is written
+        f.incluir();
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Trabajador"));
+        f.guardar_ruta();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM encruta")), 1.0);
+    }
+
+    void deducciones_de_tarifa_y_rangos() {
+        Ruta r;
+        r.fecha = kDia;
+        r.trabajador = r.transporte = r.vehiculo = 1;
+        r.destino = 2;
+        r.cantidad = 1;
+        r.deducciones_tarifa = {{0, 1, QStringLiteral("Peaje"), 6}, {0, 2, QStringLiteral("Gasoil"), 4}};
+        const int id = guardar_ruta(r);
+        registro_transporte_id() = id;
+        deducciones_tarifa_ruta() = cargar_ruta(id)->deducciones_tarifa;
+        {
+            FrmTarDec f;
+            QCOMPARE(f.hoja().texto(2, 2), QStringLiteral("Gasoil"));
+            f.hoja().escribir_numero(3, 1, 0);  // an amount of 0 leaves the line out
+            f.guardar_deducciones();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM renruta WHERE ren_tar <> 0")), 1.0);
+            QCOMPARE(int(deducciones_tarifa_ruta().size()), 1);
+            // Delete confirmed saves what is left at once
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar la deducción"));
+            f.eliminar_linea(2);
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM renruta WHERE ren_tar <> 0")), 0.0);
+            QVERIFY(deducciones_tarifa_ruta().empty());
+        }
+
+        Tarifa t;
+        t.destino = 2;
+        t.transporte = 1;
+        t.rangos = {{0, 11, 20, 120, 15}, {0, 1, 10, 80, 0}};
+        registro_transporte_id() = guardar_tarifa(t);
+        FrmRango g;
+        QCOMPARE(g.hoja().numero(1, 1), 1.0);  // by "Desde"
+        QCOMPARE(g.hoja().numero(3, 2), 120.0);
+        QVERIFY(g.hoja().bloqueada(1, 1));
+    }
+
+    void vehiculo_sin_chofer_no_hereda_el_anterior() {
+        FrmVehiculo f;
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        f.mostrar(f.Lista->topLevelItem(1));
+        QCOMPARE(f.cmbChofer->currentIndex(), 1);
+        f.mostrar(f.Lista->topLevelItem(2));
+        QCOMPARE(f.cmbChofer->currentIndex(), 0);
+        f.txtDescripcion->setText(QStringLiteral("Azul claro"));
+        f.guardar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM vehiculo WHERE veh_id = 2 AND veh_chofer IS NULL AND veh_des = 'Azul claro'")), 1.0);
+        QCOMPARE(f.txtId->text(), QStringLiteral("0"));
+    }
+
+    void tarifa_con_monto_ilegible_rechazada() {
+        FrmDestino f;
+        f.incluir();
+        f.cmbDestino->setCurrentIndex(1);
+        f.cmbTransporte->setCurrentIndex(1);
+        f.txtPorc->setText(QStringLiteral("abc"));
+        guion().esperar_mensaje(QStringLiteral("Porcentaje"));
+        f.guardar_tarifa();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enctarifa")), 0.0);
+        f.txtPorc->setText(QStringLiteral("12,5"));
+        f.txtTarifa->setText(QStringLiteral("1.234,50"));
+        f.hoja().escribir_numero(1, 1, 1);
+        f.hoja().escribir_numero(2, 1, 10);
+        f.hoja().escribir_numero(3, 1, 80);
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado"));
+        f.guardar_tarifa();
+        QCOMPARE(numero(QStringLiteral("SELECT tar_por FROM enctarifa WHERE tar_id = 1")), 12.5);
+        QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = 1")), 1234.5);
+        QCOMPARE(numero(QStringLiteral("SELECT ren_mon FROM rentarifa WHERE ren_tar = 1")), 80.0);
+    }
+
+    void lista_de_rutas_y_ajuste() {
+        Ruta r;
+        r.fecha = kDia;
+        r.trabajador = r.transporte = r.vehiculo = 1;
+        r.destino = 2;
+        r.cantidad = 1;
+        r.monto = 1000;
+        r.porcentaje = 10;
+        r.deducciones = {{0, 1, QStringLiteral("Peaje"), 100}};
+        const int id = guardar_ruta(r);
+        FrmAsigRuta l;
+        l.DTPDesde->setDate(kDia);
+        l.DTPHasta->setDate(kDia);
+        QCOMPARE(l.hoja().filas(), 1);
+        l.VerReporte();
+        QCOMPARE(l.hoja().filas(), 2);
+        QCOMPARE(l.hoja().texto(1, 1), QStringLiteral("(Nuevo)"));
+        QCOMPARE(l.hoja().numero(6, 2), 900.0);
+        QCOMPARE(l.hoja().numero(7, 2), 90.0);
+        QCOMPARE(int(l.hoja().numero(8, 2)), id);
+
+        Tarifa t;
+        t.destino = 2;
+        t.transporte = 1;
+        t.monto = 100;
+        guardar_tarifa(t);
+        FrmTat a;
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción"));
+        a.VerReporte();
+        a.cmbSeleccione->setCurrentIndex(1);
+        a.txtporc->setText(QStringLiteral("10"));
+        a.VerReporte();
+        QCOMPARE(a.Lista->topLevelItemCount(), 1);
+        QCOMPARE(a.Lista->topLevelItem(0)->text(7), QStringLiteral("110,00"));
+        a.chkTodos->setChecked(true);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("actualizar las tarifas")).esperar_mensaje(QStringLiteral("Éxito"));
+        a.procesar();
+        QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa")), 110.0);
+        QCOMPARE(a.Lista->topLevelItem(0)->text(7), QStringLiteral("121,00"));  // listed again from the stored rates
+    }
+
+    void lista_de_tarifas_y_reportes() {
+        Tarifa t;
+        t.destino = 2;
+        t.transporte = 1;
+        t.monto = 100;
+        guardar_tarifa(t);
+        t.inactiva = true;
+        t.transporte = 1;
+        conexion().ejecutar(QStringLiteral("INSERT INTO transporte (tra_id, tra_des) VALUES (3, 'GANDOLA')"));
+        t.transporte = 3;
+        guardar_tarifa(t);
+        FrmDestinoDiario l;
+        QCOMPARE(l.hoja().filas(), 1);
+        l.cmbTransporte->setCurrentIndex(l.cmbTransporte->findText(QStringLiteral("GANDOLA"), Qt::MatchStartsWith));
+        l.VerReporte();
+        QCOMPARE(l.hoja().filas(), 2);
+        QCOMPARE(l.hoja().texto(4, 2), QStringLiteral("INACTIVO"));
+        QVERIFY(l.hoja().bloqueada(1, 1));
+        l.cmbTransporte->setCurrentIndex(0);
+        l.VerReporte();
+        QCOMPARE(l.hoja().filas(), 3);  // rebuilt from the "(Nuevo)" row, never doubled
+
+        Ruta r;
+        r.fecha = kDia;
+        r.trabajador = r.transporte = r.vehiculo = 1;
+        r.destino = 2;
+        r.cantidad = 1;
+        r.monto = 1000;
+        r.porcentaje = 10;
+        guardar_ruta(r);
+        FrmRPT rpt;
+        rpt.DTPDesde->setDate(kDia);
+        rpt.DTPHasta->setDate(kDia);
+        rpt.cmbFiltro->setCurrentIndex(1);
+        // an empty filter answer warns and builds the report unfiltered
+        guion().responder_entrada(QString(), QStringLiteral("destino a filtrar")).esperar_mensaje(QStringLiteral("Proceso cancelado por el usuario"));
+        rpt.VerReporte();
+        QCOMPARE(rpt.hoja().texto(1, 6), QStringLiteral("1 Ana Paz"));
+        QCOMPARE(rpt.hoja().numero(11, 8), 100.0);
+        guion().responder_entrada(QStringLiteral("CARACAS"), QStringLiteral("destino a filtrar"));
+        rpt.VerReporte();
+        QCOMPARE(rpt.hoja().filas(), 5);  // no trip to that destination: the heading alone
+    }
+
+    void reporte_de_relaciones_por_cliente() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
+                                  "VALUES ('J', 'C1', 'Uno', 'Uno CA', -1, 'C1'), ('V', 'C1', 'Otro', 'Otro', 0, 'C1x')"));
+        RelacionMateria r;
+        r.desde = r.hasta = kDia;
+        r.tipo = QStringLiteral("J");
+        r.codcli = QStringLiteral("C1");
+        guardar_relacion_materia(r);
+        r.tipo = QStringLiteral("V");
+        guardar_relacion_materia(r);
+        FrmRepRelEnt f;
+        f.DTPDesde->setDate(kDia);
+        f.DTPHasta->setDate(kDia);
+        f.txtTipo->setText(QStringLiteral("V"));
+        f.txtCodigo->setText(QStringLiteral("C1"));
+        f.VerReporte();
+        // the client of the chosen type only, whose code another type shares
+        QCOMPARE(f.hoja().texto(1, 6), QStringLiteral("Relación Número 2"));
+        QCOMPARE(f.hoja().texto(1, 8), QStringLiteral("Otro"));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Consultó reporte Relación de entregas%'")), 1.0);
+    }
+
+    void relacion_conserva_lineas_guarda_e_imprime() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
+                                           "VALUES ('J', 'C1', 'Cliente Uno', 'Cliente Uno CA', -1, 'C1')"));
+        FrmRelEnt f;
+        f.nueva();
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
+        Hoja& h = f.detalles();
+        QVERIFY(h.lista(8, 1).contains(QStringLiteral("Ana")));
+        QVERIFY(h.lista(9, 1).contains(QStringLiteral("XY999")));
+        h.escribir_texto(1, 1, QStringLiteral("15/01/2024"));
+        h.escribir_numero(5, 1, 1000);
+        h.escribir_numero(6, 1, 2.5);
+        h.escribir_texto(9, 1, QStringLiteral("AB123"));
+        h.set_filas(2);
+        h.escribir_texto(1, 2, QStringLiteral("16/01/2024"));
+        h.escribir_numero(5, 2, 10);
+        h.escribir_numero(6, 2, 1);
+        // leaving the number box without a number keeps every typed line
+        f.cargar_relacion();
+        QCOMPARE(h.filas(), 2);
+        f.txtTipo->setText(QStringLiteral("J"));
+        f.txtcodcli->setText(QStringLiteral("C1"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("guarda la relación"));
+        f.guardar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_relmat WHERE ren_enc = 1")), 2.0);
+        // reloaded and printed
+        QCOMPARE(f.txtIdrel->text(), QStringLiteral("1"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Cliente Uno CA"));
+        QCOMPARE(h.filas(), 2);
+        QCOMPARE(h.texto(9, 1), QStringLiteral("AB123"));
+        QCOMPARE(f.reporte().texto(3, 7), QStringLiteral("Cliente Uno CA"));
+        QCOMPARE(f.reporte().texto(1, 12), QStringLiteral("Total de Registros (2)"));
+        QCOMPARE(f.reporte().texto(7, 12), QStringLiteral("2.510,00"));
+    }
+};
+
+MORVEL_TEST_DB(PruebaFormulariosTransporte)
+#include "prueba_formularios_transporte.moc"
