@@ -10,6 +10,7 @@
 #include "fiscal/registro_fiscal.h"
 #include "integration/registro_integracion.h"
 #include "inventory/registro.h"
+#include "logistics/registro_logistica.h"
 #include "masters/registro_maestros.h"
 #include "printing/registro_impresion.h"
 #include "purchases/registro_compras.h"
@@ -46,6 +47,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_impuestos();
     registrar_formularios_caja();
     registrar_formularios_cxp();
+    registrar_formularios_logistica();
 }
 
 }  // namespace morvel
