@@ -13,6 +13,7 @@
 #include "logistics/frm_asig_alm.h"
 #include "logistics/frm_cambio_despacho.h"
 #include "logistics/frm_cho_pd.h"
+#include "logistics/frm_des_op.h"
 #include "logistics/frm_mesas.h"
 #include "logistics/frm_seguimiento.h"
 #include "logistics/logistica.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -472,6 +474,32 @@ private slots:
     }
 };
 
+class PruebaOpcionDespacho : public QObject {
+    Q_OBJECT
+private slots:
+    // Each picture sets the closing window's kind and mode and opens it; "Salir" sets nothing.
+    void cada_opcion_abre_el_cierre() {
+        struct Caso {
+            int opcion;
+            short tipo, modo;
+        };
+        for (const Caso& c : {Caso{1, 1, 1}, Caso{2, 2, 0}}) {
+            traspaso().cierre_documento_tipo = 9;
+            traspaso().cierre_documento_modo = 9;
+            FrmDesOP f;
+            guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the closing window is not registered here
+            (c.opcion == 1 ? f.Image1 : f.Imgvta)->click();
+            guion().verificar();
+            QCOMPARE(traspaso().cierre_documento_tipo, c.tipo);
+            QCOMPARE(traspaso().cierre_documento_modo, c.modo);
+        }
+        FrmDesOP f;
+        f.cmdSalir->click();
+        QCOMPARE(traspaso().cierre_documento_tipo, short(2));
+    }
+};
+
+MORVEL_TEST(PruebaOpcionDespacho)
 MORVEL_TEST_DB(PruebaRegistroLogistica)
 MORVEL_TEST_DB(PruebaDespacho)
 MORVEL_TEST_DB(PruebaMaestrosDespacho)
