@@ -21,6 +21,7 @@
 #include "logistics/logistica.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -115,6 +116,14 @@ FrmNP::FrmNP(QWidget* padre)
 }
 
 FrmNP::~FrmNP() = default;
+
+void FrmNP::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        margenes_impresion().izquierdo = 100;
+        margenes_impresion().derecho = 100;
+    }
+}
 
 void FrmNP::cargar() {
     aplicar_estilo_formulario(this);

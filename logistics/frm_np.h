@@ -47,6 +47,10 @@ public:
     void formato_reducido();
     void copiar_formato();
 
+protected:
+    // Becoming active sets the left and right print margins back to 100.
+    void changeEvent(QEvent* e) override;
+
 private:
     void cargar();
     void preparar_hojas();
