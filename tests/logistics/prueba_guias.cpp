@@ -128,6 +128,7 @@ private slots:
     void navegador_y_dialogo() {
         EmpresaPrueba e(Esquema::Completa);
         despachados(2);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_bultos = 0 WHERE mi_id = 2"));
         FrmGuiaTransporte f;
         f.DTPDesde->setDate(QDate(2025, 3, 1));
         f.DTPHasta->setDate(QDate(2025, 3, 31));
@@ -139,8 +140,14 @@ private slots:
         QCOMPARE(h.texto(3, 8), QStringLiteral("FV 101"));
         QCOMPARE(h.texto(3, 9), QStringLiteral("FV 102"));
         QCOMPARE(h.texto(9, 10), QStringLiteral("Total:"));
-        QCOMPARE(h.numero(10, 10), 3.0);
+        QCOMPARE(h.numero(10, 10), 1.0);
         QVERIFY(f.cmdGuia->isEnabled());
+        // "Sel" of the group toggles its rows without packages, twice back to empty.
+        f.clic_celda(1, 7);
+        QCOMPARE(h.dato(1, 8).toBool(), false);
+        QCOMPARE(h.dato(1, 9).toBool(), true);
+        f.clic_celda(1, 7);
+        QCOMPARE(h.dato(1, 9).toBool(), false);
         guion().esperar_mensaje(QStringLiteral("Debe marcar al menos un registro"));
         f.generar_guia();
         h.escribir_casilla(1, 8, true);

@@ -13,6 +13,7 @@
 #include "logistics/frm_asig_alm.h"
 #include "logistics/frm_cambio_despacho.h"
 #include "logistics/frm_cho_pd.h"
+#include "logistics/frm_chofer.h"
 #include "logistics/frm_des_op.h"
 #include "logistics/frm_mesas.h"
 #include "logistics/frm_seguimiento.h"
@@ -451,6 +452,23 @@ private slots:
         c.externo = true;
         QCOMPARE(guardar_chofer(c), id);
         QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM chofer")), 3);
+        {
+            FrmChofer f;
+            QCOMPARE(f.Lista->topLevelItemCount(), 4);
+            int fila = 1;
+            while (f.Lista->topLevelItem(fila)->text(5).toInt() != id) ++fila;
+            f.elegir(fila);
+            QCOMPARE(f.txtDes->text(), QStringLiteral("Zoe Ruiz"));
+            QVERIFY(f.chkTransporte->isChecked());
+            f.txtPla->clear();
+            guion().esperar_mensaje(QStringLiteral("Los campos en azules son obligatorios"));
+            f.guardar_chofer();
+            guion().verificar();
+            f.txtPla->setText(QStringLiteral("XY2"));
+            f.guardar_chofer();
+            QCOMPARE(valor_l(QStringLiteral("SELECT cho_pla FROM chofer WHERE cho_id = ?"), {id}).toString(), QStringLiteral("XY2"));
+            QCOMPARE(f.txtId->text(), QStringLiteral("0"));  // ready for a new driver
+        }
 
         traspaso().despacho_dato1 = QStringLiteral("V-1");
         traspaso_logistica().despacho_tipo_pedido = 2;
@@ -458,13 +476,13 @@ private slots:
         FrmChoPD d;
         QCOMPARE(d.cmbPedido->currentText(), QStringLiteral("Tipo Largo"));
         QCOMPARE(d.cmbTransportista->count(), 2);
-        QCOMPARE(d.cmbTransportista->itemText(1), QStringLiteral("V-9/Zoe Ruiz/XY1/Camión"));
+        QCOMPARE(d.cmbTransportista->itemText(1), QStringLiteral("V-9/Zoe Ruiz/XY2/Camión"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma procesar la información?"));
         d.aceptar();
         QCOMPARE(traspaso_logistica().despacho_transporte, QStringLiteral("OTRO"));
         d.cmbTransportista->setCurrentIndex(1);
         emit d.cmbTransportista->activated(1);
-        QCOMPARE(d.txtplaca->text(), QStringLiteral("XY1"));
+        QCOMPARE(d.txtplaca->text(), QStringLiteral("XY2"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar la información?"));
         d.aceptar();
         guion().verificar();
