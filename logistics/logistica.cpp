@@ -156,9 +156,14 @@ int guardar_guia(const DatosGuia& g, const std::vector<DocumentoGuia>& documento
         comprobar_largo(d.factura, 10, QStringLiteral("Factura"));
     }
     return unidad_de_trabajo(conexion(), [&] {
-        // A new guide's number is read under the lock that every guide save takes first (the
-        // highest guide entry on MariaDB, the write lock on SQLite), so no two guides share it.
-        const int numero = g.numero > 0 ? g.numero : mayor_guia(true) + 1;
+        // A new guide's number is read under the lock that every new guide takes first (the
+        // company row on MariaDB, the write lock on SQLite) with a read of the latest committed
+        // numbers, so two workstations never give two guides the same number.
+        int numero = g.numero;
+        if (numero <= 0) {
+            bloquear_fila(conexion(), QStringLiteral("empresa"));
+            numero = mayor_guia(true) + 1;
+        }
         for (const DocumentoGuia& d : documentos)
             conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_ced_cho = ?, mi_nom_cho = ?, mi_pla_cho = ?, mi_veh_cho = ?, "
                                                "mi_tel_cho = ?, mi_zona = ?, mi_factura = ?, mi_guia = ?, mi_guia_fecha = ?, "
