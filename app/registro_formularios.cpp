@@ -12,6 +12,7 @@
 #include "integration/registro_integracion.h"
 #include "logistics/registro_transporte.h"
 #include "inventory/registro.h"
+#include "logistics/registro_logistica.h"
 #include "masters/registro_maestros.h"
 #include "payroll/registro_nomina.h"
 #include "printing/registro_impresion.h"
@@ -56,6 +57,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_nomina();
     registrar_formularios_produccion();
     registrar_formularios_transporte();
+    registrar_formularios_logistica();
 }
 
 }  // namespace morvel

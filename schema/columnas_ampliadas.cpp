@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
+#include "core/db/procedimientos_logistica.h"
 #include "core/db/recordset.h"
 #include "schema/traduccion_sqlite.h"
 
@@ -101,6 +102,15 @@ const IndiceAgregado indices[] = {
      "the spread of a special payment over articles is read and replaced by its payment"},
     {"factura_igtf", "ix_factura_igtf_fecha", "fi_fecha",
      "the IGTF report lists the charges of a period by the date of the charge"},
+    {"logistica", "ix_logistica_movimiento", "id_mov, id_alm, status",
+     "the pending orders, the tracking window and the guides reach the history rows of one order by its movement and "
+     "warehouse, and the pending list asks whether one of them is \"PENDIENTE\""},
+    {"logistica", "ix_logistica_fecha", "fecha_mov, status, id_mov, id_alm",
+     "the dispatch reports and the guides browser read the history rows of a period from this index alone"},
+    {"enc_mov_inv", "ix_enc_mov_inv_guia", "mi_guia",
+     "a transport guide is the set of movements holding its number: printing, listing and numbering a guide look it up"},
+    {"enc_mov_inv", "ix_enc_mov_inv_despacho", "mi_tipo_mov, mi_status, mi_codi_alm",
+     "the pending orders are the exit movements of a status without a warehouse clerk"},
 };
 
 const ColumnaAgregada agregadas[] = {
@@ -156,6 +166,14 @@ const TablaAgregada tablas[] = {
      "  PRIMARY KEY (`tf_id`)\n"
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
      "the saved sets of payroll concepts whose withholdings are paid together; the concept filters form keeps them"},
+    {"mesas",
+     "CREATE TABLE IF NOT EXISTS `mesas` (\n"
+     "  `id` int(10) NOT NULL,\n"
+     "  `descripcion` varchar(100) NOT NULL DEFAULT '',\n"
+     "  `ubicacion` varchar(100) NOT NULL DEFAULT '',\n"
+     "  PRIMARY KEY (`id`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the dispatch tables form keeps the warehouse's numbered tables in this table, which no list creates"},
     {"articulos_texto",
      "CREATE TABLE IF NOT EXISTS `articulos_texto` (\n"
      "  `codigo` varchar(30) NOT NULL,\n"
@@ -292,6 +310,7 @@ void completar_estructura_agregada(Conexion& c)
                            .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
     }
     crear_indices_agregados(c);
+    crear_procedimientos_logistica(c);
     crear_disparadores_saldos(c);
     crear_indice_texto_articulos(c);
     declarar_defectos_implicitos(c);

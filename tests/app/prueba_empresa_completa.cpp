@@ -193,6 +193,9 @@ private slots:
             QVERIFY(nombres.contains("FrmVentAyuda"));
             QVERIFY(nombres.contains("FrmMigrarPC"));
             for (const QString& n : nombres) {
+                // The request dispatch stays open only for a request its caller names (the
+                // lists opened before it may leave the count of marked items at 0).
+                if (n == QLatin1String("FrmTransAlm")) traspaso().cantidad_marcados = 1;
                 QPointer<QWidget> f = formulario(n);
                 QVERIFY2(f, qPrintable(n));
                 abrir_formulario_hijo(f, false);

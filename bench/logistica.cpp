@@ -1,0 +1,166 @@
+// Dispatch logistics: the pending orders list, the dispatched-orders report and the transport
+// guides browser over 20,000 warehouse orders of two lines with five history rows each, spread
+// over one year (a month holds about 1,700), one order in ten still pending.
+//   bench_logistica [orders]   (default 20000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+// Indexes the procedures use: logistica ix_logistica_movimiento (id_mov, id_alm, status) for the
+// "PENDIENTE" test of each exit movement and ix_logistica_fecha (fecha_mov, status, id_mov,
+// id_alm) for the history rows of a period; enc_mov_inv ix_enc_mov_inv_despacho (mi_tipo_mov,
+// mi_status, mi_codi_alm) for the orders without a clerk and its key (mi_id, mi_cod_alm) for the
+// orders of the period; det_mov_inv fk_inv (mid_id_mov, mid_cod_alm) for the order's lines.
+#include "banco.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/procedimientos_logistica.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "logistics/frm_guia_transporte.h"
+#include "logistics/frm_log_ped_des.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QStringList>
+
+using namespace morvel;
+
+namespace {
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+// Rows gathered into one multi-row INSERT, sent when asked (the values are the benchmark's own numbers).
+class Lote {
+public:
+    Lote(Conexion& c, QString cabeza) : c_(c), cabeza_(std::move(cabeza)) {}
+    ~Lote() { vaciar(); }
+    void agregar(const QString& fila) {
+        filas_ << fila;
+    }
+    void vaciar() {
+        if (filas_.isEmpty()) return;
+        c_.ejecutar(cabeza_ + filas_.join(QLatin1Char(',')));
+        filas_.clear();
+    }
+
+private:
+    Conexion& c_;
+    QString cabeza_;
+    QStringList filas_;
+};
+
+void preparar(Conexion& c, int pedidos) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    sesion().usuario_nombre = QStringLiteral("CONTABLE");
+    instalar_motor_inventario();
+    empresa().empresa_logistica = 1;
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id) VALUES ('A1', 'Uno', 'Inventario', 1, 1)"));
+    for (int i = 0; i < 20; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial) VALUES ('J', ?, ?, ?)"),
+                   {QString::number(i), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i)});
+    for (int i = 0; i < 5; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, transporte) VALUES (?, 'J', ?, ?, 1)"),
+                   {QStringLiteral("T%1").arg(i), QString::number(i), QStringLiteral("Transporte %1").arg(i)});
+    for (int i = 0; i < 8; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, activo, tipou) VALUES ('A', ?, ?, ?, 1, 5)"),
+                   {QString::number(i), QStringLiteral("Almacenista %1").arg(i), QStringLiteral("alm%1").arg(i)});
+    {
+        Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, "
+                                   "mi_tipo_doc, mi_nro_fv, mi_status, mi_status2, mi_tipo_alm, mi_codi_alm, mi_tipo_ped, mi_cod_trans, "
+                                   "mi_dir, mi_bultos) VALUES "));
+        Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
+                                   "mid_cantidad) VALUES "));
+        Lote log(c, QStringLiteral("INSERT INTO logistica (id_mov, id_alm, tipo, codigo, status, fecha_mov, hora_mov, usuario, idd) VALUES "));
+        const char* pasos[] = {"PENDIENTE", "ASIGNADO", "ASIGNADO", "LISTO PARA DESPACHAR", "DESPACHADO"};
+        for (int i = 1; i <= pedidos; ++i) {
+            const QDate dia = QDate(2024, 1, 1).addDays(i % 366);
+            const bool pendiente = i % 10 == 0;
+            const QString clerk = pendiente ? QString() : QString::number(i % 8);
+            enc.agregar(QStringLiteral("(%1, 1, -1, '%2 08:00:00', 'J', '%3', 'FV', %1, '%4', '%5', '%6', '%7', %8, 'T%9', 'Calle %1', %10)")
+                            .arg(i)
+                            .arg(dia.toString(QStringLiteral("yyyy-MM-dd")))
+                            .arg(i % 20)
+                            .arg(pendiente ? QStringLiteral("PENDIENTE") : QStringLiteral("ASIGNADO"))
+                            .arg(pendiente ? QString() : QStringLiteral("DESPACHADO"))
+                            .arg(pendiente ? QString() : QStringLiteral("A"))
+                            .arg(clerk)
+                            .arg(1 + i % 2)
+                            .arg(i % 5)
+                            .arg(1 + i % 4));
+            for (int l = 0; l < 2; ++l) det.agregar(QStringLiteral("(%1, 1, -1, 'A1', 'Uno', %2)").arg(i).arg(l + 1));
+            if (i % 200 == 0) {
+                // Headers first: the lines name them.
+                enc.vaciar();
+                det.vaciar();
+                log.vaciar();
+            }
+            for (int p = 0; p < 5; ++p) {
+                const bool con_clerk = p > 0 && !pendiente;
+                const QDate d = dia.addDays(p / 2);
+                log.agregar(QStringLiteral("(%1, 1, '%2', '%3', '%4', '%5', '%5 1%6:00:00', 'CONTABLE', '')")
+                                .arg(i)
+                                .arg(con_clerk ? QStringLiteral("A") : QString())
+                                .arg(con_clerk ? clerk : QString())
+                                .arg(QLatin1String(pendiente ? "PENDIENTE" : pasos[p]))
+                                .arg(d.toString(QStringLiteral("yyyy-MM-dd")))
+                                .arg(p));
+            }
+        }
+        enc.vaciar();
+    }
+    t.confirmar();
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "logistica", "clientes", "proveedor", "vendedores", "alm_art"});
+}
+
+void medir(Conexion& c, const char* base, int pedidos) {
+    banco::imprimir(base, "carga de los pedidos", banco::medir_ms([&] { preparar(c, pedidos); }));
+    int filas = 0;
+    banco::imprimir(base, "pedidos pendientes (consultarPedidosPendientes)", banco::medir_ms([&] {
+        Recordset rs;
+        consultarPedidosPendientes(rs, c);
+        for (; !rs.eof(); rs.siguiente()) ++filas;
+    }));
+    std::printf("         %d pedidos pendientes\n", filas);
+    {
+        FrmLogPedDes f;
+        f.DTPDesde->setDate(QDate(2024, 6, 1));
+        f.DTPHasta->setDate(QDate(2024, 6, 30));
+        banco::imprimir(base, "Pedidos Despachados, un mes", banco::medir_ms([&] { f.VerReporte(); }));
+        std::printf("         %d filas\n", f.hoja().filas() - 6);
+    }
+    {
+        FrmGuiaTransporte f;
+        f.DTPDesde->setDate(QDate(2024, 6, 1));
+        f.DTPHasta->setDate(QDate(2024, 6, 30));
+        f.cmbVer->setCurrentIndex(1);
+        banco::imprimir(base, "Guías Transportes, un mes, todos los transportes", banco::medir_ms([&] { f.VerReporte(); }));
+        std::printf("         %d filas\n", f.hoja().filas());
+        f.cmbTransporte->setCurrentIndex(1);
+        banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] { f.VerReporte(); }));
+        std::printf("         %d filas\n", f.hoja().filas());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int pedidos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(QDate(2024, 7, 1), QTime(10, 0)));
+    banco::en_cada_base(conexion(), QStringLiteral("logistica"), [&](const char* nombre) { medir(conexion(), nombre, pedidos); });
+    return 0;
+}

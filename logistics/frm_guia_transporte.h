@@ -1,0 +1,41 @@
+// "Guias de Transportes ": the exit documents ready for dispatch or dispatched in a period,
+// grouped by transport company; the ticked documents of one company become a transport guide.
+#pragma once
+
+#include "core/ui/marco_reporte.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace morvel {
+
+class FrmGuiaTransporte : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmGuiaTransporte(QWidget* padre = nullptr);
+
+    QComboBox* cmbTransporte;
+    QComboBox* cmbVer;
+    QLineEdit* txtBuscar;
+    QPushButton* cmdGuia;
+
+    bool validarCheck();
+    bool validarCheckItems();
+    // Validation of the toolbar's "Guardar": nothing is saved.
+    void Guardar();
+    // A click on a grid cell (1-based): "Sel" of a group heading toggles the group's rows without packages.
+    void clic_celda(int columna, int fila);
+    // "Guías": the ticked documents to the guide dialog. False when refused (after the message).
+    bool recoger_documentos_marcados();
+    void generar_guia();
+    void limpiar_reporte();
+
+private:
+    void llenar(Hoja& h);
+    void agregar_encabezado_transporte(Hoja& h, const QString& transporte);
+    void total_grupo(Hoja& h, int bultos);
+    QStringList zonas_;
+};
+
+}  // namespace morvel
