@@ -9,6 +9,7 @@
 #include "finance/payables/registro_cxp.h"
 #include "fiscal/registro_fiscal.h"
 #include "integration/registro_integracion.h"
+#include "lines/registro_lineas.h"
 #include "inventory/registro.h"
 #include "masters/registro_maestros.h"
 #include "printing/registro_impresion.h"
@@ -46,6 +47,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_impuestos();
     registrar_formularios_caja();
     registrar_formularios_cxp();
+    registrar_formularios_lineas();
 }
 
 }  // namespace morvel
