@@ -1,6 +1,8 @@
 #include "lines/clinica/frm_cir_det.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/valores.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/negocio/numeracion.h"
@@ -277,6 +279,58 @@ void FrmCirDet::guardar()
     close();
 }
 
+void FrmCirDet::tecla_renglon(int tecla, int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    Traspaso& t = traspaso();
+    switch (tecla) {
+    case Qt::Key_F1: {
+        // the line's batch, expiry date and alert in the advanced line dialog
+        RenglonVenta& r = modelo_->renglon(fila);
+        t.articulo_codigo = r.codigo;
+        t.lote_renglon = r.lote;
+        t.vencimiento_renglon = a_texto(r.vencimiento);
+        t.recordatorio_renglon = r.alerta;
+        const bool aceptado = mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"));
+        t.articulo_codigo = principal_;
+        t.campo_presupuesto = letra_principal_;
+        if (!aceptado)
+            return;
+        RenglonVenta& l = modelo_->renglon(fila);
+        l.lote = t.lote_renglon;
+        l.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+        l.alerta = t.recordatorio_renglon;
+        modelo_->renglon_cambiado(fila);
+        break;
+    }
+    case Qt::Key_F2: {
+        const auto nota = ui().entrada(QStringLiteral("Detalles de factura"), QStringLiteral("Especifique la nota"),
+                                       modelo_->renglon(fila).nota);
+        modelo_->renglon(fila).nota = nota.value_or(QString());
+        modelo_->renglon_cambiado(fila);
+        break;
+    }
+    case Qt::Key_F5:
+        contexto_menu().refrescar_al_volver = false;
+        if (QWidget* f = formulario(QStringLiteral("FrmArt")))
+            mostrar_formulario_modal(f);
+        t.articulo_codigo = principal_;
+        t.campo_presupuesto = letra_principal_;
+        break;
+    case Qt::Key_F9:
+        t.fecha_reporte = hoy();
+        t.articulo_codigo = modelo_->renglon(fila).codigo;
+        t.lista_seleccion_modo = 2;
+        if (QWidget* f = formulario(QStringLiteral("FrmvMaq")))
+            mostrar_formulario_modal(f);
+        t.articulo_codigo = principal_;
+        break;
+    default:
+        break;
+    }
+}
+
 bool FrmCirDet::eventFilter(QObject* o, QEvent* e)
 {
     if (o == GridVentas && e->type() == QEvent::KeyPress) {
@@ -295,6 +349,10 @@ bool FrmCirDet::eventFilter(QObject* o, QEvent* e)
         }
         if (k->key() == Qt::Key_Up && modelo_->rowCount() > 1 && fila >= 0 && modelo_->renglon(fila).sin_codigo()) {
             modelo_->quitar_renglon(modelo_->rowCount() - 1);
+            return true;
+        }
+        if (fila >= 0 && (k->key() == Qt::Key_F1 || k->key() == Qt::Key_F2 || k->key() == Qt::Key_F5 || k->key() == Qt::Key_F9)) {
+            tecla_renglon(k->key(), fila);
             return true;
         }
     }

@@ -47,6 +47,9 @@ public:
     void eliminar_renglon(int fila);
     // "Guardar".
     void guardar();
+    // F1 (batch, expiry date and alert), F2 (the line's note), F5 (article master) and F9
+    // (stock by machine) on a row.
+    void tecla_renglon(int tecla, int fila);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

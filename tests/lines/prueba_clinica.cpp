@@ -12,6 +12,8 @@
 #include "lines/clinica/detalle_cirugia.h"
 #include "lines/clinica/frm_cir_det.h"
 #include "lines/clinica/frm_cirugia.h"
+#include "lines/clinica/frm_lista_med.h"
+#include "lines/clinica/frm_r_medicos.h"
 #include "lines/clinica/frm_med.h"
 #include "lines/clinica/frm_pla_cir.h"
 #include "lines/clinica/frm_poliza.h"
@@ -19,6 +21,8 @@
 #include "lines/clinica/polizas.h"
 #include "lines/clinica/reportes_clinica.h"
 #include "lines/clinica/traspaso_clinica.h"
+#include "lines/registro_lineas.h"
+#include "core/ui/formularios.h"
 #include "masters/clientes_rif.h"
 #include "sales/modelo_renglones_venta.h"
 #include "tests/masters/servidor_rif.h"
@@ -317,6 +321,55 @@ private slots:
         QCOMPARE(siguiente_medico(), QStringLiteral("2"));
     }
 
+    // The doctors' list: the search, a doctor's documents with their last payment and balance net
+    // of withholdings and collections, and the articles sold on them.
+    void lista_de_medicos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = conexion();
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        c.ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, med_pro) "
+                                  "VALUES (1, 'V', '1', 'Dra. Alfa', '', '', '', 'x', 0), (2, 'V', '2', 'Dr. Beta', '', '', '', 'x', 0)"));
+        articulo(QStringLiteral("A1"), QStringLiteral("Consulta"), QStringLiteral("1"), 50);
+        for (int n : {1, 2}) {
+            Venta v;
+            v.numero = n;
+            v.emision = QDate(2026, 3, n);
+            v.subtotal = 100;
+            v.tiva = 16;
+            v.total = 116;
+            venta(v);
+            renglon(QStringLiteral("FV"), n, QStringLiteral("A1"), QStringLiteral("Consulta"), n, 50, 16, {}, 0, v.emision);
+        }
+        c.ejecutar(QStringLiteral("UPDATE encventa SET medico = 1, porc_ret_iva = 75"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, tipo_mov, nro_mov, anticipo) "
+                                  "VALUES (1, 'V', '12345678', '2026-03-20', 'TR', 'X1', 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (tipo_doc, numero, monto, id_mov) VALUES ('FV', 1, 50, 1)"));
+
+        FrmListaMed f;
+        f.txtBuscar->setText(QStringLiteral("Alfa"));
+        f.cargar_medicos();
+        QCOMPARE(f.fpLista->rowCount(), 2);
+        f.txtBuscar->clear();
+        f.VerReporte();
+        QCOMPARE(f.fpLista->rowCount(), 3);
+        const int alfa = f.fpLista->item(1, 1)->text() == QLatin1String("Dra. Alfa") ? 1 : 2;
+        f.fpLista->setCurrentCell(alfa, 0);
+        f.cmdVer->click();
+        QCOMPARE(f.fpFactura->rowCount(), 2);
+        QCOMPARE(f.fpFactura->item(0, 1)->text(), QStringLiteral("FV 2"));  // newest first
+        QCOMPARE(f.fpFactura->item(0, 3)->text(), QStringLiteral("-"));
+        QCOMPARE(f.fpFactura->item(0, 5)->text(), formatear_numero(104, empresa().formato_numero));
+        QCOMPARE(f.fpFactura->item(1, 3)->text(), QStringLiteral("20/03/2026"));
+        QCOMPARE(f.fpFactura->item(1, 5)->text(), formatear_numero(54, empresa().formato_numero));
+        f.cmdArt->click();
+        const Hoja& h = f.fpReporte->hoja();
+        QCOMPARE(h.texto(1, 6), QStringLiteral("A1 Consulta"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FV 2"));
+        QCOMPARE(h.numero(7, 8), 116.0);
+        QCOMPARE(h.numero(7, 9), 58.0);
+    }
+
     // The taxpayer lookup against the local server: found (RIF digits and name, "&" restored),
     // not found (nothing changes), unreachable.
     void consulta_rif_del_medico()
@@ -444,6 +497,19 @@ private slots:
         QCOMPARE(p.Lista->topLevelItem(1)->text(1), QStringLiteral("Miercoles"));
         QCOMPARE(p.Lista->topLevelItem(1)->text(9), QStringLiteral("Dra. Rosa Pérez"));
         QCOMPARE(p.Lista->topLevelItem(1)->text(7).toInt(), id);
+        // the double-click opens the surgery form on that surgery
+        if (!formulario_registrado(QStringLiteral("FrmCirugia")))
+            registrar_formularios_lineas();
+        QString paciente;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                paciente = d.findChild<QLineEdit*>(QStringLiteral("txtPac"))->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCirugia"));
+        p.elegir_cirugia(1);
+        guion().verificar();
+        QCOMPARE(paciente, QStringLiteral("V 11111111"));
 
         traspaso_clinica().cirugia_id = id;
         FrmCirugia g;
@@ -497,6 +563,16 @@ private slots:
             d.guardar();
         }
         QCOMPARE(valor(QStringLiteral("SELECT nota FROM ren_cir WHERE codart = 'M1'")).toString(), QStringLiteral("estéril"));
+        cargar_detalle_cirugia_documento();
+        {
+            FrmCirDet d;
+            QCOMPARE(d.modelo()->rowCount(), 1);
+            guion().responder_entrada(QStringLiteral("lavada"), QStringLiteral("Especifique la nota"));
+            d.tecla_renglon(Qt::Key_F2, 0);
+            guion().verificar();
+            d.guardar();
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT nota FROM ren_cir WHERE codart = 'M1'")).toString(), QStringLiteral("lavada"));
 
         // once invoiced the detail is refused; an annulled invoice does not count
         Venta fv;
@@ -585,6 +661,16 @@ private slots:
         QCOMPARE(h.texto(13, 7), QStringLiteral("N/A \r\n") + formatear_numero(0, empresa().formato_numero));
         QCOMPARE(h.texto(2, 8), QStringLiteral("10/05/2026"));
         QCOMPARE(h.filas(), 9);  // the surgeries, then one empty row
+        // the planner's printout previews the schedule of its selection
+        FrmPlaCir p;
+        p.cmbStatus->setCurrentText(QStringLiteral("PROGRAMADA"));
+        p.DTPDesde->setDate(QDate(2026, 1, 1));
+        p.DTPHasta->setDate(QDate(2026, 12, 31));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); });
+        p.imprimir();
+        guion().verificar();
+        QCOMPARE(p.fpRListado().texto(7, 7), QStringLiteral("Programada"));
+        QCOMPARE(p.fpRListado().filas(), 9);
         Hoja s;
         llenar_cronograma(s, {QString(), QDate(2026, 3, 1), QDate(2026, 3, 31)});
         QCOMPARE(s.texto(2, 7), QStringLiteral("N/T"));  // without a date: first, "N/T"
@@ -647,6 +733,18 @@ private slots:
         QCOMPARE(h.numero(9, 19), 174.0);
         QCOMPARE(t.total, 174.0);
         QCOMPARE(t.documentos, 4);
+        // the form: a doctor typed by hand filters the build and is emptied by it
+        FrmRMedicos r;
+        r.DTPDesde->setDate(QDate(2026, 3, 1));
+        r.DTPHasta->setDate(QDate(2026, 3, 31));
+        r.txtCodigo->setText(QStringLiteral("2"));
+        QCOMPARE(r.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(r.totales().medicos, 1);
+        QVERIFY(r.txtCodigo->text().isEmpty());
+        QCOMPARE(r.hoja().texto(1, 6), QStringLiteral("2 Dr. Beta"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Reporte por Médicos Período 01/03/2026 31/03/2026")}),
+                 1);
         // all documents: the quote applies to itself and joins doctor 2; one doctor only
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc"));
         f.todos_documentos = true;
