@@ -1,6 +1,7 @@
 #include "lines/clinica/frm_cirugia.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/fechas.h"
@@ -210,7 +211,7 @@ FrmCirugia::FrmCirugia(QWidget* padre)
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this] { mostrar_dia(); });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_detalle(i.row()); });
     for (QWidget* w : std::initializer_list<QWidget*>{DTPFecha, DtpHora, cmbCirugia, txtPac, txtMedId, txtcodprov, txtPresupuesto,
-                                                      txtObser, cmbLugar, cmbInstru})
+                                                      txtObser, cmbLugar, cmbInstru, fpReporte})
         w->installEventFilter(this);
 
     aplicar_estilo_formulario(this);
@@ -651,6 +652,38 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
             if (!traspaso().busqueda_valor2.isEmpty()) {
                 txtPac->setText(traspaso().busqueda_valor2 + QLatin1Char(' ') + codigo);
                 completar_paciente();
+            }
+            return true;
+        }
+        if (k == Qt::Key_F5 && (o == txtPac || o == txtcodprov)) {
+            // a new client or supplier from its master form
+            Traspaso& t = traspaso();
+            t.busqueda_codigo.clear();
+            t.busqueda_valor2.clear();
+            contexto_menu().refrescar_al_volver = false;
+            mostrar_formulario_por_nombre(o == txtPac ? QStringLiteral("FrmCli") : QStringLiteral("FrmPro"));
+            if (o == txtPac && !t.busqueda_valor2.isEmpty()) {
+                txtPac->setText(t.busqueda_valor2 + QLatin1Char(' ') + t.busqueda_codigo);
+                completar_paciente();
+            } else if (o == txtcodprov && !t.busqueda_codigo.isEmpty()) {
+                txtcodprov->setText(t.busqueda_codigo);
+                completar_proveedor();
+            }
+            return true;
+        }
+        if (o == fpReporte && (k == Qt::Key_F5 || k == Qt::Key_F9)) {
+            const int fila = fpReporte->currentIndex().row();
+            if (k == Qt::Key_F5) {
+                contexto_menu().refrescar_al_volver = false;
+                if (QWidget* f = formulario(QStringLiteral("FrmArt")))
+                    mostrar_formulario_modal(f);
+            } else if (fila >= 0) {
+                Traspaso& t = traspaso();
+                t.fecha_reporte = fecha();
+                t.articulo_codigo = renglones_->texto(1, fila + 1);
+                t.lista_seleccion_modo = 2;
+                if (QWidget* f = formulario(QStringLiteral("FrmvMaq")))
+                    mostrar_formulario_modal(f);
             }
             return true;
         }

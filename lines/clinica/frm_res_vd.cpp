@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/busqueda_catalogo.h"
 
@@ -133,6 +134,20 @@ bool FrmResVD::eventFilter(QObject* o, QEvent* e)
             const int k = static_cast<QKeyEvent*>(e)->key();
             Traspaso& t = traspaso();
             t.busqueda_codigo.clear();
+            if (k == Qt::Key_F5) {
+                t.busqueda_valor2.clear();
+                contexto_menu().refrescar_al_volver = false;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+                if (!t.busqueda_valor2.isEmpty()) {
+                    // the master hands back the client's identity number: the box shows its own code
+                    Recordset rs;
+                    rs.abrir(QStringLiteral("SELECT codcli FROM clientes WHERE tipo = ? AND codigo = ?"),
+                             {t.busqueda_valor2, t.busqueda_codigo});
+                    txtcodcli->setText(rs.eof() ? t.busqueda_codigo : rs.texto(QStringLiteral("codcli")));
+                    describir_cliente();
+                }
+                return true;
+            }
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
                 t.busqueda_texto = txtcodcli->text();
                 try {

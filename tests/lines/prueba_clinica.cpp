@@ -179,6 +179,31 @@ private slots:
         QCOMPARE(f.fpPoliza->rowCount(), 2);
     }
 
+    // Enter in the client and study cells: the one client and article the text names; the study's
+    // price only fills an amount of 0, and the stored key columns of a new row take the values.
+    void busquedas_de_la_fila()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        FrmPoliza f;
+        f.fpPoliza->item(0, FrmPoliza::Cliente)->setText(QStringLiteral("Rojas"));
+        f.buscar_cliente_fila(0);
+        QCOMPARE(f.fila(0).tipo, QStringLiteral("V"));
+        QCOMPARE(f.fila(0).cliente, QStringLiteral("11111111"));
+        QCOMPARE(f.fila(0).nombre, QStringLiteral("Ana Rojas"));
+        QCOMPARE(f.fila(0).clave_cliente, QStringLiteral("V 11111111"));
+        f.fpPoliza->item(0, FrmPoliza::Estudio)->setText(QStringLiteral("RX"));
+        f.buscar_estudio_fila(0);
+        QCOMPARE(f.fila(0).descripcion, QStringLiteral("Rayos X de tórax"));
+        QCOMPARE(f.fila(0).monto, 50.0);
+        f.fpPoliza->item(0, FrmPoliza::Monto)->setText(QStringLiteral("12,50"));
+        f.fpPoliza->item(0, FrmPoliza::Estudio)->setText(QStringLiteral("ECO"));
+        f.buscar_estudio_fila(0);
+        QCOMPARE(f.fila(0).monto, 12.5);
+        QCOMPARE(f.fila(0).clave_estudio, QStringLiteral("RX"));
+        guion().verificar();
+    }
+
     // A list that fails at one row is not written at all: the rows before it stay as they were.
     void lista_fallida_no_deja_nada()
     {
