@@ -671,9 +671,26 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
             }
             return true;
         }
-        if (o == fpReporte && (k == Qt::Key_F5 || k == Qt::Key_F9)) {
+        if (o == fpReporte && (k == Qt::Key_F1 || k == Qt::Key_F2 || k == Qt::Key_F5 || k == Qt::Key_F9 || k == Qt::Key_Up)) {
             const int fila = fpReporte->currentIndex().row();
-            if (k == Qt::Key_F5) {
+            if (k == Qt::Key_Up) {
+                if (renglones_->filas() > 1 && fila >= 0 && renglones_->texto(1, fila + 1).isEmpty())
+                    renglones_->set_filas(renglones_->filas() - 1);
+                return false;
+            }
+            if (k == Qt::Key_F1 && fila >= 0) {
+                Traspaso& t = traspaso();
+                t.articulo_codigo = renglones_->texto(1, fila + 1);
+                t.lote_renglon.clear();
+                t.vencimiento_renglon.clear();
+                t.recordatorio_renglon = 0;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"));
+            } else if (k == Qt::Key_F2 && fila >= 0) {
+                // the line's note rides on its description cell
+                const auto nota = ui().entrada(QStringLiteral("Detalles de factura"), QStringLiteral("Especifique la nota"),
+                                               renglones_->nota(2, fila + 1));
+                renglones_->set_nota(2, fila + 1, nota.value_or(QString()));
+            } else if (k == Qt::Key_F5) {
                 contexto_menu().refrescar_al_volver = false;
                 if (QWidget* f = formulario(QStringLiteral("FrmArt")))
                     mostrar_formulario_modal(f);

@@ -543,6 +543,13 @@ private slots:
         QCOMPARE(g.txtFactura->text(), QStringLiteral("N/A"));
         QVERIFY(!g.txtPresupuesto->isEnabled());
 
+        // F2 on a quote line attaches a note to its description
+        g.fpReporte->setCurrentIndex(g.fpReporte->model()->index(0, 0));
+        guion().responder_entrada(QStringLiteral("urgente"), QStringLiteral("Especifique la nota"));
+        QTest::keyClick(g.fpReporte, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(g.fpReporte->hoja().nota(2, 1), QStringLiteral("urgente"));
+
         // the detail of the quote line A1: two materials, 10 % off
         guion().responder_modal(
             [](QDialog& d) {
