@@ -11,6 +11,7 @@
 #include "fiscal/registro_fiscal.h"
 #include "integration/registro_integracion.h"
 #include "logistics/registro_transporte.h"
+#include "lines/registro_lineas.h"
 #include "inventory/registro.h"
 #include "logistics/registro_logistica.h"
 #include "masters/registro_maestros.h"
@@ -58,6 +59,7 @@ void registrar_todos_los_formularios() {
     registrar_formularios_produccion();
     registrar_formularios_transporte();
     registrar_formularios_logistica();
+    registrar_formularios_lineas();
 }
 
 }  // namespace morvel

@@ -1575,7 +1575,21 @@ void FrmVentas::detalle_avanzado_renglon(int fila)
         t.documento_tipo = cmbtipodoc->currentText();
         t.documento_numero = txtNrofact->text();
         t.articulo_codigo = r.codigo;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmCirDet"), QStringLiteral("Detalles de la Cirugia"));
+        const QString principal = r.codigo;
+        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCirDet"), QStringLiteral("Detalles de la Cirugia")))
+            return;
+        // The line is priced at what its surgery detail adds up to.
+        double suma = 0;
+        for (size_t i = 0; i + 1 < t.renglones_documento.size(); ++i)
+            if (t.renglones_documento[i].articulo_principal == principal)
+                suma += t.renglones_documento[i].precio * t.renglones_documento[i].cantidad;
+        if (suma > 0 && fila < modelo_->rowCount()) {
+            RenglonVenta& l = modelo_->renglon(fila);
+            l.precio = suma;
+            recalcular_renglon(l, contexto_linea());
+            modelo_->renglon_cambiado(fila);
+            recalcular_totales_venta();
+        }
         return;
     }
     t.articulo_codigo = r.codigo;

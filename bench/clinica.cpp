@@ -1,0 +1,97 @@
+// The clinic's sales reports over a month of fiscal documents: the sales summary with five
+// third parties' columns ("Resumen de Ventas") and the sales per doctor ("Reporte por Médicos"),
+// each built by its form.
+//   bench_clinica [documents]   (default 20000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/marco_reporte.h"
+#include "lines/clinica/frm_r_medicos.h"
+#include "lines/clinica/frm_res_vd.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
+
+void preparar(Conexion& c, int documentos)
+{
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    for (int i = 1; i <= 5; ++i) {
+        c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (?, ?, 4)"),
+                   {i, QStringLiteral("Tercero %1").arg(i)});
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, codigo_barra, id, cla_id2) "
+                                  "VALUES (?, ?, '1', 10, 'A', '', ?, ?)"),
+                   {QStringLiteral("T%1").arg(i), QStringLiteral("Servicio %1").arg(i), i, i});
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, codigo_barra, id) "
+                              "VALUES ('PROPIO', 'Servicio propio', '1', 50, 'A', '', 6)"));
+    for (int i = 1; i <= 50; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, "
+                                  "med_pro) VALUES (?, 'V', ?, ?, '', '', '', 'x', 0)"),
+                   {i, QString::number(i), QStringLiteral("Médico %1").arg(i)});
+    for (int i = 0; i < 500; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('V', ?, ?, ?)"),
+                   {QString::number(10000 + i), QStringLiteral("Paciente %1").arg(i), QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'))});
+    for (int i = 0; i < documentos; ++i) {
+        const QDate dia(2025, 3, 1 + i % 31);
+        const bool nota = i % 50 == 0;
+        const QString tipo = nota ? QStringLiteral("NC") : QStringLiteral("FV");
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, numcontrol, "
+                                  "subtotal, texcenta, tiva, piva, total, descuento, status, medico, contado, inicial, tipo_doca, "
+                                  "numeroa) VALUES (?, ?, 'V', ?, ?, ?, ?, 70, 0, 11.2, 16, 81.2, 0, ?, ?, 0, 0, ?, ?)"),
+                   {tipo, i + 1, QString::number(10000 + i % 500), dia, dia, i + 1,
+                    i % 97 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO"), 1 + i % 50, tipo, i + 1});
+        for (const auto& [art, precio] : {std::pair{QStringLiteral("T%1").arg(1 + i % 5), 10.0},
+                                          std::pair{QStringLiteral("T%1").arg(1 + (i + 1) % 5), 10.0},
+                                          std::pair{QStringLiteral("PROPIO"), 50.0}})
+            c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                      "fecha) VALUES (?, ?, ?, 'x', 'A', 1, ?, 16, ?)"),
+                       {tipo, i + 1, art, precio, dia});
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* backend, int documentos)
+{
+    preparar(c, documentos);
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "articulos", "clientes", "clasificacion", "medico", "tipo_doc"});
+    {
+        FrmResVD f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        banco::imprimir(backend, "clinic sales summary (FrmResVD)", banco::medir_ms([&] { f.construir(); }));
+        std::printf("%-8s %-50s %10d\n", backend, "  documents", f.resultado().documentos);
+        std::printf("%-8s %-50s %10d\n", backend, "  third parties' columns", f.resultado().terceros);
+    }
+    {
+        FrmRMedicos f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        banco::imprimir(backend, "sales per doctor (FrmRMedicos)", banco::medir_ms([&] { f.construir(); }));
+        std::printf("%-8s %-50s %10d\n", backend, "  documents", f.totales().documentos);
+        std::printf("%-8s %-50s %10d\n", backend, "  doctors", f.totales().medicos);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    banco::en_cada_base(conexion(), QStringLiteral("clinica"), [&](const char* base) { medir(conexion(), base, documentos); });
+    return 0;
+}

@@ -1,0 +1,362 @@
+#include "lines/clinica/frm_cir_det.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/valores.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/negocio/numeracion.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
+#include "core/ui/controles.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "sales/modelo_renglones_venta.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+}  // namespace
+
+FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<TasasIva>(hoy()))
+{
+    setObjectName(QStringLiteral("FrmCirDet"));
+    setWindowTitle(QStringLiteral("Detalles de la Cirugia"));
+    lblArt = control<QLabel>(this, QStringLiteral("lblArt"));
+    lblPaciente = control<QLabel>(this, QStringLiteral("lblPaciente"));
+    pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
+    auto* marco = new QGroupBox(QStringLiteral("Detalles"), this);
+    GridVentas = control<QTableView>(marco, QStringLiteral("GridVentas"));
+    modelo_ = new ModeloRenglonesVenta(this);
+    DisenoGrillaVenta d;
+    d.valida_inventario = leer_opcion_empresa(QStringLiteral("val_inv"));
+    d.centro_costo = empresa().empresa_centro_costo != 0;
+    d.reducido = leer_opcion_empresa(QStringLiteral("reducido"));
+    d.precios_exactos = empresa().empresa_lista != 0;
+    d.decimales = int(empresa().empresa_decimales);
+    modelo_->fijar_diseno(d);
+    modelo_->reiniciar();
+    GridVentas->setModel(modelo_);
+    // The detail shows the first 21 columns of a sales line.
+    for (int c = 0; c < col_venta::Cantidad_columnas; ++c)
+        GridVentas->setColumnHidden(c, c + 1 > col_venta::Alerta || ancho_columna_venta(c + 1, d) <= 0);
+    GridVentas->installEventFilter(this);
+    auto* vm = new QVBoxLayout(marco);
+    vm->addWidget(GridVentas);
+
+    auto caja = [this](const char* nombre) {
+        auto* c = control<QLineEdit>(this, QString::fromLatin1(nombre));
+        c->setAlignment(Qt::AlignRight);
+        return c;
+    };
+    txtSubtotalI = caja("txtSubtotalI");
+    txtpdcto = caja("txtpdcto");
+    txtDescuento = caja("txtDescuento");
+    txtExcenta = caja("txtExcenta");
+    txtSubtotal = caja("txtSubtotal");
+    txtIva = caja("txtIva");
+    txtTotal = caja("txtTotal");
+    for (QLineEdit* c : {txtSubtotalI, txtDescuento, txtExcenta, txtSubtotal, txtIva, txtTotal})
+        c->setReadOnly(true);
+    auto* totales = new QFormLayout;
+    totales->addRow(QStringLiteral("Sub Total:"), txtSubtotalI);
+    auto* etiqueta_pct = new QLabel(QStringLiteral("Descuento %:"), this);
+    etiqueta_pct->setToolTip(QStringLiteral("Recalcula el porcentaje de descuento"));
+    auto* dcto = new QHBoxLayout;
+    dcto->addWidget(txtpdcto);
+    dcto->addWidget(new QLabel(QStringLiteral("Bs."), this));
+    dcto->addWidget(txtDescuento);
+    totales->addRow(etiqueta_pct, dcto);
+    totales->addRow(QStringLiteral("Exento:"), txtExcenta);
+    totales->addRow(QStringLiteral("Base Imponible:"), txtSubtotal);
+    totales->addRow(QStringLiteral("IVA:"), txtIva);
+    totales->addRow(QStringLiteral("Total General:"), txtTotal);
+    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));
+    cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(pLogo);
+    auto* etiquetas = new QVBoxLayout;
+    etiquetas->addWidget(lblArt);
+    etiquetas->addWidget(lblPaciente);
+    arriba->addLayout(etiquetas, 1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addLayout(totales);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAdd);
+    botones->addWidget(cmdSalir);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(arriba);
+    v->addWidget(marco, 1);
+    v->addLayout(abajo);
+    v->addLayout(botones);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmCirDet::guardar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    connect(modelo_, &ModeloRenglonesVenta::celda_editada, this, [this](int columna, int fila) {
+        if (columna == col_venta::Codigo)
+            buscar_articulo_renglon(fila, modelo_->renglon(fila).codigo);
+        else
+            GridVentas_Coltotal(columna, fila);
+    });
+
+    // Load: the main article, the company switches, the lines of the array.
+    mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
+    aplicar_estilo_formulario(this);
+    Traspaso& t = traspaso();
+    principal_ = t.articulo_codigo;
+    QPalette azul = lblArt->palette();
+    azul.setColor(QPalette::WindowText, Qt::blue);
+    lblArt->setPalette(azul);
+    lblPaciente->setPalette(azul);
+    try {
+        lblArt->setText(principal_ + QLatin1Char(' ') + descripcion_articulo(principal_));
+        letra_principal_ = t.campo_presupuesto;
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+        t.valida_inventario = d.valida_inventario ? 1 : 0;
+        t.empresa_flag_servicio = leer_opcion_empresa(QStringLiteral("servicio")) ? 1 : 0;
+        DetalleCargado c = cargar_detalle(t.renglones_documento, principal_, t.documento_tipo, t.documento_numero, hoy());
+        apartados_ = std::move(c.apartados);
+        if (!c.renglones.empty())
+            modelo_->fijar_renglones(std::move(c.renglones));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    totalizar_detalle();
+}
+
+FrmCirDet::~FrmCirDet() = default;
+
+ContextoLinea FrmCirDet::contexto() const
+{
+    ContextoLinea c;
+    c.fecha = hoy();
+    c.valida_inventario = traspaso().valida_inventario != 0;
+    c.permite_negativo = true;  // the detail only warns about the stock
+    c.precios_exactos = empresa().empresa_lista != 0;
+    c.decimales = int(empresa().empresa_decimales);
+    c.centro_costo_en_ventas = empresa().empresa_unidad != 0;
+    c.tasas = tasas_.get();
+    return c;
+}
+
+void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    const QString texto = texto_escrito.trimmed();
+    RenglonVenta actual = modelo_->renglon(fila);
+    if (texto.isEmpty()) {
+        modelo_->renglon(fila).descripcion.clear();
+        modelo_->renglon_cambiado(fila);
+        return;
+    }
+    if (texto == actual.cod_aux && !actual.descripcion.trimmed().isEmpty())
+        return;
+    try {
+        Traspaso& t = traspaso();
+        QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        int almacen = 0;
+        if (codigo.isEmpty()) {
+            RenglonVenta vacio;
+            vacio.id_renglon = actual.id_renglon;
+            modelo_->fijar_renglon(fila, vacio);
+            t.busqueda_texto = texto;
+            t.busqueda_codigo.clear();
+            t.almacen_actual = 0;
+            if (QWidget* f = formulario(QStringLiteral("frmbArt")))
+                mostrar_formulario_modal(f);
+            codigo = t.busqueda_codigo;
+            almacen = t.almacen_actual;
+            // the opener's main article stays the one the dialogs may have changed
+            t.articulo_codigo = principal_;
+            t.campo_presupuesto = letra_principal_;
+            if (codigo.isEmpty()) {
+                totalizar_detalle();
+                return;
+            }
+        }
+        RenglonVenta r = modelo_->renglon(fila);
+        if (!cargar_articulo_renglon(codigo, almacen, r, contexto()))
+            return;
+        modelo_->fijar_renglon(fila, r);
+        totalizar_detalle();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmCirDet::GridVentas_Coltotal(int columna, int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    try {
+        RenglonVenta& r = modelo_->renglon(fila);
+        paso_columna_renglon(columna, r, contexto());
+        modelo_->renglon_cambiado(fila);
+        totalizar_detalle();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmCirDet::totalizar_detalle()
+{
+    double p = 0;
+    if (!leer_numero_regional(txtpdcto->text(), p))
+        p = 0;
+    try {
+        const TotalesDetalle t = morvel::totalizar_detalle(modelo_->renglones(), p, hoy());
+        txtpdcto->setText(monto(p));
+        txtSubtotalI->setText(monto(t.subtotal));
+        txtDescuento->setText(monto(t.descuento));
+        txtExcenta->setText(monto(t.exento));
+        txtSubtotal->setText(monto(t.base));
+        txtIva->setText(monto(t.iva));
+        txtTotal->setText(monto(t.total));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmCirDet::eliminar_renglon(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?")))
+        return;
+    Traspaso& t = traspaso();
+    try {
+        QString numero = t.documento_numero;
+        if (tiene_asiento_contable_documento(t.documento_tipo, numero, 1, QString(), false, hoy())) {
+            mostrar_advertencia(QStringLiteral("El Documento ya ha sido contabilizado, no se puede elimimar el registro"));
+            return;
+        }
+        borrar_renglon_detalle(modelo_->renglon(fila), t.documento_tipo, t.documento_numero, principal_, t.renglones_documento);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    modelo_->quitar_renglon(fila);
+    totalizar_detalle();
+    if (modelo_->rowCount() == 0)
+        guardar();
+}
+
+void FrmCirDet::guardar()
+{
+    const int distinto = renglon_iva_distinto(modelo_->renglones(), letra_principal_);
+    if (distinto >= 0 && !modelo_->renglon(distinto).sin_codigo()) {
+        mostrar_advertencia(QStringLiteral("Hay movimientos que tienen tipo de Iva distinto a ") + letra_principal_ +
+                            QStringLiteral(" por favor chequee los productos "));
+        return;
+    }
+    Traspaso& t = traspaso();
+    std::vector<RenglonVenta> renglones = modelo_->renglones();
+    try {
+        t.renglones_documento = guardar_detalle(renglones, apartados_, t.documento_tipo, t.documento_numero, principal_);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    close();
+}
+
+void FrmCirDet::tecla_renglon(int tecla, int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    Traspaso& t = traspaso();
+    switch (tecla) {
+    case Qt::Key_F1: {
+        // the line's batch, expiry date and alert in the advanced line dialog
+        RenglonVenta& r = modelo_->renglon(fila);
+        t.articulo_codigo = r.codigo;
+        t.lote_renglon = r.lote;
+        t.vencimiento_renglon = a_texto(r.vencimiento);
+        t.recordatorio_renglon = r.alerta;
+        const bool aceptado = mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"));
+        t.articulo_codigo = principal_;
+        t.campo_presupuesto = letra_principal_;
+        if (!aceptado)
+            return;
+        RenglonVenta& l = modelo_->renglon(fila);
+        l.lote = t.lote_renglon;
+        l.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+        l.alerta = t.recordatorio_renglon;
+        modelo_->renglon_cambiado(fila);
+        break;
+    }
+    case Qt::Key_F2: {
+        const auto nota = ui().entrada(QStringLiteral("Detalles de factura"), QStringLiteral("Especifique la nota"),
+                                       modelo_->renglon(fila).nota);
+        modelo_->renglon(fila).nota = nota.value_or(QString());
+        modelo_->renglon_cambiado(fila);
+        break;
+    }
+    case Qt::Key_F5:
+        contexto_menu().refrescar_al_volver = false;
+        if (QWidget* f = formulario(QStringLiteral("FrmArt")))
+            mostrar_formulario_modal(f);
+        t.articulo_codigo = principal_;
+        t.campo_presupuesto = letra_principal_;
+        break;
+    case Qt::Key_F9:
+        t.fecha_reporte = hoy();
+        t.articulo_codigo = modelo_->renglon(fila).codigo;
+        t.lista_seleccion_modo = 2;
+        if (QWidget* f = formulario(QStringLiteral("FrmvMaq")))
+            mostrar_formulario_modal(f);
+        t.articulo_codigo = principal_;
+        break;
+    default:
+        break;
+    }
+}
+
+bool FrmCirDet::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == GridVentas && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int fila = GridVentas->currentIndex().row();
+        if (k->key() == Qt::Key_Delete) {
+            eliminar_renglon(fila);
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) &&
+            GridVentas->currentIndex().column() == col_venta::Total - 1 && fila == modelo_->rowCount() - 1 &&
+            !modelo_->renglon(fila).sin_codigo()) {
+            GridVentas_Coltotal(col_venta::Total, fila);
+            modelo_->agregar_renglon();
+            return true;
+        }
+        if (k->key() == Qt::Key_Up && modelo_->rowCount() > 1 && fila >= 0 && modelo_->renglon(fila).sin_codigo()) {
+            modelo_->quitar_renglon(modelo_->rowCount() - 1);
+            return true;
+        }
+        if (fila >= 0 && (k->key() == Qt::Key_F1 || k->key() == Qt::Key_F2 || k->key() == Qt::Key_F5 || k->key() == Qt::Key_F9)) {
+            tecla_renglon(k->key(), fila);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace morvel

@@ -1,0 +1,67 @@
+// "Detalles de la Cirugia": the articles that make up one line (its main article) of a clinic's
+// sales document, with their totals; handed back to the opener in the document's line array.
+#pragma once
+
+#include "lines/clinica/detalle_cirugia.h"
+#include "sales/entrada_venta.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace morvel {
+
+class ModeloRenglonesVenta;
+
+class FrmCirDet : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCirDet(QWidget* padre = nullptr);
+    ~FrmCirDet() override;
+
+    QLabel* lblArt;
+    QLabel* lblPaciente;
+    QLabel* pLogo;
+    QTableView* GridVentas;
+    QLineEdit* txtSubtotalI;
+    QLineEdit* txtpdcto;
+    QLineEdit* txtDescuento;
+    QLineEdit* txtExcenta;
+    QLineEdit* txtSubtotal;
+    QLineEdit* txtIva;
+    QLineEdit* txtTotal;
+    QPushButton* cmdAdd;
+    QPushButton* cmdSalir;
+
+    ModeloRenglonesVenta* modelo() const { return modelo_; }
+    // The code typed in a row (Enter in column 1): the article lookup.
+    void buscar_articulo_renglon(int fila, const QString& texto);
+    // A cell of a row left (columns from 1).
+    void GridVentas_Coltotal(int columna, int fila);
+    void totalizar_detalle();
+    // The Delete key on a row.
+    void eliminar_renglon(int fila);
+    // "Guardar".
+    void guardar();
+    // F1 (batch, expiry date and alert), F2 (the line's note), F5 (article master) and F9
+    // (stock by machine) on a row.
+    void tecla_renglon(int tecla, int fila);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    ContextoLinea contexto() const;
+
+    ModeloRenglonesVenta* modelo_;
+    std::unique_ptr<TasasIva> tasas_;
+    QString principal_;
+    QString letra_principal_;
+    std::vector<RenglonDocumento> apartados_;
+};
+
+}  // namespace morvel

@@ -1,0 +1,29 @@
+#include "lines/registro_lineas.h"
+
+#include "core/ui/formularios.h"
+#include "lines/clinica/frm_cir_det.h"
+#include "lines/clinica/frm_cirugia.h"
+#include "lines/clinica/frm_lista_med.h"
+#include "lines/clinica/frm_med.h"
+#include "lines/clinica/frm_pla_cir.h"
+#include "lines/clinica/frm_poliza.h"
+#include "lines/clinica/frm_r_medicos.h"
+#include "lines/clinica/frm_res_vd.h"
+#include "lines/clinica/frm_rpoliza.h"
+
+namespace morvel {
+
+void registrar_formularios_lineas()
+{
+    registrar_formulario(QStringLiteral("FrmPoliza"), [] { return new FrmPoliza; });
+    registrar_formulario(QStringLiteral("FrmRpoliza"), [] { return new FrmRpoliza; });
+    registrar_formulario(QStringLiteral("FrmMed"), [] { return new FrmMed; });
+    registrar_formulario(QStringLiteral("FrmListaMed"), [] { return new FrmListaMed; });
+    registrar_formulario(QStringLiteral("FrmCirugia"), [] { return new FrmCirugia; });
+    registrar_formulario(QStringLiteral("FrmPlaCir"), [] { return new FrmPlaCir; });
+    registrar_formulario(QStringLiteral("FrmCirDet"), [] { return new FrmCirDet; });
+    registrar_formulario(QStringLiteral("FrmRMedicos"), [] { return new FrmRMedicos; });
+    registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
+}
+
+}  // namespace morvel

@@ -1,0 +1,8 @@
+// Registers the forms of the lines of business (clinic) by name.
+#pragma once
+
+namespace morvel {
+
+void registrar_formularios_lineas();
+
+}  // namespace morvel

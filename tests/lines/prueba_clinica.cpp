@@ -1,0 +1,877 @@
+// The clinic: the policy days and their report, the doctors with their consulting rooms made
+// client and supplier and their taxpayer lookup, the surgery from the planner through its quote,
+// detail lines and invoice, the schedule, and the sales reports per doctor and of the clinic.
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/negocio/totales.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "lines/clinica/cirugias.h"
+#include "lines/clinica/detalle_cirugia.h"
+#include "lines/clinica/frm_cir_det.h"
+#include "lines/clinica/frm_cirugia.h"
+#include "lines/clinica/frm_lista_med.h"
+#include "lines/clinica/frm_r_medicos.h"
+#include "lines/clinica/frm_med.h"
+#include "lines/clinica/frm_pla_cir.h"
+#include "lines/clinica/frm_poliza.h"
+#include "lines/clinica/medicos.h"
+#include "lines/clinica/polizas.h"
+#include "lines/clinica/reportes_clinica.h"
+#include "lines/clinica/traspaso_clinica.h"
+#include "lines/registro_lineas.h"
+#include "core/ui/formularios.h"
+#include "masters/clientes_rif.h"
+#include "sales/modelo_renglones_venta.h"
+#include "tests/masters/servidor_rif.h"
+#include "tests/sales/datos_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+void clientes_y_estudios()
+{
+    cliente(QStringLiteral("V"), QStringLiteral("11111111"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+    cliente(QStringLiteral("V"), QStringLiteral("22222222"), QStringLiteral("Luis Mora"), QStringLiteral("00000002"));
+    articulo(QStringLiteral("RX"), QStringLiteral("Rayos X de tórax"), QStringLiteral("1"), 50);
+    articulo(QStringLiteral("ECO"), QStringLiteral("Ecografía abdominal"), QStringLiteral("1"), 80);
+    conexion().ejecutar(QStringLiteral("INSERT INTO profesion (pro_id, pro_des) VALUES (1, 'Seguros Horizonte'), (2, 'Salud Total')"));
+}
+
+FilaPoliza fila_poliza(const QString& cliente, const QString& estudio, double monto, const QString& poliza)
+{
+    FilaPoliza f;
+    f.tipo = QStringLiteral("V");
+    f.cliente = cliente;
+    f.estudio = estudio;
+    f.descripcion = estudio + QStringLiteral(" estudio");
+    f.monto = monto;
+    f.poliza = poliza;
+    return f;
+}
+
+double monto_poliza(const QString& cliente, const QString& estudio, const QDate& dia)
+{
+    return a_doble(valor(QStringLiteral("SELECT monto FROM poliza WHERE tipo = 'V' AND codcli = ? AND codart = ? AND fecha = ?"),
+                         {cliente, estudio, dia}));
+}
+
+// Rights of the current menu entry for the test user: neither read-only nor barred from adding.
+void derechos_menu(const QString& menu)
+{
+    menu_codigo_actual() = menu;
+    conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                       "VALUES (?, 'V', '000000000', 0, -1, -1, -1)"),
+                        {menu});
+}
+
+void datos_cirugia()
+{
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("UPDATE iva SET valor = 16 WHERE Tipoiva = 'A'"));
+    cliente(QStringLiteral("V"), QStringLiteral("11111111"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+    cliente(QStringLiteral("E"), QStringLiteral("11111111"), QStringLiteral("Ana Rojas Extranjera"), QStringLiteral("00000002"));
+    c.ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, med_pro) "
+                              "VALUES (1, 'V', '009876543', 'Dra. Rosa Pérez', '', '', '', 'Maracay', 0)"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) "
+                              "VALUES ('00000001', 'J', '301', 'Suministros Médicos', 'Valencia')"));
+    articulo(QStringLiteral("A1"), QStringLiteral("Cirugía menor"), QStringLiteral("1"), 100);
+    articulo(QStringLiteral("A2"), QStringLiteral("Habitación"), QStringLiteral("1"), 50);
+    articulo(QStringLiteral("M1"), QStringLiteral("Sutura"), QStringLiteral("1"), 10);
+    articulo(QStringLiteral("M2"), QStringLiteral("Anestesia"), QStringLiteral("1"), 40);
+    // the quote PS 5 of the patient: 2 × 100 at 16 % and 1 × 50 at 0 %
+    Venta q;
+    q.tipo = QStringLiteral("PS");
+    q.numero = 5;
+    q.cliente = QStringLiteral("11111111");
+    q.emision = QDate(2026, 3, 2);
+    venta(q);
+    c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_pac = 'V', cod_pac = '11111111' WHERE tipo_doc = 'PS' AND numero = 5"));
+    renglon(QStringLiteral("PS"), 5, QStringLiteral("A1"), QStringLiteral("Cirugía menor"), 2, 100, 16);
+    renglon(QStringLiteral("PS"), 5, QStringLiteral("A2"), QStringLiteral("Habitación"), 1, 50, 0);
+}
+
+RenglonVenta linea(const QString& codigo, const QString& letra, double cantidad, double precio, double porc)
+{
+    RenglonVenta r;
+    r.codigo = codigo;
+    r.tipo_iva = letra;
+    r.tipo_iva2 = letra;
+    r.cantidad = cantidad;
+    r.precio = precio;
+    r.porc_iva = porc;
+    calcular_renglon(r, false);
+    return r;
+}
+
+}  // namespace
+
+class PruebaPolizas : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // A day saved, reloaded, corrected (a row moved to another client by its stored key), a row
+    // deleted by its stored key although its cells were edited, and an empty first row skipped.
+    void dia_guardado_corregido_y_borrado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        const QDate dia(2026, 3, 10);
+        std::vector<FilaPoliza> filas{FilaPoliza{}, fila_poliza("11111111", "RX", 50, "Seguros Horizonte"),
+                                      fila_poliza("22222222", "ECO", 80, "Póliza inexistente")};
+        guardar_polizas_dia(filas, dia);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM poliza")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT poliza FROM poliza WHERE codart = 'RX'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM poliza WHERE codart = 'ECO' AND poliza = 0")), 1);
+
+        FrmPoliza f;
+        f.DTPHasta->setDate(dia);
+        f.VerReporte();
+        QCOMPARE(f.fpPoliza->rowCount(), 3);  // two records and the entry row
+        int rx = f.fila(0).estudio == QLatin1String("RX") ? 0 : 1;
+        QCOMPARE(f.fila(rx).poliza, QStringLiteral("Seguros Horizonte"));
+        QCOMPARE(f.fila(rx).nombre, QStringLiteral("Ana Rojas"));
+        // correction: the RX row now names the other client and a new amount
+        FilaPoliza cambio = f.fila(rx);
+        cambio.cliente = QStringLiteral("22222222");
+        cambio.monto = 55;
+        f.escribir_fila(rx, cambio);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la relación?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM poliza")), 2);
+        QCOMPARE(monto_poliza("22222222", "RX", dia), 55.0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM poliza WHERE codcli = '11111111'")), 0);
+
+        // deleting a row whose visible client was edited removes its own record
+        rx = f.fila(0).estudio == QLatin1String("RX") ? 0 : 1;
+        FilaPoliza editada = f.fila(rx);
+        editada.cliente = QStringLiteral("11111111");
+        f.escribir_fila(rx, editada);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar la póliza?"));
+        f.eliminar_fila(rx);
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM poliza")), 1);
+        QCOMPARE(monto_poliza("22222222", "ECO", dia), 80.0);
+        QCOMPARE(f.fpPoliza->rowCount(), 2);
+    }
+
+    // Enter in the client and study cells: the one client and article the text names; the study's
+    // price only fills an amount of 0, and the stored key columns of a new row take the values.
+    void busquedas_de_la_fila()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        FrmPoliza f;
+        f.fpPoliza->item(0, FrmPoliza::Cliente)->setText(QStringLiteral("Rojas"));
+        f.buscar_cliente_fila(0);
+        QCOMPARE(f.fila(0).tipo, QStringLiteral("V"));
+        QCOMPARE(f.fila(0).cliente, QStringLiteral("11111111"));
+        QCOMPARE(f.fila(0).nombre, QStringLiteral("Ana Rojas"));
+        QCOMPARE(f.fila(0).clave_cliente, QStringLiteral("V 11111111"));
+        f.fpPoliza->item(0, FrmPoliza::Estudio)->setText(QStringLiteral("RX"));
+        f.buscar_estudio_fila(0);
+        QCOMPARE(f.fila(0).descripcion, QStringLiteral("Rayos X de tórax"));
+        QCOMPARE(f.fila(0).monto, 50.0);
+        f.fpPoliza->item(0, FrmPoliza::Monto)->setText(QStringLiteral("12,50"));
+        f.fpPoliza->item(0, FrmPoliza::Estudio)->setText(QStringLiteral("ECO"));
+        f.buscar_estudio_fila(0);
+        QCOMPARE(f.fila(0).monto, 12.5);
+        QCOMPARE(f.fila(0).clave_estudio, QStringLiteral("RX"));
+        guion().verificar();
+    }
+
+    // A list that fails at one row is not written at all: the rows before it stay as they were.
+    void lista_fallida_no_deja_nada()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        const QDate dia(2026, 3, 10);
+        std::vector<FilaPoliza> filas{fila_poliza("11111111", "RX", 50, QString()), fila_poliza("22222222", "ECO", 80, QString())};
+        guardar_polizas_dia(filas, dia);
+        std::vector<FilaPoliza> cargadas = cargar_polizas_dia(dia);
+        QCOMPARE(cargadas.size(), size_t(2));
+        if (cargadas[0].estudio != QLatin1String("RX"))
+            std::swap(cargadas[0], cargadas[1]);
+        cargadas[0].monto = 99;
+        // the second row moves onto the first one's key: the database refuses it
+        cargadas[1].cliente = QStringLiteral("11111111");
+        cargadas[1].estudio = QStringLiteral("RX");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_polizas_dia(cargadas, dia));
+        QCOMPARE(monto_poliza("11111111", "RX", dia), 50.0);
+        QCOMPARE(monto_poliza("22222222", "ECO", dia), 80.0);
+    }
+
+    // The report over two days: ordered by date, the policy's name, and the grand total formula.
+    void reporte_de_dos_dias()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        std::vector<FilaPoliza> d2{fila_poliza("22222222", "ECO", 80.5, "Salud Total")};
+        guardar_polizas_dia(d2, QDate(2026, 3, 11));
+        std::vector<FilaPoliza> d1{fila_poliza("11111111", "RX", 50, "Seguros Horizonte")};
+        guardar_polizas_dia(d1, QDate(2026, 3, 10));
+        std::vector<FilaPoliza> fuera{fila_poliza("11111111", "ECO", 1000, QString())};
+        guardar_polizas_dia(fuera, QDate(2026, 3, 12));
+        Hoja h;
+        QCOMPARE(llenar_reporte_polizas(h, QDate(2026, 3, 10), QDate(2026, 3, 11)), 130.5);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte de Pólizas período 10/03/2026 Al 11/03/2026"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("10/03/2026"));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("V 11111111"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Seguros Horizonte"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("11/03/2026"));
+        QCOMPARE(h.texto(5, 9), QStringLiteral("Total General:"));
+        QCOMPARE(h.formula(6, 9), QStringLiteral("=SUM(F6:F8)"));
+        QCOMPARE(h.numero(6, 9), 130.5);
+        // an empty period: the total row right after the titles, summing nothing
+        Hoja vacia;
+        QCOMPARE(llenar_reporte_polizas(vacia, QDate(2026, 4, 1), QDate(2026, 4, 2)), 0.0);
+        QCOMPARE(vacia.texto(5, 7), QStringLiteral("Total General:"));
+        QCOMPARE(vacia.numero(6, 7), 0.0);
+    }
+};
+
+class PruebaMedicos : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // A new doctor with two rooms, saved again unchanged (no room twice), then made a client and
+    // a supplier once each.
+    void medico_con_consultorios_cliente_y_proveedor()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        conexion().ejecutar(QStringLiteral("INSERT INTO profesion (pro_id, pro_des) VALUES (3, 'Cardiología')"));
+        traspaso().medico_id = 0;
+        {
+            FrmMed f;
+            QCOMPARE(f.txtcodcli->text(), QStringLiteral("(Nuevo)"));
+            f.txtCodigo->setText(QStringLiteral("1234567"));
+            f.salir_codigo();
+            QCOMPARE(f.txtCodigo->text(), QStringLiteral("001234567"));
+            f.txtNombre->setText(QStringLiteral("Dr. Pedro Salas"));
+            f.txtDir->setText(QStringLiteral("Av. Las Delicias"));
+            f.mskTel1->setText(QStringLiteral("0243-5551111"));
+            f.cmbProf->setCurrentIndex(f.cmbProf->findText(QStringLiteral("Cardiología")));
+            guion().esperar_mensaje(QStringLiteral("Debe especificar horario de consulta"));
+            f.cargar_lista(QStringLiteral("Clínica Norte"), QString(), QString());
+            f.cargar_lista(QStringLiteral("Clínica Norte"), QStringLiteral("0243111"), QStringLiteral("Lunes 8-12"));
+            f.cargar_lista(QStringLiteral("Centro Sur"), QString(), QStringLiteral("Martes 14-18"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar los datos del médico?"));
+            f.cmdAdd->click();
+            guion().verificar();
+        }
+        QCOMPARE(traspaso().medico_id, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT med_cod FROM medico WHERE med_id = 1")).toString(), QStringLiteral("001234567"));
+        QCOMPARE(contar(QStringLiteral("SELECT med_pro FROM medico WHERE med_id = 1")), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_med = 1")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó la consulta de la clinica %'")), 2);
+        {
+            FrmMed f;
+            QCOMPARE(f.txtcodcli->text(), QStringLiteral("1"));
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 3);
+            f.editar_consultorio(1);
+            f.cargar_lista(f.txtNombreC->text(), QStringLiteral("0243999"), f.txtHora->text());
+            guion().responder_pregunta(Respuesta::Si);
+            f.cmdAdd->click();
+            guion().verificar();
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_med = 1")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_tel = '0243999'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM medico")), 1);
+
+        FrmMed f;
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!!"));
+        f.registrar_cliente();
+        guion().esperar_mensaje(QStringLiteral("Ya existe el cliente!!"));
+        f.registrar_cliente();
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!!"));
+        f.registrar_proveedor();
+        guion().esperar_mensaje(QStringLiteral("Ya existe el proveedor!!"));
+        f.registrar_proveedor();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT razonsocial FROM clientes WHERE tipo = 'V' AND codigo = '001234567'")).toString(),
+                 QStringLiteral("Dr. Pedro Salas"));
+        QCOMPARE(valor(QStringLiteral("SELECT codcli FROM clientes WHERE codigo = '001234567'")).toString().size(), 8);
+        QCOMPARE(contar(QStringLiteral("SELECT credito FROM proveedor WHERE codigo = '001234567'")), 15);
+    }
+
+    // The doctor and its rooms are one save: a room that cannot be written leaves no doctor; the
+    // next doctor's id follows the highest.
+    void guardado_en_una_transaccion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Medico m;
+        m.codigo = QStringLiteral("000000001");
+        m.nombre = QStringLiteral("Dra. Uno");
+        m.direccion = QStringLiteral("Maracay");
+        std::vector<Consultorio> salas{{0, QStringLiteral("Norte"), QString(), QStringLiteral("L-V")}};
+        guardar_medico(m, salas);
+        QCOMPARE(m.id, 1);
+        QVERIFY(salas[0].id > 0);
+        conexion().ejecutar(QStringLiteral("DROP TABLE med_cli"));
+        Medico otro = m;
+        otro.id = 0;
+        otro.codigo = QStringLiteral("000000002");
+        std::vector<Consultorio> mas{{0, QStringLiteral("Sur"), QString(), QStringLiteral("L-V")}};
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_medico(otro, mas));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM medico")), 1);
+        QCOMPARE(siguiente_medico(), QStringLiteral("2"));
+    }
+
+    // The doctors' list: the search, a doctor's documents with their last payment and balance net
+    // of withholdings and collections, and the articles sold on them.
+    void lista_de_medicos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = conexion();
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        c.ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, med_pro) "
+                                  "VALUES (1, 'V', '1', 'Dra. Alfa', '', '', '', 'x', 0), (2, 'V', '2', 'Dr. Beta', '', '', '', 'x', 0)"));
+        articulo(QStringLiteral("A1"), QStringLiteral("Consulta"), QStringLiteral("1"), 50);
+        for (int n : {1, 2}) {
+            Venta v;
+            v.numero = n;
+            v.emision = QDate(2026, 3, n);
+            v.subtotal = 100;
+            v.tiva = 16;
+            v.total = 116;
+            venta(v);
+            renglon(QStringLiteral("FV"), n, QStringLiteral("A1"), QStringLiteral("Consulta"), n, 50, 16, {}, 0, v.emision);
+        }
+        c.ejecutar(QStringLiteral("UPDATE encventa SET medico = 1, porc_ret_iva = 75"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, tipo_mov, nro_mov, anticipo) "
+                                  "VALUES (1, 'V', '12345678', '2026-03-20', 'TR', 'X1', 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (tipo_doc, numero, monto, id_mov) VALUES ('FV', 1, 50, 1)"));
+
+        FrmListaMed f;
+        f.txtBuscar->setText(QStringLiteral("Alfa"));
+        f.cargar_medicos();
+        QCOMPARE(f.fpLista->rowCount(), 2);
+        f.txtBuscar->clear();
+        f.VerReporte();
+        QCOMPARE(f.fpLista->rowCount(), 3);
+        const int alfa = f.fpLista->item(1, 1)->text() == QLatin1String("Dra. Alfa") ? 1 : 2;
+        f.fpLista->setCurrentCell(alfa, 0);
+        f.cmdVer->click();
+        QCOMPARE(f.fpFactura->rowCount(), 2);
+        QCOMPARE(f.fpFactura->item(0, 1)->text(), QStringLiteral("FV 2"));  // newest first
+        QCOMPARE(f.fpFactura->item(0, 3)->text(), QStringLiteral("-"));
+        QCOMPARE(f.fpFactura->item(0, 5)->text(), formatear_numero(104, empresa().formato_numero));
+        QCOMPARE(f.fpFactura->item(1, 3)->text(), QStringLiteral("20/03/2026"));
+        QCOMPARE(f.fpFactura->item(1, 5)->text(), formatear_numero(54, empresa().formato_numero));
+        f.cmdArt->click();
+        const Hoja& h = f.fpReporte->hoja();
+        QCOMPARE(h.texto(1, 6), QStringLiteral("A1 Consulta"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FV 2"));
+        QCOMPARE(h.numero(7, 8), 116.0);
+        QCOMPARE(h.numero(7, 9), 58.0);
+    }
+
+    // The taxpayer lookup against the local server: found (RIF digits and name, "&" restored),
+    // not found (nothing changes), unreachable.
+    void consulta_rif_del_medico()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        traspaso().medico_id = 0;
+        const auto captcha = [] {
+            guion().responder_modal(
+                [](QDialog& d) {
+                    d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmCaptcha"));
+        };
+        QByteArray pagina = pagina_contribuyente("V012345678", "PEDRO &amp; ASOCIADOS");
+        QString cedula;
+        ServidorRif servidor([&](const QUrlQuery& q) {
+            cedula = q.queryItemValue(QStringLiteral("p_cedula"));
+            return pagina;
+        });
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
+        FrmMed f;
+        f.txtCodigo->setText(QStringLiteral("01234567"));
+        captcha();
+        f.cmdConsultar->click();
+        guion().verificar();
+        QCOMPARE(cedula, QStringLiteral("1234567"));
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("012345678"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+
+        pagina = "<html><body><b>V1&nbsp;NO EXISTE EL CONTRIBUYENTE SOLICITADO</b></body></html>";
+        f.txtCodigo->setText(QStringLiteral("1"));
+        captcha();
+        guion().esperar_mensaje(QStringLiteral("NO EXISTE EL CONTRIBUYENTE SOLICITADO"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+
+        QString cerrado;
+        {
+            ServidorRif s([](const QUrlQuery&) { return QByteArray(); });
+            cerrado = s.direccion();
+        }
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), cerrado);
+        guion().esperar_mensaje(QStringLiteral("No hay conexión"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+    }
+};
+
+class PruebaCirugias : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+        traspaso_clinica() = TraspasoClinica{};
+    }
+
+    // The totals of the detail, the worked example: exempt 100 and taxable 200, 10 % discount, 16 %.
+    void totales_del_detalle()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        conexion().ejecutar(QStringLiteral("UPDATE iva SET valor = 16 WHERE Tipoiva = 'A'"));
+        const std::vector<RenglonVenta> r{linea("X", "E", 1, 100, 0), linea("Y", "A", 2, 100, 16)};
+        struct Caso {
+            double porcentaje, descuento, exento, base, iva, total;
+        };
+        for (const Caso& c : {Caso{10, 30, 90, 180, 28.8, 298.8}, Caso{-10, -30, 90, 180, 28.8, 298.8},
+                              Caso{0, 0, 100, 200, 32, 332}}) {
+            const TotalesDetalle t = totalizar_detalle(r, c.porcentaje, QDate(2026, 3, 1));
+            QCOMPARE(t.subtotal, 300.0);
+            QCOMPARE(t.descuento, c.descuento);
+            QCOMPARE(t.exento, c.exento);
+            QCOMPARE(t.base, c.base);
+            QCOMPARE(t.iva, c.iva);
+            QCOMPARE(t.total, c.total);
+        }
+    }
+
+    // From the planner: a new surgery refused without a quote, saved with it, listed, its quote's
+    // lines and invoice, its detail lines saved (note kept, deleted line gone from the array),
+    // then refused once invoiced; processed with a valid time only.
+    void cirugia_presupuesto_detalle_y_factura()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        derechos_menu(QStringLiteral("04.026"));
+        FrmCirugia f;
+        QVERIFY(!f.fraDatos->isEnabled());
+        f.nueva_cirugia();
+        f.fijar_fecha(QDate(2026, 3, 4));
+        QCOMPARE(f.lbldia->text(), QStringLiteral("Miercoles"));
+        f.DtpHora->setTime(QTime(7, 30));
+        f.txtPac->setText(QStringLiteral("11111111"));
+        f.completar_paciente();  // two clients share the number: not taken by number alone
+        QVERIFY(f.txtdesPac->text().isEmpty());
+        f.txtPac->setText(QStringLiteral("V 11111111"));
+        f.completar_paciente();
+        QCOMPARE(f.txtdesPac->text(), QStringLiteral("Ana Rojas"));
+        f.cmbCirugia->setCurrentText(QStringLiteral("Apendicectomía"));
+        f.cmbLugar->setCurrentText(QStringLiteral("Quirófano 2"));
+        f.txtMedId->setText(QStringLiteral("1"));
+        f.txtcodprov->setText(QStringLiteral("00000001"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar el presupuesto de la cirugía"));
+        f.boton(2)->trigger();
+        guion().verificar();
+        f.txtPresupuesto->setText(QStringLiteral("PS 5"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f.boton(2)->trigger();
+        guion().verificar();
+        QVERIFY(!f.fraDatos->isEnabled());
+        const int id = contar(QStringLiteral("SELECT cir_id FROM cirugia"));
+        QVERIFY(id > 0);
+
+        // the planner lists it under "(Seleccione)" for a period that holds its date
+        FrmPlaCir p;
+        p.DTPDesde->setDate(QDate(2026, 3, 1));
+        p.DTPHasta->setDate(QDate(2026, 3, 31));
+        p.VerReporte();
+        QCOMPARE(p.Lista->topLevelItemCount(), 2);
+        QCOMPARE(p.Lista->topLevelItem(1)->text(1), QStringLiteral("Miercoles"));
+        QCOMPARE(p.Lista->topLevelItem(1)->text(9), QStringLiteral("Dra. Rosa Pérez"));
+        QCOMPARE(p.Lista->topLevelItem(1)->text(7).toInt(), id);
+        // the double-click opens the surgery form on that surgery
+        if (!formulario_registrado(QStringLiteral("FrmCirugia")))
+            registrar_formularios_lineas();
+        QString paciente;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                paciente = d.findChild<QLineEdit*>(QStringLiteral("txtPac"))->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCirugia"));
+        p.elegir_cirugia(1);
+        guion().verificar();
+        QCOMPARE(paciente, QStringLiteral("V 11111111"));
+
+        traspaso_clinica().cirugia_id = id;
+        FrmCirugia g;
+        QCOMPARE(g.txtPac->text(), QStringLiteral("V 11111111"));
+        QCOMPARE(g.txtTotalBs->text(), formatear_numero(282, empresa().formato_numero));
+        QCOMPARE(g.txtFactura->text(), QStringLiteral("N/A"));
+        QVERIFY(!g.txtPresupuesto->isEnabled());
+
+        // F2 on a quote line attaches a note to its description
+        g.fpReporte->setCurrentIndex(g.fpReporte->model()->index(0, 0));
+        guion().responder_entrada(QStringLiteral("urgente"), QStringLiteral("Especifique la nota"));
+        QTest::keyClick(g.fpReporte, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(g.fpReporte->hoja().nota(2, 1), QStringLiteral("urgente"));
+
+        // the detail of the quote line A1: two materials, 10 % off
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& det = static_cast<FrmCirDet&>(d);
+                ModeloRenglonesVenta* m = det.modelo();
+                m->setData(m->index(0, 0), QStringLiteral("M1"));
+                m->setData(m->index(0, col_venta::Cantidad - 1), 3);
+                m->agregar_renglon();
+                m->setData(m->index(1, 0), QStringLiteral("M2"));
+                det.txtpdcto->setText(QStringLiteral("10"));
+                det.totalizar_detalle();
+                // 3 × 10 + 40 = 70 taxed at 16 %, less 10 %
+                const QString mascara = empresa().formato_numero;
+                if (det.txtSubtotal->text() != formatear_numero(63, mascara) || det.txtTotal->text() != formatear_numero(73.08, mascara))
+                    return int(QDialog::Rejected);
+                det.guardar();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCirDet"));
+        g.abrir_detalle(0);
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cir WHERE tipo_doc = 'PS' AND numero = 5 AND codpri = 'A1'")), 2);
+        QCOMPARE(valor(QStringLiteral("SELECT cantidad FROM ren_cir WHERE codart = 'M1'")).toDouble(), 3.0);
+        QCOMPARE(g.fpAdicionales->model()->rowCount(), 2);
+        QCOMPARE(traspaso().renglones_documento.size(), size_t(3));
+
+        // a stored note survives a save that did not touch it; a deleted line leaves the array
+        conexion().ejecutar(QStringLiteral("UPDATE ren_cir SET nota = 'estéril' WHERE codart = 'M1'"));
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QStringLiteral("5");
+        traspaso().articulo_codigo = QStringLiteral("A1");
+        cargar_detalle_cirugia_documento();
+        {
+            FrmCirDet d;
+            QCOMPARE(d.modelo()->rowCount(), 2);
+            const int m2 = d.modelo()->renglon(0).codigo == QLatin1String("M2") ? 0 : 1;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+            d.eliminar_renglon(m2);
+            guion().verificar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cir WHERE codart = 'M2'")), 0);
+            for (size_t i = 0; i + 1 < traspaso().renglones_documento.size(); ++i)
+                QVERIFY(traspaso().renglones_documento[i].articulo.toString() != QLatin1String("M2"));
+            d.guardar();
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT nota FROM ren_cir WHERE codart = 'M1'")).toString(), QStringLiteral("estéril"));
+        cargar_detalle_cirugia_documento();
+        {
+            FrmCirDet d;
+            QCOMPARE(d.modelo()->rowCount(), 1);
+            guion().responder_entrada(QStringLiteral("lavada"), QStringLiteral("Especifique la nota"));
+            d.tecla_renglon(Qt::Key_F2, 0);
+            guion().verificar();
+            d.guardar();
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT nota FROM ren_cir WHERE codart = 'M1'")).toString(), QStringLiteral("lavada"));
+
+        // once invoiced the detail is refused; an annulled invoice does not count
+        Venta fv;
+        fv.numero = 9;
+        fv.cliente = QStringLiteral("11111111");
+        fv.emision = QDate(2026, 3, 5);
+        fv.total = 300;
+        fv.status = QStringLiteral("ANULADO");
+        venta(fv);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = 'PS', numeroa = 5 WHERE tipo_doc = 'FV'"));
+        g.buscar_factura_presupuesto(QStringLiteral("PS"), 5);
+        QCOMPARE(g.txtFactura->text(), QStringLiteral("N/A"));
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'PROCESADO' WHERE tipo_doc = 'FV'"));
+        g.buscar_factura_presupuesto(QStringLiteral("PS"), 5);
+        QCOMPARE(g.txtFactura->text(), QStringLiteral("FV 9"));
+        guion().esperar_mensaje(QStringLiteral("Este movimiento ya fue facturado no puede ser modificado"));
+        g.abrir_detalle(0);
+        guion().verificar();
+
+        // processing: an unreadable time is refused, a valid one stored
+        guion().responder_entrada(QStringLiteral("25:99"), QStringLiteral("Introduzca la hora de la cirugía"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar la hora de la cirugía"));
+        g.procesar_cirugia();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT cir_status FROM cirugia")).toString(), QStringLiteral("PENDIENTE"));
+        traspaso_clinica().cirugia_id = id;
+        FrmCirugia h;
+        guion().responder_entrada(QStringLiteral("10:30"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirmar procesar la cirugía?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        h.procesar_cirugia();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT cir_status FROM cirugia")).toString(), QStringLiteral("REALIZADA"));
+        QCOMPARE(leer_hora_cirugia(valor(QStringLiteral("SELECT cir_hora2 FROM cirugia")).toString().right(8).trimmed()), QTime(10, 30));
+    }
+
+    // The planner's selection by status and period, and the schedule's cells.
+    void planificador_y_cronograma()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        const auto nueva = [](const QDate& fecha, const QString& status, const QString& des) {
+            Cirugia c;
+            c.fecha = fecha;
+            c.hora = QTime(8, 0);
+            c.tipo = QStringLiteral("V");
+            c.cliente = QStringLiteral("11111111");
+            c.descripcion = des;
+            c.lugar = QStringLiteral("Quirófano 1");
+            c.medico = 1;
+            c.proveedor = QStringLiteral("00000001");
+            c.presupuesto_tipo = QStringLiteral("PS");
+            c.presupuesto_numero = 5;
+            c.status = status;
+            guardar_cirugia(c);
+        };
+        nueva({}, QStringLiteral("PENDIENTE"), QStringLiteral("Sin fecha"));
+        nueva(QDate(2026, 1, 10), QStringLiteral("RE-PROGRAMADA"), QStringLiteral("Reprogramada vieja"));
+        nueva(QDate(2026, 3, 10), QStringLiteral("PROGRAMADA"), QStringLiteral("Programada"));
+        nueva(QDate(2026, 5, 10), QStringLiteral("PROGRAMADA"), QStringLiteral("Programada fuera"));
+        nueva(QDate(2026, 3, 12), QStringLiteral("REALIZADA"), QStringLiteral("Hecha"));
+        const auto descripciones = [](const QString& status, const QDate& desde, const QDate& hasta) {
+            QStringList r;
+            for (const Cirugia& c : seleccion_cirugias({status, desde, hasta}, true))
+                r << c.descripcion;
+            r.sort();
+            return r;
+        };
+        const QDate d1(2026, 3, 1), d2(2026, 3, 31);
+        QCOMPARE(descripciones(QString(), d1, d2),
+                 (QStringList{"Hecha", "Programada", "Reprogramada vieja", "Sin fecha"}));
+        QCOMPARE(descripciones(QStringLiteral("PENDIENTE"), d1, d2), QStringList{"Sin fecha"});
+        QCOMPARE(descripciones(QStringLiteral("PROGRAMADA"), d1, d2), QStringList{"Programada"});
+        QCOMPARE(descripciones(QStringLiteral("RE-PROGRAMADA"), d1, d2), QStringList{"Reprogramada vieja"});
+        QCOMPARE(descripciones(QString(), d2, d1), (QStringList{"Reprogramada vieja", "Sin fecha"}));
+
+        Hoja h;
+        llenar_cronograma(h, {QStringLiteral("PROGRAMADA"), QDate(2026, 1, 1), QDate(2026, 12, 31)});
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Cronograma de Cirugías Desde el 01/01/2026 Al 31/12/2026"));
+        QCOMPARE(h.texto(10, 6), QStringLiteral("Anestesiologo"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("PS 5"));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("10/03/2026"));
+        QCOMPARE(h.texto(3, 7), QStringLiteral("Martes"));
+        QCOMPARE(h.texto(9, 7), QStringLiteral("08:00"));
+        QCOMPARE(h.texto(11, 7), QStringLiteral("Dra. Rosa Pérez"));
+        QCOMPARE(h.texto(13, 7), QStringLiteral("N/A \r\n") + formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("10/05/2026"));
+        QCOMPARE(h.filas(), 9);  // the surgeries, then one empty row
+        // the planner's printout previews the schedule of its selection
+        FrmPlaCir p;
+        p.cmbStatus->setCurrentText(QStringLiteral("PROGRAMADA"));
+        p.DTPDesde->setDate(QDate(2026, 1, 1));
+        p.DTPHasta->setDate(QDate(2026, 12, 31));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); });
+        p.imprimir();
+        guion().verificar();
+        QCOMPARE(p.fpRListado().texto(7, 7), QStringLiteral("Programada"));
+        QCOMPARE(p.fpRListado().filas(), 9);
+        Hoja s;
+        llenar_cronograma(s, {QString(), QDate(2026, 3, 1), QDate(2026, 3, 31)});
+        QCOMPARE(s.texto(2, 7), QStringLiteral("N/T"));  // without a date: first, "N/T"
+        QCOMPARE(s.texto(3, 7), QStringLiteral("N/T"));
+    }
+};
+
+class PruebaReportesClinica : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // Sales per doctor: one block per doctor in number order, a credit note subtracted and an
+    // annulled invoice counted zero, the grand total the sum of the blocks.
+    void ventas_por_medico()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = conexion();
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        c.ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, med_pro) "
+                                  "VALUES (2, 'V', '2', 'Dr. Beta', '', '', '', 'x', 0), (1, 'V', '1', 'Dra. Alfa', '', '', '', 'x', 0)"));
+        const auto doc = [](const QString& tipo, int numero, int dia, double total, const QString& status, int medico) {
+            Venta v;
+            v.tipo = tipo;
+            v.numero = numero;
+            v.emision = QDate(2026, 3, dia);
+            v.subtotal = total / 1.16;
+            v.tiva = total - total / 1.16;
+            v.total = total;
+            v.status = status;
+            v.numcontrol = numero;
+            venta(v);
+            conexion().ejecutar(QStringLiteral("UPDATE encventa SET medico = ? WHERE tipo_doc = ? AND numero = ?"), {medico, tipo, numero});
+        };
+        doc(QStringLiteral("FV"), 1, 2, 116, QStringLiteral("PROCESADO"), 1);
+        doc(QStringLiteral("NC"), 2, 3, 58, QStringLiteral("PROCESADO"), 1);
+        doc(QStringLiteral("FV"), 3, 4, 232, QStringLiteral("ANULADO"), 1);
+        doc(QStringLiteral("FV"), 4, 5, 116, QStringLiteral("PENDIENTE"), 2);
+        doc(QStringLiteral("PS"), 5, 5, 999, QStringLiteral("PENDIENTE"), 2);  // not fiscal
+        doc(QStringLiteral("FV"), 6, 5, 500, QStringLiteral("PENDIENTE"), 7);  // no such doctor
+        Hoja h;
+        FiltroReporteMedicos f{QDate(2026, 3, 1), QDate(2026, 3, 31), false, {}};
+        const TotalesReporteMedicos t = llenar_reporte_medicos(h, f);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("1 Dra. Alfa"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FV 1"));
+        QCOMPARE(h.texto(1, 9), QStringLiteral("NC 2"));
+        QCOMPARE(h.numero(9, 9), -58.0);
+        QCOMPARE(h.texto(4, 10), QStringLiteral("ANULADO"));
+        QCOMPARE(h.numero(9, 10), 0.0);
+        QCOMPARE(h.formula(9, 11), QStringLiteral("=SUM(I8:I10)"));
+        QCOMPARE(h.numero(9, 11), 58.0);
+        QCOMPARE(h.texto(1, 13), QStringLiteral("2 Dr. Beta"));
+        QCOMPARE(h.numero(9, 16), 116.0);
+        QCOMPARE(t.fila_total, 19);
+        QCOMPARE(h.texto(4, 19), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.numero(9, 19), 174.0);
+        QCOMPARE(t.total, 174.0);
+        QCOMPARE(t.documentos, 4);
+        // the form: a doctor typed by hand filters the build and is emptied by it
+        FrmRMedicos r;
+        r.DTPDesde->setDate(QDate(2026, 3, 1));
+        r.DTPHasta->setDate(QDate(2026, 3, 31));
+        r.txtCodigo->setText(QStringLiteral("2"));
+        QCOMPARE(r.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(r.totales().medicos, 1);
+        QVERIFY(r.txtCodigo->text().isEmpty());
+        QCOMPARE(r.hoja().texto(1, 6), QStringLiteral("2 Dr. Beta"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Reporte por Médicos Período 01/03/2026 31/03/2026")}),
+                 1);
+        // all documents: the quote applies to itself and joins doctor 2; one doctor only
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = tipo_doc"));
+        f.todos_documentos = true;
+        f.medico = 2;
+        Hoja s;
+        const TotalesReporteMedicos t2 = llenar_reporte_medicos(s, f);
+        QCOMPARE(t2.medicos, 1);
+        QCOMPARE(t2.total, 1115.0);
+    }
+
+    // The clinic summary: third parties' columns in id order from one grouped query (each cell
+    // equal to buscar_monto), the clinic's own amount, a credit note subtracted, an annulled
+    // document counted only when asked for.
+    void resumen_con_terceros()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = conexion();
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (20, 'Laboratorio', 4), "
+                                  "(10, 'Dr. Externo', 4), (30, 'Otra clase', 1)"));
+        articulo(QStringLiteral("S1"), QStringLiteral("Honorarios"), QStringLiteral("1"), 20);
+        articulo(QStringLiteral("S2"), QStringLiteral("Examen"), QStringLiteral("1"), 10);
+        articulo(QStringLiteral("S3"), QStringLiteral("Cama"), QStringLiteral("1"), 50);
+        articulo(QStringLiteral("S4"), QStringLiteral("Otro"), QStringLiteral("1"), 5);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cla_id2 = 10 WHERE codigo = 'S1'"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cla_id2 = 20 WHERE codigo = 'S2'"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cla_id2 = 30 WHERE codigo = 'S4'"));
+        const auto doc = [](const QString& tipo, int numero, double subtotal, const QString& status) {
+            Venta v;
+            v.tipo = tipo;
+            v.numero = numero;
+            v.emision = QDate(2026, 3, 2);
+            v.subtotal = subtotal;
+            v.tiva = subtotal * 0.16;
+            v.total = subtotal * 1.16;
+            v.status = status;
+            v.numcontrol = numero;
+            venta(v);
+        };
+        doc(QStringLiteral("FV"), 1, 105, QStringLiteral("PROCESADO"));
+        renglon(QStringLiteral("FV"), 1, QStringLiteral("S1"), QStringLiteral("Honorarios"), 2, 20, 16);
+        renglon(QStringLiteral("FV"), 1, QStringLiteral("S2"), QStringLiteral("Examen"), 1, 10, 16);
+        renglon(QStringLiteral("FV"), 1, QStringLiteral("S3"), QStringLiteral("Cama"), 1, 50, 16);
+        renglon(QStringLiteral("FV"), 1, QStringLiteral("S4"), QStringLiteral("Otro"), 1, 5, 16);
+        doc(QStringLiteral("NC"), 2, 20, QStringLiteral("PROCESADO"));
+        renglon(QStringLiteral("NC"), 2, QStringLiteral("S1"), QStringLiteral("Honorarios"), 1, 20, 16);
+        doc(QStringLiteral("FV"), 3, 100, QStringLiteral("ANULADO"));
+        renglon(QStringLiteral("FV"), 3, QStringLiteral("S2"), QStringLiteral("Examen"), 10, 10, 16);
+
+        Hoja h;
+        FiltroResumenClinica f;
+        f.desde = QDate(2026, 3, 1);
+        f.hasta = QDate(2026, 3, 31);
+        const ResultadoResumenClinica r = llenar_resumen_ventas_clinica(h, f);
+        QCOMPARE(r.terceros, 2);
+        QCOMPARE(h.columnas(), 13);
+        QCOMPARE(h.texto(10, 6), QStringLiteral("Dr. Externo"));
+        QCOMPARE(h.texto(11, 6), QStringLiteral("Laboratorio"));
+        QCOMPARE(h.texto(12, 6), QStringLiteral("Iva"));
+        QCOMPARE(h.texto(13, 6), QStringLiteral("Retenciones"));
+        // FV 1: 105 less the 55 billed for others (S4's class is not a third party's column)
+        QCOMPARE(h.texto(1, 7), QStringLiteral("FV 1"));
+        QCOMPARE(h.numero(9, 7), 50.0);
+        QCOMPARE(h.numero(10, 7), 40.0);
+        QCOMPARE(h.numero(11, 7), 10.0);
+        for (int fila = 7; fila <= 9; ++fila)
+            for (int col = 10; col <= 11; ++col)
+                QCOMPARE(std::fabs(h.numero(col, fila)),
+                         h.texto(5, fila) == QLatin1String("ANULADO") ? 0.0 : buscar_monto(h.texto(1, fila), h.texto(col, 6)));
+        // the credit note subtracts
+        QCOMPARE(h.texto(1, 8), QStringLiteral("NC 2"));
+        QCOMPARE(h.numero(8, 8), -23.2);
+        QCOMPARE(h.numero(10, 8), -20.0);
+        QCOMPARE(h.numero(9, 8), 0.0);
+        // the annulled invoice counts zero
+        QCOMPARE(h.numero(8, 9), 0.0);
+        QCOMPARE(h.numero(11, 9), 0.0);
+        QCOMPARE(r.fila_total, 10);
+        QCOMPARE(h.texto(5, 10), QStringLiteral("Total General"));
+        QCOMPARE(h.numero(8, 10), 121.8 - 23.2);
+        QCOMPARE(h.numero(10, 10), 20.0);
+        // asked for, the annulled ones count
+        f.status = QStringLiteral("ANULADO");
+        Hoja a;
+        llenar_resumen_ventas_clinica(a, f);
+        QCOMPARE(a.texto(1, 7), QStringLiteral("FV 3"));
+        QCOMPARE(a.numero(11, 7), 100.0);
+        QCOMPARE(a.numero(9, 7), 0.0);
+        QCOMPARE(a.numero(11, 8), 100.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaPolizas)
+MORVEL_TEST_DB(PruebaMedicos)
+MORVEL_TEST_DB(PruebaCirugias)
+MORVEL_TEST_DB(PruebaReportesClinica)
+
+#include "prueba_clinica.moc"
