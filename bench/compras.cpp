@@ -3,6 +3,7 @@
 //   bench_compras [purchases listed] [purchases registered] [registered one by one]   (default 10000 2000 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "empresa_compras.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -24,43 +25,16 @@
 #include <algorithm>
 
 using namespace morvel;
+using banco::codigo_articulo;
 
 namespace {
 
 const QDate kDia(2025, 3, 10);
 
-class InterfazBanco : public InterfazQt {
-public:
-    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
-    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
-};
-
-QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
-
 void preparar(Conexion& c) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
-    menu_codigo_actual() = QStringLiteral("03.003");
-    instalar_motor_inventario();
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.003' AND tipo = 'V' AND codigo = '000000000'"));
-    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                              "VALUES ('03.003', 'V', '000000000', 0, -1, -1, -1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
-    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
-                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
-    c.ejecutar(QStringLiteral("DELETE FROM iva"));
-    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16)"));
-    for (int i = 0; i < 200; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
-                                  "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
-                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
-    t.confirmar();
+    banco::EmpresaCompras e;
+    e.iva = QStringLiteral("('A', '2020-01-01', 16)");
+    banco::preparar_empresa_compras(c, e);
 }
 
 // `cantidad` receiving notes of the month with `lineas` lines each, written directly.
@@ -76,7 +50,7 @@ void documentos(Conexion& c, int cantidad, int lineas, int desde) {
         for (int l = 0; l < lineas; ++l)
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
                                       "precio, porc_iva, fecha, id_cod_alm) VALUES ('NR', ?, 'P001', ?, 'x', 'A', 1, 10, 16, ?, 1)"),
-                       {numero, codigo(l), dia});
+                       {numero, codigo_articulo(l), dia});
     }
     t.confirmar();
 }
@@ -122,7 +96,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     d.e.fecha_emision = d.e.fecha_vence = d.e.fecha_declaracion = kDia;
     for (int i = 0; i < 200; ++i) {
         RenglonCompra r;
-        r.codart = codigo(i);
+        r.codart = codigo_articulo(i);
         r.cantidad = r.cant_alm = 1 + i % 5;
         r.precio = 10 + i;
         r.porc_iva = 16;
@@ -155,7 +129,7 @@ int main(int argc, char** argv) {
     const int listados = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int registrados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
     const int uno_por_uno = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 500;
-    InterfazBanco interfaz;
+    banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     {

@@ -4,6 +4,7 @@
 //   bench_importaciones [import purchases] [lines each]   (default 2000 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "empresa_compras.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -20,43 +21,18 @@
 #include <QApplication>
 
 using namespace morvel;
+using banco::codigo_articulo;
 
 namespace {
 
 const QDate kDia(2025, 3, 10);
 
-class InterfazBanco : public InterfazQt {
-public:
-    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
-    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
-};
-
-QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
-
 void preparar(Conexion& c) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
-    menu_codigo_actual() = QStringLiteral("03.004");
-    instalar_motor_inventario();
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.004' AND tipo = 'V' AND codigo = '000000000'"));
-    c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
-                              "VALUES ('03.004', 'V', '000000000', 0, -1, -1, -1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
-    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
-                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
-    c.ejecutar(QStringLiteral("DELETE FROM iva"));
-    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('$', '2020-01-01', 35)"));
-    for (int i = 0; i < 200; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
-                                  "VALUES (?, ?, 'Inventario', 10, 'E', ?, 1)"),
-                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
-    t.confirmar();
+    banco::EmpresaCompras e;
+    e.menu = QStringLiteral("03.004");
+    e.tipoiva = QStringLiteral("E");
+    e.iva = QStringLiteral("('A', '2020-01-01', 16), ('$', '2020-01-01', 35)");
+    banco::preparar_empresa_compras(c, e);
 }
 
 // `cantidad` import purchases of the month with `lineas` lines each, written directly.
@@ -72,7 +48,7 @@ void documentos(Conexion& c, int cantidad, int lineas) {
         for (int l = 0; l < lineas; ++l)
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
                                       "precio, porc_iva, fecha, id_cod_alm) VALUES ('FC', ?, 'P001', ?, 'x', 'E', 1, 10, 0, ?, 1)"),
-                       {numero, codigo(l), dia});
+                       {numero, codigo_articulo(l), dia});
     }
     t.confirmar();
 }
@@ -89,7 +65,7 @@ void medir(const char* nombre, int cantidad, int lineas) {
     d.e.fecha_emision = d.e.fecha_vence = d.e.fecha_declaracion = kDia;
     for (int i = 0; i < 200; ++i) {
         RenglonCompra r;
-        r.codart = codigo(i);
+        r.codart = codigo_articulo(i);
         r.cantidad = r.cant_alm = 1 + i % 5;
         r.precio = 10 + i;
         r.tipo_iva = QStringLiteral("E");
@@ -148,7 +124,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
-    InterfazBanco interfaz;
+    banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     banco::en_cada_base(conexion(), QStringLiteral("importaciones"), [&](const char* nombre) { medir(nombre, cantidad, lineas); });

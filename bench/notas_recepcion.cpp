@@ -10,6 +10,7 @@
 // det_mov_inv (mid_sol has no index of its own) and the requested quantities through
 // ren_solicitud's index on res_id.
 #include "banco.h"
+#include "empresa_compras.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -25,40 +26,21 @@
 #include <QApplication>
 
 using namespace morvel;
+using banco::codigo_articulo;
 
 namespace {
 
 const QDate kDia(2025, 3, 10);
 
-class InterfazBanco : public InterfazQt {
-public:
-    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
-    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
-};
-
-QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
-
 void preparar(Conexion& c) {
-    crear_estructura_empresa(c);
-    actualizar_esquema_inicio(c);
-    sesion().fijar(c.backend());
-    Sesion& s = sesion();
-    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
-    menu_codigo_actual() = QStringLiteral("03.003");
-    instalar_motor_inventario();
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
-    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
-                              "VALUES ('01', '01', '01', 'Principal', -1, -1, 0, 1)"));
-    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P001', 'J', '1', 'Proveedor')"));
-    c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (901, 'Taller')"));
-    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (1, 'Ana', 'Paz', 901)"));
-    for (int i = 0; i < 50; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
-                                  "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
-                   {codigo(i), QStringLiteral("Artículo %1").arg(i), i + 1});
-    t.confirmar();
+    banco::EmpresaCompras e;
+    e.permisos = false;
+    e.articulos = 50;
+    e.extra = [](Conexion& c) {
+        c.ejecutar(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (901, 'Taller')"));
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (1, 'Ana', 'Paz', 901)"));
+    };
+    banco::preparar_empresa_compras(c, e);
 }
 
 void notas(Conexion& c, int cantidad) {
@@ -73,7 +55,7 @@ void notas(Conexion& c, int cantidad) {
         for (int l = 0; l < 10; ++l)
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
                                       "precio, porc_iva, fecha, id_cod_alm) VALUES ('NR', ?, 'P001', ?, 'x', 'A', 2, 0, 16, ?, 1)"),
-                       {numero, codigo((i + l) % 50), dia});
+                       {numero, codigo_articulo((i + l) % 50), dia});
     }
     t.confirmar();
 }
@@ -87,14 +69,14 @@ void solicitudes(Conexion& c, int cantidad) {
                    {i, dia});
         for (int l = 0; l < 3; ++l)
             c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_cantidad) VALUES (?, ?, 'x', 4)"),
-                       {i, codigo((i + l) % 50)});
+                       {i, codigo_articulo((i + l) % 50)});
     }
     // a third of them served by one exit movement line each
     c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_fecha, mi_tipo_mov) VALUES (900000, 1, ?, -1)"), {kDia});
     for (int i = 1; i <= cantidad; i += 3)
         c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_cantidad, mid_tipo_mov, mid_sol) "
                                   "VALUES (900000, 1, ?, 4, -1, ?)"),
-                   {codigo(i % 50), i});
+                   {codigo_articulo(i % 50), i});
     t.confirmar();
 }
 
@@ -140,7 +122,7 @@ int main(int argc, char** argv) {
     const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     const int registrar = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     const int pedidas = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000;
-    InterfazBanco interfaz;
+    banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     banco::en_cada_base(conexion(), QStringLiteral("notas_recepcion"),
