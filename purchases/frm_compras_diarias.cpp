@@ -36,26 +36,13 @@
 
 namespace morvel {
 
-namespace {
-
-const QDate kSinFecha(2000, 1, 1);
-
-QDateEdit* fecha(QWidget* p, const char* n) {
-    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
-}  // namespace
-
 FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte_(std::make_unique<Hoja>()) {
     setObjectName(QStringLiteral("FrmComprasDiarias"));
     setWindowTitle(QStringLiteral("Compras Diarias"));
     auto* v = new QVBoxLayout(this);
     auto* g = new QGridLayout;
-    DTPDesde = fecha(this, "DTPDesde");
-    DTPHasta = fecha(this, "DTPHasta");
+    DTPDesde = selector_fecha_lista(this, "DTPDesde");
+    DTPHasta = selector_fecha_lista(this, "DTPHasta");
     cmdMA = boton_nombre(this, QStringLiteral("cmdMA"), QStringLiteral("<"));
     cmdDA = boton_nombre(this, QStringLiteral("cmdDA"), QStringLiteral("H"));
     cmdMS = boton_nombre(this, QStringLiteral("cmdMS"), QStringLiteral(">"));
@@ -68,9 +55,7 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
     cmdFacturar = boton_nombre(this, QStringLiteral("cmdFacturar"), QStringLiteral("Facturar"));
     cmbAlmacen = control<QComboBox>(this, QStringLiteral("cmbAlmacen"));
     cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
-    DTPFechaAlm = fecha(this, "DTPFechaAlm");
-    DTPFechaAlm->setMinimumDate(kSinFecha);
-    DTPFechaAlm->setSpecialValueText(QStringLiteral(" "));
+    DTPFechaAlm = selector_fecha_almacen(this);
     cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
     cmdRecalcular = boton_nombre(this, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
     g->addWidget(new QLabel(QStringLiteral("Desde:"), this), 0, 0), g->addWidget(DTPDesde, 0, 1);
@@ -127,16 +112,12 @@ void FrmComprasDiarias::showEvent(QShowEvent* e) {
     traspaso().documento_proveedor.clear();
     DTPDesde->setDate(hoy());
     DTPHasta->setDate(hoy());
-    DTPFechaAlm->setDate(kSinFecha);
+    vaciar_fecha_almacen(DTPFechaAlm);
     try {
         cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, 0, -1, -1);
         llenar_combo_almacenes(cmbAlmacen, QString(), 0);
         cmbAlmacen->setCurrentIndex(-1);
-        cmbStatus->clear();
-        cmbStatus->addItem(QStringLiteral("(Todos)"));
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT DISTINCT status FROM enccompra WHERE status IS NOT NULL ORDER BY status"));
-        for (; !rs.eof(); rs.siguiente()) cmbStatus->addItem(rs.texto(QStringLiteral("status")));
+        llenar_estados_compra(cmbStatus);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
@@ -162,9 +143,7 @@ FiltrosComprasDiarias FrmComprasDiarias::filtros() const {
 }
 
 void FrmComprasDiarias::limpiar_lista() {
-    fpLista->setRowCount(0);
-    fpLista->setRowCount(1);
-    fpLista->setItem(0, 1, new QTableWidgetItem(QStringLiteral("(Nuevo)")));
+    limpiar_lista_compras(fpLista, 1);
     filas_.clear();
 }
 
@@ -197,8 +176,7 @@ std::vector<FilaCompraDiaria> FrmComprasDiarias::marcadas() const {
 }
 
 void FrmComprasDiarias::procesar() {
-    const std::optional<QDate> fecha = DTPFechaAlm->date() != kSinFecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt;
-    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha, filas_)) return;
+    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) return;
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Completado"));
     VerReporte();
 }

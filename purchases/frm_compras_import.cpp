@@ -41,19 +41,6 @@
 
 namespace morvel {
 
-namespace {
-
-const QDate kSinFecha(2000, 1, 1);
-
-QDateEdit* fecha(QWidget* p, const char* n) {
-    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
-}  // namespace
-
 FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(std::make_unique<Hoja>()) {
     setObjectName(QStringLiteral("FrmComprasImport"));
     setWindowTitle(QString::fromUtf8(kTituloImportacion));
@@ -61,8 +48,8 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     auto* arriba = new QHBoxLayout;
     auto* sel = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* g = new QGridLayout(sel);
-    DTPDesde = fecha(sel, "DTPDesde");
-    DTPHasta = fecha(sel, "DTPHasta");
+    DTPDesde = selector_fecha_lista(sel, "DTPDesde");
+    DTPHasta = selector_fecha_lista(sel, "DTPHasta");
     cmdDA = boton_nombre(sel, QStringLiteral("cmdDA"), QStringLiteral("H"));
     cmdMA = boton_nombre(sel, QStringLiteral("cmdMA"), QStringLiteral("<"));
     cmdMS = boton_nombre(sel, QStringLiteral("cmdMS"), QStringLiteral(">"));
@@ -75,9 +62,7 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     auto* ga = new QGridLayout(alm);
     cmbAlmacen = control<QComboBox>(alm, QStringLiteral("cmbAlmacen"));
     cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
-    DTPFechaAlm = fecha(alm, "DTPFechaAlm");
-    DTPFechaAlm->setMinimumDate(kSinFecha);
-    DTPFechaAlm->setSpecialValueText(QStringLiteral(" "));
+    DTPFechaAlm = selector_fecha_almacen(alm);
     cmdProcesar = boton_nombre(alm, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
     cmdRecalcular = boton_nombre(alm, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
     ga->addWidget(cmbAlmacen, 0, 0, 1, 2), ga->addWidget(DTPFechaAlm, 1, 0, 1, 2);
@@ -139,7 +124,7 @@ void FrmComprasImport::showEvent(QShowEvent* e) {
     aplicar_estilo_formulario(this);
     DTPDesde->setDate(hoy());
     DTPHasta->setDate(hoy());
-    DTPFechaAlm->setDate(kSinFecha);
+    vaciar_fecha_almacen(DTPFechaAlm);
     try {
         cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, -1, 0, 0, 0);
         cmbtipodoc->setCurrentIndex(0);
@@ -170,9 +155,7 @@ FiltrosComprasDiarias FrmComprasImport::filtros() const {
 }
 
 void FrmComprasImport::reiniciar_lista() {
-    fpLista->setRowCount(0);
-    fpLista->setRowCount(1);
-    fpLista->setItem(0, 0, new QTableWidgetItem(QStringLiteral("(Nuevo)")));
+    limpiar_lista_compras(fpLista, 0);
     filas_.clear();
 }
 
@@ -217,8 +200,7 @@ void FrmComprasImport::imprimir(bool vista) {
 }
 
 void FrmComprasImport::procesar() {
-    const std::optional<QDate> fecha = DTPFechaAlm->date() != kSinFecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt;
-    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha, filas_)) return;
+    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) return;
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Completado"));
     VerReporte();
 }

@@ -40,15 +40,6 @@ namespace morvel {
 
 namespace {
 
-const QDate kSinFecha(2000, 1, 1);
-
-QDateEdit* fecha(QWidget* p, const char* n) {
-    auto* d = control<QDateEdit>(p, QString::fromLatin1(n));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace
@@ -62,8 +53,8 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     setWindowTitle(QString::fromUtf8(titulos[int(modo)]));
     auto* v = new QVBoxLayout(this);
     auto* g = new QGridLayout;
-    DTPDesde = fecha(this, "DTPDesde");
-    DTPHasta = fecha(this, "DTPHasta");
+    DTPDesde = selector_fecha_lista(this, "DTPDesde");
+    DTPHasta = selector_fecha_lista(this, "DTPHasta");
     cmdMA = boton_nombre(this, QStringLiteral("cmdMA"), QStringLiteral("<"));
     cmdDA = boton_nombre(this, QStringLiteral("cmdDA"), QStringLiteral("H"));
     cmdMS = boton_nombre(this, QStringLiteral("cmdMS"), QStringLiteral(">"));
@@ -83,9 +74,7 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     if (modo != Modo::OrdenesCompras) {
         cmbAlmacen = control<QComboBox>(this, QStringLiteral("cmbAlmacen"));
         cmbAlmacen->setToolTip(QStringLiteral("Almacén utilizado para los productos que no tienen uno seleccionado"));
-        DTPFechaAlm = fecha(this, "DTPFechaAlm");
-        DTPFechaAlm->setMinimumDate(kSinFecha);
-        DTPFechaAlm->setSpecialValueText(QStringLiteral(" "));
+        DTPFechaAlm = selector_fecha_almacen(this);
         cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
         cmdRecalcular = boton_nombre(this, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
         g->addWidget(new QLabel(QStringLiteral("Almacén"), this), 2, 0), g->addWidget(cmbAlmacen, 2, 1);
@@ -146,7 +135,7 @@ void FrmListaNotas::showEvent(QShowEvent* e) {
     traspaso().documento_proveedor.clear();
     DTPDesde->setDate(hoy());
     DTPHasta->setDate(hoy());
-    if (DTPFechaAlm) DTPFechaAlm->setDate(kSinFecha);
+    if (DTPFechaAlm) vaciar_fecha_almacen(DTPFechaAlm);
     try {
         if (modo_ == Modo::GenerarNota) {
             cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, -1, -1, -1, 0);
@@ -159,11 +148,7 @@ void FrmListaNotas::showEvent(QShowEvent* e) {
         }
         cmbtipodoc->setCurrentIndex(0);
         registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-        Cmbstatus->clear();
-        Cmbstatus->addItem(QStringLiteral("(Todos)"));
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT DISTINCT status FROM enccompra WHERE status IS NOT NULL ORDER BY status"));
-        for (; !rs.eof(); rs.siguiente()) Cmbstatus->addItem(rs.texto(QStringLiteral("status")));
+        llenar_estados_compra(Cmbstatus);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
@@ -190,9 +175,7 @@ FiltrosComprasDiarias FrmListaNotas::filtros() const {
 }
 
 void FrmListaNotas::limpiar_lista() {
-    fpLista->setRowCount(0);
-    fpLista->setRowCount(1);
-    fpLista->setItem(0, 1, new QTableWidgetItem(QStringLiteral("(Nuevo)")));
+    limpiar_lista_compras(fpLista, 1);
     filas_.clear();
 }
 
@@ -229,8 +212,7 @@ std::vector<FilaCompraDiaria> FrmListaNotas::marcadas() const {
 }
 
 void FrmListaNotas::procesar() {
-    const std::optional<QDate> fecha = DTPFechaAlm->date() != kSinFecha ? std::optional<QDate>(DTPFechaAlm->date()) : std::nullopt;
-    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha, filas_)) return;
+    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) return;
     VerReporte();
 }
 

@@ -8,11 +8,13 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/interfaz.h"
 #include "inventory/consultas_costo.h"
 
 #include <QBrush>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -20,7 +22,42 @@ namespace morvel {
 
 namespace {
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+const QDate kSinFecha(2000, 1, 1);
 }  // namespace
+
+QDateEdit* selector_fecha_lista(QWidget* padre, const char* nombre) {
+    auto* d = control<QDateEdit>(padre, QString::fromLatin1(nombre));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QDateEdit* selector_fecha_almacen(QWidget* padre) {
+    QDateEdit* d = selector_fecha_lista(padre, "DTPFechaAlm");
+    d->setMinimumDate(kSinFecha);
+    d->setSpecialValueText(QStringLiteral(" "));
+    return d;
+}
+
+void vaciar_fecha_almacen(QDateEdit* fecha) { fecha->setDate(kSinFecha); }
+
+std::optional<QDate> fecha_almacen(const QDateEdit* fecha) {
+    return fecha->date() != kSinFecha ? std::optional<QDate>(fecha->date()) : std::nullopt;
+}
+
+void llenar_estados_compra(QComboBox* combo) {
+    combo->clear();
+    combo->addItem(QStringLiteral("(Todos)"));
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT DISTINCT status FROM enccompra WHERE status IS NOT NULL ORDER BY status"));
+    for (; !rs.eof(); rs.siguiente()) combo->addItem(rs.texto(QStringLiteral("status")));
+}
+
+void limpiar_lista_compras(QTableWidget* lista, int columna) {
+    lista->setRowCount(0);
+    lista->setRowCount(1);
+    lista->setItem(0, columna, new QTableWidgetItem(QStringLiteral("(Nuevo)")));
+}
 
 void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompraDiaria& f, const QStringList& textos, bool marca,
                                  bool fondo) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QComboBox;
+class QDateEdit;
 class QTableWidget;
 class QWidget;
 
@@ -16,6 +17,18 @@ namespace morvel {
 
 class Hoja;
 class VistaHoja;
+
+// A date picker of the lists (calendar, day/month/year).
+QDateEdit* selector_fecha_lista(QWidget* padre, const char* nombre);
+// The stock date picker "DTPFechaAlm": its lowest date shows empty and stands for each
+// document's own date.
+QDateEdit* selector_fecha_almacen(QWidget* padre);
+void vaciar_fecha_almacen(QDateEdit* fecha);
+std::optional<QDate> fecha_almacen(const QDateEdit* fecha);
+// "(Todos)" and every status the purchase documents hold.
+void llenar_estados_compra(QComboBox* combo);
+// Empties the list to its "(Nuevo)" row (the text in column `columna`).
+void limpiar_lista_compras(QTableWidget* lista, int columna);
 
 // Writes list row `fila`: with `marca` a tick box in column 0 (tickable for selectable
 // documents only) and the texts from column 1, otherwise the texts from column 0. A document
