@@ -2,6 +2,7 @@
 
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/frm_ajus_inv.h"
 #include "inventory/frm_almacen.h"
 #include "inventory/frm_c_alm.h"
 #include "inventory/frm_mov_inv.h"
@@ -17,6 +18,7 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmMovInv"), [] { return new FrmMovInv; });
     registrar_formulario(QStringLiteral("FrmTransInv"), [] { return new FrmTransInv; });
     registrar_formulario(QStringLiteral("FrmRepMovInv"), [] { return new FrmRepMovInv; });
+    registrar_formulario(QStringLiteral("FrmAjusInv"), [] { return new FrmAjusInv; });
 }
 
 }  // namespace morvel
