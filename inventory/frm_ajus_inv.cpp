@@ -301,7 +301,7 @@ void FrmAjusInv::salir_proveedor() {
         }
         if (texto.isEmpty()) return;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT tipo, codigo, direccion, nombre FROM proveedores WHERE codprov = ?"), {texto});
+        rs.abrir(QStringLiteral("SELECT tipo, codigo, direccion, nombre FROM proveedor WHERE codprov = ?"), {texto});
         if (rs.eof()) return;
         prov_tipo_ = rs.texto(QStringLiteral("tipo"));
         prov_codigo_ = rs.texto(QStringLiteral("codigo"));
