@@ -3,6 +3,8 @@
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_ajus_inv.h"
+#include "inventory/frm_costo_prom.h"
+#include "inventory/frm_ver_alm.h"
 #include "inventory/frm_almacen.h"
 #include "inventory/frm_c_alm.h"
 #include "inventory/frm_mov_inv.h"
@@ -19,6 +21,8 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmTransInv"), [] { return new FrmTransInv; });
     registrar_formulario(QStringLiteral("FrmRepMovInv"), [] { return new FrmRepMovInv; });
     registrar_formulario(QStringLiteral("FrmAjusInv"), [] { return new FrmAjusInv; });
+    registrar_formulario(QStringLiteral("FrmCostoProm"), [] { return new FrmCostoProm; });
+    registrar_formulario(QStringLiteral("FrmVerAlm"), [] { return new FrmVerAlm; });
 }
 
 }  // namespace morvel
