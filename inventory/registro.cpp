@@ -4,6 +4,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_ajus_inv.h"
 #include "inventory/frm_costo_prom.h"
+#include "inventory/frm_lvence.h"
 #include "inventory/frm_ver_alm.h"
 #include "inventory/frm_almacen.h"
 #include "inventory/frm_c_alm.h"
@@ -23,6 +24,7 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmAjusInv"), [] { return new FrmAjusInv; });
     registrar_formulario(QStringLiteral("FrmCostoProm"), [] { return new FrmCostoProm; });
     registrar_formulario(QStringLiteral("FrmVerAlm"), [] { return new FrmVerAlm; });
+    registrar_formulario(QStringLiteral("FrmLvence"), [] { return new FrmLvence; });
 }
 
 }  // namespace morvel
