@@ -11,6 +11,7 @@
 #include "inventory/frm_mov_inv.h"
 #include "inventory/frm_rep_mov_inv.h"
 #include "inventory/frm_trans_inv.h"
+#include "inventory/frm_ubicacion.h"
 
 namespace morvel {
 
@@ -25,6 +26,7 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmCostoProm"), [] { return new FrmCostoProm; });
     registrar_formulario(QStringLiteral("FrmVerAlm"), [] { return new FrmVerAlm; });
     registrar_formulario(QStringLiteral("FrmLvence"), [] { return new FrmLvence; });
+    registrar_formulario(QStringLiteral("FrmUbicacion"), [] { return new FrmUbicacion; });
 }
 
 }  // namespace morvel
