@@ -4,6 +4,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_ajus_inv.h"
 #include "inventory/frm_costo_prom.h"
+#include "inventory/frm_inv_ubi.h"
 #include "inventory/frm_lvence.h"
 #include "inventory/frm_ver_alm.h"
 #include "inventory/frm_almacen.h"
@@ -27,6 +28,7 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmVerAlm"), [] { return new FrmVerAlm; });
     registrar_formulario(QStringLiteral("FrmLvence"), [] { return new FrmLvence; });
     registrar_formulario(QStringLiteral("FrmUbicacion"), [] { return new FrmUbicacion; });
+    registrar_formulario(QStringLiteral("FrmInvUbi"), [] { return new FrmInvUbi; });
 }
 
 }  // namespace morvel
