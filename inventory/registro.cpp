@@ -10,6 +10,7 @@
 #include "inventory/frm_almacen.h"
 #include "inventory/frm_c_alm.h"
 #include "inventory/frm_mov_inv.h"
+#include "inventory/frm_mov_inv_avan.h"
 #include "inventory/frm_rep_mov_inv.h"
 #include "inventory/frm_trans_inv.h"
 #include "inventory/frm_ubicacion.h"
@@ -29,6 +30,7 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmLvence"), [] { return new FrmLvence; });
     registrar_formulario(QStringLiteral("FrmUbicacion"), [] { return new FrmUbicacion; });
     registrar_formulario(QStringLiteral("FrmInvUbi"), [] { return new FrmInvUbi; });
+    registrar_formulario(QStringLiteral("FrmMovInvAvan"), [] { return new FrmMovInvAvan; });
 }
 
 }  // namespace morvel
