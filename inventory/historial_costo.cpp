@@ -157,25 +157,63 @@ double primer_costo(const QString& articulo) {
     return rs.eof() ? 0.0 : rs.doble(QStringLiteral("mid_precio"));
 }
 
-std::vector<LineaVerificacion> verificar_articulo(const QString& codigo, const QString& descripcion, const FiltroVerificacion& f) {
+namespace {
+
+// One movement line as the verification reads it.
+struct LineaCruda {
+    QDate fecha;
+    QString tipo_doc, nro_fc;
+    int mid_id = 0;
+    double cantidad = 0;  // signed
+    double precio = 0;
+    bool produccion = false;
+};
+
+// The lines of the articles under `condicion` (aliases d, e, a), every date, warehouse and
+// status, in article, date, direction (entries first) and movement order. One query, through
+// the article index of det_mov_inv and the primary key of enc_mov_inv.
+QHash<QString, std::vector<LineaCruda>> lineas_articulos(const QString& condicion, const QVariantList& valores) {
+    QHash<QString, std::vector<LineaCruda>> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov "
+                            "AS cantidad, d.mid_precio, e.mi_prod FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                            "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a "
+                            "ON a.codigo = d.mid_cod_art WHERE 1 = 1") +
+                 condicion + QStringLiteral(" ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id"),
+             valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaCruda l;
+        l.fecha = rs.fecha(QStringLiteral("mi_fecha"));
+        l.tipo_doc = rs.texto(QStringLiteral("mi_tipo_doc"));
+        l.nro_fc = rs.texto(QStringLiteral("mi_nro_fc")).trimmed();
+        l.mid_id = rs.entero(QStringLiteral("mid_id"));
+        l.cantidad = rs.doble(QStringLiteral("cantidad"));
+        l.precio = rs.doble(QStringLiteral("mid_precio"));
+        l.produccion = a_entero(rs.campo(QStringLiteral("mi_prod"))) != 0;
+        r[rs.texto(QStringLiteral("mid_cod_art")).toUpper().trimmed()].push_back(l);
+    }
+    return r;
+}
+
+// The pass of one article over its lines (all dates, in the order above).
+std::vector<LineaVerificacion> pasar_articulo(const QString& codigo, const QString& descripcion, const std::vector<LineaCruda>& lineas,
+                                              const FiltroVerificacion& f) {
     const int dec = f.decimales;
     auto cifra = [dec](double x) { return redondear_lejos_de_cero(x, dec); };
-    double s = 0;
-    double p = primer_costo(codigo);
+    // The first price above 0 by date and line, whatever the date asked.
+    const LineaCruda* primera = nullptr;
+    for (const LineaCruda& l : lineas)
+        if (l.precio > 0 && (!primera || l.fecha < primera->fecha || (l.fecha == primera->fecha && l.mid_id < primera->mid_id)))
+            primera = &l;
+    double p = primera ? primera->precio : 0;
     double a = p;
-    QVariantList v{codigo};
-    const QString sql = kLineas + QStringLiteral("d.mid_cantidad <> 0 AND ") +
-                        condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v) + kOrden;
+    double s = 0;
     std::vector<LineaVerificacion> r;
-    Recordset rs;
-    rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente()) {
-        const double q = rs.doble(QStringLiteral("cantidad"));
-        const bool produccion = a_entero(rs.campo(QStringLiteral("mi_prod"))) != 0;
-        const QString nro_fc = rs.texto(QStringLiteral("mi_nro_fc")).trimmed();
-        const double mid_precio = rs.doble(QStringLiteral("mid_precio"));
-        if (q > 0 && (produccion || !nro_fc.isEmpty())) {
-            p = mid_precio;
+    for (const LineaCruda& x : lineas) {
+        if (x.cantidad == 0 || x.fecha > f.fecha) continue;
+        const double q = x.cantidad;
+        if (q > 0 && (x.produccion || !x.nro_fc.isEmpty())) {
+            p = x.precio;
             a = promedio_movil(a, s, q, p, f.negativos ? ExistenciaNegativa::CuentaDivisorUno : ExistenciaNegativa::ComoCero);
         }
         if (s > 0 || (s < 0 && f.negativos))
@@ -183,19 +221,26 @@ std::vector<LineaVerificacion> verificar_articulo(const QString& codigo, const Q
         else
             s = q;
         LineaVerificacion l;
-        l.mid_id = rs.entero(QStringLiteral("mid_id"));
-        l.fecha = rs.fecha(QStringLiteral("mi_fecha"));
+        l.mid_id = x.mid_id;
+        l.fecha = x.fecha;
         l.codigo = codigo;
         l.descripcion = descripcion;
         l.cantidad = cifra(q);
         l.existencia = cifra(s);
-        l.precio = cifra(produccion && !nro_fc.isEmpty() ? mid_precio : (q < 0 ? a : p));
+        l.precio = cifra(x.produccion && !x.nro_fc.isEmpty() ? x.precio : (q < 0 ? a : p));
         l.costo = cifra(a);
-        l.entrada = produccion && !nro_fc.isEmpty() ? cifra(q) : 0;
-        l.documento = (rs.texto(QStringLiteral("mi_tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("mi_nro_fc"))).trimmed();
+        l.entrada = x.produccion && !x.nro_fc.isEmpty() ? cifra(q) : 0;
+        l.documento = (x.tipo_doc + QLatin1Char(' ') + x.nro_fc).trimmed();
         r.push_back(l);
     }
     return r;
+}
+
+}  // namespace
+
+std::vector<LineaVerificacion> verificar_articulo(const QString& codigo, const QString& descripcion, const FiltroVerificacion& f) {
+    const auto lineas = lineas_articulos(QStringLiteral(" AND d.mid_cod_art = ?"), {codigo});
+    return pasar_articulo(codigo, descripcion, lineas.value(codigo.toUpper().trimmed()), f);
 }
 
 std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f) {
@@ -208,27 +253,30 @@ std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f) 
         sub += QStringLiteral(" AND e.mi_cod_alm = ?");
         v << f.almacen;
     }
-    QString sql = QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion FROM articulos a INNER JOIN (") + sub +
-                  QStringLiteral(") m ON m.mid_cod_art = a.codigo WHERE 1 = 1");
+    QString filtro;
+    QVariantList vf;
     if (!f.grupo.isEmpty()) {
-        sql += QStringLiteral(" AND a.gruart = ?");
-        v << f.grupo;
+        filtro += QStringLiteral(" AND a.gruart = ?");
+        vf << f.grupo;
     }
     if (!f.articulo.isEmpty()) {
-        sql += QStringLiteral(" AND a.codigo = ?");
-        v << f.articulo;
+        filtro += QStringLiteral(" AND a.codigo = ?");
+        vf << f.articulo;
     }
-    sql += QStringLiteral(" ORDER BY a.codigo");
+    const QString sql = QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion FROM articulos a INNER JOIN (") + sub +
+                        QStringLiteral(") m ON m.mid_cod_art = a.codigo WHERE 1 = 1") + filtro + QStringLiteral(" ORDER BY a.codigo");
     std::vector<std::pair<QString, QString>> articulos;
     {
         Recordset rs;
-        rs.abrir(sql, v);
+        rs.abrir(sql, v + vf);
         for (; !rs.eof(); rs.siguiente())
             articulos.emplace_back(rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")));
     }
+    if (articulos.empty()) return {};
+    const auto lineas = lineas_articulos(filtro, vf);
     std::vector<LineaVerificacion> r;
     for (const auto& [codigo, descripcion] : articulos) {
-        std::vector<LineaVerificacion> ls = verificar_articulo(codigo, descripcion, f);
+        std::vector<LineaVerificacion> ls = pasar_articulo(codigo, descripcion, lineas.value(codigo.toUpper().trimmed()), f);
         r.insert(r.end(), ls.begin(), ls.end());
     }
     return r;
