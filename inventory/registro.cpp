@@ -12,6 +12,7 @@
 #include "inventory/frm_mov_inv.h"
 #include "inventory/frm_mov_inv_avan.h"
 #include "inventory/frm_rep_mov_inv.h"
+#include "inventory/frm_seriales.h"
 #include "inventory/frm_trans_inv.h"
 #include "inventory/frm_ubicacion.h"
 
@@ -31,6 +32,7 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmUbicacion"), [] { return new FrmUbicacion; });
     registrar_formulario(QStringLiteral("FrmInvUbi"), [] { return new FrmInvUbi; });
     registrar_formulario(QStringLiteral("FrmMovInvAvan"), [] { return new FrmMovInvAvan; });
+    registrar_formulario(QStringLiteral("FrmRepSerial"), [] { return new FrmRepSerial; });
 }
 
 }  // namespace morvel

@@ -85,8 +85,9 @@ std::vector<FilaReporteSerial> reporteSeriales(const QString& serial, const QDat
     QString sql = QStringLiteral(
         "SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_id_tipo, e.mi_cod_cliente, e.mi_id_trab, "
         "CONCAT(t.nombre, ' ', t.apellido) AS trabajador, c.RazonSocial AS cliente, e.mi_cod_prov, p.nombre AS Proveedor, "
-        "d.mid_desc_art, d.mid_cantidad, d.mid_id_mov, d.mid_cod_alm, s.serial FROM seriales s "
-        "INNER JOIN det_mov_inv d ON d.mid_id = s.id_mov INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+        "d.mid_desc_art, d.mid_cantidad, d.mid_id_mov, d.mid_cod_alm, s.serial FROM det_mov_inv d "
+        "INNER JOIN articulos a ON a.codigo = d.mid_cod_art LEFT JOIN seriales s ON s.id_mov = d.mid_id "
+        "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
         "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
         "LEFT JOIN trabajador t ON t.id_trabajador = e.mi_id_trab LEFT JOIN clientes c ON c.tipo = e.mi_id_tipo "
         "AND c.codigo = e.mi_cod_cliente LEFT JOIN proveedor p ON p.codprov = e.mi_cod_prov WHERE ");
@@ -94,12 +95,12 @@ std::vector<FilaReporteSerial> reporteSeriales(const QString& serial, const QDat
         sql += QStringLiteral("s.serial = ?");
         v << serial;
     } else {
-        sql += QStringLiteral("s.serial LIKE ?");
+        sql += QStringLiteral("a.serial <> 0 AND COALESCE(s.serial, '') LIKE ?");
         v << QStringLiteral("%") + texto + QStringLiteral("%");
         if (desde.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), desde, v);
         if (hasta.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
     }
-    sql += QStringLiteral(" ORDER BY e.mi_fecha, d.mid_id_mov, s.id_ser");
+    sql += QStringLiteral(" ORDER BY e.mi_fecha, d.mid_id_mov, d.mid_id, s.id_ser");
     std::vector<FilaReporteSerial> r;
     Recordset rs;
     rs.abrir(sql, v);

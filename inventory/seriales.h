@@ -47,8 +47,9 @@ struct FilaReporteSerial {
     int mid_id_mov = 0, mid_cod_alm = 0;
     QString serial;
 };
-// With a serial: the units carrying it. Otherwise the units of movements dated in the period
-// (an invalid end is open) whose serial contains `texto`.
+// With a serial: the units carrying it. Otherwise the lines of serial-tracked articles of movements
+// dated in the period (an invalid end is open), one row per unit whose serial contains `texto`
+// (a line without units is one row with an empty serial).
 std::vector<FilaReporteSerial> reporteSeriales(const QString& serial, const QDate& desde, const QDate& hasta, const QString& texto);
 
 // The units a line still lacks: each serial-tracked line of the movement without units gets

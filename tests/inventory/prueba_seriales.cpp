@@ -2,11 +2,18 @@
 // quantity, only once), their serials and date, the report, and deletion; all or nothing.
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "inventory/frm_seriales.h"
 #include "inventory/seriales.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -82,6 +89,42 @@ private slots:
         for (const UnidadSerial& u : consultarSeriales(mov, alm)) ids.push_back(u.id_ser);
         eliminar_unidades(ids);
         QVERIFY(consultarSeriales(mov, alm).empty());
+    }
+
+    // The registration form lists the units, saves what is typed with the one date, and the
+    // product list creates the units of the chosen lines.
+    void registro_en_formulario() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        fijar_reloj(QDateTime(QDate(2025, 3, 15), QTime(9, 0)));
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("S"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET serial = -1 WHERE codigo = 'S'"));
+        const int mov = movimiento(alm, -1, QDate(2025, 3, 5), QStringLiteral("S"), 2, 1);
+        const int linea = valor(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {mov, alm}).toInt();
+        {
+            FrmProSerial p(mov, alm);
+            QCOMPARE(p.Lista->topLevelItemCount(), 1);
+            guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un producto"));
+            p.aceptar();
+            p.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            p.aceptar();
+        }
+        QCOMPARE(unidades(linea), 2);
+        registrarSeriales(QString(), QStringLiteral("ana"), QDate(2025, 3, 5), linea, 0);  // a third, dated
+        FrmRegSerial f;
+        f.consultarSeriales(mov, alm);
+        QCOMPARE(f.fpSerial->rowCount(), 3);
+        QCOMPARE(f.fpSerial->item(2, 3)->text(), QStringLiteral("10"));
+        f.fpSerial->item(0, 2)->setText(QStringLiteral("A-1"));
+        f.fpSerial->item(1, 2)->setText(QStringLiteral("A-2"));
+        f.DTPFecha->setDate(QDate(2025, 3, 25));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar los seriales")).esperar_mensaje(QStringLiteral("éxito"));
+        f.guardar();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM seriales WHERE serial IN ('A-1', 'A-2') AND vence = ?"), {QDate(2025, 3, 25)}), 2);
+        QCOMPARE(f.fpSerial->item(0, 3)->text(), QStringLiteral("10"));
+        QCOMPARE(f.hoja_reporte().texto(3, 9), QStringLiteral("A-1"));
+        fijar_reloj(std::nullopt);
     }
 };
 
