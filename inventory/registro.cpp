@@ -11,6 +11,7 @@
 #include "inventory/frm_c_alm.h"
 #include "inventory/frm_mov_inv.h"
 #include "inventory/frm_mov_inv_avan.h"
+#include "inventory/frm_pre_despacho.h"
 #include "inventory/frm_rep_mov_inv.h"
 #include "inventory/frm_seriales.h"
 #include "inventory/frm_trans_inv.h"
@@ -33,6 +34,8 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmInvUbi"), [] { return new FrmInvUbi; });
     registrar_formulario(QStringLiteral("FrmMovInvAvan"), [] { return new FrmMovInvAvan; });
     registrar_formulario(QStringLiteral("FrmRepSerial"), [] { return new FrmRepSerial; });
+    registrar_formulario(QStringLiteral("FrmPreDespacho"), [] { return new FrmPreDespacho; });
+    registrar_formulario(QStringLiteral("FrmAlmPer"), [] { return new FrmAlmPer; });
 }
 
 }  // namespace morvel
