@@ -13,6 +13,7 @@
 #include "inventory/frm_mov_inv_avan.h"
 #include "inventory/frm_pre_despacho.h"
 #include "inventory/frm_rep_mov_inv.h"
+#include "inventory/frm_rep_prod.h"
 #include "inventory/frm_seriales.h"
 #include "inventory/frm_trans_inv.h"
 #include "inventory/frm_ubicacion.h"
@@ -36,6 +37,7 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmRepSerial"), [] { return new FrmRepSerial; });
     registrar_formulario(QStringLiteral("FrmPreDespacho"), [] { return new FrmPreDespacho; });
     registrar_formulario(QStringLiteral("FrmAlmPer"), [] { return new FrmAlmPer; });
+    registrar_formulario(QStringLiteral("FrmRepProd"), [] { return new FrmRepProd; });
 }
 
 }  // namespace morvel
