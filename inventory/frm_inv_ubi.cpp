@@ -15,7 +15,7 @@ namespace morvel {
 
 namespace {
 
-VarianteReporte variante() {
+VarianteReporte variante_inv_ubi() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmInvUbi");
     v.titulo = QStringLiteral("Reporte de Productos por Almacenes");
@@ -31,7 +31,7 @@ VarianteReporte variante() {
 
 }  // namespace
 
-FrmInvUbi::FrmInvUbi(QWidget* padre) : MarcoReporte(variante(), [this](MarcoReporte&, Hoja& h) { construir(h); }, padre) {
+FrmInvUbi::FrmInvUbi(QWidget* padre) : MarcoReporte(variante_inv_ubi(), [this](MarcoReporte&, Hoja& h) { construir(h); }, padre) {
     setAttribute(Qt::WA_DeleteOnClose);
     cmbAlmacen = new QComboBox(this);
     cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
