@@ -1,6 +1,7 @@
 #include "inventory/frm_ajus_inv.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -261,9 +262,33 @@ FrmAjusInv::~FrmAjusInv() { delete fpReporte; }
 bool FrmAjusInv::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     const int k = static_cast<QKeyEvent*>(e)->key();
+    Traspaso& t = traspaso();
+    // F5 in the documents mode: the supplier or client master, whose choice fills the box.
+    if (k == Qt::Key_F5 && !valida_inventario_ && (o == txtcodprov || o == txtcodcli)) {
+        t.busqueda_codigo.clear();
+        t.busqueda_valor2.clear();
+        t.pago_desde_asiento = 0;
+        contexto_menu().refrescar_al_volver = false;
+        if (o == txtcodprov) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmPro"));
+            if (!t.busqueda_codigo.isEmpty()) {
+                txtcodprov->setText(t.busqueda_codigo);
+                salir_proveedor();
+                cmbTipoCpra->setFocus();
+            }
+        } else {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+            if (!t.busqueda_valor2.isEmpty()) {
+                txtTipo->setText(t.busqueda_valor2);
+                txtcodcli->setText(t.busqueda_codigo);
+                salir_cliente();
+                cmbTipoVta->setFocus();
+            }
+        }
+        return true;
+    }
     const bool abrir = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4;
     if (!abrir) return QWidget::eventFilter(o, e);
-    Traspaso& t = traspaso();
     if (o == txtCodArt) {
         if (buscar_en_dialogo(1, txtCodArt->text())) {
             txtCodArt->setText(t.busqueda_codigo);
