@@ -1,6 +1,7 @@
 #include "inventory/frm_mov_inv.h"
 
 #include "core/db/conexion.h"
+#include "core/negocio/consultas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
@@ -19,6 +20,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_c_alm.h"
 #include "inventory/frm_rep_mov_inv.h"
+#include "inventory/frm_rep_prod.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
 
@@ -789,7 +791,21 @@ void FrmMovInv::guardar_inventario() {
     cargar();
 }
 
-void FrmMovInv::imprimir() { abrir_formulario_hijo(new FrmRepMovInv, false); }
+void FrmMovInv::imprimir() {
+    // A production movement prints as the production report.
+    const Traspaso& t = traspaso();
+    bool produccion = false;
+    try {
+        produccion = a_entero(valor_consulta(QStringLiteral("SELECT mi_prod FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"),
+                                             {t.movimiento_inventario_id, t.almacen_actual})) != 0;
+    } catch (const ErrorBD&) {
+    }
+    if (produccion) {
+        mostrar_formulario_modal(new FrmRepProd);
+        return;
+    }
+    abrir_formulario_hijo(new FrmRepMovInv, false);
+}
 
 // ---------------------------------------------------------------- confirm, annul, delete, exclude
 

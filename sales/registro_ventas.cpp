@@ -1,6 +1,7 @@
 #include "sales/registro_ventas.h"
 
 #include "core/ui/formularios.h"
+#include "sales/ajuste_venta.h"
 #include "sales/frm_aprobar.h"
 #include "sales/frm_cerrar_doc.h"
 #include "sales/frm_cerrar_doc_me.h"
@@ -22,6 +23,7 @@ namespace morvel {
 
 void registrar_formularios_ventas()
 {
+    instalar_venta_ajuste(generar_venta_ajuste);
     registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
     registrar_formulario(QStringLiteral("FrmGenNC"), [] { return new FrmGenNC; });
     registrar_formulario(QStringLiteral("FrmGNCD"), [] { return new FrmGNCD; });

@@ -200,6 +200,8 @@ private slots:
                 QVERIFY2(f, qPrintable(n));
                 abrir_formulario_hijo(f, false);
                 QApplication::processEvents();
+                // The stock alert closes itself when it has nothing to announce.
+                if (n == QLatin1String("FrmLvence") && (!f || !f->isVisible())) continue;
                 QVERIFY2(f && f->isVisible(), qPrintable(n));
                 if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->close();
                 QApplication::processEvents();

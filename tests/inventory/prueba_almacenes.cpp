@@ -7,7 +7,9 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/almacenes.h"
+#include "core/ui/formularios.h"
 #include "inventory/frm_c_alm.h"
+#include "inventory/frm_ubicacion.h"
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -203,11 +206,24 @@ private slots:
             QCOMPARE(f.txtDescrip->text(), QStringLiteral(" Principal"));
             QCOMPARE(f.cmbTipo->currentText(), QStringLiteral("Materia Prima"));
             QCOMPARE(f.cmbSucursal->currentData().toInt(), 2);
-            // The location and print-position forms this version lacks are announced, not skipped.
+            // "Ubicación" opens the locations of this warehouse; the print-position form this
+            // version lacks is announced, not skipped.
+            registrar_formulario(QStringLiteral("FrmUbicacion"), [] { return new FrmUbicacion; });
+            QStringList ubicaciones;
             guion()
-                .esperar_mensaje(QStringLiteral("La opción \"Ubicación\" todavía no está disponible"))
+                .responder_modal(
+                    [&](QDialog& d) {
+                        auto& u = dynamic_cast<FrmUbicacion&>(d);
+                        for (int i = 0; i < u.Lista->topLevelItemCount(); ++i) ubicaciones << u.Lista->topLevelItem(i)->text(3);
+                        u.elegir(1);
+                        ubicaciones << u.txtCodigo->text();
+                        return int(QDialog::Rejected);
+                    },
+                    QStringLiteral("FrmUbicacion"))
                 .esperar_mensaje(QStringLiteral("La opción \"Avanzado\" todavía no está disponible"));
             f.cmdUbicacion->click();
+            QCOMPARE(ubicaciones, (QStringList{QString(), QStringLiteral("Ubicación Inicial"),
+                                               valor(QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = ?"), {id}).toString()}));
             emit f.Label4->pulsada();
             f.txtDescrip->setText(QStringLiteral("Central"));
             f.cmdAdd->click();

@@ -1,0 +1,150 @@
+// Stock counts and checks over a company of 5,000 articles and 200,000 movement lines: the count
+// sheet of every article (entries and exits up to a date), the warehouse verification of 1,000
+// articles and the stock by warehouse and location.
+//   bench_ajuste_inventario [articles [headers [lines per header]]]  (default 5000 20000 10)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/ajuste_inventario.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/existencia_ubicacion.h"
+#include "inventory/historial_costo.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace morvel;
+
+namespace {
+
+struct Medida {
+    int articulos = 5000;
+    int encabezados = 20000;
+    int renglones = 10;
+};
+
+const QDate kInicio(2024, 1, 1);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')); }
+
+// Rows written many at a time: one INSERT of up to 50 rows of bound values.
+class Lote {
+public:
+    Lote(Conexion& c, const QString& cabeza, int columnas) : c_(c), cabeza_(cabeza), columnas_(columnas) {}
+    ~Lote() { vaciar(); }
+    void agregar(const QVariantList& fila) {
+        valores_ << fila;
+        if (++n_ == 50) vaciar();
+    }
+    void vaciar() {
+        if (n_ == 0) return;
+        QStringList marcas(columnas_, QStringLiteral("?"));
+        const QString una = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        c_.ejecutar(cabeza_ + QStringList(n_, una).join(QStringLiteral(", ")), valores_);
+        valores_.clear();
+        n_ = 0;
+    }
+
+private:
+    Conexion& c_;
+    QString cabeza_;
+    int columnas_;
+    QVariantList valores_;
+    int n_ = 0;
+};
+
+void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('002', 'OTROS')"));
+    for (int a = 0; a < 2; ++a) {
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES (?)"), {QStringLiteral("Almacén %1").arg(a + 1)});
+        almacenes[a] = static_cast<int>(c.ultimo_id());
+        for (int u = 0; u < 3; ++u)
+            c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, "
+                                      "id_almacen) VALUES ('1', '1', '1', ?, 0, 0, 0, ?)"),
+                       {QStringLiteral("Ubicación %1").arg(u + 1), almacenes[a]});
+    }
+    const int primera_ubicacion = static_cast<int>(c.ultimo_id()) - 5;
+    {
+        Lote l(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, precio, venta, inactivo, id) VALUES "), 8);
+        for (int i = 0; i < m.articulos; ++i)
+            l.agregar({codigo(i), QStringLiteral("PRODUCTO %1").arg(i), QStringLiteral("Inventario"),
+                       i < 1000 ? QStringLiteral("001") : QStringLiteral("002"), 10, -1, 0, i + 1});
+    }
+    // Headers over two years in both warehouses: one in three an exit, purchases carry a number.
+    int linea = 0;
+    Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_nro_fc, mi_confirmado, mi_mov) VALUES "), 7);
+    Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                               "mid_precio, mid_id_ubicacion) VALUES "),
+             8);
+    for (int h = 1; h <= m.encabezados; ++h) {
+        const int signo = h % 3 == 0 ? -1 : 1;
+        enc.agregar({h, almacenes[h % 2], signo, kInicio.addDays(h * 730 / m.encabezados),
+                     signo > 0 ? QVariant(QString::number(h)) : QVariant(), h % 20 == 0 ? 0 : -1, 1});
+    }
+    enc.vaciar();
+    for (int h = 1; h <= m.encabezados; ++h) {
+        const int a = h % 2;
+        const int signo = h % 3 == 0 ? -1 : 1;
+        for (int r = 0; r < m.renglones; ++r, ++linea) {
+            const int art = (linea * 7 + r) % m.articulos;
+            det.agregar({h, almacenes[a], signo, codigo(art), QStringLiteral("x"), 1 + r % 4, 5 + art % 9,
+                         primera_ubicacion + a * 3 + r % 3});
+        }
+    }
+    enc.vaciar();
+    det.vaciar();
+    t.confirmar();
+    banco::refrescar_estadisticas(c, {"articulos", "enc_mov_inv", "det_mov_inv", "ubicacion", "alm_art"});
+}
+
+void medir(Conexion& c, const char* be, const Medida& m) {
+    int almacenes[2] = {};
+    banco::imprimir(be, "carga de la empresa", banco::medir_ms([&] { preparar(c, m, almacenes); }));
+    FiltroAjuste f;
+    f.fecha = kInicio.addDays(800);
+    f.incluir_sin_movimientos = true;
+    size_t filas = 0;
+    banco::imprimir(be, "hoja de conteo, todos los artículos",
+                    banco::medir_ms([&] { filas = cargar_ajuste_movimientos(f, f.fecha).size(); }));
+    f.almacen = almacenes[0];
+    banco::imprimir(be, "hoja de conteo, un almacén", banco::medir_ms([&] { cargar_ajuste_movimientos(f, f.fecha); }));
+    FiltroVerificacion v;
+    v.fecha = f.fecha;
+    v.grupo = QStringLiteral("001");
+    size_t lineas = 0;
+    banco::imprimir(be, "verificación de 1.000 artículos", banco::medir_ms([&] { lineas = verificar_almacenes(v).size(); }));
+    FiltroUbicacion u;
+    u.fecha = f.fecha;
+    size_t articulos = 0;
+    banco::imprimir(be, "existencia por ubicación, todos", banco::medir_ms([&] { articulos = existencias_por_ubicacion(u).size(); }));
+    std::printf("%-8s filas de conteo %zu, líneas verificadas %zu, artículos por ubicación %zu\n", be, filas, lineas, articulos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    instalar_motor_inventario();
+    Medida m;
+    if (argc > 1) m.articulos = std::max(1000, std::atoi(argv[1]));
+    if (argc > 2) m.encabezados = std::max(1, std::atoi(argv[2]));
+    if (argc > 3) m.renglones = std::clamp(std::atoi(argv[3]), 1, 40);
+    banco::en_cada_base(sesion().conexion, QStringLiteral("ajuste"), [&](const char* be) { medir(sesion().conexion, be, m); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

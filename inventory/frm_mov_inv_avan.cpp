@@ -1,0 +1,129 @@
+#include "inventory/frm_mov_inv_avan.h"
+
+#include "core/db/conexion.h"
+#include "core/numeros.h"
+#include "core/traspaso.h"
+#include "core/ui/estilo.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+enum Col { Codigo, Descripcion, Ubicacion, Centro, Cantidad, Existencia, Costo, Total, Id, Lote, Vence, Alerta, Sol, Obra, Columnas };
+}
+
+FrmMovInvAvan::FrmMovInvAvan(QWidget* padre)
+    : QDialog(padre), mi_id_(traspaso().movimiento_inventario_id), almacen_(traspaso().almacen_actual), fecha_(traspaso().fecha_reporte) {
+    setObjectName(QStringLiteral("FrmMovInvAvan"));
+    setWindowTitle(QStringLiteral("Movimiento de Inventarios"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    GridInventario = new QTableWidget(0, Columnas, this);
+    GridInventario->setObjectName(QStringLiteral("GridInventario"));
+    GridInventario->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
+                                               QStringLiteral("Centro Costo"), QStringLiteral("Cantidad"), QStringLiteral("Existencia"),
+                                               QStringLiteral("Costo Unitario"), QStringLiteral("Total"), QString(),
+                                               QStringLiteral("Nro Lote"), QStringLiteral("Vence"), QStringLiteral("Alerta"), QString(),
+                                               QString()});
+    for (int c : {Costo, Total, Id, Sol, Obra}) GridInventario->setColumnHidden(c, true);
+    GridInventario->horizontalHeader()->resizeSection(Descripcion, 260);
+    cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setToolTip(QStringLiteral("Incluir Movimientos de inventarios"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    auto* b = new QHBoxLayout;
+    b->addWidget(cmdAdd);
+    b->addWidget(cmdSalir);
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(GridInventario, 1);
+    capa->addLayout(b);
+    aplicar_estilo_formulario(this);
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmMovInvAvan::guardar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    buscar_datos();
+}
+
+void FrmMovInvAvan::detalle_grid(int fila, const LineaAvanzada& l) {
+    const QString m = QStringLiteral("0.000");
+    const QStringList textos = {l.codigo,
+                                l.descripcion,
+                                l.ubicacion,
+                                l.centro_costo,
+                                formatear_numero(l.cantidad, m),
+                                formatear_numero(l.existencia, m),
+                                formatear_numero(l.costo, m),
+                                formatear_numero(l.cantidad * l.costo, m),
+                                QString::number(l.mid_id),
+                                l.lote,
+                                l.vencimiento.toDate().isValid() ? l.vencimiento.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                                QString::number(l.alerta),
+                                QString::number(l.solicitud),
+                                QString::number(l.obra)};
+    for (int c = 0; c < Columnas; ++c) {
+        auto* it = new QTableWidgetItem(textos[c]);
+        if (c == Existencia) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        GridInventario->setItem(fila, c, it);
+    }
+}
+
+void FrmMovInvAvan::buscar_datos() {
+    GridInventario->setRowCount(0);
+    try {
+        cargadas_ = leer_lineas_avanzadas(mi_id_, almacen_, fecha_);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    // A movement without lines shows one new, empty row.
+    const int filas = std::max<int>(1, static_cast<int>(cargadas_.size()));
+    GridInventario->setRowCount(filas);
+    if (cargadas_.empty()) detalle_grid(0, LineaAvanzada{});
+    for (size_t i = 0; i < cargadas_.size(); ++i) detalle_grid(static_cast<int>(i), cargadas_[i]);
+}
+
+std::vector<LineaAvanzada> FrmMovInvAvan::lineas() const {
+    std::vector<LineaAvanzada> r;
+    auto texto = [this](int f, int c) {
+        const QTableWidgetItem* it = GridInventario->item(f, c);
+        return it ? it->text() : QString();
+    };
+    for (int f = 0; f < GridInventario->rowCount(); ++f) {
+        const int id = a_entero(a_numero(texto(f, Id)));
+        LineaAvanzada l;
+        for (const LineaAvanzada& c : cargadas_)
+            if (c.mid_id == id && id != 0) l = c;
+        l.mid_id = id;
+        l.codigo = texto(f, Codigo).trimmed();
+        l.descripcion = texto(f, Descripcion);
+        l.ubicacion = texto(f, Ubicacion);
+        l.centro_costo = texto(f, Centro);
+        l.cantidad = a_numero(texto(f, Cantidad));
+        l.costo = a_numero(texto(f, Costo));
+        l.lote = texto(f, Lote);
+        const QDate vence = QDate::fromString(texto(f, Vence).trimmed(), QStringLiteral("dd/MM/yyyy"));
+        l.vencimiento = vence.isValid() ? QVariant(vence) : QVariant();
+        l.alerta = a_entero(a_numero(texto(f, Alerta)));
+        l.solicitud = a_entero(a_numero(texto(f, Sol)));
+        l.obra = a_entero(a_numero(texto(f, Obra)));
+        r.push_back(l);
+    }
+    return r;
+}
+
+void FrmMovInvAvan::guardar() {
+    try {
+        guardar_lineas_avanzadas(mi_id_, almacen_, traspaso().movimiento_signo < 0 ? -1 : 1, fecha_, lineas());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    accept();
+}
+
+}  // namespace morvel

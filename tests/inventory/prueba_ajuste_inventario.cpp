@@ -1,0 +1,227 @@
+// The physical count: the list of articles with their system stock, the count file and the
+// posting of the differences as stock movements (stock after, all or nothing).
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/ajuste_inventario.h"
+#include "inventory/existencia_fecha.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2025, 3, 10);
+const QDate kHoy(2025, 3, 31);
+
+const FilaAjuste* fila(const std::vector<FilaAjuste>& fs, const QString& codigo) {
+    for (const FilaAjuste& f : fs)
+        if (f.codigo == codigo) return &f;
+    return nullptr;
+}
+
+QString archivo(const QTemporaryDir& dir, const QByteArray& contenido) {
+    const QString ruta = dir.filePath(QStringLiteral("conteo.txt"));
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(contenido);
+    return ruta;
+}
+
+// A: 20 in, 10 out (stock 10, entries at 4); B: 5 in, 5 out (stock 0); N: 2 in, 6 out in another
+// warehouse (negative); S: no movement.
+struct Existencias {
+    int alm = 0;
+    int otro = 0;
+};
+Existencias preparar() {
+    Existencias e;
+    e.alm = almacen(QStringLiteral("Principal"));
+    e.otro = almacen(QStringLiteral("Depósito"));
+    for (const char* c : {"A", "B", "N", "S"}) articulo(QString::fromLatin1(c));
+    movimiento(e.alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 20, 4);
+    movimiento(e.alm, -1, QDate(2025, 3, 2), QStringLiteral("A"), 10, 4);
+    movimiento(e.alm, 1, QDate(2025, 3, 1), QStringLiteral("B"), 5, 2);
+    movimiento(e.alm, -1, QDate(2025, 3, 3), QStringLiteral("B"), 5, 2);
+    movimiento(e.otro, 1, QDate(2025, 3, 1), QStringLiteral("N"), 2, 3);
+    movimiento(e.otro, -1, QDate(2025, 3, 4), QStringLiteral("N"), 6, 3);
+    // After the count date: not counted.
+    movimiento(e.alm, 1, QDate(2025, 3, 20), QStringLiteral("A"), 7, 10);
+    return e;
+}
+
+}  // namespace
+
+class PruebaAjusteInventario : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(QDateTime(kHoy, QTime(12, 0)));
+    }
+    void cleanup() { fijar_reloj(std::nullopt); }
+
+    // Which articles the list gives under each choice, with their entries, exits and stock.
+    void lista_del_conteo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Existencias e = preparar();
+        struct Caso {
+            int almacen;
+            bool negativos, todos;
+            QStringList codigos;
+        };
+        const QList<Caso> casos = {
+            {e.alm, false, false, {QStringLiteral("A"), QStringLiteral("B")}},
+            {0, false, false, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("N")}},
+            {0, true, false, {QStringLiteral("N")}},
+            {e.alm, true, true, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("N"), QStringLiteral("S")}},
+        };
+        for (const Caso& c : casos) {
+            FiltroAjuste f;
+            f.fecha = kDia;
+            f.almacen = c.almacen;
+            f.solo_negativos = c.negativos;
+            f.incluir_sin_movimientos = c.todos;
+            QStringList codigos;
+            for (const FilaAjuste& x : cargar_ajuste_movimientos(f, kHoy)) codigos << x.codigo;
+            codigos.sort();
+            QCOMPARE(codigos, c.codigos);
+        }
+        FiltroAjuste f;
+        f.fecha = kDia;
+        const auto fs = cargar_ajuste_movimientos(f, kHoy);
+        const FilaAjuste* a = fila(fs, QStringLiteral("A"));
+        QVERIFY(a);
+        QCOMPARE(a->entradas, 20.0);
+        QCOMPARE(a->salidas, -10.0);
+        QCOMPARE(a->existencia, 10.0);
+        QCOMPARE(a->descripcion, QStringLiteral("Artículo A / "));
+        // Average entry cost as of today: (20 x 4 + 7 x 10) / 27.
+        QVERIFY(qAbs(a->precio - 150.0 / 27) < 1e-9);
+        QCOMPARE(fila(fs, QStringLiteral("N"))->existencia, -4.0);
+    }
+
+    // Counted 12 of A (system 10) and 3 of B (system 0, imported cost 5): one entry, A at its
+    // average entry cost and B at 5; then 8 of A: one exit of 4 at the average, never the
+    // imported cost. The stock follows each posting.
+    void conteo_como_movimientos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Existencias e = preparar();
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                           "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+        FiltroAjuste f;
+        f.fecha = kDia;
+        f.almacen = e.alm;
+        std::vector<FilaAjuste> fs = cargar_ajuste_movimientos(f, kHoy);
+        for (FilaAjuste& x : fs) {
+            x.existencia = x.codigo == QLatin1String("A") ? 12 : 3;
+            if (x.codigo == QLatin1String("B")) x.costo_importado = 5;
+            x.recalcular();
+        }
+        const AjustePosteado r = procesar_ajuste_movimientos(fs, 7, e.alm, QStringLiteral("Principal"), kDia, kHoy);
+        QVERIFY(r.entrada > 0);
+        QCOMPARE(r.salida, 0);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_ajuste, d.mid_existencia, e.mi_id_trab, "
+                                "e.mi_comentario, e.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_id = ? AND "
+                                "e.mi_cod_alm = ? ORDER BY d.mid_cod_art"),
+                 {r.entrada, e.alm});
+        QCOMPARE(rs.texto(QStringLiteral("mid_cod_art")), QStringLiteral("A"));
+        QCOMPARE(rs.doble(QStringLiteral("mid_cantidad")), 2.0);
+        QVERIFY(qAbs(rs.doble(QStringLiteral("mid_precio")) - 150.0 / 27) < 1e-4);
+        QCOMPARE(rs.doble(QStringLiteral("mid_ajuste")), 12.0);
+        QCOMPARE(rs.doble(QStringLiteral("mid_existencia")), 10.0);
+        QCOMPARE(rs.entero(QStringLiteral("mi_id_trab")), 7);
+        QCOMPARE(rs.texto(QStringLiteral("mi_comentario")), QStringLiteral("Ajuste de Inventario"));
+        rs.siguiente();
+        QCOMPARE(rs.texto(QStringLiteral("mid_cod_art")), QStringLiteral("B"));
+        QCOMPARE(rs.doble(QStringLiteral("mid_precio")), 5.0);
+        rs.cerrar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), kDia, e.alm), 12.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), kDia, e.alm), 3.0);
+
+        // Counted 8 of A now: one exit of 4 at the average entry cost, never the imported cost.
+        fs = cargar_ajuste_movimientos(f, kHoy);
+        QCOMPARE(fila(fs, QStringLiteral("A"))->existencia, 12.0);
+        for (FilaAjuste& x : fs) {
+            if (x.codigo == QLatin1String("A")) x.existencia = 8, x.costo_importado = 99;
+            x.recalcular();
+        }
+        const AjustePosteado r2 = procesar_ajuste_movimientos(fs, 7, e.alm, QStringLiteral("Principal"), kDia, kHoy);
+        QCOMPARE(r2.entrada, 0);
+        QVERIFY(r2.salida > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = -1 "
+                                      "AND mid_cod_alm = ?"),
+                       {r2.salida, e.alm})
+                     .toDouble(),
+                 4.0);
+        QVERIFY(valor(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = -1 "
+                                     "AND mid_cod_alm = ?"),
+                      {r2.salida, e.alm})
+                    .toDouble() < 10);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), kDia, e.alm), 8.0);
+    }
+
+    // A line that fails (its location is not one of the warehouse) leaves no movement at all,
+    // not even the entry written before it.
+    void linea_fallida_no_deja_nada() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Existencias e = preparar();
+        const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+        const int lineas = contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv"));
+        FilaAjuste a;
+        a.codigo = QStringLiteral("A");
+        a.entradas = 10;
+        a.existencia = 15;
+        a.recalcular();
+        FilaAjuste b = a;
+        b.codigo = QStringLiteral("B");
+        b.existencia = 2;
+        b.recalcular();
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, procesar_ajuste_movimientos({a, b}, 7, e.alm, QStringLiteral("No existe"), kDia, kHoy));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), antes);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")), lineas);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 17.0);
+    }
+
+    // The count file: title line skipped, regional numbers, an unknown code still gives a row,
+    // and reading stops at a line whose quantity is not a number, keeping the rows before it.
+    void archivo_de_conteo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const Existencias e = preparar();
+        QTemporaryDir dir;
+        const QString ruta = archivo(dir, "Codigo;Cantidad;Costo\r\nA;12,5;5\r\nZZ;3;0\r\nB;x;1\r\nA;1;1\r\n");
+        ImportacionConteo r = importar_conteo(ruta, true, e.alm, kDia, kHoy);
+        QVERIFY(r.error.contains(QStringLiteral("4")));
+        QCOMPARE(r.filas.size(), size_t(3));
+        QCOMPARE(r.filas[0].existencia, 12.5);
+        QCOMPARE(r.filas[0].ajuste, 2.5);
+        QCOMPARE(r.filas[0].costo_importado, 5.0);
+        QCOMPARE(r.filas[0].descripcion, QStringLiteral("Artículo A"));
+        QCOMPARE(r.filas[1].descripcion, QString());
+        QCOMPARE(r.filas[1].ajuste, 3.0);
+        QCOMPARE(r.filas[2].codigo, QStringLiteral("B"));
+        QCOMPARE(r.filas[2].ajuste, 0.0);
+        // Without the title declared, the title line itself stops the reading.
+        r = importar_conteo(ruta, false, e.alm, kDia, kHoy);
+        QCOMPARE(r.filas.size(), size_t(1));
+        QVERIFY(!r.error.isEmpty());
+        // A line without a cost keeps its counted quantity, no cost, and stops.
+        r = importar_conteo(archivo(dir, "A;9\r\n"), false, e.alm, kDia, kHoy);
+        QCOMPARE(r.filas.size(), size_t(1));
+        QCOMPARE(r.filas[0].ajuste, -1.0);
+        QCOMPARE(r.filas[0].costo_importado, 0.0);
+        QVERIFY(!r.error.isEmpty());
+    }
+};
+
+MORVEL_TEST_DB(PruebaAjusteInventario)
+#include "prueba_ajuste_inventario.moc"

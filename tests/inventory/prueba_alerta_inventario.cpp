@@ -1,0 +1,132 @@
+// The stock alert: which lots are announced by their expiry and alert days, which articles by
+// their minimum stock, and the silencing until the next day.
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/alerta_inventario.h"
+#include "inventory/movimientos.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDateTime kAhora(QDate(2025, 3, 10), QTime(9, 0));
+
+// A movement of the article's lot expiring on `vence` with `alerta` days of warning.
+void lote(int alm, const QString& articulo, const QString& nro, const QVariant& vence, int alerta, double cantidad, int signo = 1) {
+    Traspaso& t = traspaso();
+    t.movimiento_inventario_id = 0;
+    t.movimiento_signo = signo;
+    t.almacen_actual = alm;
+    EncabezadoMovimiento e;
+    e.mi_fecha = QDate(2025, 3, 1);
+    e.mi_confirmado = sesion().dialecto_verdadero;
+    guardar_encabezado_movimiento(e);
+    RenglonMovimiento r;
+    r.mid_cod_art = articulo;
+    r.cantidad = cantidad;
+    r.precio = 1;
+    r.descripcion_ubicacion = QStringLiteral("Principal");
+    r.mid_nro_lote = nro;
+    r.mid_fecha_vcto = vence;
+    r.mid_alerta = alerta;
+    r.fecha = e.mi_fecha;
+    r.mid_tipo_mov = signo;
+    guardar_renglon_movimiento(r);
+}
+
+}  // namespace
+
+class PruebaAlertaInventario : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(kAhora);
+        borrar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegInv"), QStringLiteral("Re"));
+    }
+    void cleanup() {
+        fijar_reloj(std::nullopt);
+        borrar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegInv"), QStringLiteral("Re"));
+    }
+
+    void estado_por_minimo() {
+        struct Caso {
+            double minimo, existencia;
+            QString estado;
+        };
+        const QList<Caso> casos = {{10, 15, QString()}, {10, 14.5, QStringLiteral("cerca")}, {10, 10, QStringLiteral("cerca")},
+                                   {10, 9, QStringLiteral("Necesitas Comprar")}, {10, -3, QStringLiteral("Necesitas Comprar")}};
+        for (const Caso& c : casos) QCOMPARE(estado_stock_minimo(c.minimo, c.existencia, QStringLiteral("cerca")), c.estado);
+    }
+
+    // Expired, due within the alert days, due on the day with no alert days: listed; later,
+    // without an expiry date, or without stock left: not.
+    void lotes_cercanos_al_vencimiento() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("L"));
+        lote(alm, QStringLiteral("L"), QStringLiteral("VENCIDO"), QDate(2025, 3, 1), 0, 4);
+        lote(alm, QStringLiteral("L"), QStringLiteral("EN5DIAS"), QDate(2025, 3, 15), 5, 3);
+        lote(alm, QStringLiteral("L"), QStringLiteral("HOY"), QDate(2025, 3, 10), 0, 2);
+        lote(alm, QStringLiteral("L"), QStringLiteral("MANANA"), QDate(2025, 3, 11), 0, 1);
+        lote(alm, QStringLiteral("L"), QStringLiteral("SINFECHA"), QVariant(), 30, 1);
+        lote(alm, QStringLiteral("L"), QStringLiteral("AGOTADO"), QDate(2025, 3, 2), 0, 1);
+        lote(alm, QStringLiteral("L"), QStringLiteral("AGOTADO"), QDate(2025, 3, 2), 0, 1, -1);
+        QStringList lotes;
+        for (const LoteVencer& l : lotes_por_vencer(kAhora)) lotes << l.lote + QLatin1Char('=') + QString::number(l.cantidad);
+        lotes.sort();
+        QCOMPARE(lotes, (QStringList{"EN5DIAS=3", "HOY=2", "VENCIDO=4"}));
+    }
+
+    // Production consumption is judged first; an article listed there is not judged again.
+    void articulos_bajo_minimo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        struct Art {
+            const char* codigo;
+            double minimo, existencia;
+            bool produccion, venta;
+        };
+        const QList<Art> arts = {{"MP", 10, 8, true, true}, {"MP2", 10, 30, true, true}, {"CI", 5, 9, false, true},
+                                 {"CERO", 0, 0, false, true}, {"QUIETO", 50, 1, false, false}};
+        for (const Art& a : arts) {
+            const QString c = QString::fromLatin1(a.codigo);
+            articulo(c);
+            conexion().ejecutar(QStringLiteral("UPDATE articulos SET stock_min = ? WHERE codigo = ?"), {a.minimo, c});
+            movimiento(alm, 1, QDate(2025, 3, 1), c, a.existencia + (a.venta ? 1 : 0) + (a.produccion ? 1 : 0), 1);
+            if (a.venta) movimiento(alm, -1, QDate(2025, 3, 2), c, 1, 1);
+            if (a.produccion) {
+                const int id = movimiento(alm, -1, QDate(2025, 3, 3), c, 1, 1);
+                conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_prod = 1 WHERE mi_id = ? AND mi_tipo_mov = -1"), {id});
+            }
+        }
+        const std::vector<GrupoMinimo> g = articulos_stock_minimo(kAhora.date());
+        QCOMPARE(g.size(), size_t(2));
+        QCOMPARE(g[0].titulo, QStringLiteral("Materia Prima"));
+        QCOMPARE(g[0].articulos.size(), size_t(1));
+        QCOMPARE(g[0].articulos[0].codigo, QStringLiteral("MP"));
+        QCOMPARE(g[0].articulos[0].existencia, 8.0);
+        QCOMPARE(g[0].articulos[0].estado, QStringLiteral("Necesitas Comprar"));
+        QCOMPARE(g[1].titulo, QStringLiteral("Consumo Interno"));
+        QCOMPARE(g[1].articulos.size(), size_t(1));
+        QCOMPARE(g[1].articulos[0].codigo, QStringLiteral("CI"));
+        QCOMPARE(g[1].articulos[0].estado, QStringLiteral("cercano al Stock Mínimo"));
+    }
+
+    void silencio_hasta_manana() {
+        QVERIFY(!alerta_silenciada(kAhora.date()));
+        recordar_alerta(false, kAhora);
+        QVERIFY(alerta_silenciada(kAhora.date()));
+        QVERIFY(!alerta_silenciada(kAhora.date().addDays(1)));
+        recordar_alerta(true, kAhora);
+        QVERIFY(!alerta_silenciada(kAhora.date()));
+    }
+};
+
+MORVEL_TEST_DB(PruebaAlertaInventario)
+#include "prueba_alerta_inventario.moc"

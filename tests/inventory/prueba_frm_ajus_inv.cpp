@@ -1,0 +1,87 @@
+// The count window's wiring in the movements mode: the date is required, the list loads, a typed
+// count recomputes the adjustment, and "Guardar" checks the right and posts the movements.
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/frm_ajus_inv.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaFrmAjusInv : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_estado();
+        fijar_reloj(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
+    }
+    void cleanup() {
+        fijar_reloj(std::nullopt);
+        guion().verificar();
+    }
+
+    void contar_y_ajustar() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) VALUES (7, 'Rosa', 'Paz', 'V', '1')"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 20, 4);
+        movimiento(alm, -1, QDate(2025, 3, 2), QStringLiteral("A"), 10, 4);
+
+        FrmAjusInv f;
+        QVERIFY(f.modo_movimientos());
+        QVERIFY(f.cmbTipoCpra->isHidden());
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha"));
+        f.VerReporte();
+        QCOMPARE(f.fpAjustes->rowCount(), 0);
+
+        f.chkFecha->setChecked(true);
+        f.DTPFecha->setDate(QDate(2025, 3, 10));
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(alm));
+        f.VerReporte();
+        QCOMPARE(f.fpAjustes->rowCount(), 1);
+        QCOMPARE(f.hoja_reporte().texto(4, 7), QStringLiteral("_______________"));
+        f.fpAjustes->item(0, 4)->setText(QStringLiteral("12"));
+        QCOMPARE(f.fpAjustes->item(0, 5)->text(), QStringLiteral("2"));
+
+        // Without the modify right nothing is posted.
+        c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = '05.006'"));
+        c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                  "VALUES ('05.006', 'V', '000000000', 0, -1, 0, -1)"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        f.Guardar();
+        c.ejecutar(QStringLiteral("UPDATE permisologia SET modificar = -1 WHERE men_id = '05.006'"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un trabajador"));
+        f.Guardar();
+        f.txtcodprov->setText(QStringLiteral("7"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una ubicación"));
+        f.Guardar();
+        f.cmbUbicacion->setCurrentIndex(0);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Realizar el Ajuste a Inventario?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.Guardar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), QDate(2025, 3, 10), alm), 12.0);
+        // Reloaded: the count is now the system stock.
+        QCOMPARE(a_numero(f.fpAjustes->item(0, 4)->text()), 12.0);
+        QCOMPARE(a_numero(f.fpAjustes->item(0, 5)->text()), 0.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaFrmAjusInv)
+#include "prueba_frm_ajus_inv.moc"

@@ -1,0 +1,69 @@
+// The advanced lines of a movement: read with their stock, rewritten together (location cleared,
+// a negative quantity stored as its absolute value, an empty row skipped), or not at all.
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/movimientos_avanzados.h"
+#include "inventory/ubicaciones.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaMovimientosAvanzados : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_estado(); }
+
+    void reescribir_lineas() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        for (const char* c : {"A", "B"}) articulo(QString::fromLatin1(c));
+        const QDate dia(2025, 3, 5);
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 4, 2);
+        const int mov = movimiento(alm, 1, dia, QStringLiteral("A"), 10, 2);
+        const int cuantas = contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv"));
+        // A second line of B in the same movement.
+        traspaso().movimiento_inventario_id = mov;
+        conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
+                                           "mid_cantidad, mid_precio, mid_id_ubicacion, mid_ajuste) "
+                                           "SELECT mid_id_mov, mid_cod_alm, mid_tipo_mov, 'B', 'Artículo B', 3, 5, mid_id_ubicacion, 7 "
+                                           "FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                            {mov, alm});
+        std::vector<LineaAvanzada> ls = leer_lineas_avanzadas(mov, alm, dia);
+        QCOMPARE(ls.size(), size_t(2));
+        QCOMPARE(ls[0].existencia, 14.0);
+        QCOMPARE(ls[0].ubicacion, QStringLiteral("Principal"));
+        QCOMPARE(ls[1].ajuste, 7.0);
+
+        // A failing line (an article that does not exist) leaves every line as it was.
+        std::vector<LineaAvanzada> malas = ls;
+        malas[0].cantidad = 1;
+        malas[1].codigo = QStringLiteral("NO EXISTE");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_lineas_avanzadas(mov, alm, 1, dia, malas));
+        QCOMPARE(valor(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {ls[0].mid_id}).toDouble(), 10.0);
+
+        ls[0].cantidad = -6;
+        ls[1].ubicacion.clear();
+        ls[1].lote = QStringLiteral("L-9");
+        LineaAvanzada vacia;
+        ls.push_back(vacia);
+        guardar_lineas_avanzadas(mov, alm, 1, dia, ls);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")), cuantas + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {ls[0].mid_id}).toDouble(), 6.0);
+        QCOMPARE(valor(QStringLiteral("SELECT mid_nro_lote FROM det_mov_inv WHERE mid_id = ?"), {ls[1].mid_id}).toString(),
+                 QStringLiteral("L-9"));
+        QCOMPARE(valor(QStringLiteral("SELECT mid_ajuste FROM det_mov_inv WHERE mid_id = ?"), {ls[1].mid_id}).toDouble(), 7.0);
+        QCOMPARE(lineas_sin_ubicacion(alm).size(), size_t(1));
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 10.0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                        {QStringLiteral("% Movimiento de Inventarios Mov %")}),
+                 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaMovimientosAvanzados)
+#include "prueba_movimientos_avanzados.moc"

@@ -1,0 +1,132 @@
+// Serial numbers: the unit rows of a movement's serial-tracked lines (as many as the rounded
+// quantity, only once), their serials and date, the report, and deletion; all or nothing.
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/frm_seriales.h"
+#include "inventory/seriales.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+int unidades(int mid_id) { return contar(QStringLiteral("SELECT COUNT(*) FROM seriales WHERE id_mov = ?"), {mid_id}); }
+
+}  // namespace
+
+class PruebaSeriales : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_estado(); }
+
+    void unidades_de_un_movimiento() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        const int alm = almacen(QStringLiteral("Principal"));
+        struct Art {
+            const char* codigo;
+            double cantidad;
+            bool serial;
+            int unidades;
+        };
+        const QList<Art> arts = {{"S3", 3, true, 3}, {"S25", 2.5, true, 2}, {"S35", 3.5, true, 4}, {"S04", 0.4, true, 0}, {"N", 5, false, 0}};
+        const int mov = movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("S3"), 1, 1);
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {mov, alm});
+        QList<int> lineas;
+        for (const Art& a : arts) {
+            const QString c = QString::fromLatin1(a.codigo);
+            articulo(c);
+            conexion().ejecutar(QStringLiteral("UPDATE articulos SET serial = ? WHERE codigo = ?"), {a.serial ? -1 : 0, c});
+            conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
+                                               "mid_cantidad, mid_precio) VALUES (?, ?, 1, ?, ?, ?, 1)"),
+                                {mov, alm, c, QStringLiteral("Artículo ") + c, a.cantidad});
+            lineas << static_cast<int>(conexion().ultimo_id());
+        }
+        QCOMPARE(consultarItemsSeriales(mov, alm).size(), size_t(4));
+        QCOMPARE(crear_unidades_movimiento(mov, alm, QStringLiteral("ana"), QDate(2025, 3, 5)), 9);
+        for (int i = 0; i < arts.size(); ++i) QCOMPARE(unidades(lineas[i]), arts[i].unidades);
+        QCOMPARE(fncExisteId(lineas[0]), 1);
+        QCOMPARE(fncExisteId(lineas[3]), 0);
+        // Once only, whatever the number of units.
+        QCOMPARE(crear_unidades_movimiento(mov, alm, QStringLiteral("ana"), QDate(2025, 3, 5)), 0);
+        QCOMPARE(crear_unidades_lineas({lineas[0]}, QStringLiteral("ana")), 0);
+
+        std::vector<UnidadSerial> us = consultarSeriales(mov, alm);
+        QCOMPARE(us.size(), size_t(9));
+        QCOMPARE(us[0].cod_art, QStringLiteral("S25"));
+        QCOMPARE(us[0].vence, QDate(2025, 3, 5));
+        QCOMPARE(us[0].serial, QString());
+        std::vector<std::pair<int, QString>> nuevos;
+        for (const UnidadSerial& u : us) nuevos.emplace_back(u.id_ser, QStringLiteral("SN-%1").arg(u.id_ser));
+        guardar_seriales(nuevos, QDate(2025, 4, 1));
+        us = consultarSeriales(mov, alm);
+        QCOMPARE(us[3].serial, QStringLiteral("SN-%1").arg(us[3].id_ser));
+        QCOMPARE(us[8].vence, QDate(2025, 4, 1));
+
+        // The report: by serial, and by period with a contained text.
+        const std::vector<FilaReporteSerial> uno = reporteSeriales(us[2].serial, {}, {}, {});
+        QCOMPARE(uno.size(), size_t(1));
+        QCOMPARE(uno[0].mid_id_mov, mov);
+        QCOMPARE(uno[0].mid_cod_alm, alm);
+        QCOMPARE(reporteSeriales(QString(), QDate(2025, 3, 1), QDate(2025, 3, 31), QStringLiteral("SN-")).size(), size_t(9));
+        QCOMPARE(reporteSeriales(QString(), QDate(2025, 3, 2), {}, QString()).size(), size_t(0));
+
+        // A line that does not exist: none of the chosen lines gets units.
+        conexion().ejecutar(QStringLiteral("DELETE FROM seriales"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, crear_unidades_lineas({lineas[0], 999999}, QStringLiteral("ana")));
+        QCOMPARE(unidades(lineas[0]), 0);
+        QCOMPARE(crear_unidades_lineas({lineas[0], lineas[1]}, QStringLiteral("ana")), 5);
+        std::vector<int> ids;
+        for (const UnidadSerial& u : consultarSeriales(mov, alm)) ids.push_back(u.id_ser);
+        eliminar_unidades(ids);
+        QVERIFY(consultarSeriales(mov, alm).empty());
+    }
+
+    // The registration form lists the units, saves what is typed with the one date, and the
+    // product list creates the units of the chosen lines.
+    void registro_en_formulario() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        fijar_reloj(QDateTime(QDate(2025, 3, 15), QTime(9, 0)));
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("S"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET serial = -1 WHERE codigo = 'S'"));
+        const int mov = movimiento(alm, -1, QDate(2025, 3, 5), QStringLiteral("S"), 2, 1);
+        const int linea = valor(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {mov, alm}).toInt();
+        {
+            FrmProSerial p(mov, alm);
+            QCOMPARE(p.Lista->topLevelItemCount(), 1);
+            guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un producto"));
+            p.aceptar();
+            p.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            p.aceptar();
+        }
+        QCOMPARE(unidades(linea), 2);
+        registrarSeriales(QString(), QStringLiteral("ana"), QDate(2025, 3, 5), linea, 0);  // a third, dated
+        FrmRegSerial f;
+        f.consultarSeriales(mov, alm);
+        QCOMPARE(f.fpSerial->rowCount(), 3);
+        QCOMPARE(f.fpSerial->item(2, 3)->text(), QStringLiteral("10"));
+        f.fpSerial->item(0, 2)->setText(QStringLiteral("A-1"));
+        f.fpSerial->item(1, 2)->setText(QStringLiteral("A-2"));
+        f.DTPFecha->setDate(QDate(2025, 3, 25));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar los seriales")).esperar_mensaje(QStringLiteral("éxito"));
+        f.guardar();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM seriales WHERE serial IN ('A-1', 'A-2') AND vence = ?"), {QDate(2025, 3, 25)}), 2);
+        QCOMPARE(f.fpSerial->item(0, 3)->text(), QStringLiteral("10"));
+        QCOMPARE(f.hoja_reporte().texto(3, 9), QStringLiteral("A-1"));
+        fijar_reloj(std::nullopt);
+    }
+};
+
+MORVEL_TEST_DB(PruebaSeriales)
+#include "prueba_seriales.moc"
