@@ -4,10 +4,12 @@
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -47,7 +49,41 @@ FrmMovInvAvan::FrmMovInvAvan(QWidget* padre)
     aplicar_estilo_formulario(this);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmMovInvAvan::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    GridInventario->installEventFilter(this);
     buscar_datos();
+}
+
+bool FrmMovInvAvan::eventFilter(QObject* o, QEvent* e) {
+    if (o == GridInventario && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        articulo_avanzado(GridInventario->currentRow());
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FrmMovInvAvan::articulo_avanzado(int fila) {
+    if (fila < 0 || fila >= GridInventario->rowCount()) return;
+    auto texto = [&](int c) {
+        const QTableWidgetItem* it = GridInventario->item(fila, c);
+        return it ? it->text() : QString();
+    };
+    auto poner = [&](int c, const QString& v) {
+        QTableWidgetItem* it = GridInventario->item(fila, c);
+        if (!it) GridInventario->setItem(fila, c, it = new QTableWidgetItem);
+        it->setText(v);
+    };
+    // The dialog's exchange values: the article, then lot, expiry, alert days and works id.
+    Traspaso& t = traspaso();
+    t.articulo_codigo = texto(Codigo);
+    t.lote_renglon = texto(Lote);
+    t.vencimiento_renglon = texto(Vence);
+    t.recordatorio_renglon = int(a_numero(texto(Alerta)));
+    t.obra_renglon = int(a_numero(texto(Obra)));
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
+    poner(Lote, t.lote_renglon);
+    poner(Vence, t.vencimiento_renglon);
+    poner(Alerta, QString::number(t.recordatorio_renglon));
+    poner(Obra, QString::number(a_entero(t.obra_renglon)));
 }
 
 void FrmMovInvAvan::detalle_grid(int fila, const LineaAvanzada& l) {

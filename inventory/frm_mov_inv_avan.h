@@ -27,6 +27,11 @@ public:
 public slots:
     void buscar_datos();
     void guardar();
+    // F1: the article dialog "Artículos Avanzado" edits the row's lot, expiry, alert days and works.
+    void articulo_avanzado(int fila);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void detalle_grid(int fila, const LineaAvanzada& l);

@@ -4,11 +4,18 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/frm_mov_inv_avan.h"
 #include "inventory/movimientos_avanzados.h"
 #include "inventory/ubicaciones.h"
 #include "tests/inventory/datos_inventario.h"
+#include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+
+#include <QDialog>
+#include <QTableWidget>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -62,6 +69,38 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                         {QStringLiteral("% Movimiento de Inventarios Mov %")}),
                  1);
+
+        // F1 hands the row's lot, expiry, alert days and works to the article dialog and writes
+        // back what it leaves.
+        registrar_formulario(QStringLiteral("FrmArtDeta"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmArtDeta"));
+            return d;
+        });
+        traspaso().movimiento_inventario_id = mov;
+        traspaso().almacen_actual = alm;
+        traspaso().fecha_reporte = dia;
+        auto* f = new FrmMovInvAvan;
+        QTableWidget* g = f->GridInventario;
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->item(1, 9)->text(), QStringLiteral("L-9"));
+        guion().responder_modal(
+            [](QDialog&) {
+                Traspaso& t = traspaso();
+                if (t.articulo_codigo != QLatin1String("B") || t.lote_renglon != QLatin1String("L-9")) return int(QDialog::Rejected);
+                t.lote_renglon = QStringLiteral("L-10");
+                t.vencimiento_renglon = QStringLiteral("31/12/2026");
+                t.recordatorio_renglon = 7;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmArtDeta"));
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_F1);
+        guion().verificar();
+        QCOMPARE(g->item(1, 9)->text(), QStringLiteral("L-10"));
+        QCOMPARE(g->item(1, 10)->text(), QStringLiteral("31/12/2026"));
+        QCOMPARE(g->item(1, 11)->text(), QStringLiteral("7"));
+        delete f;
     }
 };
 
