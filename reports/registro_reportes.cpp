@@ -2,6 +2,7 @@
 
 #include "core/ui/formularios.h"
 #include "reports/frm_asi_diarios.h"
+#include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_rep_mov_bancos.h"
 
@@ -13,6 +14,8 @@ void registrar_formularios_reportes() {
     // The bank movements report answers to both names its openers use.
     registrar_formulario(QStringLiteral("FrmRepMovBancos"), [] { return new FrmRepMovBancos; });
     registrar_formulario(QStringLiteral("FrmRepMovBan"), [] { return new FrmRepMovBancos; });
+    registrar_formulario(QStringLiteral("FrmEdoCtaCte"), [] { return new FrmEdoCtaCte; });
+    registrar_formulario(QStringLiteral("FrmRCEC"), [] { return new FrmEdoCtaCte(true); });
 }
 
 }  // namespace morvel

@@ -1,0 +1,43 @@
+// "Estado de Cuenta": a client's account statement. The documents that accept payments are
+// charges; the credit notes, the IVA and ISLR withheld on each document and the collections
+// received are credits; annulled documents and receipts are left out. A period shows the
+// balance brought forward and a running balance.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+class Hoja;
+
+struct OpcionesEstadoCuenta {
+    QString tipo, codigo;  // the client
+    QDate desde;           // invalid: from the first movement
+    QDate hasta;
+};
+
+struct MovimientoEstadoCuenta {
+    QDate fecha;
+    QString documento;
+    QString concepto;
+    double cargo = 0;
+    double abono = 0;
+};
+
+struct EstadoCuenta {
+    double anterior = 0;  // balance before the period
+    std::vector<MovimientoEstadoCuenta> movimientos;
+    double cargos = 0, abonos = 0;
+    double saldo = 0;     // anterior + cargos - abonos
+};
+
+EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o);
+// The sheet: heading with the client, "Saldo Anterior", the movements with their running
+// balance, "Totales".
+void escribir_estado_cuenta(Hoja& h, const EstadoCuenta& e, const OpcionesEstadoCuenta& o, const QString& nombre);
+
+}  // namespace morvel
