@@ -44,7 +44,7 @@ FrmEdoCtaCte::FrmEdoCtaCte(bool de_cuentas, QWidget* padre)
             lblNombre->setText(razon_social_cliente(t.documento_tipo_pago, t.documento_cliente));
         } catch (const ErrorBD&) {
         }
-        construir();
+        if (!t.documento_tipo_pago.trimmed().isEmpty() && !t.documento_cliente.trimmed().isEmpty()) construir();
     }
 }
 
