@@ -187,7 +187,7 @@ void agregar_total_tipo(Hoja& h, int primera, const QString& descripcion) {
     agregar_fila_hoja(h);
 }
 
-void agregar_movimientos_inventario(Conexion& c, Hoja& h, const OpcionesPresupuesto& o, const QString& lista) {
+void agregar_movimientos_inventario(Conexion& c, Hoja& h, const OpcionesPresupuestoCentros& o, const QString& lista) {
     agregar_fila_hoja(h);
     const int cab = h.filas();
     const struct {
@@ -548,7 +548,7 @@ MontosPartida calcular_montos_partida(Conexion& c, int anio, int mes, int centro
     return montos_de(c, anio, mes, centro, e.value(centro));
 }
 
-void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuesto& o) {
+void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuestoCentros& o) {
     dimensionar_hoja_reporte(h, 5, h.columnas() > 0 ? h.columnas() : (o.mes == 0 ? 34 : 12));
     const QString periodo = o.mes == 0 ? QStringLiteral("Enero - Diciembre") : nombre_mes(o.mes);
     preparar_encabezado_reporte(h, QStringLiteral("Presupuesto año %1 mes %2").arg(o.anio).arg(periodo), 1, false, 0, 0, 0, 0,

@@ -89,7 +89,7 @@ struct MontosPartida {
 // mes 0: every month (slot k = month k + 1, budget figure of January); else slot 0 alone.
 MontosPartida calcular_montos_partida(Conexion& c, int anio, int mes, int centro, int modo);
 
-struct OpcionesPresupuesto {
+struct OpcionesPresupuestoCentros {
     int anio = 0;
     int mes = 0;      // 0 = "(Todos)"
     int modo = Administrativo;
@@ -98,6 +98,6 @@ struct OpcionesPresupuesto {
     bool inventario = false;
 };
 // Writes the report into the sheet (heading, one block per type), then locks it.
-void generar_reporte_presupuesto(Conexion& c, Hoja& hoja, const OpcionesPresupuesto& o);
+void generar_reporte_presupuesto(Conexion& c, Hoja& hoja, const OpcionesPresupuestoCentros& o);
 
 }  // namespace morvel

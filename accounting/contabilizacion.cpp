@@ -32,7 +32,7 @@ FilaPendiente nueva_fila_pendiente() {
     return f;
 }
 
-RenglonAsiento& Comprobante::agregar(const QString& cuenta, const QString& descripcion_linea, double debe,
+RenglonAsiento& ComprobanteContable::agregar(const QString& cuenta, const QString& descripcion_linea, double debe,
                                      double haber) {
     RenglonAsiento r;
     r.cuenta = cuenta;
@@ -48,7 +48,7 @@ RenglonAsiento& Comprobante::agregar(const QString& cuenta, const QString& descr
     return renglones.back();
 }
 
-void Comprobante::agregar_monto(const QString& cuenta, const QString& descripcion_linea, double monto, bool al_haber) {
+void ComprobanteContable::agregar_monto(const QString& cuenta, const QString& descripcion_linea, double monto, bool al_haber) {
     if (monto == 0) return;
     const bool debe = (monto > 0) != al_haber;
     agregar(cuenta, descripcion_linea, debe ? std::fabs(monto) : 0, debe ? 0 : std::fabs(monto));
@@ -113,7 +113,7 @@ std::vector<FilaPendiente> listar_pendientes(Conexion& c, const QString& modulo,
     return f->listar(c, p, avisos);
 }
 
-bool escribir_comprobante(Conexion& c, Comprobante k, const QString& mm_modulo, QString* numero) {
+bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_modulo, QString* numero) {
     // Amounts to the cent, as the journal keeps them; then the balance.
     for (RenglonAsiento& r : k.renglones) {
         r.debe = redondear(r.debe, 2);

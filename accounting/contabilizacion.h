@@ -75,7 +75,7 @@ struct SelloOrigen {
     bool principal = false;
 };
 
-struct Comprobante {
+struct ComprobanteContable {
     QString documento;  // names the source in messages ("FV 12 DE CLIENTE")
     QDate fecha;
     QString descripcion;
@@ -119,7 +119,7 @@ private:
 
 struct PasoContable {
     std::function<bool(const FilaPendiente&)> toma;
-    std::function<Comprobante(Conexion&, const FilaPendiente&, const PeriodoContable&)> armar;
+    std::function<ComprobanteContable(Conexion&, const FilaPendiente&, const PeriodoContable&)> armar;
     bool transaccion_por_documento = false;
 };
 
@@ -162,7 +162,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
 // Writes one voucher in the caller's transaction: numbering, stamps (false and nothing written
 // when the main stamp finds the source posted already), balance, header, lines. Throws
 // ErrorContabilizacion / ErrorBD.
-bool escribir_comprobante(Conexion& c, Comprobante k, const QString& mm_modulo, QString* numero = nullptr);
+bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_modulo, QString* numero = nullptr);
 
 // Posts one document of the module by its key, as the list would offer it in its month
 // (sales and stock code post one document this way). Returns the result of the run.

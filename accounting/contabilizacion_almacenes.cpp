@@ -137,19 +137,19 @@ QString texto_linea(const QString& descripcion) { return QStringLiteral("Costo I
 
 // A line of `monto` on its side (a credit when `al_haber`); a negative amount goes to the other
 // side, a zero amount stays a line of 0.
-RenglonAsiento& linea(Comprobante& k, const QString& cuenta, const QString& descripcion, double monto, bool al_haber) {
+RenglonAsiento& linea(ComprobanteContable& k, const QString& cuenta, const QString& descripcion, double monto, bool al_haber) {
     const bool haber = (monto < 0) != al_haber;
     return k.agregar(cuenta, descripcion, haber ? 0 : std::fabs(monto), haber ? std::fabs(monto) : 0);
 }
 
-Comprobante armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const int id = fila.clave.value(0).toInt();
     const int almacen = fila.clave.value(1).toInt();
     const int clase = fila.clave.value(2).toInt();
     const int producido = fila.clave.value(3).toInt();
     const QString devolucion = fila.clave.value(4).toString();
 
-    Comprobante k;
+    ComprobanteContable k;
     k.modulo = kModulo;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
     k.sellos.push_back({QStringLiteral("enc_mov_inv"), QStringLiteral("nro_asi"), QStringLiteral("mi_id = ? AND mi_cod_alm = ?"),

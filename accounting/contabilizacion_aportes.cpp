@@ -73,9 +73,9 @@ std::vector<FilaPendiente> listar(Conexion& c, const PeriodoContable& p, QString
     return filas;
 }
 
-Comprobante armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
     const int id = fila.clave.value(0).toInt();
-    Comprobante k;
+    ComprobanteContable k;
     k.modulo = kModulo;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
     k.texto_documento = QStringLiteral("AP ") + QString::number(id);

@@ -104,12 +104,12 @@ QVariant clave_o_nulo(const QVariant& v) {
 }
 
 // One voucher of a receipt or payment row, read again from the stored movement.
-Comprobante armar_banco(Conexion& c, const FilaPendiente& fila, bool ingreso) {
+ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ingreso) {
     const Lado lado{ingreso};
     const int id = fila.clave.value(0).toInt();
     const bool lineas_contado = ingreso && fila.clave.value(1).toString() != QLatin1String("CR");
 
-    Comprobante k;
+    ComprobanteContable k;
     k.modulo = ingreso ? kIngresos : kEgresos;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
     // The main stamp: the movement, or the cash-sale lines still unposted.

@@ -233,7 +233,7 @@ struct GrupoMunicipal {
     double monto = 0;
 };
 
-Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
     const QString tipo = fila.clave.value(0).toString();
     const QString numero = fila.clave.value(1).toString();
     const QString codprov = fila.clave.value(2).toString();
@@ -247,7 +247,7 @@ Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const Period
 
     const QString td = d.tipo.trimmed();
     const QString nt = d.numero.trimmed();
-    Comprobante k;
+    ComprobanteContable k;
     k.documento = td + QLatin1Char(' ') + nt + QStringLiteral(" DE ") + d.proveedor.trimmed();
     k.fecha = d.declaracion;
     k.modulo = QStringLiteral("Compras");
@@ -389,7 +389,7 @@ Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const Period
     return k;
 }
 
-Comprobante armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const QString tipo = fila.clave.value(0).toString();
     const QString numero = fila.clave.value(1).toString();
     const QString codprov = fila.clave.value(2).toString();
@@ -429,7 +429,7 @@ Comprobante armar_retencion(Conexion& c, const FilaPendiente& fila, const Period
     monto = redondear(monto, 2);
     const QString proveedor = rs.texto(QStringLiteral("razonsocial")).trimmed();
 
-    Comprobante k;
+    ComprobanteContable k;
     k.documento = tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() + QStringLiteral(" DE ") + proveedor;
     k.fecha = fecha;
     k.modulo = QStringLiteral("Compras");

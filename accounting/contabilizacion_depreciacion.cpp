@@ -59,14 +59,14 @@ std::vector<FilaPendiente> listar(Conexion& c, const PeriodoContable& p, QString
     return filas;
 }
 
-Comprobante armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const int grupo = fila.clave.value(0).toInt();
     const QString articulo = fila.clave.value(1).toString();
     const QDate dia = fila.clave.value(2).toDate();
     const QVariantList llave{grupo, articulo, dia, dia.addDays(1)};
     const QString condicion = QStringLiteral("afd_gaf = ? AND afd_art = ? AND afd_fecha >= ? AND afd_fecha < ?");
 
-    Comprobante k;
+    ComprobanteContable k;
     k.modulo = kModulo;
     k.fecha = dia;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);

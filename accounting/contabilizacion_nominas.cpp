@@ -56,12 +56,12 @@ QString cuenta_concepto(const Recordset& rs, int trabajador) {
     return pasivo.isEmpty() ? rs.texto(QStringLiteral("cc_gasto")).trimmed() : pasivo;
 }
 
-Comprobante armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const int proceso = fila.clave.value(0).toInt();
     const int trabajador = fila.clave.value(1).toInt();
     const QDate inicio = fila.clave.value(2).toDate();
 
-    Comprobante k;
+    ComprobanteContable k;
     k.modulo = kModulo;
     k.fecha = inicio;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);

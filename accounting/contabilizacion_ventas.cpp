@@ -259,7 +259,7 @@ struct GrupoMunicipal {
     double monto = 0;
 };
 
-Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
     const QString tipo = fila.clave.value(0).toString();
     const QString numero = fila.clave.value(1).toString();
     Recordset rs;
@@ -269,7 +269,7 @@ Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const Period
     const DocumentoVenta d = leer_documento(rs);
     if (d.anulado) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
 
-    Comprobante k;
+    ComprobanteContable k;
     const QString n = d.numeroa.isEmpty() ? d.numero : d.numeroa;
     const QString td = d.tipo.trimmed();
     k.documento = td + QLatin1Char(' ') + d.numero + QStringLiteral(" DE ") + d.cliente.trimmed();
@@ -389,7 +389,7 @@ Comprobante armar_documento(Conexion& c, const FilaPendiente& fila, const Period
     return k;
 }
 
-Comprobante armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
+ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const QString tipo = fila.clave.value(0).toString();
     const QString numero = fila.clave.value(1).toString();
     Recordset rs;
@@ -429,7 +429,7 @@ Comprobante armar_retencion(Conexion& c, const FilaPendiente& fila, const Period
     const QString tipo_cli = rs.texto(QStringLiteral("tipo"));
     const QString codcli = rs.texto(QStringLiteral("codcli"));
 
-    Comprobante k;
+    ComprobanteContable k;
     k.documento = tipo.trimmed() + QLatin1Char(' ') + numero + QStringLiteral(" DE ") + cliente;
     k.fecha = fecha;
     k.modulo = QStringLiteral("Ventas");

@@ -182,7 +182,7 @@ void FrmRpsto::cargar_partidas() {
 
 void FrmRpsto::VerReporte() {
     if (cmbAnio->currentIndex() <= 0) return mostrar_advertencia(QStringLiteral("Seleccione el año del presupuesto"));
-    OpcionesPresupuesto o;
+    OpcionesPresupuestoCentros o;
     o.anio = cmbAnio->currentText().toInt();
     o.mes = cmbMes->currentIndex();
     o.modo = cmbcalculos->currentIndex();

@@ -20,11 +20,11 @@
 
 namespace morvel {
 
-std::optional<Nota> leer_nota(Conexion& c, int id) {
+std::optional<NotaAgenda> leer_nota(Conexion& c, int id) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT cno_des, cno_usu FROM cnotas WHERE cno_id = ?"), {id});
     if (rs.eof()) return std::nullopt;
-    return Nota{rs.texto(QStringLiteral("cno_des")), rs.texto(QStringLiteral("cno_usu"))};
+    return NotaAgenda{rs.texto(QStringLiteral("cno_des")), rs.texto(QStringLiteral("cno_usu"))};
 }
 
 int guardar_nota(Conexion& c, int id, const QString& texto_nota, const QString& autor) {

@@ -19,11 +19,11 @@ namespace morvel {
 
 class Conexion;
 
-struct Nota {
+struct NotaAgenda {
     QString texto;
     QString autor;
 };
-std::optional<Nota> leer_nota(Conexion& c, int id);
+std::optional<NotaAgenda> leer_nota(Conexion& c, int id);
 // A new note (id 0): drawn as the highest id plus one, inserted with the author's sharing row
 // in one transaction (a key taken meanwhile by another station draws again). An existing note
 // changes its text only. Returns the note's id.

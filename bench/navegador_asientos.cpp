@@ -124,7 +124,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                     banco::medir_ms([&] { eliminar_asientos_marcados(c, marcados, QStringLiteral("Asientos")); }));
     for (int modo : {int(Administrativo), int(Contable)}) {
         Hoja h;
-        OpcionesPresupuesto o;
+        OpcionesPresupuestoCentros o;
         o.anio = 2024;
         o.modo = modo;
         banco::imprimir(be, modo == Contable ? "reporte de presupuesto del año (contable)" : "reporte de presupuesto del año (administrativo)",

@@ -274,7 +274,7 @@ void FrmTransInv::Guardar() {
                    QStringLiteral(" Al ") + cmbAlmEnt->currentText() + QLatin1Char('\r') + QStringLiteral("de fecha ") +
                    DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
         return;
-    Transferencia t;
+    TransferenciaInventario t;
     t.almacen_salida = cmbAlmSal->currentData().toInt();
     t.ubicacion_salida = cmbUbiSal->currentText();
     t.almacen_entrada = cmbAlmEnt->currentData().toInt();

@@ -14,7 +14,7 @@ namespace morvel {
 namespace {
 
 // One half of the transfer: a confirmed header of class 4 and a line per grid line.
-int escribir_mitad(const Transferencia& t, int almacen, int signo, const QString& ubicacion) {
+int escribir_mitad(const TransferenciaInventario& t, int almacen, int signo, const QString& ubicacion) {
     Traspaso& tr = traspaso();
     tr.movimiento_inventario_id = 0;
     tr.almacen_actual = almacen;
@@ -46,7 +46,7 @@ int escribir_mitad(const Transferencia& t, int almacen, int signo, const QString
 
 }  // namespace
 
-ResultadoTransferencia guardar_transferencia(const Transferencia& t) {
+ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t) {
     if (t.ubicacion_salida.trimmed().isEmpty())
         throw RechazoInventario(QStringLiteral("Debe seleccionar una ubicación de salida"));
     if (t.ubicacion_entrada.trimmed().isEmpty())

@@ -22,7 +22,7 @@ struct LineaTransferencia {
     double total() const { return cantidad * costo; }
 };
 
-struct Transferencia {
+struct TransferenciaInventario {
     int almacen_salida = 0;
     QString ubicacion_salida;  // location descriptions of each warehouse
     int almacen_entrada = 0;
@@ -43,7 +43,7 @@ struct ResultadoTransferencia {
 // its lines, and the link of each header to the other. Refuses (RechazoInventario) a transfer
 // without both locations, whose lines would not count in stock. Leaves almacen_actual on the
 // exit warehouse and movimiento_signo -1. Failures reach the caller with nothing written.
-ResultadoTransferencia guardar_transferencia(const Transferencia& t);
+ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t);
 
 // One component of a kit listed for a transfer line.
 struct ComponenteKit {

@@ -75,7 +75,7 @@ void FrmTat::VerReporte() {
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }
-    for (const FilaAjuste& f : filas_) {
+    for (const FilaAjusteTarifa& f : filas_) {
         auto* i = new QTreeWidgetItem(Lista, {QString::number(f.id), f.destino, f.transporte, QString::number(f.porcentaje),
                                               QString::number(f.desde), QString::number(f.hasta), monto_transporte(f.tarifa),
                                               f.nueva ? monto_transporte(*f.nueva) : QString(), QString::number(f.id_tar),

@@ -33,7 +33,7 @@ public slots:
     void procesar();
 
 private:
-    std::vector<FilaAjuste> filas_;
+    std::vector<FilaAjusteTarifa> filas_;
     AjusteTarifa opcion_ = AjusteTarifa::Ninguno;
 };
 

@@ -448,8 +448,8 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f) {
 
 // ---- rate adjustment
 
-std::vector<FilaAjuste> listar_ajuste_tarifas(int transporte, AjusteTarifa opcion, const QString& porcentaje) {
-    std::vector<FilaAjuste> filas;
+std::vector<FilaAjusteTarifa> listar_ajuste_tarifas(int transporte, AjusteTarifa opcion, const QString& porcentaje) {
+    std::vector<FilaAjusteTarifa> filas;
     if (opcion == AjusteTarifa::Ninguno) return filas;
     double p = 0;
     const bool p_valido = leer_numero_regional(porcentaje, p);
@@ -469,7 +469,7 @@ std::vector<FilaAjuste> listar_ajuste_tarifas(int transporte, AjusteTarifa opcio
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
-        FilaAjuste f;
+        FilaAjusteTarifa f;
         f.id = rs.entero(QStringLiteral("id"));
         f.id_tar = rs.entero(QStringLiteral("tar_id"));
         f.detalle = rs.entero(QStringLiteral("detalle")) != 0;
@@ -486,12 +486,12 @@ std::vector<FilaAjuste> listar_ajuste_tarifas(int transporte, AjusteTarifa opcio
     return filas;
 }
 
-int aplicar_ajuste_tarifas(AjusteTarifa opcion, const std::vector<FilaAjuste>& filas) {
+int aplicar_ajuste_tarifas(AjusteTarifa opcion, const std::vector<FilaAjusteTarifa>& filas) {
     if (opcion == AjusteTarifa::Ninguno) return 0;
     Conexion& c = conexion();
     return unidad_de_trabajo(c, [&] {
         int n = 0;
-        for (const FilaAjuste& f : filas) {
+        for (const FilaAjusteTarifa& f : filas) {
             if (!f.marcada || !f.nueva) continue;
             if (opcion == AjusteTarifa::Tarifa)
                 c.ejecutar(f.detalle ? QStringLiteral("UPDATE rentarifa SET ren_mon = ? WHERE ren_id = ?")

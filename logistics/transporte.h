@@ -118,7 +118,7 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f);
 
 // ---- rate adjustment
 enum class AjusteTarifa { Ninguno = 0, Tarifa = 1, Porcentaje = 2 };
-struct FilaAjuste {
+struct FilaAjusteTarifa {
     int id = 0;      // ren_id of a bracket, tar_id of a rate without brackets
     int id_tar = 0;
     bool detalle = false;  // a bracket row ("detalle"), else a rate alone ("solo")
@@ -128,9 +128,9 @@ struct FilaAjuste {
     bool marcada = false;
 };
 // The rates of a transport (0: all) with the new value by the option and the percentage typed.
-std::vector<FilaAjuste> listar_ajuste_tarifas(int transporte, AjusteTarifa opcion, const QString& porcentaje);
+std::vector<FilaAjusteTarifa> listar_ajuste_tarifas(int transporte, AjusteTarifa opcion, const QString& porcentaje);
 // Writes the ticked rows with a new value in one unit of work; returns how many were written.
-int aplicar_ajuste_tarifas(AjusteTarifa opcion, const std::vector<FilaAjuste>& filas);
+int aplicar_ajuste_tarifas(AjusteTarifa opcion, const std::vector<FilaAjusteTarifa>& filas);
 
 // ---- raw-material delivery relations
 struct LineaRelacionMateria {

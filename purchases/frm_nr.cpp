@@ -258,7 +258,7 @@ NotaRecepcion FrmNR::nota() const {
     n.fecha = DTPFecha->date();
     n.borrados = borrados_;
     for (int r = 0; r < fpDetalles->rowCount(); ++r) {
-        RenglonNota l;
+        RenglonNotaRecepcion l;
         l.codart = texto(fpDetalles, r, kCodigo).trimmed();
         l.desc_art = texto(fpDetalles, r, kDescripcion);
         l.cantidad = a_numero(texto(fpDetalles, r, kCantidad));
@@ -291,7 +291,7 @@ void FrmNR::cargar_nota() {
     lblStatus->setText(n.status);
     borrados_.clear();
     fpDetalles->setRowCount(0);
-    for (const RenglonNota& r : n.renglones) {
+    for (const RenglonNotaRecepcion& r : n.renglones) {
         const int fila = agregar_renglon();
         const QSignalBlocker b(fpDetalles);
         fpDetalles->item(fila, kCodigo)->setText(r.codart);

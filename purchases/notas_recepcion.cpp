@@ -22,7 +22,7 @@ namespace morvel {
 
 double NotaRecepcion::total() const {
     double t = 0;
-    for (const RenglonNota& r : renglones) t += r.cantidad;
+    for (const RenglonNotaRecepcion& r : renglones) t += r.cantidad;
     return t;
 }
 
@@ -30,7 +30,7 @@ QString comprobar_nota(const NotaRecepcion& n) {
     if (n.numero.trimmed().isEmpty()) return QStringLiteral("Debe especificar un número de documento!!");
     if (n.status != QLatin1String("PENDIENTE"))
         return QStringLiteral("Este documento tiene un status diferente a PENDIENTE, no puede ser modificado");
-    for (const RenglonNota& r : n.renglones)
+    for (const RenglonNotaRecepcion& r : n.renglones)
         if (r.nombre_almacen.trimmed().isEmpty()) return QStringLiteral("Verifique los almacenes para poder continuar");
     if (std::nearbyint(n.total()) == 0) return QStringLiteral("No hay información que procesar");
     if (n.codprov.trimmed().isEmpty() || n.tipo.trimmed().isEmpty() || n.codcli.trimmed().isEmpty())
@@ -87,7 +87,7 @@ QString guardar_nota(const NotaRecepcion& n) {
             c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND id_renglon = ?"),
                        {n.tipo_doc, numero, n.codprov, id});
         Traspaso& t = traspaso();
-        for (const RenglonNota& r : n.renglones) {
+        for (const RenglonNotaRecepcion& r : n.renglones) {
             const QVariant almacen = r.almacen.isNull() || a_entero(r.almacen) == 0 ? QVariant() : r.almacen;
             t.almacen_actual = almacen.isNull() ? 0 : a_entero(almacen);
             const int ubicacion = buscar_ubicacion_compra();
@@ -133,7 +133,7 @@ bool cargar_nota_guardada(const QString& tipo, const QString& numero, const QStr
                             "WHERE tipo_doc = ? AND numero = ? AND codprov = ? ORDER BY id_renglon"),
              {tipo, numero, codprov});
     for (; !rs.eof(); rs.siguiente()) {
-        RenglonNota r;
+        RenglonNotaRecepcion r;
         r.id_renglon = rs.entero(QStringLiteral("id_renglon"));
         r.codart = rs.texto(QStringLiteral("codart"));
         r.desc_art = rs.texto(QStringLiteral("desc_art"));
@@ -143,7 +143,7 @@ bool cargar_nota_guardada(const QString& tipo, const QString& numero, const QStr
         n.renglones.push_back(r);
     }
     rs.cerrar();
-    for (RenglonNota& r : n.renglones)
+    for (RenglonNotaRecepcion& r : n.renglones)
         if (!r.almacen.isNull()) r.nombre_almacen = buscar_descripcion_almacen(a_entero(r.almacen));
     return true;
 }

@@ -16,7 +16,7 @@ struct FilaCompraDiaria;
 
 inline constexpr const char* kNumeroNuevoNota = "(Nuevo)";
 
-struct RenglonNota {
+struct RenglonNotaRecepcion {
     int id_renglon = 0;  // 0: a line not stored yet
     QString codart;
     QString desc_art;
@@ -32,7 +32,7 @@ struct NotaRecepcion {
     QString codprov, tipo, codcli, direccion, comentarios;
     QString status = QStringLiteral("PENDIENTE");
     QDate fecha;
-    std::vector<RenglonNota> renglones;
+    std::vector<RenglonNotaRecepcion> renglones;
     std::vector<int> borrados;  // stored lines removed from the grid: deleted at save
     double total() const;
 };

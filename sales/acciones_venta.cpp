@@ -463,7 +463,7 @@ ResultadoAccion pedido_almacen(const DocumentoMostrado& d, const std::vector<Ren
         return ResultadoAccion::nada();
     }
     // The order's stock exit, then the warehouse order of the movement just written.
-    DocumentoInventario inv;
+    DocumentoInventarioVenta inv;
     inv.status = QStringLiteral("APROBADO");
     inv.tipo_doc = d.tipo;
     inv.numero = d.numero;

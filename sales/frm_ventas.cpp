@@ -1936,7 +1936,7 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
                 abrir_pagos(pendiente);
         }
         if (!especial) {
-            DocumentoInventario d;
+            DocumentoInventarioVenta d;
             d.tipo_doc = e.tipo_doc;
             d.numero = QString::number(e.numero);
             d.tipo_doca = e.tipo_doca;
@@ -2199,7 +2199,7 @@ void FrmVentas::documento_anterior_siguiente(int paso)
 
 void FrmVentas::cargar_inventario()
 {
-    DocumentoInventario d;
+    DocumentoInventarioVenta d;
     d.status = lblStatus->text();
     d.tipo_doc = cmbtipodoc->currentText();
     d.numero = txtNrofact->text();

@@ -27,7 +27,7 @@ namespace {
 
 QString fecha_dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
-void inventario_cirugia(const DocumentoInventario& d)
+void inventario_cirugia(const DocumentoInventarioVenta& d)
 {
     if (empresa().empresa_medico == 0 && empresa().empresa_clinica == 0)
         return;
@@ -38,7 +38,7 @@ void inventario_cirugia(const DocumentoInventario& d)
 
 }  // namespace
 
-bool cargar_inventario_venta(const DocumentoInventario& d, bool pedido)
+bool cargar_inventario_venta(const DocumentoInventarioVenta& d, bool pedido)
 {
     if (d.status.toUpper() == QLatin1String("ANULADO")) {
         mostrar_advertencia(QStringLiteral("Documento Anulado no se puede registrar en inventario"));
@@ -98,7 +98,7 @@ bool cargar_inventario_venta(const DocumentoInventario& d, bool pedido)
     return hecho;
 }
 
-void ofrecer_inventario_tras_guardar(const DocumentoInventario& d)
+void ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d)
 {
     if (es_tipo_doc_orden_produccion(d.tipo_doc) || !leer_opcion_empresa(QStringLiteral("val_inv")))
         return;
@@ -125,7 +125,7 @@ void ofrecer_inventario_tras_guardar(const DocumentoInventario& d)
     inventario_cirugia(d);
 }
 
-void guardar_chofer_movimiento(const DocumentoInventario& d)
+void guardar_chofer_movimiento(const DocumentoInventarioVenta& d)
 {
     const Traspaso& t = traspaso();
     if (t.almacen_actual < 1 || t.movimiento_inventario_id < 1)

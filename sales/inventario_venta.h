@@ -9,7 +9,7 @@
 namespace morvel {
 
 // The document as the posting reads it from the form.
-struct DocumentoInventario {
+struct DocumentoInventarioVenta {
     QString status;       // lblStatus
     QString tipo_doc;     // cmbtipodoc
     QString numero;       // txtNrofact ("(Nuevo)" while unsaved)
@@ -30,15 +30,15 @@ struct DocumentoInventario {
 // through the stock engine in its own transaction, the driver step and, in clinics, the surgery
 // lines of the applied document. `pedido`: the warehouse-order variant (no series check, no
 // question, dated today, an audit row). True when the document was posted.
-bool cargar_inventario_venta(const DocumentoInventario& d, bool pedido = false);
+bool cargar_inventario_venta(const DocumentoInventarioVenta& d, bool pedido = false);
 
 // After a save (not a special modification): offers to post a document that moves stock and is
 // not posted yet; rewrites the movement lines of one already posted, without a question.
-void ofrecer_inventario_tras_guardar(const DocumentoInventario& d);
+void ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d);
 
 // Stores the driver and vehicle on the last movement the engine wrote
 // (traspaso().movimiento_inventario_id / almacen_actual).
-void guardar_chofer_movimiento(const DocumentoInventario& d);
+void guardar_chofer_movimiento(const DocumentoInventarioVenta& d);
 
 // Rewrites the lines of every movement of the document that is not annulled, one per document
 // line of a stock article of that movement's warehouse, through the stock engine's line writer;

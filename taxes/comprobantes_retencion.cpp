@@ -151,7 +151,7 @@ void disenar_comprobante_iva(Hoja& h) {
 QString archivo_logo_comprobante(const QString& rif) { return QLatin1Char('l') + sin_puntos_ni_guiones(rif) + QStringLiteral(".jpg"); }
 QString archivo_firma_comprobante(const QString& rif) { return QLatin1Char('f') + sin_puntos_ni_guiones(rif) + QStringLiteral(".jpg"); }
 
-ResultadoComprobante llenar_comprobante_iva(Conexion& c, Hoja& h, const OpcionesComprobante& o) {
+ResultadoComprobante llenar_comprobante_iva(Conexion& c, Hoja& h, const OpcionesComprobanteRetencion& o) {
     disenar_comprobante_iva(h);
     ResultadoComprobante r;
     const AjustesEmpresa& emp = empresa();
@@ -298,7 +298,7 @@ struct LineaIslr {
     double retenido() const { return porc / 100 * base - stndo; }
 };
 
-std::vector<LineaIslr> lineas_islr(Conexion& c, const OpcionesComprobante& o, double& total_a_pagar) {
+std::vector<LineaIslr> lineas_islr(Conexion& c, const OpcionesComprobanteRetencion& o, double& total_a_pagar) {
     std::vector<LineaIslr> v;
     total_a_pagar = 0;
     if (o.comprobante.trimmed().isEmpty()) return v;
@@ -348,7 +348,7 @@ const char* const kDecreto = "DECRETO DE RETENCION GACETA OFICIAL N° 36203 DE F
 
 }  // namespace
 
-ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const OpcionesComprobante& o) {
+ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const OpcionesComprobanteRetencion& o) {
     h.limpiar();
     h.quitar_saltos_pagina();
     h.set_columnas(9);
@@ -417,7 +417,7 @@ ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const Opcione
     return r;
 }
 
-ResultadoComprobante llenar_comprobante_islr_media_carta(Conexion& c, Hoja& h, const OpcionesComprobante& o) {
+ResultadoComprobante llenar_comprobante_islr_media_carta(Conexion& c, Hoja& h, const OpcionesComprobanteRetencion& o) {
     h.limpiar();
     h.quitar_saltos_pagina();
     dimensionar_hoja_reporte(h, 29, 11);

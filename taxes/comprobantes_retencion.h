@@ -10,7 +10,7 @@ namespace morvel {
 class Conexion;
 class Hoja;
 
-struct OpcionesComprobante {
+struct OpcionesComprobanteRetencion {
     QString proveedor;     // documento_proveedor
     QString comprobante;   // the voucher number (blank: no document)
     bool pagar = false;    // show what is still to be paid on the documents
@@ -35,11 +35,11 @@ QString archivo_firma_comprobante(const QString& rif);
 
 // The IVA voucher: the designed sheet (15 columns, 48 rows, column 4 hidden) with the voucher's
 // lines from row 22, the totals and the total to pay. Throws ErrorBD.
-ResultadoComprobante llenar_comprobante_iva(Conexion& c, Hoja& h, const OpcionesComprobante& o);
+ResultadoComprobante llenar_comprobante_iva(Conexion& c, Hoja& h, const OpcionesComprobanteRetencion& o);
 // The ISLR voucher on the letter sheet (9 columns, lines from row 18) and on the half-letter
 // sheet (11 columns, the voucher twice on one page). Throws ErrorBD.
-ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const OpcionesComprobante& o);
-ResultadoComprobante llenar_comprobante_islr_media_carta(Conexion& c, Hoja& h, const OpcionesComprobante& o);
+ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const OpcionesComprobanteRetencion& o);
+ResultadoComprobante llenar_comprobante_islr_media_carta(Conexion& c, Hoja& h, const OpcionesComprobanteRetencion& o);
 
 // Records the third party in whose name the voucher is issued on every purchase document with
 // that voucher number (IVA: proviva over nro_comp_iva; ISLR: provislr over nro_comp_islr).

@@ -124,7 +124,7 @@ void FrmComprobanteRetencion::showEvent(QShowEvent* e) {
 }
 
 void FrmComprobanteRetencion::cargar_comprobante() {
-    OpcionesComprobante o;
+    OpcionesComprobanteRetencion o;
     o.proveedor = proveedor_;
     o.comprobante = comprobante_;
     o.pagar = chkPagar->isChecked();

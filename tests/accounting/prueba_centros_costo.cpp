@@ -246,7 +246,7 @@ private slots:
         // The report: one block per type with centres; a month gives 12 columns, all months 34.
         guardar_tipo_centro_costo(c, 0, QStringLiteral("Vacío"));  // no centres: no block
         Hoja h;
-        OpcionesPresupuesto o;
+        OpcionesPresupuestoCentros o;
         o.anio = 2024;
         o.mes = 3;
         o.modo = Contable;

@@ -153,7 +153,7 @@ private slots:
         const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
         QVERIFY(r.guardado);
         QCOMPARE(r.numero, 6);
-        DocumentoInventario di;
+        DocumentoInventarioVenta di;
         di.status = QStringLiteral("PENDIENTE");
         di.tipo_doc = di.tipo_doca = QStringLiteral("FV");
         di.numero = di.numeroa = QString::number(r.numero);

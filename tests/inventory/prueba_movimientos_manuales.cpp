@@ -185,7 +185,7 @@ private slots:
             articulo(QString::fromLatin1(a));
             movimiento(origen, 1, QDate(2025, 3, 1), QString::fromLatin1(a), 20, 4);
         }
-        Transferencia t;
+        TransferenciaInventario t;
         t.almacen_salida = origen;
         t.ubicacion_salida = QStringLiteral("Principal");
         t.almacen_entrada = destino;
@@ -251,7 +251,7 @@ private slots:
         const int origen = almacen(QStringLiteral("Origen"));
         const int destino = almacen(QStringLiteral("Destino"));
         articulo(QStringLiteral("A"));
-        Transferencia t;
+        TransferenciaInventario t;
         t.almacen_salida = origen;
         t.ubicacion_salida = QStringLiteral("Principal");
         t.almacen_entrada = destino;
@@ -276,7 +276,7 @@ private slots:
         const int destino = almacen(QStringLiteral("Destino"));
         articulo(QStringLiteral("A"));
         movimiento(origen, 1, QDate(2025, 3, 1), QStringLiteral("A"), 5, 4);
-        Transferencia t{origen, QStringLiteral("Principal"), destino, QStringLiteral("Principal"), kDia, 1, {}, false, {}};
+        TransferenciaInventario t{origen, QStringLiteral("Principal"), destino, QStringLiteral("Principal"), kDia, 1, {}, false, {}};
         LineaTransferencia l;
         l.codigo = QStringLiteral("A");
         l.cantidad = 2;
@@ -387,7 +387,7 @@ private slots:
         articulo(QStringLiteral("B"));
         movimiento(origen, 1, QDate(2025, 3, 1), QStringLiteral("A"), 10, 4);
         movimiento(origen, 1, QDate(2025, 3, 1), QStringLiteral("B"), 10, 2);
-        Transferencia t{origen, QStringLiteral("Principal"), destino, QStringLiteral("Principal"), kDia, 7,
+        TransferenciaInventario t{origen, QStringLiteral("Principal"), destino, QStringLiteral("Principal"), kDia, 7,
                         QStringLiteral("Para la tienda"), false, {}};
         LineaTransferencia a;
         a.codigo = QStringLiteral("A");

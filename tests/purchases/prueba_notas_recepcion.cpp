@@ -34,8 +34,8 @@ using namespace morvel::prueba;
 
 namespace {
 
-RenglonNota linea(const QString& codigo, double cantidad, int almacen, int id = 0) {
-    RenglonNota r;
+RenglonNotaRecepcion linea(const QString& codigo, double cantidad, int almacen, int id = 0) {
+    RenglonNotaRecepcion r;
     r.id_renglon = id;
     r.codart = codigo;
     r.desc_art = QStringLiteral("Artículo ") + codigo;
@@ -46,7 +46,7 @@ RenglonNota linea(const QString& codigo, double cantidad, int almacen, int id = 
     return r;
 }
 
-NotaRecepcion nota(std::vector<RenglonNota> renglones) {
+NotaRecepcion nota(std::vector<RenglonNotaRecepcion> renglones) {
     NotaRecepcion n;
     n.tipo_doc = QStringLiteral("NR");
     n.numero = QString::fromLatin1(kNumeroNuevoNota);

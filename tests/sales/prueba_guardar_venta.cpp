@@ -331,7 +331,7 @@ private slots:
         OpcionesGuardarVenta op;
         op.nuevo = true;
         QVERIFY(guardar_documento_venta(doc, op).guardado);
-        DocumentoInventario di;
+        DocumentoInventarioVenta di;
         di.tipo_doc = di.tipo_doca = "FV";
         di.numero = di.numeroa = "1";
         di.cliente_tipo = "J";

@@ -49,7 +49,7 @@ private slots:
         Conexion& c = e.conexion();
         preparar(c);
         Hoja h;
-        OpcionesComprobante o{"PR", "20250300000001", true, false};
+        OpcionesComprobanteRetencion o{"PR", "20250300000001", true, false};
         const ResultadoComprobante r = llenar_comprobante_iva(c, h, o);
         QCOMPARE(r.lineas, 4);
         // the invoice with general rate: one line
@@ -111,7 +111,7 @@ private slots:
                    {servicios, servicios, QDate(2025, 3, 14)});
         c.ejecutar("UPDATE enccompra SET direccion = 'Dirección del documento' WHERE codprov = 'PR'");
         Hoja h;
-        OpcionesComprobante o{"PR", "0000000009", false, false};
+        OpcionesComprobanteRetencion o{"PR", "0000000009", false, false};
         const ResultadoComprobante r = llenar_comprobante_islr(c, h, o);
         QCOMPARE(r.lineas, 3);
         QCOMPARE(h.texto(4, 18), QStringLiteral("Servicios"));
@@ -139,7 +139,7 @@ private slots:
         Conexion& c = e.conexion();
         preparar(c);
         Hoja h;
-        llenar_comprobante_iva(c, h, OpcionesComprobante{"PR", "20250300000001", false, false});
+        llenar_comprobante_iva(c, h, OpcionesComprobanteRetencion{"PR", "20250300000001", false, false});
         const QString pagina = "https://retenciones.example/semail/";
         EnvioComprobante env = preparar_envio_comprobante(h, false, pagina, "yo@empresa.com", "pagos@papelera.com",
                                                           "20250300000001", 1234.5);
@@ -164,13 +164,13 @@ private slots:
         // only an https page; a voucher without lines, or with too many, sends nothing
         QVERIFY(!preparar_envio_comprobante(h, false, "http://x/semail/", "", "", "1", 0).error.isEmpty());
         Hoja vacia;
-        llenar_comprobante_iva(c, vacia, OpcionesComprobante{"PR", "", false, false});
+        llenar_comprobante_iva(c, vacia, OpcionesComprobanteRetencion{"PR", "", false, false});
         QCOMPARE(preparar_envio_comprobante(vacia, false, pagina, "", "", "", 0).error, QStringLiteral("No hay información que visualizar"));
         for (int i = 0; i < 5; ++i) c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, subtotal, total, tiva, piva, porc_ret_iva, "
                                                "nro_comp_iva, fecha_islr2, total_islr, porc_ret_islr, ret_stndo) VALUES ('FC', ?, 'PR', 10, 11.6, 1.6, 16, "
                                                "75, '20250300000001', ?, 0, 0, 0)",
                                                {QString::number(200 + i), QDate(1900, 1, 1)});
-        llenar_comprobante_iva(c, h, OpcionesComprobante{"PR", "20250300000001", false, false});
+        llenar_comprobante_iva(c, h, OpcionesComprobanteRetencion{"PR", "20250300000001", false, false});
         QCOMPARE(preparar_envio_comprobante(h, false, pagina, "", "", "", 0).error,
                  QStringLiteral("Maximo de retenciones son 8 por comprobante"));
     }
