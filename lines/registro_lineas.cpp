@@ -10,6 +10,7 @@
 #include "lines/clinica/frm_r_medicos.h"
 #include "lines/clinica/frm_res_vd.h"
 #include "lines/clinica/frm_rpoliza.h"
+#include "lines/obras/frm_obras.h"
 
 namespace morvel {
 
@@ -24,6 +25,7 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmCirDet"), [] { return new FrmCirDet; });
     registrar_formulario(QStringLiteral("FrmRMedicos"), [] { return new FrmRMedicos; });
     registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
+    registrar_formulario(QStringLiteral("FrmObras"), [] { return new FrmObras; });
 }
 
 }  // namespace morvel
