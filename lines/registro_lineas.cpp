@@ -11,6 +11,7 @@
 #include "lines/clinica/frm_res_vd.h"
 #include "lines/clinica/frm_rpoliza.h"
 #include "lines/obras/frm_obras.h"
+#include "lines/obras/frm_robras.h"
 
 namespace morvel {
 
@@ -26,6 +27,7 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmRMedicos"), [] { return new FrmRMedicos; });
     registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
     registrar_formulario(QStringLiteral("FrmObras"), [] { return new FrmObras; });
+    registrar_formulario(QStringLiteral("FrmRobras"), [] { return new FrmRobras; });
 }
 
 }  // namespace morvel
