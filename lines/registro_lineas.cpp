@@ -10,6 +10,8 @@
 #include "lines/clinica/frm_r_medicos.h"
 #include "lines/clinica/frm_res_vd.h"
 #include "lines/clinica/frm_rpoliza.h"
+#include "lines/obras/frm_obras.h"
+#include "lines/obras/frm_robras.h"
 
 namespace morvel {
 
@@ -24,6 +26,8 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmCirDet"), [] { return new FrmCirDet; });
     registrar_formulario(QStringLiteral("FrmRMedicos"), [] { return new FrmRMedicos; });
     registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
+    registrar_formulario(QStringLiteral("FrmObras"), [] { return new FrmObras; });
+    registrar_formulario(QStringLiteral("FrmRobras"), [] { return new FrmRobras; });
 }
 
 }  // namespace morvel

@@ -2,21 +2,32 @@
 
 #include "core/ui/interfaz.h"
 
-#include <QString>
-
 namespace morvel {
 
-std::function<void()>& servicio_envio_documento() {
-    static std::function<void()> f;
-    return f;
-}
-
-void enviar_documento_web() {
-    if (servicio_envio_documento()) {
-        servicio_envio_documento()();
+namespace {
+void enviar(const EnvioDocumento& f, const QString& tipo_doc, const QString& numero) {
+    if (f) {
+        f(tipo_doc, numero);
         return;
     }
     mostrar_informacion(QStringLiteral("El envío de documentos al servicio web no está configurado en esta instalación."));
+}
+}  // namespace
+
+EnvioDocumento& servicio_envio_documento() {
+    static EnvioDocumento f;
+    return f;
+}
+
+EnvioDocumento& servicio_envio_presupuesto_dolar() {
+    static EnvioDocumento f;
+    return f;
+}
+
+void enviar_documento_web(const QString& tipo_doc, const QString& numero) { enviar(servicio_envio_documento(), tipo_doc, numero); }
+
+void enviar_presupuesto_dolar(const QString& tipo_doc, const QString& numero) {
+    enviar(servicio_envio_presupuesto_dolar(), tipo_doc, numero);
 }
 
 }  // namespace morvel

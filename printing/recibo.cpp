@@ -230,7 +230,9 @@ FrmRecibo::FrmRecibo(QWidget* parent) : QDialog(parent), hoja_(std::make_unique<
     l->addWidget(fpFactura, 1);
     l->addLayout(botones);
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmRecibo::imprimir);
-    connect(cmdEnviar, &QPushButton::clicked, this, [] { enviar_documento_web(); });
+    connect(cmdEnviar, &QPushButton::clicked, this, [tipo = traspaso().documento_tipo, numero = traspaso().documento_numero] {
+        enviar_documento_web(tipo, numero);
+    });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
     aplicar_estilo_formulario(this);

@@ -22,6 +22,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
+#include "printing/envio_documento.h"
 #include "sales/anulacion_venta.h"
 #include "sales/copia_venta.h"
 #include "sales/inventario_venta.h"
@@ -167,7 +168,7 @@ ResultadoAccion ejecutar_accion_menu_venta(const QString& texto, const Documento
         if (texto == QStringLiteral("Factura Corporativa")) return convertir_documento_venta(d, Conversion::FacturaCorporativa);
         if (texto == QStringLiteral("Certificado")) return abrir_certificado_venta(d);
         if (texto == QStringLiteral("Presupuesto Dólar")) {
-            mostrar_formulario_por_nombre(QStringLiteral("FrmRpspto"));
+            enviar_presupuesto_dolar(d.tipo, d.numero);
             return ResultadoAccion::nada();
         }
         if (texto == QStringLiteral("Registrar OT")) return registrar_orden_trabajo_venta(d);

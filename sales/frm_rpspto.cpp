@@ -24,6 +24,8 @@ namespace morvel {
 FrmRpspto::FrmRpspto(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FrmRpspto"));
+    tipo_envio_ = traspaso().documento_tipo;
+    numero_envio_ = traspaso().documento_numero;
     setWindowTitle(QStringLiteral("Presupuesto"));
     fpReporte = new VistaHoja(estandar_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -219,6 +221,6 @@ void FrmRpspto::imprimir_default()
 
 void FrmRpspto::exportar() { exportar_reporte_excel(this); }
 
-void FrmRpspto::enviar() { enviar_documento_web(); }
+void FrmRpspto::enviar() { enviar_documento_web(tipo_envio_, numero_envio_); }
 
 }  // namespace morvel

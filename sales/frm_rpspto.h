@@ -55,6 +55,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QString tipo_envio_, numero_envio_;  // the document this printout shows, which "Enviar" posts
     void opciones_a_casillas();
     void casillas_a_opciones();
     void mostrar_hoja_elegida();

@@ -28,7 +28,7 @@ int limite_servicio_json()
 }
 
 std::optional<nlohmann::ordered_json> enviar_json_servicio(const QString& direccion, const nlohmann::ordered_json& documento,
-                                                           QString* error)
+                                                           QString* error, const QList<std::pair<QByteArray, QByteArray>>& cabeceras)
 {
     const auto fallar = [&](const QString& motivo) -> std::optional<nlohmann::ordered_json> {
         if (error) *error = motivo;
@@ -45,6 +45,7 @@ std::optional<nlohmann::ordered_json> enviar_json_servicio(const QString& direcc
     peticion.setRawHeader("Access-Control-Allow-Origin", "*");
     peticion.setRawHeader("Access-Control-Allow-Methods", "*");
     peticion.setRawHeader("Access-Control-Allow-Headers", "*");
+    for (const auto& [nombre, valor] : cabeceras) peticion.setRawHeader(nombre, valor);
     const std::string cuerpo = documento.dump();
     QNetworkReply* r = red.post(peticion, QByteArray::fromStdString(cuerpo));
     QEventLoop bucle;
@@ -59,7 +60,7 @@ std::optional<nlohmann::ordered_json> enviar_json_servicio(const QString& direcc
     const QNetworkReply::NetworkError e = r->error();
     const QString descripcion = r->errorString();
     r->deleteLater();
-    if (estado >= 400 || (e != QNetworkReply::NoError && estado == 0)) {
+    if ((estado > 0 && (estado < 200 || estado >= 300)) || (e != QNetworkReply::NoError && estado == 0)) {
         QString motivo = estado > 0 ? QStringLiteral("El servicio respondió con el estado HTTP %1").arg(estado) : descripcion;
         return fallar(motivo);
     }

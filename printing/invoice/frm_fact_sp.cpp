@@ -111,7 +111,9 @@ FrmFactSp::FrmFactSp(QWidget* parent) : QDialog(parent), hoja_(std::make_unique<
     l->addLayout(lado);
 
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmFactSp::imprimir);
-    connect(cmdEnviar, &QPushButton::clicked, this, [] { enviar_documento_web(); });
+    connect(cmdEnviar, &QPushButton::clicked, this, [tipo = traspaso().documento_tipo, numero = traspaso().documento_numero] {
+        enviar_documento_web(tipo, numero);
+    });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     for (QCheckBox* c : {chkEmpresa, chkLogo, ChkDetalles})
         connect(c, &QCheckBox::toggled, this, [this] {

@@ -1,0 +1,373 @@
+#include "lines/obras/reporte_obras.h"
+
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+#include "lines/obras/obras.h"
+
+#include <QColor>
+#include <QStringList>
+
+namespace morvel {
+
+namespace {
+
+const QString kVentas = QStringLiteral("Ventas");
+const QString kCompras = QStringLiteral("Compras");
+const QString kManoObra = QStringLiteral("Mano de obra (Pasivos Laborales)");
+const QString kAlmacen = QStringLiteral("Almacén");
+
+QString columna_letra(int c) { return QString(QChar(u'A' + c - 1)); }
+
+QString periodo(int mes, int anio) { return QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(anio); }
+
+class Constructor {
+public:
+    Constructor(Hoja& h, const OpcionesReporteObras& o, const std::function<bool()>& avanzar)
+        : h_(h), o_(o), avanzar_(avanzar) {}
+
+    void construir();
+
+private:
+    // The date range on a date column, and its values.
+    QString rango(const QString& columna) const
+    {
+        QString s;
+        if (o_.desde)
+            s += QStringLiteral(" AND ") + columna + QStringLiteral(" >= ?");
+        return s + QStringLiteral(" AND ") + columna + QStringLiteral(" < ?");
+    }
+    QVariantList valores_rango() const
+    {
+        QVariantList v;
+        if (o_.desde)
+            v << *o_.desde;
+        v << o_.hasta.addDays(1);
+        return v;
+    }
+    int columnas() const { return o_.resumido ? 4 : 8; }
+    void nueva_fila()
+    {
+        agregar_fila_hoja(h_);
+        if (avanzar_ && !avanzar_())
+            throw detenido{};
+    }
+    void titulo(const QString& texto, bool sin_encabezados);
+    void renglon_detalle(const QString& descripcion, const QString& documento, const QString& fecha, double q, double p, double v, bool venta);
+    void renglon_resumen(const QString& per, const QString& documento, const QString& modulo, double t);
+    void totales_seccion();
+    void totales_obra();
+    void seccion(const QString& nombre, const QString& sql, const QVariantList& valores, const std::function<void(Recordset&)>& fila);
+
+    void ventas(int obra);
+    void compras(int obra);
+    void mano_obra(int obra);
+    void almacen(int obra);
+
+    struct detenido {};
+    Hoja& h_;
+    const OpcionesReporteObras& o_;
+    const std::function<bool()>& avanzar_;
+    double subtotal_ = 0, iva_ = 0, total_ = 0;
+    int fila_obra_ = 0, fila_seccion_ = 0;
+};
+
+void Constructor::titulo(const QString& texto, bool sin_encabezados)
+{
+    if (!texto.isEmpty()) {
+        nueva_fila();
+        const int f = h_.filas();
+        h_.escribir_texto(1, f, texto);
+        h_.modificar_estilo(1, f, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.tamano = 10;
+        });
+    }
+    if (sin_encabezados)
+        return;
+    nueva_fila();
+    const int f = h_.filas();
+    const QStringList encabezados =
+        o_.resumido ? QStringList{QStringLiteral("Périodo"), QStringLiteral("Documento"), QStringLiteral("Módulo"), QStringLiteral("Total")}
+                    : QStringList{QStringLiteral("Descripción"), QStringLiteral("Documento"), QStringLiteral("Fecha"),
+                                  QStringLiteral("Cantidad"),    QStringLiteral("Precio"),    QStringLiteral("Subtotal"),
+                                  QStringLiteral("IVA"),         QStringLiteral("Total")};
+    const int primera_numerica = 4;
+    for (int c = 1; c <= encabezados.size(); ++c) {
+        h_.escribir_texto(c, f, encabezados[c - 1]);
+        h_.modificar_estilo(c, f, [&](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(227, 227, 227);
+            if (c >= primera_numerica)
+                e.alineacion_h = AlineacionH::Derecha;
+        });
+    }
+}
+
+void Constructor::renglon_detalle(const QString& descripcion, const QString& documento, const QString& fecha, double q, double p, double v,
+                                  bool venta)
+{
+    nueva_fila();
+    const int f = h_.filas();
+    h_.escribir_texto(1, f, descripcion.left(2000));
+    h_.modificar_estilo(1, f, [](EstiloCelda& e) { e.ajustar = true; });
+    h_.escribir_texto(2, f, documento);
+    h_.escribir_texto(3, f, fecha);
+    const double sub = q * p, iva = q * p * v / 100, tot = (v / 100 + 1) * q * p;
+    h_.escribir_numero(4, f, q);
+    h_.escribir_numero(5, f, p);
+    h_.escribir_numero(6, f, sub);
+    h_.escribir_numero(7, f, iva);
+    h_.escribir_numero(8, f, tot);
+    const double signo = venta ? 1 : -1;
+    subtotal_ += signo * sub;
+    iva_ += signo * iva;
+    total_ += signo * tot;
+}
+
+void Constructor::renglon_resumen(const QString& per, const QString& documento, const QString& modulo, double t)
+{
+    nueva_fila();
+    const int f = h_.filas();
+    h_.escribir_texto(1, f, per);
+    h_.escribir_texto(2, f, documento);
+    h_.escribir_texto(3, f, modulo);
+    h_.escribir_numero(4, f, t);
+    total_ += modulo == kVentas ? t : -t;
+}
+
+void Constructor::totales_seccion()
+{
+    const int primera = fila_seccion_ + 1;
+    const int ultima = h_.filas();
+    nueva_fila();
+    const int f = h_.filas();
+    h_.escribir_texto(2, f, QStringLiteral("Totales:"));
+    h_.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
+    const QList<int> cols = o_.resumido ? QList<int>{4} : QList<int>{4, 6, 7, 8};
+    for (int c : cols) {
+        const QString l = columna_letra(c);
+        h_.escribir_formula(c, f, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(primera).arg(ultima));
+        h_.modificar_estilo(c, f, [](EstiloCelda& e) { e.negrita = true; });
+    }
+}
+
+void Constructor::totales_obra()
+{
+    nueva_fila();
+    const int f = h_.filas();
+    h_.escribir_texto(2, f, QStringLiteral("Utilidad en Venta:"));
+    h_.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
+    const QList<std::pair<int, double>> celdas = o_.resumido ? QList<std::pair<int, double>>{{4, total_}}
+                                                             : QList<std::pair<int, double>>{{4, 0}, {6, subtotal_}, {7, iva_}, {8, total_}};
+    for (const auto& [c, v] : celdas) {
+        h_.escribir_numero(c, f, v);
+        h_.modificar_estilo(c, f, [](EstiloCelda& e) { e.negrita = true; });
+    }
+    nueva_fila();
+}
+
+void Constructor::seccion(const QString& nombre, const QString& sql, const QVariantList& valores, const std::function<void(Recordset&)>& fila)
+{
+    fila_seccion_ = h_.filas();
+    Recordset rs;
+    rs.abrir(sql, valores);
+    if (rs.eof())
+        return;
+    titulo(nombre, false);
+    for (; !rs.eof(); rs.siguiente())
+        fila(rs);
+    if (h_.filas() != fila_seccion_)
+        totales_seccion();
+}
+
+// The sign of a document: a credit note counts against its section.
+QString signo_documento(const QString& alias)
+{
+    return QStringLiteral("(CASE WHEN %1.td_nc = %2 THEN -1 ELSE 1 END)").arg(alias).arg(sesion().dialecto_verdadero);
+}
+
+void Constructor::ventas(int obra)
+{
+    const QString desde = QStringLiteral(
+                              "FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                              "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                              "WHERE a.cod_obra = ? AND UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
+                          rango(QStringLiteral("a.fecha_emision"));
+    const QVariantList v = QVariantList{obra} + valores_rango();
+    if (o_.resumido) {
+        seccion(kVentas,
+                QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
+                               "SUM(%1 * b.cantidad * b.precio * (1 + b.porc_iva / 100)) AS total ")
+                        .arg(signo_documento(QStringLiteral("t"))) +
+                    desde + QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc ORDER BY 2, 1, 3"),
+                v, [this](Recordset& rs) {
+                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
+                                    kVentas, rs.doble(QStringLiteral("total")));
+                });
+        return;
+    }
+    seccion(kVentas,
+            QStringLiteral("SELECT b.desc_art, b.tipo_doc, b.numero, a.fecha_emision, %1 * b.cantidad AS cantidad, b.precio, b.porc_iva ")
+                    .arg(signo_documento(QStringLiteral("t"))) +
+                desde + QStringLiteral(" ORDER BY a.fecha_emision, b.tipo_doc, b.numero"),
+            v, [this](Recordset& rs) {
+                renglon_detalle(rs.texto(QStringLiteral("desc_art")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
+                                rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
+                                rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva")), true);
+            });
+}
+
+void Constructor::compras(int obra)
+{
+    const QString base = QStringLiteral(
+        "FROM rencompra b INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
+        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ");
+    const QString filtro = QStringLiteral("(t.td_pago = ? OR t.td_fiscal = ?) AND UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
+                           rango(QStringLiteral("a.fecha_emision"));
+    const QString directas = base + QStringLiteral("WHERE COALESCE(a.id_rel, 0) = 0 AND (b.id_obr = ? OR a.cod_obra = ?) AND ") + filtro;
+    const QString relacion =
+        base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel WHERE COALESCE(a.id_rel, 0) <> 0 AND c.id_obr = ? AND ") + filtro;
+    const short verdadero = sesion().dialecto_verdadero;
+    const QVariantList v1 = QVariantList{obra, obra, verdadero, verdadero} + valores_rango();
+    const QVariantList v2 = QVariantList{obra, verdadero, verdadero} + valores_rango();
+    const QString signo = signo_documento(QStringLiteral("t"));
+    if (o_.resumido) {
+        const QString grupo = QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
+                                             "SUM(%1 * b.cantidad * b.precio * (1 + b.porc_iva / 100)) AS total ")
+                                  .arg(signo);
+        const QString por = QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc");
+        seccion(kCompras, grupo + directas + por + QStringLiteral(" UNION ") + grupo + relacion + por + QStringLiteral(" ORDER BY 2, 1, 3"), v1 + v2,
+                [this](Recordset& rs) {
+                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
+                                    kCompras, rs.doble(QStringLiteral("total")));
+                });
+        return;
+    }
+    const QString campos = QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.numero, %1, %2 * b.cantidad AS cantidad, b.precio, b.porc_iva ");
+    seccion(kCompras,
+            campos.arg(QStringLiteral("b.desc_art AS descripcion"), signo) + directas + QStringLiteral(" UNION ") +
+                campos.arg(QStringLiteral("CONCAT(b.desc_art, '/', c.descrip_rel) AS descripcion"), signo) + relacion +
+                QStringLiteral(" ORDER BY 1, 2, 3"),
+            v1 + v2, [this](Recordset& rs) {
+                renglon_detalle(rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
+                                rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
+                                rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva")), false);
+            });
+}
+
+void Constructor::mano_obra(int obra)
+{
+    // Companies without the payroll tables have no labour to report.
+    if (!columna_disponible(QStringLiteral("trab_nomina"), QStringLiteral("id_obr")))
+        return;
+    const short verdadero = sesion().dialecto_verdadero;
+    const QString base = QStringLiteral(
+        "FROM trab_nomina tn INNER JOIN trab_tipo_nomina ttn ON ttn.id_tipo_nomina = tn.id_proceso "
+        "INNER JOIN trab_conceptos tc ON tc.Id_tipo_nomina = tn.id_proceso AND tc.id_concepto_nomina = tn.id_concepto "
+        "INNER JOIN obras o ON o.obr_id = tn.id_obr ");
+    const QString filtro = QStringLiteral("WHERE (tc.sueldo_integral = ? OR tc.recibo = ?) AND tc.tipo_movimiento = 'Total' AND tn.id_obr = ?") +
+                           rango(QStringLiteral("tn.fecha_inicio"));
+    const QVariantList v = QVariantList{verdadero, verdadero, obra} + valores_rango();
+    if (o_.resumido) {
+        seccion(kManoObra,
+                QStringLiteral("SELECT ttn.descripcion, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base + filtro +
+                    QStringLiteral(" GROUP BY ttn.descripcion, tn.periodo, tn.anio ORDER BY 3, 2, 1"),
+                v, [this](Recordset& rs) {
+                    renglon_resumen(periodo(rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio"))),
+                                    rs.texto(QStringLiteral("descripcion")), QStringLiteral("Nóminas"), rs.doble(QStringLiteral("total")));
+                });
+        return;
+    }
+    seccion(kManoObra,
+            QStringLiteral("SELECT tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base +
+                QStringLiteral("INNER JOIN trabajador t ON t.id_trabajador = tn.id_trabajador ") + filtro +
+                QStringLiteral(" AND tn.monto <> 0 GROUP BY tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio ORDER BY 5, 4, 1, 2, 3"),
+            v, [this](Recordset& rs) {
+                renglon_detalle(rs.texto(QStringLiteral("descripcion")) + u'/' + rs.texto(QStringLiteral("nombre")) + u' ' + rs.texto(QStringLiteral("apellido")),
+                                periodo(rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio"))), QStringLiteral("-"), 1,
+                                rs.doble(QStringLiteral("total")), 0, false);
+            });
+}
+
+void Constructor::almacen(int obra)
+{
+    const QString base = QStringLiteral(
+                             "FROM det_mov_inv a INNER JOIN enc_mov_inv c ON a.mid_id_mov = c.mi_id AND a.mid_cod_alm = c.mi_cod_alm "
+                             "AND a.mid_tipo_mov = c.mi_tipo_mov INNER JOIN articulos b ON b.codigo = a.mid_cod_art "
+                             "WHERE UPPER(COALESCE(c.mi_status, '')) <> 'ANULADO' AND c.mi_confirmado = -1 AND c.mi_tipo_doc IS NULL "
+                             "AND a.mid_id_obr = ?") +
+                         rango(QStringLiteral("c.mi_fecha"));
+    const QVariantList v = QVariantList{obra} + valores_rango();
+    if (o_.resumido) {
+        seccion(kAlmacen,
+                QStringLiteral("SELECT MONTH(c.mi_fecha) AS mes, YEAR(c.mi_fecha) AS anio, SUM(c.mi_tipo_mov * a.mid_cantidad * a.mid_precio) AS total ") +
+                    base + QStringLiteral(" GROUP BY YEAR(c.mi_fecha), MONTH(c.mi_fecha) ORDER BY 2, 1"),
+                v, [this](Recordset& rs) {
+                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), QStringLiteral("INV"),
+                                    QStringLiteral("Almacen"), rs.doble(QStringLiteral("total")));
+                });
+        return;
+    }
+    seccion(kAlmacen,
+            QStringLiteral("SELECT a.mid_desc_art, c.mi_id, c.mi_fecha, c.mi_tipo_mov * a.mid_cantidad AS cantidad, a.mid_precio ") + base +
+                QStringLiteral(" ORDER BY c.mi_fecha, c.mi_id"),
+            v, [this](Recordset& rs) {
+                renglon_detalle(rs.texto(QStringLiteral("mid_desc_art")), QStringLiteral("INV ") + rs.texto(QStringLiteral("mi_id")),
+                                rs.fecha(QStringLiteral("mi_fecha")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
+                                rs.doble(QStringLiteral("mid_precio")), 0, false);
+            });
+}
+
+void Constructor::construir()
+{
+    dimensionar_hoja_reporte(h_, 0, 0);
+    dimensionar_hoja_reporte(h_, 5, columnas());
+    const QList<double> anchos = o_.resumido ? QList<double>{10, 40, 10, 20} : QList<double>{40, 10, 8, 8, 11, 11, 11, 11};
+    for (int c = 1; c <= anchos.size(); ++c)
+        h_.set_ancho_columna(c, anchos[c - 1]);
+    preparar_encabezado_reporte(h_, QStringLiteral("Obras al ") + o_.hasta.toString(QStringLiteral("dd/MM/yyyy")), columnas(), false, 0, 0, 0, 0,
+                                false, 2);
+    QString sql = QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE 1 = 1");
+    QVariantList v;
+    if (o_.solo_activas)
+        sql += QStringLiteral(" AND obr_ff IS NULL");
+    if (o_.obra > 0) {
+        sql += QStringLiteral(" AND obr_id = ?");
+        v << o_.obra;
+    }
+    std::vector<std::pair<int, QString>> obras;
+    {
+        Recordset rs;
+        rs.abrir(sql + QStringLiteral(" ORDER BY obr_id"), v);
+        for (; !rs.eof(); rs.siguiente())
+            obras.emplace_back(rs.entero(QStringLiteral("obr_id")), rs.texto(QStringLiteral("obr_des")));
+    }
+    try {
+        for (const auto& [id, des] : obras) {
+            titulo(des, true);
+            fila_obra_ = h_.filas();
+            subtotal_ = iva_ = total_ = 0;
+            ventas(id);
+            compras(id);
+            mano_obra(id);
+            almacen(id);
+            if (h_.filas() == fila_obra_) {
+                h_.set_filas(h_.filas() - 1);
+                continue;
+            }
+            totales_obra();
+        }
+    } catch (const detenido&) {
+    }
+}
+
+}  // namespace
+
+void llenar_reporte_obras(Hoja& hoja, const OpcionesReporteObras& opciones, const std::function<bool()>& avanzar)
+{
+    Constructor(hoja, opciones, avanzar).construir();
+}
+
+}  // namespace morvel

@@ -1,0 +1,203 @@
+// A saved sales document posted to the document-processing service on a local server: the page
+// and headers of the post, the body (the document with the company data and logo choice), the
+// result page and its query values, dollar mode, and the failures that open no page.
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "integration/envio_web.h"
+#include "integration/registro_integracion.h"
+#include "printing/envio_documento.h"
+#include "sales/documento_json.h"
+#include "tests/masters/empresa_busqueda.h"
+#include "tests/sales/datos_ventas.h"
+
+#include <QCheckBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <nlohmann/json.hpp>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+// A local HTTP server that answers each POST with a fixed status and body (or not at all when
+// mute), keeping the request line, headers and body of the last one.
+class ServidorProcesos : public QObject {
+public:
+    ServidorProcesos(int estado, QByteArray respuesta, bool mudo = false) : estado_(estado), respuesta_(std::move(respuesta)), mudo_(mudo)
+    {
+        servidor_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* s = servidor_.nextPendingConnection();
+            entrada_.clear();
+            QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                entrada_ += s->readAll();
+                const int fin = entrada_.indexOf("\r\n\r\n");
+                if (fin < 0) return;
+                const QByteArray cab = entrada_.left(fin);
+                const int i = cab.toLower().indexOf("content-length:");
+                const int largo = i < 0 ? 0 : cab.mid(i + 15, cab.indexOf("\r\n", i) - i - 15).trimmed().toInt();
+                if (entrada_.size() - fin - 4 < largo) return;
+                cabeceras = cab;
+                cuerpo = entrada_.mid(fin + 4, largo);
+                linea = QString::fromLatin1(entrada_.left(entrada_.indexOf("\r\n")));
+                ++peticiones;
+                if (mudo_) return;
+                s->write("HTTP/1.1 " + QByteArray::number(estado_) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
+                         QByteArray::number(respuesta_.size()) + "\r\nConnection: close\r\n\r\n" + respuesta_);
+                s->disconnectFromHost();
+            });
+        });
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Procesos"), direccion());
+    }
+    ~ServidorProcesos() override { borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Procesos")); }
+    QString direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
+    nlohmann::ordered_json documento() const { return nlohmann::ordered_json::parse(cuerpo.toStdString()); }
+    QByteArray cabeceras, cuerpo;
+    QString linea;
+    int peticiones = 0;
+
+private:
+    QTcpServer servidor_;
+    int estado_;
+    QByteArray respuesta_;
+    bool mudo_;
+    QByteArray entrada_;
+};
+
+void factura()
+{
+    cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"), QStringLiteral("ana@x.ve"));
+    articulo(QStringLiteral("A1"), QStringLiteral("Bloques"), QStringLiteral("1"), 100);
+    Venta v;
+    v.numero = 123;
+    v.emision = QDate(2026, 3, 10);
+    v.subtotal = 1000;
+    v.tiva = 160;
+    v.total = 1160;
+    venta(v);
+    renglon(QStringLiteral("FV"), 123, QStringLiteral("A1"), QStringLiteral("Bloques"), 10, 100, 16);
+}
+
+QStringList claves(const nlohmann::ordered_json& d)
+{
+    QStringList r;
+    for (auto it = d.begin(); it != d.end(); ++it)
+        r << QString::fromStdString(it.key());
+    return r;
+}
+
+}  // namespace
+
+class PruebaEnvioWeb : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        usar_empresa_iniciada();
+        registrar_formularios_integracion();
+        instalar_lanzador(&lanzador_prueba());
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Limite"), 1500);
+    }
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+        empresa().empresa_razon_social = QStringLiteral("Tornasol & Hijos, C.A.");
+        lanzador_prueba().iniciados.clear();
+    }
+    void cleanup() { guion().verificar(); }
+    void cleanupTestCase()
+    {
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Limite"));
+        instalar_lanzador(nullptr);
+    }
+
+    // "Enviar" of a printout posts the document of that type and number, with the company data and
+    // logo shown, twice without a second "mempresa"; then the result page opens with its query.
+    void enviar_documento_y_abrir_pagina()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        factura();
+        ServidorProcesos s(200, R"({"estado":"ok"})");
+        json_diccionario() = nlohmann::ordered_json::object({{"numero", "otro"}});  // the last one built is not sent
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
+        QCOMPARE(s.peticiones, 2);
+        QCOMPARE(s.linea, QStringLiteral("POST /administrativo/acciones/procesos.php HTTP/1.1"));
+        QVERIFY(s.cabeceras.contains("Content-Type: application/json; charset=utf-8"));
+        QVERIFY(s.cabeceras.contains("Accept: application/json"));
+        QVERIFY(s.cabeceras.contains(("SOAPAction: " + s.direccion() + "/administrativo/acciones/procesos.php").toUtf8()));
+        const nlohmann::ordered_json d = s.documento();
+        QCOMPARE(QString::fromStdString(d["numero"].get<std::string>()), QStringLiteral("0000000123"));
+        QCOMPARE(claves(d).mid(claves(d).size() - 3), (QStringList{"detalles", "mempresa", "mlogo"}));
+        QCOMPARE(d["mempresa"].get<int>(), 1);
+        QCOMPARE(d["mlogo"].get<int>(), 1);
+        QCOMPARE(lanzador_prueba().iniciados.size(), 2);
+        const QString pagina = lanzador_prueba().iniciados.last();
+        QVERIFY2(pagina.startsWith(s.direccion() + QStringLiteral("/administrativo/acciones/procesos.php?id=0000000001&de=ventas%40tornasol.ve&para=ana%40x.ve&tipo=")),
+                 qPrintable(pagina));
+        QVERIFY2(pagina.endsWith(QStringLiteral("0000000123&empresa=Tornasol%20%26%20Hijos%2C%20C.A.")), qPrintable(pagina));
+    }
+
+    // With the company option "venvio" the user chooses: logo unticked sends mlogo 0; closing the
+    // dialog sends neither. Dollar mode posts to its own page, without the choice.
+    void eleccion_y_modo_dolar()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        factura();
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET venvio = 1"));
+        ServidorProcesos s(200, R"({"estado":"ok"})");
+        guion().responder_modal([](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("chkLogo"))->setChecked(false);
+            return int(QDialog::Accepted);
+        }, QStringLiteral("FrmCEnvio"));
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
+        QCOMPARE(s.documento()["mlogo"].get<int>(), 0);
+        QCOMPARE(s.documento()["mempresa"].get<int>(), 1);
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCEnvio"));
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
+        QVERIFY(!s.documento().contains("mempresa"));
+
+        enviar_presupuesto_dolar(QStringLiteral("FV"), QStringLiteral("123"));
+        QCOMPARE(s.linea, QStringLiteral("POST /administrativo/acciones/procesos_dolar.php HTTP/1.1"));
+        QVERIFY(!s.documento().contains("mempresa") && !s.documento().contains("mlogo"));
+        QVERIFY(lanzador_prueba().iniciados.last().contains(QStringLiteral("/procesos.php?id=0000000001")));
+        QCOMPARE(s.peticiones, 3);
+    }
+
+    // A status other than 2xx, a reply that is not a JSON object, or no reply in time: the
+    // warning box and no page.
+    void fallas_sin_pagina()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        factura();
+        const struct {
+            int estado;
+            QByteArray respuesta;
+            bool mudo;
+            const char* mensaje;
+        } casos[] = {
+            {500, R"({"estado":"error"})", false, "500"},
+            {204, "", false, "JSON"},
+            {200, "<html>procesado</html>", false, "JSON"},
+            {200, "[1,2]", false, "objeto JSON"},
+            {200, "", true, ""},
+        };
+        for (const auto& k : casos) {
+            ServidorProcesos s(k.estado, k.respuesta, k.mudo);
+            guion().esperar_mensaje(QString::fromLatin1(k.mensaje));
+            enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
+            guion().verificar();
+            QCOMPARE(s.peticiones, 1);
+            QVERIFY2(lanzador_prueba().iniciados.isEmpty(), k.mensaje);
+        }
+    }
+};
+
+MORVEL_TEST_DB(PruebaEnvioWeb)
+
+#include "prueba_envio_web.moc"

@@ -1,0 +1,194 @@
+// The works report: each work's sections with their totals and "Utilidad en Venta:", line by
+// line and by month; annulled documents count nothing, credit notes count against their section,
+// a work without rows leaves no trace; the window builds it from its filters.
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "lines/obras/frm_robras.h"
+#include "lines/obras/obras.h"
+#include "lines/obras/reporte_obras.h"
+#include "tests/masters/empresa_busqueda.h"
+#include "tests/sales/datos_ventas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+const QDate kDia(2026, 3, 10);
+
+int obra(const QString& des, const std::optional<QDate>& fin = std::nullopt)
+{
+    Obra o;
+    o.descripcion = des;
+    o.fin = fin;
+    guardar_obra(o);
+    return o.id;
+}
+
+void venta_obra(const QString& tipo, int numero, int obra, double cantidad, const QString& status = QStringLiteral("PENDIENTE"))
+{
+    Venta v;
+    v.tipo = tipo;
+    v.numero = numero;
+    v.emision = kDia;
+    v.status = status;
+    venta(v);
+    conexion().ejecutar(QStringLiteral("UPDATE encventa SET cod_obra = ? WHERE tipo_doc = ? AND numero = ?"), {obra, tipo, numero});
+    renglon(tipo, numero, QStringLiteral("A1"), QStringLiteral("Bloques"), cantidad, 100, 16);
+}
+
+void compra_obra(const QString& numero, int obra_encabezado, int obra_renglon, double cantidad)
+{
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, cod_obra) VALUES ('FC', ?, 'P1', ?, ?)"),
+               {numero, kDia, obra_encabezado});
+    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, id_obr) "
+                              "VALUES ('FC', ?, 'P1', 'A1', 'Cemento', ?, 100, 16, ?)"),
+               {numero, cantidad, obra_renglon});
+}
+
+void empresa_con_obras(int& galpon, int& torre)
+{
+    cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+    articulo(QStringLiteral("A1"), QStringLiteral("Bloques"), QStringLiteral("1"), 100);
+    conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Alfa', 'J', '301')"));
+    galpon = obra(QStringLiteral("Galpón Norte"));
+    torre = obra(QStringLiteral("Torre Sur"), QDate(2026, 1, 31));
+    venta_obra(QStringLiteral("FV"), 1, galpon, 10);
+    venta_obra(QStringLiteral("FV"), 2, galpon, 5, QStringLiteral("anulado"));
+    compra_obra(QStringLiteral("7"), galpon, 0, 4);
+}
+
+QStringList fila(const Hoja& h, int f)
+{
+    QStringList r;
+    for (int c = 1; c <= h.columnas(); ++c)
+        r << h.texto(c, f);
+    return r;
+}
+
+}  // namespace
+
+class PruebaReporteObras : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { usar_empresa_iniciada(); }
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+    void cleanup() { guion().verificar(); }
+
+    // Sales of 1000 and purchases of 400 at 16 %: each section with its totals, then
+    // "Utilidad en Venta:" 0, 600, 96, 696 and an empty row; the annulled sale and the work
+    // without rows leave nothing.
+    void detallado_con_utilidad()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        Hoja h;
+        OpcionesReporteObras o;
+        o.resumido = false;
+        o.hasta = kDia;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(h.texto(1, 4), QString("Obras al 10/03/2026"));
+        QCOMPARE(h.filas(), 16);
+        QCOMPARE(h.texto(1, 6), QString("Galpón Norte"));
+        QCOMPARE(h.texto(1, 7), QString("Ventas"));
+        QCOMPARE(fila(h, 8).first(), QString("Descripción"));
+        QCOMPARE(h.texto(2, 9), QString("FV 1"));
+        QCOMPARE(h.texto(3, 9), QString("10/03/2026"));
+        QCOMPARE(h.texto(2, 10), QString("Totales:"));
+        QCOMPARE(h.formula(6, 10), QString("=SUM(F7:F9)"));
+        QCOMPARE(h.numero(8, 10), 1160.0);
+        QCOMPARE(h.texto(1, 11), QString("Compras"));
+        QCOMPARE(h.texto(1, 13), QString("Cemento"));
+        QCOMPARE(h.numero(6, 14), 400.0);
+        QCOMPARE(h.texto(2, 15), QString("Utilidad en Venta:"));
+        QCOMPARE(h.numero(4, 15), 0.0);
+        QCOMPARE(h.numero(6, 15), 600.0);
+        QCOMPARE(h.numero(7, 15), 96.0);
+        QCOMPARE(h.numero(8, 15), 696.0);
+        QVERIFY(fila(h, 16).join(QString()).isEmpty());
+
+        // a date range that leaves everything out gives the heading block alone
+        o.hasta = kDia.addDays(-1);
+        llenar_reporte_obras(h, o);
+        QCOMPARE(h.filas(), 5);
+    }
+
+    // By month and type: a credit note reduces the sales; a purchase counts for the work of its
+    // header and of its line; only active works, or one work by number.
+    void resumido_notas_de_credito_y_filtros()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        venta_obra(QStringLiteral("NC"), 3, galpon, 1);
+        compra_obra(QStringLiteral("8"), 0, torre, 2);
+        Hoja h;
+        OpcionesReporteObras o;
+        o.hasta = kDia;
+        o.desde = QDate(2026, 3, 1);
+        llenar_reporte_obras(h, o);
+        // Galpón: title, Ventas, headings, FV, NC, totals, Compras, headings, FC, totals, result, empty
+        QCOMPARE(h.texto(1, 6), QString("Galpón Norte"));
+        QCOMPARE(fila(h, 8), (QStringList{"Périodo", "Documento", "Módulo", "Total"}));
+        QCOMPARE(fila(h, 9).mid(0, 3), (QStringList{"03/2026", "FV", "Ventas"}));
+        QCOMPARE(h.numero(4, 9), 1160.0);
+        QCOMPARE(h.texto(2, 10), QString("NC"));
+        QCOMPARE(h.numero(4, 10), -116.0);
+        QCOMPARE(h.numero(4, 11), 1044.0);
+        QCOMPARE(h.numero(4, 14), 464.0);
+        QCOMPARE(h.texto(2, 16), QString("Utilidad en Venta:"));
+        QCOMPARE(h.numero(4, 16), 580.0);
+        QCOMPARE(h.texto(1, 18), QString("Torre Sur"));
+        QCOMPARE(h.texto(1, 19), QString("Compras"));
+        QCOMPARE(h.numero(4, 23), -232.0);
+        QCOMPARE(h.filas(), 24);
+
+        o.solo_activas = true;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(h.filas(), 17);
+        o.solo_activas = false;
+        o.obra = torre;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(h.texto(1, 6), QString("Torre Sur"));
+        QCOMPARE(h.filas(), 12);
+    }
+
+    // The window: an empty "Hasta" is refused; the options reach the report.
+    void ventana()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        FrmRobras f;
+        QVERIFY(f.ChkResumido->isChecked());
+        QCOMPARE(f.DTPDesde->date(), f.DTPDesde->minimumDate());
+        f.DTPHasta->setDate(f.DTPHasta->minimumDate());
+        guion().esperar_mensaje("Debe seleccionar una fecha hasta");
+        f.construir();
+        guion().verificar();
+        f.DTPHasta->setDate(kDia);
+        f.ChkResumido->setChecked(false);
+        f.txtcodobr->setText(QString::number(galpon));
+        f.mostrar_obra();
+        QCOMPARE(f.txtdesobr->text(), QString("Galpón Norte"));
+        f.construir();
+        QCOMPARE(f.hoja().columnas(), 8);
+        QCOMPARE(f.hoja().numero(8, 15), 696.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaReporteObras)
+
+#include "prueba_reporte_obras.moc"
