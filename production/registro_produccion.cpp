@@ -6,6 +6,7 @@
 #include "production/frm_costo_prod.h"
 #include "production/frm_lista_mo.h"
 #include "production/frm_maquinaria.h"
+#include "production/frm_orden_producc.h"
 #include "production/frm_prod_dia.h"
 
 namespace morvel {
@@ -17,6 +18,7 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmCostoProd"), [] { return new FrmCostoProd; });
     registrar_formulario(QStringLiteral("FrmListaMO"), [] { return new FrmListaMO; });
     registrar_formulario(QStringLiteral("FrmProdDia"), [] { return new FrmProdDia; });
+    registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
 }
 
 }  // namespace morvel
