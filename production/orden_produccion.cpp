@@ -24,7 +24,7 @@ QVariant unidad_o_nulo(int uni) { return uni > 0 ? QVariant(uni) : QVariant(); }
 void escribir_renglones(Conexion& c, int op_id, std::vector<RenglonOrden>& renglones) {
     for (RenglonOrden& r : renglones) {
         if (r.ren_art.trimmed().isEmpty() || r.ren_des.trimmed().isEmpty()) continue;
-        QVariantList v{op_id, r.ren_art, r.ren_des, unidad_o_nulo(r.ren_uni), r.enc_cant, r.ren_cant, r.ren_cant_com};
+        QVariantList v{op_id, r.ren_art, texto_sql(r.ren_des), unidad_o_nulo(r.ren_uni), r.enc_cant, r.ren_cant, r.ren_cant_com};
         if (r.ren_id != 0) {
             v << r.ren_id;
             c.ejecutar(QStringLiteral("UPDATE ren_op SET ren_op = ?, ren_art = ?, ren_des = ?, ren_uni = ?, enc_cant = ?, ren_cant = ?, "
@@ -114,8 +114,8 @@ int guardar_orden_produccion(OrdenProduccion& o) {
         const QString motivo = validar_orden_produccion(o);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         int numero = o.op_id;
-        const QVariantList comunes{o.op_fecha, o.op_hora.toString(QStringLiteral("HH:mm:ss")), o.op_fin, o.op_tipo, o.op_numero,
-                                   o.op_cant, o.op_batch, o.op_trab, o.op_obser, o.op_art, o.op_alm};
+        const QVariantList comunes{o.op_fecha, o.op_hora.toString(QStringLiteral("HH:mm:ss")), o.op_fin, texto_sql(o.op_tipo),
+                                   o.op_numero, o.op_cant, o.op_batch, o.op_trab, texto_sql(o.op_obser), o.op_art, o.op_alm};
         if (numero > 0) {
             QVariantList v = comunes;
             v << numero;
