@@ -15,6 +15,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "production/lista_produccion.h"
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
 #include "production/trabajador_produccion.h"
@@ -220,6 +221,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
             else if (n == QLatin1String("Verificar")) verificar_estatus();
             else if (n == QLatin1String("Cerrar")) cerrar_orden();
         });
+    connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_orden_produccion);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
@@ -519,6 +521,30 @@ void FrmOrdenProducc::validar_trabajador_caja() {
         const TrabajadorProduccion t = buscar_trabajador_produccion(txtCodTrab->text());
         if (t.id > 0) txtCodTrab->setText(QString::number(t.id));
         txtNombre->setText(t.nombre);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::abrir_produccion(int fila) {
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id) || fila < 0 || fila >= lstProducido->count()) return;
+    Traspaso& t = traspaso();
+    const QListWidgetItem* item = lstProducido->item(fila);
+    t.movimiento_inventario_id = fila == 0 ? 0 : item->data(Qt::UserRole).toInt();
+    t.almacen_actual = fila == 0 ? almacen_elegido(cmbAlmacen) : item->data(Qt::UserRole + 1).toInt();
+    traspaso_produccion().produccion_orden_numero = op_id;
+    traspaso_produccion().produccion_batch = txtCodigo->text().toInt();
+    abrir_formulario_produccion(QStringLiteral("FrmProDia"), {}, {}, "cargar");
+    try {
+        cargar_cantidades_producidas(op_id);
+        lblStatus->setText(verificar_estatus_orden_produccion(op_id));
+        const double producido = cantidad_producida_orden(op_id);
+        double cantidad = 0;
+        leer_cifra(txtCant->text(), cantidad);
+        txtProd->setText(cifra(producido));
+        txtPend->setText(cifra(cantidad - producido));
+        cargar_renglones_orden(txtNro->text());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -111,6 +111,7 @@ int guardar_orden_produccion(OrdenProduccion& o) {
     Conexion& c = conexion();
     std::vector<RenglonOrden> renglones = o.renglones;
     const int id = unidad_de_trabajo(c, [&] {
+        renglones = o.renglones;  // a unit run again starts from the caller's lines
         const QString motivo = validar_orden_produccion(o);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         int numero = o.op_id;

@@ -6,10 +6,12 @@
 #include "core/negocio/existencias.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "core/traspaso_produccion.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
 #include "production/rutinas_produccion.h"
 
 #include <QStringList>
@@ -137,6 +139,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
     Conexion& c = conexion();
     ProduccionDiaria trabajo = p;
     ResultadoProduccion res = unidad_de_trabajo(c, [&] {
+        trabajo = p;  // a unit run again starts from the caller's values
         ProduccionDiaria& q = trabajo;
         const QString motivo = validar_produccion_diaria(q);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
@@ -205,6 +208,73 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
     });
     p = std::move(trabajo);
     return res;
+}
+
+bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.*, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_producido, d.mid_nro_lote "
+                            "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                            "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
+             {mi_id, almacen});
+    if (rs.eof()) return false;
+    p = ProduccionDiaria{};
+    p.mi_id = mi_id;
+    p.almacen = almacen;
+    p.fecha = a_fecha(rs.campo(QStringLiteral("mi_fecha")));
+    p.hora_inicio = QTime::fromString(rs.texto(QStringLiteral("mi_hini")).left(5), QStringLiteral("HH:mm"));
+    p.hora_fin = QTime::fromString(rs.texto(QStringLiteral("mi_hfin")).left(5), QStringLiteral("HH:mm"));
+    p.fecha_fin = a_fecha(rs.campo(QStringLiteral("mi_ffin")));
+    p.horas_descanso = rs.doble(QStringLiteral("mi_horad"));
+    p.maquina = rs.entero(QStringLiteral("mi_maq"));
+    p.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
+    p.op_id = rs.entero(QStringLiteral("mi_nro_op"));
+    p.dpto = rs.entero(QStringLiteral("mi_dpto"));
+    p.tarea = rs.entero(QStringLiteral("mi_tarea"));
+    p.batch = rs.entero(QStringLiteral("mi_batch"));
+    p.observacion = rs.texto(QStringLiteral("mi_comentario"));
+    p.codigo = rs.texto(QStringLiteral("mid_cod_art"));
+    p.descripcion = rs.texto(QStringLiteral("mid_desc_art"));
+    p.cantidad_real = rs.doble(QStringLiteral("mid_cantidad"));
+    p.producido = rs.doble(QStringLiteral("mid_producido"));
+    p.lote = rs.texto(QStringLiteral("mid_nro_lote"));
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_cant_pre, "
+                            "d.mid_nro_lote, d.mid_fecha_vcto, d.mid_merma FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                            "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_tipo_mov = -1 "
+                            "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') ORDER BY d.mid_id"),
+             {mi_id, almacen});
+    for (; !rs.eof(); rs.siguiente()) {
+        MaterialProduccion m;
+        m.mid_id = rs.entero(QStringLiteral("mid_id"));
+        m.mi_id = rs.entero(QStringLiteral("mid_id_mov"));
+        m.almacen = rs.entero(QStringLiteral("mid_cod_alm"));
+        m.codigo = rs.texto(QStringLiteral("mid_cod_art"));
+        m.descripcion = rs.texto(QStringLiteral("mid_desc_art"));
+        m.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+        m.base = rs.doble(QStringLiteral("mid_cant_pre"));
+        m.lote = rs.texto(QStringLiteral("mid_nro_lote"));
+        m.vencimiento = rs.campo(QStringLiteral("mid_fecha_vcto"));
+        m.merma = rs.entero(QStringLiteral("mid_merma")) != 0;
+        p.materiales.push_back(m);
+    }
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
+             {mi_id, almacen});
+    for (; !rs.eof(); rs.siguiente())
+        p.operadores.push_back({rs.entero(QStringLiteral("opp_trab")), rs.entero(QStringLiteral("opp_act")),
+                                rs.doble(QStringLiteral("opp_hora"))});
+    return true;
+}
+
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
+    if (mi_id <= 0) return;
+    Conexion& c = conexion();
+    unidad_de_trabajo(c, [&] {
+        anular_movimiento(mi_id, almacen, 1, motivo, buscar_descripcion_almacen(almacen));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+                   {mi_id, almacen});
+    });
 }
 
 }  // namespace morvel

@@ -74,5 +74,13 @@ QString validar_inventario_produccion(const ProduccionDiaria& p);
 // a run whose real quantity and stock before are both 0 is refused. A refused run or any failure
 // throws ErrorBD and leaves nothing.
 ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p);
+// The saved run whose product entry is mi_id in `almacen`, with its materials (the lines of the
+// exits linked to it that are not annulled) and its operators; false when there is no such entry.
+bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p);
+// Annuls the run whose product entry is mi_id in `almacen`: the entry (its produced quantity
+// zeroed too) and every movement linked to it, through the stock engine's annulment, which
+// rewrites the stored stock and average cost of the articles touched. An empty reason becomes
+// "No especifico el motivo de la anulación". One unit of work.
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
 
 }  // namespace morvel

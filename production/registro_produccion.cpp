@@ -7,6 +7,7 @@
 #include "production/frm_lista_mo.h"
 #include "production/frm_maquinaria.h"
 #include "production/frm_orden_producc.h"
+#include "production/frm_pro_dia.h"
 #include "production/frm_prod_dia.h"
 
 namespace morvel {
@@ -19,6 +20,7 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmListaMO"), [] { return new FrmListaMO; });
     registrar_formulario(QStringLiteral("FrmProdDia"), [] { return new FrmProdDia; });
     registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+    registrar_formulario(QStringLiteral("FrmProDia"), [] { return new FrmProDia; });
 }
 
 }  // namespace morvel

@@ -3,11 +3,21 @@
 // re-save of a saved run and the runs that are refused or fail without leaving anything.
 #include <functional>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/interfaz.h"
+#include "production/frm_pro_dia.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
 #include "production/formulas.h"
 #include "production/orden_produccion.h"
+#include "production/rutinas_produccion.h"
 #include "production/produccion_diaria.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
@@ -43,6 +53,7 @@ Base base() {
     f.enc_maq = maquina;
     f.enc_uni = unidad;
     f.enc_cant = 1;
+    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), unidad, 1, false, false}};
     const int formula = guardar_formula(f);
     OrdenProduccion o;
     o.op_fecha = kDia;
@@ -124,6 +135,19 @@ private slots:
         QVERIFY(!valor_prod(QStringLiteral("SELECT op_rfin FROM orden_prod WHERE op_id = ?"), {x.orden}).isNull());
         QCOMPARE(verificar_estatus_orden_produccion(x.orden), QStringLiteral("PENDIENTE"));
 
+        // Reloaded as saved.
+        ProduccionDiaria leida;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, leida));
+        QCOMPARE(leida.codigo, QStringLiteral("PT"));
+        QCOMPARE(leida.cantidad_real, 4.0);
+        QCOMPARE(leida.op_id, x.orden);
+        QCOMPARE(leida.hora_fin, QTime(15, 30));
+        QCOMPARE(int(leida.materiales.size()), 3);
+        QCOMPARE(leida.materiales[2].almacen, x.b);  // by line: the exit of A was written first
+        QCOMPARE(leida.materiales[2].mid_id, p.materiales[1].mid_id);
+        QCOMPARE(int(leida.operadores.size()), 2);
+        QCOMPARE(leida.operadores[1].horas, 4.5);
+
         // The re-save rewrites the saved lines in place and puts a row of a new warehouse in a
         // new exit; the operators are replaced.
         const int antes = movimientos();
@@ -148,6 +172,31 @@ private slots:
         QCOMPARE(r3.costo_materiales, 12.0);
         QCOMPARE(r3.costo_promedio, (4 * (r2.costo_materiales / 4) + 12.0) / 10.0);
         QCOMPARE(verificar_estatus_orden_produccion(x.orden), QStringLiteral("PROCESADO"));
+    }
+
+    void anulacion() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        QCOMPARE(cantidad_producida_orden(x.orden), 4.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'HAR'")), 6);
+
+        anular_produccion_diaria(r.mi_id, x.a, QString());
+        // The entry and both exits are annulled with the default reason; nothing counts any more.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' "
+                                            "AND mi_motivo = 'No especifico el motivo de la anulación'")),
+                 3);
+        QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 10.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 0.0);
+        // The stored stock follows.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'HAR'")), 10);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'PT'")), 0);
+        // The order keeps its end date and the operators stay.
+        QVERIFY(!valor_prod(QStringLiteral("SELECT op_rfin FROM orden_prod WHERE op_id = ?"), {x.orden}).isNull());
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ?"), {r.mi_id}), 2);
     }
 
     void rechazos_y_fallos_no_dejan_nada() {
@@ -203,6 +252,57 @@ private slots:
         ProduccionDiaria tarde = corrida(x, 4);
         QCOMPARE(validar_produccion_diaria(tarde),
                  QStringLiteral("La orden de producción número %1 tiene status PROCESADO no puede ser modificada\n").arg(x.orden));
+    }
+
+    void formulario_registra_y_anula() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 0)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+
+        // A new run for the order: its product, warehouse, worker, pending quantity and materials.
+        traspaso_produccion().produccion_orden_numero = x.orden;
+        traspaso().movimiento_inventario_id = 0;
+        FrmProDia f;
+        f.cargar();
+        QCOMPARE(f.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.a);
+        QCOMPARE(f.grilla().filas(), 1);
+        QCOMPARE(f.grilla().numero(4, 1), 10.0);
+        f.txtCant->setText(QStringLiteral("5"));
+        f.txtTotal->setText(QStringLiteral("5"));
+        f.grilla().escribir_numero(4, 1, 5);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un departamento"));
+        f.guardar();
+        f.cmbDpto->setCurrentIndex(1);
+        f.cmbClas->setCurrentIndex(1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f.guardar();
+        const int entrada = contar_prod(QStringLiteral("SELECT mi_id FROM enc_mov_inv WHERE mi_nro_op = ? AND mi_tipo_mov = 1"), {x.orden});
+        QVERIFY(entrada > 0);
+        QCOMPARE(cantidad_producida_orden(x.orden), 5.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 5.0);
+
+        // The saved run opens again and is annulled.
+        traspaso().movimiento_inventario_id = entrada;
+        traspaso().almacen_actual = x.a;
+        FrmProDia g;
+        g.cargar();
+        QCOMPARE(g.txtNro->text(), QString::number(entrada));
+        QCOMPARE(g.grilla().filas(), 1);
+        QCOMPARE(g.cmbDpto->currentIndex(), 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"));
+        guion().responder_entrada(std::nullopt);
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        g.anular();
+        QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
     }
 };
 
