@@ -92,7 +92,8 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
                              {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
                              {"Deshacer (F12)", "Cancelar", "Cancela la operación en proceso"},
                              {"Verificar Estatus", "Verificar", ""},
-                             {"Cerrar Orden", "Cerrar", ""}};
+                             {"Cerrar Orden", "Cerrar", ""},
+                             {"Registrar Tareas", "Tareas", ""}};
     for (const Boton& b : botones) {
         QAction* a = Toolbar1->addAction(QString::fromUtf8(b.titulo));
         a->setObjectName(QLatin1String(b.clave));
@@ -220,6 +221,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
             else if (n == QLatin1String("Cancelar")) cancelar_orden_produccion();
             else if (n == QLatin1String("Verificar")) verificar_estatus();
             else if (n == QLatin1String("Cerrar")) cerrar_orden();
+            else if (n == QLatin1String("Tareas")) registrar_tareas();
         });
     connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_orden_produccion);
@@ -548,6 +550,17 @@ void FrmOrdenProducc::abrir_produccion(int fila) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+void FrmOrdenProducc::registrar_tareas() {
+    if (txtLote->text() != txtNro->text()) {
+        mostrar_advertencia(QStringLiteral("No es un producto terminado"));
+        return;
+    }
+    traspaso().produccion_lista_indice = txtLote->text().toInt();
+    traspaso_produccion().produccion_batch = txtCodigo->text().toInt();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmTarea"));
+    traspaso().produccion_lista_indice = 0;
 }
 
 }  // namespace morvel

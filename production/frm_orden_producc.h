@@ -74,6 +74,8 @@ public slots:
     // A double click on the produced list: the daily production form on that entry, or on a new
     // run for the pending quantity; then the list, the status and the lines follow.
     void abrir_produccion(int fila);
+    // "Registrar Tareas": the task list of this main order ("No es un producto terminado" for a task).
+    void registrar_tareas();
 
 private:
     void limpiar();

@@ -200,6 +200,35 @@ QString verificar_estatus_orden_produccion(int op_id) {
     return estado;
 }
 
+std::vector<TareaOrden> tareas_orden_produccion(int principal) {
+    std::vector<TareaOrden> lista;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT o.op_id, o.op_batch, o.op_fecha, o.op_cant, o.op_seg, a.descripcion FROM orden_prod o "
+                            "INNER JOIN enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = e.enc_art "
+                            "INNER JOIN trabajador t ON t.id_trabajador = o.op_trab "
+                            "WHERE o.op_seg = ? AND o.op_status <> 'ANULADO' ORDER BY o.op_id"),
+             {principal});
+    QList<int> ids;
+    for (; !rs.eof(); rs.siguiente()) {
+        TareaOrden t;
+        t.op_id = rs.entero(QStringLiteral("op_id"));
+        t.op_batch = rs.entero(QStringLiteral("op_batch"));
+        t.op_fecha = a_fecha(rs.campo(QStringLiteral("op_fecha")));
+        t.op_cant = rs.doble(QStringLiteral("op_cant"));
+        t.principal = rs.entero(QStringLiteral("op_seg")) == t.op_id;
+        t.descripcion = rs.texto(QStringLiteral("descripcion"));
+        ids << t.op_id;
+        lista.push_back(t);
+    }
+    rs.cerrar();
+    const QHash<int, double> producidos = cantidades_producidas_ordenes(ids);
+    for (TareaOrden& t : lista) {
+        t.producido = producidos.value(t.op_id);
+        t.pendiente = t.op_cant - t.producido;
+    }
+    return lista;
+}
+
 void cerrar_orden_produccion(int op_id) {
     conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_status = 'PROCESADO' WHERE op_id = ?"), {op_id});
 }

@@ -70,6 +70,21 @@ void cambiar_cantidad_orden_produccion(int op_id, double cantidad);
 // Recomputes the status from the ordered and produced quantities ("PROCESADO" when nothing is
 // pending, else "PENDIENTE"), stores it and returns it.
 QString verificar_estatus_orden_produccion(int op_id);
+// One order of a family in the task list.
+struct TareaOrden {
+    int op_id = 0;
+    int op_batch = 0;
+    QString descripcion;  // the product of its formula
+    QDate op_fecha;
+    double op_cant = 0;
+    double producido = 0;
+    double pendiente = 0;  // op_cant - producido
+    bool principal = false;  // the main order of the family
+};
+// The family of the main order: the orders whose op_seg is it and that are not annulled, whose
+// formula, product and worker exist, by op_id.
+std::vector<TareaOrden> tareas_orden_produccion(int principal);
+
 // Marks the order "PROCESADO" whatever is pending.
 void cerrar_orden_produccion(int op_id);
 

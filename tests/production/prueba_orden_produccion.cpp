@@ -13,6 +13,10 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "production/frm_orden_producc.h"
+#include "production/frm_tarea.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include <QDialog>
 #include "production/formulas.h"
 #include "production/orden_produccion.h"
 #include "tests/production/datos_produccion.h"
@@ -217,6 +221,53 @@ private slots:
                  QStringLiteral("PROCESADO"));
         cambiar_cantidad_orden_produccion(con_entradas, 20);
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PENDIENTE"));
+    }
+
+    void lista_de_tareas() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        OrdenProduccion principal = orden(b, 10);
+        const int p = guardar_orden_produccion(principal);
+        OrdenProduccion tarea = orden(b, 8);
+        tarea.op_seg = p;
+        const int t1 = guardar_orden_produccion(tarea);
+        tarea.op_id = 0;
+        const int t2 = guardar_orden_produccion(tarea);
+        OrdenProduccion ajena = orden(b, 3);
+        guardar_orden_produccion(ajena);
+        anular_orden_produccion(t2);
+        entrada_produccion(b.almacen, QDate(2026, 3, 3), QStringLiteral("PT"), 3, t1);
+        entrada_produccion(b.almacen, QDate(2026, 3, 4), QStringLiteral("PT"), 9, p);
+
+        const auto tareas = tareas_orden_produccion(p);
+        QCOMPARE(int(tareas.size()), 2);  // the annulled task and the other family stay out
+        QCOMPARE(tareas[0].op_id, p);
+        QVERIFY(tareas[0].principal && !tareas[1].principal);
+        QCOMPARE(tareas[0].descripcion, QStringLiteral("Pan"));
+        QCOMPARE(tareas[0].pendiente, 1.0);
+        QCOMPARE(tareas[1].op_id, t1);
+        QCOMPARE(tareas[1].producido, 3.0);
+        QCOMPARE(tareas[1].pendiente, 5.0);
+
+        // The window: the main order in bold cannot be opened; a task opens in the order window.
+        traspaso().produccion_lista_indice = p;
+        FrmTarea f;
+        QCOMPARE(f.lista().filas(), 3);
+        QVERIFY(f.lista().estilo(1, 2).negrita && !f.lista().estilo(1, 3).negrita);
+        QCOMPARE(f.lista().numero(4, 3), 3.0);
+        guion().esperar_mensaje(QStringLiteral("Es un producto terminado no se puede visualizar"));
+        f.abrir(2);
+        registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+        QString numero;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                numero = d.findChild<QLineEdit*>(QStringLiteral("txtNro"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmOrdenProducc"));
+        f.abrir(3);
+        QCOMPARE(numero, QString::number(t1));
+        traspaso().produccion_lista_indice = 0;
     }
 
     void formulario_guarda_y_carga() {
