@@ -13,6 +13,7 @@ struct TraspasoProduccion {
     short formula_es_batch = 0;     // enc_batch of the bill describir_formula_produccion found
     double formula_total = 0;       // enc_total of that bill
     int mano_obra_modo = 0;         // the labour record (mo_id) to open; 0 for a new one
+    int produccion_orden_numero = 0;  // the order (op_id) of the daily production being opened; 0 for none
 };
 
 inline TraspasoProduccion& traspaso_produccion() {

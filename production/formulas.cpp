@@ -7,6 +7,8 @@
 #include "inventory/existencia_fecha.h"
 #include "production/rutinas_produccion.h"
 
+#include <QStringList>
+
 namespace morvel {
 
 namespace {
@@ -116,6 +118,52 @@ void eliminar_formula(int enc_id) {
 void eliminar_renglon_formula(int ren_id) {
     if (ren_id == 0) return;
     conexion().ejecutar(QStringLiteral("DELETE FROM rencomponente WHERE ren_id = ?"), {ren_id});
+}
+
+namespace {
+
+// The formulas that feed any of `destinos`, by id.
+std::vector<FilaSecuencia> alimentan(const QList<int>& destinos) {
+    std::vector<FilaSecuencia> filas;
+    if (destinos.isEmpty()) return filas;
+    QStringList marcas;
+    QVariantList v;
+    for (int d : destinos) {
+        marcas << QStringLiteral("?");
+        v << d;
+    }
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.enc_id, e.enc_art, e.enc_lote, a.descripcion FROM enccomponente e "
+                            "INNER JOIN articulos a ON a.codigo = e.enc_art WHERE e.enc_art IN "
+                            "(SELECT r.ren_art FROM rencomponente r WHERE r.ren_com IN (%1)) ORDER BY e.enc_id")
+                 .arg(marcas.join(QStringLiteral(", "))),
+             v);
+    for (; !rs.eof(); rs.siguiente())
+        filas.push_back({rs.entero(QStringLiteral("enc_id")), rs.texto(QStringLiteral("enc_art")),
+                         rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" / Lote:") + rs.texto(QStringLiteral("enc_lote"))});
+    return filas;
+}
+
+}  // namespace
+
+std::vector<FilaSecuencia> secuencias_produccion(int enc_id) {
+    std::vector<FilaSecuencia> salida;
+    for (const FilaSecuencia& primera : alimentan({enc_id})) {
+        salida.push_back(primera);
+        QList<int> rama{enc_id, primera.enc_id};
+        QList<int> nivel{primera.enc_id};
+        while (!nivel.isEmpty()) {
+            QList<int> siguiente;
+            for (const FilaSecuencia& f : alimentan(nivel)) {
+                if (rama.contains(f.enc_id)) continue;
+                rama << f.enc_id;
+                siguiente << f.enc_id;
+                salida.push_back(f);
+            }
+            nivel = siguiente;
+        }
+    }
+    return salida;
 }
 
 }  // namespace morvel

@@ -52,4 +52,16 @@ void eliminar_formula(int enc_id);
 // Deletes one stored line at once (a line id of 0 deletes nothing).
 void eliminar_renglon_formula(int ren_id);
 
+// One formula of the possible production sequences.
+struct FilaSecuencia {
+    int enc_id = 0;
+    QString enc_art;
+    QString descripcion;  // the product's description, " / Lote:" and the formula's lot
+};
+// The formulas that must run before `enc_id`: each formula whose product is a component of it
+// (first level, by id), followed by its branch, level by level, each level read in one query.
+// A formula already in its branch (the main one included) is not listed again, so a formula that
+// ends up consuming its own product stops the branch instead of repeating it for ever.
+std::vector<FilaSecuencia> secuencias_produccion(int enc_id);
+
 }  // namespace morvel

@@ -6,6 +6,10 @@
 #include "production/frm_costo_prod.h"
 #include "production/frm_lista_mo.h"
 #include "production/frm_maquinaria.h"
+#include "production/frm_orden_producc.h"
+#include "production/frm_pro_dia.h"
+#include "production/frm_secuencia.h"
+#include "production/frm_tarea.h"
 #include "production/frm_prod_dia.h"
 
 namespace morvel {
@@ -17,6 +21,10 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmCostoProd"), [] { return new FrmCostoProd; });
     registrar_formulario(QStringLiteral("FrmListaMO"), [] { return new FrmListaMO; });
     registrar_formulario(QStringLiteral("FrmProdDia"), [] { return new FrmProdDia; });
+    registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+    registrar_formulario(QStringLiteral("FrmProDia"), [] { return new FrmProDia; });
+    registrar_formulario(QStringLiteral("FrmTarea"), [] { return new FrmTarea; });
+    registrar_formulario(QStringLiteral("FrmSecuencia"), [] { return new FrmSecuencia; });
 }
 
 }  // namespace morvel

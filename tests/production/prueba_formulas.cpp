@@ -5,6 +5,8 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "production/formulas.h"
+#include "production/frm_secuencia.h"
+#include "core/hoja/hoja.h"
 #include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
@@ -102,6 +104,36 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT ren_cant FROM rencomponente WHERE ren_id = ?"), {f.renglones[0].ren_id}).toDouble(),
                  9.0);
         QVERIFY(!cargar_formula(99, g));
+    }
+
+    void secuencias() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        for (const char* c : {"M", "A", "B", "C"}) articulo_prod(QLatin1String(c), QLatin1String(c), b.almacen);
+        auto bill = [&](const char* producto, QStringList componentes) {
+            Formula f;
+            f.enc_art = QLatin1String(producto);
+            f.enc_maq = b.maquina;
+            f.enc_uni = b.unidad;
+            f.enc_cant = 1;
+            for (const QString& c : componentes) f.renglones.push_back({0, c, c, b.unidad, 1, false, false});
+            return guardar_formula(f);
+        };
+        const int m = bill("M", {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("SAL")});
+        const int a1 = bill("A", {QStringLiteral("C")});
+        const int a2 = bill("A", {});
+        const int b1 = bill("B", {QStringLiteral("HAR")});
+        const int c1 = bill("C", {QStringLiteral("A")});  // consumes A again: the branch must stop
+        QList<int> ids;
+        for (const FilaSecuencia& f : secuencias_produccion(m)) ids << f.enc_id;
+        // Branch of A1: C1, then A2 (A1 is already in the branch); then A2 and B1 on their own.
+        QCOMPARE(ids, QList<int>({a1, c1, a2, a2, b1}));
+        QCOMPARE(secuencias_produccion(m)[0].descripcion, QStringLiteral("A / Lote:1"));
+        QVERIFY(secuencias_produccion(b1).empty());
+        traspaso_produccion().produccion_batch = m;
+        FrmSecuencia w;
+        QCOMPARE(w.lista().filas(), 5);
+        QCOMPARE(w.lista().texto(1, 2), QStringLiteral("C"));
     }
 
     void un_fallo_no_deja_nada() {

@@ -9,6 +9,7 @@
 #include "production/formulas.h"
 #include "production/frm_b_pro.h"
 #include "production/frm_lista_mo.h"
+#include "production/frm_orden_producc.h"
 #include "production/frm_prod_dia.h"
 #include "production/mano_obra.h"
 #include "tests/production/datos_produccion.h"
@@ -125,9 +126,26 @@ private slots:
         f.imprimir();
         QCOMPARE(f.listado().filas(), 8);
 
-        // "(Nuevo)" opens the order window, which this version does not have yet.
-        guion().esperar_mensaje(QStringLiteral("no está disponible"));
+        // "(Nuevo)" opens the order window empty; a row opens it on that order.
+        registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+        QString numero = QStringLiteral("x");
+        guion().responder_modal(
+            [&](QDialog& d) {
+                numero = d.findChild<QLineEdit*>(QStringLiteral("txtNro"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmOrdenProducc"));
         f.abrir(1);
+        QCOMPARE(numero, QString());
+        const QString fila2 = f.lista().texto(1, 2);
+        guion().responder_modal(
+            [&](QDialog& d) {
+                numero = d.findChild<QLineEdit*>(QStringLiteral("txtNro"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmOrdenProducc"));
+        f.abrir(2);
+        QCOMPARE(numero, fila2);
         f.abrir(0);  // the heading: nothing
     }
 

@@ -1,0 +1,566 @@
+#include "production/frm_orden_producc.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/listas.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "production/lista_produccion.h"
+#include "production/orden_produccion.h"
+#include "production/rutinas_produccion.h"
+#include "production/trabajador_produccion.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace morvel {
+
+namespace {
+
+const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
+const QString kNuevo = QStringLiteral("(Nuevo)");
+constexpr int kColumnas = 10;
+
+bool entero(const QString& t, int& v) {
+    bool ok = false;
+    v = t.trimmed().toInt(&ok);
+    return ok;
+}
+
+bool leer_cifra(const QString& t, double& v) { return leer_numero_regional(t.trimmed(), v); }
+
+QString cifra(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+QString nombre_unidad(int uni) {
+    if (uni <= 0) return {};
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT uni_des FROM unidad WHERE uni_id = ?"), {uni});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("uni_des"));
+}
+
+int id_unidad(const QString& nombre) {
+    if (nombre.trimmed().isEmpty()) return 0;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT uni_id FROM unidad WHERE uni_des = ?"), {nombre});
+    return rs.eof() ? 0 : rs.entero(QStringLiteral("uni_id"));
+}
+
+int almacen_elegido(const QComboBox* c) {
+    if (c->currentIndex() < 1) return 0;
+    return c->currentData().toInt();
+}
+
+}  // namespace
+
+FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<Hoja>()) {
+    setObjectName(QStringLiteral("FrmOrdenProducc"));
+    setWindowTitle(QStringLiteral("Orden de Producción"));
+    auto* capa = new QVBoxLayout(this);
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    struct Boton {
+        const char* titulo;
+        const char* clave;
+        const char* tip;
+    };
+    const Boton botones[] = {{"Incluir (F8)", "Incluir", "Incluye una nueva orden de producción"},
+                             {"Guardar (F2)", "Guardar", "Guardar el documento"},
+                             {"Buscar (F3)", "Buscar", "Buscar las ordenes de producción"},
+                             {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
+                             {"Deshacer (F12)", "Cancelar", "Cancela la operación en proceso"},
+                             {"Verificar Estatus", "Verificar", ""},
+                             {"Cerrar Orden", "Cerrar", ""},
+                             {"Registrar Tareas", "Tareas", ""}};
+    for (const Boton& b : botones) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf8(b.titulo));
+        a->setObjectName(QLatin1String(b.clave));
+        a->setToolTip(QString::fromUtf8(b.tip));
+    }
+    asignar_imagenes_barra(Toolbar1);
+    capa->addWidget(Toolbar1);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(Frame1);
+    auto caja = [&](const char* n, bool solo_lectura = false) {
+        auto* c = new QLineEdit(Frame1);
+        c->setObjectName(QLatin1String(n));
+        c->setReadOnly(solo_lectura);
+        return c;
+    };
+    txtNro = caja("txtNro", true);
+    DtpFI = new QDateEdit(QDate::currentDate(), Frame1);
+    DtpFI->setObjectName(QStringLiteral("DtpFI"));
+    DtpFI->setCalendarPopup(true);
+    DTPFin = new QDateEdit(QDate::currentDate(), Frame1);
+    DTPFin->setObjectName(QStringLiteral("DTPFin"));
+    DTPFin->setCalendarPopup(true);
+    DtpHora = new QTimeEdit(QTime::currentTime(), Frame1);
+    DtpHora->setObjectName(QStringLiteral("DtpHora"));
+    DtpHora->setDisplayFormat(QStringLiteral("HH:mm"));
+    lblStatus = new QLabel(Frame1);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    txtCodTrab = caja("txtCodTrab");
+    txtNombre = caja("txtNombre", true);
+    txtTipo = caja("txtTipo");
+    txtTipo->setMaxLength(2);
+    txtPedido = caja("txtPedido");
+    txtCodigo = caja("txtCodigo");
+    txtDescrip = caja("txtDescrip", true);
+    txtCant = caja("txtCant");
+    txtProd = caja("txtProd", true);
+    txtPend = caja("txtPend", true);
+    txtObser = caja("txtObser");
+    txtObser->setMaxLength(300);
+    txtCodart = caja("txtCodart", true);
+    txtDescArt = caja("txtDescArt", true);
+    txtLote = caja("txtLote", true);
+    txtMedida = caja("txtMedida", true);
+    cmbAlmacen = new QComboBox(Frame1);
+    cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
+    chkBatch = new QCheckBox(QStringLiteral("Batch"), Frame1);
+    chkBatch->setObjectName(QStringLiteral("chkBatch"));
+    int f = 0;
+    auto etiqueta = [&](const char* t, int fila, int col) { g->addWidget(new QLabel(QString::fromUtf8(t), Frame1), fila, col); };
+    etiqueta("Nro:", f, 0);
+    g->addWidget(txtNro, f, 1);
+    etiqueta("Fecha:", f, 2);
+    g->addWidget(DtpFI, f, 3);
+    g->addWidget(DtpHora, f, 4);
+    etiqueta("Fin:", f, 5);
+    g->addWidget(DTPFin, f, 6);
+    g->addWidget(lblStatus, f++, 7);
+    etiqueta("Responsable:", f, 0);
+    g->addWidget(txtCodTrab, f, 1);
+    g->addWidget(txtNombre, f, 2, 1, 3);
+    etiqueta("Pedido:", f, 5);
+    g->addWidget(txtTipo, f, 6);
+    g->addWidget(txtPedido, f++, 7);
+    etiqueta("Batch/PT:", f, 0);
+    g->addWidget(txtCodigo, f, 1);
+    g->addWidget(txtDescrip, f, 2, 1, 4);
+    g->addWidget(chkBatch, f, 6);
+    g->addWidget(txtMedida, f++, 7);
+    etiqueta("Producto:", f, 0);
+    g->addWidget(txtCodart, f, 1);
+    g->addWidget(txtDescArt, f, 2, 1, 4);
+    etiqueta("Lote:", f, 6);
+    g->addWidget(txtLote, f++, 7);
+    etiqueta("Cantidad a Producir:", f, 0);
+    g->addWidget(txtCant, f, 1);
+    etiqueta("Producido:", f, 2);
+    g->addWidget(txtProd, f, 3);
+    etiqueta("Pendiente:", f, 4);
+    g->addWidget(txtPend, f, 5);
+    etiqueta("Almacén:", f, 6);
+    g->addWidget(cmbAlmacen, f++, 7);
+    etiqueta("Observación:", f, 0);
+    g->addWidget(txtObser, f++, 1, 1, 7);
+    lstProducido = new QListWidget(this);
+    lstProducido->setObjectName(QStringLiteral("lstProducido"));
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(Frame1, 1);
+    auto* producidas = new QVBoxLayout;
+    producidas->addWidget(new QLabel(QStringLiteral("Cantidades Producidas"), this));
+    producidas->addWidget(lstProducido);
+    arriba->addLayout(producidas);
+    capa->addLayout(arriba);
+
+    Frame2 = new QGroupBox(QStringLiteral("Detalles"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* d = new QVBoxLayout(Frame2);
+    grilla_->set_columnas(kColumnas);
+    grilla_->set_titulos_columnas({QStringLiteral("Componente"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
+                                   QStringLiteral("Cantidad"), QStringLiteral("Usado"), QStringLiteral("Pendiente")});
+    fpDetalles = new VistaHoja(*grilla_, Frame2);
+    fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
+    d->addWidget(fpDetalles);
+    cmdGuardar = new QPushButton(QStringLiteral("Guardar"), Frame2);
+    cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
+    cmdGuardar->setToolTip(QStringLiteral("Guarda los detalles de la orden de producción"));
+    cmdGuardar->setAutoDefault(false);
+    d->addWidget(cmdGuardar);
+    capa->addWidget(Frame2, 1);
+
+    for (QAction* a : Toolbar1->actions())
+        connect(a, &QAction::triggered, this, [this, a] {
+            const QString n = a->objectName();
+            if (n == QLatin1String("Incluir")) nueva_orden_produccion();
+            else if (n == QLatin1String("Guardar")) guardar_orden_produccion();
+            else if (n == QLatin1String("Buscar")) {
+                const auto nro = ui().entrada(QStringLiteral("Producción"), QStringLiteral("Número de la orden de producción"), {});
+                int n = 0;
+                if (nro && entero(*nro, n)) {
+                    txtNro->setText(QString::number(n));
+                    buscar_datos();
+                }
+            } else if (n == QLatin1String("Eliminar")) anular_orden_produccion();
+            else if (n == QLatin1String("Cancelar")) cancelar_orden_produccion();
+            else if (n == QLatin1String("Verificar")) verificar_estatus();
+            else if (n == QLatin1String("Cerrar")) cerrar_orden();
+            else if (n == QLatin1String("Tareas")) registrar_tareas();
+        });
+    connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
+    connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_orden_produccion);
+    connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
+    connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
+    connect(txtCant, &QLineEdit::editingFinished, this, [this] {
+        int n = 0;
+        if (txtCant->isEnabled() && !entero(txtNro->text(), n)) cargar_renglones_orden(kNuevo);
+    });
+
+    aplicar_estilo_formulario(this);
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
+    cancelar_orden_produccion();
+}
+
+FrmOrdenProducc::~FrmOrdenProducc() = default;
+
+void FrmOrdenProducc::habilitar_datos_orden(bool si) {
+    Frame1->setEnabled(si);
+    Frame2->setEnabled(si);
+}
+
+void FrmOrdenProducc::limpiar() {
+    for (QLineEdit* c : {txtNro, txtCodTrab, txtNombre, txtTipo, txtPedido, txtCodigo, txtDescrip, txtCant, txtProd, txtPend,
+                         txtObser, txtCodart, txtDescArt, txtLote, txtMedida})
+        c->clear();
+    lblStatus->clear();
+    chkBatch->setChecked(false);
+    cmbAlmacen->setCurrentIndex(0);
+    lstProducido->clear();
+    lstProducido->addItem(kNuevo);
+    grilla_->set_filas(0);
+    fpDetalles->aplicar_estructura();
+}
+
+void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
+    lstProducido->clear();
+    lstProducido->addItem(kNuevo);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_hini, e.mi_cod_alm, "
+                            "(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                            "AND d.mid_tipo_mov = e.mi_tipo_mov) AS producido FROM enc_mov_inv e "
+                            "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
+             {op_id});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString hora = rs.texto(QStringLiteral("mi_hini")).left(5);
+        auto* item = new QListWidgetItem(QStringLiteral("%1\t%2\t%3\t%4")
+                                             .arg(rs.texto(QStringLiteral("mi_id")),
+                                                  a_fecha(rs.campo(QStringLiteral("mi_fecha"))).toString(QStringLiteral("dd/MM/yyyy")),
+                                                  hora, cifra(rs.doble(QStringLiteral("producido")))));
+        item->setData(Qt::UserRole, rs.entero(QStringLiteral("mi_id")));
+        item->setData(Qt::UserRole + 1, rs.entero(QStringLiteral("mi_cod_alm")));
+        lstProducido->addItem(item);
+    }
+}
+
+void FrmOrdenProducc::cargar_renglones_orden(const QString& numero) {
+    try {
+        int op_id = 0;
+        std::vector<RenglonOrden> renglones;
+        if (entero(numero, op_id)) {
+            renglones = renglones_orden(op_id);
+        } else {
+            double q = 0;
+            if (!leer_cifra(txtCant->text(), q)) q = 1;
+            renglones = renglones_formula_orden(traspaso_produccion().produccion_componente, q);
+        }
+        Hoja& h = *grilla_;
+        h.set_filas(0);
+        h.set_filas(int(renglones.size()));
+        int r = 1;
+        for (const RenglonOrden& l : renglones) {
+            h.escribir_texto(1, r, l.ren_art);
+            h.escribir_texto(2, r, l.ren_des);
+            h.escribir_texto(3, r, nombre_unidad(l.ren_uni));
+            h.escribir_numero(4, r, l.ren_cant);
+            h.escribir_numero(5, r, l.usado);
+            h.escribir_formula(6, r, QStringLiteral("=ROUND(D%1-E%1,2)").arg(r));
+            h.escribir_numero(7, r, l.enc_cant);
+            h.escribir_numero(8, r, l.ren_cant_com);
+            h.escribir_numero(9, r, l.ren_uni);
+            h.escribir_numero(10, r, l.ren_id);
+            for (int c = 4; c <= 6; ++c) h.set_formato(c, r, QStringLiteral("#,##0.00"));
+            if (l.tiene_formula)
+                for (int c = 1; c <= kColumnas; ++c) h.modificar_estilo(c, r, [](EstiloCelda& e) { e.negrita = true; });
+            ++r;
+        }
+        for (int c = 7; c <= kColumnas; ++c) h.ocultar_columna(c);
+        fpDetalles->aplicar_estructura();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::leer_renglones(OrdenProduccion& o) const {
+    const Hoja& h = *grilla_;
+    for (int r = 1; r <= h.filas(); ++r) {
+        RenglonOrden l;
+        l.ren_art = h.texto(1, r).trimmed();
+        l.ren_des = h.texto(2, r).trimmed();
+        l.ren_uni = id_unidad(h.texto(3, r));
+        l.ren_cant = h.numero(4, r);
+        l.enc_cant = h.numero(7, r);
+        l.ren_cant_com = h.numero(8, r);
+        l.ren_id = int(h.numero(10, r));
+        o.renglones.push_back(l);
+    }
+}
+
+void FrmOrdenProducc::buscar_datos() {
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id)) return;
+    try {
+        OrdenProduccion o;
+        limpiar();
+        txtNro->setText(QString::number(op_id));
+        habilitar_datos_orden(true);
+        if (cargar_orden_produccion(op_id, o)) {
+            DtpFI->setDate(o.op_fecha);
+            DTPFin->setDate(o.op_fin);
+            DtpHora->setTime(o.op_hora);
+            lblStatus->setText(o.op_status);
+            txtCodTrab->setText(QString::number(o.op_trab));
+            txtNombre->setText(buscar_trabajador_produccion(QString::number(o.op_trab)).nombre);
+            txtTipo->setText(o.op_tipo);
+            txtPedido->setText(o.op_numero.isNull() ? QString() : o.op_numero.toString());
+            txtCodigo->setText(QString::number(o.op_batch));
+            txtDescrip->setText(describir_formula_produccion(o.op_batch));
+            txtCant->setText(cifra(o.op_cant));
+            txtCant->setEnabled(false);
+            const double producido = cantidad_producida_orden(op_id);
+            txtProd->setText(cifra(producido));
+            txtPend->setText(cifra(o.op_cant - producido));
+            txtObser->setText(o.op_obser);
+            txtCodart->setText(o.op_art);
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {o.op_art});
+            txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
+            rs.cerrar();
+            txtLote->setText(QString::number(o.op_seg));
+            txtMedida->setText(describir_unidad_formula(o.op_batch));
+            cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(o.op_alm)));
+            registrar_auditoria(QStringLiteral("Consultó %1 %2 %3 %4")
+                                    .arg(windowTitle(), txtNro->text(), o.op_fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                         txtDescrip->text()),
+                                this);
+            if (o.op_status == QLatin1String("PENDIENTE")) alternar_botones_toolbar(Toolbar1, false);
+            else habilitar_datos_orden(false);
+            traspaso_produccion().produccion_componente = o.op_batch;
+        }
+        cargar_renglones_orden(txtNro->text());
+        cargar_cantidades_producidas(op_id);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::nueva_orden_produccion() {
+    if (tiene_permiso_accion(0) || !tiene_permiso_accion(1)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    limpiar();
+    habilitar_datos_orden(true);
+    txtCant->setEnabled(true);
+    txtNro->setText(kNuevo);
+    alternar_botones_toolbar(Toolbar1, false);
+}
+
+void FrmOrdenProducc::guardar_orden_produccion() {
+    if (!tiene_permiso_accion(1) || !tiene_permiso_accion(2)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    OrdenProduccion o;
+    int nro = 0;
+    o.op_id = entero(txtNro->text(), nro) ? nro : 0;
+    o.op_fecha = DtpFI->date();
+    o.op_hora = DtpHora->time();
+    o.op_fin = DTPFin->date();
+    o.op_tipo = txtTipo->text().trimmed();
+    int pedido = 0;
+    if (entero(txtPedido->text(), pedido)) o.op_numero = pedido;
+    entero(txtCodTrab->text(), o.op_trab);
+    entero(txtCodigo->text(), o.op_batch);
+    leer_cifra(txtCant->text(), o.op_cant);
+    o.op_alm = almacen_elegido(cmbAlmacen);
+    o.op_obser = txtObser->text();
+    o.op_art = txtCodart->text().trimmed();
+    o.op_seg = traspaso().produccion_lista_indice;
+    o.op_esbatch = chkBatch->isChecked();
+    leer_renglones(o);
+    try {
+        const QString motivo = validar_orden_produccion(o);
+        if (!motivo.isEmpty()) {
+            mostrar_advertencia(motivo);
+            return;
+        }
+        if (!preguntar(QStringLiteral("¿Confirma guardar la orden de producción?"))) return;
+        const QString accion = o.op_id > 0 ? QStringLiteral("Modificó") : QStringLiteral("Registró");
+        const int id = morvel::guardar_orden_produccion(o);
+        registrar_auditoria(QStringLiteral("%1 %2 %3 %4 %5")
+                                .arg(accion, windowTitle(), QString::number(id), o.op_fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                     txtDescrip->text()),
+                            this);
+        mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+        cancelar_orden_produccion();
+        txtNro->setText(QString::number(id));
+        buscar_datos();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::anular_orden_produccion() {
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id)) return;
+    if (lstProducido->count() > 1) {
+        mostrar_advertencia(QStringLiteral("Orden de producción tiene movimientos "));
+        return;
+    }
+    if (lblStatus->text() != QLatin1String("PENDIENTE")) return;
+    if (!preguntar(QStringLiteral("¿Confirma Anular la orden de producción?"))) return;
+    try {
+        morvel::anular_orden_produccion(op_id);
+        registrar_auditoria(QStringLiteral("Anuló %1 %2 %3 %4")
+                                .arg(windowTitle(), txtNro->text(), DtpFI->date().toString(QStringLiteral("dd/MM/yyyy")),
+                                     txtDescrip->text()),
+                            this);
+        mostrar_informacion(QStringLiteral("Proceso Realizado con Éxito!!"));
+        cancelar_orden_produccion();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::cancelar_orden_produccion() {
+    limpiar();
+    habilitar_datos_orden(false);
+    alternar_botones_toolbar(Toolbar1, true);
+}
+
+void FrmOrdenProducc::verificar_estatus() {
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id)) return;
+    try {
+        if (autorizar_con_clave_supervisor().isEmpty()) return;
+        lblStatus->setText(verificar_estatus_orden_produccion(op_id));
+        buscar_datos();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::cerrar_orden() {
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id)) return;
+    if (!preguntar(QStringLiteral("¿Confirma cerrar la orden de producción?"))) return;
+    try {
+        cerrar_orden_produccion(op_id);
+        buscar_datos();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::elegir_formula() {
+    Traspaso& t = traspaso();
+    int id = 0;
+    if (!entero(txtCodigo->text(), id)) {
+        t.busqueda_valor2.clear();
+        t.busqueda_tipo = t.produccion_lista_indice > 0 ? 29 : 21;
+        t.busqueda_texto = txtCodigo->text();
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
+        if (!entero(t.busqueda_valor2, id)) return;
+    }
+    try {
+        const QString descripcion = describir_formula_produccion(id);
+        if (descripcion.isEmpty()) return;
+        traspaso_produccion().produccion_componente = id;
+        txtCodigo->setText(QString::number(id));
+        txtDescrip->setText(descripcion);
+        chkBatch->setChecked(traspaso_produccion().formula_es_batch != 0);
+        txtCodart->setText(buscar_producto_formula(id));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {txtCodart->text()});
+        txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
+        rs.cerrar();
+        txtMedida->setText(describir_unidad_formula(id));
+        int n = 0;
+        if (!entero(txtNro->text(), n)) cargar_renglones_orden(kNuevo);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::validar_trabajador_caja() {
+    try {
+        const TrabajadorProduccion t = buscar_trabajador_produccion(txtCodTrab->text());
+        if (t.id > 0) txtCodTrab->setText(QString::number(t.id));
+        txtNombre->setText(t.nombre);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::abrir_produccion(int fila) {
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id) || fila < 0 || fila >= lstProducido->count()) return;
+    Traspaso& t = traspaso();
+    const QListWidgetItem* item = lstProducido->item(fila);
+    t.movimiento_inventario_id = fila == 0 ? 0 : item->data(Qt::UserRole).toInt();
+    t.almacen_actual = fila == 0 ? almacen_elegido(cmbAlmacen) : item->data(Qt::UserRole + 1).toInt();
+    traspaso_produccion().produccion_orden_numero = op_id;
+    traspaso_produccion().produccion_batch = txtCodigo->text().toInt();
+    abrir_formulario_produccion(QStringLiteral("FrmProDia"), {}, {}, "cargar");
+    try {
+        cargar_cantidades_producidas(op_id);
+        lblStatus->setText(verificar_estatus_orden_produccion(op_id));
+        const double producido = cantidad_producida_orden(op_id);
+        double cantidad = 0;
+        leer_cifra(txtCant->text(), cantidad);
+        txtProd->setText(cifra(producido));
+        txtPend->setText(cifra(cantidad - producido));
+        cargar_renglones_orden(txtNro->text());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::registrar_tareas() {
+    if (txtLote->text() != txtNro->text()) {
+        mostrar_advertencia(QStringLiteral("No es un producto terminado"));
+        return;
+    }
+    traspaso().produccion_lista_indice = txtLote->text().toInt();
+    traspaso_produccion().produccion_batch = txtCodigo->text().toInt();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmTarea"));
+    traspaso().produccion_lista_indice = 0;
+}
+
+}  // namespace morvel

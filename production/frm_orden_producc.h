@@ -1,0 +1,88 @@
+// "Orden de Producción": one production order, its responsible, formula, product, warehouse and
+// dates, its material lines and the entries it has produced.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimeEdit;
+class QToolBar;
+
+namespace morvel {
+
+class Hoja;
+class VistaHoja;
+struct OrdenProduccion;
+
+class FrmOrdenProducc : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmOrdenProducc(QWidget* padre = nullptr);
+    ~FrmOrdenProducc() override;
+
+    QToolBar* Toolbar1;
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QLineEdit* txtNro;
+    QDateEdit* DtpFI;
+    QTimeEdit* DtpHora;
+    QDateEdit* DTPFin;
+    QLabel* lblStatus;
+    QLineEdit* txtCodTrab;
+    QLineEdit* txtNombre;
+    QLineEdit* txtTipo;
+    QLineEdit* txtPedido;
+    QLineEdit* txtCodigo;
+    QLineEdit* txtDescrip;
+    QLineEdit* txtCant;
+    QLineEdit* txtProd;
+    QLineEdit* txtPend;
+    QLineEdit* txtObser;
+    QLineEdit* txtCodart;
+    QLineEdit* txtDescArt;
+    QLineEdit* txtLote;
+    QLineEdit* txtMedida;
+    QComboBox* cmbAlmacen;
+    QCheckBox* chkBatch;
+    QListWidget* lstProducido;
+    VistaHoja* fpDetalles;
+    QPushButton* cmdGuardar;
+
+    Hoja& grilla() { return *grilla_; }
+
+public slots:
+    void buscar_datos();
+    void nueva_orden_produccion();
+    void guardar_orden_produccion();
+    void anular_orden_produccion();
+    void cancelar_orden_produccion();
+    void verificar_estatus();
+    void cerrar_orden();
+    // The lines of the order in txtNro, or of the formula for txtCant when it is "(Nuevo)".
+    void cargar_renglones_orden(const QString& numero);
+    // Takes the formula whose id stands in txtCodigo (or asks the formula lookup when empty).
+    void elegir_formula();
+    void validar_trabajador_caja();
+    // A double click on the produced list: the daily production form on that entry, or on a new
+    // run for the pending quantity; then the list, the status and the lines follow.
+    void abrir_produccion(int fila);
+    // "Registrar Tareas": the task list of this main order ("No es un producto terminado" for a task).
+    void registrar_tareas();
+
+private:
+    void limpiar();
+    void habilitar_datos_orden(bool si);
+    void cargar_cantidades_producidas(int op_id);
+    void leer_renglones(OrdenProduccion& o) const;
+    std::unique_ptr<Hoja> grilla_;
+};
+
+}  // namespace morvel

@@ -1,0 +1,71 @@
+// "Producción Diaria": one production run of an article, for an order or a formula, with its
+// operator, department, task, times, machine, lot and the materials it consumes.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+
+namespace morvel {
+
+class Hoja;
+class VistaHoja;
+struct ProduccionDiaria;
+
+class FrmProDia : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmProDia(QWidget* padre = nullptr);
+    ~FrmProDia() override;
+
+    QLineEdit* txtNro;
+    QLineEdit* txtNroOrden;
+    QDateEdit* DtpFI;
+    QTimeEdit* DtpHora1;
+    QDateEdit* DtpFF;
+    QTimeEdit* DtpHora2;
+    QLineEdit* txtHora;
+    QLineEdit* txtCodTrab;
+    QLineEdit* txtNombre;
+    QLineEdit* txtcodart;
+    QLineEdit* txtDescArt;
+    QLineEdit* txtCodigo;
+    QLineEdit* txtCant;   // "Cantidad Producida"
+    QLineEdit* txtTotal;  // "Cantidad Real"
+    QLineEdit* txtLote;
+    QLineEdit* txtObser;
+    QComboBox* cmbAlmacen;
+    QComboBox* cmbDpto;
+    QComboBox* cmbClas;
+    QComboBox* cmbMaquina;
+    QCheckBox* chkDerivados;
+    VistaHoja* fpDetalles;
+    QPushButton* cmdAdd;
+    QPushButton* cmdEli;
+
+    Hoja& grilla() { return *grilla_; }
+
+public slots:
+    // Opens the run the shared values name: a saved entry (movimiento_inventario_id in
+    // almacen_actual), else a new run for the order produccion_orden_numero with its pending
+    // quantity and the formula's materials.
+    void cargar();
+    void guardar();
+    void anular();
+    void validar_trabajador_caja();
+
+private:
+    void llenar_materiales(const ProduccionDiaria& p);
+    void leer(ProduccionDiaria& p) const;
+    std::unique_ptr<Hoja> grilla_;
+    int entrada_ = 0;
+    int almacen_entrada_ = 0;
+};
+
+}  // namespace morvel

@@ -1,0 +1,280 @@
+#include "production/produccion_diaria.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/existencias.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/valores.h"
+#include "core/traspaso_produccion.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
+#include "production/rutinas_produccion.h"
+
+#include <QStringList>
+
+namespace morvel {
+
+namespace {
+
+int ubicacion_producto(int almacen) {
+    const int venta = ubicacion_de_uso(almacen, UsoUbicacion::Venta);
+    return venta > 0 ? venta : ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion);
+}
+
+QString comentario(const ProduccionDiaria& p, bool salida) {
+    if (!p.observacion.trimmed().isEmpty()) return p.observacion;
+    if (p.op_id > 0 || !salida) return QStringLiteral("Producción asociada a la orden número ") + QString::number(p.op_id);
+    return QStringLiteral("Producción diaria de ") + p.descripcion;
+}
+
+EncabezadoMovimiento encabezado(const ProduccionDiaria& p) {
+    EncabezadoMovimiento e;
+    e.mi_fecha = p.fecha;
+    e.mi_id_trab = p.trabajador;
+    e.mi_comentario = comentario(p, false);
+    e.mi_confirmado = -1;
+    e.mi_prod = -1;
+    e.mi_nro_op = p.op_id;
+    e.mi_mov = 3;
+    e.mi_dpto = p.dpto;
+    e.mi_tarea = p.tarea;
+    if (p.batch > 0) e.mi_batch = p.batch;
+    return e;
+}
+
+RenglonMovimiento linea_material(const ProduccionDiaria& p, const MaterialProduccion& m, double costo) {
+    RenglonMovimiento r;
+    r.mid_id = m.mid_id;
+    r.mid_cod_art = m.codigo;
+    r.mid_desc_art = m.descripcion;
+    r.cantidad = m.cantidad;
+    r.precio = costo;
+    r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::CompraOProduccion);
+    r.exigir_ubicacion = true;  // a consumption that never leaves stock is refused
+    if (!m.lote.trimmed().isEmpty() && m.lote.trimmed() != QLatin1String("Null")) r.mid_nro_lote = m.lote.trimmed();
+    if (m.vencimiento.toDate().isValid()) r.mid_fecha_vcto = m.vencimiento.toDate();
+    r.fecha = p.fecha;
+    r.mid_cant_pre = m.base;
+    r.mid_merma = m.merma ? 1 : 0;
+    r.mid_tipo_mov = -1;
+    return r;
+}
+
+double costo_material(const ProduccionDiaria& p, const MaterialProduccion& m) {
+    return costo_promedio_anterior(m.codigo, p.fecha, 0, 0, 0, false, 0);
+}
+
+// The consumption exits; returns the cost of all the materials.
+double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada) {
+    Traspaso& t = traspaso();
+    double total = 0;
+    QList<int> almacenes;
+    for (MaterialProduccion& m : p.materiales) {
+        if (m.codigo.trimmed().isEmpty()) continue;
+        if (m.mid_id == 0) {
+            if (!almacenes.contains(m.almacen)) almacenes << m.almacen;
+            continue;
+        }
+        const double u = costo_material(p, m);
+        total += u * m.cantidad;
+        t.movimiento_inventario_id = m.mi_id;
+        t.almacen_actual = m.almacen;
+        t.movimiento_signo = -1;
+        guardar_renglon_movimiento(linea_material(p, m, u));
+    }
+    for (int almacen : almacenes) {
+        t.movimiento_inventario_id = 0;
+        t.movimiento_signo = -1;
+        t.almacen_actual = almacen;
+        EncabezadoMovimiento e = encabezado(p);
+        e.mi_comentario = comentario(p, true);
+        e.mi_id_rel = entrada;
+        e.mi_cod_alm_rel = almacen_entrada;
+        e.mi_mov = 5;
+        e.mi_receta = -1;
+        guardar_encabezado_movimiento(e);
+        const int salida = t.movimiento_inventario_id;
+        for (MaterialProduccion& m : p.materiales) {
+            if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
+            const double u = costo_material(p, m);
+            total += u * m.cantidad;
+            m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u));
+            m.mi_id = salida;
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+QString validar_produccion_diaria(const ProduccionDiaria& p) {
+    if (p.almacen <= 0) return QStringLiteral("Debe seleccionar un Almacén Destino:");
+    if (p.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
+    if (p.producido <= 0) return QStringLiteral("Debe especificar una cantidad a producir");
+    if (p.dpto <= 0) return QStringLiteral("Debe especificar un departamento");
+    if (p.mi_id == 0 && p.op_id > 0) {
+        const QString estado = leer_campo_orden_produccion(p.op_id, QStringLiteral("op_status")).toString();
+        if (estado == QLatin1String("PROCESADO"))
+            return QStringLiteral("La orden de producción número %1 tiene status %2 no puede ser modificada\n").arg(p.op_id).arg(estado);
+    }
+    if (p.tarea <= 0) return QStringLiteral("Debe especificar una tarea");
+    if (p.materiales.empty()) return QStringLiteral("Hay productos con cantidad cero");
+    for (const MaterialProduccion& m : p.materiales)
+        if (m.cantidad <= 0) return QStringLiteral("Hay productos con cantidad cero");
+    return {};
+}
+
+QString validar_inventario_produccion(const ProduccionDiaria& p) {
+    QString faltan;
+    for (const MaterialProduccion& m : p.materiales)
+        if (existencia_articulo_a_fecha(m.codigo, p.fecha, m.almacen) < m.cantidad) faltan += m.descripcion + QLatin1Char('\n');
+    return faltan;
+}
+
+ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
+    Conexion& c = conexion();
+    ProduccionDiaria trabajo = p;
+    ResultadoProduccion res = unidad_de_trabajo(c, [&] {
+        trabajo = p;  // a unit run again starts from the caller's values
+        ProduccionDiaria& q = trabajo;
+        const QString motivo = validar_produccion_diaria(q);
+        if (!motivo.isEmpty()) throw ErrorBD(motivo);
+        Traspaso& t = traspaso();
+        if (q.mi_id == 0 && q.op_id > 0)
+            c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
+
+        // The product entry and its times.
+        t.movimiento_inventario_id = q.mi_id;
+        t.almacen_actual = q.almacen;
+        t.movimiento_signo = 1;
+        guardar_encabezado_movimiento(encabezado(q));
+        const int entrada = t.movimiento_inventario_id;
+        const int almacen = q.almacen;
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ? "
+                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                   {q.hora_inicio.toString(QStringLiteral("HH:mm")), q.horas_descanso, q.hora_fin.toString(QStringLiteral("HH:mm")),
+                    q.maquina > 0 ? QVariant(q.maquina) : QVariant(), q.fecha_fin.isValid() ? QVariant(q.fecha_fin) : QVariant(),
+                    entrada, almacen});
+
+        // The product line.
+        RenglonMovimiento r;
+        r.mid_id = buscar_renglon_movimiento(entrada, almacen);
+        r.mid_cod_art = q.codigo;
+        r.mid_desc_art = q.descripcion;
+        r.cantidad = q.cantidad_real;
+        r.id_ubicacion = ubicacion_producto(almacen);
+    r.exigir_ubicacion = true;
+        r.mid_nro_lote = q.lote;
+        r.fecha = q.fecha;
+        if (q.op_id > 0) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT a.cod_pre FROM orden_prod o INNER JOIN articulos a ON a.codigo = o.op_art WHERE o.op_id = ?"),
+                     {q.op_id});
+            if (!rs.eof()) r.mid_cod_pre = rs.campo(0);
+        }
+        r.mid_producido = q.producido;
+        r.mid_tipo_mov = 1;
+        const int linea = guardar_renglon_movimiento(r);
+        traspaso_produccion().produccion_orden_id = linea;
+
+        // The operators.
+        c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {entrada, almacen});
+        for (const OperadorProduccion& o : q.operadores)
+            c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (?, ?, ?, ?, ?)"),
+                       {o.trabajador, entrada, almacen, o.actividad, o.horas});
+
+        // The materials and the cost of the product.
+        double costo = guardar_consumo_materiales(q, entrada, almacen);
+        const double cantidad = q.cantidad_real;
+        double existencia = existencia_antes_de_movimiento(q.codigo, q.fecha, almacen, 0, {}, 0, entrada) - cantidad;
+        if (existencia < 0) existencia = 0;
+        const double previo = costo_promedio_anterior(q.codigo, q.fecha, cantidad, costo, entrada, false, 0);
+        traspaso_produccion().produccion_orden_id = linea;
+        costo += total_costos_indirectos_renglon();
+        if (cantidad + existencia == 0)
+            throw ErrorBD(QStringLiteral("No se puede calcular el costo del producto: la cantidad real y la existencia anterior son 0"));
+        const double promedio = cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
+                                             : (existencia * previo + costo) / (cantidad + existencia);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
+                   {cantidad != 0 ? costo / cantidad : 0.0, promedio, linea});
+        // The line writer averaged the entry at price 0: the article takes the run's average.
+        c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, q.codigo});
+        q.mi_id = entrada;
+        return ResultadoProduccion{entrada, linea, costo, promedio};
+    });
+    p = std::move(trabajo);
+    return res;
+}
+
+bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.*, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_producido, d.mid_nro_lote "
+                            "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                            "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
+             {mi_id, almacen});
+    if (rs.eof()) return false;
+    p = ProduccionDiaria{};
+    p.mi_id = mi_id;
+    p.almacen = almacen;
+    p.fecha = a_fecha(rs.campo(QStringLiteral("mi_fecha")));
+    p.hora_inicio = QTime::fromString(rs.texto(QStringLiteral("mi_hini")).left(5), QStringLiteral("HH:mm"));
+    p.hora_fin = QTime::fromString(rs.texto(QStringLiteral("mi_hfin")).left(5), QStringLiteral("HH:mm"));
+    p.fecha_fin = a_fecha(rs.campo(QStringLiteral("mi_ffin")));
+    p.horas_descanso = rs.doble(QStringLiteral("mi_horad"));
+    p.maquina = rs.entero(QStringLiteral("mi_maq"));
+    p.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
+    p.op_id = rs.entero(QStringLiteral("mi_nro_op"));
+    p.dpto = rs.entero(QStringLiteral("mi_dpto"));
+    p.tarea = rs.entero(QStringLiteral("mi_tarea"));
+    p.batch = rs.entero(QStringLiteral("mi_batch"));
+    p.observacion = rs.texto(QStringLiteral("mi_comentario"));
+    p.codigo = rs.texto(QStringLiteral("mid_cod_art"));
+    p.descripcion = rs.texto(QStringLiteral("mid_desc_art"));
+    p.cantidad_real = rs.doble(QStringLiteral("mid_cantidad"));
+    p.producido = rs.doble(QStringLiteral("mid_producido"));
+    p.lote = rs.texto(QStringLiteral("mid_nro_lote"));
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_cant_pre, "
+                            "d.mid_nro_lote, d.mid_fecha_vcto, d.mid_merma FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                            "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_tipo_mov = -1 "
+                            "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') ORDER BY d.mid_id"),
+             {mi_id, almacen});
+    for (; !rs.eof(); rs.siguiente()) {
+        MaterialProduccion m;
+        m.mid_id = rs.entero(QStringLiteral("mid_id"));
+        m.mi_id = rs.entero(QStringLiteral("mid_id_mov"));
+        m.almacen = rs.entero(QStringLiteral("mid_cod_alm"));
+        m.codigo = rs.texto(QStringLiteral("mid_cod_art"));
+        m.descripcion = rs.texto(QStringLiteral("mid_desc_art"));
+        m.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+        m.base = rs.doble(QStringLiteral("mid_cant_pre"));
+        m.lote = rs.texto(QStringLiteral("mid_nro_lote"));
+        m.vencimiento = rs.campo(QStringLiteral("mid_fecha_vcto"));
+        m.merma = rs.entero(QStringLiteral("mid_merma")) != 0;
+        p.materiales.push_back(m);
+    }
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
+             {mi_id, almacen});
+    for (; !rs.eof(); rs.siguiente())
+        p.operadores.push_back({rs.entero(QStringLiteral("opp_trab")), rs.entero(QStringLiteral("opp_act")),
+                                rs.doble(QStringLiteral("opp_hora"))});
+    return true;
+}
+
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
+    if (mi_id <= 0) return;
+    Conexion& c = conexion();
+    unidad_de_trabajo(c, [&] {
+        anular_movimiento(mi_id, almacen, 1, motivo, buscar_descripcion_almacen(almacen));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+                   {mi_id, almacen});
+    });
+}
+
+}  // namespace morvel

@@ -1,0 +1,86 @@
+// A daily production run: the entry of the product into its warehouse at the cost of what it
+// consumed, one consumption exit per warehouse of the materials not saved before, the operators
+// of the run and the real end date of its order, all in one unit of work.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <vector>
+
+namespace morvel {
+
+struct MaterialProduccion {
+    QString codigo;
+    QString descripcion;
+    double cantidad = 0;
+    int almacen = 0;
+    int mid_id = 0;  // the saved consumption line; 0 for a new row
+    int mi_id = 0;   // its exit movement
+    double base = 0;  // the formula's base quantity (mid_cant_pre)
+    QString lote;     // "" or "Null": none
+    QVariant vencimiento;
+    bool merma = false;
+};
+
+struct OperadorProduccion {
+    int trabajador = 0;
+    int actividad = 0;
+    double horas = 0;
+};
+
+struct ProduccionDiaria {
+    int mi_id = 0;     // the product entry; 0 for a new run
+    int almacen = 0;   // destination warehouse of the product
+    QDate fecha;       // start date
+    QTime hora_inicio;
+    QTime hora_fin;
+    QDate fecha_fin;   // null: none
+    double horas_descanso = 0;
+    int maquina = 0;   // 0: none
+    int trabajador = 0;
+    int op_id = 0;     // the order; 0 for a run without order
+    int dpto = 0;
+    int tarea = 0;
+    int batch = 0;     // the formula; 0: none
+    QString observacion;
+    QString codigo;       // the product
+    QString descripcion;
+    double cantidad_real = 0;  // mid_cantidad of the product line
+    double producido = 0;      // mid_producido
+    QString lote;
+    std::vector<MaterialProduccion> materiales;
+    std::vector<OperadorProduccion> operadores;
+};
+
+struct ResultadoProduccion {
+    int mi_id = 0;   // the product entry
+    int mid_id = 0;  // its product line
+    double costo_materiales = 0;  // materials plus indirect costs
+    double costo_promedio = 0;    // mid_precio_prom of the product line
+};
+
+// The first reason the run cannot be saved ("" when none): warehouse, responsible, quantity,
+// department, the order's status (a new run only), task type and the material quantities.
+QString validar_produccion_diaria(const ProduccionDiaria& p);
+// The rows whose stock at the start date in their warehouse is short of their quantity: their
+// descriptions, each followed by a line break ("" when every row is covered).
+QString validar_inventario_produccion(const ProduccionDiaria& p);
+// Saves the run in one unit of work and writes back the ids of what it created (entry, material
+// lines and exits). Saved material lines are rewritten in place; new rows go into one new exit per
+// warehouse, in the order first met, each linked to the entry. The product line is valued at
+// (stock before x average before + materials + indirect costs) / (real quantity + stock before);
+// a run whose real quantity and stock before are both 0 is refused. A refused run or any failure
+// throws ErrorBD and leaves nothing.
+ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p);
+// The saved run whose product entry is mi_id in `almacen`, with its materials (the lines of the
+// exits linked to it that are not annulled) and its operators; false when there is no such entry.
+bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p);
+// Annuls the run whose product entry is mi_id in `almacen`: the entry (its produced quantity
+// zeroed too) and every movement linked to it, through the stock engine's annulment, which
+// rewrites the stored stock and average cost of the articles touched. An empty reason becomes
+// "No especifico el motivo de la anulación". One unit of work.
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
+
+}  // namespace morvel

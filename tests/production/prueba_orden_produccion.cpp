@@ -1,0 +1,328 @@
+// Production orders: lines scaled from the formula, the save of header and lines in one unit of
+// work, the reload with what was used, the checks, the quantity change, the annulment and the
+// status from the produced quantity.
+#include <functional>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "production/frm_orden_producc.h"
+#include "production/frm_tarea.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include <QDialog>
+#include "production/formulas.h"
+#include "production/orden_produccion.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+struct Base {
+    int almacen = 0, unidad = 0, formula = 0, formula_sin_base = 0;
+};
+
+Base base() {
+    Base b;
+    b.almacen = almacen_prod(QStringLiteral("Planta"));
+    b.unidad = unidad_prod(QStringLiteral("KG"));
+    articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), b.almacen);
+    articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), b.almacen);
+    articulo_prod(QStringLiteral("MASA"), QStringLiteral("Masa"), b.almacen);
+    trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+    const int maquina = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
+    Formula masa;
+    masa.enc_maq = maquina;
+    masa.enc_uni = b.unidad;  // makes MASA a product of a formula
+    masa.enc_art = QStringLiteral("MASA");
+    masa.enc_cant = 1;
+    guardar_formula(masa);
+    Formula f;
+    f.enc_maq = maquina;
+    f.enc_uni = b.unidad;
+    f.enc_art = QStringLiteral("PT");
+    f.enc_cant = 50;
+    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), b.unidad, 2, false, false},
+                   {0, QStringLiteral("MASA"), QStringLiteral("Masa"), b.unidad, 10, false, false}};
+    b.formula = guardar_formula(f);
+    f.enc_cant = 0;  // a formula written per unit
+    b.formula_sin_base = guardar_formula(f);
+    return b;
+}
+
+OrdenProduccion orden(const Base& b, double cantidad) {
+    OrdenProduccion o;
+    o.op_fecha = QDate(2026, 3, 2);
+    o.op_hora = QTime(8, 30);
+    o.op_fin = QDate(2026, 3, 9);
+    o.op_tipo = QStringLiteral("PE");
+    o.op_cant = cantidad;
+    o.op_batch = b.formula;
+    o.op_trab = 5;
+    o.op_alm = b.almacen;
+    o.op_obser = QStringLiteral("urgente");
+    o.op_art = QStringLiteral("PT");
+    o.renglones = renglones_formula_orden(b.formula, cantidad);
+    return o;
+}
+
+int contar_renglones(int op_id) { return contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op WHERE ren_op = ?"), {op_id}); }
+
+}  // namespace
+
+class PruebaOrdenProduccion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void escala_guarda_y_recarga() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        // 2 per 50 for 120 units is 4.8; the same formula with no base quantity is read per unit.
+        const auto escaladas = renglones_formula_orden(b.formula, 120);
+        QCOMPARE(int(escaladas.size()), 2);
+        QCOMPARE(escaladas[0].ren_cant, 4.8);
+        QCOMPARE(escaladas[0].enc_cant, 50.0);
+        QVERIFY(!escaladas[0].tiene_formula && escaladas[1].tiene_formula);
+        QCOMPARE(renglones_formula_orden(b.formula_sin_base, 120)[0].ren_cant, 240.0);
+
+        OrdenProduccion o = orden(b, 120);
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});  // hand-made, no unit
+        o.renglones.push_back({0, QStringLiteral("HAR"), QString(), 0, 9});                          // no description: skipped
+        const int id = guardar_orden_produccion(o);
+        QCOMPARE(id, 1);
+        QCOMPARE(o.op_id, 1);
+        QVERIFY(o.renglones[0].ren_id > 0 && o.renglones[2].ren_id > 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT op_seg FROM orden_prod WHERE op_id = 1")), 1);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("PENDIENTE"));
+        QVERIFY(valor_prod(QStringLiteral("SELECT op_numero FROM orden_prod WHERE op_id = 1")).isNull());
+
+        // A second save of the same order updates the lines instead of adding them again.
+        o.op_obser = QStringLiteral("cambiada");
+        o.renglones[0].ren_cant = 5;
+        QCOMPARE(guardar_orden_produccion(o), 1);
+        QCOMPARE(contar_renglones(1), 3);
+
+        // What the order's movements have moved of a component shows as used.
+        const int salida = movimiento_prod(b.almacen, -1, QDate::currentDate(), QStringLiteral("HAR"), 3, 1);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_op = 1 WHERE mi_id = ?"), {salida});
+
+        OrdenProduccion leida;
+        QVERIFY(cargar_orden_produccion(1, leida));
+        QCOMPARE(leida.op_obser, QStringLiteral("cambiada"));
+        QCOMPARE(leida.op_fecha, QDate(2026, 3, 2));
+        QCOMPARE(leida.op_hora, QTime(8, 30));
+        QCOMPARE(leida.op_tipo, QStringLiteral("PE"));
+        QCOMPARE(leida.op_cant, 120.0);
+        QCOMPARE(int(leida.renglones.size()), 3);
+        QCOMPARE(leida.renglones[0].ren_cant, 5.0);
+        QCOMPARE(leida.renglones[0].usado, 3.0);
+        QCOMPARE(leida.renglones[0].pendiente(), 2.0);
+        QCOMPARE(leida.renglones[2].ren_des, QStringLiteral("Harina extra"));
+        QVERIFY(leida.renglones[1].tiene_formula);
+
+        // A task saved while main order 1 is open belongs to its family.
+        OrdenProduccion tarea = orden(b, 10);
+        tarea.op_seg = 1;
+        QCOMPARE(guardar_orden_produccion(tarea), 2);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT op_seg FROM orden_prod WHERE op_id = 2")), 1);
+
+        // The quantity change rebuilds the formula lines and keeps the hand-made one.
+        cambiar_cantidad_orden_produccion(1, 150);
+        const auto tras = renglones_orden(1);
+        QCOMPARE(int(tras.size()), 3);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op WHERE ren_op = 1 AND ren_des = 'Harina extra'")), 1);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT ren_cant FROM ren_op WHERE ren_op = 1 AND ren_art = 'HAR' AND ren_cant_com > 0"))
+                     .toDouble(),
+                 6.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = 1")).toDouble(), 150.0);
+    }
+
+    void rechazos_y_fallos_no_dejan_nada() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        struct Caso {
+            const char* nombre;
+            std::function<void(OrdenProduccion&)> cambio;
+            QString mensaje;
+        };
+        const QList<Caso> casos{
+            {"sin almacén ni responsable", [](OrdenProduccion& o) { o.op_alm = 0; o.op_trab = 0; },
+             QStringLiteral("Debe seleccionar un almacén destino")},
+            {"sin responsable", [](OrdenProduccion& o) { o.op_trab = 0; }, QStringLiteral("Debe especificar un responsable")},
+            {"sin batch", [](OrdenProduccion& o) { o.op_batch = 0; }, QStringLiteral("Debe especificar un batch")},
+            {"sin producto", [](OrdenProduccion& o) { o.op_art = QStringLiteral(" "); }, QStringLiteral("Debe especificar un producto")},
+            {"sin cantidad", [](OrdenProduccion& o) { o.op_cant = 0; }, QStringLiteral("Debe especificar una cantidad a producir")},
+        };
+        for (const Caso& c : casos) {
+            OrdenProduccion o = orden(b, 10);
+            c.cambio(o);
+            QCOMPARE(validar_orden_produccion(o), c.mensaje);
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
+        }
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
+
+        // A line the database refuses takes the header with it, and the order stays new: the
+        // next save inserts again instead of updating some other order.
+        OrdenProduccion o = orden(b, 10);
+        o.renglones.push_back({0, QStringLiteral("NOEXISTE"), QStringLiteral("Fantasma"), 0, 1});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
+        QCOMPARE(o.op_id, 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op")), 0);
+        o.renglones.pop_back();
+        QCOMPARE(guardar_orden_produccion(o), 1);
+        QCOMPARE(contar_renglones(1), 2);
+
+        // A processed order is not saved again.
+        cerrar_orden_produccion(1);
+        QCOMPARE(validar_orden_produccion(o), QStringLiteral("Orden de producción PROCESADO No puede ser modificada"));
+        o.op_obser = QStringLiteral("otra");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_obser FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("urgente"));
+    }
+
+    void anulacion_y_estatus() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        OrdenProduccion o = orden(b, 10);
+        const int sin_entradas = guardar_orden_produccion(o);
+        OrdenProduccion p = orden(b, 10);
+        const int con_entradas = guardar_orden_produccion(p);
+
+        entrada_produccion(b.almacen, QDate(2026, 3, 3), QStringLiteral("PT"), 4, con_entradas);
+        try {
+            anular_orden_produccion(con_entradas);
+            QFAIL("an order with entries was annulled");
+        } catch (const ErrorBD& err) {
+            QCOMPARE(err.mensaje(), QStringLiteral("Orden de producción tiene movimientos "));
+        }
+        anular_orden_produccion(sin_entradas);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {sin_entradas}).toString(),
+                 QStringLiteral("ANULADO"));
+        QCOMPARE(contar_renglones(sin_entradas), 2);  // the lines stay
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_orden_produccion(sin_entradas));
+
+        // 4 of 10 produced: pending; 10 or more: processed; a smaller quantity reopens nothing.
+        QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PENDIENTE"));
+        entrada_produccion(b.almacen, QDate(2026, 3, 4), QStringLiteral("PT"), 7, con_entradas);
+        QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PROCESADO"));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {con_entradas}).toString(),
+                 QStringLiteral("PROCESADO"));
+        cambiar_cantidad_orden_produccion(con_entradas, 20);
+        QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PENDIENTE"));
+    }
+
+    void lista_de_tareas() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        OrdenProduccion principal = orden(b, 10);
+        const int p = guardar_orden_produccion(principal);
+        OrdenProduccion tarea = orden(b, 8);
+        tarea.op_seg = p;
+        const int t1 = guardar_orden_produccion(tarea);
+        tarea.op_id = 0;
+        const int t2 = guardar_orden_produccion(tarea);
+        OrdenProduccion ajena = orden(b, 3);
+        guardar_orden_produccion(ajena);
+        anular_orden_produccion(t2);
+        entrada_produccion(b.almacen, QDate(2026, 3, 3), QStringLiteral("PT"), 3, t1);
+        entrada_produccion(b.almacen, QDate(2026, 3, 4), QStringLiteral("PT"), 9, p);
+
+        const auto tareas = tareas_orden_produccion(p);
+        QCOMPARE(int(tareas.size()), 2);  // the annulled task and the other family stay out
+        QCOMPARE(tareas[0].op_id, p);
+        QVERIFY(tareas[0].principal && !tareas[1].principal);
+        QCOMPARE(tareas[0].descripcion, QStringLiteral("Pan"));
+        QCOMPARE(tareas[0].pendiente, 1.0);
+        QCOMPARE(tareas[1].op_id, t1);
+        QCOMPARE(tareas[1].producido, 3.0);
+        QCOMPARE(tareas[1].pendiente, 5.0);
+
+        // The window: the main order in bold cannot be opened; a task opens in the order window.
+        traspaso().produccion_lista_indice = p;
+        FrmTarea f;
+        QCOMPARE(f.lista().filas(), 3);
+        QVERIFY(f.lista().estilo(1, 2).negrita && !f.lista().estilo(1, 3).negrita);
+        QCOMPARE(f.lista().numero(4, 3), 3.0);
+        guion().esperar_mensaje(QStringLiteral("Es un producto terminado no se puede visualizar"));
+        f.abrir(2);
+        registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+        QString numero;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                numero = d.findChild<QLineEdit*>(QStringLiteral("txtNro"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmOrdenProducc"));
+        f.abrir(3);
+        QCOMPARE(numero, QString::number(t1));
+        traspaso().produccion_lista_indice = 0;
+    }
+
+    void formulario_guarda_y_carga() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.003', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.003");
+
+        FrmOrdenProducc f;
+        f.nueva_orden_produccion();
+        QCOMPARE(f.txtNro->text(), QStringLiteral("(Nuevo)"));
+        f.txtCodTrab->setText(QStringLiteral("Ana"));
+        f.validar_trabajador_caja();
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        f.txtCant->setText(QStringLiteral("120"));
+        f.txtCodigo->setText(QString::number(b.formula));
+        f.elegir_formula();
+        QCOMPARE(f.txtCodart->text(), QStringLiteral("PT"));
+        QCOMPARE(f.grilla().filas(), 2);
+        QCOMPARE(f.grilla().numero(4, 1), 4.8);
+
+        // No warehouse yet: the save is refused and writes nothing.
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un almacén destino"));
+        f.guardar_orden_produccion();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
+
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(b.almacen));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la orden de producción?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        f.guardar_orden_produccion();
+        QCOMPARE(f.txtNro->text(), QStringLiteral("1"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT op_alm FROM orden_prod WHERE op_id = 1")), b.almacen);
+        QCOMPARE(contar_renglones(1), 2);
+        QCOMPARE(f.cmbAlmacen->currentData().toInt(), b.almacen);
+        QVERIFY(f.grilla().numero(10, 1) > 0);  // the reload shows the stored lines
+
+        // A saved line changed in the grid is updated, not added again.
+        f.grilla().escribir_numero(4, 1, 6);
+        guion().responder_pregunta(Respuesta::Si);
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        f.guardar_orden_produccion();
+        QCOMPARE(contar_renglones(1), 2);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT ren_cant FROM ren_op WHERE ren_op = 1 AND ren_art = 'HAR'")).toDouble(), 6.0);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Anular la orden de producción?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.anular_orden_produccion();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("ANULADO"));
+        QVERIFY(f.txtNro->text().isEmpty());
+    }
+};
+
+MORVEL_TEST_DB(PruebaOrdenProduccion)
+#include "prueba_orden_produccion.moc"

@@ -1,0 +1,310 @@
+// Daily production runs: the product entry at the cost of its materials, one exit per material
+// warehouse linked to the entry, the operators, the order's real end date and status, the
+// re-save of a saved run and the runs that are refused or fail without leaving anything.
+#include <functional>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/permisos.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/interfaz.h"
+#include "production/frm_pro_dia.h"
+#include "core/sesion.h"
+#include "inventory/existencia_fecha.h"
+#include "production/formulas.h"
+#include "production/orden_produccion.h"
+#include "production/rutinas_produccion.h"
+#include "production/produccion_diaria.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2026, 4, 6);
+
+struct Base {
+    int a = 0, b = 0, c = 0, orden = 0;
+};
+
+Base base() {
+    Base x;
+    x.a = almacen_prod(QStringLiteral("Planta"));
+    x.b = almacen_prod(QStringLiteral("Depósito"));
+    x.c = almacen_prod(QStringLiteral("Frío"));
+    const int unidad = unidad_prod(QStringLiteral("KG"));
+    const int maquina = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
+    articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), x.a);
+    articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), x.a);
+    articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), x.b);
+    trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+    trabajador_prod(6, QStringLiteral("Luis"), QStringLiteral("Rojas"));
+    movimiento_prod(x.a, 1, kDia.addDays(-5), QStringLiteral("HAR"), 10, 2);
+    movimiento_prod(x.b, 1, kDia.addDays(-5), QStringLiteral("SAL"), 10, 4);
+    movimiento_prod(x.c, 1, kDia.addDays(-5), QStringLiteral("SAL"), 10, 4);
+    Formula f;
+    f.enc_art = QStringLiteral("PT");
+    f.enc_maq = maquina;
+    f.enc_uni = unidad;
+    f.enc_cant = 1;
+    f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), unidad, 1, false, false}};
+    const int formula = guardar_formula(f);
+    OrdenProduccion o;
+    o.op_fecha = kDia;
+    o.op_hora = QTime(8, 0);
+    o.op_fin = kDia;
+    o.op_cant = 10;
+    o.op_batch = formula;
+    o.op_trab = 5;
+    o.op_alm = x.a;
+    o.op_art = QStringLiteral("PT");
+    x.orden = guardar_orden_produccion(o);
+    return x;
+}
+
+ProduccionDiaria corrida(const Base& x, double cantidad) {
+    ProduccionDiaria p;
+    p.almacen = x.a;
+    p.fecha = kDia;
+    p.hora_inicio = QTime(7, 0);
+    p.hora_fin = QTime(15, 30);
+    p.trabajador = 5;
+    p.op_id = x.orden;
+    p.dpto = 1;
+    p.tarea = 1;
+    p.codigo = QStringLiteral("PT");
+    p.descripcion = QStringLiteral("Pan");
+    p.cantidad_real = cantidad;
+    p.producido = cantidad;
+    p.lote = QStringLiteral("L1");
+    p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 3, x.a},
+                    {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, x.b},
+                    {QStringLiteral("HAR"), QStringLiteral("Harina"), 1, x.a}};
+    p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
+    return p;
+}
+
+int movimientos() { return contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")); }
+int salidas(int entrada) {
+    return contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_mov = -1 AND mi_id_rel = ?"), {entrada});
+}
+
+}  // namespace
+
+class PruebaProduccionDiaria : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void entrada_salidas_costo_y_estatus() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        QVERIFY(r.mi_id > 0);
+        QCOMPARE(p.mi_id, r.mi_id);
+        // Materials: 3 x 2 + 1 x 4 + 1 x 2 = 12 for 4 units and no stock before: 3 each.
+        QCOMPARE(r.costo_materiales, 12.0);
+        QCOMPARE(r.costo_promedio, 3.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {r.mid_id}).toDouble(), 3.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_producido FROM det_mov_inv WHERE mid_id = ?"), {r.mid_id}).toDouble(), 4.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT mi_nro_op FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = 1"), {r.mi_id}), x.orden);
+        // One exit per warehouse: A with its two lines, B with one, both pointing to the entry.
+        QCOMPARE(salidas(r.mi_id), 2);
+        QCOMPARE(p.materiales[0].mi_id, p.materiales[2].mi_id);
+        QVERIFY(p.materiales[1].mi_id != p.materiales[0].mi_id);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = -1 "
+                                            "AND mid_cod_alm = ?"),
+                             {p.materiales[0].mi_id, x.a}),
+                 2);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 6.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 9.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 4.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {r.mi_id, x.a}), 2);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mi_hfin FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = 1"), {r.mi_id})
+                     .toString()
+                     .left(5),
+                 QStringLiteral("15:30"));
+        QVERIFY(!valor_prod(QStringLiteral("SELECT op_rfin FROM orden_prod WHERE op_id = ?"), {x.orden}).isNull());
+        QCOMPARE(verificar_estatus_orden_produccion(x.orden), QStringLiteral("PENDIENTE"));
+
+        // Reloaded as saved.
+        ProduccionDiaria leida;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, leida));
+        QCOMPARE(leida.codigo, QStringLiteral("PT"));
+        QCOMPARE(leida.cantidad_real, 4.0);
+        QCOMPARE(leida.op_id, x.orden);
+        QCOMPARE(leida.hora_fin, QTime(15, 30));
+        QCOMPARE(int(leida.materiales.size()), 3);
+        QCOMPARE(leida.materiales[2].almacen, x.b);  // by line: the exit of A was written first
+        QCOMPARE(leida.materiales[2].mid_id, p.materiales[1].mid_id);
+        QCOMPARE(int(leida.operadores.size()), 2);
+        QCOMPARE(leida.operadores[1].horas, 4.5);
+
+        // The re-save rewrites the saved lines in place and puts a row of a new warehouse in a
+        // new exit; the operators are replaced.
+        const int antes = movimientos();
+        p.materiales[0].cantidad = 2;
+        p.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 2, x.c});
+        p.operadores = {{6, 2, 3}};
+        const ResultadoProduccion r2 = guardar_produccion_diaria(p);
+        QCOMPARE(r2.mi_id, r.mi_id);
+        QCOMPARE(r2.mid_id, r.mid_id);
+        QCOMPARE(movimientos(), antes + 1);
+        QCOMPARE(salidas(r.mi_id), 3);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 7.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.c), 8.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 4.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ?"), {r.mi_id}), 1);
+        QCOMPARE(r2.costo_materiales, 2 * 2 + 1 * 4 + 1 * 2 + 2 * 4.0);
+
+        // A second run on stock held: (4 x 3 + 6 x 2) / (6 + 4) with 6 units of flour at 2.
+        ProduccionDiaria q = corrida(x, 6);
+        q.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 6, x.a}};
+        const ResultadoProduccion r3 = guardar_produccion_diaria(q);
+        QCOMPARE(r3.costo_materiales, 12.0);
+        QCOMPARE(r3.costo_promedio, (4 * (r2.costo_materiales / 4) + 12.0) / 10.0);
+        QCOMPARE(verificar_estatus_orden_produccion(x.orden), QStringLiteral("PROCESADO"));
+    }
+
+    void anulacion() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        QCOMPARE(cantidad_producida_orden(x.orden), 4.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'HAR'")), 6);
+
+        anular_produccion_diaria(r.mi_id, x.a, QString());
+        // The entry and both exits are annulled with the default reason; nothing counts any more.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' "
+                                            "AND mi_motivo = 'No especifico el motivo de la anulación'")),
+                 3);
+        QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 10.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 0.0);
+        // The stored stock follows.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'HAR'")), 10);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'PT'")), 0);
+        // The order keeps its end date and the operators stay.
+        QVERIFY(!valor_prod(QStringLiteral("SELECT op_rfin FROM orden_prod WHERE op_id = ?"), {x.orden}).isNull());
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ?"), {r.mi_id}), 2);
+    }
+
+    void rechazos_y_fallos_no_dejan_nada() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        const int antes = movimientos();
+        struct Caso {
+            const char* nombre;
+            std::function<void(ProduccionDiaria&)> cambio;
+            QString mensaje;
+        };
+        const QList<Caso> casos{
+            {"sin almacén", [](ProduccionDiaria& p) { p.almacen = 0; }, QStringLiteral("Debe seleccionar un Almacén Destino:")},
+            {"sin responsable", [](ProduccionDiaria& p) { p.trabajador = 0; }, QStringLiteral("Debe especificar un responsable")},
+            {"sin departamento", [](ProduccionDiaria& p) { p.dpto = 0; }, QStringLiteral("Debe especificar un departamento")},
+            {"sin tarea", [](ProduccionDiaria& p) { p.tarea = 0; }, QStringLiteral("Debe especificar una tarea")},
+            {"material en cero", [](ProduccionDiaria& p) { p.materiales[1].cantidad = 0; },
+             QStringLiteral("Hay productos con cantidad cero")},
+            {"material negativo", [](ProduccionDiaria& p) { p.materiales[1].cantidad = -1; },
+             QStringLiteral("Hay productos con cantidad cero")},
+        };
+        for (const Caso& c : casos) {
+            ProduccionDiaria p = corrida(x, 4);
+            c.cambio(p);
+            QCOMPARE(validar_produccion_diaria(p), c.mensaje);
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(p));
+        }
+        // A material line the engine refuses (its warehouse has no location to take it from)
+        // takes the entry, the other exits and the order's end date with it.
+        conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Vacío', 0)"));
+        const int sin_ubicacion = static_cast<int>(conexion().ultimo_id());
+        ProduccionDiaria p = corrida(x, 4);
+        p.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 1, sin_ubicacion});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(p));
+        QCOMPARE(p.mi_id, 0);
+        QCOMPARE(p.materiales[0].mid_id, 0);
+        // No real quantity and no stock before: refused with a message instead of a division.
+        ProduccionDiaria cero = corrida(x, 0);
+        cero.producido = 3;
+        try {
+            guardar_produccion_diaria(cero);
+            QFAIL("a run without quantity and stock was saved");
+        } catch (const ErrorBD& err) {
+            QVERIFY(err.mensaje().contains(QStringLiteral("la cantidad real y la existencia anterior son 0")));
+        }
+        QCOMPARE(movimientos(), antes);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod")), 0);
+        QVERIFY(valor_prod(QStringLiteral("SELECT op_rfin FROM orden_prod WHERE op_id = ?"), {x.orden}).isNull());
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
+
+        // A processed order takes no new run.
+        cerrar_orden_produccion(x.orden);
+        ProduccionDiaria tarde = corrida(x, 4);
+        QCOMPARE(validar_produccion_diaria(tarde),
+                 QStringLiteral("La orden de producción número %1 tiene status PROCESADO no puede ser modificada\n").arg(x.orden));
+    }
+
+    void formulario_registra_y_anula() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 0)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+
+        // A new run for the order: its product, warehouse, worker, pending quantity and materials.
+        traspaso_produccion().produccion_orden_numero = x.orden;
+        traspaso().movimiento_inventario_id = 0;
+        FrmProDia f;
+        f.cargar();
+        QCOMPARE(f.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.a);
+        QCOMPARE(f.grilla().filas(), 1);
+        QCOMPARE(f.grilla().numero(4, 1), 10.0);
+        f.txtCant->setText(QStringLiteral("5"));
+        f.txtTotal->setText(QStringLiteral("5"));
+        f.grilla().escribir_numero(4, 1, 5);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un departamento"));
+        f.guardar();
+        f.cmbDpto->setCurrentIndex(1);
+        f.cmbClas->setCurrentIndex(1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f.guardar();
+        const int entrada = contar_prod(QStringLiteral("SELECT mi_id FROM enc_mov_inv WHERE mi_nro_op = ? AND mi_tipo_mov = 1"), {x.orden});
+        QVERIFY(entrada > 0);
+        QCOMPARE(cantidad_producida_orden(x.orden), 5.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 5.0);
+
+        // The saved run opens again and is annulled.
+        traspaso().movimiento_inventario_id = entrada;
+        traspaso().almacen_actual = x.a;
+        FrmProDia g;
+        g.cargar();
+        QCOMPARE(g.txtNro->text(), QString::number(entrada));
+        QCOMPARE(g.grilla().filas(), 1);
+        QCOMPARE(g.cmbDpto->currentIndex(), 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"));
+        guion().responder_entrada(std::nullopt);
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        g.anular();
+        QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaProduccionDiaria)
+#include "prueba_produccion_diaria.moc"
