@@ -1,0 +1,383 @@
+// Certificates of origin of motorbikes: the certificate of a sale saved, reloaded and deleted, the
+// company and dealer variants, the "CC" series, the tape file record by record, a batch that gives
+// tape numbers only once its file is written, the serial release; and work orders from a sale.
+#include "core/archivos_texto.h"
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "lines/certificados/archivo_cinta.h"
+#include "lines/certificados/certificados.h"
+#include "sales/acciones_venta.h"
+#include "sales/documento_mostrado.h"
+#include "sales/ordenes_trabajo.h"
+#include "tests/sales/datos_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QDir>
+#include <functional>
+#include <QFile>
+#include <QLocale>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+CompradorCertificado comprador()
+{
+    return {QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana O'Neil"), QStringLiteral("Calle 1, Maracay")};
+}
+
+// A certificate with its model, container and colour, on no tape; returns its id.
+QString certificado_completo(int numero, const QString& serial, const QString& color)
+{
+    Conexion& c = conexion();
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM cert_motos WHERE id = 3")) == 0) {
+        c.ejecutar(QStringLiteral("INSERT INTO cert_motos (id, marca, cod_marca, modelo, modelo_txt, clase_txt, tipo_txt, uso_txt, "
+                                  "combustible_txt, peso, carga, diametro, ejes, puestos) VALUES "
+                                  "(3, 'Zanella', 'XY', 'RX 150', 'MODELO DE VEINTE CAR', 'MOT', 'PAS', ' PAR ', '1', 95, 150, 7, 2, 2)"));
+        c.ejecutar(QStringLiteral("INSERT INTO cert_contenedor (id, nombre, rif, puerto_entrada_txt, dua, factura1, refeciv, "
+                                  "f_dua, fecha_emision, f_convenio) VALUES (4, 'Contenedor 1', 'J-12345678-9', 'PC', 'D1', "
+                                  "'F9', 'R-9', ?, ?, ?)"),
+                   {QDate(2026, 2, 1), QDate(2026, 1, 15), QDate(2027, 12, 31)});
+        c.ejecutar(QStringLiteral("INSERT INTO cert_color (idmoto, nombre, nombre2, codigo) VALUES (3, 'ROJO', '', 'RJ')"));
+    }
+    const QString id = crear_certificado(QStringLiteral("FV"), numero, comprador());
+    c.ejecutar(QStringLiteral("UPDATE certificado SET plantilla = 4, idmoto = 3, ano_mod = 2025, ano_fab = 2024, serial_car = ?, "
+                              "serial_mot = 'MOT9', placa = 'AB1C', color_pri = ?, fecha_emision = ?, nro_cert = 'C77', "
+                              "fact_comp = '1234', fecha_comp = ? WHERE id = ?"),
+               {serial, color, QDate(2026, 3, 1), QDate(2026, 3, 5), id});
+    return id;
+}
+
+// The record of certificado_completo("CAR123", "ROJO") with running number n, field by field;
+// `cambios` replaces fields by their number (1 to 29).
+QString registro_esperado(int n, const QMap<int, QString>& cambios = {})
+{
+    QStringList f{QStringLiteral("MA") + QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0')) + QStringLiteral("00XY") +
+                      QString(16, QLatin1Char(' ')),
+                  QStringLiteral("MODELO DE VEI  "),
+                  QStringLiteral("2025"),
+                  QStringLiteral("CAR123 "),
+                  QStringLiteral("MOT9   "),
+                  QStringLiteral("AB1C"),
+                  QStringLiteral("RJ  "),
+                  QStringLiteral("00095"),
+                  QStringLiteral("2"),
+                  QStringLiteral("00150"),
+                  QStringLiteral("20"),
+                  QStringLiteral("07"),
+                  QStringLiteral("MOT "),
+                  QStringLiteral("PAS "),
+                  QStringLiteral("PAR "),
+                  QStringLiteral("20260301J123456789PCD1") + QString(13, QLatin1Char(' ')),
+                  QStringLiteral("20260201F9     "),
+                  QStringLiteral("20260115C77      "),
+                  QStringLiteral("2024"),
+                  QStringLiteral("CAR123"),
+                  QStringLiteral("CAR123"),
+                  QStringLiteral("000000000001234"),
+                  QStringLiteral("20260305") + QString(15, QLatin1Char(' ')),
+                  QStringLiteral("00000000S16002"),
+                  QStringLiteral("R-9"),
+                  QStringLiteral("20271231"),
+                  QStringLiteral("01"),
+                  QStringLiteral("CAR123"),
+                  QStringLiteral("001")};
+    for (auto it = cambios.begin(); it != cambios.end(); ++it)
+        f[it.key() - 1] = it.value();
+    return f.join(QString());
+}
+
+DatosRegistroCinta datos_base()
+{
+    DatosRegistroCinta d;
+    d.ano_mod = 2025;
+    d.ano_fab = 2024;
+    d.serial_car = QStringLiteral("CAR123");
+    d.serial_mot = QStringLiteral("MOT9");
+    d.placa = QStringLiteral("AB1C");
+    d.nro_cert = QStringLiteral("C77");
+    d.fact_comp = QStringLiteral("1234");
+    d.fecha_emision = QDate(2026, 3, 1);
+    d.fecha_comp = QDate(2026, 3, 5);
+    d.codigo_color = QStringLiteral("RJ");
+    d.cod_marca = QStringLiteral("XY");
+    d.modelo_txt = QStringLiteral("MODELO DE VEINTE CAR");
+    d.clase_txt = QStringLiteral("MOT");
+    d.tipo_txt = QStringLiteral("PAS");
+    d.uso_txt = QStringLiteral(" PAR ");
+    d.combustible_txt = QStringLiteral("1");
+    d.peso = 95;
+    d.carga = 150;
+    d.diametro = 7;
+    d.ejes = 2;
+    d.rif = QStringLiteral("J-12345678-9");
+    d.puerto_entrada_txt = QStringLiteral("PC");
+    d.dua = QStringLiteral("D1");
+    d.factura1 = QStringLiteral("F9");
+    d.refeciv = QStringLiteral("R-9");
+    d.f_dua = QDate(2026, 2, 1);
+    d.fecha_emision_contenedor = QDate(2026, 1, 15);
+    d.f_convenio = QDate(2027, 12, 31);
+    return d;
+}
+
+}  // namespace
+
+class PruebaCertificados : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // The first certificate of a sale is created once with the client; a second one of the same sale
+    // has its own id; every value is saved and read back (the tape number is never written by a
+    // save); a deleted certificate is gone.
+    void certificado_de_venta_guardado_recargado_y_borrado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString id = certificado_de_documento(QStringLiteral("FV"), 7, comprador());
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(certificado_de_documento(QStringLiteral("FV"), 7, comprador()), id);
+        const QString otro = crear_certificado(QStringLiteral("FV"), 7, {});
+        QCOMPARE(certificados_documento(QStringLiteral("FV"), 7, id), QStringList{otro});
+
+        auto c = consultarCertificado(id);
+        QVERIFY(c.has_value());
+        QCOMPARE(c->texto("rif_comp"), QStringLiteral("V-12345678"));
+        QCOMPARE(c->texto("nom_comp"), QStringLiteral("Ana O'Neil"));
+        QCOMPARE(c->fecha("fecha_planilla"), QDate::currentDate());
+        QCOMPARE(c->texto("cap_carga"), QStringLiteral("0"));
+        QCOMPARE(consultarCertificado(otro)->texto("rif_comp"), QStringLiteral("-"));
+
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = 5 WHERE id = ?"), {id});
+        for (const auto& col : columnas_certificado()) {
+            const QString n = QLatin1String(col.nombre);
+            if (n == QLatin1String("id") || n == QLatin1String("tipo_doc") || n == QLatin1String("nro_doc") ||
+                n == QLatin1String("nro_cinta"))
+                continue;
+            switch (col.tipo) {
+            case TipoColumnaCertificado::Texto: c->valores.insert(n, n.toUpper() + QStringLiteral(" ñ'")); break;
+            case TipoColumnaCertificado::Entero: c->valores.insert(n, int(n.size()) + 10); break;
+            case TipoColumnaCertificado::Doble: c->valores.insert(n, 112.5); break;
+            case TipoColumnaCertificado::Fecha: c->valores.insert(n, QDate(2026, 1, int(n.size()))); break;
+            }
+        }
+        c->fijar("fecha_acq", QDate(1900, 1, 1));  // the year 1900 stands for no date
+        c->fijar("nro_cinta", 0);
+        registrarCertificado(*c);
+        const auto leido = consultarCertificado(id);
+        QVERIFY(leido.has_value());
+        c->fijar("fecha_acq", QDate());
+        c->fijar("nro_cinta", 5);
+        for (const auto& col : columnas_certificado())
+            QCOMPARE(leido->valores.value(QLatin1String(col.nombre)), c->valores.value(QLatin1String(col.nombre)));
+
+        eliminarCertificado(id);
+        QVERIFY(!consultarCertificado(id).has_value());
+        QVERIFY(consultarCertificado(otro).has_value());
+    }
+
+    // The company variant keeps a certificate on a tape and asks for container and model first;
+    // the dealer variant asks nothing.
+    void variantes_empresa_y_concesionario()
+    {
+        struct Caso {
+            VarianteCertificado v;
+            int cinta, plantilla, idmoto;
+            QString aviso;
+        };
+        const QString cinta7 = QStringLiteral("Este certificado fue procesado, pertenece a la cinta # 7.\r\n");
+        const QList<Caso> casos{
+            {VarianteCertificado::Empresa, 7, 1, 1, cinta7 + QStringLiteral("¡¡No puede ser modificado!!")},
+            {VarianteCertificado::Empresa, 0, 0, 0, QStringLiteral("Debe especificar un contenedor")},
+            {VarianteCertificado::Empresa, 0, 3, 0, QStringLiteral("Debe especificar un modelo de moto, haga clic en la opción más")},
+            {VarianteCertificado::Empresa, 0, 3, 12, {}},
+            {VarianteCertificado::Concesionario, 7, 0, 0, {}},
+        };
+        for (const auto& k : casos) {
+            Certificado c;
+            c.fijar("nro_cinta", k.cinta);
+            c.fijar("plantilla", k.plantilla);
+            c.fijar("idmoto", k.idmoto);
+            QCOMPARE(validar_certificado(k.v, c), k.aviso);
+        }
+        QCOMPARE(aviso_cinta_certificado(VarianteCertificado::Empresa, 7, true), cinta7 + QStringLiteral("¡¡No puede ser eliminado!!"));
+        QVERIFY(aviso_cinta_certificado(VarianteCertificado::Concesionario, 7, true).isEmpty());
+    }
+
+    // Certificates made from scratch take the next numbers of the "CC" series, without a client.
+    void serie_cc()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        crear_certificado(QStringLiteral("FV"), 40, comprador());
+        const QString a = crear_certificado_cc();
+        const QString b = crear_certificado_cc();
+        QCOMPARE(consultarCertificado(a)->entero("nro_doc"), 1);
+        QCOMPARE(consultarCertificado(b)->entero("nro_doc"), 2);
+        QCOMPARE(consultarCertificado(b)->texto("tipo_doc"), QStringLiteral("CC"));
+        QCOMPARE(consultarCertificado(b)->texto("rif_comp"), QStringLiteral("-"));
+    }
+
+    // The records of the tape file byte by byte.
+    void registros_de_la_cinta()
+    {
+        EmpresaCertificado emp{QStringLiteral(" Importadora Ñandú "), QStringLiteral("J-1"), QStringLiteral("R-123"), QDate(2026, 3, 31)};
+        const QString cabecera = registro_cabecera_cinta(QStringLiteral("12"), QDateTime(QDate(2026, 3, 31), QTime(14, 5, 9)), emp);
+        QCOMPARE(cabecera, QStringLiteral("REUN000001220260331140509IMPORTADORA ÑANDÚ") + QString(33, QLatin1Char(' ')) +
+                               QStringLiteral("R-12320260331") + QString(233, QLatin1Char(' ')) + QLatin1Char('*'));
+        QCOMPARE(cabecera.size(), 322);
+        QCOMPARE(registro_cierre_cinta(0), QStringLiteral("RC") + QString(21, QLatin1Char('0')));
+        QCOMPARE(registro_cierre_cinta(2), QStringLiteral("RC000000200000000000000"));
+
+        struct Caso {
+            const char* nombre;
+            std::function<void(DatosRegistroCinta&)> cambio;
+            QMap<int, QString> campos;
+        };
+        const QList<Caso> casos{
+            {"todo", [](DatosRegistroCinta&) {}, {}},
+            {"sin color", [](DatosRegistroCinta& d) { d.codigo_color.clear(); }, {{7, QStringLiteral("SIN COLOR  ")}}},
+            {"sin factura", [](DatosRegistroCinta& d) { d.fact_comp.clear(); }, {{22, QStringLiteral("SINFACTURA*****")}}},
+            {"factura no numerica", [](DatosRegistroCinta& d) { d.fact_comp = QStringLiteral("A-77"); }, {{22, QStringLiteral("A-77")}}},
+            {"sin fecha de compra", [](DatosRegistroCinta& d) { d.fecha_comp = {}; },
+             {{23, QStringLiteral("YYYYMMDD") + QString(15, QLatin1Char(' '))}}},
+            {"sin codigos del modelo", [](DatosRegistroCinta& d) { d.cod_marca.clear(); d.combustible_txt.clear(); d.refeciv.clear(); d.f_convenio = {}; },
+             {{1, QStringLiteral("MA000000500") + QString(18, QLatin1Char(' '))}, {25, {}}, {26, {}}, {29, {}}}},
+            {"combustible no numerico", [](DatosRegistroCinta& d) { d.combustible_txt = QStringLiteral("GAS"); }, {{29, QStringLiteral("GAS")}}},
+            {"grupo largo sin cortar", [](DatosRegistroCinta& d) { d.dua = QStringLiteral("D123456789012345"); },
+             {{16, QStringLiteral("20260301J123456789PCD123456789012345")}}},
+        };
+        for (const auto& k : casos) {
+            DatosRegistroCinta d = datos_base();
+            k.cambio(d);
+            QVERIFY2(registro_certificado_cinta(d, 5) == registro_esperado(5, k.campos),
+                     qPrintable(QString::fromLatin1(k.nombre) + QStringLiteral("\n") + registro_certificado_cinta(d, 5) +
+                                QStringLiteral("\n") + registro_esperado(5, k.campos)));
+        }
+        QCOMPARE(registro_certificado_cinta(datos_base(), 41).left(11), QStringLiteral("MA000004100"));
+    }
+
+    void nombre_del_archivo()
+    {
+        const QDateTime m(QDate(2026, 3, 5), QTime(9, 8, 7));
+        const QString fecha = QLocale::system().toString(m.date(), QStringLiteral("ddMMMyy"));
+        QCOMPARE(nombre_archivo_cinta(QStringLiteral("C:\\"), m), QStringLiteral("C:\\TXTMotos") + fecha + QStringLiteral("090807.txt"));
+        QCOMPARE(nombre_archivo_cinta(QStringLiteral("/tmp/cintas"), m),
+                 QStringLiteral("/tmp/cintas/TXTMotos") + fecha + QStringLiteral("090807.txt"));
+    }
+
+    // A batch writes its file (Windows-1252, CR LF) with the marked certificates numbered from 1,
+    // then gives them the tape; a file that cannot be written gives no tape. The serial release
+    // finds certificates on a tape by part of a serial and takes them out.
+    void cinta_y_liberacion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_empresa (nombre, rif, refeciv, ff_refeciv) VALUES ('Importadora Ñandú', 'J-1', 'R-123', ?)"),
+                            {QDate(2026, 3, 31)});
+        const QString a = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QString b = certificado_completo(2, QStringLiteral("CAR555"), QStringLiteral("AZUL"));
+        const QString c = certificado_completo(3, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QDateTime m(QDate(2026, 3, 31), QTime(14, 5, 9));
+
+        const ResultadoCinta fallo = generar_cinta(carpeta_temporal() + QStringLiteral("/no/existe/x.txt"), 12, {a, c}, m);
+        QVERIFY(!fallo.correcto);
+        QVERIFY(!fallo.error.isEmpty());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta <> 0")), 0);
+
+        const QString ruta = carpeta_temporal() + QStringLiteral("/cinta.txt");
+        const ResultadoCinta r = generar_cinta(ruta, 12, {a, c}, m);
+        QVERIFY2(r.correcto, qPrintable(r.error));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray esperado =
+            codificar_texto(registro_cabecera_cinta(QStringLiteral("12"), m, empresa_certificado()) + QStringLiteral("\r\n") +
+                                registro_esperado(1) + QStringLiteral("\r\n") + registro_esperado(2) + QStringLiteral("\r\n") +
+                                QStringLiteral("RC000000200000000000000\r\n"),
+                            CodigoPagina::Windows1252);
+        const QByteArray leido = f.readAll();
+        QCOMPARE(leido, esperado);
+        QVERIFY(leido.contains("IMPORTADORA \xD1" "AND\xDA"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 12")), 2);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
+
+        const QList<SerialEnCinta> hallados = buscar_seriales(QStringLiteral("R12"));
+        QCOMPARE(hallados.size(), 2);
+        QCOMPARE(buscar_seriales(QStringLiteral("MOT")).size(), 2);  // the engine serial matches too
+        QCOMPARE(buscar_seriales(QStringLiteral("R555")).size(), 0);  // on no tape
+        QCOMPARE(liberar_seriales({hallados.first().id}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 12")), 1);
+        QCOMPARE(buscar_seriales(QStringLiteral("R12")).size(), 1);
+    }
+};
+
+class PruebaOrdenesTrabajo : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // "Registrar OT" on a saved sale creates the order with its log row and link; the order is
+    // found again and a second one is refused. A document that is not stored leaves nothing.
+    void orden_desde_venta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        Venta v;
+        v.numero = 7;
+        v.emision = QDate(2026, 3, 2);
+        venta(v);
+        sesion().usuario_nombre = QStringLiteral("ana");
+        DocumentoMostrado d;
+        d.tipo = QStringLiteral("FV");
+        d.numero = QStringLiteral("7");
+        d.cliente_tipo = QStringLiteral("v");
+        d.cliente_codigo = QStringLiteral("abc12");
+        QCOMPARE(buscar_orden_trabajo_documento(d.tipo, d.numero), 0);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma crear una ot desde el documento FV 7?"))
+            .esperar_mensaje(QStringLiteral("Se ha generado la OT Nro. 000000"));
+        registrar_orden_trabajo_venta(d);
+        guion().verificar();
+        const qlonglong id = buscar_orden_trabajo_documento(d.tipo, d.numero);
+        QVERIFY(id > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT id_ot FROM encventa WHERE tipo_doc = 'FV' AND numero = 7")).toLongLong(), id);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(eot_tipo, '|', eot_codcli, '|', eot_status, '|', eot_usuario, '|', eot_fin, '|', eot_td, eot_nro) "
+                                      "FROM enc_ot WHERE eot_id = ?"), {id}).toString(),
+                 QStringLiteral("V|ABC12|PENDIENTE|ana|null|FV7"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(log_accion, '|', log_obs, '|', log_usu) FROM log_ot WHERE id_ot = ?"), {id}).toString(),
+                 QStringLiteral("REGISTROS|REGISTRO DE OT DESDE EL DOCUMENTO FV 7|ANA"));
+        QCOMPARE(buscar_orden_trabajo_por_vid(valor(QStringLiteral("SELECT eot_vid FROM enc_ot WHERE eot_id = ?"), {id}).toString()), id);
+
+        guion().esperar_mensaje(QStringLiteral("El documento ya tiene una OT asociada Nro. ") + QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')));
+        registrar_orden_trabajo_venta(d);
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_ot")), 1);
+
+        // An order that no longer exists does not count.
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_ot"));
+        QCOMPARE(buscar_orden_trabajo_documento(d.tipo, d.numero), 0);
+
+        const OrdenTrabajoCreada sin_documento =
+            crear_orden_trabajo_desde_documento(QStringLiteral("FV"), QStringLiteral("99"), QStringLiteral("V|1"), QStringLiteral("ana"));
+        QVERIFY(!sin_documento.error.isEmpty());
+        QCOMPARE(sin_documento.id, 0);
+        const OrdenTrabajoCreada sin_cliente =
+            crear_orden_trabajo_desde_documento(QStringLiteral("FV"), QStringLiteral("7"), QStringLiteral("V"), QStringLiteral("ana"));
+        QVERIFY(!sin_cliente.error.isEmpty());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_ot")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM log_ot")), 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaCertificados)
+MORVEL_TEST_DB(PruebaOrdenesTrabajo)
+#include "prueba_certificados.moc"
