@@ -1,6 +1,7 @@
 #include "lines/registro_lineas.h"
 
 #include "core/ui/formularios.h"
+#include "lines/certificados/frm_certificado.h"
 #include "lines/clinica/frm_cir_det.h"
 #include "lines/clinica/frm_cirugia.h"
 #include "lines/clinica/frm_lista_med.h"
@@ -24,6 +25,8 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmCirDet"), [] { return new FrmCirDet; });
     registrar_formulario(QStringLiteral("FrmRMedicos"), [] { return new FrmRMedicos; });
     registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
+    registrar_formulario(QStringLiteral("FrmCertificado"), [] { return new FrmCertificado(VarianteCertificado::Empresa); });
+    registrar_formulario(QStringLiteral("FrmCertificadoConc"), [] { return new FrmCertificado(VarianteCertificado::Concesionario); });
 }
 
 }  // namespace morvel

@@ -7,13 +7,19 @@
 #include "core/ui/interfaz.h"
 #include "lines/certificados/archivo_cinta.h"
 #include "lines/certificados/certificados.h"
+#include "lines/certificados/frm_certificado.h"
+#include "core/traspaso.h"
 #include "sales/acciones_venta.h"
 #include "sales/documento_mostrado.h"
 #include "sales/ordenes_trabajo.h"
 #include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <QFile>
 #include <QLocale>
@@ -316,6 +322,94 @@ private slots:
     }
 };
 
+class PruebaFrmCertificado : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // The form shows the certificate handed over, lists the other one of the sale, applies the
+    // container and the model, saves what was typed; the company variant keeps a certificate on a
+    // tape, the dealer variant saves and deletes it.
+    void mostrar_guardar_y_variantes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString id = certificado_completo(7, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QString otro = crear_certificado(QStringLiteral("FV"), 7, comprador());
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FV");
+        t.documento_numero = QStringLiteral("7");
+        t.documento_certificado = id;
+        {
+            FrmCertificado f(VarianteCertificado::Empresa);
+            QCOMPARE(f.cmbCertificado->count(), 2);
+            QCOMPARE(f.cmbCertificado->itemText(1), otro);
+            auto* serial = f.findChild<QLineEdit*>(QStringLiteral("txtCarroceria"));
+            QCOMPARE(serial->text(), QStringLiteral("CAR123"));
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtNombreComp"))->text(), QStringLiteral("Ana O'Neil"));
+            QCOMPARE(f.findChild<QDateEdit*>(QStringLiteral("DtpFechaEmision"))->date(), QDate(2026, 3, 1));
+            QCOMPARE(f.cmbContenedor->currentData().toInt(), 4);
+            f.aplicar_modelo(3);
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtMarca"))->text(), QStringLiteral("Zanella"));
+            QCOMPARE(f.registro().entero("idcolor"), int(valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'ROJO'")).toInt()));
+            serial->setText(QStringLiteral("CAR999"));
+            f.findChild<QLineEdit*>(QStringLiteral("txtCarga"))->clear();
+            guion().esperar_mensaje(QStringLiteral("Proceso completado con éxito!!"));
+            f.cmdGuardar->click();
+            guion().verificar();
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT(serial_car, '|', cap_carga, '|', marca) FROM certificado WHERE id = ?"), {id}).toString(),
+                     QStringLiteral("CAR999|0|Zanella"));
+
+            f.findChild<QLineEdit*>(QStringLiteral("txtPuesto"))->setText(QStringLiteral("dos"));
+            guion().esperar_mensaje(QStringLiteral("dos"));
+            f.cmdGuardar->click();
+            guion().verificar();
+        }
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = 7 WHERE id = ?"), {id});
+        {
+            FrmCertificado f(VarianteCertificado::Empresa);
+            f.findChild<QLineEdit*>(QStringLiteral("txtCarroceria"))->setText(QStringLiteral("CAR000"));
+            guion().esperar_mensaje(QStringLiteral("pertenece a la cinta # 7"));
+            f.cmdGuardar->click();
+            guion().esperar_mensaje(QStringLiteral("¡¡No puede ser eliminado!!"));
+            f.cmdEliminar->click();
+            guion().verificar();
+            QCOMPARE(valor(QStringLiteral("SELECT serial_car FROM certificado WHERE id = ?"), {id}).toString(), QStringLiteral("CAR999"));
+        }
+        {
+            FrmCertificado f(VarianteCertificado::Concesionario);
+            QCOMPARE(f.windowTitle(), QStringLiteral("DISTRIBUIDOR - CONCESIONARIO"));
+            QVERIFY(!f.SSTab1->isTabVisible(0));
+            f.findChild<QLineEdit*>(QStringLiteral("txtNombreConc"))->setText(QStringLiteral("Motos del Centro"));
+            guion().esperar_mensaje(QStringLiteral("Proceso completado con éxito!!"));
+            f.cmdGuardar->click();
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el certificado?"));
+            f.cmdEliminar->click();
+            guion().verificar();
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE id = ?"), {id}), 0);
+
+        // "Nuevo" adds a certificate of the same sale with the client handed over.
+        t.documento_certificado = otro;
+        t.documento_tipo_pago = QStringLiteral("J");
+        t.documento_cliente = QStringLiteral("300");
+        t.documento_cliente_nombre = QStringLiteral("Motos C.A.");
+        t.documento_cliente_direccion = QStringLiteral("Av. 2");
+        FrmCertificado f(VarianteCertificado::Empresa);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar un documento nuevo?"));
+        f.cmdNuevo->click();
+        guion().verificar();
+        QCOMPARE(f.cmbCertificado->count(), 2);
+        QCOMPARE(t.documento_certificado, f.cmbCertificado->itemText(1));
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtRifComp"))->text(), QStringLiteral("J-300"));
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->text(), QStringLiteral("0"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE tipo_doc = 'FV' AND nro_doc = 7")), 2);
+    }
+};
+
 class PruebaOrdenesTrabajo : public QObject {
     Q_OBJECT
 private slots:
@@ -379,5 +473,6 @@ private slots:
 };
 
 MORVEL_TEST_DB(PruebaCertificados)
+MORVEL_TEST_DB(PruebaFrmCertificado)
 MORVEL_TEST_DB(PruebaOrdenesTrabajo)
 #include "prueba_certificados.moc"
