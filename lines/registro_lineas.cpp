@@ -2,6 +2,8 @@
 
 #include "core/ui/formularios.h"
 #include "lines/certificados/frm_certificado.h"
+#include "lines/certificados/frm_certificados.h"
+#include "lines/certificados/frm_lib_ser.h"
 #include "lines/clinica/frm_cir_det.h"
 #include "lines/clinica/frm_cirugia.h"
 #include "lines/clinica/frm_lista_med.h"
@@ -27,6 +29,8 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
     registrar_formulario(QStringLiteral("FrmCertificado"), [] { return new FrmCertificado(VarianteCertificado::Empresa); });
     registrar_formulario(QStringLiteral("FrmCertificadoConc"), [] { return new FrmCertificado(VarianteCertificado::Concesionario); });
+    registrar_formulario(QStringLiteral("FrmCertificados"), [] { return new FrmCertificados; });
+    registrar_formulario(QStringLiteral("FrmLibSer"), [] { return new FrmLibSer; });
 }
 
 }  // namespace morvel

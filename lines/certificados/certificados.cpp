@@ -193,4 +193,36 @@ QString crear_certificado_cc()
     });
 }
 
+QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto)
+{
+    QString sql = QStringLiteral("SELECT id, tipo_doc, nro_doc, nro_cert, fecha_planilla, rif_comp, nom_comp, rif_conc, asig_conc, "
+                                 "serial_niv, nro_cinta FROM certificado WHERE fecha_planilla BETWEEN ? AND ?");
+    QVariantList valores{desde, hasta};
+    if (!texto.isEmpty()) {
+        sql += QStringLiteral(" AND (nom_comp LIKE ? OR rif_comp LIKE ? OR asig_conc LIKE ? OR rif_conc LIKE ?)");
+        const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
+        valores << patron << patron << patron << patron;
+    }
+    sql += QStringLiteral(" ORDER BY fecha_planilla, tipo_doc, nro_doc");
+    QList<FilaCertificado> filas;
+    Recordset rs;
+    rs.abrir(sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaCertificado f;
+        f.id = rs.texto(QStringLiteral("id"));
+        f.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        f.nro_doc = rs.entero_largo(QStringLiteral("nro_doc"));
+        f.nro_cert = rs.texto(QStringLiteral("nro_cert"));
+        f.emision = rs.fecha(QStringLiteral("fecha_planilla"));
+        const QString rif_comp = rs.texto(QStringLiteral("rif_comp")).trimmed();
+        f.rif = rif_comp.isEmpty() || rif_comp == QLatin1String("-") ? rs.texto(QStringLiteral("rif_conc")).trimmed() : rif_comp;
+        const QString nom = rs.texto(QStringLiteral("nom_comp")).trimmed();
+        f.nombre = nom.isEmpty() ? rs.texto(QStringLiteral("asig_conc")).trimmed() : nom;
+        f.serial_niv = rs.texto(QStringLiteral("serial_niv"));
+        f.nro_cinta = rs.entero(QStringLiteral("nro_cinta"));
+        filas.append(f);
+    }
+    return filas;
+}
+
 }  // namespace morvel

@@ -73,4 +73,17 @@ QString validar_certificado(VarianteCertificado v, const Certificado& c);
 // client. Returns its id. Throws ErrorBD.
 QString crear_certificado_cc();
 
+// One row of the certificate list.
+struct FilaCertificado {
+    QString id, tipo_doc, nro_cert, rif, nombre, serial_niv;
+    qlonglong nro_doc = 0;
+    QDate emision;  // fecha_planilla
+    int nro_cinta = 0;
+};
+
+// The certificates whose date (fecha_planilla) lies in the period, narrowed when texto is given to
+// those whose buyer's or dealer's name or RIF contains it; the rif and name shown are the buyer's,
+// or the dealer's when the buyer has none. Throws ErrorBD.
+QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto);
+
 }  // namespace morvel

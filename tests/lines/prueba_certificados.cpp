@@ -8,6 +8,9 @@
 #include "lines/certificados/archivo_cinta.h"
 #include "lines/certificados/certificados.h"
 #include "lines/certificados/frm_certificado.h"
+#include "lines/certificados/frm_certificados.h"
+#include "lines/certificados/frm_lib_ser.h"
+#include "lines/registro_lineas.h"
 #include "core/traspaso.h"
 #include "sales/acciones_venta.h"
 #include "sales/documento_mostrado.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <functional>
 #include <QFile>
 #include <QLocale>
@@ -407,6 +411,74 @@ private slots:
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtRifComp"))->text(), QStringLiteral("J-300"));
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->text(), QStringLiteral("0"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE tipo_doc = 'FV' AND nro_doc = 7")), 2);
+    }
+
+    // The list shows the certificates of the period with the buyer, or the dealer when there is no
+    // buyer; "Nuevo" makes a "CC" certificate and opens it; a double-click opens the row's one.
+    void listado_de_certificados()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_lineas();
+        const QString id = certificado_completo(7, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        FrmCertificados f;
+        QString abierto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                abierto = traspaso().documento_certificado;
+                return d.findChild<QLineEdit*>(QStringLiteral("txtRifComp"))->text() == QLatin1String("-") ? 1 : 0;
+            },
+            QStringLiteral("FrmCertificado"));
+        f.cmdNuevo->click();
+        guion().verificar();
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("CC"));
+        QCOMPARE(valor(QStringLiteral("SELECT tipo_doc FROM certificado WHERE id = ?"), {abierto}).toString(), QStringLiteral("CC"));
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET asig_conc = ' Motos del Centro ', rif_conc = 'J-9' WHERE id = ?"), {abierto});
+        f.buscar_certificados();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QStringList filas;
+        for (int i = 0; i < 2; ++i) {
+            const auto* it = f.Lista->topLevelItem(i);
+            filas << QStringList{it->text(0), it->text(3), it->text(4), it->text(6)}.join(QLatin1Char('|'));
+        }
+        filas.sort();
+        QCOMPARE(filas, (QStringList{QStringLiteral("CC 1|J-9|Motos del Centro|0"), QStringLiteral("FV 7|V-12345678|Ana O'Neil|0")}));
+        f.txtBuscar->setText(QStringLiteral("O'Neil"));
+        f.buscar_certificados();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        guion().responder_modal(
+            [&](QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("txtCarroceria"))->text() == QLatin1String("CAR123") ? 1 : 0; },
+            QStringLiteral("FrmCertificado"));
+        f.abrir(0);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_certificado, id);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
+    }
+
+    // The release form lists the certificates on a tape by part of a serial and releases the
+    // marked ones.
+    void liberar_seriales_marcados()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString a = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QString b = certificado_completo(2, QStringLiteral("CAR124"), QStringLiteral("ROJO"));
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = 3"));
+        FrmLibSer f;
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        f.cmdGuardar->click();
+        f.txtBuscar->setText(QStringLiteral("CAR12"));
+        f.buscar_seriales();
+        QCOMPARE(f.listaSerial->topLevelItemCount(), 2);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un serial"));
+        f.cmdGuardar->click();
+        for (int i = 0; i < 2; ++i)
+            if (f.listaSerial->topLevelItem(i)->text(4) == b)
+                f.listaSerial->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar los seriales marcados?"));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(f.listaSerial->topLevelItemCount(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {a}).toInt(), 3);
     }
 };
 
