@@ -2,6 +2,7 @@
 
 #include "core/ui/formularios.h"
 #include "lines/certificados/frm_certificado.h"
+#include "lines/certificados/frm_cert_txt.h"
 #include "lines/certificados/frm_certificados.h"
 #include "lines/certificados/frm_lib_ser.h"
 #include "lines/clinica/frm_cir_det.h"
@@ -31,6 +32,7 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmCertificadoConc"), [] { return new FrmCertificado(VarianteCertificado::Concesionario); });
     registrar_formulario(QStringLiteral("FrmCertificados"), [] { return new FrmCertificados; });
     registrar_formulario(QStringLiteral("FrmLibSer"), [] { return new FrmLibSer; });
+    registrar_formulario(QStringLiteral("FrmCertTxt"), [] { return new FrmCertTxt; });
 }
 
 }  // namespace morvel

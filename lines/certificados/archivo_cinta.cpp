@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -172,7 +173,7 @@ QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids)
     return lista;
 }
 
-ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento)
+ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento, bool asignar)
 {
     ResultadoCinta r;
     r.ruta = ruta;
@@ -187,17 +188,47 @@ ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& 
         // escribir_archivo_texto ends every line, the last one included, with CR LF.
         if (!escribir_archivo_texto(ruta, lineas, CodigoPagina::Windows1252, &r.error))
             return r;
-        Conexion& c = conexion();
-        unidad_de_trabajo(c, [&] {
-            for (const QString& id : ids)
-                c.ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = ? WHERE id = ?"), {cinta, id});
-        });
+        if (asignar) {
+            Conexion& c = conexion();
+            try {
+                unidad_de_trabajo(c, [&] {
+                    for (const QString& id : ids)
+                        c.ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = ? WHERE id = ?"), {cinta, id});
+                });
+            } catch (const ErrorBD&) {
+                // No tape was given: the file of that tape is not handed over either.
+                QFile::remove(ruta);
+                throw;
+            }
+        }
         r.registros = n;
         r.correcto = true;
     } catch (const ErrorBD& e) {
         r.error = e.mensaje();
     }
     return r;
+}
+
+QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)
+{
+    const QString cinta = con_cinta ? QString() : QStringLiteral(" AND c.nro_cinta = 0");
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT c.id FROM certificado c INNER JOIN cert_contenedor t ON t.id = c.plantilla "
+                            "INNER JOIN cert_motos m ON m.id = c.idmoto "
+                            "WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ?") +
+                 cinta +
+                 QStringLiteral(" AND (c.tipo_doc = 'CC' OR EXISTS (SELECT 1 FROM encventa v WHERE v.tipo_doc = c.tipo_doc "
+                                "AND v.numero = c.nro_doc)) ORDER BY c.id"),
+             {desde, hasta});
+    QStringList ids;
+    for (; !rs.eof(); rs.siguiente())
+        ids << rs.texto(QStringLiteral("id"));
+    return ids;
+}
+
+int certificados_en_cinta(int cinta)
+{
+    return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = ?"), {cinta});
 }
 
 QList<SerialEnCinta> buscar_seriales(const QString& texto)

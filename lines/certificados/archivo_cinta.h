@@ -52,10 +52,18 @@ struct ResultadoCinta {
     int registros = 0;
 };
 
-// Writes the tape file of the certificates ids (in that order) into the file at ruta and only then
-// gives them the tape number cinta, all in one transaction. A failure writes no file and gives no
-// certificate a tape.
-ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento);
+// Writes the tape file of the certificates ids (in that order) into the file at ruta and, when
+// `asignar`, only then gives them the tape number cinta, all in one transaction. A failure writes
+// no file and gives no certificate a tape.
+ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento,
+                             bool asignar = true);
+
+// The certificates of a batch view: those with a container whose date (fecha_planilla) lies in
+// the period, of a stored sale or made from scratch ("CC"), on no tape unless con_cinta; in id
+// order. Throws ErrorBD.
+QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta);
+// How many certificates are on the tape. Throws ErrorBD.
+int certificados_en_cinta(int cinta);
 
 // A certificate on a tape, as the serial release finds it.
 struct SerialEnCinta {

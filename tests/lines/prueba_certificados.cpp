@@ -7,6 +7,7 @@
 #include "core/ui/interfaz.h"
 #include "lines/certificados/archivo_cinta.h"
 #include "lines/certificados/certificados.h"
+#include "lines/certificados/frm_cert_txt.h"
 #include "lines/certificados/frm_certificado.h"
 #include "lines/certificados/frm_certificados.h"
 #include "lines/certificados/frm_lib_ser.h"
@@ -18,6 +19,7 @@
 #include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -479,6 +481,75 @@ private slots:
         QCOMPARE(f.listaSerial->topLevelItemCount(), 1);
         QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
         QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {a}).toInt(), 3);
+    }
+
+    // The batch view numbers the certificates of stored sales after "Correlativo:"; "Confirmar"
+    // writes the file of the marked ones numbered from 1 and gives them the tape; a tape already
+    // used is refused; a file that cannot be written gives no tape and no "Proceso completado!!!".
+    void lote_de_cinta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        for (int n : {1, 3}) {
+            Venta v;
+            v.numero = n;
+            v.emision = QDate::currentDate();
+            venta(v);
+        }
+        certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        certificado_completo(2, QStringLiteral("CAR200"), QStringLiteral("ROJO"));  // its sale is not stored
+        certificado_completo(3, QStringLiteral("CAR300"), QStringLiteral("ROJO"));
+        const QString carpeta = carpeta_temporal() + QStringLiteral("/lote");
+        QDir().mkpath(carpeta);
+
+        FrmCertTxt f;
+        guion().esperar_mensaje(QStringLiteral("Visualize y luego genere el archivo"));
+        f.cmdGenerar->click();
+        f.txtNroDoc->setText(QStringLiteral("4x"));
+        guion().esperar_mensaje(QStringLiteral("El correlativo y el número de la cinta, deben ser números"));
+        f.cmdVer->click();
+        guion().verificar();
+        f.txtNroDoc->setText(QStringLiteral("40"));
+        f.txtCinta->setText(QStringLiteral("7"));
+        f.txtRuta->setText(carpeta);
+        f.cmdVer->click();
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 4);
+        QCOMPARE(f.lwTxt->topLevelItem(1)->text(0).left(11), QStringLiteral("MA000004100"));
+        QCOMPARE(f.lwTxt->topLevelItem(3)->text(0), QStringLiteral("RC000000200000000000000"));
+        QCOMPARE(valor(QStringLiteral("SELECT cert_cor FROM empresa")).toInt(), 40);
+        QVERIFY(f.cmdConfirmar->isEnabled());
+        f.chkSel->click();
+        QCOMPARE(f.lwTxt->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        f.lwTxt->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        const QString marcado = f.lwTxt->topLevelItem(2)->text(1);
+
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso asignará el número de cinta 7 a los certificados seleccionados,"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("Se generó el documento "))
+            .esperar_mensaje(QStringLiteral("Proceso completado!!!"));
+        f.cmdConfirmar->click();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {marcado}).toInt(), 7);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 7")), 1);
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 3);  // the taped certificate left the view
+        const QStringList archivos = QDir(carpeta).entryList({QStringLiteral("TXTMotos*.txt")}, QDir::Files);
+        QCOMPARE(archivos.size(), 1);
+        const TextoLeido leido = leer_archivo_texto(carpeta + QLatin1Char('/') + archivos.first());
+        QCOMPARE(leido.lineas.size(), 3);
+        QCOMPARE(leido.lineas.at(1).texto.left(11), QStringLiteral("MA000000100"));
+        QCOMPARE(leido.lineas.at(2).texto, QStringLiteral("RC000000100000000000000"));
+
+        f.lwTxt->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Ya existen certificados (1) asociados con este nro de cinta 7"));
+        f.cmdConfirmar->click();
+        guion().verificar();
+
+        f.txtCinta->setText(QStringLiteral("8"));
+        f.txtRuta->setText(carpeta + QStringLiteral("/no/existe"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso asignará el número de cinta 8")).esperar_mensaje();
+        f.cmdConfirmar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 8")), 0);
     }
 };
 
