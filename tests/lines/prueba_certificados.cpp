@@ -6,7 +6,9 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "lines/certificados/archivo_cinta.h"
+#include "lines/certificados/catalogos_cert.h"
 #include "lines/certificados/certificados.h"
+#include "lines/certificados/frm_catalogos_cert.h"
 #include "lines/certificados/frm_cert_txt.h"
 #include "lines/certificados/frm_certificado.h"
 #include "lines/certificados/frm_certificados.h"
@@ -234,6 +236,53 @@ private slots:
         QCOMPARE(consultarCertificado(b)->entero("nro_doc"), 2);
         QCOMPARE(consultarCertificado(b)->texto("tipo_doc"), QStringLiteral("CC"));
         QCOMPARE(consultarCertificado(b)->texto("rif_comp"), QStringLiteral("-"));
+    }
+
+    // The catalogue entries are checked in order, created and replaced; a colour name is unique
+    // within its model.
+    void catalogos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        struct Caso {
+            CatalogoCert c;
+            QVariantMap v;
+            QString aviso;
+        };
+        const QVariantMap moto{{"marca", "Zanella"}, {"cod_marca", "ZN"}, {"modelo", "RX"}, {"modelo_txt", "RX"},
+                               {"combustible", "Gasolina"}, {"combustible_txt", "1"}, {"clase", "Moto"}, {"clase_txt", "M"},
+                               {"tipo", "Paseo"}, {"tipo_txt", "P"}, {"uso", "Particular"}, {"uso_txt", "U"},
+                               {"servicio", "Privado"}, {"servicio_txt", "S"}, {"diametro", "17"}, {"ejes", ""},
+                               {"peso", "95"}, {"carga", "150"}, {"puestos", "2"}};
+        QVariantMap moto_sin_uso = moto;
+        moto_sin_uso.insert(QStringLiteral("uso_txt"), QString());
+        QVariantMap moto_peso = moto;
+        moto_peso.insert(QStringLiteral("peso"), QStringLiteral("noventa"));
+        const QList<Caso> casos{
+            {CatalogoCert::Empresa, {{"nombre", " "}, {"rif", "J-1"}, {"refeciv", "R"}}, QStringLiteral("Debe especificar un Nombre")},
+            {CatalogoCert::Empresa, {{"nombre", "Imp"}, {"rif", "J-1"}, {"refeciv", ""}}, QStringLiteral("Debe especificar un REFECIV")},
+            {CatalogoCert::Contenedor, {{"nombre", "C1"}, {"factura1", "F"}, {"puerto_entrada", ""}},
+             QStringLiteral("Debe especificar un Puerto de Entrada")},
+            {CatalogoCert::Motos, moto_sin_uso, QStringLiteral("Debe especificar un Uso")},
+            {CatalogoCert::Motos, moto_peso, QStringLiteral("Debe especificar un Peso")},
+            {CatalogoCert::Motos, moto, {}},
+            {CatalogoCert::Color, {{"nombre", "ROJO"}, {"codigo", "RJ"}, {"idmoto", 0}},
+             QStringLiteral("Debe especificar el modelo de la moto")},
+        };
+        for (const auto& k : casos)
+            QCOMPARE(validar_catalogo_cert(k.c, k.v), k.aviso);
+
+        const int m = guardar_catalogo_cert(CatalogoCert::Motos, 0, moto);
+        QVERIFY(m > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT ejes FROM cert_motos WHERE id = ?"), {m}).toInt(), 0);
+        QVariantMap rojo{{"nombre", "ROJO"}, {"codigo", "RJ"}, {"idmoto", m}, {"nombre2", ""}};
+        const int c1 = guardar_catalogo_cert(CatalogoCert::Color, 0, rojo);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_catalogo_cert(CatalogoCert::Color, 0, rojo));
+        rojo.insert(QStringLiteral("codigo"), QStringLiteral("R2"));
+        QCOMPARE(guardar_catalogo_cert(CatalogoCert::Color, c1, rojo), c1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color WHERE codigo = 'R2'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 1);
+        eliminar_catalogo_cert(CatalogoCert::Color, c1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 0);
     }
 
     // The records of the tape file byte by byte.
@@ -550,6 +599,46 @@ private slots:
         f.cmdConfirmar->click();
         guion().verificar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 8")), 0);
+    }
+
+    // The colour editor lists the colours, refuses an entry without a model and a second colour
+    // of the same name in one model, and saves the chosen model by id; the company editor shows
+    // the first issuing company and saves it back.
+    void editores_de_catalogos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        certificado_completo(1, QStringLiteral("CAR1"), QStringLiteral("ROJO"));
+        FrmCatalogoCert f(CatalogoCert::Color);
+        QCOMPARE(f.objectName(), QStringLiteral("FrmCertCol"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("AZUL"));
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("AZ"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar el modelo de la moto"));
+        f.cmdGuardar->click();
+        auto* motos = qobject_cast<QComboBox*>(f.campo(QStringLiteral("idmoto")));
+        motos->setCurrentIndex(motos->findData(3));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT idmoto FROM cert_color WHERE nombre = 'AZUL'")).toInt(), 3);
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("ROJO"));
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("R9"));
+        motos->setCurrentIndex(motos->findData(3));
+        guion().esperar_mensaje(QStringLiteral("ya existe para este modelo"));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 2);
+
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_empresa (nombre, rif, refeciv, ff_refeciv) VALUES ('Imp', 'J-1', 'R-1', ?)"),
+                            {QDate(2026, 5, 1)});
+        FrmCatalogoCert emp(CatalogoCert::Empresa);
+        auto* nombre = qobject_cast<QLineEdit*>(emp.campo(QStringLiteral("nombre")));
+        QCOMPARE(nombre->text(), QStringLiteral("Imp"));
+        nombre->setText(QStringLiteral("Importadora Ñandú"));
+        emp.cmdGuardar->click();
+        QCOMPARE(empresa_certificado().nombre, QStringLiteral("Importadora Ñandú"));
+        QCOMPARE(empresa_certificado().ff_refeciv, QDate(2026, 5, 1));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_empresa")), 1);
     }
 };
 
