@@ -1,6 +1,11 @@
 #include "lines/registro_lineas.h"
 
 #include "core/ui/formularios.h"
+#include "lines/certificados/frm_certificado.h"
+#include "lines/certificados/frm_catalogos_cert.h"
+#include "lines/certificados/frm_cert_txt.h"
+#include "lines/certificados/frm_certificados.h"
+#include "lines/certificados/frm_lib_ser.h"
 #include "lines/clinica/frm_cir_det.h"
 #include "lines/clinica/frm_cirugia.h"
 #include "lines/clinica/frm_lista_med.h"
@@ -28,6 +33,16 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
     registrar_formulario(QStringLiteral("FrmObras"), [] { return new FrmObras; });
     registrar_formulario(QStringLiteral("FrmRobras"), [] { return new FrmRobras; });
+    registrar_formulario(QStringLiteral("FrmCertificado"), [] { return new FrmCertificado(VarianteCertificado::Empresa); });
+    registrar_formulario(QStringLiteral("FrmCertificadoConc"), [] { return new FrmCertificado(VarianteCertificado::Concesionario); });
+    registrar_formulario(QStringLiteral("FrmCertificados"), [] { return new FrmCertificados; });
+    registrar_formulario(QStringLiteral("FrmLibSer"), [] { return new FrmLibSer; });
+    registrar_formulario(QStringLiteral("FrmCertTxt"), [] { return new FrmCertTxt; });
+    registrar_formulario(QStringLiteral("FrmCertConf"), [] { return new FrmCertConf; });
+    registrar_formulario(QStringLiteral("FrmCertEmp"), [] { return new FrmCatalogoCert(CatalogoCert::Empresa); });
+    registrar_formulario(QStringLiteral("FrmCertCon"), [] { return new FrmCatalogoCert(CatalogoCert::Contenedor); });
+    registrar_formulario(QStringLiteral("FrmCertMot"), [] { return new FrmCatalogoCert(CatalogoCert::Motos); });
+    registrar_formulario(QStringLiteral("FrmCertCol"), [] { return new FrmCatalogoCert(CatalogoCert::Color); });
 }
 
 }  // namespace morvel

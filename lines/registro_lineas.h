@@ -1,4 +1,4 @@
-// Registers the forms of the lines of business (clinic, works) by name.
+// Registers the forms of the lines of business (clinic, works, vehicle certificates) by name.
 #pragma once
 
 namespace morvel {

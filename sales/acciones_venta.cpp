@@ -26,6 +26,7 @@
 #include "sales/anulacion_venta.h"
 #include "sales/copia_venta.h"
 #include "sales/inventario_venta.h"
+#include "sales/ordenes_trabajo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -357,8 +358,24 @@ ResultadoAccion registrar_orden_trabajo_venta(const DocumentoMostrado& d) {
         return ResultadoAccion::nada();
     }
     fijar_clave(d);
-    traspaso().documento_proveedor = d.cliente_tipo + QLatin1Char('|') + d.cliente_codigo;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmOT"));
+    const QString proveedor = d.cliente_tipo + QLatin1Char('|') + d.cliente_codigo;
+    traspaso().documento_proveedor = proveedor;
+    const qlonglong existente = buscar_orden_trabajo_documento(d.tipo, d.numero);
+    if (existente > 0) {
+        mostrar_advertencia(QStringLiteral("El documento ya tiene una OT asociada Nro. ") +
+                            QStringLiteral("%1").arg(existente, 8, 10, QLatin1Char('0')));
+        return ResultadoAccion::nada();
+    }
+    if (ui().pregunta(sesion().titulo_informacion, QStringLiteral("¿Confirma crear una ot desde el documento ") + d.tipo +
+                                                       QLatin1Char(' ') + d.numero + QLatin1Char('?')) != Respuesta::Si)
+        return ResultadoAccion::nada();
+    const OrdenTrabajoCreada creada = crear_orden_trabajo_desde_documento(d.tipo, d.numero, proveedor, sesion().usuario_nombre);
+    if (!creada.error.isEmpty()) {
+        mostrar_advertencia(creada.error);
+        return ResultadoAccion::nada();
+    }
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                 QStringLiteral("Se ha generado la OT Nro. ") + QStringLiteral("%1").arg(creada.id, 8, 10, QLatin1Char('0')));
     return ResultadoAccion::nada();
 }
 

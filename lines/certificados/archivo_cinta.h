@@ -1,0 +1,82 @@
+// The tape file of the certificates of origin handed to the authority: a header record naming the
+// issuing company and the tape, one fixed-layout record per certificate, and a closing record with
+// the count. Windows-1252 text, every record ending with CR LF.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace morvel {
+
+// What one certificate record reads: the certificate, its model, its container and its colour code.
+struct DatosRegistroCinta {
+    QString id;
+    // certificate
+    int ano_mod = 0;
+    int ano_fab = 0;
+    QString serial_car, serial_mot, placa, nro_cert, fact_comp;
+    QDate fecha_emision, fecha_comp;
+    QString codigo_color;  // empty: the model has no such colour
+    // model
+    QString cod_marca, modelo_txt, clase_txt, tipo_txt, uso_txt, combustible_txt;
+    double peso = 0, carga = 0, diametro = 0;
+    int ejes = 0;
+    // container
+    QString rif, puerto_entrada_txt, dua, factura1, refeciv;
+    QDate f_dua, fecha_emision_contenedor, f_convenio;
+};
+
+struct EmpresaCertificado {
+    QString nombre, rif, refeciv;
+    QDate ff_refeciv;
+};
+
+QString registro_cabecera_cinta(const QString& cinta, const QDateTime& momento, const EmpresaCertificado& e);
+QString registro_certificado_cinta(const DatosRegistroCinta& d, int correlativo);
+QString registro_cierre_cinta(int cantidad);
+// The file's path: the folder, a separator unless it is a drive root or ends with one, "TXTMotos",
+// the date as ddMMMyy in the workstation's language, the time as hhmmss and ".txt".
+QString nombre_archivo_cinta(const QString& carpeta, const QDateTime& momento);
+
+// The issuing company (the first row); empty when there is none. Throws ErrorBD.
+EmpresaCertificado empresa_certificado();
+// The records' data of the certificates, in the order of ids. Throws ErrorBD.
+QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids);
+
+struct ResultadoCinta {
+    bool correcto = false;
+    QString error;
+    QString ruta;
+    int registros = 0;
+};
+
+// Writes the tape file of the certificates ids (in that order) into the file at ruta and, when
+// `asignar`, only then gives them the tape number cinta, all in one transaction. A failure writes
+// no file and gives no certificate a tape.
+ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento,
+                             bool asignar = true);
+
+// The certificates of a batch view: those with a container whose date (fecha_planilla) lies in
+// the period, of a stored sale or made from scratch ("CC"), on no tape unless con_cinta; in id
+// order. Throws ErrorBD.
+QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta);
+// How many certificates are on the tape. Throws ErrorBD.
+int certificados_en_cinta(int cinta);
+
+// A certificate on a tape, as the serial release finds it.
+struct SerialEnCinta {
+    QString id, serial_car, modelo;
+    int nro_cinta = 0;
+    QDate fecha_planilla;
+};
+
+// The certificates on a tape whose body or engine serial contains texto (nothing for an empty
+// text). Throws ErrorBD.
+QList<SerialEnCinta> buscar_seriales(const QString& texto);
+// Takes the certificates ids out of their tape (tape 0), all in one transaction. Returns how many
+// were released. Throws ErrorBD.
+int liberar_seriales(const QStringList& ids);
+
+}  // namespace morvel

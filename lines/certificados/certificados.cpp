@@ -1,0 +1,228 @@
+#include "lines/certificados/certificados.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/sesion.h"
+
+namespace morvel {
+
+namespace {
+
+using T = TipoColumnaCertificado;
+
+QString lista_columnas(bool sin_id_ni_cinta)
+{
+    QStringList c;
+    for (const auto& col : columnas_certificado()) {
+        const QLatin1String n(col.nombre);
+        if (sin_id_ni_cinta && (n == QLatin1String("id") || n == QLatin1String("nro_cinta")))
+            continue;
+        c << n;
+    }
+    return c.join(QStringLiteral(", "));
+}
+
+// The value bound for a column: an empty text or date is written as NULL in a date column and as
+// the empty text elsewhere; numbers as numbers.
+QVariant valor_columna(const Certificado& c, const ColumnaCertificado& col)
+{
+    const QVariant v = c.valores.value(QLatin1String(col.nombre));
+    switch (col.tipo) {
+    case T::Texto:
+        return v.isNull() ? QString() : v.toString();
+    case T::Entero:
+        return v.toLongLong();
+    case T::Doble:
+        return v.toDouble();
+    case T::Fecha: {
+        const QDate d = v.toDate();
+        return d.isValid() && d.year() != 1900 ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+    }
+    }
+    return v;
+}
+
+}  // namespace
+
+const QList<ColumnaCertificado>& columnas_certificado()
+{
+    static const QList<ColumnaCertificado> columnas{
+        {"id", T::Texto},           {"plantilla", T::Entero},     {"tipo_doc", T::Texto},     {"nro_doc", T::Entero},
+        {"empresa", T::Texto},      {"fecha_emision", T::Fecha},  {"factura1", T::Texto},     {"fecha_factura", T::Fecha},
+        {"placa", T::Texto},        {"marca", T::Texto},          {"modelo", T::Texto},       {"ano_fab", T::Entero},
+        {"serial_niv", T::Texto},   {"ano_mod", T::Entero},       {"serial_cha", T::Texto},   {"serial_mot", T::Texto},
+        {"serial_car", T::Texto},   {"clase", T::Texto},          {"tipo", T::Texto},         {"uso", T::Texto},
+        {"servicio", T::Texto},     {"color_pri", T::Texto},      {"color_sec", T::Texto},    {"nro_puesto", T::Entero},
+        {"nro_ejes", T::Entero},    {"peso", T::Doble},           {"cap_carga", T::Texto},    {"pto_ent", T::Texto},
+        {"pla_liq_gra", T::Texto},  {"fecha_planilla", T::Fecha}, {"fact_acq", T::Texto},     {"fecha_acq", T::Fecha},
+        {"refeciv", T::Texto},      {"nro_homolo", T::Texto},     {"fec_homolo", T::Fecha},   {"fecha_finc", T::Fecha},
+        {"asig_conc", T::Texto},    {"rif_conc", T::Texto},       {"propiedad", T::Texto},    {"consignado", T::Texto},
+        {"rif_comp", T::Texto},     {"fact_comp", T::Texto},      {"nom_comp", T::Texto},     {"casa_comp", T::Texto},
+        {"ave_comp", T::Texto},     {"urb_comp", T::Texto},       {"ciu_comp", T::Texto},     {"dis_comp", T::Texto},
+        {"ent_comp", T::Texto},     {"cod_postal", T::Texto},     {"cod_area", T::Texto},     {"tel_hab", T::Texto},
+        {"cod_area2", T::Texto},    {"tel_trab", T::Texto},       {"emp_seguro", T::Texto},   {"nro_poliza", T::Texto},
+        {"fec_vtopol", T::Texto},   {"rese_dom", T::Texto},       {"observaciones", T::Texto}, {"rif_res", T::Texto},
+        {"nro_cert", T::Texto},     {"imp_conc", T::Entero},      {"fecha_comp", T::Fecha},   {"puerto", T::Texto},
+        {"dua", T::Texto},          {"fecha_dua", T::Fecha},      {"tcombustible", T::Texto}, {"drueda", T::Entero},
+        {"idmoto", T::Entero},      {"idcolor", T::Entero},       {"nro_cinta", T::Entero},
+    };
+    return columnas;
+}
+
+QString crear_certificado(const QString& tipo, qlonglong numero, const CompradorCertificado& comprador)
+{
+    const QString id = nuevo_uuid();
+    if (id.isEmpty())
+        return {};
+    conexion().ejecutar(QStringLiteral("INSERT INTO certificado (id, tipo_doc, nro_doc, rif_comp, nom_comp, ave_comp, plantilla, "
+                                       "fecha_planilla, ano_fab, ano_mod, nro_puesto, nro_ejes, peso, cap_carga) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, '0')"),
+                        {id, tipo, numero, comprador.tipo + QLatin1Char('-') + comprador.codigo, comprador.nombre,
+                         comprador.direccion, QDate::currentDate()});
+    return id;
+}
+
+QString certificado_de_documento(const QString& tipo, qlonglong numero, const CompradorCertificado& comprador)
+{
+    const QStringList ids = certificados_documento(tipo, numero, {});
+    if (!ids.isEmpty())
+        return ids.first();
+    return crear_certificado(tipo, numero, comprador);
+}
+
+QStringList certificados_documento(const QString& tipo, qlonglong numero, const QString& excepto)
+{
+    QStringList ids;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id FROM certificado WHERE tipo_doc = ? AND nro_doc = ? AND id <> ?"),
+             {tipo, numero, excepto.isEmpty() ? QStringLiteral("") : excepto});
+    for (; !rs.eof(); rs.siguiente())
+        ids << rs.texto(QStringLiteral("id"));
+    return ids;
+}
+
+std::optional<Certificado> consultarCertificado(const QString& id)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ") + lista_columnas(false) + QStringLiteral(" FROM certificado WHERE id = ?"), {id});
+    if (rs.eof())
+        return std::nullopt;
+    Certificado c;
+    for (const auto& col : columnas_certificado()) {
+        const QString n = QLatin1String(col.nombre);
+        switch (col.tipo) {
+        case T::Texto: c.valores.insert(n, rs.texto(n)); break;
+        case T::Entero: c.valores.insert(n, rs.nulo(n) ? 0 : rs.entero(n)); break;
+        case T::Doble: c.valores.insert(n, rs.doble(n)); break;
+        case T::Fecha: {
+            const QDate d = rs.fecha(n);
+            c.valores.insert(n, d.isValid() && d.year() != 1900 ? QVariant(d) : QVariant(QDate()));
+            break;
+        }
+        }
+    }
+    return c;
+}
+
+void registrarCertificado(const Certificado& c)
+{
+    QStringList asignaciones;
+    QVariantList valores;
+    for (const auto& col : columnas_certificado()) {
+        const QLatin1String n(col.nombre);
+        if (n == QLatin1String("id") || n == QLatin1String("nro_cinta"))
+            continue;
+        asignaciones << n + QStringLiteral(" = ?");
+        if (n == QLatin1String("cap_carga")) {
+            const QString carga = c.texto("cap_carga").trimmed();
+            valores << (carga.isEmpty() ? QStringLiteral("0") : c.texto("cap_carga"));
+        } else {
+            valores << valor_columna(c, col);
+        }
+    }
+    valores << c.texto("id");
+    conexion().ejecutar(QStringLiteral("UPDATE certificado SET ") + asignaciones.join(QStringLiteral(", ")) +
+                            QStringLiteral(" WHERE id = ?"),
+                        valores);
+}
+
+void eliminarCertificado(const QString& id)
+{
+    conexion().ejecutar(QStringLiteral("DELETE FROM certificado WHERE id = ?"), {id});
+}
+
+QString aviso_cinta_certificado(VarianteCertificado v, int nro_cinta, bool eliminar)
+{
+    if (v != VarianteCertificado::Empresa || nro_cinta <= 0)
+        return {};
+    return QStringLiteral("Este certificado fue procesado, pertenece a la cinta # ") + QString::number(nro_cinta) +
+           QStringLiteral(".\r\n") +
+           (eliminar ? QStringLiteral("¡¡No puede ser eliminado!!") : QStringLiteral("¡¡No puede ser modificado!!"));
+}
+
+QString validar_certificado(VarianteCertificado v, const Certificado& c)
+{
+    const QString cinta = aviso_cinta_certificado(v, c.entero("nro_cinta"), false);
+    if (!cinta.isEmpty())
+        return cinta;
+    if (v != VarianteCertificado::Empresa)
+        return {};
+    if (c.entero("plantilla") <= 0)
+        return QStringLiteral("Debe especificar un contenedor");
+    if (c.entero("idmoto") <= 0)
+        return QStringLiteral("Debe especificar un modelo de moto, haga clic en la opción más");
+    return {};
+}
+
+QString crear_certificado_cc()
+{
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&]() -> QString {
+        // The locking read of the series keeps a second workstation from taking the same number
+        // until this one is stored (SQLite holds the database's write lock already).
+        Recordset rs;
+        rs.abrir(c, c.es_mysql() ? QStringLiteral("SELECT MAX(nro_doc) AS n FROM certificado WHERE tipo_doc = 'CC' FOR UPDATE")
+                                 : QStringLiteral("SELECT MAX(nro_doc) AS n FROM certificado WHERE tipo_doc = 'CC'"));
+        const qlonglong siguiente = (rs.eof() || rs.nulo(QStringLiteral("n")) ? 0 : rs.entero_largo(QStringLiteral("n"))) + 1;
+        rs.cerrar();
+        const QString id = crear_certificado(QStringLiteral("CC"), siguiente, {});
+        if (id.isEmpty())
+            throw ErrorBD(QStringLiteral("No se obtuvo el identificador del certificado"));
+        return id;
+    });
+}
+
+QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto)
+{
+    QString sql = QStringLiteral("SELECT id, tipo_doc, nro_doc, nro_cert, fecha_planilla, rif_comp, nom_comp, rif_conc, asig_conc, "
+                                 "serial_niv, nro_cinta FROM certificado WHERE fecha_planilla BETWEEN ? AND ?");
+    QVariantList valores{desde, hasta};
+    if (!texto.isEmpty()) {
+        sql += QStringLiteral(" AND (nom_comp LIKE ? OR rif_comp LIKE ? OR asig_conc LIKE ? OR rif_conc LIKE ?)");
+        const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
+        valores << patron << patron << patron << patron;
+    }
+    sql += QStringLiteral(" ORDER BY fecha_planilla, tipo_doc, nro_doc");
+    QList<FilaCertificado> filas;
+    Recordset rs;
+    rs.abrir(sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaCertificado f;
+        f.id = rs.texto(QStringLiteral("id"));
+        f.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        f.nro_doc = rs.entero_largo(QStringLiteral("nro_doc"));
+        f.nro_cert = rs.texto(QStringLiteral("nro_cert"));
+        f.emision = rs.fecha(QStringLiteral("fecha_planilla"));
+        const QString rif_comp = rs.texto(QStringLiteral("rif_comp")).trimmed();
+        f.rif = rif_comp.isEmpty() || rif_comp == QLatin1String("-") ? rs.texto(QStringLiteral("rif_conc")).trimmed() : rif_comp;
+        const QString nom = rs.texto(QStringLiteral("nom_comp")).trimmed();
+        f.nombre = nom.isEmpty() ? rs.texto(QStringLiteral("asig_conc")).trimmed() : nom;
+        f.serial_niv = rs.texto(QStringLiteral("serial_niv"));
+        f.nro_cinta = rs.entero(QStringLiteral("nro_cinta"));
+        filas.append(f);
+    }
+    return filas;
+}
+
+}  // namespace morvel

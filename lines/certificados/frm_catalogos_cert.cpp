@@ -1,0 +1,282 @@
+#include "lines/certificados/frm_catalogos_cert.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+enum class Clase { Texto, Fecha, Activo, Moto };
+
+struct DefCampo {
+    const char* columna;
+    const char* objeto;
+    const char* etiqueta;
+    Clase clase;
+};
+
+QList<DefCampo> campos_de(CatalogoCert c)
+{
+    switch (c) {
+    case CatalogoCert::Empresa:
+        return {{"nombre", "txtEmpresa", "Empresa", Clase::Texto}, {"rif", "txtRif", "Rif", Clase::Texto},
+                {"refeciv", "txtRefeciv", "REFECIV", Clase::Texto}, {"ff_refeciv", "fRefeciv", "Fecha fin REFECIV", Clase::Fecha}};
+    case CatalogoCert::Contenedor:
+        return {{"nombre", "txtContenedor", "Nombre Contenedor", Clase::Texto}, {"empresa", "txtEmpresa", "Empresa", Clase::Texto},
+                {"rif", "txtRif", "Rif", Clase::Texto}, {"factura1", "txtFactura", "Factura", Clase::Texto},
+                {"fecha_emision", "DtpFecha", "Fecha Emisión", Clase::Fecha}, {"puerto_entrada", "txtPtoEnt", "Puerto Entrada", Clase::Texto},
+                {"puerto_entrada_txt", "txtPtoEntTxt", "Puerto Entrada TXT", Clase::Texto}, {"refeciv", "txtRefeciv", "REFECIV", Clase::Texto},
+                {"Homologacion", "txtHomologacion", "Homologación", Clase::Texto},
+                {"f_homologacion", "dtpFechaH", "Fecha Homologación", Clase::Fecha}, {"dua", "txtDua", "DUA", Clase::Texto},
+                {"f_dua", "DtpFechaDua", "Fecha DUA", Clase::Fecha}, {"f_convenio", "DtpFechaConv", "Fecha Convenio", Clase::Fecha},
+                {"activo", "cmbActivo", "Activo", Clase::Activo}};
+    case CatalogoCert::Motos:
+        return {{"marca", "txtMarca", "Marca", Clase::Texto}, {"cod_marca", "txtMarcaTxt", "Cod. Marca", Clase::Texto},
+                {"modelo", "txtModelo", "Modelo", Clase::Texto}, {"modelo_txt", "txtModeloTxt", "Modelo TXT", Clase::Texto},
+                {"combustible", "txtCombustible", "Combustible", Clase::Texto},
+                {"combustible_txt", "txtCombustibleTxt", "Combustible TXT", Clase::Texto},
+                {"clase", "txtClase", "Clase ", Clase::Texto}, {"clase_txt", "txtClaseTxt", "Clase TXT", Clase::Texto},
+                {"tipo", "txtTipo", "Tipo", Clase::Texto}, {"tipo_txt", "txtTipoTxt", "Tipo TXT", Clase::Texto},
+                {"uso", "txtUso", "Uso", Clase::Texto}, {"uso_txt", "txtUsoTxt", "Uso TXT", Clase::Texto},
+                {"servicio", "txtServicio", "Servicio", Clase::Texto}, {"servicio_txt", "txtServicioTXT", "Servicio TXT", Clase::Texto},
+                {"diametro", "txtDiametro", "Diametro", Clase::Texto}, {"puestos", "txtPuesto", "Puestos", Clase::Texto},
+                {"ejes", "txtEje", "Ejes", Clase::Texto}, {"peso", "txtPeso", "Peso", Clase::Texto},
+                {"carga", "txtCarga", "Carga", Clase::Texto}, {"activo", "cmbActivo", "Activo", Clase::Activo}};
+    case CatalogoCert::Color:
+        return {{"nombre", "txtNombre", "Nombre", Clase::Texto}, {"codigo", "txtCodigo", "Código TXT", Clase::Texto},
+                {"nombre2", "txtNombre2", "Nombre 2", Clase::Texto}, {"idmoto", "cmbMotores", "Moto ", Clase::Moto}};
+    }
+    return {};
+}
+
+const char* tabla_de(CatalogoCert c)
+{
+    switch (c) {
+    case CatalogoCert::Empresa: return "cert_empresa";
+    case CatalogoCert::Contenedor: return "cert_contenedor";
+    case CatalogoCert::Motos: return "cert_motos";
+    case CatalogoCert::Color: return "cert_color";
+    }
+    return "";
+}
+
+}  // namespace
+
+FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialog(padre), catalogo_(catalogo)
+{
+    static const char* nombres[] = {"FrmCertEmp", "FrmCertCon", "FrmCertMot", "FrmCertCol"};
+    static const char* titulos[] = {"Empresa Certificado", "Configurar Contenedor", "Certificados Motos", "Certificados Colores"};
+    setObjectName(QLatin1String(nombres[int(catalogo)]));
+    setWindowTitle(QString::fromUtf8(titulos[int(catalogo)]));
+    auto* raiz = new QVBoxLayout(this);
+    auto* formulario = new QFormLayout;
+    auto* id = new QLineEdit(QStringLiteral("0"), this);
+    id->setObjectName(QStringLiteral("txtId"));
+    id->setEnabled(false);
+    formulario->addRow(QStringLiteral("ID"), id);
+    for (const DefCampo& d : campos_de(catalogo)) {
+        QWidget* w = nullptr;
+        switch (d.clase) {
+        case Clase::Texto: w = new QLineEdit(this); break;
+        case Clase::Fecha: {
+            auto* f = new QDateEdit(QDate::currentDate(), this);
+            f->setCalendarPopup(true);
+            f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            w = f;
+            break;
+        }
+        case Clase::Activo: {
+            auto* c = new QComboBox(this);
+            c->addItems({QStringLiteral("No"), QStringLiteral("Si")});
+            w = c;
+            break;
+        }
+        case Clase::Moto: {
+            auto* c = new QComboBox(this);
+            c->addItem(QStringLiteral("(Seleccione)"), 0);
+            try {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT id, modelo FROM cert_motos ORDER BY id"));
+                for (; !rs.eof(); rs.siguiente())
+                    c->addItem(rs.texto(QStringLiteral("modelo")), rs.entero(QStringLiteral("id")));
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(e.mensaje());
+            }
+            w = c;
+            break;
+        }
+        }
+        w->setObjectName(QLatin1String(d.objeto));
+        campos_.insert(QLatin1String(d.columna), w);
+        formulario->addRow(QString::fromUtf8(d.etiqueta), w);
+    }
+    campos_.insert(QStringLiteral("id"), id);
+    raiz->addLayout(formulario);
+    if (catalogo != CatalogoCert::Empresa) {
+        Lista = new QTreeWidget(this);
+        Lista->setObjectName(QStringLiteral("Lista"));
+        Lista->setRootIsDecorated(false);
+        Lista->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Nombre")});
+        raiz->addWidget(Lista, 1);
+        connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { mostrar_registro(it->text(0).toInt()); });
+    }
+    auto* botones = new QHBoxLayout;
+    cmdGuardar = new QPushButton(QStringLiteral("Guardar"), this);
+    cmdGuardar->setObjectName(catalogo == CatalogoCert::Empresa ? QStringLiteral("cmdAceptar") : QStringLiteral("cmdGuardar"));
+    botones->addWidget(cmdGuardar);
+    if (catalogo == CatalogoCert::Empresa) {
+        cmdEli = new QPushButton(QStringLiteral("Eliminar"), this);
+        cmdEli->setObjectName(QStringLiteral("cmdEli"));
+        botones->addWidget(cmdEli);
+        connect(cmdEli, &QPushButton::clicked, this, [this] { eliminar(); });
+    }
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    botones->addStretch();
+    botones->addWidget(cmdSalir);
+    raiz->addLayout(botones);
+    aplicar_estilo_formulario(this);
+    connect(cmdGuardar, &QPushButton::clicked, this, [this] { guardar(); });
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    cargar_catalogo();
+}
+
+void FrmCatalogoCert::inicializar_datos()
+{
+    mostrar_registro(0);
+}
+
+void FrmCatalogoCert::cargar_catalogo()
+{
+    inicializar_datos();
+    try {
+        if (!Lista) {
+            // The company form edits the first issuing company.
+            mostrar_registro(consultar_entero(QStringLiteral("SELECT COALESCE(MIN(id), 0) FROM cert_empresa")));
+            return;
+        }
+        Lista->clear();
+        new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)")});
+        const QString nombre = catalogo_ == CatalogoCert::Motos ? QStringLiteral("modelo") : QStringLiteral("nombre");
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id, ") + nombre + QStringLiteral(" AS nombre FROM ") + QLatin1String(tabla_de(catalogo_)) +
+                 QStringLiteral(" ORDER BY id"));
+        for (; !rs.eof(); rs.siguiente())
+            new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("id")), rs.texto(QStringLiteral("nombre"))});
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+    }
+}
+
+void FrmCatalogoCert::mostrar_registro(int id)
+{
+    Recordset rs;
+    if (id > 0) {
+        try {
+            rs.abrir(QStringLiteral("SELECT * FROM ") + QLatin1String(tabla_de(catalogo_)) + QStringLiteral(" WHERE id = ?"), {id});
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(e.mensaje());
+            return;
+        }
+        if (rs.eof())
+            id = 0;
+    }
+    id_ = id;
+    for (auto it = campos_.begin(); it != campos_.end(); ++it) {
+        const QString& c = it.key();
+        const QVariant v = id > 0 ? rs.campo(c) : QVariant();
+        if (auto* t = qobject_cast<QLineEdit*>(it.value())) {
+            t->setText(c == QLatin1String("id") ? QString::number(id) : v.toString());
+            if (id == 0 && c != QLatin1String("id") && (c == QLatin1String("diametro") || c == QLatin1String("puestos") ||
+                                                         c == QLatin1String("ejes") || c == QLatin1String("peso") || c == QLatin1String("carga")))
+                t->setText(QStringLiteral("0"));
+        } else if (auto* f = qobject_cast<QDateEdit*>(it.value())) {
+            f->setDate(id > 0 && v.toDate().isValid() ? v.toDate() : QDate::currentDate());
+        } else if (auto* b = qobject_cast<QComboBox*>(it.value())) {
+            if (c == QLatin1String("activo"))
+                b->setCurrentIndex(id > 0 ? v.toInt() : 1);
+            else
+                b->setCurrentIndex(qMax(0, b->findData(id > 0 ? v.toInt() : 0)));
+        }
+    }
+}
+
+QVariantMap FrmCatalogoCert::valores() const
+{
+    QVariantMap m;
+    for (auto it = campos_.begin(); it != campos_.end(); ++it) {
+        if (it.key() == QLatin1String("id"))
+            continue;
+        if (auto* t = qobject_cast<QLineEdit*>(it.value()))
+            m.insert(it.key(), t->text());
+        else if (auto* f = qobject_cast<QDateEdit*>(it.value()))
+            m.insert(it.key(), f->date());
+        else if (auto* b = qobject_cast<QComboBox*>(it.value()))
+            m.insert(it.key(), it.key() == QLatin1String("activo") ? QVariant(b->currentIndex()) : b->currentData());
+    }
+    return m;
+}
+
+bool FrmCatalogoCert::guardar()
+{
+    const QVariantMap v = valores();
+    const QString aviso = validar_catalogo_cert(catalogo_, v);
+    if (!aviso.isEmpty()) {
+        mostrar_advertencia(aviso);
+        return false;
+    }
+    try {
+        guardar_catalogo_cert(catalogo_, id_, v);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+        return false;
+    }
+    cargar_catalogo();
+    return true;
+}
+
+void FrmCatalogoCert::eliminar()
+{
+    if (id_ <= 0 || !preguntar(QStringLiteral("¿Confirma eliminar la empresa?")))
+        return;
+    try {
+        eliminar_catalogo_cert(catalogo_, id_);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+        return;
+    }
+    cargar_catalogo();
+}
+
+FrmCertConf::FrmCertConf(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmCertConf"));
+    setWindowTitle(QStringLiteral("Configurar"));
+    auto* raiz = new QVBoxLayout(this);
+    const std::pair<const char*, const char*> botones[] = {
+        {"Empresa", "FrmCertEmp"}, {"Contenedor", "FrmCertCon"}, {"Motos", "FrmCertMot"}, {"Colores", "FrmCertCol"},
+        {"Impresión", "FrmConfigCert"}};
+    for (const auto& [texto, formulario] : botones) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setObjectName(QStringLiteral("cmd") + QLatin1String(formulario));
+        const QString nombre = QLatin1String(formulario);
+        connect(b, &QPushButton::clicked, this, [nombre] { mostrar_formulario_por_nombre(nombre); });
+        raiz->addWidget(b);
+    }
+    aplicar_estilo_formulario(this);
+}
+
+}  // namespace morvel

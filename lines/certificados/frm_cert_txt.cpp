@@ -1,0 +1,191 @@
+#include "lines/certificados/frm_cert_txt.h"
+
+#include "core/db/conexion.h"
+#include "core/entorno.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/sesion.h"
+#include "core/ui/estilo.h"
+#include "core/ui/interfaz.h"
+#include "lines/certificados/archivo_cinta.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre)
+{
+    setObjectName(QStringLiteral("FrmCertTxt"));
+    setWindowTitle(QStringLiteral("Generar TXT"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
+    auto* rejilla = new QGridLayout(marco);
+    const QDate hoy = QDate::currentDate();
+    DTPDesde = new QDateEdit(QDate(hoy.year(), hoy.month(), 1), marco);
+    DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
+    DTPHasta = new QDateEdit(hoy, marco);
+    DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
+    for (auto* f : {DTPDesde, DTPHasta}) {
+        f->setCalendarPopup(true);
+        f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    txtNroDoc = new QLineEdit(marco);
+    txtNroDoc->setObjectName(QStringLiteral("txtNroDoc"));
+    txtCinta = new QLineEdit(marco);
+    txtCinta->setObjectName(QStringLiteral("txtCinta"));
+    txtRuta = new QLineEdit(sesion().ruta_aplicacion, marco);
+    txtRuta->setObjectName(QStringLiteral("txtRuta"));
+    auto* cmddir = new QPushButton(QStringLiteral("..."), marco);
+    cmddir->setObjectName(QStringLiteral("cmddir"));
+    chkTodos = new QCheckBox(QStringLiteral("Incluir certificados con cintas"), marco);
+    chkTodos->setObjectName(QStringLiteral("chkTodos"));
+    cmdVer = new QPushButton(QStringLiteral("Ver"), marco);
+    cmdVer->setObjectName(QStringLiteral("cmdVer"));
+    chkSel = new QCheckBox(QStringLiteral("Marcar todos"), marco);
+    chkSel->setObjectName(QStringLiteral("chkSel"));
+    cmdConfirmar = new QPushButton(QStringLiteral("Confirmar"), marco);
+    cmdConfirmar->setObjectName(QStringLiteral("cmdConfirmar"));
+    cmdConfirmar->setToolTip(QStringLiteral("Asigna el número de cinta a los certificados y genera el txt"));
+    cmdConfirmar->setEnabled(false);
+    cmdGenerar = new QPushButton(QStringLiteral("Generar"), marco);
+    cmdGenerar->setObjectName(QStringLiteral("cmdGenerar"));
+    rejilla->addWidget(new QLabel(QStringLiteral("Desde:")), 0, 0);
+    rejilla->addWidget(DTPDesde, 0, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("Hasta:")), 0, 2);
+    rejilla->addWidget(DTPHasta, 0, 3);
+    rejilla->addWidget(new QLabel(QStringLiteral("Correlativo:")), 1, 0);
+    rejilla->addWidget(txtNroDoc, 1, 1);
+    rejilla->addWidget(new QLabel(QStringLiteral("# Cinta:")), 1, 2);
+    rejilla->addWidget(txtCinta, 1, 3);
+    rejilla->addWidget(new QLabel(QStringLiteral("Guardar en:")), 2, 0);
+    rejilla->addWidget(txtRuta, 2, 1, 1, 2);
+    rejilla->addWidget(cmddir, 2, 3);
+    rejilla->addWidget(chkTodos, 3, 0, 1, 2);
+    rejilla->addWidget(chkSel, 3, 2, 1, 2);
+    rejilla->addWidget(cmdVer, 4, 0);
+    rejilla->addWidget(cmdConfirmar, 4, 1);
+    rejilla->addWidget(cmdGenerar, 4, 2);
+    raiz->addWidget(marco);
+    lwTxt = new QTreeWidget(this);
+    lwTxt->setObjectName(QStringLiteral("lwTxt"));
+    lwTxt->setRootIsDecorated(false);
+    lwTxt->setHeaderLabels({QString(), QStringLiteral("id")});
+    lwTxt->setColumnHidden(1, true);
+    raiz->addWidget(lwTxt, 1);
+    aplicar_estilo_formulario(this);
+
+    try {
+        txtNroDoc->setText(QString::number(leer_entero_empresa(QStringLiteral("cert_cor"))));
+        txtCinta->setText(QString::number(leer_entero_empresa(QStringLiteral("cert_cta"))));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+    }
+
+    connect(cmddir, &QPushButton::clicked, this, [this] {
+        txtRuta->setText(ui().elegir_carpeta(QStringLiteral("Guardar en:"), txtRuta->text()));
+    });
+    connect(cmdVer, &QPushButton::clicked, this, [this] { ver(); });
+    connect(chkSel, &QCheckBox::clicked, this, [this] { marcar_todos(); });
+    connect(cmdGenerar, &QPushButton::clicked, this, [this] { generar(false); });
+    connect(cmdConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
+}
+
+bool FrmCertTxt::ver()
+{
+    bool ok_cinta = false, ok_cor = false;
+    const int cinta = txtCinta->text().trimmed().toInt(&ok_cinta);
+    const int correlativo = txtNroDoc->text().trimmed().toInt(&ok_cor);
+    if (!ok_cinta || !ok_cor) {
+        mostrar_advertencia(QStringLiteral("El correlativo y el número de la cinta, deben ser números"));
+        return false;
+    }
+    lwTxt->clear();
+    cmdConfirmar->setEnabled(false);
+    try {
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET cert_cor = ?, cert_cta = ?"), {correlativo, cinta});
+        (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), QDateTime::currentDateTime(),
+                                                              empresa_certificado())}));
+        const QList<DatosRegistroCinta> datos =
+            datos_registros_cinta(seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked()));
+        int n = correlativo;
+        for (const auto& d : datos) {
+            auto* item = new QTreeWidgetItem(lwTxt, {registro_certificado_cinta(d, ++n), d.id});
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, Qt::Unchecked);
+        }
+        cmdConfirmar->setEnabled(!datos.isEmpty());
+        new QTreeWidgetItem(lwTxt, {registro_cierre_cinta(int(datos.size()))});
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+        return false;
+    }
+    return true;
+}
+
+void FrmCertTxt::marcar_todos()
+{
+    for (int i = 1; i + 1 < lwTxt->topLevelItemCount(); ++i)
+        lwTxt->topLevelItem(i)->setCheckState(0, chkSel->isChecked() ? Qt::Checked : Qt::Unchecked);
+}
+
+QStringList FrmCertTxt::marcados() const
+{
+    QStringList ids;
+    for (int i = 1; i + 1 < lwTxt->topLevelItemCount(); ++i)
+        if (lwTxt->topLevelItem(i)->checkState(0) == Qt::Checked)
+            ids << lwTxt->topLevelItem(i)->text(1);
+    return ids;
+}
+
+bool FrmCertTxt::generar(bool asignar)
+{
+    if (lwTxt->topLevelItemCount() == 0) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Visualize y luego genere el archivo"));
+        return false;
+    }
+    const QDateTime momento = QDateTime::currentDateTime();
+    const QString ruta = nombre_archivo_cinta(txtRuta->text(), momento);
+    const ResultadoCinta r = generar_cinta(ruta, txtCinta->text().trimmed().toInt(), marcados(), momento, asignar);
+    if (!r.correcto) {
+        mostrar_advertencia(r.error);
+        return false;
+    }
+    if (preguntar(QStringLiteral("Se generó el documento ") + ruta + QStringLiteral("\r¿Desea abrir el archivo?")))
+        lanzador().abrir_documento(ruta);
+    return true;
+}
+
+void FrmCertTxt::confirmar()
+{
+    const QString cinta = txtCinta->text().trimmed();
+    try {
+        if (!chkTodos->isChecked()) {
+            const int hay = certificados_en_cinta(cinta.toInt());
+            if (hay > 0) {
+                mostrar_advertencia(QStringLiteral("Ya existen certificados (") + QString::number(hay) +
+                                    QStringLiteral(") asociados con este nro de cinta ") + cinta);
+                return;
+            }
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+        return;
+    }
+    if (!preguntar(QStringLiteral("Este proceso asignará el número de cinta ") + cinta +
+                   QStringLiteral(" a los certificados seleccionados,\r\n¿Desea continuar?")))
+        return;
+    // The file is written first and the tapes given only with it: a failure gives no tape.
+    if (!generar(true))
+        return;
+    ver();
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso completado!!!"));
+}
+
+}  // namespace morvel

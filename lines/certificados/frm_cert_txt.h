@@ -1,0 +1,43 @@
+// "Generar TXT": the certificates of a period as records of the tape file, marked by the user,
+// given the tape number and written to the file.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace morvel {
+
+class FrmCertTxt : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCertTxt(QWidget* padre = nullptr);
+
+    QDateEdit* DTPDesde;
+    QDateEdit* DTPHasta;
+    QLineEdit* txtNroDoc;
+    QLineEdit* txtCinta;
+    QLineEdit* txtRuta;
+    QCheckBox* chkTodos;
+    QPushButton* cmdVer;
+    QCheckBox* chkSel;
+    QPushButton* cmdConfirmar;
+    QPushButton* cmdGenerar;
+    QTreeWidget* lwTxt;
+
+    bool ver();
+    void marcar_todos();
+    // Writes the file of the marked certificates and, when asignar, gives them the tape number;
+    // false (after the warning) when nothing could be written.
+    bool generar(bool asignar);
+    void confirmar();
+
+private:
+    QStringList marcados() const;
+};
+
+}  // namespace morvel

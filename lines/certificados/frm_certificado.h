@@ -1,0 +1,57 @@
+// "Certificado" (company variant) and "DISTRIBUIDOR - CONCESIONARIO" (dealer variant): one
+// certificate of origin of the sales document handed over, the other certificates of that
+// document, the container, model and colour catalogues, "Nuevo", "Guardar" and "Eliminar ".
+#pragma once
+
+#include "lines/certificados/certificados.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+
+namespace morvel {
+
+class FrmCertificado : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCertificado(VarianteCertificado variante = VarianteCertificado::Empresa, QWidget* padre = nullptr);
+
+    QComboBox* cmbCertificado;
+    QPushButton* cmdNuevo;
+    QTabWidget* SSTab1;
+    QComboBox* cmbContenedor;
+    QComboBox* cmbModelo;
+    QComboBox* cmbColor1;
+    QPushButton* cmdGuardar;
+    QPushButton* cmdEliminar;
+    QPushButton* cmdSalir;
+
+    // The field that shows a column (nullptr for the columns without one).
+    QWidget* campo(const QString& columna) const { return campos_.value(columna); }
+
+    // Every field into the working record; false (and the warning) when a number does not convert.
+    bool leer_campos();
+    void mostrar_campos();
+    void cargar_certificados_documento();
+    void cargar_certificado();
+    void nuevo();
+    void guardar();
+    void eliminar();
+    void aplicar_contenedor(int id);
+    void aplicar_modelo(int id);
+    void aplicar_color1(const QString& nombre);
+
+    const Certificado& registro() const { return registro_; }
+
+private:
+    VarianteCertificado variante_;
+    QHash<QString, QWidget*> campos_;
+    Certificado registro_;
+    QString certificado_inicial_;
+    bool rellenar_contenedor_ = false;
+};
+
+}  // namespace morvel

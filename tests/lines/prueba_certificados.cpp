@@ -1,0 +1,710 @@
+// Certificates of origin of motorbikes: the certificate of a sale saved, reloaded and deleted, the
+// company and dealer variants, the "CC" series, the tape file record by record, a batch that gives
+// tape numbers only once its file is written, the serial release; and work orders from a sale.
+#include "core/archivos_texto.h"
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "lines/certificados/archivo_cinta.h"
+#include "lines/certificados/catalogos_cert.h"
+#include "lines/certificados/certificados.h"
+#include "lines/certificados/frm_catalogos_cert.h"
+#include "lines/certificados/frm_cert_txt.h"
+#include "lines/certificados/frm_certificado.h"
+#include "lines/certificados/frm_certificados.h"
+#include "lines/certificados/frm_lib_ser.h"
+#include "lines/registro_lineas.h"
+#include "core/traspaso.h"
+#include "sales/acciones_venta.h"
+#include "sales/documento_mostrado.h"
+#include "sales/ordenes_trabajo.h"
+#include "tests/sales/datos_ventas.h"
+#include "tests/support/morvel_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <functional>
+#include <QFile>
+#include <QLocale>
+
+using namespace morvel;
+using namespace morvel::prueba;
+using namespace morvel::prueba::ventas;
+
+namespace {
+
+CompradorCertificado comprador()
+{
+    return {QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana O'Neil"), QStringLiteral("Calle 1, Maracay")};
+}
+
+// A certificate with its model, container and colour, on no tape; returns its id.
+QString certificado_completo(int numero, const QString& serial, const QString& color)
+{
+    Conexion& c = conexion();
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM cert_motos WHERE id = 3")) == 0) {
+        c.ejecutar(QStringLiteral("INSERT INTO cert_motos (id, marca, cod_marca, modelo, modelo_txt, clase_txt, tipo_txt, uso_txt, "
+                                  "combustible_txt, peso, carga, diametro, ejes, puestos) VALUES "
+                                  "(3, 'Zanella', 'XY', 'RX 150', 'MODELO DE VEINTE CAR', 'MOT', 'PAS', ' PAR ', '1', 95, 150, 7, 2, 2)"));
+        c.ejecutar(QStringLiteral("INSERT INTO cert_contenedor (id, nombre, rif, puerto_entrada_txt, dua, factura1, refeciv, "
+                                  "f_dua, fecha_emision, f_convenio) VALUES (4, 'Contenedor 1', 'J-12345678-9', 'PC', 'D1', "
+                                  "'F9', 'R-9', ?, ?, ?)"),
+                   {QDate(2026, 2, 1), QDate(2026, 1, 15), QDate(2027, 12, 31)});
+        c.ejecutar(QStringLiteral("INSERT INTO cert_color (idmoto, nombre, nombre2, codigo) VALUES (3, 'ROJO', '', 'RJ')"));
+    }
+    const QString id = crear_certificado(QStringLiteral("FV"), numero, comprador());
+    c.ejecutar(QStringLiteral("UPDATE certificado SET plantilla = 4, idmoto = 3, ano_mod = 2025, ano_fab = 2024, serial_car = ?, "
+                              "serial_mot = 'MOT9', placa = 'AB1C', color_pri = ?, fecha_emision = ?, nro_cert = 'C77', "
+                              "fact_comp = '1234', fecha_comp = ? WHERE id = ?"),
+               {serial, color, QDate(2026, 3, 1), QDate(2026, 3, 5), id});
+    return id;
+}
+
+// The record of certificado_completo("CAR123", "ROJO") with running number n, field by field;
+// `cambios` replaces fields by their number (1 to 29).
+QString registro_esperado(int n, const QMap<int, QString>& cambios = {})
+{
+    QStringList f{QStringLiteral("MA") + QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0')) + QStringLiteral("00XY") +
+                      QString(16, QLatin1Char(' ')),
+                  QStringLiteral("MODELO DE VEI  "),
+                  QStringLiteral("2025"),
+                  QStringLiteral("CAR123 "),
+                  QStringLiteral("MOT9   "),
+                  QStringLiteral("AB1C"),
+                  QStringLiteral("RJ  "),
+                  QStringLiteral("00095"),
+                  QStringLiteral("2"),
+                  QStringLiteral("00150"),
+                  QStringLiteral("20"),
+                  QStringLiteral("07"),
+                  QStringLiteral("MOT "),
+                  QStringLiteral("PAS "),
+                  QStringLiteral("PAR "),
+                  QStringLiteral("20260301J123456789PCD1") + QString(13, QLatin1Char(' ')),
+                  QStringLiteral("20260201F9     "),
+                  QStringLiteral("20260115C77      "),
+                  QStringLiteral("2024"),
+                  QStringLiteral("CAR123"),
+                  QStringLiteral("CAR123"),
+                  QStringLiteral("000000000001234"),
+                  QStringLiteral("20260305") + QString(15, QLatin1Char(' ')),
+                  QStringLiteral("00000000S16002"),
+                  QStringLiteral("R-9"),
+                  QStringLiteral("20271231"),
+                  QStringLiteral("01"),
+                  QStringLiteral("CAR123"),
+                  QStringLiteral("001")};
+    for (auto it = cambios.begin(); it != cambios.end(); ++it)
+        f[it.key() - 1] = it.value();
+    return f.join(QString());
+}
+
+DatosRegistroCinta datos_base()
+{
+    DatosRegistroCinta d;
+    d.ano_mod = 2025;
+    d.ano_fab = 2024;
+    d.serial_car = QStringLiteral("CAR123");
+    d.serial_mot = QStringLiteral("MOT9");
+    d.placa = QStringLiteral("AB1C");
+    d.nro_cert = QStringLiteral("C77");
+    d.fact_comp = QStringLiteral("1234");
+    d.fecha_emision = QDate(2026, 3, 1);
+    d.fecha_comp = QDate(2026, 3, 5);
+    d.codigo_color = QStringLiteral("RJ");
+    d.cod_marca = QStringLiteral("XY");
+    d.modelo_txt = QStringLiteral("MODELO DE VEINTE CAR");
+    d.clase_txt = QStringLiteral("MOT");
+    d.tipo_txt = QStringLiteral("PAS");
+    d.uso_txt = QStringLiteral(" PAR ");
+    d.combustible_txt = QStringLiteral("1");
+    d.peso = 95;
+    d.carga = 150;
+    d.diametro = 7;
+    d.ejes = 2;
+    d.rif = QStringLiteral("J-12345678-9");
+    d.puerto_entrada_txt = QStringLiteral("PC");
+    d.dua = QStringLiteral("D1");
+    d.factura1 = QStringLiteral("F9");
+    d.refeciv = QStringLiteral("R-9");
+    d.f_dua = QDate(2026, 2, 1);
+    d.fecha_emision_contenedor = QDate(2026, 1, 15);
+    d.f_convenio = QDate(2027, 12, 31);
+    return d;
+}
+
+}  // namespace
+
+class PruebaCertificados : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // The first certificate of a sale is created once with the client; a second one of the same sale
+    // has its own id; every value is saved and read back (the tape number is never written by a
+    // save); a deleted certificate is gone.
+    void certificado_de_venta_guardado_recargado_y_borrado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString id = certificado_de_documento(QStringLiteral("FV"), 7, comprador());
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(certificado_de_documento(QStringLiteral("FV"), 7, comprador()), id);
+        const QString otro = crear_certificado(QStringLiteral("FV"), 7, {});
+        QCOMPARE(certificados_documento(QStringLiteral("FV"), 7, id), QStringList{otro});
+
+        auto c = consultarCertificado(id);
+        QVERIFY(c.has_value());
+        QCOMPARE(c->texto("rif_comp"), QStringLiteral("V-12345678"));
+        QCOMPARE(c->texto("nom_comp"), QStringLiteral("Ana O'Neil"));
+        QCOMPARE(c->fecha("fecha_planilla"), QDate::currentDate());
+        QCOMPARE(c->texto("cap_carga"), QStringLiteral("0"));
+        QCOMPARE(consultarCertificado(otro)->texto("rif_comp"), QStringLiteral("-"));
+
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = 5 WHERE id = ?"), {id});
+        for (const auto& col : columnas_certificado()) {
+            const QString n = QLatin1String(col.nombre);
+            if (n == QLatin1String("id") || n == QLatin1String("tipo_doc") || n == QLatin1String("nro_doc") ||
+                n == QLatin1String("nro_cinta"))
+                continue;
+            switch (col.tipo) {
+            case TipoColumnaCertificado::Texto: c->valores.insert(n, n.toUpper() + QStringLiteral(" ñ'")); break;
+            case TipoColumnaCertificado::Entero: c->valores.insert(n, int(n.size()) + 10); break;
+            case TipoColumnaCertificado::Doble: c->valores.insert(n, 112.5); break;
+            case TipoColumnaCertificado::Fecha: c->valores.insert(n, QDate(2026, 1, int(n.size()))); break;
+            }
+        }
+        c->fijar("fecha_acq", QDate(1900, 1, 1));  // the year 1900 stands for no date
+        c->fijar("nro_cinta", 0);
+        registrarCertificado(*c);
+        const auto leido = consultarCertificado(id);
+        QVERIFY(leido.has_value());
+        c->fijar("fecha_acq", QDate());
+        c->fijar("nro_cinta", 5);
+        for (const auto& col : columnas_certificado())
+            QCOMPARE(leido->valores.value(QLatin1String(col.nombre)), c->valores.value(QLatin1String(col.nombre)));
+
+        eliminarCertificado(id);
+        QVERIFY(!consultarCertificado(id).has_value());
+        QVERIFY(consultarCertificado(otro).has_value());
+    }
+
+    // The company variant keeps a certificate on a tape and asks for container and model first;
+    // the dealer variant asks nothing.
+    void variantes_empresa_y_concesionario()
+    {
+        struct Caso {
+            VarianteCertificado v;
+            int cinta, plantilla, idmoto;
+            QString aviso;
+        };
+        const QString cinta7 = QStringLiteral("Este certificado fue procesado, pertenece a la cinta # 7.\r\n");
+        const QList<Caso> casos{
+            {VarianteCertificado::Empresa, 7, 1, 1, cinta7 + QStringLiteral("¡¡No puede ser modificado!!")},
+            {VarianteCertificado::Empresa, 0, 0, 0, QStringLiteral("Debe especificar un contenedor")},
+            {VarianteCertificado::Empresa, 0, 3, 0, QStringLiteral("Debe especificar un modelo de moto, haga clic en la opción más")},
+            {VarianteCertificado::Empresa, 0, 3, 12, {}},
+            {VarianteCertificado::Concesionario, 7, 0, 0, {}},
+        };
+        for (const auto& k : casos) {
+            Certificado c;
+            c.fijar("nro_cinta", k.cinta);
+            c.fijar("plantilla", k.plantilla);
+            c.fijar("idmoto", k.idmoto);
+            QCOMPARE(validar_certificado(k.v, c), k.aviso);
+        }
+        QCOMPARE(aviso_cinta_certificado(VarianteCertificado::Empresa, 7, true), cinta7 + QStringLiteral("¡¡No puede ser eliminado!!"));
+        QVERIFY(aviso_cinta_certificado(VarianteCertificado::Concesionario, 7, true).isEmpty());
+    }
+
+    // Certificates made from scratch take the next numbers of the "CC" series, without a client.
+    void serie_cc()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        crear_certificado(QStringLiteral("FV"), 40, comprador());
+        const QString a = crear_certificado_cc();
+        const QString b = crear_certificado_cc();
+        QCOMPARE(consultarCertificado(a)->entero("nro_doc"), 1);
+        QCOMPARE(consultarCertificado(b)->entero("nro_doc"), 2);
+        QCOMPARE(consultarCertificado(b)->texto("tipo_doc"), QStringLiteral("CC"));
+        QCOMPARE(consultarCertificado(b)->texto("rif_comp"), QStringLiteral("-"));
+    }
+
+    // The catalogue entries are checked in order, created and replaced; a colour name is unique
+    // within its model.
+    void catalogos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        struct Caso {
+            CatalogoCert c;
+            QVariantMap v;
+            QString aviso;
+        };
+        const QVariantMap moto{{"marca", "Zanella"}, {"cod_marca", "ZN"}, {"modelo", "RX"}, {"modelo_txt", "RX"},
+                               {"combustible", "Gasolina"}, {"combustible_txt", "1"}, {"clase", "Moto"}, {"clase_txt", "M"},
+                               {"tipo", "Paseo"}, {"tipo_txt", "P"}, {"uso", "Particular"}, {"uso_txt", "U"},
+                               {"servicio", "Privado"}, {"servicio_txt", "S"}, {"diametro", "17"}, {"ejes", ""},
+                               {"peso", "95"}, {"carga", "150"}, {"puestos", "2"}};
+        QVariantMap moto_sin_uso = moto;
+        moto_sin_uso.insert(QStringLiteral("uso_txt"), QString());
+        QVariantMap moto_peso = moto;
+        moto_peso.insert(QStringLiteral("peso"), QStringLiteral("noventa"));
+        const QList<Caso> casos{
+            {CatalogoCert::Empresa, {{"nombre", " "}, {"rif", "J-1"}, {"refeciv", "R"}}, QStringLiteral("Debe especificar un Nombre")},
+            {CatalogoCert::Empresa, {{"nombre", "Imp"}, {"rif", "J-1"}, {"refeciv", ""}}, QStringLiteral("Debe especificar un REFECIV")},
+            {CatalogoCert::Contenedor, {{"nombre", "C1"}, {"factura1", "F"}, {"puerto_entrada", ""}},
+             QStringLiteral("Debe especificar un Puerto de Entrada")},
+            {CatalogoCert::Motos, moto_sin_uso, QStringLiteral("Debe especificar un Uso")},
+            {CatalogoCert::Motos, moto_peso, QStringLiteral("Debe especificar un Peso")},
+            {CatalogoCert::Motos, moto, {}},
+            {CatalogoCert::Color, {{"nombre", "ROJO"}, {"codigo", "RJ"}, {"idmoto", 0}},
+             QStringLiteral("Debe especificar el modelo de la moto")},
+        };
+        for (const auto& k : casos)
+            QCOMPARE(validar_catalogo_cert(k.c, k.v), k.aviso);
+
+        const int m = guardar_catalogo_cert(CatalogoCert::Motos, 0, moto);
+        QVERIFY(m > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT ejes FROM cert_motos WHERE id = ?"), {m}).toInt(), 0);
+        QVariantMap rojo{{"nombre", "ROJO"}, {"codigo", "RJ"}, {"idmoto", m}, {"nombre2", ""}};
+        const int c1 = guardar_catalogo_cert(CatalogoCert::Color, 0, rojo);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_catalogo_cert(CatalogoCert::Color, 0, rojo));
+        rojo.insert(QStringLiteral("codigo"), QStringLiteral("R2"));
+        QCOMPARE(guardar_catalogo_cert(CatalogoCert::Color, c1, rojo), c1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color WHERE codigo = 'R2'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 1);
+        eliminar_catalogo_cert(CatalogoCert::Color, c1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 0);
+    }
+
+    // The records of the tape file byte by byte.
+    void registros_de_la_cinta()
+    {
+        EmpresaCertificado emp{QStringLiteral(" Importadora Ñandú "), QStringLiteral("J-1"), QStringLiteral("R-123"), QDate(2026, 3, 31)};
+        const QString cabecera = registro_cabecera_cinta(QStringLiteral("12"), QDateTime(QDate(2026, 3, 31), QTime(14, 5, 9)), emp);
+        QCOMPARE(cabecera, QStringLiteral("REUN000001220260331140509IMPORTADORA ÑANDÚ") + QString(33, QLatin1Char(' ')) +
+                               QStringLiteral("R-12320260331") + QString(233, QLatin1Char(' ')) + QLatin1Char('*'));
+        QCOMPARE(cabecera.size(), 322);
+        QCOMPARE(registro_cierre_cinta(0), QStringLiteral("RC") + QString(21, QLatin1Char('0')));
+        QCOMPARE(registro_cierre_cinta(2), QStringLiteral("RC000000200000000000000"));
+
+        struct Caso {
+            const char* nombre;
+            std::function<void(DatosRegistroCinta&)> cambio;
+            QMap<int, QString> campos;
+        };
+        const QList<Caso> casos{
+            {"todo", [](DatosRegistroCinta&) {}, {}},
+            {"sin color", [](DatosRegistroCinta& d) { d.codigo_color.clear(); }, {{7, QStringLiteral("SIN COLOR  ")}}},
+            {"sin factura", [](DatosRegistroCinta& d) { d.fact_comp.clear(); }, {{22, QStringLiteral("SINFACTURA*****")}}},
+            {"factura no numerica", [](DatosRegistroCinta& d) { d.fact_comp = QStringLiteral("A-77"); }, {{22, QStringLiteral("A-77")}}},
+            {"sin fecha de compra", [](DatosRegistroCinta& d) { d.fecha_comp = {}; },
+             {{23, QStringLiteral("YYYYMMDD") + QString(15, QLatin1Char(' '))}}},
+            {"sin codigos del modelo", [](DatosRegistroCinta& d) { d.cod_marca.clear(); d.combustible_txt.clear(); d.refeciv.clear(); d.f_convenio = {}; },
+             {{1, QStringLiteral("MA000000500") + QString(18, QLatin1Char(' '))}, {25, {}}, {26, {}}, {29, {}}}},
+            {"combustible no numerico", [](DatosRegistroCinta& d) { d.combustible_txt = QStringLiteral("GAS"); }, {{29, QStringLiteral("GAS")}}},
+            {"grupo largo sin cortar", [](DatosRegistroCinta& d) { d.dua = QStringLiteral("D123456789012345"); },
+             {{16, QStringLiteral("20260301J123456789PCD123456789012345")}}},
+        };
+        for (const auto& k : casos) {
+            DatosRegistroCinta d = datos_base();
+            k.cambio(d);
+            QVERIFY2(registro_certificado_cinta(d, 5) == registro_esperado(5, k.campos),
+                     qPrintable(QString::fromLatin1(k.nombre) + QStringLiteral("\n") + registro_certificado_cinta(d, 5) +
+                                QStringLiteral("\n") + registro_esperado(5, k.campos)));
+        }
+        QCOMPARE(registro_certificado_cinta(datos_base(), 41).left(11), QStringLiteral("MA000004100"));
+    }
+
+    void nombre_del_archivo()
+    {
+        const QDateTime m(QDate(2026, 3, 5), QTime(9, 8, 7));
+        const QString fecha = QLocale::system().toString(m.date(), QStringLiteral("ddMMMyy"));
+        QCOMPARE(nombre_archivo_cinta(QStringLiteral("C:\\"), m), QStringLiteral("C:\\TXTMotos") + fecha + QStringLiteral("090807.txt"));
+        QCOMPARE(nombre_archivo_cinta(QStringLiteral("/tmp/cintas"), m),
+                 QStringLiteral("/tmp/cintas/TXTMotos") + fecha + QStringLiteral("090807.txt"));
+    }
+
+    // A batch writes its file (Windows-1252, CR LF) with the marked certificates numbered from 1,
+    // then gives them the tape; a file that cannot be written gives no tape. The serial release
+    // finds certificates on a tape by part of a serial and takes them out.
+    void cinta_y_liberacion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_empresa (nombre, rif, refeciv, ff_refeciv) VALUES ('Importadora Ñandú', 'J-1', 'R-123', ?)"),
+                            {QDate(2026, 3, 31)});
+        const QString a = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QString b = certificado_completo(2, QStringLiteral("CAR555"), QStringLiteral("AZUL"));
+        const QString c = certificado_completo(3, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QDateTime m(QDate(2026, 3, 31), QTime(14, 5, 9));
+
+        const ResultadoCinta fallo = generar_cinta(carpeta_temporal() + QStringLiteral("/no/existe/x.txt"), 12, {a, c}, m);
+        QVERIFY(!fallo.correcto);
+        QVERIFY(!fallo.error.isEmpty());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta <> 0")), 0);
+
+        const QString ruta = carpeta_temporal() + QStringLiteral("/cinta.txt");
+        const ResultadoCinta r = generar_cinta(ruta, 12, {a, c}, m);
+        QVERIFY2(r.correcto, qPrintable(r.error));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray esperado =
+            codificar_texto(registro_cabecera_cinta(QStringLiteral("12"), m, empresa_certificado()) + QStringLiteral("\r\n") +
+                                registro_esperado(1) + QStringLiteral("\r\n") + registro_esperado(2) + QStringLiteral("\r\n") +
+                                QStringLiteral("RC000000200000000000000\r\n"),
+                            CodigoPagina::Windows1252);
+        const QByteArray leido = f.readAll();
+        QCOMPARE(leido, esperado);
+        QVERIFY(leido.contains("IMPORTADORA \xD1" "AND\xDA"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 12")), 2);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
+
+        const QList<SerialEnCinta> hallados = buscar_seriales(QStringLiteral("R12"));
+        QCOMPARE(hallados.size(), 2);
+        QCOMPARE(buscar_seriales(QStringLiteral("MOT")).size(), 2);  // the engine serial matches too
+        QCOMPARE(buscar_seriales(QStringLiteral("R555")).size(), 0);  // on no tape
+        QCOMPARE(liberar_seriales({hallados.first().id}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 12")), 1);
+        QCOMPARE(buscar_seriales(QStringLiteral("R12")).size(), 1);
+    }
+};
+
+class PruebaFrmCertificado : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // The form shows the certificate handed over, lists the other one of the sale, applies the
+    // container and the model, saves what was typed; the company variant keeps a certificate on a
+    // tape, the dealer variant saves and deletes it.
+    void mostrar_guardar_y_variantes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString id = certificado_completo(7, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QString otro = crear_certificado(QStringLiteral("FV"), 7, comprador());
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FV");
+        t.documento_numero = QStringLiteral("7");
+        t.documento_certificado = id;
+        {
+            FrmCertificado f(VarianteCertificado::Empresa);
+            QCOMPARE(f.cmbCertificado->count(), 2);
+            QCOMPARE(f.cmbCertificado->itemText(1), otro);
+            auto* serial = f.findChild<QLineEdit*>(QStringLiteral("txtCarroceria"));
+            QCOMPARE(serial->text(), QStringLiteral("CAR123"));
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtNombreComp"))->text(), QStringLiteral("Ana O'Neil"));
+            QCOMPARE(f.findChild<QDateEdit*>(QStringLiteral("DtpFechaEmision"))->date(), QDate(2026, 3, 1));
+            QCOMPARE(f.cmbContenedor->currentData().toInt(), 4);
+            f.aplicar_modelo(3);
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtMarca"))->text(), QStringLiteral("Zanella"));
+            QCOMPARE(f.registro().entero("idcolor"), int(valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'ROJO'")).toInt()));
+            serial->setText(QStringLiteral("CAR999"));
+            f.findChild<QLineEdit*>(QStringLiteral("txtCarga"))->clear();
+            guion().esperar_mensaje(QStringLiteral("Proceso completado con éxito!!"));
+            f.cmdGuardar->click();
+            guion().verificar();
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT(serial_car, '|', cap_carga, '|', marca) FROM certificado WHERE id = ?"), {id}).toString(),
+                     QStringLiteral("CAR999|0|Zanella"));
+
+            f.findChild<QLineEdit*>(QStringLiteral("txtPuesto"))->setText(QStringLiteral("dos"));
+            guion().esperar_mensaje(QStringLiteral("dos"));
+            f.cmdGuardar->click();
+            guion().verificar();
+        }
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = 7 WHERE id = ?"), {id});
+        {
+            FrmCertificado f(VarianteCertificado::Empresa);
+            f.findChild<QLineEdit*>(QStringLiteral("txtCarroceria"))->setText(QStringLiteral("CAR000"));
+            guion().esperar_mensaje(QStringLiteral("pertenece a la cinta # 7"));
+            f.cmdGuardar->click();
+            guion().esperar_mensaje(QStringLiteral("¡¡No puede ser eliminado!!"));
+            f.cmdEliminar->click();
+            guion().verificar();
+            QCOMPARE(valor(QStringLiteral("SELECT serial_car FROM certificado WHERE id = ?"), {id}).toString(), QStringLiteral("CAR999"));
+        }
+        {
+            FrmCertificado f(VarianteCertificado::Concesionario);
+            QCOMPARE(f.windowTitle(), QStringLiteral("DISTRIBUIDOR - CONCESIONARIO"));
+            QVERIFY(!f.SSTab1->isTabVisible(0));
+            f.findChild<QLineEdit*>(QStringLiteral("txtNombreConc"))->setText(QStringLiteral("Motos del Centro"));
+            guion().esperar_mensaje(QStringLiteral("Proceso completado con éxito!!"));
+            f.cmdGuardar->click();
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el certificado?"));
+            f.cmdEliminar->click();
+            guion().verificar();
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE id = ?"), {id}), 0);
+
+        // "Nuevo" adds a certificate of the same sale with the client handed over.
+        t.documento_certificado = otro;
+        t.documento_tipo_pago = QStringLiteral("J");
+        t.documento_cliente = QStringLiteral("300");
+        t.documento_cliente_nombre = QStringLiteral("Motos C.A.");
+        t.documento_cliente_direccion = QStringLiteral("Av. 2");
+        FrmCertificado f(VarianteCertificado::Empresa);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar un documento nuevo?"));
+        f.cmdNuevo->click();
+        guion().verificar();
+        QCOMPARE(f.cmbCertificado->count(), 2);
+        QCOMPARE(t.documento_certificado, f.cmbCertificado->itemText(1));
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtRifComp"))->text(), QStringLiteral("J-300"));
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->text(), QStringLiteral("0"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE tipo_doc = 'FV' AND nro_doc = 7")), 2);
+    }
+
+    // The list shows the certificates of the period with the buyer, or the dealer when there is no
+    // buyer; "Nuevo" makes a "CC" certificate and opens it; a double-click opens the row's one.
+    void listado_de_certificados()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_lineas();
+        const QString id = certificado_completo(7, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        FrmCertificados f;
+        QString abierto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                abierto = traspaso().documento_certificado;
+                return d.findChild<QLineEdit*>(QStringLiteral("txtRifComp"))->text() == QLatin1String("-") ? 1 : 0;
+            },
+            QStringLiteral("FrmCertificado"));
+        f.cmdNuevo->click();
+        guion().verificar();
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("CC"));
+        QCOMPARE(valor(QStringLiteral("SELECT tipo_doc FROM certificado WHERE id = ?"), {abierto}).toString(), QStringLiteral("CC"));
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET asig_conc = ' Motos del Centro ', rif_conc = 'J-9' WHERE id = ?"), {abierto});
+        f.buscar_certificados();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QStringList filas;
+        for (int i = 0; i < 2; ++i) {
+            const auto* it = f.Lista->topLevelItem(i);
+            filas << QStringList{it->text(0), it->text(3), it->text(4), it->text(6)}.join(QLatin1Char('|'));
+        }
+        filas.sort();
+        QCOMPARE(filas, (QStringList{QStringLiteral("CC 1|J-9|Motos del Centro|0"), QStringLiteral("FV 7|V-12345678|Ana O'Neil|0")}));
+        f.txtBuscar->setText(QStringLiteral("O'Neil"));
+        f.buscar_certificados();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        guion().responder_modal(
+            [&](QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("txtCarroceria"))->text() == QLatin1String("CAR123") ? 1 : 0; },
+            QStringLiteral("FrmCertificado"));
+        f.abrir(0);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_certificado, id);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
+    }
+
+    // The release form lists the certificates on a tape by part of a serial and releases the
+    // marked ones.
+    void liberar_seriales_marcados()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString a = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        const QString b = certificado_completo(2, QStringLiteral("CAR124"), QStringLiteral("ROJO"));
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = 3"));
+        FrmLibSer f;
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        f.cmdGuardar->click();
+        f.txtBuscar->setText(QStringLiteral("CAR12"));
+        f.buscar_seriales();
+        QCOMPARE(f.listaSerial->topLevelItemCount(), 2);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un serial"));
+        f.cmdGuardar->click();
+        for (int i = 0; i < 2; ++i)
+            if (f.listaSerial->topLevelItem(i)->text(4) == b)
+                f.listaSerial->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar los seriales marcados?"));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(f.listaSerial->topLevelItemCount(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {a}).toInt(), 3);
+    }
+
+    // The batch view numbers the certificates of stored sales after "Correlativo:"; "Confirmar"
+    // writes the file of the marked ones numbered from 1 and gives them the tape; a tape already
+    // used is refused; a file that cannot be written gives no tape and no "Proceso completado!!!".
+    void lote_de_cinta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        for (int n : {1, 3}) {
+            Venta v;
+            v.numero = n;
+            v.emision = QDate::currentDate();
+            venta(v);
+        }
+        certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        certificado_completo(2, QStringLiteral("CAR200"), QStringLiteral("ROJO"));  // its sale is not stored
+        certificado_completo(3, QStringLiteral("CAR300"), QStringLiteral("ROJO"));
+        const QString carpeta = carpeta_temporal() + QStringLiteral("/lote");
+        QDir().mkpath(carpeta);
+
+        FrmCertTxt f;
+        guion().esperar_mensaje(QStringLiteral("Visualize y luego genere el archivo"));
+        f.cmdGenerar->click();
+        f.txtNroDoc->setText(QStringLiteral("4x"));
+        guion().esperar_mensaje(QStringLiteral("El correlativo y el número de la cinta, deben ser números"));
+        f.cmdVer->click();
+        guion().verificar();
+        f.txtNroDoc->setText(QStringLiteral("40"));
+        f.txtCinta->setText(QStringLiteral("7"));
+        f.txtRuta->setText(carpeta);
+        f.cmdVer->click();
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 4);
+        QCOMPARE(f.lwTxt->topLevelItem(1)->text(0).left(11), QStringLiteral("MA000004100"));
+        QCOMPARE(f.lwTxt->topLevelItem(3)->text(0), QStringLiteral("RC000000200000000000000"));
+        QCOMPARE(valor(QStringLiteral("SELECT cert_cor FROM empresa")).toInt(), 40);
+        QVERIFY(f.cmdConfirmar->isEnabled());
+        f.chkSel->click();
+        QCOMPARE(f.lwTxt->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        f.lwTxt->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        const QString marcado = f.lwTxt->topLevelItem(2)->text(1);
+
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso asignará el número de cinta 7 a los certificados seleccionados,"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("Se generó el documento "))
+            .esperar_mensaje(QStringLiteral("Proceso completado!!!"));
+        f.cmdConfirmar->click();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {marcado}).toInt(), 7);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 7")), 1);
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 3);  // the taped certificate left the view
+        const QStringList archivos = QDir(carpeta).entryList({QStringLiteral("TXTMotos*.txt")}, QDir::Files);
+        QCOMPARE(archivos.size(), 1);
+        const TextoLeido leido = leer_archivo_texto(carpeta + QLatin1Char('/') + archivos.first());
+        QCOMPARE(leido.lineas.size(), 3);
+        QCOMPARE(leido.lineas.at(1).texto.left(11), QStringLiteral("MA000000100"));
+        QCOMPARE(leido.lineas.at(2).texto, QStringLiteral("RC000000100000000000000"));
+
+        f.lwTxt->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Ya existen certificados (1) asociados con este nro de cinta 7"));
+        f.cmdConfirmar->click();
+        guion().verificar();
+
+        f.txtCinta->setText(QStringLiteral("8"));
+        f.txtRuta->setText(carpeta + QStringLiteral("/no/existe"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso asignará el número de cinta 8")).esperar_mensaje();
+        f.cmdConfirmar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 8")), 0);
+    }
+
+    // The colour editor lists the colours, refuses an entry without a model and a second colour
+    // of the same name in one model, and saves the chosen model by id; the company editor shows
+    // the first issuing company and saves it back.
+    void editores_de_catalogos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        certificado_completo(1, QStringLiteral("CAR1"), QStringLiteral("ROJO"));
+        FrmCatalogoCert f(CatalogoCert::Color);
+        QCOMPARE(f.objectName(), QStringLiteral("FrmCertCol"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("AZUL"));
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("AZ"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar el modelo de la moto"));
+        f.cmdGuardar->click();
+        auto* motos = qobject_cast<QComboBox*>(f.campo(QStringLiteral("idmoto")));
+        motos->setCurrentIndex(motos->findData(3));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT idmoto FROM cert_color WHERE nombre = 'AZUL'")).toInt(), 3);
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("ROJO"));
+        qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("R9"));
+        motos->setCurrentIndex(motos->findData(3));
+        guion().esperar_mensaje(QStringLiteral("ya existe para este modelo"));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 2);
+
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_empresa (nombre, rif, refeciv, ff_refeciv) VALUES ('Imp', 'J-1', 'R-1', ?)"),
+                            {QDate(2026, 5, 1)});
+        FrmCatalogoCert emp(CatalogoCert::Empresa);
+        auto* nombre = qobject_cast<QLineEdit*>(emp.campo(QStringLiteral("nombre")));
+        QCOMPARE(nombre->text(), QStringLiteral("Imp"));
+        nombre->setText(QStringLiteral("Importadora Ñandú"));
+        emp.cmdGuardar->click();
+        QCOMPARE(empresa_certificado().nombre, QStringLiteral("Importadora Ñandú"));
+        QCOMPARE(empresa_certificado().ff_refeciv, QDate(2026, 5, 1));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_empresa")), 1);
+    }
+};
+
+class PruebaOrdenesTrabajo : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+
+    // "Registrar OT" on a saved sale creates the order with its log row and link; the order is
+    // found again and a second one is refused. A document that is not stored leaves nothing.
+    void orden_desde_venta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        Venta v;
+        v.numero = 7;
+        v.emision = QDate(2026, 3, 2);
+        venta(v);
+        sesion().usuario_nombre = QStringLiteral("ana");
+        DocumentoMostrado d;
+        d.tipo = QStringLiteral("FV");
+        d.numero = QStringLiteral("7");
+        d.cliente_tipo = QStringLiteral("v");
+        d.cliente_codigo = QStringLiteral("abc12");
+        QCOMPARE(buscar_orden_trabajo_documento(d.tipo, d.numero), 0);
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma crear una ot desde el documento FV 7?"))
+            .esperar_mensaje(QStringLiteral("Se ha generado la OT Nro. 000000"));
+        registrar_orden_trabajo_venta(d);
+        guion().verificar();
+        const qlonglong id = buscar_orden_trabajo_documento(d.tipo, d.numero);
+        QVERIFY(id > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT id_ot FROM encventa WHERE tipo_doc = 'FV' AND numero = 7")).toLongLong(), id);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(eot_tipo, '|', eot_codcli, '|', eot_status, '|', eot_usuario, '|', eot_fin, '|', eot_td, eot_nro) "
+                                      "FROM enc_ot WHERE eot_id = ?"), {id}).toString(),
+                 QStringLiteral("V|ABC12|PENDIENTE|ana|null|FV7"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(log_accion, '|', log_obs, '|', log_usu) FROM log_ot WHERE id_ot = ?"), {id}).toString(),
+                 QStringLiteral("REGISTROS|REGISTRO DE OT DESDE EL DOCUMENTO FV 7|ANA"));
+        QCOMPARE(buscar_orden_trabajo_por_vid(valor(QStringLiteral("SELECT eot_vid FROM enc_ot WHERE eot_id = ?"), {id}).toString()), id);
+
+        guion().esperar_mensaje(QStringLiteral("El documento ya tiene una OT asociada Nro. ") + QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')));
+        registrar_orden_trabajo_venta(d);
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_ot")), 1);
+
+        // An order that no longer exists does not count.
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_ot"));
+        QCOMPARE(buscar_orden_trabajo_documento(d.tipo, d.numero), 0);
+
+        const OrdenTrabajoCreada sin_documento =
+            crear_orden_trabajo_desde_documento(QStringLiteral("FV"), QStringLiteral("99"), QStringLiteral("V|1"), QStringLiteral("ana"));
+        QVERIFY(!sin_documento.error.isEmpty());
+        QCOMPARE(sin_documento.id, 0);
+        const OrdenTrabajoCreada sin_cliente =
+            crear_orden_trabajo_desde_documento(QStringLiteral("FV"), QStringLiteral("7"), QStringLiteral("V"), QStringLiteral("ana"));
+        QVERIFY(!sin_cliente.error.isEmpty());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_ot")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM log_ot")), 1);
+    }
+};
+
+MORVEL_TEST_DB(PruebaCertificados)
+MORVEL_TEST_DB(PruebaFrmCertificado)
+MORVEL_TEST_DB(PruebaOrdenesTrabajo)
+#include "prueba_certificados.moc"
