@@ -35,6 +35,14 @@ const QString kTablaCargas = QStringLiteral(
     "  PRIMARY KEY (`carga`,`huella`)\n"
     ") ENGINE=InnoDB");
 
+// The one layout of the IVA and ISLR withholding-concept files.
+QStringList campos_retencion()
+{
+    return {QStringLiteral("(0) ID"), QStringLiteral("(1) Descripción"), QStringLiteral("(2) Porcenjaje (1-100)"),
+            QStringLiteral("(3) Cuenta Contable Venta"), QStringLiteral("(4) Cuenta Contable Compra"),
+            QStringLiteral("(5) Código Fiscal"), QStringLiteral("(6) Monto Minimo Retención"), QStringLiteral("(7) Sustraendo")};
+}
+
 const DefinicionCarga kCargas[] = {
     {CargaConsola::CostoArticulo, QStringLiteral("Costo Articulo"),
      {QStringLiteral("(0) Código Artículo"), QStringLiteral("(1) Costo Promedio")},
@@ -55,6 +63,17 @@ const DefinicionCarga kCargas[] = {
       QStringLiteral("(9) CUENTA CONTABLE HABER")},
      QStringLiteral("¿Desea cargar los activos fijos?"),
      QStringLiteral("¿Desea eliminar los activos fijos que existen?"), 10},
+    {CargaConsola::RetencionIva, QStringLiteral("ret IVA"), campos_retencion(),
+     QStringLiteral("¿Desea cargar las retenciones de IVA?"),
+     QStringLiteral("¿Confirma eliminar las retenciones existentes?"), 8},
+    {CargaConsola::RetencionIslr, QStringLiteral("ret ISLR"), campos_retencion(),
+     QStringLiteral("¿Desea cargar las retenciones de ISLR?"),
+     QStringLiteral("¿Confirma eliminar las retenciones existentes?"), 8},
+    {CargaConsola::PagosLotes, QStringLiteral("Pagos en Lotes"),
+     {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
+      QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
+      QStringLiteral("(6) código banco"), QStringLiteral("(7) cuenta contable")},
+     QStringLiteral("¿Desea cargar los detalles del pago?"), QString(), 8},
 };
 
 // What one line did.
@@ -168,6 +187,70 @@ Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarg
     return Efecto::Aplicada;
 }
 
+// A withholding concept of ret_iva or ret_islr. A concept whose id exists is left as it is and said.
+Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaConsola k)
+{
+    const char* tabla = k == CargaConsola::RetencionIva ? "ret_iva" : "ret_islr";
+    const QString t = QString::fromLatin1(tabla);
+    if (aviso)
+        aviso(l.campo(0));
+    const int id = int(l.entero(0, campo(k, 0), 1, std::numeric_limits<int>::max()));
+    const QString descripcion = l.texto(1, campo(k, 1), limite(tabla, "ret_descripcion"));
+    const double porcentaje = l.numero(2, campo(k, 2), FormatoNumero::Punto);
+    if (porcentaje < 0 || porcentaje > 100)
+        l.rechazar(QStringLiteral("El campo %1 debe estar entre 0 y 100 \"%2\"").arg(campo(k, 2), l.campo(2)));
+    // The account and fiscal codes are stored trimmed: their width is checked once trimmed.
+    const auto recortado = [&](int i, const char* columna) {
+        const QString v = l.campo(i).trimmed();
+        const LimiteTexto lt = limite(tabla, columna);
+        if (lt.ancho >= 0 && v.size() > lt.ancho)
+            l.rechazar(QStringLiteral("El campo %1 admite %2 caracteres").arg(campo(k, i)).arg(lt.ancho));
+        return v;
+    };
+    const QString venta = recortado(3, "ret_cc_vta");
+    const QString compra = recortado(4, "ret_cc_cpra");
+    const QString fiscal = recortado(5, "ret_cod_fiscal");
+    const double minimo = l.numero(6, campo(k, 6), FormatoNumero::Punto);
+    const double sustraendo = l.numero(7, campo(k, 7), FormatoNumero::Punto);
+    Recordset existe;
+    existe.abrir(c, QStringLiteral("SELECT ret_id FROM ") + t + QStringLiteral(" WHERE ret_id = ?"), {id});
+    if (!existe.eof()) {
+        r.avisos << QStringLiteral("Línea %1: la retención %2 ya existe, se deja como está").arg(l.numero()).arg(id);
+        return Efecto::Pasada;
+    }
+    existe.cerrar();
+    c.ejecutar(QStringLiteral("INSERT INTO ") + t +
+                   QStringLiteral(" (ret_id, ret_descripcion, ret_porc, ret_cc_vta, ret_cc_cpra, ret_cod_fiscal, ret_min_monto, "
+                                  "ret_stndo) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {id, descripcion, porcentaje, venta, compra, fiscal, minimo, sustraendo});
+    return Efecto::Aplicada;
+}
+
+// A client's payment against an earlier invoice: one pending income movement with its line.
+Efecto pago(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::PagosLotes;
+    const QString tipo_doc = l.texto(0, campo(k, 0), limite("ren_cxc", "tipo_doc"));
+    const int numero = int(l.entero(1, campo(k, 1), 0, std::numeric_limits<int>::max()));
+    const QDate fecha = l.fecha(4, campo(k, 4));
+    const double monto = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    if (monto <= 0)
+        return Efecto::Pasada;
+    const QString interno = l.codigo(2, campo(k, 2), limite("clientes", "codcli"));
+    const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxc", "beneficiario"));
+    const QString banco = l.texto(6, campo(k, 6), limite("enc_cxc", "banco"));
+    const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxc", "cc_mov"));
+    const QString cliente = buscar_rif(interno).trimmed();
+    if (cliente.isEmpty())
+        l.rechazar(QStringLiteral("ningún cliente tiene el código interno %1").arg(interno));
+    if (aviso)
+        aviso(cliente);
+    insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
+                                  QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(), cliente,
+                                  QVariant(), QStringLiteral("N/A"), monto, cuenta, tipo_doc, numero);
+    return Efecto::Aplicada;
+}
+
 // The user's name for a NOT NULL column (an empty text rather than Null).
 QString usuario_no_nulo()
 {
@@ -263,6 +346,10 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         // The instalments go with their assets (the schema's key cascades the same way).
                         c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep"));
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM activo_fijo"));
+                    } else if (tipo == CargaConsola::RetencionIva) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM ret_iva"));
+                    } else if (tipo == CargaConsola::RetencionIslr) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM ret_islr"));
                     }
                 }
                 for (const LineaImportacion& l : archivo.lineas) {
@@ -274,6 +361,9 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         case CargaConsola::Menu: e = menu(c, l, r, aviso); break;
                         case CargaConsola::AnticipoLotes: e = anticipo(c, l, r, aviso); break;
                         case CargaConsola::ActivoFijo: e = activo_fijo(c, l, r, aviso); break;
+                        case CargaConsola::RetencionIva:
+                        case CargaConsola::RetencionIslr: e = retencion(c, l, r, aviso, tipo); break;
+                        case CargaConsola::PagosLotes: e = pago(c, l, r, aviso); break;
                         }
                         if (e == Efecto::Aplicada)
                             ++r.lineas_aplicadas;

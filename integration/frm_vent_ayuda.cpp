@@ -179,6 +179,9 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Menu, &QPushButton::clicked, this, [this] { cargar(CargaConsola::Menu); });
     connect(Command8, &QPushButton::clicked, this, [this] { cargar(CargaConsola::AnticipoLotes); });
     connect(Command9, &QPushButton::clicked, this, [this] { cargar(CargaConsola::ActivoFijo); });
+    connect(cmdri, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RetencionIva); });
+    connect(cmdei, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RetencionIslr); });
+    connect(cmdPagos, &QPushButton::clicked, this, [this] { cargar(CargaConsola::PagosLotes); });
     connect(Command10, &QPushButton::clicked, this, &FrmVentAyuda::ffiscal);
     connect(cmdActualiza, &QPushButton::clicked, this, &FrmVentAyuda::actualiza);
     connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
@@ -186,7 +189,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
     // "Corrige AMP;" does nothing. The imports of the frame and the repairs below belong to the
     // data-import part of the console.
-    for (QPushButton* b : {cmdIndice, CmdIn, cmdAduana, cmdev, cmddv, cmdec, cmdrc, cmdei, cmdri, cmdPagos, cmdCompo, cmdRenC})
+    for (QPushButton* b : {cmdIndice, CmdIn, cmdAduana, cmdev, cmddv, cmdec, cmdrc, cmdCompo, cmdRenC})
         connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
 
     aplicar_estilo_formulario(this);

@@ -1,4 +1,5 @@
 #include "integration/cargas_consola.h"
+#include "integration/movimientos_lote.h"
 #include "tests/integration/apoyo_consola.h"
 
 using namespace morvel;
@@ -130,6 +131,117 @@ private slots:
         rs.cerrar();
         QCOMPARE(valor("SELECT monto FROM ren_cxp WHERE id_mov = ?", {id}), -150.5);
         QCOMPARE(texto_de("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?", {id}), QStringLiteral("1.1.01"));
+    }
+
+    // Both withholding tables: a file is inserted with its codes trimmed; a concept whose id exists
+    // is left as it is; the deletion empties the table first; a bad number names its line.
+    void retenciones_data()
+    {
+        QTest::addColumn<int>("carga");
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("IVA") << int(CargaConsola::RetencionIva) << QStringLiteral("ret_iva");
+        QTest::newRow("ISLR") << int(CargaConsola::RetencionIslr) << QStringLiteral("ret_islr");
+    }
+    void retenciones()
+    {
+        QFETCH(int, carga);
+        QFETCH(QString, tabla);
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("DELETE FROM " + tabla);
+        c.ejecutar("INSERT INTO " + tabla + " (ret_id, ret_descripcion, ret_porc) VALUES (7, 'VIEJA', 50)");
+        const auto tipo = CargaConsola(carga);
+        QCOMPARE(texto_campos_carga(definicion_carga(tipo)).count("\r\n"), 9);
+
+        ResultadoCarga r = cargar_archivo_consola(tipo, archivo_carga("ret_mala.txt", "1;Uno;75;1.1;2.1;01;0;0\r\n"
+                                                                                      "2;Dos;75,5;1.1;2.1;02;0;0\r\n"
+                                                                                      "3;Tres;150;1.1;2.1;03;0;0\r\n"),
+                                                  false, true);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla), QStringList{"VIEJA"});
+
+        const QString ruta = archivo_carga("ret.txt", "ID;Desc;Porc;Vta;Cpra;Fiscal;Min;Sust\r\n"
+                                                       "1;Servicios;75;  1.1.01 ; 2.1.01 ; 01 ;100.5;2.25\r\n"
+                                                       "7;Nueva;100;1;2;3;0;0\r\n");
+        r = cargar_archivo_consola(tipo, ruta, true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QVERIFY(r.avisos.join(' ').contains("Línea 3"));
+        QCOMPARE(texto_de("SELECT ret_descripcion FROM " + tabla + " WHERE ret_id = 7"), QStringLiteral("VIEJA"));
+        Recordset rs;
+        rs.abrir(c, "SELECT ret_porc, ret_cc_vta, ret_cc_cpra, ret_cod_fiscal, ret_min_monto, ret_stndo FROM " + tabla +
+                        " WHERE ret_id = 1");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble("ret_porc"), 75.0);
+        QCOMPARE(rs.texto("ret_cc_vta"), QStringLiteral("1.1.01"));
+        QCOMPARE(rs.texto("ret_cc_cpra"), QStringLiteral("2.1.01"));
+        QCOMPARE(rs.texto("ret_cod_fiscal"), QStringLiteral("01"));
+        QCOMPARE(rs.doble("ret_min_monto"), 100.5);
+        QCOMPARE(rs.doble("ret_stndo"), 2.25);
+        rs.cerrar();
+        QCOMPARE(int(cargar_archivo_consola(tipo, ruta, true, true).estado), int(ResultadoCarga::Estado::YaCargada));
+
+        // With the deletion the table ends holding exactly the file.
+        r = cargar_archivo_consola(tipo, archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"), false,
+                                   true);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Siete", "Ocho"}));
+    }
+
+    // Payments: one pending income movement per line with an amount above zero, for the client
+    // buscar_rif finds, naming the paid document; an unknown client or a bad number applies nothing.
+    void pagos_en_lotes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        sesion().usuario_nombre = "CAJERO";
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, 'C01')");
+        QCOMPARE(buscar_rif("C01"), QStringLiteral("J 30123456-7"));
+        QCOMPARE(buscar_rif("C99"), QString());
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::PagosLotes,
+            archivo_carga("pagos_malo.txt", "FA;10;C01;ACME;15/03/2024;100;CAJA_PRINCIPAL;1.1.02\r\n"
+                                            "FA;11;C99;OTRO;15/03/2024;100;CAJA_PRINCIPAL;1.1.02\r\n"
+                                            "FA;X12;C01;ACME;15/03/2024;100;CAJA_PRINCIPAL;1.1.02\r\n"),
+            false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM ren_cxc"), 0.0);
+
+        const QString ruta = archivo_carga("pagos.txt", "FA;10;C01;ACME;15/03/2024;1.250,75;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                        "FA;11;C01;ACME;15/03/2024;0;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                        "FA;12;C01;ACME;15/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n");
+        r = cargar_archivo_consola(CargaConsola::PagosLotes, ruta, false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 2);
+        Recordset rs;
+        rs.abrir(c, "SELECT e.id_mov, e.banco, e.nro_mov, e.tipo, e.codcli, e.status, e.usuario, e.comp_ing, e.beneficiario, "
+                    "r.tipo_doc, r.numero, r.monto, r.cc_mov FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                    "ORDER BY e.id_mov");
+        QVERIFY(!rs.eof());
+        const int primero = rs.entero("id_mov");
+        QCOMPARE(rs.texto("banco"), QStringLiteral("CAJA_PRINCIPAL"));
+        QCOMPARE(rs.texto("nro_mov"), QStringLiteral("15032024"));
+        QCOMPARE(rs.texto("tipo") + rs.texto("codcli"), QStringLiteral("J30123456-7"));
+        QCOMPARE(rs.texto("status"), QStringLiteral("PENDIENTE"));
+        QCOMPARE(rs.texto("usuario"), QStringLiteral("CAJERO"));
+        QCOMPARE(rs.texto("beneficiario"), QStringLiteral("ACME"));
+        QVERIFY(rs.nulo("comp_ing"));
+        QCOMPARE(rs.texto("tipo_doc") + rs.texto("numero"), QStringLiteral("FA10"));
+        QCOMPARE(rs.doble("monto"), 1250.75);
+        QCOMPARE(rs.texto("cc_mov"), QStringLiteral("1.1.02"));
+        rs.siguiente();
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.entero("id_mov"), primero + 1);
+        QCOMPARE(rs.texto("numero"), QStringLiteral("12"));
+        rs.siguiente();
+        QVERIFY(rs.eof());
+        rs.cerrar();
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::PagosLotes, ruta, false, false).estado),
+                 int(ResultadoCarga::Estado::YaCargada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
     }
 
     void activo_fijo()
