@@ -71,6 +71,10 @@ public:
     void crear_Db();
     void actualiza();
     void fallos_actualizacion();
+    void total_aduana();
+    void codigos_clientes();
+    // "Clientes" or "Proveedores" answered No: the tax-id numbers written with their mask.
+    void normalizar_rif(bool de_clientes);
     void clientes();
     void proveedores();
     void cargar(CargaConsola tipo);
