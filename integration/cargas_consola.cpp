@@ -15,6 +15,7 @@
 #include "schema/ejecucion.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <limits>
 
 namespace morvel {
@@ -69,6 +70,17 @@ const DefinicionCarga kCargas[] = {
     {CargaConsola::RetencionIslr, QStringLiteral("ret ISLR"), campos_retencion(),
      QStringLiteral("¿Desea cargar las retenciones de ISLR?"),
      QStringLiteral("¿Confirma eliminar las retenciones existentes?"), 8},
+    {CargaConsola::EncComponente, QStringLiteral("enc_compo"),
+     {QStringLiteral("(0) ID"), QStringLiteral("(1) BATCH (COD ARTÍCULO)"), QStringLiteral("(2) COD MAQUINARIA"),
+      QStringLiteral("(3) CANTIDAD"), QStringLiteral("(4) UNIDAD"), QStringLiteral("(5) TIEMPO"), QStringLiteral("(6) HORAS"),
+      QStringLiteral("(7) OBSERVACION"), QStringLiteral("(8) LOTE")},
+     QStringLiteral("¿Desea cargar el encabezado de los componentes?"),
+     QStringLiteral("¿Confirma eliminar los componentes?"), 9},
+    {CargaConsola::RenComponente, QStringLiteral("ren_compo"),
+     {QStringLiteral("(1) ID_ENCABEZADO"), QStringLiteral("(2) COD ARTÍCULO"), QStringLiteral("(3) DESCRIPCION"),
+      QStringLiteral("(4) UNIDAD"), QStringLiteral("(5) CANTIDAD")},
+     QStringLiteral("¿Desea cargar los renglones de los componentes?"),
+     QStringLiteral("¿Confirma eliminar los renglones componentes?"), 5},
     {CargaConsola::PagosLotes, QStringLiteral("Pagos en Lotes"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
       QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
@@ -251,6 +263,78 @@ Efecto pago(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
     return Efecto::Aplicada;
 }
 
+// An article code of a bill file: without blanks anywhere. A missing article is created with that
+// code (an inventory article for sale, VAT letter A, group 00001, or the company's first group
+// when it has no 00001, price 0, the next id), so that the bill and the article it names have the
+// same code.
+QString articulo_componente(Conexion& c, const Linea& l, int i, const QString& descripcion)
+{
+    QString codigo = l.campo(i);
+    codigo.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (codigo.isEmpty())
+        l.rechazar(QStringLiteral("El código de artículo está vacío"));
+    const LimiteTexto lt = limite("articulos", "codigo");
+    if (lt.ancho >= 0 && codigo.size() > lt.ancho)
+        l.rechazar(QStringLiteral("El código de artículo %1 admite %2 caracteres").arg(codigo).arg(lt.ancho));
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+    if (!rs.eof())
+        return codigo;
+    rs.cerrar();
+    QString d = descripcion;
+    d.remove(QRegularExpression(QStringLiteral("\\s")));
+    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM tipoart ORDER BY CASE WHEN codigo = '00001' THEN 0 ELSE 1 END, codigo"));
+    const QVariant grupo = rs.eof() ? QVariant() : QVariant(rs.texto(QStringLiteral("codigo")));
+    rs.cerrar();
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
+                              "VALUES (?, ?, 'A', 'Inventario', ?, 0, 1, ?)"),
+               {codigo, d.left(limite("articulos", "descripcion").ancho < 0 ? d.size() : limite("articulos", "descripcion").ancho),
+                grupo, id});
+    return codigo;
+}
+
+Efecto enc_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::EncComponente;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    if (aviso)
+        aviso(l.campo(1));
+    const int id = int(l.entero(0, campo(k, 0), 1, maximo));
+    const int maquina = int(l.entero(2, campo(k, 2), 0, maximo));
+    const double cantidad = l.numero(3, campo(k, 3), FormatoNumero::Regional);
+    const int unidad = int(l.entero(4, campo(k, 4), 0, maximo));
+    const double tiempo = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    const int horas = int(l.entero(6, campo(k, 6), 0, maximo));
+    const QString observacion = l.texto(7, campo(k, 7), limite("enccomponente", "enc_obser"));
+    bool ok = false;
+    int lote = l.campo(8).trimmed().toInt(&ok);
+    if (!ok)
+        lote = 0;
+    const QString articulo = articulo_componente(c, l, 1, l.campo(1));
+    c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, "
+                              "enc_obser, enc_lote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {id, articulo, maquina, cantidad, unidad, tiempo, horas, observacion, lote});
+    return Efecto::Aplicada;
+}
+
+Efecto ren_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::RenComponente;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    if (aviso)
+        aviso(l.campo(1));
+    const int encabezado = int(l.entero(0, campo(k, 0), 1, maximo));
+    QString descripcion = l.texto(2, campo(k, 2), limite("rencomponente", "ren_des"));
+    descripcion.replace(u'\'', QChar(0x00B4));
+    const int unidad = int(l.entero(3, campo(k, 3), 0, maximo));
+    const double cantidad = l.numero(4, campo(k, 4), FormatoNumero::Punto);
+    const QString articulo = articulo_componente(c, l, 1, descripcion.trimmed());
+    c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, ?, ?, ?)"),
+               {encabezado, articulo, descripcion, unidad, cantidad});
+    return Efecto::Aplicada;
+}
+
 // The user's name for a NOT NULL column (an empty text rather than Null).
 QString usuario_no_nulo()
 {
@@ -346,6 +430,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         // The instalments go with their assets (the schema's key cascades the same way).
                         c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep"));
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM activo_fijo"));
+                    } else if (tipo == CargaConsola::EncComponente) {
+                        // The lines go with their bills (the schema's key cascades the same way).
+                        c.ejecutar(QStringLiteral("DELETE FROM rencomponente"));
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM enccomponente"));
+                    } else if (tipo == CargaConsola::RenComponente) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM rencomponente"));
                     } else if (tipo == CargaConsola::RetencionIva) {
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM ret_iva"));
                     } else if (tipo == CargaConsola::RetencionIslr) {
@@ -364,6 +454,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         case CargaConsola::RetencionIva:
                         case CargaConsola::RetencionIslr: e = retencion(c, l, r, aviso, tipo); break;
                         case CargaConsola::PagosLotes: e = pago(c, l, r, aviso); break;
+                        case CargaConsola::EncComponente: e = enc_componente(c, l, r, aviso); break;
+                        case CargaConsola::RenComponente: e = ren_componente(c, l, r, aviso); break;
                         }
                         if (e == Efecto::Aplicada)
                             ++r.lineas_aplicadas;
@@ -406,6 +498,40 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         r.mensaje = e.mensaje();
     }
     return r;
+}
+
+int copiar_componentes_p(const AvisoCarga& aviso)
+{
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] {
+        struct Destino {
+            int id;
+            QString articulo;
+            int lote;
+        };
+        QList<Destino> destinos;
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT enc_id, enc_art, enc_lote FROM enccomponente WHERE enc_art NOT LIKE 'P-%' "
+                                   "ORDER BY enc_id"));
+        for (; !rs.eof(); rs.siguiente())
+            destinos.append({rs.entero(QStringLiteral("enc_id")), rs.texto(QStringLiteral("enc_art")),
+                             rs.entero(QStringLiteral("enc_lote"))});
+        rs.cerrar();
+        int copiadas = 0;
+        for (const Destino& d : destinos) {
+            if (aviso)
+                aviso(d.articulo);
+            QString gemelo = d.articulo;
+            gemelo.remove(u'.');
+            copiadas += c.ejecutar(
+                QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) "
+                               "SELECT ?, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant FROM enccomponente e "
+                               "INNER JOIN rencomponente r ON r.ren_com = e.enc_id WHERE e.enc_art = ? AND e.enc_lote = ? "
+                               "ORDER BY r.ren_id"),
+                {d.id, QStringLiteral("P-") + gemelo, d.lote});
+        }
+        return copiadas;
+    });
 }
 
 QString texto_resultado_carga(const DefinicionCarga& d, const ResultadoCarga& r)

@@ -155,7 +155,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     cmdPagos = en_marco("cmdPagos", QStringLiteral("Pagos en Lotes"), 1, 3);
     cmdRenC = en_marco("cmdRenC", QStringLiteral("ren_compo"), 1, 4);
     Command9 = en_marco("Command9", QStringLiteral("Activo Fijo"), 1, 5);
-    cmdCCompo->setEnabled(false);
 
     Command11 = boton("Command11", QStringLiteral("Contáctanos"));
 
@@ -179,6 +178,9 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Menu, &QPushButton::clicked, this, [this] { cargar(CargaConsola::Menu); });
     connect(Command8, &QPushButton::clicked, this, [this] { cargar(CargaConsola::AnticipoLotes); });
     connect(Command9, &QPushButton::clicked, this, [this] { cargar(CargaConsola::ActivoFijo); });
+    connect(cmdCompo, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncComponente); });
+    connect(cmdRenC, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RenComponente); });
+    connect(cmdCCompo, &QPushButton::clicked, this, &FrmVentAyuda::copiar_componentes);
     connect(cmdAduana, &QPushButton::clicked, this, &FrmVentAyuda::total_aduana);
     connect(CmdIn, &QPushButton::clicked, this, &FrmVentAyuda::codigos_clientes);
     connect(cmdri, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RetencionIva); });
@@ -191,7 +193,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
     // "Corrige AMP;" does nothing. The imports of the frame and the repairs below belong to the
     // data-import part of the console.
-    for (QPushButton* b : {cmdIndice, cmdev, cmddv, cmdec, cmdrc, cmdCompo, cmdRenC})
+    for (QPushButton* b : {cmdIndice, cmdev, cmddv, cmdec, cmdrc})
         connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
 
     aplicar_estilo_formulario(this);
@@ -427,6 +429,20 @@ void FrmVentAyuda::fallos_actualizacion()
         return;
     }
     informar(t);
+}
+
+void FrmVentAyuda::copiar_componentes()
+{
+    int n = 0;
+    try {
+        n = copiar_componentes_p([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Componentes"), e.mensaje());
+        return;
+    }
+    auditar(QStringLiteral("Componentes: %1 renglones copiados de las fórmulas P-").arg(n));
+    ui().mensaje(TipoMensaje::Informacion, titulo_programa(),
+                 QStringLiteral("Proceso Completado\r\nRenglones copiados: %1").arg(n));
 }
 
 void FrmVentAyuda::total_aduana()

@@ -72,6 +72,8 @@ public:
     void actualiza();
     void fallos_actualizacion();
     void total_aduana();
+    // "Componentes": the components of the "P-" bills copied to the bills of the plain codes.
+    void copiar_componentes();
     void codigos_clientes();
     // "Clientes" or "Proveedores" answered No: the tax-id numbers written with their mask.
     void normalizar_rif(bool de_clientes);

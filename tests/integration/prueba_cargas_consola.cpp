@@ -244,6 +244,71 @@ private slots:
         QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
     }
 
+    // Bills of materials: missing product and component articles are created without blanks; a
+    // bad line applies nothing; the lines of the "P-" bills are copied to the plain codes' bills.
+    void componentes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO maquinaria (maq_id, maq_cod, maq_des) VALUES (1, 'M1', 'MEZCLADORA')");
+        c.ejecutar("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')");
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) "
+                   "VALUES ('12.345', 'PINTURA', 'INVENTARIO', '001', 1, 40)");
+        ResultadoCarga r = cargar_archivo_consola(CargaConsola::EncComponente,
+                                                  archivo_carga("enc_malo.txt", "1;12.345;1;10;1;1,5;2;OBS;3\r\n"
+                                                                                "2;AB 12;1;diez;1;1;2;OBS;0\r\n"),
+                                                  false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enccomponente"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM articulos"), 1.0);
+
+        const QString enc = archivo_carga("enc.txt", QStringLiteral("ID;ART;MAQ;CANT;UNI;TIEMPO;HORAS;OBS;LOTE\r\n"
+                                                                    "1;12.345;1;10;1;1,5;2;Mezcla;3\r\n"
+                                                                    "2; AB 12 ;1;5;1;1;0;Otra;NULL\r\n"
+                                                                    "3;P-12345;1;1;1;1;0;Origen;3\r\n"
+                                                                    "4;P-AB12;1;1;1;1;0;Otro lote;9\r\n"),
+                                          true);
+        r = cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(columna_de("SELECT enc_art FROM enccomponente ORDER BY enc_id"),
+                 (QStringList{"12.345", "AB12", "P-12345", "P-AB12"}));
+        QCOMPARE(valor("SELECT enc_lote FROM enccomponente WHERE enc_id = 2"), 0.0);
+        QCOMPARE(valor("SELECT enc_hora FROM enccomponente WHERE enc_id = 1"), 1.5);
+        Recordset rs;
+        rs.abrir(c, "SELECT descripcion, tipoiva, tipoart, gruart, precio, venta, id FROM articulos WHERE codigo = 'AB12'");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto("descripcion") + rs.texto("tipoiva") + rs.texto("tipoart") + rs.texto("gruart"),
+                 QStringLiteral("AB12AInventario001"));  // the company has no group 00001
+        QCOMPARE(rs.doble("precio"), 0.0);
+        QVERIFY(rs.entero("venta") != 0);
+        QCOMPARE(rs.entero("id"), 41);
+        rs.cerrar();
+        QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = '12.345'"), QStringLiteral("PINTURA"));
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false).estado),
+                 int(ResultadoCarga::Estado::YaCargada));
+
+        r = cargar_archivo_consola(CargaConsola::RenComponente,
+                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente"), 0.0);
+        r = cargar_archivo_consola(CargaConsola::RenComponente,
+                                   archivo_carga("ren.txt", "3;BASE;Base 'blanca';1;2.5\r\n3;TORN 3/8;TORNILLO 3/8;1;4\r\n"
+                                                            "4;BASE;Base;1;7\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'TORN3/8'"), QStringLiteral("TORNILLO3/8"));
+        QCOMPARE(texto_de("SELECT ren_des FROM rencomponente WHERE ren_art = 'BASE' AND ren_com = 3"),
+                 QStringLiteral("Base ´blanca´"));
+
+        // Bill 1 (12.345, lot 3) takes the lines of P-12345 lot 3; AB12 (lot 0) has no twin of its lot.
+        QCOMPARE(copiar_componentes_p(), 2);
+        QCOMPARE(columna_de("SELECT ren_art FROM rencomponente WHERE ren_com = 1 ORDER BY ren_id"),
+                 (QStringList{"BASE", "TORN3/8"}));
+        QCOMPARE(valor("SELECT ren_cant FROM rencomponente WHERE ren_com = 1 AND ren_art = 'BASE'"), 2.5);
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com IN (2, 3, 4)"), 3.0);
+        }
+
     void activo_fijo()
     {
         EmpresaPrueba e(Esquema::Iniciada);

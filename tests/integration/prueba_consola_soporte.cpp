@@ -75,7 +75,7 @@ private slots:
         guion().responder_modal(
             [&](QDialog& d) {
                 auto* f = qobject_cast<FrmVentAyuda*>(&d);
-                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") && !f->cmdCCompo->isEnabled();
+                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") && f->cmdCCompo->isEnabled();
                 return int(QDialog::Rejected);
             },
             "FrmVentAyuda");
