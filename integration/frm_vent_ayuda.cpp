@@ -178,6 +178,8 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Menu, &QPushButton::clicked, this, [this] { cargar(CargaConsola::Menu); });
     connect(Command8, &QPushButton::clicked, this, [this] { cargar(CargaConsola::AnticipoLotes); });
     connect(Command9, &QPushButton::clicked, this, [this] { cargar(CargaConsola::ActivoFijo); });
+    connect(cmdec, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncCompra); });
+    connect(cmdrc, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RenCompra); });
     connect(cmdCompo, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncComponente); });
     connect(cmdRenC, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RenComponente); });
     connect(cmdCCompo, &QPushButton::clicked, this, &FrmVentAyuda::copiar_componentes);
@@ -193,7 +195,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
     // "Corrige AMP;" does nothing. The imports of the frame and the repairs below belong to the
     // data-import part of the console.
-    for (QPushButton* b : {cmdIndice, cmdev, cmddv, cmdec, cmdrc})
+    for (QPushButton* b : {cmdIndice, cmdev, cmddv})
         connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
 
     aplicar_estilo_formulario(this);

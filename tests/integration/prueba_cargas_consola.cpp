@@ -309,6 +309,73 @@ private slots:
         QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com IN (2, 3, 4)"), 3.0);
         }
 
+    // Purchase headers are updated by type, number and supplier or inserted pending; their lines
+    // are inserted as given. A bad subtotal or a line without a date applies nothing.
+    void compras()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) VALUES ('A1', 'UNO', 'INVENTARIO', '001', 1, 1)");
+        const auto cabecera = [](const QString& numero, const QString& subtotal, const QString& exento,
+                                 const QString& fecha_iva) {
+            QStringList f(38, QStringLiteral("1"));
+            f[0] = "FC"; f[1] = numero; f[2] = "J"; f[3] = "J-30123456-7"; f[4] = "00-1"; f[5] = "10/01/2024";
+            f[7] = exento; f[8] = subtotal; f[11] = "x"; f[12] = "10/02/2024"; f[13] = "nota"; f[14] = "x";
+            f[15] = "FC"; f[16] = numero; f[19] = "x"; f[20] = fecha_iva; f[21] = "NULL"; f[23] = "NULL";
+            f[24] = "15/01/2024"; f[25] = "Caracas"; f[26] = "E1"; f[28] = "C1"; f[29] = "C2"; f[30] = "31/01/2024";
+            f[31] = "50"; f[32] = "8"; f[33] = "4"; f[34] = "X1"; f[37] = "P1";
+            return f.join(';') + "\r\n";
+        };
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::EncCompra,
+            archivo_carga("enc_compra_malo.txt", cabecera("1", "100", "0", "NULL") + cabecera("2", "cien", "0", "NULL")), false,
+            false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enccompra"), 0.0);
+        r = cargar_archivo_consola(CargaConsola::EncCompra,
+                                   archivo_carga("enc_compra.txt", cabecera("1", "100", "NULL", "NULL") +
+                                                                       cabecera("2", "200", "5", "20/01/2024")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        Recordset rs;
+        rs.abrir(c, "SELECT codcli, subtotal, total_excento, ret_islr, ret_stndo, fecha_iva, fecha_islr, biva_red, piva_red, "
+                    "tiva_red, status FROM enccompra WHERE numero = '1'");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto("codcli"), QStringLiteral("301234567"));
+        QCOMPARE(rs.doble("subtotal"), 100.0);
+        QCOMPARE(rs.doble("total_excento"), 0.0);
+        QCOMPARE(rs.doble("ret_islr") + rs.doble("ret_stndo"), 0.0);
+        QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
+        QCOMPARE(rs.fecha("fecha_islr"), QDate(2024, 1, 15));
+        QCOMPARE(rs.doble("biva_red") * 100 + rs.doble("piva_red") * 10 + rs.doble("tiva_red"), 5084.0);
+        QCOMPARE(rs.texto("status"), QStringLiteral("PENDIENTE"));
+        rs.cerrar();
+        QCOMPARE(valor("SELECT total_excento FROM enccompra WHERE numero = '2'"), 5.0);
+        c.ejecutar("UPDATE enccompra SET status = 'PAGADO' WHERE numero = '1'");
+        r = cargar_archivo_consola(CargaConsola::EncCompra, archivo_carga("enc_compra2.txt", cabecera("1", "150", "0", "NULL")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enccompra"), 2.0);
+        QCOMPARE(valor("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
+        QCOMPARE(texto_de("SELECT status FROM enccompra WHERE numero = '1'"), QStringLiteral("PAGADO"));
+
+        r = cargar_archivo_consola(CargaConsola::RenCompra,
+                                   archivo_carga("ren_compra_malo.txt", "FC;1;A1;Uno;A;2;10;16;12/01/2024;P1\r\n"
+                                                                        "FC;1;A1;Uno;A;2;10;16;NULL;P1\r\n"),
+                                   false, false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencompra"), 0.0);
+        const QString ren = archivo_carga("ren_compra.txt", "FC;1;A1;Uno;A;2;10,5;16;12/01/2024;P1\r\n");
+        r = cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT cantidad * precio FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 21.0);
+        QCOMPARE(valor("SELECT dcto FROM rencompra"), 0.0);
+        QCOMPARE(valor("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
+                 int(ResultadoCarga::Estado::YaCargada));
+    }
+
     void activo_fijo()
     {
         EmpresaPrueba e(Esquema::Iniciada);
