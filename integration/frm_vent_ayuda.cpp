@@ -195,7 +195,8 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
     // "Corrige AMP;" does nothing. The imports of the frame and the repairs below belong to the
     // data-import part of the console.
-    for (QPushButton* b : {cmdIndice, cmdev, cmddv})
+    connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
+    for (QPushButton* b : {cmdev, cmddv})
         connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
 
     aplicar_estilo_formulario(this);
@@ -445,6 +446,30 @@ void FrmVentAyuda::copiar_componentes()
     auditar(QStringLiteral("Componentes: %1 renglones copiados de las fórmulas P-").arg(n));
     ui().mensaje(TipoMensaje::Informacion, titulo_programa(),
                  QStringLiteral("Proceso Completado\r\nRenglones copiados: %1").arg(n));
+}
+
+void FrmVentAyuda::indices()
+{
+    ResultadoIndices r;
+    try {
+        r = reaplicar_claves_foraneas([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Índice"), e.mensaje());
+        return;
+    }
+    setWindowTitle(kTitulo);
+    if (r.sqlite) {
+        informar(QStringLiteral("En una base de datos SQLite las claves foráneas se crean con las tablas: no hay nada que "
+                                "corregir.\r\nProceso Completado"));
+        return;
+    }
+    auditar(QStringLiteral("Índice: claves agregadas en %1 tablas, rechazadas en %2").arg(r.agregadas.size()).arg(r.rechazadas.size()));
+    informar(QStringLiteral("Proceso Completado\r\nClaves agregadas (%1): %2\r\nNo agregadas, ya existen o los datos no "
+                            "las permiten (%3): %4")
+                 .arg(r.agregadas.size())
+                 .arg(r.agregadas.join(QStringLiteral(", ")))
+                 .arg(r.rechazadas.size())
+                 .arg(r.rechazadas.join(QStringLiteral(", "))));
 }
 
 void FrmVentAyuda::total_aduana()

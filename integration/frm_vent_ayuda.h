@@ -72,6 +72,8 @@ public:
     void actualiza();
     void fallos_actualizacion();
     void total_aduana();
+    // "Índice": the foreign keys applied again (MariaDB).
+    void indices();
     // "Componentes": the components of the "P-" bills copied to the bills of the plain codes.
     void copiar_componentes();
     void codigos_clientes();

@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "schema/ejecucion.h"
+#include "schema/listas.h"
 
 #include <QHash>
 #include <QPair>
@@ -358,6 +359,21 @@ int renumerar_codigos_clientes(const AvisoReparacion& aviso)
         }
         return n;
     });
+}
+
+ResultadoIndices reaplicar_claves_foraneas(const AvisoReparacion& aviso)
+{
+    ResultadoIndices r;
+    Conexion& c = conexion();
+    if (!c.es_mysql()) {
+        r.sqlite = true;
+        return r;
+    }
+    for (const SentenciaLista& s : lista_claves_foraneas()) {
+        avisar(aviso, s.tabla);
+        (c.intentar(s.sql) ? r.agregadas : r.rechazadas) << s.tabla;
+    }
+    return r;
 }
 
 }  // namespace morvel

@@ -93,4 +93,13 @@ int aplicar_rif_proveedores(const QList<CambioRif>& cambios, const AvisoReparaci
 // order of type and number, in one transaction. Returns the clients renumbered.
 int renumerar_codigos_clientes(const AvisoReparacion& aviso = {});
 
+// ---- "Índice": the foreign keys of the company's tables applied again, each table's statement
+// whole or not at all. On SQLite the keys come with the tables: nothing is run.
+struct ResultadoIndices {
+    bool sqlite = false;
+    QStringList agregadas;   // the tables whose keys were added
+    QStringList rechazadas;  // the tables whose statement the server refused
+};
+ResultadoIndices reaplicar_claves_foraneas(const AvisoReparacion& aviso = {});
+
 }  // namespace morvel

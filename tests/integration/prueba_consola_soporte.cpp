@@ -378,6 +378,30 @@ private slots:
         QCOMPARE(auditorias("Ventana de Ayuda: Clientes Código: 3 clientes%"), 1);
     }
 
+    // "Índice": on SQLite nothing is run; on MariaDB a key dropped is added again and a second run
+    // adds nothing.
+    void indices()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        if (!c.es_mysql()) {
+            FrmVentAyuda f;
+            guion().esperar_mensaje("se crean con las tablas");
+            f.indices();
+            guion().verificar();
+            QVERIFY(reaplicar_claves_foraneas().sqlite);
+            return;
+        }
+        c.ejecutar("ALTER TABLE ren_cxc DROP FOREIGN KEY fk_rencxc");
+        ResultadoIndices r = reaplicar_claves_foraneas();
+        QCOMPARE(r.agregadas, QStringList{"ren_cxc"});
+        QVERIFY(r.rechazadas.size() > 50);
+        QVERIFY(!c.intentar("INSERT INTO ren_cxc (id_mov, monto) VALUES (999999, 1)"));
+        r = reaplicar_claves_foraneas();
+        QCOMPARE(r.agregadas, QStringList());
+    }
+
     void carga_desde_la_consola()
     {
         EmpresaPrueba e(Esquema::Iniciada);
