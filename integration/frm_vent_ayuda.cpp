@@ -193,8 +193,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
     connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
-    // "Corrige AMP;" does nothing. The imports of the frame and the repairs below belong to the
-    // data-import part of the console.
+    // "Corrige AMP;" does nothing. The loads of sales headers and lines are not available yet.
     connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
     for (QPushButton* b : {cmdev, cmddv})
         connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
