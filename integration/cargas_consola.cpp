@@ -15,6 +15,7 @@
 #include "schema/ejecucion.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <limits>
 
 namespace morvel {
@@ -34,6 +35,14 @@ const QString kTablaCargas = QStringLiteral(
     "  `fecha` datetime DEFAULT NULL,\n"
     "  PRIMARY KEY (`carga`,`huella`)\n"
     ") ENGINE=InnoDB");
+
+// The one layout of the IVA and ISLR withholding-concept files.
+QStringList campos_retencion()
+{
+    return {QStringLiteral("(0) ID"), QStringLiteral("(1) Descripción"), QStringLiteral("(2) Porcenjaje (1-100)"),
+            QStringLiteral("(3) Cuenta Contable Venta"), QStringLiteral("(4) Cuenta Contable Compra"),
+            QStringLiteral("(5) Código Fiscal"), QStringLiteral("(6) Monto Minimo Retención"), QStringLiteral("(7) Sustraendo")};
+}
 
 const DefinicionCarga kCargas[] = {
     {CargaConsola::CostoArticulo, QStringLiteral("Costo Articulo"),
@@ -55,6 +64,35 @@ const DefinicionCarga kCargas[] = {
       QStringLiteral("(9) CUENTA CONTABLE HABER")},
      QStringLiteral("¿Desea cargar los activos fijos?"),
      QStringLiteral("¿Desea eliminar los activos fijos que existen?"), 10},
+    {CargaConsola::RetencionIva, QStringLiteral("ret IVA"), campos_retencion(),
+     QStringLiteral("¿Desea cargar las retenciones de IVA?"),
+     QStringLiteral("¿Confirma eliminar las retenciones existentes?"), 8},
+    {CargaConsola::RetencionIslr, QStringLiteral("ret ISLR"), campos_retencion(),
+     QStringLiteral("¿Desea cargar las retenciones de ISLR?"),
+     QStringLiteral("¿Confirma eliminar las retenciones existentes?"), 8},
+    {CargaConsola::EncComponente, QStringLiteral("enc_compo"),
+     {QStringLiteral("(0) ID"), QStringLiteral("(1) BATCH (COD ARTÍCULO)"), QStringLiteral("(2) COD MAQUINARIA"),
+      QStringLiteral("(3) CANTIDAD"), QStringLiteral("(4) UNIDAD"), QStringLiteral("(5) TIEMPO"), QStringLiteral("(6) HORAS"),
+      QStringLiteral("(7) OBSERVACION"), QStringLiteral("(8) LOTE")},
+     QStringLiteral("¿Desea cargar el encabezado de los componentes?"),
+     QStringLiteral("¿Confirma eliminar los componentes?"), 9},
+    {CargaConsola::RenComponente, QStringLiteral("ren_compo"),
+     {QStringLiteral("(1) ID_ENCABEZADO"), QStringLiteral("(2) COD ARTÍCULO"), QStringLiteral("(3) DESCRIPCION"),
+      QStringLiteral("(4) UNIDAD"), QStringLiteral("(5) CANTIDAD")},
+     QStringLiteral("¿Desea cargar los renglones de los componentes?"),
+     QStringLiteral("¿Confirma eliminar los renglones componentes?"), 5},
+    {CargaConsola::EncCompra, QStringLiteral("enc_compra"),
+     {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) RIF (V,E,J,G)"), QStringLiteral("(3) RIF NRO"), QStringLiteral("(4) Nro Control"), QStringLiteral("(5) Fecha Emision"), QStringLiteral("(6) Porc IVA"), QStringLiteral("(7) Exento"), QStringLiteral("(8) Sub total"), QStringLiteral("(9) IVA"), QStringLiteral("(10) Total"), QStringLiteral("(11) Status"), QStringLiteral("(12) Fecha Vence"), QStringLiteral("(13) Comentarios"), QStringLiteral("(14) Nro Comprobante"), QStringLiteral("(15) Tipo Doc Aplicado"), QStringLiteral("(16) Nro Doc Aplicado"), QStringLiteral("(17) Cod Ret IVA"), QStringLiteral("(18) Porcentaje Retencion IVA"), QStringLiteral("(19) Total IVA Retenido"), QStringLiteral("(20) Fecha IVA Retenido"), QStringLiteral("(21) Cod Ret ISLR"), QStringLiteral("(22) Porcentaje Retencion ISLR"), QStringLiteral("(23) Sustraendo"), QStringLiteral("(24) Fecha ISLR Retenido"), QStringLiteral("(25) Direccion Fiscal"), QStringLiteral("(26) Expediente"), QStringLiteral("(27) Total ISLR"), QStringLiteral("(28) Nro Comprobante ISLR"), QStringLiteral("(29) Nro Comprobante IVA"), QStringLiteral("(30) Fecha Declaración"), QStringLiteral("(31) Base Iva Reducido"), QStringLiteral("(32) Porcentaje Iva Reducido"), QStringLiteral("(33) Total IVA reducido"), QStringLiteral("(34) Código Exportación"), QStringLiteral("(35) Porcentaje IVA Adicional"), QStringLiteral("(36) Total IVA Adicional"), QStringLiteral("(37) Código Proveedor")},
+     QStringLiteral("¿Desea cargar el encabezado de la compra?"), QStringLiteral("¿Confirma eliminar las Compras?"), 38},
+    {CargaConsola::RenCompra, QStringLiteral("ren_compra"),
+     {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) Código Artículo"), QStringLiteral("(3) Descripcion"), QStringLiteral("(4) Tipo de IVA (E,A,B,C)"), QStringLiteral("(5) Cantidad"), QStringLiteral("(6) Precio"), QStringLiteral("(7) Porcentaje IVA"), QStringLiteral("(8) Fecha"), QStringLiteral("(9) Codigo Proveedor ")},
+     QStringLiteral("¿Desea cargar los detalles de la compra?"), QStringLiteral("¿Confirma eliminar los renglones de Compras?"),
+     10},
+    {CargaConsola::PagosLotes, QStringLiteral("Pagos en Lotes"),
+     {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
+      QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
+      QStringLiteral("(6) código banco"), QStringLiteral("(7) cuenta contable")},
+     QStringLiteral("¿Desea cargar los detalles del pago?"), QString(), 8},
 };
 
 // What one line did.
@@ -168,6 +206,239 @@ Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarg
     return Efecto::Aplicada;
 }
 
+// A withholding concept of ret_iva or ret_islr. A concept whose id exists is left as it is and said.
+Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaConsola k)
+{
+    const char* tabla = k == CargaConsola::RetencionIva ? "ret_iva" : "ret_islr";
+    const QString t = QString::fromLatin1(tabla);
+    if (aviso)
+        aviso(l.campo(0));
+    const int id = int(l.entero(0, campo(k, 0), 1, std::numeric_limits<int>::max()));
+    const QString descripcion = l.texto(1, campo(k, 1), limite(tabla, "ret_descripcion"));
+    const double porcentaje = l.numero(2, campo(k, 2), FormatoNumero::Punto);
+    if (porcentaje < 0 || porcentaje > 100)
+        l.rechazar(QStringLiteral("El campo %1 debe estar entre 0 y 100 \"%2\"").arg(campo(k, 2), l.campo(2)));
+    // The account and fiscal codes are stored trimmed: their width is checked once trimmed.
+    const auto recortado = [&](int i, const char* columna) {
+        const QString v = l.campo(i).trimmed();
+        const LimiteTexto lt = limite(tabla, columna);
+        if (lt.ancho >= 0 && v.size() > lt.ancho)
+            l.rechazar(QStringLiteral("El campo %1 admite %2 caracteres").arg(campo(k, i)).arg(lt.ancho));
+        return v;
+    };
+    const QString venta = recortado(3, "ret_cc_vta");
+    const QString compra = recortado(4, "ret_cc_cpra");
+    const QString fiscal = recortado(5, "ret_cod_fiscal");
+    const double minimo = l.numero(6, campo(k, 6), FormatoNumero::Punto);
+    const double sustraendo = l.numero(7, campo(k, 7), FormatoNumero::Punto);
+    Recordset existe;
+    existe.abrir(c, QStringLiteral("SELECT ret_id FROM ") + t + QStringLiteral(" WHERE ret_id = ?"), {id});
+    if (!existe.eof()) {
+        r.avisos << QStringLiteral("Línea %1: la retención %2 ya existe, se deja como está").arg(l.numero()).arg(id);
+        return Efecto::Pasada;
+    }
+    existe.cerrar();
+    c.ejecutar(QStringLiteral("INSERT INTO ") + t +
+                   QStringLiteral(" (ret_id, ret_descripcion, ret_porc, ret_cc_vta, ret_cc_cpra, ret_cod_fiscal, ret_min_monto, "
+                                  "ret_stndo) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {id, descripcion, porcentaje, venta, compra, fiscal, minimo, sustraendo});
+    return Efecto::Aplicada;
+}
+
+// A client's payment against an earlier invoice: one pending income movement with its line.
+Efecto pago(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::PagosLotes;
+    const QString tipo_doc = l.texto(0, campo(k, 0), limite("ren_cxc", "tipo_doc"));
+    const int numero = int(l.entero(1, campo(k, 1), 0, std::numeric_limits<int>::max()));
+    const QDate fecha = l.fecha(4, campo(k, 4));
+    const double monto = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    if (monto <= 0)
+        return Efecto::Pasada;
+    const QString interno = l.codigo(2, campo(k, 2), limite("clientes", "codcli"));
+    const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxc", "beneficiario"));
+    const QString banco = l.texto(6, campo(k, 6), limite("enc_cxc", "banco"));
+    const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxc", "cc_mov"));
+    const QString cliente = buscar_rif(interno).trimmed();
+    if (cliente.isEmpty())
+        l.rechazar(QStringLiteral("ningún cliente tiene el código interno %1").arg(interno));
+    if (aviso)
+        aviso(cliente);
+    insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
+                                  QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(), cliente,
+                                  QVariant(), QStringLiteral("N/A"), monto, cuenta, tipo_doc, numero);
+    return Efecto::Aplicada;
+}
+
+// An article code of a bill file: without blanks anywhere. A missing article is created with that
+// code (an inventory article for sale, VAT letter A, group 00001, or the company's first group
+// when it has no 00001, price 0, the next id), so that the bill and the article it names have the
+// same code.
+QString articulo_componente(Conexion& c, const Linea& l, int i, const QString& descripcion)
+{
+    QString codigo = l.campo(i);
+    codigo.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (codigo.isEmpty())
+        l.rechazar(QStringLiteral("El código de artículo está vacío"));
+    const LimiteTexto lt = limite("articulos", "codigo");
+    if (lt.ancho >= 0 && codigo.size() > lt.ancho)
+        l.rechazar(QStringLiteral("El código de artículo %1 admite %2 caracteres").arg(codigo).arg(lt.ancho));
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+    if (!rs.eof())
+        return codigo;
+    rs.cerrar();
+    QString d = descripcion;
+    d.remove(QRegularExpression(QStringLiteral("\\s")));
+    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM tipoart ORDER BY CASE WHEN codigo = '00001' THEN 0 ELSE 1 END, codigo"));
+    const QVariant grupo = rs.eof() ? QVariant() : QVariant(rs.texto(QStringLiteral("codigo")));
+    rs.cerrar();
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
+                              "VALUES (?, ?, 'A', 'Inventario', ?, 0, 1, ?)"),
+               {codigo, d.left(limite("articulos", "descripcion").ancho < 0 ? d.size() : limite("articulos", "descripcion").ancho),
+                grupo, id});
+    return codigo;
+}
+
+Efecto enc_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::EncComponente;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    if (aviso)
+        aviso(l.campo(1));
+    const int id = int(l.entero(0, campo(k, 0), 1, maximo));
+    const int maquina = int(l.entero(2, campo(k, 2), 0, maximo));
+    const double cantidad = l.numero(3, campo(k, 3), FormatoNumero::Regional);
+    const int unidad = int(l.entero(4, campo(k, 4), 0, maximo));
+    const double tiempo = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    const int horas = int(l.entero(6, campo(k, 6), 0, maximo));
+    const QString observacion = l.texto(7, campo(k, 7), limite("enccomponente", "enc_obser"));
+    bool ok = false;
+    int lote = l.campo(8).trimmed().toInt(&ok);
+    if (!ok)
+        lote = 0;
+    const QString articulo = articulo_componente(c, l, 1, l.campo(1));
+    c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, "
+                              "enc_obser, enc_lote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {id, articulo, maquina, cantidad, unidad, tiempo, horas, observacion, lote});
+    return Efecto::Aplicada;
+}
+
+Efecto ren_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::RenComponente;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    if (aviso)
+        aviso(l.campo(1));
+    const int encabezado = int(l.entero(0, campo(k, 0), 1, maximo));
+    QString descripcion = l.texto(2, campo(k, 2), limite("rencomponente", "ren_des"));
+    descripcion.replace(u'\'', QChar(0x00B4));
+    const int unidad = int(l.entero(3, campo(k, 3), 0, maximo));
+    const double cantidad = l.numero(4, campo(k, 4), FormatoNumero::Punto);
+    const QString articulo = articulo_componente(c, l, 1, descripcion.trimmed());
+    c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, ?, ?, ?)"),
+               {encabezado, articulo, descripcion, unidad, cantidad});
+    return Efecto::Aplicada;
+}
+
+// A purchase header: the one of the same type, number and supplier is updated, or it is inserted
+// pending. "NULL" withholding dates are the issue date, a "NULL" ISLR code 0; an exempt amount
+// or a subtrahend that is not a number is 0.
+Efecto enc_compra(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::EncCompra;
+    const auto txt = [&](int i, const char* col) { return l.texto(i, campo(k, i), limite("enccompra", col)); };
+    const auto num = [&](int i) { return l.numero(i, campo(k, i), FormatoNumero::Regional); };
+    const auto num0 = [&](int i) {
+        try {
+            return l.numero(i, campo(k, i), FormatoNumero::Regional);
+        } catch (const ErrorLinea&) {
+            return 0.0;
+        }
+    };
+    const auto fecha_o = [&](int i, const QDate& nula) { return l.campo(i) == QLatin1String("NULL") ? nula : l.fecha(i, campo(k, i)); };
+    QString tipo_doc = l.campo(0);
+    tipo_doc.remove(QStringLiteral("\u00EF\u00BB\u00BF")).remove(QChar(0xFEFF));
+    if (aviso)
+        aviso(tipo_doc + u' ' + l.campo(1));
+    const QString numero = l.codigo(1, campo(k, 1), limite("enccompra", "numero"), false);
+    const QString proveedor = l.codigo(37, campo(k, 37), limite("enccompra", "codprov"), false);
+    QString rif = l.campo(3);
+    rif.remove(u'-').remove(u'V').remove(u'J');
+    rif = rif.trimmed();
+    const QDate emision = l.fecha(5, campo(k, 5));
+    const QVariant islr = l.campo(21) == QLatin1String("NULL") ? QVariant(0) : QVariant(num(21));
+    const QList<QPair<const char*, QVariant>> valores = {
+        {"tipo", txt(2, "tipo")},
+        {"codcli", rif},
+        {"numcontrol", txt(4, "numcontrol")},
+        {"fecha_emision", emision},
+        {"piva", num(6)},
+        {"total_excento", num0(7)},
+        {"subtotal", num(8)},
+        {"tiva", num(9)},
+        {"total", num(10)},
+        {"fecha_vence", l.fecha(12, campo(k, 12))},
+        {"comentarios", txt(13, "comentarios")},
+        {"tipo_doca", txt(15, "tipo_doca")},
+        {"numeroa", txt(16, "numeroa")},
+        {"ret_iva", num(17)},
+        {"porc_ret_iva", num(18)},
+        {"fecha_iva", fecha_o(20, emision)},
+        {"ret_islr", islr},
+        {"porc_ret_islr", num(22)},
+        {"ret_stndo", num0(23)},
+        {"fecha_islr", fecha_o(24, emision)},
+        {"direccion", txt(25, "direccion")},
+        {"cod_exped", txt(26, "cod_exped")},
+        {"total_islr", num(27)},
+        {"nro_comp_islr", txt(28, "nro_comp_islr")},
+        {"nro_comp_iva", txt(29, "nro_comp_iva")},
+        {"fecha_declaracion", l.fecha(30, campo(k, 30))},
+        {"biva_red", num(31)},
+        {"piva_red", num(32)},
+        {"tiva_red", num(33)},
+        {"cod_expor", txt(34, "cod_expor")},
+        {"piva_adi", num(35)},
+        {"tiva_adi", num(36)},
+    };
+    QStringList asignaciones, columnas;
+    QVariantList v;
+    for (const auto& [col, val] : valores) {
+        asignaciones << QString::fromLatin1(col) + QStringLiteral(" = ?");
+        v << val;
+    }
+    const QVariantList clave = {tipo_doc, numero, proveedor};
+    if (c.ejecutar(QStringLiteral("UPDATE enccompra SET ") + asignaciones.join(QStringLiteral(", ")) +
+                       QStringLiteral(" WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                   v + clave) > 0)
+        return Efecto::Aplicada;
+    for (const auto& p : valores)
+        columnas << QString::fromLatin1(p.first);
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (") + columnas.join(QStringLiteral(", ")) +
+                   QStringLiteral(", tipo_doc, numero, codprov, status, descuento, hr) VALUES (") +
+                   QStringLiteral("?, ").repeated(columnas.size() + 3) + QStringLiteral("'PENDIENTE', 0, ?)"),
+               v + clave + QVariantList{ahora()});
+    return Efecto::Aplicada;
+}
+
+// A purchase line as the file gives it; a line without a readable date is refused.
+Efecto ren_compra(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::RenCompra;
+    const auto txt = [&](int i, const char* col) { return l.texto(i, campo(k, i), limite("rencompra", col)); };
+    if (aviso)
+        aviso(l.campo(0) + u' ' + l.campo(1));
+    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                              "fecha, codprov, id_cod_alm, id_cc, id_ubicacion, dcto) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL, 0)"),
+               {txt(0, "tipo_doc"), txt(1, "numero"), txt(2, "codart"), txt(3, "desc_art"), txt(4, "tipo_iva"),
+                l.numero(5, campo(k, 5), FormatoNumero::Regional), l.numero(6, campo(k, 6), FormatoNumero::Regional),
+                l.numero(7, campo(k, 7), FormatoNumero::Regional), l.fecha(8, campo(k, 8)), txt(9, "codprov")});
+    return Efecto::Aplicada;
+}
+
 // The user's name for a NOT NULL column (an empty text rather than Null).
 QString usuario_no_nulo()
 {
@@ -263,6 +534,22 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         // The instalments go with their assets (the schema's key cascades the same way).
                         c.ejecutar(QStringLiteral("DELETE FROM activo_fijo_dep"));
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM activo_fijo"));
+                    } else if (tipo == CargaConsola::EncComponente) {
+                        // The lines go with their bills (the schema's key cascades the same way).
+                        c.ejecutar(QStringLiteral("DELETE FROM rencomponente"));
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM enccomponente"));
+                    } else if (tipo == CargaConsola::RenComponente) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM rencomponente"));
+                    } else if (tipo == CargaConsola::EncCompra) {
+                        // The lines go with their headers (the schema's key cascades the same way).
+                        c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
+                    } else if (tipo == CargaConsola::RenCompra) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
+                    } else if (tipo == CargaConsola::RetencionIva) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM ret_iva"));
+                    } else if (tipo == CargaConsola::RetencionIslr) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM ret_islr"));
                     }
                 }
                 for (const LineaImportacion& l : archivo.lineas) {
@@ -274,6 +561,13 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         case CargaConsola::Menu: e = menu(c, l, r, aviso); break;
                         case CargaConsola::AnticipoLotes: e = anticipo(c, l, r, aviso); break;
                         case CargaConsola::ActivoFijo: e = activo_fijo(c, l, r, aviso); break;
+                        case CargaConsola::RetencionIva:
+                        case CargaConsola::RetencionIslr: e = retencion(c, l, r, aviso, tipo); break;
+                        case CargaConsola::PagosLotes: e = pago(c, l, r, aviso); break;
+                        case CargaConsola::EncCompra: e = enc_compra(c, l, r, aviso); break;
+                        case CargaConsola::RenCompra: e = ren_compra(c, l, r, aviso); break;
+                        case CargaConsola::EncComponente: e = enc_componente(c, l, r, aviso); break;
+                        case CargaConsola::RenComponente: e = ren_componente(c, l, r, aviso); break;
                         }
                         if (e == Efecto::Aplicada)
                             ++r.lineas_aplicadas;
@@ -316,6 +610,40 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         r.mensaje = e.mensaje();
     }
     return r;
+}
+
+int copiar_componentes_p(const AvisoCarga& aviso)
+{
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] {
+        struct Destino {
+            int id;
+            QString articulo;
+            int lote;
+        };
+        QList<Destino> destinos;
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT enc_id, enc_art, enc_lote FROM enccomponente WHERE enc_art NOT LIKE 'P-%' "
+                                   "ORDER BY enc_id"));
+        for (; !rs.eof(); rs.siguiente())
+            destinos.append({rs.entero(QStringLiteral("enc_id")), rs.texto(QStringLiteral("enc_art")),
+                             rs.entero(QStringLiteral("enc_lote"))});
+        rs.cerrar();
+        int copiadas = 0;
+        for (const Destino& d : destinos) {
+            if (aviso)
+                aviso(d.articulo);
+            QString gemelo = d.articulo;
+            gemelo.remove(u'.');
+            copiadas += c.ejecutar(
+                QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) "
+                               "SELECT ?, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant FROM enccomponente e "
+                               "INNER JOIN rencomponente r ON r.ren_com = e.enc_id WHERE e.enc_art = ? AND e.enc_lote = ? "
+                               "ORDER BY r.ren_id"),
+                {d.id, QStringLiteral("P-") + gemelo, d.lote});
+        }
+        return copiadas;
+    });
 }
 
 QString texto_resultado_carga(const DefinicionCarga& d, const ResultadoCarga& r)

@@ -1,5 +1,5 @@
 // The support console's loads from text files: article costs, the menu catalogue, client
-// advances and fixed assets. A load file is read by leer_archivo_importacion (UTF-8, or
+// advances and payments, fixed assets, withholding concepts, bills of materials and purchase documents. A load file is read by leer_archivo_importacion (UTF-8, or
 // Windows-1252 when its bytes are not UTF-8, which the result then says), one record per line,
 // fields separated by ";" without quoting, with an optional title line. A file with no data line
 // is refused and not recorded.
@@ -20,7 +20,8 @@ namespace morvel {
 
 class Conexion;
 
-enum class CargaConsola { CostoArticulo, Menu, AnticipoLotes, ActivoFijo };
+enum class CargaConsola { CostoArticulo, Menu, AnticipoLotes, ActivoFijo, RetencionIva, RetencionIslr, PagosLotes,
+                          EncComponente, RenComponente, EncCompra, RenCompra };
 
 struct DefinicionCarga {
     CargaConsola tipo;
@@ -65,7 +66,8 @@ struct ResultadoCarga {
 using AvisoCarga = std::function<void(const QString& texto)>;
 
 // Loads `ruta` into the company open on the session's connection. `con_titulo`: the first
-// line is a title; `borrar_antes`: the load's rows there are deleted first (menu, fixed assets).
+// line is a title; `borrar_antes`: the load's rows there are deleted first (menu, fixed assets,
+// withholding concepts, bills of materials).
 ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bool con_titulo, bool borrar_antes,
                                       const AvisoCarga& aviso = {});
 
@@ -82,5 +84,10 @@ struct ErrorCampo {
 // one period after the one before (a month after the 31st is the month's last day).
 // Throws ErrorCampo for another code.
 QList<QDate> fechas_cuotas_depreciacion(const QDate& inicio, int cuotas, const QString& periodo);
+
+// The components of each bill of materials stored under "P-" and the product code without its
+// points, copied to the bill of the plain code with the same lot (bills under "P-" are never
+// targets). One transaction; returns the lines copied.
+int copiar_componentes_p(const AvisoCarga& aviso = {});
 
 }  // namespace morvel

@@ -155,7 +155,6 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     cmdPagos = en_marco("cmdPagos", QStringLiteral("Pagos en Lotes"), 1, 3);
     cmdRenC = en_marco("cmdRenC", QStringLiteral("ren_compo"), 1, 4);
     Command9 = en_marco("Command9", QStringLiteral("Activo Fijo"), 1, 5);
-    cmdCCompo->setEnabled(false);
 
     Command11 = boton("Command11", QStringLiteral("Contáctanos"));
 
@@ -179,14 +178,24 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Menu, &QPushButton::clicked, this, [this] { cargar(CargaConsola::Menu); });
     connect(Command8, &QPushButton::clicked, this, [this] { cargar(CargaConsola::AnticipoLotes); });
     connect(Command9, &QPushButton::clicked, this, [this] { cargar(CargaConsola::ActivoFijo); });
+    connect(cmdec, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncCompra); });
+    connect(cmdrc, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RenCompra); });
+    connect(cmdCompo, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncComponente); });
+    connect(cmdRenC, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RenComponente); });
+    connect(cmdCCompo, &QPushButton::clicked, this, &FrmVentAyuda::copiar_componentes);
+    connect(cmdAduana, &QPushButton::clicked, this, &FrmVentAyuda::total_aduana);
+    connect(CmdIn, &QPushButton::clicked, this, &FrmVentAyuda::codigos_clientes);
+    connect(cmdri, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RetencionIva); });
+    connect(cmdei, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RetencionIslr); });
+    connect(cmdPagos, &QPushButton::clicked, this, [this] { cargar(CargaConsola::PagosLotes); });
     connect(Command10, &QPushButton::clicked, this, &FrmVentAyuda::ffiscal);
     connect(cmdActualiza, &QPushButton::clicked, this, &FrmVentAyuda::actualiza);
     connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
     connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
-    // "Corrige AMP;" does nothing. The imports of the frame and the repairs below belong to the
-    // data-import part of the console.
-    for (QPushButton* b : {cmdIndice, CmdIn, cmdAduana, cmdev, cmddv, cmdec, cmdrc, cmdei, cmdri, cmdPagos, cmdCompo, cmdRenC})
+    // "Corrige AMP;" does nothing. The loads of sales headers and lines are not available yet.
+    connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
+    for (QPushButton* b : {cmdev, cmddv})
         connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
 
     aplicar_estilo_formulario(this);
@@ -424,11 +433,146 @@ void FrmVentAyuda::fallos_actualizacion()
     informar(t);
 }
 
+void FrmVentAyuda::copiar_componentes()
+{
+    int n = 0;
+    try {
+        n = copiar_componentes_p([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Componentes"), e.mensaje());
+        return;
+    }
+    auditar(QStringLiteral("Componentes: %1 renglones copiados de las fórmulas P-").arg(n));
+    ui().mensaje(TipoMensaje::Informacion, titulo_programa(),
+                 QStringLiteral("Proceso Completado\r\nRenglones copiados: %1").arg(n));
+}
+
+void FrmVentAyuda::indices()
+{
+    ResultadoIndices r;
+    try {
+        r = reaplicar_claves_foraneas([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Índice"), e.mensaje());
+        return;
+    }
+    setWindowTitle(kTitulo);
+    if (r.sqlite) {
+        informar(QStringLiteral("En una base de datos SQLite las claves foráneas se crean con las tablas: no hay nada que "
+                                "corregir.\r\nProceso Completado"));
+        return;
+    }
+    auditar(QStringLiteral("Índice: claves agregadas en %1 tablas, rechazadas en %2").arg(r.agregadas.size()).arg(r.rechazadas.size()));
+    informar(QStringLiteral("Proceso Completado\r\nClaves agregadas (%1): %2\r\nNo agregadas, ya existen o los datos no "
+                            "las permiten (%3): %4")
+                 .arg(r.agregadas.size())
+                 .arg(r.agregadas.join(QStringLiteral(", ")))
+                 .arg(r.rechazadas.size())
+                 .arg(r.rechazadas.join(QStringLiteral(", "))));
+}
+
+void FrmVentAyuda::total_aduana()
+{
+    const QString comando = QStringLiteral("Total Aduana");
+    if (!preguntar(QStringLiteral("¿Confirma colocar en cero (0) total aduana?")))
+        return;
+    const std::optional<QString> respuesta =
+        ui().entrada(sesion().titulo_informacion, QStringLiteral("Introduzca la fecha a partir de"),
+                     QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (!respuesta)
+        return;
+    const QDate desde = fecha_consola(*respuesta);
+    if (!desde.isValid()) {
+        mostrar_advertencia(QStringLiteral("\"%1\" no es una fecha (dd/mm/aaaa): no se cambió nada").arg(*respuesta));
+        return;
+    }
+    int previstas = 0;
+    try {
+        previstas = prever_total_aduana(desde);
+    } catch (const ErrorBD& e) {
+        fallo(comando, e.mensaje());
+        return;
+    }
+    if (previstas == 0) {
+        informar(QStringLiteral("Total Registrados Afectados (0)"));
+        return;
+    }
+    if (!autorizar(QStringLiteral("Se colocará en cero el total aduana de %1 renglones de compra desde el %2.\r\n"
+                                  "¿Desea continuar?")
+                       .arg(previstas)
+                       .arg(desde.toString(QStringLiteral("dd/MM/yyyy"))),
+                   comando))
+        return;
+    int n = 0;
+    try {
+        n = aplicar_total_aduana(desde);
+    } catch (const ErrorBD& e) {
+        fallo(comando, e.mensaje());
+        return;
+    }
+    auditar(QStringLiteral("Total Aduana: %1 renglones de compra desde el %2 en cero")
+                .arg(n)
+                .arg(desde.toString(QStringLiteral("dd/MM/yyyy"))));
+    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Total Registrados Afectados (%1)\r\n").arg(n));
+}
+
+void FrmVentAyuda::normalizar_rif(bool de_clientes)
+{
+    const QString comando = de_clientes ? QStringLiteral("Clientes") : QStringLiteral("Proveedores");
+    QList<CambioRif> cambios;
+    try {
+        cambios = de_clientes ? prever_rif_clientes() : prever_rif_proveedores();
+    } catch (const ErrorBD& e) {
+        fallo(comando, e.mensaje());
+        return;
+    }
+    if (cambios.isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("proceso completado"));
+        return;
+    }
+    if (!autorizar(QStringLiteral("Se escribirá con la máscara 00000000-0 el RIF de %1 %2.\r\n¿Desea continuar?")
+                       .arg(cambios.size())
+                       .arg(de_clientes ? QStringLiteral("clientes") : QStringLiteral("proveedores")),
+                   comando))
+        return;
+    int n = 0;
+    try {
+        const AvisoReparacion aviso = [this](const QString& t) { progreso(t); };
+        n = de_clientes ? aplicar_rif_clientes(cambios, aviso) : aplicar_rif_proveedores(cambios, aviso);
+    } catch (const ErrorBD& e) {
+        fallo(comando, e.mensaje());
+        return;
+    }
+    QStringList detalle;
+    for (const CambioRif& x : cambios)
+        detalle << x.clave + u' ' + x.anterior + QStringLiteral(" -> ") + x.nuevo;
+    auditar(comando + QStringLiteral(": RIF con máscara (%1): ").arg(n) + detalle.join(QStringLiteral(", ")).left(900));
+    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("proceso completado"));
+}
+
+void FrmVentAyuda::codigos_clientes()
+{
+    const QString comando = QStringLiteral("Clientes Código");
+    if (!autorizar(QStringLiteral("Se volverá a numerar el código interno de todos los clientes (00000001, 00000002, ...).\r\n"
+                                  "¿Desea continuar?"),
+                   comando))
+        return;
+    int n = 0;
+    try {
+        n = renumerar_codigos_clientes([this](const QString& t) { progreso(t); });
+    } catch (const ErrorBD& e) {
+        fallo(comando, e.mensaje());
+        return;
+    }
+    auditar(QStringLiteral("Clientes Código: %1 clientes numerados").arg(n));
+    informar(QStringLiteral("Proceso realizado con Éxito!!"));
+}
+
 void FrmVentAyuda::clientes()
 {
     traspaso().busqueda_tipo = 1;
     if (!preguntar(QStringLiteral("¿desea migrar los clientes?")))
-        return no_disponible(cmdCli->text());
+        return normalizar_rif(true);
     if (!formulario_registrado(QStringLiteral("FrmMigrarPC")))
         return no_disponible(cmdCli->text());
     mostrar_formulario_modal(formulario(QStringLiteral("FrmMigrarPC")));
@@ -438,7 +582,7 @@ void FrmVentAyuda::proveedores()
 {
     traspaso().busqueda_tipo = 2;
     if (!preguntar(QStringLiteral("¿desea migrar a los proveedores?")))
-        return no_disponible(cmdProv->text());
+        return normalizar_rif(false);
     if (!formulario_registrado(QStringLiteral("FrmMigrarPC")))
         return no_disponible(cmdProv->text());
     mostrar_formulario_modal(formulario(QStringLiteral("FrmMigrarPC")));

@@ -71,6 +71,14 @@ public:
     void crear_Db();
     void actualiza();
     void fallos_actualizacion();
+    void total_aduana();
+    // "Índice": the foreign keys applied again (MariaDB).
+    void indices();
+    // "Componentes": the components of the "P-" bills copied to the bills of the plain codes.
+    void copiar_componentes();
+    void codigos_clientes();
+    // "Clientes" or "Proveedores" answered No: the tax-id numbers written with their mask.
+    void normalizar_rif(bool de_clientes);
     void clientes();
     void proveedores();
     void cargar(CargaConsola tipo);

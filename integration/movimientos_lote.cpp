@@ -17,11 +17,14 @@ QString buscar_rif(const QString& codigo_interno)
     return rs.texto(QStringLiteral("tipo")) + u' ' + rs.texto(QStringLiteral("codigo"));
 }
 
-int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, const QString& tipo_mov,
+namespace {
+
+int escribir_movimiento_lote(ClaseMovimiento clase, const QString& banco, const QDate& fecha, const QString& tipo_mov,
                                       const QString& numero_mov, const QString& concepto, const QString& beneficiario,
                                       short tipo_beneficiario, const QVariant& proveedor, const QVariant& trabajador,
                                       const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
-                                      double monto, const QString& cuenta)
+                                      double monto, const QString& cuenta,
+                             const QString& tipo_doc, int numero)
 {
     if (cliente.trimmed().isEmpty())
         throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
@@ -29,14 +32,15 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
     const int id_mov = unidad_de_trabajo(c, [&] {
         const QVariant voucher = comprobante == QLatin1String("N/A") ? QVariant() : QVariant(comprobante);
         MovimientoDinero m;
-        m.clase = ClaseMovimiento::Egreso;
+        m.clase = clase;
+        const bool ingreso = clase == ClaseMovimiento::Ingreso;
         m.multimonedas = true;
         m.encabezado = {{QStringLiteral("banco"), banco},
                         {QStringLiteral("fecha"), fecha},
                         {QStringLiteral("tipo_mov"), tipo_mov},
                         {QStringLiteral("nro_mov"), numero_mov},
                         {QStringLiteral("banco_mov"), QVariant()},
-                        {QStringLiteral("banco_ing"), QStringLiteral("")},
+                        {ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"), QStringLiteral("")},
                         {QStringLiteral("concepto"), concepto},
                         {QStringLiteral("beneficiario"), beneficiario},
                         {QStringLiteral("tipo_benef"), tipo_beneficiario},
@@ -46,17 +50,45 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
                         {QStringLiteral("codcli"), cliente.mid(2)},
                         {QStringLiteral("id_benef"), id_beneficiario},
                         {QStringLiteral("status"), QStringLiteral("PENDIENTE")},
-                        {QStringLiteral("comp_egr"), voucher},
+                        {ingreso ? QStringLiteral("comp_ing") : QStringLiteral("comp_egr"), voucher},
                         {QStringLiteral("observacion"), concepto}};
         m.lineas = {{{QStringLiteral("descripcion"), concepto},
                      {QStringLiteral("monto"), monto},
                      {QStringLiteral("fecha"), fecha},
                      {QStringLiteral("cc_mov"), cuenta}}};
+        if (ingreso) {
+            m.lineas[0].emplace_back(QStringLiteral("tipo_doc"), tipo_doc);
+            m.lineas[0].emplace_back(QStringLiteral("numero"), numero);
+        }
         const int id_mov = escribir_movimiento_dinero(c, m);
         return id_mov;
     });
     traspaso().texto_pasado = concepto;
     return id_mov;
+}
+
+}  // namespace
+
+int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, const QString& tipo_mov,
+                                      const QString& numero_mov, const QString& concepto, const QString& beneficiario,
+                                      short tipo_beneficiario, const QVariant& proveedor, const QVariant& trabajador,
+                                      const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
+                                      double monto, const QString& cuenta)
+{
+    return escribir_movimiento_lote(ClaseMovimiento::Egreso, banco, fecha, tipo_mov, numero_mov, concepto, beneficiario,
+                                    tipo_beneficiario, proveedor, trabajador, cliente, id_beneficiario, comprobante, monto,
+                                    cuenta, QString(), 0);
+}
+
+int insertar_movimiento_pago_lote(const QString& banco, const QDate& fecha, const QString& tipo_mov,
+                                  const QString& numero_mov, const QString& concepto, const QString& beneficiario,
+                                  short tipo_beneficiario, const QVariant& proveedor, const QVariant& trabajador,
+                                  const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
+                                  double monto, const QString& cuenta, const QString& tipo_doc, int numero)
+{
+    return escribir_movimiento_lote(ClaseMovimiento::Ingreso, banco, fecha, tipo_mov, numero_mov, concepto, beneficiario,
+                                    tipo_beneficiario, proveedor, trabajador, cliente, id_beneficiario, comprobante, monto,
+                                    cuenta, tipo_doc, numero);
 }
 
 }  // namespace morvel

@@ -22,4 +22,12 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
                                       const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
                                       double monto, const QString& cuenta);
 
+// Its twin on the income side for a client payment of a batch load: an enc_cxc header and one
+// ren_cxc line naming the paid document (`tipo_doc`, `numero`). Same rules as above.
+int insertar_movimiento_pago_lote(const QString& banco, const QDate& fecha, const QString& tipo_mov,
+                                  const QString& numero_mov, const QString& concepto, const QString& beneficiario,
+                                  short tipo_beneficiario, const QVariant& proveedor, const QVariant& trabajador,
+                                  const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
+                                  double monto, const QString& cuenta, const QString& tipo_doc, int numero);
+
 }  // namespace morvel

@@ -7,6 +7,10 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "schema/ejecucion.h"
+#include "schema/listas.h"
+
+#include <QHash>
+#include <QPair>
 
 namespace morvel {
 
@@ -211,6 +215,165 @@ int crear_reportes_z_por_dia()
                                                 "FROM encventa WHERE TRIM(dirigido) <> ''"));
         return n;
     });
+}
+
+QDate fecha_consola(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const char* f : {"dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return QDate();
+}
+
+int prever_total_aduana(const QDate& desde)
+{
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT COUNT(*) AS n FROM rencompra WHERE total_aduana > 0 AND fecha >= ?"),
+             {desde});
+    return rs.entero(QStringLiteral("n"));
+}
+
+int aplicar_total_aduana(const QDate& desde)
+{
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] {
+        return c.ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 0 WHERE total_aduana > 0 AND fecha >= ?"),
+                          {desde});
+    });
+}
+
+QString mascara_rif(const QString& codigo)
+{
+    QString t = codigo;
+    t.remove(u'-');
+    bool numero = !t.isEmpty();
+    for (const QChar ch : t)
+        if (!ch.isDigit() || ch.unicode() > 127)
+            numero = false;
+    if (!numero)
+        return t;
+    while (t.size() > 1 && t.startsWith(u'0'))
+        t.remove(0, 1);
+    if (t.size() < 9)
+        t = QString(9 - t.size(), u'0') + t;
+    return t.left(t.size() - 1) + u'-' + t.right(1);
+}
+
+namespace {
+QList<CambioRif> prever_rif(const QString& sql)
+{
+    QList<CambioRif> r;
+    Recordset rs;
+    rs.abrir(conexion(), sql);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString anterior = rs.texto(QStringLiteral("codigo"));
+        const QString nuevo = mascara_rif(anterior);
+        if (nuevo != anterior)
+            r.append({rs.texto(QStringLiteral("clave")), anterior, nuevo});
+    }
+    return r;
+}
+}  // namespace
+
+QList<CambioRif> prever_rif_clientes()
+{
+    return prever_rif(QStringLiteral("SELECT tipo AS clave, codigo FROM clientes ORDER BY tipo, codigo"));
+}
+
+QList<CambioRif> prever_rif_proveedores()
+{
+    return prever_rif(QStringLiteral("SELECT codprov AS clave, codigo FROM proveedor ORDER BY codprov"));
+}
+
+int aplicar_rif_clientes(const QList<CambioRif>& cambios, const AvisoReparacion& aviso)
+{
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] {
+        // The numbers each type ends with: a number taken twice refuses the whole change.
+        QHash<QString, QString> final;  // "type|number" -> the number it came from
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT tipo, codigo FROM clientes"));
+        QHash<QString, QString> nuevos;
+        for (const CambioRif& x : cambios)
+            nuevos.insert(x.clave + u'|' + x.anterior, x.nuevo);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString tipo = rs.texto(QStringLiteral("tipo"));
+            const QString codigo = rs.texto(QStringLiteral("codigo"));
+            const QString termina = nuevos.value(tipo + u'|' + codigo, codigo);
+            const QString k = tipo + u'|' + termina;
+            if (final.contains(k))
+                throw ErrorBD(QStringLiteral("Los clientes %1 %2 y %1 %3 quedarían con el mismo número %1 %4: no se cambió nada")
+                                  .arg(tipo, final.value(k), codigo, termina));
+            final.insert(k, codigo);
+        }
+        rs.cerrar();
+        // First to passing numbers, then to the new ones, so that no two clients meet on the way.
+        for (int i = 0; i < cambios.size(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE clientes SET codigo = ? WHERE tipo = ? AND codigo = ?"),
+                       {QStringLiteral("#%1").arg(i), cambios[i].clave, cambios[i].anterior});
+        int n = 0;
+        for (int i = 0; i < cambios.size(); ++i) {
+            avisar(aviso, cambios[i].nuevo);
+            n += c.ejecutar(QStringLiteral("UPDATE clientes SET codigo = ? WHERE tipo = ? AND codigo = ?"),
+                            {cambios[i].nuevo, cambios[i].clave, QStringLiteral("#%1").arg(i)});
+        }
+        return n;
+    });
+}
+
+int aplicar_rif_proveedores(const QList<CambioRif>& cambios, const AvisoReparacion& aviso)
+{
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] {
+        int n = 0;
+        for (const CambioRif& x : cambios) {
+            avisar(aviso, x.nuevo);
+            n += c.ejecutar(QStringLiteral("UPDATE proveedor SET codigo = ? WHERE codprov = ?"), {x.nuevo, x.clave});
+            c.ejecutar(QStringLiteral("UPDATE enccompra SET codcli = ? WHERE codprov = ?"), {x.nuevo, x.clave});
+        }
+        return n;
+    });
+}
+
+int renumerar_codigos_clientes(const AvisoReparacion& aviso)
+{
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] {
+        QList<QPair<QString, QString>> clientes;
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT tipo, codigo FROM clientes ORDER BY tipo, codigo"));
+        for (; !rs.eof(); rs.siguiente())
+            clientes.append({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo"))});
+        rs.cerrar();
+        // The internal codes are unique: they are cleared before they are given again.
+        c.ejecutar(QStringLiteral("UPDATE clientes SET codcli = NULL"));
+        int n = 0;
+        for (const auto& [tipo, codigo] : clientes) {
+            avisar(aviso, codigo);
+            ++n;
+            c.ejecutar(QStringLiteral("UPDATE clientes SET codcli = ? WHERE tipo = ? AND codigo = ?"),
+                       {QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')), tipo, codigo});
+        }
+        return n;
+    });
+}
+
+ResultadoIndices reaplicar_claves_foraneas(const AvisoReparacion& aviso)
+{
+    ResultadoIndices r;
+    Conexion& c = conexion();
+    if (!c.es_mysql()) {
+        r.sqlite = true;
+        return r;
+    }
+    for (const SentenciaLista& s : lista_claves_foraneas()) {
+        avisar(aviso, s.tabla);
+        (c.intentar(s.sql) ? r.agregadas : r.rechazadas) << s.tabla;
+    }
+    return r;
 }
 
 }  // namespace morvel

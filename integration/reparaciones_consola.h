@@ -63,4 +63,43 @@ QStringList corregir_status_movimientos(int* filas_actualizadas = nullptr);
 // Returns the rows written.
 int crear_reportes_z_por_dia();
 
+// ---- "Total Aduana": the customs cost of the purchase lines dated on or after a day set to zero.
+// A date the user typed ("dd/mm/aaaa"); invalid when the text is not one.
+QDate fecha_consola(const QString& texto);
+// The purchase lines with a customs cost above zero dated on or after `desde`.
+int prever_total_aduana(const QDate& desde);
+// Sets their customs cost to zero; returns the lines changed.
+int aplicar_total_aduana(const QDate& desde);
+
+// ---- "Clientes" / "Proveedores": the tax-id numbers written with the mask "00000000-0". A number
+// (once its dashes are removed) gets its digits zero-filled to nine places with a "-" before the
+// last (more than nine digits are all kept); any other text only loses its dashes.
+QString mascara_rif(const QString& codigo);
+struct CambioRif {
+    QString clave;     // clients: the type letter; suppliers: the supplier code
+    QString anterior;  // the tax-id number as stored
+    QString nuevo;     // as the mask writes it
+};
+// The clients (by type and number) and the suppliers whose number the mask changes.
+QList<CambioRif> prever_rif_clientes();
+QList<CambioRif> prever_rif_proveedores();
+// Applies the changes in one transaction. A client change that would give two clients of one
+// type the same number is refused whole (ErrorBD naming the pair). Documents that name the client
+// follow through the keys' update cascade; a supplier's purchase headers get its new number.
+int aplicar_rif_clientes(const QList<CambioRif>& cambios, const AvisoReparacion& aviso = {});
+int aplicar_rif_proveedores(const QList<CambioRif>& cambios, const AvisoReparacion& aviso = {});
+
+// ---- "Clientes Código": every client's internal code renumbered 00000001, 00000002, ... in the
+// order of type and number, in one transaction. Returns the clients renumbered.
+int renumerar_codigos_clientes(const AvisoReparacion& aviso = {});
+
+// ---- "Índice": the foreign keys of the company's tables applied again, each table's statement
+// whole or not at all. On SQLite the keys come with the tables: nothing is run.
+struct ResultadoIndices {
+    bool sqlite = false;
+    QStringList agregadas;   // the tables whose keys were added
+    QStringList rechazadas;  // the tables whose statement the server refused
+};
+ResultadoIndices reaplicar_claves_foraneas(const AvisoReparacion& aviso = {});
+
 }  // namespace morvel

@@ -1,4 +1,5 @@
 #include "integration/cargas_consola.h"
+#include "integration/movimientos_lote.h"
 #include "tests/integration/apoyo_consola.h"
 
 using namespace morvel;
@@ -130,6 +131,249 @@ private slots:
         rs.cerrar();
         QCOMPARE(valor("SELECT monto FROM ren_cxp WHERE id_mov = ?", {id}), -150.5);
         QCOMPARE(texto_de("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?", {id}), QStringLiteral("1.1.01"));
+    }
+
+    // Both withholding tables: a file is inserted with its codes trimmed; a concept whose id exists
+    // is left as it is; the deletion empties the table first; a bad number names its line.
+    void retenciones_data()
+    {
+        QTest::addColumn<int>("carga");
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("IVA") << int(CargaConsola::RetencionIva) << QStringLiteral("ret_iva");
+        QTest::newRow("ISLR") << int(CargaConsola::RetencionIslr) << QStringLiteral("ret_islr");
+    }
+    void retenciones()
+    {
+        QFETCH(int, carga);
+        QFETCH(QString, tabla);
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("DELETE FROM " + tabla);
+        c.ejecutar("INSERT INTO " + tabla + " (ret_id, ret_descripcion, ret_porc) VALUES (7, 'VIEJA', 50)");
+        const auto tipo = CargaConsola(carga);
+        QCOMPARE(texto_campos_carga(definicion_carga(tipo)).count("\r\n"), 9);
+
+        ResultadoCarga r = cargar_archivo_consola(tipo, archivo_carga("ret_mala.txt", "1;Uno;75;1.1;2.1;01;0;0\r\n"
+                                                                                      "2;Dos;75,5;1.1;2.1;02;0;0\r\n"
+                                                                                      "3;Tres;150;1.1;2.1;03;0;0\r\n"),
+                                                  false, true);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla), QStringList{"VIEJA"});
+
+        const QString ruta = archivo_carga("ret.txt", "ID;Desc;Porc;Vta;Cpra;Fiscal;Min;Sust\r\n"
+                                                       "1;Servicios;75;  1.1.01 ; 2.1.01 ; 01 ;100.5;2.25\r\n"
+                                                       "7;Nueva;100;1;2;3;0;0\r\n");
+        r = cargar_archivo_consola(tipo, ruta, true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QVERIFY(r.avisos.join(' ').contains("Línea 3"));
+        QCOMPARE(texto_de("SELECT ret_descripcion FROM " + tabla + " WHERE ret_id = 7"), QStringLiteral("VIEJA"));
+        Recordset rs;
+        rs.abrir(c, "SELECT ret_porc, ret_cc_vta, ret_cc_cpra, ret_cod_fiscal, ret_min_monto, ret_stndo FROM " + tabla +
+                        " WHERE ret_id = 1");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble("ret_porc"), 75.0);
+        QCOMPARE(rs.texto("ret_cc_vta"), QStringLiteral("1.1.01"));
+        QCOMPARE(rs.texto("ret_cc_cpra"), QStringLiteral("2.1.01"));
+        QCOMPARE(rs.texto("ret_cod_fiscal"), QStringLiteral("01"));
+        QCOMPARE(rs.doble("ret_min_monto"), 100.5);
+        QCOMPARE(rs.doble("ret_stndo"), 2.25);
+        rs.cerrar();
+        QCOMPARE(int(cargar_archivo_consola(tipo, ruta, true, true).estado), int(ResultadoCarga::Estado::YaCargada));
+
+        // With the deletion the table ends holding exactly the file.
+        r = cargar_archivo_consola(tipo, archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"), false,
+                                   true);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Siete", "Ocho"}));
+    }
+
+    // Payments: one pending income movement per line with an amount above zero, for the client
+    // buscar_rif finds, naming the paid document; an unknown client or a bad number applies nothing.
+    void pagos_en_lotes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        sesion().usuario_nombre = "CAJERO";
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, 'C01')");
+        QCOMPARE(buscar_rif("C01"), QStringLiteral("J 30123456-7"));
+        QCOMPARE(buscar_rif("C99"), QString());
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::PagosLotes,
+            archivo_carga("pagos_malo.txt", "FA;10;C01;ACME;15/03/2024;100;CAJA_PRINCIPAL;1.1.02\r\n"
+                                            "FA;11;C99;OTRO;15/03/2024;100;CAJA_PRINCIPAL;1.1.02\r\n"
+                                            "FA;X12;C01;ACME;15/03/2024;100;CAJA_PRINCIPAL;1.1.02\r\n"),
+            false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM ren_cxc"), 0.0);
+
+        const QString ruta = archivo_carga("pagos.txt", "FA;10;C01;ACME;15/03/2024;1.250,75;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                        "FA;11;C01;ACME;15/03/2024;0;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                        "FA;12;C01;ACME;15/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n");
+        r = cargar_archivo_consola(CargaConsola::PagosLotes, ruta, false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 2);
+        Recordset rs;
+        rs.abrir(c, "SELECT e.id_mov, e.banco, e.nro_mov, e.tipo, e.codcli, e.status, e.usuario, e.comp_ing, e.beneficiario, "
+                    "r.tipo_doc, r.numero, r.monto, r.cc_mov FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                    "ORDER BY e.id_mov");
+        QVERIFY(!rs.eof());
+        const int primero = rs.entero("id_mov");
+        QCOMPARE(rs.texto("banco"), QStringLiteral("CAJA_PRINCIPAL"));
+        QCOMPARE(rs.texto("nro_mov"), QStringLiteral("15032024"));
+        QCOMPARE(rs.texto("tipo") + rs.texto("codcli"), QStringLiteral("J30123456-7"));
+        QCOMPARE(rs.texto("status"), QStringLiteral("PENDIENTE"));
+        QCOMPARE(rs.texto("usuario"), QStringLiteral("CAJERO"));
+        QCOMPARE(rs.texto("beneficiario"), QStringLiteral("ACME"));
+        QVERIFY(rs.nulo("comp_ing"));
+        QCOMPARE(rs.texto("tipo_doc") + rs.texto("numero"), QStringLiteral("FA10"));
+        QCOMPARE(rs.doble("monto"), 1250.75);
+        QCOMPARE(rs.texto("cc_mov"), QStringLiteral("1.1.02"));
+        rs.siguiente();
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.entero("id_mov"), primero + 1);
+        QCOMPARE(rs.texto("numero"), QStringLiteral("12"));
+        rs.siguiente();
+        QVERIFY(rs.eof());
+        rs.cerrar();
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::PagosLotes, ruta, false, false).estado),
+                 int(ResultadoCarga::Estado::YaCargada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
+    }
+
+    // Bills of materials: missing product and component articles are created without blanks; a
+    // bad line applies nothing; the lines of the "P-" bills are copied to the plain codes' bills.
+    void componentes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO maquinaria (maq_id, maq_cod, maq_des) VALUES (1, 'M1', 'MEZCLADORA')");
+        c.ejecutar("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')");
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) "
+                   "VALUES ('12.345', 'PINTURA', 'INVENTARIO', '001', 1, 40)");
+        ResultadoCarga r = cargar_archivo_consola(CargaConsola::EncComponente,
+                                                  archivo_carga("enc_malo.txt", "1;12.345;1;10;1;1,5;2;OBS;3\r\n"
+                                                                                "2;AB 12;1;diez;1;1;2;OBS;0\r\n"),
+                                                  false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enccomponente"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM articulos"), 1.0);
+
+        const QString enc = archivo_carga("enc.txt", QStringLiteral("ID;ART;MAQ;CANT;UNI;TIEMPO;HORAS;OBS;LOTE\r\n"
+                                                                    "1;12.345;1;10;1;1,5;2;Mezcla;3\r\n"
+                                                                    "2; AB 12 ;1;5;1;1;0;Otra;NULL\r\n"
+                                                                    "3;P-12345;1;1;1;1;0;Origen;3\r\n"
+                                                                    "4;P-AB12;1;1;1;1;0;Otro lote;9\r\n"),
+                                          true);
+        r = cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(columna_de("SELECT enc_art FROM enccomponente ORDER BY enc_id"),
+                 (QStringList{"12.345", "AB12", "P-12345", "P-AB12"}));
+        QCOMPARE(valor("SELECT enc_lote FROM enccomponente WHERE enc_id = 2"), 0.0);
+        QCOMPARE(valor("SELECT enc_hora FROM enccomponente WHERE enc_id = 1"), 1.5);
+        Recordset rs;
+        rs.abrir(c, "SELECT descripcion, tipoiva, tipoart, gruart, precio, venta, id FROM articulos WHERE codigo = 'AB12'");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto("descripcion") + rs.texto("tipoiva") + rs.texto("tipoart") + rs.texto("gruart"),
+                 QStringLiteral("AB12AInventario001"));  // the company has no group 00001
+        QCOMPARE(rs.doble("precio"), 0.0);
+        QVERIFY(rs.entero("venta") != 0);
+        QCOMPARE(rs.entero("id"), 41);
+        rs.cerrar();
+        QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = '12.345'"), QStringLiteral("PINTURA"));
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false).estado),
+                 int(ResultadoCarga::Estado::YaCargada));
+
+        r = cargar_archivo_consola(CargaConsola::RenComponente,
+                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente"), 0.0);
+        r = cargar_archivo_consola(CargaConsola::RenComponente,
+                                   archivo_carga("ren.txt", "3;BASE;Base 'blanca';1;2.5\r\n3;TORN 3/8;TORNILLO 3/8;1;4\r\n"
+                                                            "4;BASE;Base;1;7\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'TORN3/8'"), QStringLiteral("TORNILLO3/8"));
+        QCOMPARE(texto_de("SELECT ren_des FROM rencomponente WHERE ren_art = 'BASE' AND ren_com = 3"),
+                 QStringLiteral("Base ´blanca´"));
+
+        // Bill 1 (12.345, lot 3) takes the lines of P-12345 lot 3; AB12 (lot 0) has no twin of its lot.
+        QCOMPARE(copiar_componentes_p(), 2);
+        QCOMPARE(columna_de("SELECT ren_art FROM rencomponente WHERE ren_com = 1 ORDER BY ren_id"),
+                 (QStringList{"BASE", "TORN3/8"}));
+        QCOMPARE(valor("SELECT ren_cant FROM rencomponente WHERE ren_com = 1 AND ren_art = 'BASE'"), 2.5);
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com IN (2, 3, 4)"), 3.0);
+        }
+
+    // Purchase headers are updated by type, number and supplier or inserted pending; their lines
+    // are inserted as given. A bad subtotal or a line without a date applies nothing.
+    void compras()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) VALUES ('A1', 'UNO', 'INVENTARIO', '001', 1, 1)");
+        const auto cabecera = [](const QString& numero, const QString& subtotal, const QString& exento,
+                                 const QString& fecha_iva) {
+            QStringList f(38, QStringLiteral("1"));
+            f[0] = "FC"; f[1] = numero; f[2] = "J"; f[3] = "J-30123456-7"; f[4] = "00-1"; f[5] = "10/01/2024";
+            f[7] = exento; f[8] = subtotal; f[11] = "x"; f[12] = "10/02/2024"; f[13] = "nota"; f[14] = "x";
+            f[15] = "FC"; f[16] = numero; f[19] = "x"; f[20] = fecha_iva; f[21] = "NULL"; f[23] = "NULL";
+            f[24] = "15/01/2024"; f[25] = "Caracas"; f[26] = "E1"; f[28] = "C1"; f[29] = "C2"; f[30] = "31/01/2024";
+            f[31] = "50"; f[32] = "8"; f[33] = "4"; f[34] = "X1"; f[37] = "P1";
+            return f.join(';') + "\r\n";
+        };
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::EncCompra,
+            archivo_carga("enc_compra_malo.txt", cabecera("1", "100", "0", "NULL") + cabecera("2", "cien", "0", "NULL")), false,
+            false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enccompra"), 0.0);
+        r = cargar_archivo_consola(CargaConsola::EncCompra,
+                                   archivo_carga("enc_compra.txt", cabecera("1", "100", "NULL", "NULL") +
+                                                                       cabecera("2", "200", "5", "20/01/2024")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        Recordset rs;
+        rs.abrir(c, "SELECT codcli, subtotal, total_excento, ret_islr, ret_stndo, fecha_iva, fecha_islr, biva_red, piva_red, "
+                    "tiva_red, status FROM enccompra WHERE numero = '1'");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto("codcli"), QStringLiteral("301234567"));
+        QCOMPARE(rs.doble("subtotal"), 100.0);
+        QCOMPARE(rs.doble("total_excento"), 0.0);
+        QCOMPARE(rs.doble("ret_islr") + rs.doble("ret_stndo"), 0.0);
+        QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
+        QCOMPARE(rs.fecha("fecha_islr"), QDate(2024, 1, 15));
+        QCOMPARE(rs.doble("biva_red") * 100 + rs.doble("piva_red") * 10 + rs.doble("tiva_red"), 5084.0);
+        QCOMPARE(rs.texto("status"), QStringLiteral("PENDIENTE"));
+        rs.cerrar();
+        QCOMPARE(valor("SELECT total_excento FROM enccompra WHERE numero = '2'"), 5.0);
+        c.ejecutar("UPDATE enccompra SET status = 'PAGADO' WHERE numero = '1'");
+        r = cargar_archivo_consola(CargaConsola::EncCompra, archivo_carga("enc_compra2.txt", cabecera("1", "150", "0", "NULL")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enccompra"), 2.0);
+        QCOMPARE(valor("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
+        QCOMPARE(texto_de("SELECT status FROM enccompra WHERE numero = '1'"), QStringLiteral("PAGADO"));
+
+        r = cargar_archivo_consola(CargaConsola::RenCompra,
+                                   archivo_carga("ren_compra_malo.txt", "FC;1;A1;Uno;A;2;10;16;12/01/2024;P1\r\n"
+                                                                        "FC;1;A1;Uno;A;2;10;16;NULL;P1\r\n"),
+                                   false, false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencompra"), 0.0);
+        const QString ren = archivo_carga("ren_compra.txt", "FC;1;A1;Uno;A;2;10,5;16;12/01/2024;P1\r\n");
+        r = cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT cantidad * precio FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 21.0);
+        QCOMPARE(valor("SELECT dcto FROM rencompra"), 0.0);
+        QCOMPARE(valor("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
+                 int(ResultadoCarga::Estado::YaCargada));
     }
 
     void activo_fijo()

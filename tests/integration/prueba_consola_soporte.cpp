@@ -75,7 +75,7 @@ private slots:
         guion().responder_modal(
             [&](QDialog& d) {
                 auto* f = qobject_cast<FrmVentAyuda*>(&d);
-                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") && !f->cmdCCompo->isEnabled();
+                mostrada = f && f->windowTitle() == QStringLiteral("Ventana de Ayuda") && f->cmdCCompo->isEnabled();
                 return int(QDialog::Rejected);
             },
             "FrmVentAyuda");
@@ -234,6 +234,174 @@ private slots:
 
     // A load from the console: the dialogue, the deletion asked with a supervisor key, the
     // outcome, the audit row.
+    void mascara_rif_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("nueve dígitos") << "123456789" << "12345678-9";
+        QTest::newRow("con guion") << "12345678-9" << "12345678-9";
+        QTest::newRow("siete dígitos") << "1234567" << "00123456-7";
+        QTest::newRow("ceros a la izquierda") << "0001234567" << "00123456-7";
+        QTest::newRow("más de nueve") << "30-12345678-9" << "3012345678-9";
+        QTest::newRow("letras") << "E-8123-4" << "E81234";
+        QTest::newRow("vacío") << "" << "";
+    }
+    void mascara_rif()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, esperado);
+        QCOMPARE(morvel::mascara_rif(codigo), esperado);
+    }
+
+    // "Total Aduana": No changes nothing; a date that is not one is refused; with the supervisor key
+    // the lines from that day on with a cost above zero go to zero, the others stay.
+    void total_aduana()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision) VALUES ('FC', '1', 'P1', '2016-12-31'), "
+                   "('FC', '2', 'P1', '2017-01-01'), ('FC', '3', 'P1', '2017-06-01'), ('FC', '4', 'P1', '2018-02-01')");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, total_aduana, fecha) VALUES "
+                   "('FC', '1', 'P1', 1, 1, 50, '2016-12-31'), ('FC', '2', 'P1', 1, 1, 40, '2017-01-01'), "
+                   "('FC', '3', 'P1', 1, 1, -5, '2017-06-01'), ('FC', '4', 'P1', 1, 1, 30, '2018-02-01 10:30:00')");
+        const QString suma = "SELECT SUM(total_aduana) FROM rencompra";
+        FrmVentAyuda f;
+        guion().responder_pregunta(Respuesta::No, "total aduana");
+        f.total_aduana();
+        guion().verificar();
+        guion().responder_pregunta(Respuesta::Si, "total aduana").responder_entrada(QString("31/02/2017")).esperar_mensaje(
+            "no es una fecha");
+        f.total_aduana();
+        guion().verificar();
+        guion()
+            .responder_pregunta(Respuesta::Si, "total aduana")
+            .responder_entrada(QString("01/01/2017"), "Introduzca la fecha a partir de")
+            .responder_pregunta(Respuesta::Si, "2 renglones")
+            .responder_clave("")
+            .esperar_mensaje(kClaveNoValida);
+        f.total_aduana();
+        guion().verificar();
+        QCOMPARE(valor(suma), 115.0);
+        guion()
+            .responder_pregunta(Respuesta::Si, "total aduana")
+            .responder_entrada(QString("01/01/2017"))
+            .responder_pregunta(Respuesta::Si, "2 renglones")
+            .responder_clave("4321")
+            .esperar_mensaje("Total Registrados Afectados (2)");
+        f.total_aduana();
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT total_aduana FROM rencompra ORDER BY numero"), (QStringList{"50", "0", "-5", "0"}));
+        QCOMPARE(auditorias("Ventana de Ayuda: Total Aduana: 2 renglones%"), 1);
+    }
+
+    // "Clientes" answered No: the clients' numbers take the mask by type and number, their sales
+    // follow; a change that would make two clients of one type meet is refused whole, naming them.
+    void rif_de_clientes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        cliente(c, "1234567");
+        cliente(c, "123456789");
+        cliente(c, "12345678-9");
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico) VALUES ('J', '1234567', 'OTRO', 1)");
+        venta(c, 1, "1234567", 10);
+        const QList<CambioRif> choque = prever_rif_clientes();
+        QCOMPARE(choque.size(), 3);
+        try {
+            aplicar_rif_clientes(choque);
+            QFAIL("se aceptó un cambio que repite un número");
+        } catch (const ErrorBD& x) {
+            QVERIFY2(x.mensaje().contains("V 12345678-9 y V 123456789") || x.mensaje().contains("V 123456789 y V 12345678-9"),
+                     qPrintable(x.mensaje()));
+        }
+        QCOMPARE(columna_de("SELECT codigo FROM clientes WHERE tipo = 'V' ORDER BY codigo"),
+                 (QStringList{"1234567", "12345678-9", "123456789"}));
+
+        c.ejecutar("DELETE FROM clientes WHERE codigo = '12345678-9'");
+        FrmVentAyuda f;
+        guion()
+            .responder_pregunta(Respuesta::No, "migrar los clientes")
+            .responder_pregunta(Respuesta::Si, "RIF de 3 clientes")
+            .responder_clave("4321")
+            .esperar_mensaje("proceso completado");
+        f.clientes();
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT tipo FROM clientes ORDER BY tipo, codigo"), (QStringList{"J", "V", "V"}));
+        QCOMPARE(columna_de("SELECT codigo FROM clientes ORDER BY tipo, codigo"),
+                 (QStringList{"00123456-7", "00123456-7", "12345678-9"}));
+        QCOMPARE(texto_de("SELECT codcli FROM encventa WHERE numero = 1"), QStringLiteral("00123456-7"));
+        QCOMPARE(auditorias("Ventana de Ayuda: Clientes: RIF con máscara (3)%V 1234567 -> 00123456-7%"), 1);
+    }
+
+    // "Proveedores" answered No: the supplier's number and that of its purchase headers.
+    void rif_de_proveedores()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '3012345-6', 'UNO'), "
+                   "('P2', 'J', '30999999-1', 'DOS')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, codcli, fecha_emision) VALUES "
+                   "('FC', '1', 'P1', '3012345-6', '2024-01-10'), ('FC', '1', 'P2', '30999999-1', '2024-01-10')");
+        const QList<CambioRif> cambios = prever_rif_proveedores();
+        QCOMPARE(cambios.size(), 1);
+        QCOMPARE(aplicar_rif_proveedores(cambios), 1);
+        QCOMPARE(columna_de("SELECT codigo FROM proveedor ORDER BY codprov"), (QStringList{"03012345-6", "30999999-1"}));
+        QCOMPARE(columna_de("SELECT codcli FROM enccompra ORDER BY codprov"), (QStringList{"03012345-6", "30999999-1"}));
+    }
+
+    // "Clientes Código": 00000001, 00000002, ... by type and number, even where a client already
+    // holds a code another one gets; asks the supervisor key.
+    void codigos_de_clientes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '3', 'C', 0, '00000001'), "
+                   "('J', '9', 'A', 1, NULL), ('V', '1', 'B', 0, '00000003')");
+        FrmVentAyuda f;
+        guion().responder_pregunta(Respuesta::Si, "código interno").responder_clave("").esperar_mensaje(kClaveNoValida);
+        f.codigos_clientes();
+        guion().verificar();
+        QCOMPARE(texto_de("SELECT codcli FROM clientes WHERE codigo = '3'"), QStringLiteral("00000001"));
+        guion()
+            .responder_pregunta(Respuesta::Si, "código interno")
+            .responder_clave("4321")
+            .esperar_mensaje("Proceso realizado con Éxito!!");
+        f.codigos_clientes();
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT codcli FROM clientes ORDER BY tipo, codigo"),
+                 (QStringList{"00000001", "00000002", "00000003"}));
+        QCOMPARE(auditorias("Ventana de Ayuda: Clientes Código: 3 clientes%"), 1);
+    }
+
+    // "Índice": on SQLite nothing is run; on MariaDB a key dropped is added again and a second run
+    // adds nothing.
+    void indices()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        if (!c.es_mysql()) {
+            FrmVentAyuda f;
+            guion().esperar_mensaje("se crean con las tablas");
+            f.indices();
+            guion().verificar();
+            QVERIFY(reaplicar_claves_foraneas().sqlite);
+            return;
+        }
+        c.ejecutar("ALTER TABLE ren_cxc DROP FOREIGN KEY fk_rencxc");
+        ResultadoIndices r = reaplicar_claves_foraneas();
+        QCOMPARE(r.agregadas, QStringList{"ren_cxc"});
+        QVERIFY(r.rechazadas.size() > 50);
+        QVERIFY(!c.intentar("INSERT INTO ren_cxc (id_mov, monto) VALUES (999999, 1)"));
+        r = reaplicar_claves_foraneas();
+        QCOMPARE(r.agregadas, QStringList());
+    }
+
     void carga_desde_la_consola()
     {
         EmpresaPrueba e(Esquema::Iniciada);
