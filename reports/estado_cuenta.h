@@ -1,7 +1,8 @@
-// "Estado de Cuenta": a client's account statement. The documents that accept payments are
-// charges; the credit notes, the IVA and ISLR withheld on each document and the collections
-// received are credits; annulled documents and receipts are left out. A period shows the
-// balance brought forward and a running balance.
+// "Estado de Cuenta": a client's or a supplier's account statement. The documents that accept
+// payments are charges (what the party owes, or what is owed to the supplier); the credit notes,
+// the IVA and ISLR withheld on each document and the collections received or payments made are
+// credits; annulled documents and movements are left out. A period shows the balance brought
+// forward and a running balance.
 #pragma once
 
 #include <QDate>
@@ -15,7 +16,7 @@ class Conexion;
 class Hoja;
 
 struct OpcionesEstadoCuenta {
-    QString tipo, codigo;  // the client
+    QString tipo, codigo;  // the client (type and code); a supplier: codigo = codprov, tipo empty
     QDate desde;           // invalid: from the first movement
     QDate hasta;
 };
@@ -36,7 +37,10 @@ struct EstadoCuenta {
 };
 
 EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o);
-// The sheet: heading with the client, "Saldo Anterior", the movements with their running
+// A supplier's: purchases in their currency (× `dolar` when above 0, as the payables count
+// them), IVA and ISLR withheld by the company, the supplier's credit notes and the payments.
+EstadoCuenta estado_cuenta_proveedor(Conexion& c, const OpcionesEstadoCuenta& o);
+// The sheet: heading with the party, "Saldo Anterior", the movements with their running
 // balance, "Totales".
 void escribir_estado_cuenta(Hoja& h, const EstadoCuenta& e, const OpcionesEstadoCuenta& o, const QString& nombre);
 

@@ -14,17 +14,31 @@ namespace morvel {
 
 namespace {
 
-VarianteReporte variante_edo_cta(bool de_cuentas) {
+VarianteReporte variante_edo_cta(ModoEstadoCuenta modo) {
     VarianteReporte v;
-    v.nombre = de_cuentas ? QStringLiteral("FrmRCEC") : QStringLiteral("FrmEdoCtaCte");
-    v.titulo = de_cuentas ? QStringLiteral("Estado de Cuenta Clientes") : QStringLiteral("Estado de Cuenta");
-    v.modulo = QStringLiteral("Ventas");
+    switch (modo) {
+    case ModoEstadoCuenta::Cliente:
+        v.nombre = QStringLiteral("FrmEdoCtaCte");
+        v.titulo = QStringLiteral("Estado de Cuenta");
+        break;
+    case ModoEstadoCuenta::CuentasPorCobrar:
+        v.nombre = QStringLiteral("FrmRCEC");
+        v.titulo = QStringLiteral("Estado de Cuenta Clientes");
+        break;
+    case ModoEstadoCuenta::Proveedor:
+        v.nombre = QStringLiteral("FrmEdoCtaProv");
+        v.titulo = QStringLiteral("Estado de Cuenta Proveedores");
+        break;
+    }
+    const bool proveedor = modo == ModoEstadoCuenta::Proveedor;
+    v.modulo = proveedor ? QStringLiteral("Compras") : QStringLiteral("Ventas");
     v.fechas = true;
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
     v.boton_hoy = true;
-    v.caja_cliente = true;
+    v.caja_cliente = !proveedor;
+    v.caja_proveedor = proveedor;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{500, 100, 100, 500};
     return v;
@@ -32,10 +46,10 @@ VarianteReporte variante_edo_cta(bool de_cuentas) {
 
 }  // namespace
 
-FrmEdoCtaCte::FrmEdoCtaCte(bool de_cuentas, QWidget* padre)
-    : MarcoReporte(variante_edo_cta(de_cuentas), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+FrmEdoCtaCte::FrmEdoCtaCte(ModoEstadoCuenta modo, QWidget* padre)
+    : MarcoReporte(variante_edo_cta(modo), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre), modo_(modo) {
     terminar_carga();
-    if (de_cuentas) {
+    if (modo == ModoEstadoCuenta::CuentasPorCobrar) {
         // the client of the receivables window
         const Traspaso& t = traspaso();
         txtTipo->setText(t.documento_tipo_pago);
@@ -50,15 +64,16 @@ FrmEdoCtaCte::FrmEdoCtaCte(bool de_cuentas, QWidget* padre)
 
 void FrmEdoCtaCte::llenar(Hoja& h) {
     OpcionesEstadoCuenta o;
-    o.tipo = txtTipo->text().trimmed();
+    const bool proveedor = modo_ == ModoEstadoCuenta::Proveedor;
+    o.tipo = proveedor ? QString() : txtTipo->text().trimmed();
     o.codigo = txtCodigo->text().trimmed();
-    if (o.tipo.isEmpty() || o.codigo.isEmpty()) {
-        mostrar_advertencia(QStringLiteral("Debe especificar un cliente"));
+    if ((!proveedor && o.tipo.isEmpty()) || o.codigo.isEmpty()) {
+        mostrar_advertencia(proveedor ? QStringLiteral("Debe especificar un proveedor") : QStringLiteral("Debe especificar un cliente"));
         return;
     }
     if (const std::optional<QDate> d = desde()) o.desde = *d;
     o.hasta = hasta().value_or(hoy());
-    estado_ = estado_cuenta_cliente(conexion(), o);
+    estado_ = proveedor ? estado_cuenta_proveedor(conexion(), o) : estado_cuenta_cliente(conexion(), o);
     escribir_estado_cuenta(h, estado_, o, lblNombre->text());
 }
 

@@ -5,6 +5,7 @@
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_rep_mov_bancos.h"
+#include "reports/frm_reportes_dinero.h"
 
 namespace morvel {
 
@@ -15,7 +16,14 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepMovBancos"), [] { return new FrmRepMovBancos; });
     registrar_formulario(QStringLiteral("FrmRepMovBan"), [] { return new FrmRepMovBancos; });
     registrar_formulario(QStringLiteral("FrmEdoCtaCte"), [] { return new FrmEdoCtaCte; });
-    registrar_formulario(QStringLiteral("FrmRCEC"), [] { return new FrmEdoCtaCte(true); });
+    registrar_formulario(QStringLiteral("FrmRCEC"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::CuentasPorCobrar); });
+    registrar_formulario(QStringLiteral("FrmRepAntC"), [] { return new FrmRepAnticipos(true); });
+    registrar_formulario(QStringLiteral("FrmRepAntP"), [] { return new FrmRepAnticipos(false); });
+    registrar_formulario(QStringLiteral("FrmRelComp"), [] { return new FrmRelComp; });
+    registrar_formulario(QStringLiteral("FrmFacXCob"), [] { return new FrmFacturasPagos(true); });
+    registrar_formulario(QStringLiteral("FrmFacXPag"), [] { return new FrmFacturasPagos(false); });
+    registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
+    registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
 }  // namespace morvel

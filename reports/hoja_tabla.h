@@ -1,0 +1,26 @@
+// Small pieces the tabular reports of this library share: dates as the sheets show them, money
+// cells, the grey title row with its column widths, and a bold label.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+namespace morvel {
+
+class Hoja;
+
+// "DD/MM/YYYY"; empty for an invalid date.
+QString fecha_hoja(const QDate& d);
+// A right-aligned amount with two decimals.
+void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita = false);
+// The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths.
+void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas);
+// A bold text cell.
+void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto);
+// The top border of the total cells of a row.
+void subrayar_totales(Hoja& h, int fila, int desde_col, int hasta_col);
+
+}  // namespace morvel
