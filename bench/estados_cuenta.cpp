@@ -1,0 +1,139 @@
+// Account statements and money reports: a client's statement over its documents and collections,
+// the bank movements report over a year of one account, invoices against collections, and the
+// relation of vouchers of the year.
+//   bench_estados_cuenta [documents] [bank movements]   (default 5000 50000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/estado_cuenta.h"
+#include "reports/movimientos_banco.h"
+#include "reports/reportes_dinero.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kInicio(2025, 1, 1), kFin(2025, 12, 31);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+QDate dia(int i, int n) { return kInicio.addDays((i * 364LL) / (n + 1)); }
+
+void cargar(Conexion& c, int documentos, int movimientos) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    // the bank movements name no documents: their lines are loaded without the key checks
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, juridico, fec_ncto) VALUES ('J', '1', 'Cliente', 0, ?)"),
+               {QDate(2000, 1, 1)});
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('B1', 'Banco', 0), ('B2', 'Otro', 0)"));
+    {
+        banco::Lote v(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                                        "subtotal, texcenta, descuento, tiva, total, piva, dolar, status, contado, inicial, fecha_islr2, "
+                                        "tipo_doca, numeroa, porc_ret_iva, total_islr, total_islr2) VALUES "),
+                      23);
+        for (int i = 1; i <= documentos; ++i) {
+            const QDate d = dia(i, documentos);
+            const bool nota = i % 20 == 0;
+            v.agregar({nota ? QStringLiteral("NC") : QStringLiteral("FV"), i, QStringLiteral("J"), QStringLiteral("1"), i, d, d, 100, 0, 0,
+                       nota ? -16.0 : 16.0, nota ? -116.0 : 116.0, 16, 0, QStringLiteral("PENDIENTE"), 0, 0, d, QStringLiteral("FV"),
+                       nota ? i - 1 : i, 75, 0, 0});
+        }
+    }
+    // The client's collections: one per invoice, in the second account.
+    int id = 0;
+    {
+        banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                        "concepto, anticipo, comp_ing) VALUES "),
+                      12);
+        banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES "), 6);
+        for (int i = 1; i <= documentos; ++i) {
+            if (i % 20 == 0) continue;
+            ++id;
+            e.agregar({id, QStringLiteral("J"), QStringLiteral("1"), QStringLiteral("B2"), dia(i, documentos).addDays(3),
+                       QStringLiteral("Cliente"), QStringLiteral("DP"), QString::number(id), QStringLiteral("ACTIVO"),
+                       QStringLiteral("Cobro"), 0, QString::number(id)});
+            r.agregar({id, QStringLiteral("FV"), i, QString(), 100.0, QStringLiteral("Cobro")});
+        }
+    }
+    // A year of movements of the bank account, half income, half expense.
+    {
+        banco::Lote ei(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                         "concepto, anticipo, comp_ing) VALUES "),
+                       12);
+        banco::Lote ri(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES "), 6);
+        banco::Lote ee(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                         "concepto, anticipo, comp_egr) VALUES "),
+                       11);
+        banco::Lote re(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, cc_mov, monto, descripcion) VALUES "), 7);
+        for (int i = 1; i <= movimientos; ++i) {
+            const QDate d = dia(i, movimientos);
+            if (i % 2) {
+                ++id;
+                ei.agregar({id, QStringLiteral("J"), QStringLiteral("2"), QStringLiteral("B1"), d, QStringLiteral("Cliente"),
+                            QStringLiteral("DP"), QString::number(id), QStringLiteral("ACTIVO"), QStringLiteral("Depósito"), 0,
+                            QString::number(id)});
+                ri.agregar({id, QString(), 0, QString(), 150.0 + i % 7, QStringLiteral("Depósito")});
+            } else {
+                ee.agregar({i, QStringLiteral("P1"), QStringLiteral("B1"), d, QStringLiteral("Proveedor"), QStringLiteral("CH"),
+                            QString::number(i), QStringLiteral("ACTIVO"), QStringLiteral("Pago"), 0, QString::number(i)});
+                re.agregar({i, QString(), QString(), QStringLiteral("P1"), QString(), 140.0 + i % 5, QStringLiteral("Pago")});
+            }
+        }
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos y %2 movimientos").arg(documentos).arg(movimientos)),
+                    banco::medir_ms([&] { cargar(c, documentos, movimientos); }));
+    banco::refrescar_estadisticas(c, {"encventa", "enc_cxc", "ren_cxc", "enc_cxp", "ren_cxp"});
+    Hoja h;
+    OpcionesEstadoCuenta o{QStringLiteral("J"), QStringLiteral("1"), QDate(2025, 7, 1), kFin};
+    banco::imprimir(nombre, "estado de cuenta del cliente (semestre, saldo anterior)", banco::medir_ms([&] {
+                        const EstadoCuenta e = estado_cuenta_cliente(c, o);
+                        escribir_estado_cuenta(h, e, o, QStringLiteral("Cliente"));
+                    }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    OpcionesMovimientosBanco b;
+    b.cuenta = QStringLiteral("B1");
+    b.desde = kInicio;
+    b.filtro.hasta = kFin;
+    b.filtro.ver_todos_conciliados = true;
+    b.filtro.incluir_cero = true;
+    banco::imprimir(nombre, "movimientos bancarios del año", banco::medir_ms([&] { generar_movimientos_banco(c, h, b); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::imprimir(nombre, "facturas vs cobros del año", banco::medir_ms([&] {
+                        escribir_facturas_contra_pagos(h, facturas_contra_pagos(c, true, kInicio, kFin), true, kInicio, kFin);
+                    }));
+    banco::imprimir(nombre, "relación de comprobantes del año", banco::medir_ms([&] {
+                        escribir_relacion_comprobantes(h, relacion_comprobantes(c, kInicio, kFin), kInicio, kFin);
+                    }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? std::max(20, QString::fromLocal8Bit(argv[1]).toInt()) : 5000;
+    const int movimientos = argc > 2 ? std::max(2, QString::fromLocal8Bit(argv[2]).toInt()) : 50000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("estados_cuenta"),
+                        [&](const char* nombre) { medir(conexion(), nombre, documentos, movimientos); });
+    instalar_interfaz(nullptr);
+    return 0;
+}
