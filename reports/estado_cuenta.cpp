@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "reports/hoja_tabla.h"
+#include "reports/reportes_dinero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,11 @@ void agregar_movimientos(Conexion& c, std::vector<Renglon>& r, const QString& sq
     }
 }
 
+double anticipos_disponibles(Conexion& c, bool cliente, const OpcionesEstadoCuenta& o) {
+    const auto filas = saldos_anticipos(c, cliente, o.hasta, cliente ? o.tipo + QLatin1Char(' ') + o.codigo : o.codigo);
+    return filas.empty() ? 0 : filas.front().saldo();
+}
+
 }  // namespace
 
 EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o) {
@@ -91,7 +97,9 @@ EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o) {
                                        "AND COALESCE(a.status, '') <> 'ANULADO' AND a.fecha < ? "
                                        "GROUP BY a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto"),
                         {o.tipo, o.codigo, o.hasta.addDays(1)}, QStringLiteral("Cobro"));
-    return ordenar(r, o);
+    EstadoCuenta e = ordenar(r, o);
+    e.anticipos = anticipos_disponibles(c, true, o);
+    return e;
 }
 
 EstadoCuenta estado_cuenta_proveedor(Conexion& c, const OpcionesEstadoCuenta& o) {
@@ -127,7 +135,9 @@ EstadoCuenta estado_cuenta_proveedor(Conexion& c, const OpcionesEstadoCuenta& o)
                                        "AND COALESCE(a.status, '') <> 'ANULADO' AND a.fecha < ? "
                                        "GROUP BY a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto"),
                         {o.codigo, o.hasta.addDays(1)}, QStringLiteral("Pago"));
-    return ordenar(r, o);
+    EstadoCuenta e = ordenar(r, o);
+    e.anticipos = anticipos_disponibles(c, false, o);
+    return e;
 }
 
 void escribir_estado_cuenta(Hoja& h, const EstadoCuenta& e, const OpcionesEstadoCuenta& o, const QString& nombre) {
@@ -163,6 +173,12 @@ void escribir_estado_cuenta(Hoja& h, const EstadoCuenta& e, const OpcionesEstado
     escribir_monto(h, 5, fila, e.abonos, true);
     escribir_monto(h, 6, fila, e.saldo, true);
     subrayar_totales(h, fila, 4, 6);
+    if (e.anticipos != 0) {
+        ++fila;
+        h.set_filas(fila);
+        escribir_etiqueta(h, 3, fila, QStringLiteral("Anticipos disponibles al ") + fecha_hoja(o.hasta));
+        escribir_monto(h, 6, fila, e.anticipos, true);
+    }
     bloquear_hoja_reporte(h);
 }
 

@@ -2,7 +2,7 @@
 // payments are charges (what the party owes, or what is owed to the supplier); the credit notes,
 // the IVA and ISLR withheld on each document and the collections received or payments made are
 // credits; annulled documents and movements are left out. A period shows the balance brought
-// forward and a running balance.
+// forward and a running balance; the advances the party still holds at its end close it.
 #pragma once
 
 #include <QDate>
@@ -34,6 +34,7 @@ struct EstadoCuenta {
     std::vector<MovimientoEstadoCuenta> movimientos;
     double cargos = 0, abonos = 0;
     double saldo = 0;     // anterior + cargos - abonos
+    double anticipos = 0; // advances the party holds at the end of the period, not yet applied
 };
 
 EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o);

@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(e.abonos, 800.0);  // the note, the payment and the advance applied; the annulled payment left out
         QCOMPARE(e.saldo, 220.0);
         QCOMPARE(e.movimientos.front().concepto, QStringLiteral("Nota de Crédito"));
+        QCOMPARE(e.anticipos, 150.0);  // the advance given and not yet applied
+        OpcionesEstadoCuenta oc{QStringLiteral("J"), QStringLiteral("1"), kDesde, kHasta};
+        QCOMPARE(estado_cuenta_cliente(conexion(), oc).anticipos, 180.0);
         // The window, by name from the purchase reports menu.
         auto* f = qobject_cast<FrmEdoCtaCte*>(formulario(QStringLiteral("FrmEdoCtaProv")));
         QVERIFY(f);
