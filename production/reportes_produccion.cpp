@@ -78,7 +78,20 @@ void multilinea(Hoja& h, int c, int f, int span, const QString& t) {
     h.escribir_texto(c, f, t.left(2000));
 }
 
-void ajustar_alto(Hoja& h, int f) { h.set_alto_fila(f, h.alto_necesario_fila(f) + 2); }
+// The row grown to its tallest text plus 2. Within a run the height depends only on the
+// multi-line texts of the row (the other cells hold one line), so rows with the same texts
+// (a worker's name, a machine) are measured once.
+class AltoFilas {
+public:
+    void ajustar(Hoja& h, int f, const QString& textos) {
+        auto it = altos_.constFind(textos);
+        if (it == altos_.constEnd()) it = altos_.insert(textos, h.alto_necesario_fila(f) + 2);
+        h.set_alto_fila(f, *it);
+    }
+
+private:
+    QHash<QString, double> altos_;
+};
 
 void negrita_fila(Hoja& h, int f, int columnas, bool fondo) {
     h.modificar_estilo(Rango{1, f, columnas, f}, [fondo](EstiloCelda& e) {
@@ -170,7 +183,7 @@ struct RegistroManoObra {
     double cp = 0, cd = 0;
 };
 
-void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r) {
+void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r, AltoFilas& altos) {
     agregar_fila_hoja(h);
     const int f = h.filas();
     fecha(h, 1, f, r.fecha);
@@ -184,15 +197,16 @@ void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r) {
     numero(h, 13, f, r.cp);
     numero(h, 14, f, r.cd);
     entero(h, 15, f, r.id);
-    ajustar_alto(h, f);
+    altos.ajustar(h, f, r.nombre + QChar(1) + r.maquina);
 }
 
-void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajador) {
+void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajador, AltoFilas& altos) {
     agregar_fila_hoja(h);
     const int f = h.filas();
     fecha(h, 1, f, r.fecha);
     h.escribir_texto(2, f, r.tarea_des);
-    multilinea(h, 4, f, 3, por_trabajador ? r.maquina : QString::number(r.trabajador) + QLatin1Char(' ') + r.nombre);
+    const QString recurso = por_trabajador ? r.maquina : QString::number(r.trabajador) + QLatin1Char(' ') + r.nombre;
+    multilinea(h, 4, f, 3, recurso);
     entero(h, 7, f, r.orden);
     h.escribir_texto(8, f, r.hi.toString(QStringLiteral("HH:mm")));
     h.escribir_texto(9, f, r.hf.toString(QStringLiteral("HH:mm")));
@@ -200,8 +214,9 @@ void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajado
     numero(h, 11, f, r.cp);
     numero(h, 12, f, r.cd);
     entero(h, 13, f, r.id);
-    multilinea(h, 14, f, 1, (r.lote + QLatin1Char(' ') + dma(r.vencimiento) + QLatin1Char(' ') + r.obser).trimmed());
-    ajustar_alto(h, f);
+    const QString observacion = (r.lote + QLatin1Char(' ') + dma(r.vencimiento) + QLatin1Char(' ') + r.obser).trimmed();
+    multilinea(h, 14, f, 1, observacion);
+    altos.ajustar(h, f, recurso + QChar(1) + observacion);
 }
 
 // The group header rows of the labour and continuous listings (14 columns).
@@ -287,12 +302,14 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
                       {15, "Desviado", false, 0}},
                      columnas);
         h.set_filas_fijas(6);
-        for (; !rs.eof(); rs.siguiente()) fila_mano_obra_plana(h, leer());
+        AltoFilas altos;
+        for (; !rs.eof(); rs.siguiente()) fila_mano_obra_plana(h, leer(), altos);
         fila_totales(h, 11, {12, 13, 14}, 7, columnas);
         return;
     }
     int grupo_actual = 0, primera = 0;
     bool abierto = false;
+    AltoFilas altos;
     for (; !rs.eof(); rs.siguiente()) {
         const RegistroManoObra r = leer();
         const int clave = por_trabajador ? r.trabajador : r.tarea;
@@ -304,7 +321,7 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
             grupo_actual = clave;
             abierto = true;
         }
-        fila_mano_obra_grupo(h, r, por_trabajador);
+        fila_mano_obra_grupo(h, r, por_trabajador, altos);
     }
     if (abierto) fila_totales(h, 9, {10, 11, 12}, primera, columnas);
 }
@@ -328,7 +345,7 @@ struct OrdenListada {
     double cantidad = 0, producido = 0;
 };
 
-void fila_orden(Hoja& h, const OrdenListada& o, int grupo) {
+void fila_orden(Hoja& h, const OrdenListada& o, int grupo, AltoFilas& altos) {
     agregar_fila_hoja(h);
     const int f = h.filas();
     entero(h, 1, f, o.id);
@@ -346,7 +363,7 @@ void fila_orden(Hoja& h, const OrdenListada& o, int grupo) {
     numero(h, 7, f, o.producido);
     numero(h, 8, f, o.cantidad - o.producido);
     multilinea(h, 9, f, 1, o.obser);
-    ajustar_alto(h, f);
+    altos.ajustar(h, f, h.texto(4, f) + QChar(1) + h.texto(5, f) + QChar(1) + o.obser);
 }
 
 }  // namespace
@@ -403,12 +420,14 @@ void reporte_ordenes_produccion(Hoja& h, const FiltroListadoProduccion& f) {
                       {9, "Observación", false, 15}},
                      columnas);
         h.set_filas_fijas(6);
-        for (const OrdenListada& o : ordenes) fila_orden(h, o, 0);
+        AltoFilas altos;
+        for (const OrdenListada& o : ordenes) fila_orden(h, o, 0, altos);
         fila_totales(h, 5, {6, 7, 8}, 7, columnas);
         return;
     }
     int actual = 0, primera = 0;
     bool abierto = false;
+    AltoFilas altos;
     for (const OrdenListada& o : ordenes) {
         const int clave = f.grupo == 1 ? o.trabajador : o.batch;
         if (!abierto || clave != actual) {
@@ -430,7 +449,7 @@ void reporte_ordenes_produccion(Hoja& h, const FiltroListadoProduccion& f) {
             actual = clave;
             abierto = true;
         }
-        fila_orden(h, o, f.grupo);
+        fila_orden(h, o, f.grupo, altos);
     }
     if (abierto) fila_totales(h, 4, {6, 7, 8}, primera, columnas);
 }
@@ -558,6 +577,7 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
     }
     rs.cerrar();
 
+    AltoFilas altos;
     if (plano) {
         if (!f.componentes) {
             titulos_continua(h);
@@ -570,13 +590,14 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
             fecha(h, 1, r, l.fecha);
             h.escribir_texto(2, r, l.tarea);
             multilinea(h, 4, r, 3, l.nombre);
-            multilinea(h, 7, r, 2, l.codigo + QLatin1Char(' ') + l.descripcion);
+            const QString recurso = l.codigo + QLatin1Char(' ') + l.descripcion;
+            multilinea(h, 7, r, 2, recurso);
             entero(h, 9, r, l.orden);
             horas_continua(h, 10, r, l);
             numero(h, 13, r, l.cantidad);
             numero(h, 14, r, 0);
             entero(h, 15, r, l.mi_id);
-            ajustar_alto(h, r);
+            altos.ajustar(h, r, l.nombre + QChar(1) + recurso);
             if (f.componentes) componentes_consumidos(h, l);
         }
         fila_totales(h, 11, {12, 13, 14}, 7, columnas);
@@ -599,15 +620,17 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
         const int r = h.filas();
         fecha(h, 1, r, l.fecha);
         h.escribir_texto(2, r, l.tarea);
-        multilinea(h, 4, r, 3,
-                   por_trabajador ? l.codigo + QLatin1Char(' ') + l.descripcion : QString::number(l.trabajador) + QLatin1Char(' ') + l.nombre);
+        const QString recurso =
+            por_trabajador ? l.codigo + QLatin1Char(' ') + l.descripcion : QString::number(l.trabajador) + QLatin1Char(' ') + l.nombre;
+        multilinea(h, 4, r, 3, recurso);
         entero(h, 7, r, l.orden);
         horas_continua(h, 8, r, l);
         numero(h, 11, r, l.cantidad);
         numero(h, 12, r, 0);
         entero(h, 13, r, l.mi_id);
-        multilinea(h, 14, r, 1, (dma(l.vencimiento) + QLatin1Char(' ') + l.comentario).trimmed());
-        ajustar_alto(h, r);
+        const QString observacion = (dma(l.vencimiento) + QLatin1Char(' ') + l.comentario).trimmed();
+        multilinea(h, 14, r, 1, observacion);
+        altos.ajustar(h, r, recurso + QChar(1) + observacion);
     }
     if (abierto) fila_totales(h, 9, {10, 11, 12}, primera, columnas);
 }
