@@ -7,7 +7,9 @@
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "production/formulas.h"
+#include "production/frm_orden_producc.h"
 #include "production/frm_reportes_produccion.h"
 #include "production/reportes_produccion.h"
 #include "tests/production/datos_produccion.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -198,10 +201,22 @@ private slots:
             f.VerReporte();
             QCOMPARE(f.hoja().texto(2, 4), QStringLiteral("Listado de Pedidos al 31/05/2026 Recurso Amasado"));
             QCOMPARE(f.hoja().texto(4, 8), QStringLiteral("6 Luis Rey"));
-            // a double-click opens the labour record by name
-            guion().esperar_mensaje(QStringLiteral("no está disponible"));
+            // a double-click opens the labour entry form by name on the record of the row
+            registrar_formulario(QStringLiteral("FrmManoObra"), [] {
+                auto* d = new QDialog;
+                d->setObjectName(QStringLiteral("FrmManoObra"));
+                return d;
+            });
+            int abierto = 0;
+            guion().responder_modal(
+                [&](QDialog&) {
+                    abierto = traspaso_produccion().mano_obra_modo;
+                    return 0;
+                },
+                QStringLiteral("FrmManoObra"));
             f.abrir_fila(8);
-            QCOMPARE(traspaso_produccion().mano_obra_modo, p.mo2);
+            QCOMPARE(abierto, p.mo2);
+            f.abrir_fila(7);  // the header row opens nothing
             f.DTPDesde->setDate(f.DTPDesde->minimumDate());
             f.DTPHasta->setDate(f.DTPHasta->minimumDate());
             guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos una fecha"));
@@ -415,6 +430,17 @@ private slots:
         QVERIFY(frm.hoja().bloqueada(2, 7));
         frm.abrir_fila(13);  // a totals row opens nothing
         QCOMPARE(traspaso_produccion().produccion_batch, 0);
+        registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+        QString numero;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                numero = d.findChild<QLineEdit*>(QStringLiteral("txtNro"))->text();
+                return 0;
+            },
+            QStringLiteral("FrmOrdenProducc"));
+        frm.abrir_fila(7);  // the follow-on line beside the block, never the main order
+        QCOMPARE(numero, QString::number(siguientes[0]));
+        QCOMPARE(traspaso_produccion().produccion_batch, p.formula);
     }
 
     void articulos_facturados_a_un_cliente() {
