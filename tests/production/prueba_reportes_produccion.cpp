@@ -257,6 +257,16 @@ private slots:
         QCOMPARE(h.formula(7, 9), QStringLiteral("=SUM(G8:G8)"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("6 Luis Rey"));
         QCOMPARE(h.numero(8, 13), -4.0);
+
+        // the form's batch box: leaving it describes the bill; a text that is not a number keeps the description
+        FrmProdRep frm;
+        QCOMPARE(frm.DTPDesde->date(), QDate::currentDate());
+        frm.txtcodart->setText(QString::number(p.formula));
+        emit frm.txtcodart->editingFinished();
+        QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Pan / Nro Lote: 1"));
+        frm.txtcodart->setText(QStringLiteral("x"));
+        emit frm.txtcodart->editingFinished();
+        QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Pan / Nro Lote: 1"));
     }
 
     void produccion_continua_con_componentes() {
@@ -377,6 +387,22 @@ private slots:
         QCOMPARE(h.numero(6, 19), 18.0);
         QCOMPARE(h.texto(1, 20), QStringLiteral("Otros Costos"));
         QCOMPARE(h.filas(), 20);
+
+        // the form: the heading at load, then both inputs checked before the run
+        FrmRCPD frm;
+        QCOMPARE(frm.hoja().columnas(), 9);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un producto"));
+        frm.VerReporte();
+        frm.txtcodart->setText(QStringLiteral("PT"));
+        frm.txtCantidad->setText(QStringLiteral("muchos"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una cantidad a producir"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().columnas(), 9);
+        frm.txtCantidad->setText(QStringLiteral("5"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().columnas(), 6);
+        QCOMPARE(frm.hoja().texto(1, 8), QStringLiteral("C1"));
+        QVERIFY(frm.hoja().editable(5, 13));  // the hourly cost of a labour row is typed on the sheet
 
         // a product without orders: titles and totals of 0
         reporte_costo_produccion_detallado(h, QStringLiteral("C1"), QStringLiteral("Harina"), 5, QDate(2026, 6, 1));
