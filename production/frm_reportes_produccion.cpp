@@ -121,6 +121,8 @@ ListadoProduccion::ListadoProduccion(const char* nombre, const QString& titulo, 
       seccion_(seccion) {
     cmbStatus = combo(this, "cmbStatus", {QStringLiteral("(Todos)"), QStringLiteral("PENDIENTE"), QStringLiteral("PROCESADO")});
     cmbGrupo = combo(this, "cmbGrupo", grupos);
+    // a code being typed names no worker yet: leaving the box shows the name of a numeric code
+    connect(txtCodVen, &QLineEdit::textEdited, txtNomVen, &QLineEdit::clear);
 }
 
 void ListadoProduccion::cargar_ajustes() {

@@ -198,6 +198,10 @@ private slots:
             f.cmbStatus->setCurrentIndex(2);
             f.cmbGrupo->setCurrentIndex(2);
             f.cmbTarea->setCurrentIndex(f.cmbTarea->findText(QStringLiteral("Amasado"), Qt::MatchStartsWith));
+            f.txtNomVen->setText(QStringLiteral("Ana Paz"));
+            QTest::keyClicks(f.txtCodVen, QStringLiteral("x"));  // a typed code drops the name shown
+            QCOMPARE(f.txtNomVen->text(), QString());
+            f.txtCodVen->clear();
             f.VerReporte();
             QCOMPARE(f.hoja().texto(2, 4), QStringLiteral("Listado de Pedidos al 31/05/2026 Recurso Amasado"));
             QCOMPARE(f.hoja().texto(4, 8), QStringLiteral("6 Luis Rey"));
