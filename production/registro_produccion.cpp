@@ -11,6 +11,7 @@
 #include "production/frm_secuencia.h"
 #include "production/frm_tarea.h"
 #include "production/frm_prod_dia.h"
+#include "production/frm_reportes_produccion.h"
 
 namespace morvel {
 
@@ -25,6 +26,13 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmProDia"), [] { return new FrmProDia; });
     registrar_formulario(QStringLiteral("FrmTarea"), [] { return new FrmTarea; });
     registrar_formulario(QStringLiteral("FrmSecuencia"), [] { return new FrmSecuencia; });
+    registrar_formulario(QStringLiteral("FrmRepMot"), [] { return new FrmRepMot; });
+    registrar_formulario(QStringLiteral("FrmProdRep"), [] { return new FrmProdRep; });
+    registrar_formulario(QStringLiteral("FrmRepPC"), [] { return new FrmRepPC; });
+    registrar_formulario(QStringLiteral("FrmProdvsRec"), [] { return new FrmProdvsRec; });
+    registrar_formulario(QStringLiteral("FrmRCPD"), [] { return new FrmRCPD; });
+    registrar_formulario(QStringLiteral("FrmRepPT"), [] { return new FrmRepPT; });
+    registrar_formulario(QStringLiteral("FrmArtDesp"), [] { return new FrmArtDesp; });
 }
 
 }  // namespace morvel

@@ -1,0 +1,122 @@
+// Production reports: the labour report grouped by worker over 20,000 labour records (workers,
+// tasks and machines joined, one query) and components versus produced over 1,000 productions
+// of 5 consumed components each (related lines, recipes and first lines read in grouped
+// queries, the average cost once per component).
+//   bench_reportes_produccion [labour records] [productions]   (default 20000 1000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "production/reportes_produccion.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2026, 5, 20);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+void preparar(Conexion& c, int registros, int producciones) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    instalar_motor_inventario();
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (1, 'Planta')"));
+    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
+    for (int w = 1; w <= 40; ++w)
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (?, ?, 'Paz')"), {w, QStringLiteral("T%1").arg(w)});
+    for (int k = 1; k <= 10; ++k)
+        c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (?, ?, 2)"), {k, QStringLiteral("Tarea %1").arg(k)});
+    for (int m = 1; m <= 5; ++m)
+        c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (?, ?, 'Maquina', '')"), {m, QStringLiteral("M%1").arg(m)});
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES ('PT', 'Pan', 'Inventario', 1, 1, 1, 1)"));
+    for (int i = 1; i <= 5; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES (?, 'Comp', 'Inventario', 1, ?, 1, 1)"),
+                   {QStringLiteral("C%1").arg(i), 1 + i});
+    c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, enc_obser, "
+                              "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (1, 'PT', 1, 1, 1, 1, 0, 'Receta', 1, 0, 1, 0, 0)"));
+    for (int i = 1; i <= 5; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (1, ?, 'x', 1, ?)"),
+                   {QStringLiteral("C%1").arg(i), i});
+    {
+        banco::Lote lote(c, QStringLiteral("INSERT INTO mano_obra (mo_fecha, mo_trab, mo_dpto, mo_op, mo_obser, mo_hi, mo_hf, mo_tipo, "
+                                           "mo_status, mo_id_mov, mo_maq, mo_cp, mo_cd, mo_lote) VALUES "),
+                         QStringLiteral("(?, ?, 1, 1, 'obs', ?, ?, ?, 'PENDIENTE', 0, ?, ?, 0, 'L')"));
+        for (int r = 0; r < registros; ++r)
+            lote.agregar({kDia.addDays(-(r % 60)), 1 + r % 40, QStringLiteral("08:00:00"), QStringLiteral("%1:30:00").arg(9 + r % 8, 2, 10, QLatin1Char('0')),
+                          1 + r % 10, r % 3 == 0 ? QVariant() : QVariant(1 + r % 5), r % 17});
+    }
+    // Component entries, then each production entry with one exit movement of 5 lines.
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (1, 1, 1, ?, -1)"),
+               {kDia.addDays(-90)});
+    for (int i = 1; i <= 5; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                  "mid_precio_prom) VALUES (1, 1, 1, ?, 100000, ?, ?)"),
+                   {QStringLiteral("C%1").arg(i), i, i});
+    {
+        banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_batch, mi_prod, "
+                                          "mi_tarea, mi_id_rel, mi_cod_alm_rel) VALUES "),
+                        10);
+        for (int p = 0; p < producciones; ++p) {
+            const int entrada = 2 + p;
+            const QDate fecha = kDia.addDays(-(p % 30));
+            enc.agregar({entrada, 1, 1, fecha, -1, 1, -1, 1 + p % 10, QVariant(), QVariant()});
+            enc.agregar({1000000 + p, 1, -1, fecha, -1, QVariant(), 0, QVariant(), entrada, 1});
+        }
+    }
+    {
+        banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
+                                          "mid_cantidad, mid_merma) VALUES "),
+                        7);
+        for (int p = 0; p < producciones; ++p) {
+            const int entrada = 2 + p;
+            det.agregar({entrada, 1, 1, QStringLiteral("PT"), QStringLiteral("Pan"), 10, 0});
+            for (int i = 1; i <= 5; ++i) det.agregar({1000000 + p, 1, -1, QStringLiteral("C%1").arg(i), QStringLiteral("Comp"), 10 * i + p % 3, 0});
+        }
+    }
+    t.confirmar();
+    banco::refrescar_estadisticas(c, {"mano_obra", "trabajador", "clasificacion", "maquinaria", "enc_mov_inv", "det_mov_inv", "rencomponente"});
+}
+
+void medir(Conexion& c, const char* nombre, int registros, int producciones) {
+    preparar(c, registros, producciones);
+    Hoja h;
+    FiltroListadoProduccion f;
+    f.desde = kDia.addDays(-90);
+    f.hasta = kDia;
+    f.grupo = 1;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("mano de obra por responsable, %1 registros").arg(registros)),
+                    banco::medir_ms([&] { reporte_mano_obra(h, f); }));
+    if (h.filas() != 5 + 40 * 3 + registros) std::fprintf(stderr, "hoja de mano de obra incorrecta: %d filas\n", h.filas());
+    FiltroComponentesProducido fc;
+    fc.desde = kDia.addDays(-60);
+    fc.hasta = kDia;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("componentes vs producido, %1 producciones").arg(producciones)),
+                    banco::medir_ms([&] { reporte_componentes_producido(h, fc); }));
+    if (h.filas() < 5 + producciones * 8) std::fprintf(stderr, "hoja de componentes incorrecta: %d filas\n", h.filas());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int registros = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int producciones = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("reportes_produccion"),
+                        [&](const char* nombre) { medir(conexion(), nombre, registros, producciones); });
+    return 0;
+}

@@ -1,0 +1,1109 @@
+#include "production/reportes_produccion.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/existencias.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/valores.h"
+#include "inventory/consultas_costo.h"
+#include "production/rutinas_produccion.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTime>
+#include <QVariantList>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+const QColor kClaro3D(227, 227, 227);
+const QString kFormatoNumero = QStringLiteral("#,##0.00");
+
+QString dma(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+// A time of day as the back ends return it (a time, or "HH:MM:SS" text, or a date and time).
+QTime hora(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QTime) return v.toTime();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().time();
+    const QString t = v.toString().trimmed();
+    QTime r = QTime::fromString(t.left(8), QStringLiteral("HH:mm:ss"));
+    if (!r.isValid()) r = QTime::fromString(t.left(5), QStringLiteral("HH:mm"));
+    if (!r.isValid() && t.size() > 10) r = QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    return r;
+}
+
+QString letra(int columna) { return QString(QChar(u'A' + columna - 1)); }
+
+// A value typed in a code box, bound as a number when it is one.
+QVariant valor_codigo(const QString& texto) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant(texto);
+}
+
+void encabezado(Hoja& h, const QString& titulo, int columnas, bool logo) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, columnas);
+    if (logo) preparar_encabezado_reporte(h, titulo, 1, true, 1, 1, 2, 4, false, 2);
+    else preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
+}
+
+void numero(Hoja& h, int c, int f, double v, const QString& formato = kFormatoNumero) {
+    h.escribir_numero(c, f, v);
+    h.set_formato(c, f, formato);
+}
+
+void entero(Hoja& h, int c, int f, double v) { numero(h, c, f, v, QStringLiteral("0")); }
+
+void fecha(Hoja& h, int c, int f, const QDate& d) {
+    if (!d.isValid()) return;
+    h.escribir_fecha(c, f, d);
+    h.set_formato(c, f, QStringLiteral("dd/mm/yyyy"));
+}
+
+void derecha(Hoja& h, int c, int f) { h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; }); }
+
+// A multi-line text of at most 2000 characters over `span` cells of the row.
+void multilinea(Hoja& h, int c, int f, int span, const QString& t) {
+    if (span > 1) h.unir(c, f, span, 1);
+    h.modificar_estilo(c, f, [](EstiloCelda& e) { e.ajustar = true; });
+    h.escribir_texto(c, f, t.left(2000));
+}
+
+// The row grown to its tallest text plus 2. Within a run the height depends only on the
+// multi-line texts of the row (the other cells hold one line), so rows with the same texts
+// (a worker's name, a machine) are measured once.
+class AltoFilas {
+public:
+    void ajustar(Hoja& h, int f, const QString& textos) {
+        auto it = altos_.constFind(textos);
+        if (it == altos_.constEnd()) it = altos_.insert(textos, h.alto_necesario_fila(f) + 2);
+        h.set_alto_fila(f, *it);
+    }
+
+private:
+    QHash<QString, double> altos_;
+};
+
+void negrita_fila(Hoja& h, int f, int columnas, bool fondo) {
+    h.modificar_estilo(Rango{1, f, columnas, f}, [fondo](EstiloCelda& e) {
+        e.negrita = true;
+        if (fondo) e.color_fondo = kClaro3D;
+    });
+}
+
+// A column-header row: the texts by column, bold on the 3-D light colour.
+struct Titulo {
+    int columna;
+    const char* texto;
+    bool derecha = false;
+    double ancho = -1;  // -1: the sheet's default
+};
+int fila_titulos(Hoja& h, const std::vector<Titulo>& titulos, int columnas) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    for (const Titulo& t : titulos) {
+        h.escribir_texto(t.columna, f, QString::fromUtf8(t.texto));
+        if (t.derecha) derecha(h, t.columna, f);
+        if (t.ancho >= 0) h.set_ancho_columna(t.columna, t.ancho);
+        if (t.ancho == 0) h.ocultar_columna(t.columna);
+    }
+    negrita_fila(h, f, columnas, true);
+    return f;
+}
+
+void fila_titulo_grupo(Hoja& h, const QString& texto) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    h.escribir_texto(1, f, texto);
+    h.modificar_estilo(1, f, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.tamano = 10;
+    });
+}
+
+// The "Totales:" row: SUM of each summed column from the first data row to the row above
+// (0 when there is no data row), bold, a top rule along the row.
+void fila_totales(Hoja& h, int columna_etiqueta, const std::vector<int>& sumas, int primera, int columnas) {
+    agregar_fila_hoja(h);
+    const int f = h.filas(), n = f - 1;
+    h.escribir_texto(columna_etiqueta, f, QStringLiteral("Totales:"));
+    for (int c : sumas) {
+        if (n >= primera)
+            h.escribir_formula(c, f, QStringLiteral("SUM(%1%2:%1%3)").arg(letra(c)).arg(primera).arg(n));
+        else
+            h.escribir_numero(c, f, 0);
+        h.set_formato(c, f, kFormatoNumero);
+        derecha(h, c, f);
+    }
+    h.modificar_estilo(Rango{1, f, columnas, f}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.arriba = Borde{EstiloBorde::Fino, kClaro3D};
+    });
+}
+
+QString titulo_listado(bool plano, const QString& plano_texto, const FiltroListadoProduccion& f, const QString& etiqueta) {
+    return (plano ? plano_texto : QStringLiteral("Listado de Pedidos al ")) + (f.hasta ? f.hasta->toString(QStringLiteral("dd/MM/yyyy")) : QString()) +
+           QLatin1Char(' ') + subtitulo_listado(f, etiqueta);
+}
+
+struct Condiciones {
+    QString sql;
+    QVariantList valores;
+    void agregar(const QString& condicion, const QVariant& valor) {
+        sql += QStringLiteral(" AND ") + condicion;
+        valores << valor;
+    }
+};
+
+void periodo(Condiciones& c, const QString& columna, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+    if (desde) c.agregar(columna + QStringLiteral(" >= ?"), *desde);
+    if (hasta) c.agregar(columna + QStringLiteral(" < ?"), hasta->addDays(1));
+}
+
+QString nombre_completo(const Recordset& rs) {
+    return rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+}
+
+// ---------------------------------------------------------------- labour
+
+struct RegistroManoObra {
+    int id = 0, trabajador = 0, tarea = 0, orden = 0;
+    QDate fecha, vencimiento;
+    QString nombre, tarea_des, maquina, lote, obser;
+    QTime hi, hf;
+    double cp = 0, cd = 0;
+};
+
+void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r, AltoFilas& altos) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    fecha(h, 1, f, r.fecha);
+    h.escribir_texto(2, f, r.tarea_des);
+    multilinea(h, 4, f, 3, r.nombre);
+    multilinea(h, 7, f, 2, r.maquina);
+    entero(h, 9, f, r.orden);
+    h.escribir_texto(10, f, r.hi.toString(QStringLiteral("HH:mm")));
+    h.escribir_texto(11, f, r.hf.toString(QStringLiteral("HH:mm")));
+    numero(h, 12, f, horas_trabajadas(r.hi, r.hf));
+    numero(h, 13, f, r.cp);
+    numero(h, 14, f, r.cd);
+    entero(h, 15, f, r.id);
+    altos.ajustar(h, f, r.nombre + QChar(1) + r.maquina);
+}
+
+void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajador, AltoFilas& altos) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    fecha(h, 1, f, r.fecha);
+    h.escribir_texto(2, f, r.tarea_des);
+    const QString recurso = por_trabajador ? r.maquina : QString::number(r.trabajador) + QLatin1Char(' ') + r.nombre;
+    multilinea(h, 4, f, 3, recurso);
+    entero(h, 7, f, r.orden);
+    h.escribir_texto(8, f, r.hi.toString(QStringLiteral("HH:mm")));
+    h.escribir_texto(9, f, r.hf.toString(QStringLiteral("HH:mm")));
+    numero(h, 10, f, horas_trabajadas(r.hi, r.hf));
+    numero(h, 11, f, r.cp);
+    numero(h, 12, f, r.cd);
+    entero(h, 13, f, r.id);
+    const QString observacion = (r.lote + QLatin1Char(' ') + dma(r.vencimiento) + QLatin1Char(' ') + r.obser).trimmed();
+    multilinea(h, 14, f, 1, observacion);
+    altos.ajustar(h, f, recurso + QChar(1) + observacion);
+}
+
+// The group header rows of the labour and continuous listings (14 columns).
+int titulos_grupo_14(Hoja& h, const char* columna4) {
+    return fila_titulos(h,
+                        {{1, "Fecha"},
+                         {2, "Tarea"},
+                         {4, columna4},
+                         {7, "Orden #"},
+                         {8, "H. Inicio", false, 7},
+                         {9, "H. Fin", false, 7},
+                         {10, "H. Duración"},
+                         {11, "Producido", true, 7},
+                         {12, "Desviado", true},
+                         {13, "Desviado", false, 0},
+                         {14, "Observación", false, 15}},
+                        14);
+}
+
+}  // namespace
+
+QString subtitulo_listado(const FiltroListadoProduccion& f, const QString& etiqueta_codigo) {
+    QString s;
+    if (!f.trabajador.trimmed().isEmpty()) s += QStringLiteral("Trabajador ") + f.nombre_trabajador + QLatin1Char(' ');
+    if (f.tarea > 0) s += QStringLiteral("Recurso ") + f.descripcion_tarea;
+    if (!f.codigo.trimmed().isEmpty()) s += etiqueta_codigo + QLatin1Char(' ') + f.descripcion_codigo;
+    return s;
+}
+
+void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
+    Condiciones c;
+    if (!f.trabajador.trimmed().isEmpty()) c.agregar(QStringLiteral("m.mo_trab = ?"), valor_codigo(f.trabajador));
+    if (f.tarea > 0) c.agregar(QStringLiteral("m.mo_tipo = ?"), f.tarea);
+    periodo(c, QStringLiteral("m.mo_fecha"), f.desde, f.hasta);
+    if (!f.estado.isEmpty()) c.agregar(QStringLiteral("m.mo_status = ?"), f.estado);
+    if (f.grupo < 0 || f.grupo > 2) return;
+    const bool plano = f.grupo == 0, por_trabajador = f.grupo == 1;
+    const int columnas = plano ? 15 : 14;
+    encabezado(h, titulo_listado(plano, QStringLiteral("Listado de Mano de Obra al "), f, {}), columnas, true);
+
+    QString orden = QStringLiteral(" ORDER BY m.mo_fecha, m.mo_id");
+    if (!plano) orden = por_trabajador ? QStringLiteral(" ORDER BY m.mo_trab, m.mo_fecha, m.mo_id") : QStringLiteral(" ORDER BY c.cla_id, m.mo_fecha, m.mo_id");
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT m.mo_id, m.mo_fecha, m.mo_trab, m.mo_tipo, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, m.mo_cp, m.mo_cd, "
+                            "m.mo_lote, m.mo_vcto, m.mo_obser, t.nombre AS nombre, t.apellido AS apellido, c.cla_id, c.cla_des, "
+                            "q.maq_des FROM mano_obra m INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab "
+                            "INNER JOIN clasificacion c ON c.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE 1 = 1") +
+                 c.sql + orden,
+             c.valores);
+    auto leer = [&rs] {
+        RegistroManoObra r;
+        r.id = rs.entero(QStringLiteral("mo_id"));
+        r.fecha = rs.fecha(QStringLiteral("mo_fecha"));
+        r.trabajador = rs.entero(QStringLiteral("mo_trab"));
+        r.tarea = rs.entero(QStringLiteral("cla_id"));
+        r.tarea_des = rs.texto(QStringLiteral("cla_des"));
+        r.nombre = nombre_completo(rs);
+        const QVariant maq = rs.campo(QStringLiteral("mo_maq"));
+        r.maquina = (maq.isNull() ? QString() : a_texto(maq)) + QLatin1Char(' ') + rs.texto(QStringLiteral("maq_des"));
+        r.orden = rs.entero(QStringLiteral("mo_op"));
+        r.hi = hora(rs.campo(QStringLiteral("mo_hi")));
+        r.hf = hora(rs.campo(QStringLiteral("mo_hf")));
+        r.cp = rs.doble(QStringLiteral("mo_cp"));
+        r.cd = rs.doble(QStringLiteral("mo_cd"));
+        r.lote = rs.texto(QStringLiteral("mo_lote"));
+        r.vencimiento = rs.fecha(QStringLiteral("mo_vcto"));
+        r.obser = rs.texto(QStringLiteral("mo_obser"));
+        return r;
+    };
+
+    if (plano) {
+        fila_titulos(h,
+                     {{1, "Fecha"},
+                      {2, "Tarea"},
+                      {4, "Trabajador"},
+                      {7, "Recurso"},
+                      {9, "Orden #"},
+                      {10, "H. Inicio", false, 7},
+                      {11, "H. Fin", false, 7},
+                      {12, "H. Duración"},
+                      {13, "Producido", true, 7},
+                      {14, "Desviado", true},
+                      {15, "Desviado", false, 0}},
+                     columnas);
+        h.set_filas_fijas(6);
+        AltoFilas altos;
+        for (; !rs.eof(); rs.siguiente()) fila_mano_obra_plana(h, leer(), altos);
+        fila_totales(h, 11, {12, 13, 14}, 7, columnas);
+        return;
+    }
+    int grupo_actual = 0, primera = 0;
+    bool abierto = false;
+    AltoFilas altos;
+    for (; !rs.eof(); rs.siguiente()) {
+        const RegistroManoObra r = leer();
+        const int clave = por_trabajador ? r.trabajador : r.tarea;
+        if (!abierto || clave != grupo_actual) {
+            if (abierto) fila_totales(h, 9, {10, 11, 12}, primera, columnas);
+            fila_titulo_grupo(h, por_trabajador ? QString::number(r.trabajador) + QLatin1Char(' ') + r.nombre
+                                                : QString::number(r.tarea) + QLatin1Char(' ') + r.tarea_des);
+            primera = titulos_grupo_14(h, por_trabajador ? "Recurso" : "Responsable") + 1;
+            grupo_actual = clave;
+            abierto = true;
+        }
+        fila_mano_obra_grupo(h, r, por_trabajador, altos);
+    }
+    if (abierto) fila_totales(h, 9, {10, 11, 12}, primera, columnas);
+}
+
+int mano_obra_de_fila(const Hoja& h, int fila) {
+    const int columna = h.columnas() == 15 ? 15 : 13;
+    if (fila < 6 || fila > h.filas()) return 0;
+    const QVariant v = h.dato(columna, fila);
+    if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Int) return 0;
+    return v.toInt();
+}
+
+// ---------------------------------------------------------------- production orders
+
+namespace {
+
+struct OrdenListada {
+    int id = 0, trabajador = 0, batch = 0;
+    QString estado, nombre, producto, obser;
+    QDate fecha;
+    double cantidad = 0, producido = 0;
+};
+
+void fila_orden(Hoja& h, const OrdenListada& o, int grupo, AltoFilas& altos) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    entero(h, 1, f, o.id);
+    h.escribir_texto(2, f, o.estado);
+    fecha(h, 3, f, o.fecha);
+    const QString batch = QString::number(o.batch) + QLatin1Char(' ') + o.producto;
+    const QString trabajador = QString::number(o.trabajador) + QLatin1Char(' ') + o.nombre;
+    if (grupo == 0) {
+        multilinea(h, 4, f, 1, o.nombre);
+        multilinea(h, 5, f, 1, batch);
+    } else {
+        multilinea(h, 4, f, 1, grupo == 1 ? batch : trabajador);
+    }
+    numero(h, 6, f, o.cantidad);
+    numero(h, 7, f, o.producido);
+    numero(h, 8, f, o.cantidad - o.producido);
+    multilinea(h, 9, f, 1, o.obser);
+    altos.ajustar(h, f, h.texto(4, f) + QChar(1) + h.texto(5, f) + QChar(1) + o.obser);
+}
+
+}  // namespace
+
+void reporte_ordenes_produccion(Hoja& h, const FiltroListadoProduccion& f) {
+    Condiciones c;
+    if (!f.trabajador.trimmed().isEmpty()) c.agregar(QStringLiteral("o.op_trab = ?"), valor_codigo(f.trabajador));
+    if (!f.codigo.trimmed().isEmpty()) c.agregar(QStringLiteral("o.op_batch = ?"), valor_codigo(f.codigo));
+    periodo(c, QStringLiteral("o.op_fecha"), f.desde, f.hasta);
+    if (!f.estado.isEmpty()) c.agregar(QStringLiteral("o.op_status = ?"), f.estado);
+    if (f.grupo < 0 || f.grupo > 2) return;
+    const bool plano = f.grupo == 0;
+    const int columnas = plano ? 15 : 9;
+    encabezado(h, titulo_listado(plano, QStringLiteral("Listado de Ordenes de Producción al "), f, QStringLiteral("Batch")), columnas,
+               true);
+    QString orden = QStringLiteral(" ORDER BY o.op_fecha");
+    if (!plano) orden = f.grupo == 1 ? QStringLiteral(" ORDER BY o.op_trab, o.op_fecha, o.op_id") : QStringLiteral(" ORDER BY o.op_batch, o.op_fecha, o.op_id");
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT o.op_id, o.op_status, o.op_fecha, o.op_trab, o.op_batch, o.op_cant, o.op_obser, a.descripcion, "
+                            "t.nombre AS nombre, t.apellido AS apellido FROM orden_prod o "
+                            "INNER JOIN trabajador t ON t.id_trabajador = o.op_trab INNER JOIN enccomponente e ON e.enc_id = o.op_batch "
+                            "INNER JOIN articulos a ON a.codigo = e.enc_art WHERE 1 = 1") +
+                 c.sql + orden,
+             c.valores);
+    std::vector<OrdenListada> ordenes;
+    QList<int> ids;
+    for (; !rs.eof(); rs.siguiente()) {
+        OrdenListada o;
+        o.id = rs.entero(QStringLiteral("op_id"));
+        o.estado = rs.texto(QStringLiteral("op_status"));
+        o.fecha = rs.fecha(QStringLiteral("op_fecha"));
+        o.trabajador = rs.entero(QStringLiteral("op_trab"));
+        o.batch = rs.entero(QStringLiteral("op_batch"));
+        o.cantidad = rs.doble(QStringLiteral("op_cant"));
+        o.obser = rs.texto(QStringLiteral("op_obser"));
+        o.producto = rs.texto(QStringLiteral("descripcion"));
+        o.nombre = nombre_completo(rs);
+        ordenes.push_back(o);
+        ids << o.id;
+    }
+    const QHash<int, double> producido = cantidades_producidas_ordenes(ids);
+    for (OrdenListada& o : ordenes) o.producido = producido.value(o.id);
+
+    if (plano) {
+        fila_titulos(h,
+                     {{1, "Movimiento"},
+                      {2, "Status"},
+                      {3, "Fecha"},
+                      {4, "Trabajador", false, 20},
+                      {5, "Batch", false, 20},
+                      {6, "A Producir", true, 12},
+                      {7, "Producido", true, 12},
+                      {8, "Saldo", true, 12},
+                      {9, "Observación", false, 15}},
+                     columnas);
+        h.set_filas_fijas(6);
+        AltoFilas altos;
+        for (const OrdenListada& o : ordenes) fila_orden(h, o, 0, altos);
+        fila_totales(h, 5, {6, 7, 8}, 7, columnas);
+        return;
+    }
+    int actual = 0, primera = 0;
+    bool abierto = false;
+    AltoFilas altos;
+    for (const OrdenListada& o : ordenes) {
+        const int clave = f.grupo == 1 ? o.trabajador : o.batch;
+        if (!abierto || clave != actual) {
+            if (abierto) fila_totales(h, 4, {6, 7, 8}, primera, columnas);
+            fila_titulo_grupo(h, f.grupo == 1 ? QString::number(o.trabajador) + QLatin1Char(' ') + o.nombre
+                                              : QString::number(o.batch) + QLatin1Char(' ') + o.producto);
+            primera = fila_titulos(h,
+                                   {{1, "Movimiento"},
+                                    {2, "Status"},
+                                    {3, "Fecha"},
+                                    {4, f.grupo == 1 ? "Batch" : "Responsable", false, 20},
+                                    {5, "", false, 0},
+                                    {6, "A Producir", true, 12},
+                                    {7, "Producido", true, 12},
+                                    {8, "Saldo", true, 12},
+                                    {9, "Observación", false, 15}},
+                                   columnas) +
+                      1;
+            actual = clave;
+            abierto = true;
+        }
+        fila_orden(h, o, f.grupo, altos);
+    }
+    if (abierto) fila_totales(h, 4, {6, 7, 8}, primera, columnas);
+}
+
+// ---------------------------------------------------------------- continuous production
+
+namespace {
+
+struct LineaContinua {
+    int mi_id = 0, mi_cod_alm = 0, trabajador = 0, orden = 0;
+    QDate fecha, vencimiento;
+    QString tarea, nombre, codigo, descripcion, comentario;
+    QTime hi, hf;
+    double cantidad = 0;
+};
+
+void horas_continua(Hoja& h, int c, int f, const LineaContinua& l) {
+    h.escribir_texto(c, f, l.hi.isValid() ? l.hi.toString(QStringLiteral("HH:mm")) : QStringLiteral("N/A"));
+    h.escribir_texto(c + 1, f, l.hf.isValid() ? l.hf.toString(QStringLiteral("HH:mm")) : QStringLiteral("N/A"));
+    if (l.hi.isValid() && l.hf.isValid()) numero(h, c + 2, f, horas_trabajadas(l.hi, l.hf));
+}
+
+int titulos_continua(Hoja& h) {
+    return fila_titulos(h,
+                        {{1, "Fecha"},
+                         {2, "Tarea"},
+                         {4, "Trabajador"},
+                         {7, "Recurso"},
+                         {9, "Orden #"},
+                         {10, "H. Inicio", false, 7},
+                         {11, "H. Fin", false, 7},
+                         {12, "H. Duración"},
+                         {13, "Producido", true, 10},
+                         {14, "Desviado", true},
+                         {15, "Desviado", false, 0}},
+                        15);
+}
+
+void componentes_consumidos(Hoja& h, const LineaContinua& l) {
+    agregar_fila_hoja(h);
+    int f = h.filas();
+    h.escribir_texto(1, f, QStringLiteral("Código"));
+    h.escribir_texto(3, f, QStringLiteral("Descripción"));
+    h.escribir_texto(7, f, QStringLiteral("Unidad"));
+    h.escribir_texto(8, f, QStringLiteral("Cantidad"));
+    derecha(h, 8, f);
+    h.escribir_texto(9, f, QStringLiteral("Merma"));
+    h.modificar_estilo(9, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+    negrita_fila(h, f, 9, true);
+
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des FROM det_mov_inv d "
+                            "INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                            "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                            "INNER JOIN articulos a ON a.codigo = d.mid_cod_art LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
+                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? ORDER BY e.mi_id, d.mid_id"),
+             {l.mi_id, l.mi_cod_alm});
+    double total = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        agregar_fila_hoja(h);
+        f = h.filas();
+        const double cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+        total += cantidad;
+        h.escribir_texto(1, f, rs.texto(QStringLiteral("mid_cod_art")));
+        h.escribir_texto(3, f, rs.texto(QStringLiteral("mid_desc_art")));
+        h.escribir_texto(7, f, rs.texto(QStringLiteral("uni_des")));
+        numero(h, 8, f, cantidad);
+        derecha(h, 8, f);
+        h.escribir_texto(9, f, rs.entero(QStringLiteral("mid_merma")) != 0 ? QStringLiteral("si") : QStringLiteral("No"));
+        h.modificar_estilo(9, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+    }
+    agregar_fila_hoja(h);
+    f = h.filas();
+    h.escribir_texto(7, f, QStringLiteral("Total:"));
+    numero(h, 8, f, total);
+    derecha(h, 8, f);
+    agregar_fila_hoja(h);
+}
+
+}  // namespace
+
+void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
+    Condiciones c;
+    c.sql = QStringLiteral(" AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) AND e.mi_tipo_mov = 1");
+    const bool con_trabajador = !f.trabajador.trimmed().isEmpty(), con_articulo = !f.codigo.trimmed().isEmpty();
+    if (con_trabajador) c.agregar(QStringLiteral("e.mi_id_trab = ?"), valor_codigo(f.trabajador));
+    if (con_articulo) c.agregar(QStringLiteral("d.mid_cod_art = ?"), f.codigo);
+    periodo(c, QStringLiteral("e.mi_fecha"), f.desde, f.hasta);
+    if (!f.estado.isEmpty()) c.agregar(QStringLiteral("e.mi_status = ?"), f.estado);
+    if (f.grupo < 0 || f.grupo > 2) return;
+    const bool plano = f.grupo == 0, por_trabajador = f.grupo == 1;
+    const int columnas = plano ? 15 : 14;
+    encabezado(h, titulo_listado(plano, QStringLiteral("Listado de Mano de Obra al "), f, QStringLiteral("Recurso")), columnas, true);
+    QString orden = QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, d.mid_id");
+    if (!plano)
+        orden = por_trabajador ? QStringLiteral(" ORDER BY e.mi_id_trab, e.mi_fecha, e.mi_id, d.mid_id")
+                               : QStringLiteral(" ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_id, d.mid_id");
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, e.mi_nro_op, e.mi_hini, e.mi_hfin, e.mi_comentario, "
+                            "t.nombre AS nombre, t.apellido AS apellido, a.descripcion, c.cla_des, d.mid_cod_art, d.mid_fecha_vcto, "
+                            "d.mid_cantidad FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
+                            "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                            "INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                            "INNER JOIN clasificacion c ON c.cla_id = e.mi_tarea WHERE 1 = 1") +
+                 c.sql + orden,
+             c.valores);
+    std::vector<LineaContinua> lineas;
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaContinua l;
+        l.mi_id = rs.entero(QStringLiteral("mi_id"));
+        l.mi_cod_alm = rs.entero(QStringLiteral("mi_cod_alm"));
+        l.fecha = rs.fecha(QStringLiteral("mi_fecha"));
+        l.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
+        l.orden = rs.entero(QStringLiteral("mi_nro_op"));
+        l.hi = hora(rs.campo(QStringLiteral("mi_hini")));
+        l.hf = hora(rs.campo(QStringLiteral("mi_hfin")));
+        l.comentario = rs.texto(QStringLiteral("mi_comentario"));
+        l.nombre = nombre_completo(rs);
+        l.descripcion = rs.texto(QStringLiteral("descripcion"));
+        l.tarea = rs.texto(QStringLiteral("cla_des"));
+        l.codigo = rs.texto(QStringLiteral("mid_cod_art"));
+        l.vencimiento = rs.fecha(QStringLiteral("mid_fecha_vcto"));
+        l.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+        lineas.push_back(l);
+    }
+    rs.cerrar();
+
+    AltoFilas altos;
+    if (plano) {
+        if (!f.componentes) {
+            titulos_continua(h);
+            h.set_filas_fijas(6);
+        }
+        for (const LineaContinua& l : lineas) {
+            if (f.componentes) titulos_continua(h);
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            fecha(h, 1, r, l.fecha);
+            h.escribir_texto(2, r, l.tarea);
+            multilinea(h, 4, r, 3, l.nombre);
+            const QString recurso = l.codigo + QLatin1Char(' ') + l.descripcion;
+            multilinea(h, 7, r, 2, recurso);
+            entero(h, 9, r, l.orden);
+            horas_continua(h, 10, r, l);
+            numero(h, 13, r, l.cantidad);
+            numero(h, 14, r, 0);
+            entero(h, 15, r, l.mi_id);
+            altos.ajustar(h, r, l.nombre + QChar(1) + recurso);
+            if (f.componentes) componentes_consumidos(h, l);
+        }
+        fila_totales(h, 11, {12, 13, 14}, 7, columnas);
+        return;
+    }
+    QString actual;
+    int primera = 0;
+    bool abierto = false;
+    for (const LineaContinua& l : lineas) {
+        const QString clave = por_trabajador ? QString::number(l.trabajador) : l.codigo;
+        if (!abierto || clave != actual) {
+            if (abierto) fila_totales(h, 9, {10, 11, 12}, primera, columnas);
+            fila_titulo_grupo(h, por_trabajador ? QString::number(l.trabajador) + QLatin1Char(' ') + l.nombre
+                                                : l.codigo + QLatin1Char(' ') + l.descripcion);
+            primera = titulos_grupo_14(h, por_trabajador ? "Recurso" : "Responsable") + 1;
+            actual = clave;
+            abierto = true;
+        }
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        fecha(h, 1, r, l.fecha);
+        h.escribir_texto(2, r, l.tarea);
+        const QString recurso =
+            por_trabajador ? l.codigo + QLatin1Char(' ') + l.descripcion : QString::number(l.trabajador) + QLatin1Char(' ') + l.nombre;
+        multilinea(h, 4, r, 3, recurso);
+        entero(h, 7, r, l.orden);
+        horas_continua(h, 8, r, l);
+        numero(h, 11, r, l.cantidad);
+        numero(h, 12, r, 0);
+        entero(h, 13, r, l.mi_id);
+        const QString observacion = (dma(l.vencimiento) + QLatin1Char(' ') + l.comentario).trimmed();
+        multilinea(h, 14, r, 1, observacion);
+        altos.ajustar(h, r, recurso + QChar(1) + observacion);
+    }
+    if (abierto) fila_totales(h, 9, {10, 11, 12}, primera, columnas);
+}
+
+// ---------------------------------------------------------------- components versus produced
+
+double receta(const QString& componente, double producido, int formula, int merma) {
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ren_cant FROM rencomponente WHERE ren_cant > 0 AND ren_merma = ? AND ren_com = ? AND ren_art = ? "
+                                "ORDER BY ren_id"),
+                 {std::abs(merma), formula, componente});
+        return rs.eof() ? 0 : rs.doble(QStringLiteral("ren_cant")) * producido;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f) {
+    if (!(f.dolar > 0)) throw std::invalid_argument("El valor del dólar debe ser mayor que cero");
+    Condiciones c;
+    c.sql = QStringLiteral(" AND p.mi_tipo_mov = 1 AND p.mi_batch > 0 AND p.mi_prod <> 0");
+    if (f.tarea > 0) c.agregar(QStringLiteral("p.mi_tarea = ?"), f.tarea);
+    if (f.formula > 0) c.agregar(QStringLiteral("p.mi_batch = ?"), f.formula);
+    if (f.produccion > 0) {
+        c.agregar(QStringLiteral("p.mi_id = ?"), f.produccion);
+        if (f.almacen > 0) c.agregar(QStringLiteral("p.mi_cod_alm = ?"), f.almacen);
+    } else {
+        periodo(c, QStringLiteral("p.mi_fecha"), f.desde, f.hasta);
+    }
+
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 9);
+    preparar_encabezado_reporte(h, QStringLiteral("Comparativo Producción vs Componentes"), 7, true, 1, 1, 2, 4, false, 2);
+    const double anchos[] = {12, 32, 10, 15, 15, 15, 15, 15, 10};
+    for (int i = 0; i < 9; ++i) h.set_ancho_columna(i + 1, anchos[i]);
+    const QString formato = QStringLiteral("#,##0.000");
+
+    struct Produccion {
+        int id, almacen, formula;
+        QDate fecha;
+    };
+    struct Linea {
+        QString codigo, descripcion;
+        double cantidad = 0;
+        int merma = 0;
+    };
+    using Clave = QPair<int, int>;
+    std::vector<Produccion> producciones;
+    QHash<Clave, Linea> producto;
+    QHash<Clave, std::vector<Linea>> consumos;
+    QHash<QString, double> recetas;  // "formula|merma|componente" -> the first quantity
+    QHash<QString, double> costos;
+    const QString desde_p = QStringLiteral(" FROM enc_mov_inv p ");
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT p.mi_id, p.mi_cod_alm, p.mi_batch, p.mi_fecha FROM enc_mov_inv p WHERE 1 = 1") + c.sql +
+                 QStringLiteral(" ORDER BY p.mi_fecha, p.mi_id"),
+             c.valores);
+    for (; !rs.eof(); rs.siguiente())
+        producciones.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), rs.entero(QStringLiteral("mi_batch")),
+                                rs.fecha(QStringLiteral("mi_fecha"))});
+    rs.cerrar();
+    if (producciones.empty()) return;
+    rs.abrir(QStringLiteral("SELECT d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM det_mov_inv d "
+                            "INNER JOIN enc_mov_inv p ON d.mid_id_mov = p.mi_id AND d.mid_cod_alm = p.mi_cod_alm "
+                            "AND d.mid_tipo_mov = p.mi_tipo_mov WHERE 1 = 1") +
+                 c.sql + QStringLiteral(" ORDER BY d.mid_id"),
+             c.valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        const Clave k(rs.entero(QStringLiteral("mid_id_mov")), rs.entero(QStringLiteral("mid_cod_alm")));
+        if (producto.contains(k)) continue;
+        producto.insert(k, Linea{rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")),
+                                 rs.doble(QStringLiteral("mid_cantidad")), 0});
+    }
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma") + desde_p +
+                 QStringLiteral("INNER JOIN enc_mov_inv e ON e.mi_id_rel = p.mi_id AND e.mi_cod_alm_rel = p.mi_cod_alm "
+                                "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
+                                "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE 1 = 1") +
+                 c.sql + QStringLiteral(" ORDER BY e.mi_id, d.mid_id"),
+             c.valores);
+    for (; !rs.eof(); rs.siguiente())
+        consumos[Clave(rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel")))].push_back(
+            Linea{rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")), rs.doble(QStringLiteral("mid_cantidad")),
+                  rs.entero(QStringLiteral("mid_merma"))});
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM rencomponente r WHERE r.ren_cant > 0 "
+                            "AND r.ren_com IN (SELECT p.mi_batch FROM enc_mov_inv p WHERE 1 = 1") +
+                 c.sql + QStringLiteral(") ORDER BY r.ren_id"),
+             c.valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString k = QStringLiteral("%1|%2|%3").arg(rs.entero(QStringLiteral("ren_com"))).arg(rs.entero(QStringLiteral("ren_merma")))
+                              .arg(rs.texto(QStringLiteral("ren_art")));
+        if (!recetas.contains(k)) recetas.insert(k, rs.doble(QStringLiteral("ren_cant")));
+    }
+    rs.cerrar();
+
+    auto texto = [&h](int col, int f, const QString& t, bool negrita = false) {
+        h.escribir_texto(col, f, t);
+        h.modificar_estilo(col, f, [negrita](EstiloCelda& e) {
+            e.tamano = 10;
+            e.negrita = negrita;
+        });
+    };
+    auto cifra = [&h, &formato](int col, int f, double v, bool negrita = false) {
+        numero(h, col, f, v, formato);
+        h.modificar_estilo(col, f, [negrita](EstiloCelda& e) {
+            e.tamano = 10;
+            e.negrita = negrita;
+            e.alineacion_h = AlineacionH::Derecha;
+        });
+    };
+    for (const Produccion& p : producciones) {
+        const Clave k(p.id, p.almacen);
+        const auto it = consumos.constFind(k);
+        if (it == consumos.constEnd() || it->empty()) continue;
+        double producido = 0;
+        if (producto.contains(k)) {
+            const Linea& pr = producto[k];
+            producido = pr.cantidad;
+            agregar_fila_hoja(h);
+            int r = h.filas();
+            texto(1, r, QStringLiteral("Producto"));
+            texto(2, r, pr.codigo + QLatin1Char(' ') + pr.descripcion);
+            texto(6, r, QStringLiteral("Movimiento"));
+            entero(h, 7, r, p.id);
+            agregar_fila_hoja(h);
+            r = h.filas();
+            texto(1, r, QStringLiteral("Cantidad"));
+            cifra(2, r, producido);
+            texto(6, r, QStringLiteral("Fecha"));
+            texto(7, r, dma(p.fecha));
+            r = fila_titulos(h,
+                             {{1, "Código"},
+                              {2, "Descripción"},
+                              {3, "Merma"},
+                              {4, "Receta", true},
+                              {5, "Real", true},
+                              {6, "Diferencia", true},
+                              {7, "Costo", true},
+                              {8, "Costo Total", true},
+                              {9, "Dolar", true}},
+                             9);
+            h.modificar_estilo(3, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        }
+        double total_costo = 0, total_dolar = 0;
+        for (const Linea& l : *it) {
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            const double requerido =
+                recetas.value(QStringLiteral("%1|%2|%3").arg(p.formula).arg(std::abs(l.merma)).arg(l.codigo), 0) * producido;
+            const double diferencia = requerido - l.cantidad;
+            if (!costos.contains(l.codigo)) costos.insert(l.codigo, costo_promedio_anterior(l.codigo, f.hasta, 0, 0, 0, false, 0));
+            const double costo = costos.value(l.codigo);
+            const double costo_total = diferencia < 0 ? costo * diferencia : 0;
+            const double dolar = costo_total / f.dolar;
+            total_costo += costo_total;
+            total_dolar += dolar;
+            texto(1, r, l.codigo);
+            texto(2, r, l.descripcion);
+            texto(3, r, l.merma != 0 ? QStringLiteral("Si") : QStringLiteral("-"));
+            h.modificar_estilo(3, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+            cifra(4, r, requerido);
+            cifra(5, r, l.cantidad);
+            cifra(6, r, diferencia);
+            cifra(7, r, costo);
+            cifra(8, r, costo_total);
+            cifra(9, r, dolar);
+        }
+        if (total_costo != 0) {
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            texto(7, r, QStringLiteral("Total"), true);
+            cifra(8, r, total_costo, true);
+            cifra(9, r, total_dolar, true);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- detailed production cost
+
+namespace {
+
+void seccion_costo(Hoja& h, const QString& titulo) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    h.escribir_texto(1, f, titulo);
+    h.modificar_estilo(1, f, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.tamano = 10;
+    });
+}
+
+int titulos_costo(Hoja& h) {
+    return fila_titulos(h,
+                        {{1, "Código"}, {2, "Descripción"}, {3, "Medida"}, {4, "Cantidad", true}, {5, "Costo Prom", true}, {6, "Total", true}},
+                        6);
+}
+
+// An item row; a unit cost left empty waits for the user (the cell stays editable).
+void renglon_costo(Hoja& h, const QString& codigo, const QString& descripcion, const QString& unidad, double cantidad,
+                   std::optional<double> costo) {
+    agregar_fila_hoja(h);
+    const int f = h.filas();
+    h.escribir_texto(1, f, codigo);
+    h.escribir_texto(2, f, descripcion);
+    h.escribir_texto(3, f, unidad);
+    numero(h, 4, f, cantidad, QStringLiteral("#,##0.0000"));
+    if (costo) numero(h, 5, f, *costo);
+    else h.set_formato(5, f, kFormatoNumero);
+    h.escribir_formula(6, f, QStringLiteral("D%1*E%1").arg(f));
+    h.set_formato(6, f, kFormatoNumero);
+}
+
+// Totals of a section: the quantities and the line totals (unit costs are not added up).
+void totales_costo(Hoja& h, int primera) {
+    agregar_fila_hoja(h);
+    const int f = h.filas(), n = f - 1;
+    h.escribir_texto(3, f, QStringLiteral("Totales:"));
+    for (int c : {4, 6}) {
+        if (n >= primera) h.escribir_formula(c, f, QStringLiteral("SUM(%1%2:%1%3)").arg(letra(c)).arg(primera).arg(n));
+        else h.escribir_numero(c, f, 0);
+        h.set_formato(c, f, c == 4 ? QStringLiteral("#,##0.0000") : kFormatoNumero);
+    }
+    negrita_fila(h, f, 6, false);
+}
+
+}  // namespace
+
+void reporte_costo_produccion_detallado(Hoja& h, const QString& producto, const QString& descripcion, double cantidad,
+                                        const QDate& hoy) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 6);
+    preparar_encabezado_reporte(h, QStringLiteral("Costo de producción"), 6, false, 0, 0, 0, 0, false, 2);
+
+    seccion_costo(h, producto + QLatin1Char(' ') + descripcion);
+    int primera = titulos_costo(h) + 1;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT o.op_id, r.ren_art, r.ren_des, r.ren_cant, u.uni_des FROM ren_op r "
+                            "INNER JOIN orden_prod o ON o.op_id = r.ren_op LEFT JOIN unidad u ON u.uni_id = r.ren_uni "
+                            "WHERE o.op_art = ? ORDER BY o.op_id DESC, r.ren_id"),
+             {producto});
+    int orden = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        const int op = rs.entero(QStringLiteral("op_id"));
+        if (orden != 0 && op != orden) break;
+        orden = op;
+        const QString codigo = rs.texto(QStringLiteral("ren_art"));
+        double costo = ultimo_costo_entrada_a_fecha(codigo, hoy);
+        if (costo == 0) costo = costo_promedio_entradas_a_fecha(codigo, hoy);
+        renglon_costo(h, codigo, rs.texto(QStringLiteral("ren_des")), rs.texto(QStringLiteral("uni_des")),
+                      cantidad * rs.doble(QStringLiteral("ren_cant")), costo);
+    }
+    rs.cerrar();
+    totales_costo(h, primera);
+
+    // Hours per task and per machine over the labour records of the product's orders.
+    struct Horas {
+        QString codigo, descripcion;
+        double horas = 0;
+    };
+    std::vector<Horas> tareas, maquinas;
+    auto sumar = [](std::vector<Horas>& v, const QString& codigo, const QString& descripcion, double horas) {
+        for (Horas& x : v)
+            if (x.codigo == codigo && x.descripcion == descripcion) {
+                x.horas += horas;
+                return;
+            }
+        v.push_back({codigo, descripcion, horas});
+    };
+    rs.abrir(QStringLiteral("SELECT m.mo_tipo, c.cla_id, c.cla_des, m.mo_hi, m.mo_hf, q.maq_id, q.maq_cod, q.maq_des FROM mano_obra m "
+                            "LEFT JOIN clasificacion c ON c.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq "
+                            "WHERE m.mo_op IN (SELECT op_id FROM orden_prod WHERE op_art = ?) ORDER BY m.mo_id"),
+             {producto});
+    for (; !rs.eof(); rs.siguiente()) {
+        const double horas = horas_trabajadas(hora(rs.campo(QStringLiteral("mo_hi"))), hora(rs.campo(QStringLiteral("mo_hf"))));
+        if (!rs.nulo(QStringLiteral("cla_id")))
+            sumar(tareas, rs.texto(QStringLiteral("mo_tipo")), rs.texto(QStringLiteral("cla_des")), horas);
+        if (!rs.nulo(QStringLiteral("maq_id")))
+            sumar(maquinas, rs.texto(QStringLiteral("maq_cod")), rs.texto(QStringLiteral("maq_des")), horas);
+    }
+    rs.cerrar();
+    seccion_costo(h, QStringLiteral("Mano de Obra"));
+    primera = titulos_costo(h) + 1;
+    for (const Horas& x : tareas) renglon_costo(h, x.codigo, x.descripcion, QStringLiteral("Horas"), x.horas, std::nullopt);
+    totales_costo(h, primera);
+    seccion_costo(h, QStringLiteral("Maquinaria"));
+    primera = titulos_costo(h) + 1;
+    for (const Horas& x : maquinas) renglon_costo(h, x.codigo, x.descripcion, QStringLiteral("Horas"), x.horas, std::nullopt);
+    totales_costo(h, primera);
+    seccion_costo(h, QStringLiteral("Otros Costos"));
+}
+
+// ---------------------------------------------------------------- finished products
+
+void reporte_productos_terminados(Hoja& h, const FiltroProductosTerminados& f, const std::function<bool()>& avanzar) {
+    Condiciones c;
+    periodo(c, QStringLiteral("o.op_fecha"), f.desde, f.hasta);
+    if (!f.estado.isEmpty()) c.agregar(QStringLiteral("o.op_status = ?"), f.estado);
+    if (!f.producto.isEmpty()) c.agregar(QStringLiteral("e.enc_art = ?"), f.producto);
+
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 6);
+    h.set_ancho_columna(6, 0);
+    h.ocultar_columna(6);
+    preparar_encabezado_reporte(h, QStringLiteral("Producción detallada "), 1, false, 0, 0, 0, 0, false, 2);
+    fila_titulos(h, {{1, "Producto Final"}, {2, "Batch"}, {3, "Cantidad", true}, {4, "Producido", true}, {5, "Pendiente", true}}, 6);
+
+    struct Orden {
+        int id = 0, batch = 0, seg = 0, lote = 0;
+        QDate fecha;
+        double cantidad = 0;
+        QString producto;
+    };
+    const QString base = QStringLiteral("SELECT o.op_id, o.op_fecha, o.op_batch, o.op_seg, o.op_cant, a.descripcion, e.enc_lote "
+                                        "FROM orden_prod o INNER JOIN enccomponente e ON e.enc_id = o.op_batch "
+                                        "INNER JOIN articulos a ON a.codigo = e.enc_art WHERE COALESCE(o.op_status, '') <> 'ANULADO'");
+    auto leer = [](const Recordset& rs) {
+        Orden o;
+        o.id = rs.entero(QStringLiteral("op_id"));
+        o.fecha = rs.fecha(QStringLiteral("op_fecha"));
+        o.batch = rs.entero(QStringLiteral("op_batch"));
+        o.seg = rs.entero(QStringLiteral("op_seg"));
+        o.cantidad = rs.doble(QStringLiteral("op_cant"));
+        o.producto = rs.texto(QStringLiteral("descripcion"));
+        o.lote = rs.entero(QStringLiteral("enc_lote"));
+        return o;
+    };
+    std::vector<Orden> principales;
+    QHash<int, std::vector<Orden>> siguientes;
+    QList<int> ids;
+    Recordset rs;
+    rs.abrir(base + QStringLiteral(" AND o.op_id = o.op_seg") + c.sql + QStringLiteral(" ORDER BY o.op_id"), c.valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        principales.push_back(leer(rs));
+        ids << principales.back().id;
+    }
+    rs.cerrar();
+    rs.abrir(base + QStringLiteral(" AND o.op_id <> o.op_seg AND o.op_seg IN (SELECT o.op_id FROM orden_prod o INNER JOIN enccomponente e "
+                                   "ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = e.enc_art "
+                                   "WHERE COALESCE(o.op_status, '') <> 'ANULADO' AND o.op_id = o.op_seg") +
+                 c.sql + QStringLiteral(") ORDER BY o.op_id"),
+             c.valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        const Orden o = leer(rs);
+        siguientes[o.seg].push_back(o);
+        ids << o.id;
+    }
+    rs.cerrar();
+    const QHash<int, double> producido = cantidades_producidas_ordenes(ids);
+    const QString mascara = empresa().formato_numero;
+
+    for (const Orden& m : principales) {
+        const double prod_m = producido.value(m.id);
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, m.producto);
+        h.modificar_estilo(1, r, [](EstiloCelda& e) { e.negrita = true; });
+        const QString textos[] = {QStringLiteral("Fecha: ") + dma(m.fecha) + QStringLiteral("  Orden Nro: ") + QString::number(m.id),
+                                  QStringLiteral("A producir: ") + formatear_numero(m.cantidad, mascara),
+                                  QStringLiteral("Producidas: ") + formatear_numero(prod_m, mascara),
+                                  QStringLiteral("Pendientes: ") + formatear_numero(m.cantidad - prod_m, mascara)};
+        for (const QString& t : textos) {
+            agregar_fila_hoja(h);
+            h.escribir_texto(1, h.filas(), t);
+        }
+        double suma_cant = 0, suma_prod = 0;
+        int k = 0;
+        for (const Orden& s : siguientes.value(m.id)) {
+            int fila = r + k++;
+            if (fila > h.filas()) {
+                agregar_fila_hoja(h);
+                fila = h.filas();
+            }
+            const double p = producido.value(s.id);
+            h.escribir_texto(2, fila, QString::number(s.batch) + QLatin1Char(' ') + s.producto + QStringLiteral("  nro de lote : ") +
+                                          QString::number(s.lote));
+            numero(h, 3, fila, s.cantidad);
+            numero(h, 4, fila, p);
+            numero(h, 5, fila, s.cantidad - p);
+            entero(h, 6, fila, s.id);
+            suma_cant += s.cantidad;
+            suma_prod += p;
+            if (avanzar && !avanzar()) return;
+        }
+        agregar_fila_hoja(h);
+        const int t = h.filas();
+        h.escribir_texto(2, t, QStringLiteral("Totales:"));
+        numero(h, 3, t, suma_cant);
+        numero(h, 4, t, suma_prod);
+        numero(h, 5, t, suma_cant - suma_prod);
+        h.modificar_estilo(Rango{1, t, 6, t}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.abajo = Borde{EstiloBorde::Fino, kClaro3D};
+        });
+        agregar_fila_hoja(h);
+    }
+}
+
+// ---------------------------------------------------------------- articles invoiced to a client
+
+QString orden_prod(const QString& tipo_doc, const QString& numero) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_pre, nro_pre FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+             {tipo_doc, numero.trimmed().isEmpty() ? 0 : numero.trimmed().toInt()});
+    if (rs.eof()) return QStringLiteral("N/A");
+    return rs.texto(QStringLiteral("td_pre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("nro_pre"));
+}
+
+void reporte_articulos_despachados(Hoja& h, const FiltroArticulosDespachados& f) {
+    Condiciones c;
+    c.sql = QStringLiteral(" AND e.tipo_doc IN (SELECT td_tipo FROM tipo_doc WHERE td_ne = 0 AND td_fiscal <> 0)");
+    if (!f.tipo_doc.trimmed().isEmpty()) c.agregar(QStringLiteral("e.tipo_doc = ?"), f.tipo_doc.trimmed());
+    periodo(c, QStringLiteral("e.fecha_emision"), f.desde, f.hasta);
+    if (!f.articulo.isEmpty()) c.agregar(QStringLiteral("a.codigo = ?"), f.articulo);
+
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 6);
+    h.set_filas_fijas(5);
+    preparar_encabezado_reporte(h, QStringLiteral("Información General ") + f.nombre_cliente, 1, false, 0, 0, 0, 0, false, 2);
+
+    QVariantList valores{f.tipo_cliente, f.cliente};
+    valores << c.valores;
+    Recordset rs;
+    // A credit note gives back what was invoiced: its quantities count negative.
+    rs.abrir(QStringLiteral("SELECT r.codart, a.descripcion, e.nro_orden, r.fecha, r.cantidad, r.tipo_doc, r.nota, e.numero, e.status, "
+                            "COALESCE(t.td_nc, 0) AS td_nc, p.numero AS pre_numero, p.td_pre AS pre_td, p.nro_pre AS pre_nro "
+                            "FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
+                            "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                            "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                            "LEFT JOIN encventa p ON p.tipo_doc = e.td_pre AND p.numero = e.nro_pre "
+                            "WHERE e.tipo = ? AND e.codcli = ?") +
+                 condicion_sin_anulados(QStringLiteral("e.status")) + c.sql + QStringLiteral(" ORDER BY r.codart, r.fecha DESC, e.numero DESC"),
+             valores);
+    QString actual;
+    bool abierto = false;
+    double suma = 0;
+    auto cerrar = [&] {
+        agregar_fila_hoja(h);
+        const int t = h.filas();
+        h.modificar_estilo(Rango{1, t, 6, t}, [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Puntos, kClaro3D}; });
+        h.escribir_texto(2, t, QStringLiteral("Total: "));
+        numero(h, 3, t, suma);
+        h.modificar_estilo(Rango{2, t, 3, t}, [](EstiloCelda& e) { e.negrita = true; });
+        agregar_fila_hoja(h);
+    };
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString codigo = rs.texto(QStringLiteral("codart"));
+        if (!abierto || codigo != actual) {
+            if (abierto) cerrar();
+            fila_titulo_grupo(h, codigo + QLatin1Char(' ') + rs.texto(QStringLiteral("descripcion")));
+            h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.tamano = 12; });
+            fila_titulos(h, {{1, "Fecha"}, {2, "Documento"}, {3, "Cantidad", true}, {4, "Orden Prod."}, {5, "Oc. Cliente"}, {6, "Notas", false, 20}}, 6);
+            actual = codigo;
+            abierto = true;
+            suma = 0;
+        }
+        const double cantidad = cifra_documento_reporte(rs.doble(QStringLiteral("cantidad")), rs.texto(QStringLiteral("status")),
+                                                        rs.entero(QStringLiteral("td_nc")) != 0);
+        suma += cantidad;
+        agregar_fila_hoja(h);
+        const int f2 = h.filas();
+        h.escribir_texto(1, f2, dma(rs.fecha(QStringLiteral("fecha"))));
+        h.escribir_texto(2, f2, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+        numero(h, 3, f2, cantidad);
+        h.escribir_texto(4, f2, rs.nulo(QStringLiteral("pre_numero"))
+                                    ? QStringLiteral("N/A")
+                                    : rs.texto(QStringLiteral("pre_td")) + QLatin1Char(' ') + rs.texto(QStringLiteral("pre_nro")));
+        h.escribir_texto(5, f2, rs.texto(QStringLiteral("nro_orden")));
+        h.escribir_texto(6, f2, rs.texto(QStringLiteral("nota")));
+    }
+    if (abierto) cerrar();
+    bloquear_hoja_reporte(h);
+}
+
+}  // namespace morvel
