@@ -264,17 +264,23 @@ void FrmCatalogoCert::eliminar()
 FrmCertConf::FrmCertConf(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FrmCertConf"));
-    setWindowTitle(QStringLiteral("Configurar"));
+    setWindowTitle(QStringLiteral("Configuración de Certificados"));
     auto* raiz = new QVBoxLayout(this);
-    const std::pair<const char*, const char*> botones[] = {
-        {"Empresa", "FrmCertEmp"}, {"Contenedor", "FrmCertCon"}, {"Motos", "FrmCertMot"}, {"Colores", "FrmCertCol"},
-        {"Impresión", "FrmConfigCert"}};
-    for (const auto& [texto, formulario] : botones) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QStringLiteral("cmd") + QLatin1String(formulario));
-        const QString nombre = QLatin1String(formulario);
-        connect(b, &QPushButton::clicked, this, [nombre] { mostrar_formulario_por_nombre(nombre); });
-        raiz->addWidget(b);
+    const struct {
+        const char* objeto;
+        const char* texto;
+        const char* formulario;
+    } botones[] = {{"cmdFormato", "Configuración Formatos", "FrmConfigCert"},
+                   {"cmdColores", "Colores", "FrmCertCol"},
+                   {"cmdMotos", "Motos", "FrmCertMot"},
+                   {"cmdContenedor", "Contenedor", "FrmCertCon"},
+                   {"cmdEmpresa", "Empresa", "FrmCertEmp"}};
+    for (const auto& b : botones) {
+        auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
+        boton->setObjectName(QLatin1String(b.objeto));
+        const QString nombre = QLatin1String(b.formulario);
+        connect(boton, &QPushButton::clicked, this, [nombre] { mostrar_formulario_por_nombre(nombre); });
+        raiz->addWidget(boton);
     }
     aplicar_estilo_formulario(this);
 }

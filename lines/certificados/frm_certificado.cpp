@@ -5,8 +5,11 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "lines/certificados/impresion_cert.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -113,8 +116,12 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     cmbCertificado->setObjectName(QStringLiteral("cmbCertificado"));
     cmdNuevo = new QPushButton(QStringLiteral("Nuevo"), this);
     cmdNuevo->setObjectName(QStringLiteral("cmdNuevo"));
+    cmdConsulta = new QPushButton(QStringLiteral("Consultar"), this);
+    cmdConsulta->setObjectName(QStringLiteral("cmdConsulta"));
+    cmdConsulta->setToolTip(QStringLiteral("Busca certificados en un periodo seleccionado"));
     arriba->addWidget(cmbCertificado, 1);
     arriba->addWidget(cmdNuevo);
+    arriba->addWidget(cmdConsulta);
     raiz->addLayout(arriba);
 
     SSTab1 = new QTabWidget(this);
@@ -178,10 +185,13 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
     cmdEliminar = new QPushButton(QStringLiteral("Eliminar "), this);
     cmdEliminar->setObjectName(QStringLiteral("cmdEliminar"));
+    cmdImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     abajo->addWidget(cmdGuardar);
     abajo->addWidget(cmdEliminar);
+    abajo->addWidget(cmdImprimir);
     abajo->addStretch();
     abajo->addWidget(cmdSalir);
     raiz->addLayout(abajo);
@@ -216,6 +226,8 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     connect(cmdNuevo, &QPushButton::clicked, this, [this] { nuevo(); });
     connect(cmdGuardar, &QPushButton::clicked, this, [this] { guardar(); });
     connect(cmdEliminar, &QPushButton::clicked, this, [this] { eliminar(); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
+    connect(cmdConsulta, &QPushButton::clicked, this, [this] { consultar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 
     cargar_certificados_documento();
@@ -454,6 +466,22 @@ void FrmCertificado::aplicar_color1(const QString& nombre)
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
     }
+}
+
+void FrmCertificado::consultar()
+{
+    close();
+    // Opened from the list, which is still open: closing returns to it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->objectName() == QLatin1String("FrmCertificados") && w->isVisible())
+            return;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCertificados"));
+}
+
+void FrmCertificado::imprimir()
+{
+    // What prints is the certificate as stored, not what the screen holds.
+    imprimir_certificado_en_impresora(this, traspaso().documento_certificado, variante_ == VarianteCertificado::Empresa);
 }
 
 }  // namespace morvel
