@@ -27,6 +27,9 @@ public:
     QComboBox* cmbContenedor;
     QComboBox* cmbModelo;
     QComboBox* cmbColor1;
+    QPushButton* cmdModelo;  // "Más": the models in the pick list
+    QPushButton* cmdColor1;  // "Más": the model's colours
+    QPushButton* cmdColor2;  // "Más": the secondary colour of the primary one
     QPushButton* cmdGuardar;
     QPushButton* cmdEliminar;
     QPushButton* cmdImprimir;
@@ -50,6 +53,11 @@ public:
     void aplicar_contenedor(int id);
     void aplicar_modelo(int id);
     void aplicar_color1(const QString& nombre);
+    void aplicar_color2(const QString& nombre);
+    // The pickers: fill the pick list, show it, apply what was picked.
+    void elegir_modelo();
+    void elegir_color1();
+    void elegir_color2();
 
     const Certificado& registro() const { return registro_; }
 

@@ -836,6 +836,58 @@ private slots:
         QVERIFY(!f.isVisible());
     }
 
+    // The "Más" pickers: the models, the model's colours (the company variant leaves the secondary
+    // colour to its own picker), the secondary colour paired with the primary one; a list closed
+    // without a pick changes nothing.
+    void listas_de_eleccion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        traspaso().documento_certificado = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_color (idmoto, nombre, nombre2, codigo) VALUES (3, 'AZUL', 'BLANCO', 'AZ')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_motos (id, marca, modelo) VALUES (5, 'Otra', 'ZZ 200')"));
+        QStringList filas;
+        const auto elegir = [&filas](int fila) {
+            return [&filas, fila](QDialog& d) {
+                auto* l = d.findChild<QTreeWidget*>(QStringLiteral("Lista"));
+                filas.clear();
+                for (int i = 0; i < l->topLevelItemCount(); ++i)
+                    filas << l->topLevelItem(i)->text(0) + u'|' + l->topLevelItem(i)->text(1);
+                if (fila >= 0)
+                    emit l->itemDoubleClicked(l->topLevelItem(fila), 0);
+                return d.result();
+            };
+        };
+        FrmCertificado f(VarianteCertificado::Empresa);
+        guion().responder_modal(elegir(1), QStringLiteral("FrmCertConsulta"));
+        f.cmdModelo->click();
+        guion().verificar();
+        QCOMPARE(filas, (QStringList{"3|RX 150", "5|ZZ 200"}));
+        QCOMPARE(f.registro().entero("idmoto"), 5);
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtMarca"))->text(), QStringLiteral("Otra"));
+        guion().responder_modal(elegir(0), QStringLiteral("FrmCertConsulta"));
+        f.cmdModelo->click();
+        QCOMPARE(f.registro().entero("idmoto"), 3);
+        QCOMPARE(f.cmbModelo->currentData().toInt(), 3);
+
+        guion().responder_modal(elegir(1), QStringLiteral("FrmCertConsulta"));
+        f.cmdColor1->click();
+        guion().verificar();
+        QCOMPARE(filas, (QStringList{"ROJO|", "AZUL|BLANCO"}));
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor1"))->text(), QStringLiteral("AZUL"));
+        QCOMPARE(f.registro().entero("idcolor"), valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'AZUL'")).toInt());
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QString());
+        guion().responder_modal(elegir(-1), QStringLiteral("FrmCertConsulta"));
+        f.cmdColor1->click();
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor1"))->text(), QStringLiteral("AZUL"));
+        guion().responder_modal(elegir(0), QStringLiteral("FrmCertConsulta"));
+        f.cmdColor2->click();
+        guion().verificar();
+        QCOMPARE(filas, QStringList{"BLANCO|BLANCO"});
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+    }
+
     void editor_del_formato()
     {
         EmpresaPrueba e(Esquema::Iniciada);
