@@ -655,6 +655,13 @@ private slots:
         guion().verificar();
         QCOMPARE(valor(QStringLiteral("SELECT idmoto FROM cert_color WHERE nombre = 'AZUL'")).toInt(), 3);
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        const QTreeWidgetItem* azul = f.Lista->topLevelItem(2);
+        QCOMPARE((QStringList{azul->text(1), azul->text(2), azul->text(3), azul->text(5)}),
+                 (QStringList{"AZUL", "AZ", "RX 150", "3"}));
+        QVERIFY(f.Lista->isColumnHidden(4) && f.Lista->isColumnHidden(5) && !f.Lista->isColumnHidden(3));
+        FrmCatalogoCert contenedores(CatalogoCert::Contenedor);
+        QCOMPARE((QStringList{contenedores.Lista->topLevelItem(1)->text(2), contenedores.Lista->topLevelItem(1)->text(3)}),
+                 (QStringList{"F9", "15/01/2026"}));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("ROJO"));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("R9"));
         motos->setCurrentIndex(motos->findData(3));
