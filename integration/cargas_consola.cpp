@@ -11,10 +11,15 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "core/negocio/totales.h"
+#include "core/rutinas/tasa_iva_fecha.h"
+#include "core/rutinas/tipos_documento.h"
 #include "integration/movimientos_lote.h"
+#include "sales/guardar_venta.h"
 #include "schema/ejecucion.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <limits>
 
@@ -87,6 +92,26 @@ const DefinicionCarga kCargas[] = {
     {CargaConsola::RenCompra, QStringLiteral("ren_compra"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) Código Artículo"), QStringLiteral("(3) Descripcion"), QStringLiteral("(4) Tipo de IVA (E,A,B,C)"), QStringLiteral("(5) Cantidad"), QStringLiteral("(6) Precio"), QStringLiteral("(7) Porcentaje IVA"), QStringLiteral("(8) Fecha"), QStringLiteral("(9) Codigo Proveedor ")},
      QStringLiteral("¿Desea cargar los detalles de la compra?"), QStringLiteral("¿Confirma eliminar los renglones de Compras?"),
+     10},
+    {CargaConsola::EncVenta, QStringLiteral("enc_venta"),
+     {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) RIF (V,E,J,G)"),
+      QStringLiteral("(3) RIF NRO"), QStringLiteral("(4) Nro Control"), QStringLiteral("(5) Fecha Emision"),
+      QStringLiteral("(6) Porc IVA"), QStringLiteral("(7) Exento"), QStringLiteral("(8) Sub total"), QStringLiteral("(9) IVA"),
+      QStringLiteral("(10) Total"), QStringLiteral("(11) Status"), QStringLiteral("(12) Fecha Vence"),
+      QStringLiteral("(13) Comentarios"), QStringLiteral("(14) Nro Comprobante IVA"), QStringLiteral("(15) Tipo Doc Aplicado"),
+      QStringLiteral("(16) Nro Doc Aplicado"), QStringLiteral("(17) Cod Ret IVA"),
+      QStringLiteral("(18) Porcentaje Retencion IVA"), QStringLiteral("(19) Total IVA Retenido"),
+      QStringLiteral("(20) Fecha IVA Retenido"), QStringLiteral("(21) Cod Ret ISLR"),
+      QStringLiteral("(22) Porcentaje Retencion ISLR"), QStringLiteral("(23) Sustraendo"),
+      QStringLiteral("(24) Fecha ISLR Retenido"), QStringLiteral("(25) Direccion Fiscal"), QStringLiteral("(26) Porcentaje Dscto"),
+      QStringLiteral("(27) Total Descuento"), QStringLiteral("(28) Número de OC")},
+     QStringLiteral("¿Desea cargar el encabezado de la venta?"), QStringLiteral("¿Confirma eliminar las Ventas?"), 29},
+    {CargaConsola::RenVenta, QStringLiteral("ren_venta"),
+     {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) Código Artículo"),
+      QStringLiteral("(3) Descripcion"), QStringLiteral("(4) Tipo de IVA (E,A,B,C)"), QStringLiteral("(5) Cantidad"),
+      QStringLiteral("(6) Precio"), QStringLiteral("(7) Porcentaje IVA"), QStringLiteral("(8) Porcentaje DCTO"),
+      QStringLiteral("(9) Fecha")},
+     QStringLiteral("¿Desea cargar los detalles de la venta?"), QStringLiteral("¿Confirma eliminar los renglones de Ventas?"),
      10},
     {CargaConsola::PagosLotes, QStringLiteral("Pagos en Lotes"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
@@ -270,6 +295,27 @@ Efecto pago(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
     return Efecto::Aplicada;
 }
 
+// An article that a load names and the company lacks is created: an inventory article for sale,
+// group 00001 or, when the company has no 00001, its first group, price 0, the next id. An
+// existing article is left as it is.
+void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
+                             const QString& tipoiva)
+{
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+    if (!rs.eof())
+        return;
+    rs.cerrar();
+    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM tipoart ORDER BY CASE WHEN codigo = '00001' THEN 0 ELSE 1 END, codigo"));
+    const QVariant grupo = rs.eof() ? QVariant() : QVariant(rs.texto(QStringLiteral("codigo")));
+    rs.cerrar();
+    const int ancho = limite("articulos", "descripcion").ancho;
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
+                              "VALUES (?, ?, ?, ?, ?, 0, 1, ?)"),
+               {codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoiva, tipoart, grupo, id});
+}
+
 // An article code of a bill file: without blanks anywhere. A missing article is created with that
 // code (an inventory article for sale, VAT letter A, group 00001, or the company's first group
 // when it has no 00001, price 0, the next id), so that the bill and the article it names have the
@@ -283,21 +329,9 @@ QString articulo_componente(Conexion& c, const Linea& l, int i, const QString& d
     const LimiteTexto lt = limite("articulos", "codigo");
     if (lt.ancho >= 0 && codigo.size() > lt.ancho)
         l.rechazar(QStringLiteral("El código de artículo %1 admite %2 caracteres").arg(codigo).arg(lt.ancho));
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
-    if (!rs.eof())
-        return codigo;
-    rs.cerrar();
     QString d = descripcion;
     d.remove(QRegularExpression(QStringLiteral("\\s")));
-    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
-    rs.abrir(c, QStringLiteral("SELECT codigo FROM tipoart ORDER BY CASE WHEN codigo = '00001' THEN 0 ELSE 1 END, codigo"));
-    const QVariant grupo = rs.eof() ? QVariant() : QVariant(rs.texto(QStringLiteral("codigo")));
-    rs.cerrar();
-    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
-                              "VALUES (?, ?, 'A', 'Inventario', ?, 0, 1, ?)"),
-               {codigo, d.left(limite("articulos", "descripcion").ancho < 0 ? d.size() : limite("articulos", "descripcion").ancho),
-                grupo, id});
+    crear_articulo_si_falta(c, codigo, d, QStringLiteral("Inventario"), QStringLiteral("A"));
     return codigo;
 }
 
@@ -439,6 +473,140 @@ Efecto ren_compra(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga
     return Efecto::Aplicada;
 }
 
+// The client code of a sales header file: the RIF number without "-", "V" and "J" (the letters "E"
+// and "G" stay), its last nine characters, written with a "-" before the check digit.
+QString codigo_cliente_venta(const QString& rif)
+{
+    QString n = rif;
+    n.remove(u'-').remove(u'V').remove(u'J');
+    n = n.right(9).trimmed();
+    if (n.isEmpty())
+        return n;
+    return (n.left(n.size() - 1) + u'-' + n.right(1)).trimmed();
+}
+
+// A whole number of the file, or nothing for any other text.
+bool entero_archivo(const QString& texto, int& valor)
+{
+    bool ok = false;
+    const qlonglong n = texto.trimmed().toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return false;
+    valor = int(n);
+    return true;
+}
+
+// A sales header saved as the sales form saves one (rewritten when its type and number exist),
+// keeping the file's control number without moving the company's control-number series. A credit
+// note marks the invoice it applies to when that invoice is already loaded.
+Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+{
+    constexpr auto k = CargaConsola::EncVenta;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    const auto txt = [&](int i, const char* col) { return l.texto(i, campo(k, i), limite("encventa", col)); };
+    const auto num = [&](int i) { return l.numero(i, campo(k, i), FormatoNumero::Regional); };
+    // "Null" or nothing: the issue date.
+    const auto fecha_o = [&](int i, const QDate& emision) {
+        return l.campo(i).isEmpty() || l.campo(i) == QLatin1String("Null") ? emision : l.fecha(i, campo(k, i));
+    };
+    if (aviso)
+        aviso(l.campo(0) + u' ' + l.campo(1));
+    EncabezadoVenta e;
+    e.tipo_doc = l.codigo(0, campo(k, 0), limite("encventa", "tipo_doc"));
+    e.numero = int(l.entero(1, campo(k, 1), 0, maximo));
+    e.tipo = l.codigo(2, campo(k, 2), limite("encventa", "tipo"));
+    e.codcli = codigo_cliente_venta(l.campo(3));
+    if (e.codcli.isEmpty())
+        l.rechazar(QStringLiteral("El campo %1 está vacío").arg(campo(k, 3)));
+    l.revisar(e.codcli, campo(k, 3), limite("encventa", "codcli"));
+    e.numcontrol = int(l.entero(4, campo(k, 4), 0, maximo));
+    e.fecha_emision = l.fecha(5, campo(k, 5));
+    e.piva = num(6);
+    e.texcenta = num(7);
+    e.subtotal = num(8);
+    e.tiva = num(9);
+    e.total = num(10);
+    e.fecha_vence = l.fecha(12, campo(k, 12));
+    e.comentarios = txt(13, "comentarios").replace(u'\'', QChar(0x00B4));
+    const QString comprobante = l.campo(14).trimmed();
+    if (!comprobante.isEmpty() && l.campo(14) != QLatin1String("NULL"))
+        e.nro_comp_iva = txt(14, "nro_comp_iva");
+    int aplicado = 0;
+    const bool aplica_a_otro = entero_archivo(l.campo(16), aplicado);
+    if (aplica_a_otro) {
+        e.tipo_doca = txt(15, "tipo_doca");
+        e.numeroa = aplicado;
+    } else {
+        e.tipo_doca = e.tipo_doc;
+        e.numeroa = e.numero;
+    }
+    e.ret_iva = int(l.entero(17, campo(k, 17), 0, maximo));
+    e.porc_ret_iva = num(18);
+    e.fecha_iva = fecha_o(20, e.fecha_emision);
+    const QString islr = l.campo(21).trimmed();
+    e.ret_islr = islr.isEmpty() || l.campo(21) == QLatin1String("NULL") ? 0 : int(l.entero(21, campo(k, 21), 0, maximo));
+    e.porc_ret_islr = num(22);
+    e.fecha_islr = fecha_o(24, e.fecha_emision);
+    e.direccion = txt(25, "direccion");
+    e.porc_dcto = num(26);
+    e.descuento = num(27);
+    e.nro_orden = l.campo(28) == QLatin1String("NULL") ? QStringLiteral("") : txt(28, "nro_orden");
+    e.contado = false;
+    e.sel_precio = 1;
+    e.dolar = 0;
+    e.modo_contador = 1;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_tipo = ?"), {e.tipo_doc});
+    if (rs.eof())
+        l.rechazar(QStringLiteral("no existe el tipo de documento %1").arg(e.tipo_doc));
+    rs.cerrar();
+    rs.abrir(c, QStringLiteral("SELECT codigo FROM clientes WHERE tipo = ? AND codigo = ?"), {e.tipo, e.codcli});
+    if (rs.eof())
+        l.rechazar(QStringLiteral("no existe el cliente %1 %2").arg(e.tipo, e.codcli));
+    rs.cerrar();
+    if (aplica_a_otro && es_tipo_doc_nota_credito(e.tipo_doc))
+        c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ? WHERE tipo_doc = ? AND numero = ?"),
+                   {e.tipo_doc, e.numero, e.tipo_doca, e.numeroa});
+    guardar_encabezado_venta(e, false, false);
+    return Efecto::Aplicada;
+}
+
+// The sales documents whose lines a load wrote, with the date of the last line of each: their
+// totals are recomputed once, after the last line.
+using DocumentosVenta = QMap<QPair<QString, int>, QDate>;
+
+// A sales line inserted as the sales form inserts one, into a loaded header; the article is created
+// when the company lacks it. A "NULL" VAT percentage is the rate of the line's letter at its date.
+Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, DocumentosVenta& documentos)
+{
+    constexpr auto k = CargaConsola::RenVenta;
+    constexpr int maximo = std::numeric_limits<int>::max();
+    if (aviso)
+        aviso(l.campo(0) + u' ' + l.campo(1));
+    FilaRenventa f;
+    f.es_nuevo = true;
+    f.tipo_doc = l.codigo(0, campo(k, 0), limite("renventa", "tipo_doc"));
+    f.numero = int(l.entero(1, campo(k, 1), 0, maximo));
+    f.codart = l.codigo(2, campo(k, 2), limite("articulos", "codigo"));
+    f.desc_art = l.texto(3, campo(k, 3), limite("renventa", "desc_art")).replace(u'\'', QChar(0x00B4));
+    f.tipo_iva = l.codigo(4, campo(k, 4), limite("renventa", "tipo_iva"));
+    f.cantidad = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    f.precio = l.numero(6, campo(k, 6), FormatoNumero::Regional);
+    f.dcto = l.numero(8, campo(k, 8), FormatoNumero::Regional);
+    f.fecha = l.fecha(9, campo(k, 9));
+    f.porc_iva = l.campo(7) == QLatin1String("NULL") ? leer_porcentaje_iva(f.tipo_iva, f.fecha)
+                                                     : l.numero(7, campo(k, 7), FormatoNumero::Regional);
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero = ?"), {f.tipo_doc, f.numero});
+    if (rs.eof())
+        l.rechazar(QStringLiteral("no existe el documento %1 %2").arg(f.tipo_doc).arg(f.numero));
+    rs.cerrar();
+    crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"), f.tipo_iva);
+    guardar_renglon_venta(f);
+    documentos.insert({f.tipo_doc, f.numero}, f.fecha);
+    return Efecto::Aplicada;
+}
+
 // The user's name for a NOT NULL column (an empty text rather than Null).
 QString usuario_no_nulo()
 {
@@ -527,6 +695,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         try {
             unidad_de_trabajo(c, [&] {
                 r = inicial;
+                DocumentosVenta documentos;
                 if (borrar_antes) {
                     if (tipo == CargaConsola::Menu) {
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM menu"));
@@ -546,6 +715,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
                     } else if (tipo == CargaConsola::RenCompra) {
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
+                    } else if (tipo == CargaConsola::EncVenta) {
+                        // The lines go with their headers (the schema's key cascades the same way).
+                        c.ejecutar(QStringLiteral("DELETE FROM renventa"));
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM encventa"));
+                    } else if (tipo == CargaConsola::RenVenta) {
+                        r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM renventa"));
                     } else if (tipo == CargaConsola::RetencionIva) {
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM ret_iva"));
                     } else if (tipo == CargaConsola::RetencionIslr) {
@@ -568,6 +743,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         case CargaConsola::RenCompra: e = ren_compra(c, l, r, aviso); break;
                         case CargaConsola::EncComponente: e = enc_componente(c, l, r, aviso); break;
                         case CargaConsola::RenComponente: e = ren_componente(c, l, r, aviso); break;
+                        case CargaConsola::EncVenta: e = enc_venta(c, l, r, aviso); break;
+                        case CargaConsola::RenVenta: e = ren_venta(c, l, r, aviso, documentos); break;
                         }
                         if (e == Efecto::Aplicada)
                             ++r.lineas_aplicadas;
@@ -587,6 +764,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                 if (!r.rechazadas.isEmpty()) {
                     r.estado = ResultadoCarga::Estado::Rechazada;
                     throw SinConfirmar{};
+                }
+                // Each document's totals come from its lines, at the date of its last line.
+                for (auto d = documentos.cbegin(); d != documentos.cend(); ++d) {
+                    if (aviso)
+                        aviso(d.key().first + u' ' + QString::number(d.key().second));
+                    recalcular_totales_venta_guardada(d.key().first, QString::number(d.key().second), d.value(), 0);
                 }
                 try {
                     c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "

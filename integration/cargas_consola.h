@@ -1,5 +1,6 @@
 // The support console's loads from text files: article costs, the menu catalogue, client
-// advances and payments, fixed assets, withholding concepts, bills of materials and purchase documents. A load file is read by leer_archivo_importacion (UTF-8, or
+// advances and payments, fixed assets, withholding concepts, bills of materials, and purchase and
+// sales documents. A load file is read by leer_archivo_importacion (UTF-8, or
 // Windows-1252 when its bytes are not UTF-8, which the result then says), one record per line,
 // fields separated by ";" without quoting, with an optional title line. A file with no data line
 // is refused and not recorded.
@@ -21,7 +22,7 @@ namespace morvel {
 class Conexion;
 
 enum class CargaConsola { CostoArticulo, Menu, AnticipoLotes, ActivoFijo, RetencionIva, RetencionIslr, PagosLotes,
-                          EncComponente, RenComponente, EncCompra, RenCompra };
+                          EncComponente, RenComponente, EncCompra, RenCompra, EncVenta, RenVenta };
 
 struct DefinicionCarga {
     CargaConsola tipo;

@@ -178,6 +178,8 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(Menu, &QPushButton::clicked, this, [this] { cargar(CargaConsola::Menu); });
     connect(Command8, &QPushButton::clicked, this, [this] { cargar(CargaConsola::AnticipoLotes); });
     connect(Command9, &QPushButton::clicked, this, [this] { cargar(CargaConsola::ActivoFijo); });
+    connect(cmdev, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncVenta); });
+    connect(cmddv, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RenVenta); });
     connect(cmdec, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncCompra); });
     connect(cmdrc, &QPushButton::clicked, this, [this] { cargar(CargaConsola::RenCompra); });
     connect(cmdCompo, &QPushButton::clicked, this, [this] { cargar(CargaConsola::EncComponente); });
@@ -193,10 +195,8 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
     connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
-    // "Corrige AMP;" does nothing. The loads of sales headers and lines are not available yet.
+    // "Corrige AMP;" does nothing.
     connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
-    for (QPushButton* b : {cmdev, cmddv})
-        connect(b, &QPushButton::clicked, this, [this, b] { no_disponible(b->text()); });
 
     aplicar_estilo_formulario(this);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {

@@ -4,6 +4,7 @@
 #include "lines/certificados/frm_certificado.h"
 #include "lines/certificados/frm_catalogos_cert.h"
 #include "lines/certificados/frm_cert_txt.h"
+#include "lines/certificados/frm_config_cert.h"
 #include "lines/certificados/frm_certificados.h"
 #include "lines/certificados/frm_lib_ser.h"
 #include "lines/clinica/frm_cir_det.h"
@@ -39,6 +40,7 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmLibSer"), [] { return new FrmLibSer; });
     registrar_formulario(QStringLiteral("FrmCertTxt"), [] { return new FrmCertTxt; });
     registrar_formulario(QStringLiteral("FrmCertConf"), [] { return new FrmCertConf; });
+    registrar_formulario(QStringLiteral("FrmConfigCert"), [] { return new FrmConfigCert; });
     registrar_formulario(QStringLiteral("FrmCertEmp"), [] { return new FrmCatalogoCert(CatalogoCert::Empresa); });
     registrar_formulario(QStringLiteral("FrmCertCon"), [] { return new FrmCatalogoCert(CatalogoCert::Contenedor); });
     registrar_formulario(QStringLiteral("FrmCertMot"), [] { return new FrmCatalogoCert(CatalogoCert::Motos); });

@@ -210,7 +210,7 @@ void marcar_nro_control_venta(const EncabezadoVenta& e)
     c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, dueno});
 }
 
-bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar)
+bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar, bool marcar_control)
 {
     Traspaso& t = traspaso();
     t.auditoria_accion = QStringLiteral("Modificó");
@@ -234,7 +234,8 @@ bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar)
     t.auditoria_accion = QStringLiteral("Registró");
     insertar_encabezado(e);
     completar_registro(e);
-    marcar_nro_control_venta(e);
+    if (marcar_control)
+        marcar_nro_control_venta(e);
     return true;
 }
 

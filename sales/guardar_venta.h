@@ -21,8 +21,10 @@ namespace morvel {
 // Writes the header: rewrites the row of (tipo_doc, numero) when it exists, else registers it
 // (first status, printed number, currency record, production-order approval, control number
 // marked used). With `solo_insertar` it never rewrites: a taken key fails as a duplicate.
-// Leaves "Modificó" or "Registró" in traspaso().auditoria_accion and returns true for a new row.
-bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar = false);
+// Without `marcar_control` a new header keeps its own control number and the live series is left
+// as it is (documents brought from another system). Leaves "Modificó" or "Registró" in
+// traspaso().auditoria_accion and returns true for a new row.
+bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar = false, bool marcar_control = true);
 // The control-number marking of a new header (pool row and counter of its series).
 void marcar_nro_control_venta(const EncabezadoVenta& e);
 // The printed number (num_fact) of a document of the type.

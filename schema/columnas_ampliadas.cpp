@@ -367,6 +367,20 @@ const TablaAgregada tablas[] = {
      ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
      "the colours of each motorbike model with their tape-file code; a colour name is found by model and name, so "
      "it is unique within its model"},
+    {"cert_impresion",
+     "CREATE TABLE IF NOT EXISTS `cert_impresion` (\n"
+     "  `id` int(10) NOT NULL AUTO_INCREMENT,\n"
+     "  `descripcion` varchar(100) NOT NULL DEFAULT '',\n"
+     "  `Fuente` varchar(100) NOT NULL DEFAULT '',\n"
+     "  `tamano` int(10) NOT NULL DEFAULT '9',\n"
+     "  `pos_x` double NOT NULL DEFAULT '0',\n"
+     "  `pos_y` double NOT NULL DEFAULT '0',\n"
+     "  `resaltada` int(10) NOT NULL DEFAULT '0',\n"
+     "  `sistema` int(10) NOT NULL DEFAULT '-1',\n"
+     "  PRIMARY KEY (`id`)\n"
+     ") ENGINE=InnoDB DEFAULT CHARSET=latin1",
+     "the print layout of the certificate of origin on its pre-printed form: which certificate value prints where, "
+     "in which font and size; one layout for the company"},
     {"enc_ot",
      "CREATE TABLE IF NOT EXISTS `enc_ot` (\n"
      "  `eot_id` int(10) NOT NULL AUTO_INCREMENT,\n"

@@ -129,8 +129,10 @@ QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids)
         Recordset rs;
         rs.abrir(QStringLiteral(
                      "SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
-                     "c.fecha_emision, c.fecha_comp, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, "
-                     "m.combustible_txt, m.peso, m.carga, m.diametro, m.ejes, t.rif, t.puerto_entrada_txt, t.dua, "
+                     "c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
+                     "m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, "
+                     "m.combustible_txt, m.peso, m.carga, m.diametro, m.ejes, m.puestos, t.rif, t.puerto_entrada, "
+                     "t.puerto_entrada_txt, t.dua, "
                      "t.factura1, t.refeciv, t.f_dua, t.fecha_emision AS fecha_contenedor, t.f_convenio, "
                      "(SELECT k.codigo FROM cert_color k WHERE k.idmoto = c.idmoto AND k.nombre = c.color_pri) AS codigo_color "
                      "FROM certificado c LEFT JOIN cert_motos m ON m.id = c.idmoto "
@@ -150,6 +152,14 @@ QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids)
         d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
         d.fecha_comp = rs.fecha(QStringLiteral("fecha_comp"));
         d.codigo_color = rs.texto(QStringLiteral("codigo_color"));
+        d.color_pri = rs.texto(QStringLiteral("color_pri"));
+        d.tcombustible = rs.texto(QStringLiteral("tcombustible"));
+        d.rif_conc = rs.texto(QStringLiteral("rif_conc"));
+        d.asig_conc = rs.texto(QStringLiteral("asig_conc"));
+        d.nro_cinta = rs.entero(QStringLiteral("nro_cinta"));
+        d.marca = rs.texto(QStringLiteral("marca"));
+        d.puestos = rs.entero(QStringLiteral("puestos"));
+        d.puerto_entrada = rs.texto(QStringLiteral("puerto_entrada"));
         d.cod_marca = rs.texto(QStringLiteral("cod_marca"));
         d.modelo_txt = rs.texto(QStringLiteral("modelo_txt"));
         d.clase_txt = rs.texto(QStringLiteral("clase_txt"));

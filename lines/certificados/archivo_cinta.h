@@ -19,12 +19,14 @@ struct DatosRegistroCinta {
     QString serial_car, serial_mot, placa, nro_cert, fact_comp;
     QDate fecha_emision, fecha_comp;
     QString codigo_color;  // empty: the model has no such colour
+    QString color_pri, tcombustible, rif_conc, asig_conc;
+    int nro_cinta = 0;
     // model
-    QString cod_marca, modelo_txt, clase_txt, tipo_txt, uso_txt, combustible_txt;
+    QString marca, cod_marca, modelo_txt, clase_txt, tipo_txt, uso_txt, combustible_txt;
     double peso = 0, carga = 0, diametro = 0;
-    int ejes = 0;
+    int ejes = 0, puestos = 0;
     // container
-    QString rif, puerto_entrada_txt, dua, factura1, refeciv;
+    QString rif, puerto_entrada, puerto_entrada_txt, dua, factura1, refeciv;
     QDate f_dua, fecha_emision_contenedor, f_convenio;
 };
 

@@ -28,6 +28,30 @@ struct DefCampo {
     Clase clase;
 };
 
+// The columns of an editor's list after "ID".
+struct ColumnaLista {
+    const char* titulo;
+    const char* expresion;
+    bool fecha = false;
+    bool oculta = false;
+};
+
+QList<ColumnaLista> columnas_lista(CatalogoCert c)
+{
+    switch (c) {
+    case CatalogoCert::Contenedor:
+        return {{"Nombre", "x.nombre"}, {"Factura", "x.factura1"}, {"Fecha Emisión", "x.fecha_emision", true}};
+    case CatalogoCert::Motos:
+        return {{"Modelo", "x.modelo"}, {"Marca", "x.marca"}, {"Clase", "x.clase"}, {"Tipo", "x.tipo"}};
+    case CatalogoCert::Color:
+        return {{"Nombre", "x.nombre"}, {"Código", "x.codigo"}, {"Moto", "m.modelo"}, {"nombre2", "x.nombre2", false, true},
+                {"idmoto", "x.idmoto", false, true}};
+    case CatalogoCert::Empresa:
+        break;
+    }
+    return {};
+}
+
 QList<DefCampo> campos_de(CatalogoCert c)
 {
     switch (c) {
@@ -129,7 +153,12 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
         Lista = new QTreeWidget(this);
         Lista->setObjectName(QStringLiteral("Lista"));
         Lista->setRootIsDecorated(false);
-        Lista->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Nombre")});
+        QStringList titulos{QStringLiteral("ID")};
+        for (const ColumnaLista& c : columnas_lista(catalogo_))
+            titulos << QString::fromUtf8(c.titulo);
+        Lista->setHeaderLabels(titulos);
+        for (int i = 0; i < columnas_lista(catalogo_).size(); ++i)
+            Lista->setColumnHidden(i + 1, columnas_lista(catalogo_)[i].oculta);
         raiz->addWidget(Lista, 1);
         connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { mostrar_registro(it->text(0).toInt()); });
     }
@@ -170,12 +199,23 @@ void FrmCatalogoCert::cargar_catalogo()
         }
         Lista->clear();
         new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)")});
-        const QString nombre = catalogo_ == CatalogoCert::Motos ? QStringLiteral("modelo") : QStringLiteral("nombre");
+        const QList<ColumnaLista> columnas = columnas_lista(catalogo_);
+        QStringList expresiones;
+        for (int i = 0; i < columnas.size(); ++i)
+            expresiones << QLatin1String(columnas[i].expresion) + QStringLiteral(" AS c%1").arg(i);
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT id, ") + nombre + QStringLiteral(" AS nombre FROM ") + QLatin1String(tabla_de(catalogo_)) +
-                 QStringLiteral(" ORDER BY id"));
-        for (; !rs.eof(); rs.siguiente())
-            new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("id")), rs.texto(QStringLiteral("nombre"))});
+        rs.abrir(QStringLiteral("SELECT x.id, ") + expresiones.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                 QLatin1String(tabla_de(catalogo_)) + QStringLiteral(" x") +
+                 (catalogo_ == CatalogoCert::Color ? QStringLiteral(" LEFT JOIN cert_motos m ON m.id = x.idmoto") : QString()) +
+                 QStringLiteral(" ORDER BY x.id"));
+        for (; !rs.eof(); rs.siguiente()) {
+            QStringList textos{rs.texto(QStringLiteral("id"))};
+            for (int i = 0; i < columnas.size(); ++i) {
+                const QString c = QStringLiteral("c%1").arg(i);
+                textos << (columnas[i].fecha ? rs.fecha(c).toString(QStringLiteral("dd/MM/yyyy")) : rs.texto(c));
+            }
+            new QTreeWidgetItem(Lista, textos);
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
     }
@@ -264,17 +304,23 @@ void FrmCatalogoCert::eliminar()
 FrmCertConf::FrmCertConf(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FrmCertConf"));
-    setWindowTitle(QStringLiteral("Configurar"));
+    setWindowTitle(QStringLiteral("Configuración de Certificados"));
     auto* raiz = new QVBoxLayout(this);
-    const std::pair<const char*, const char*> botones[] = {
-        {"Empresa", "FrmCertEmp"}, {"Contenedor", "FrmCertCon"}, {"Motos", "FrmCertMot"}, {"Colores", "FrmCertCol"},
-        {"Impresión", "FrmConfigCert"}};
-    for (const auto& [texto, formulario] : botones) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QStringLiteral("cmd") + QLatin1String(formulario));
-        const QString nombre = QLatin1String(formulario);
-        connect(b, &QPushButton::clicked, this, [nombre] { mostrar_formulario_por_nombre(nombre); });
-        raiz->addWidget(b);
+    const struct {
+        const char* objeto;
+        const char* texto;
+        const char* formulario;
+    } botones[] = {{"cmdFormato", "Configuración Formatos", "FrmConfigCert"},
+                   {"cmdColores", "Colores", "FrmCertCol"},
+                   {"cmdMotos", "Motos", "FrmCertMot"},
+                   {"cmdContenedor", "Contenedor", "FrmCertCon"},
+                   {"cmdEmpresa", "Empresa", "FrmCertEmp"}};
+    for (const auto& b : botones) {
+        auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
+        boton->setObjectName(QLatin1String(b.objeto));
+        const QString nombre = QLatin1String(b.formulario);
+        connect(boton, &QPushButton::clicked, this, [nombre] { mostrar_formulario_por_nombre(nombre); });
+        raiz->addWidget(boton);
     }
     aplicar_estilo_formulario(this);
 }

@@ -2,11 +2,15 @@
 
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "lines/certificados/archivo_cinta.h"
+#include "lines/certificados/hoja_cinta.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -20,7 +24,9 @@
 
 namespace morvel {
 
-FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre)
+FrmCertTxt::~FrmCertTxt() = default;
+
+FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_unique<Hoja>())
 {
     setObjectName(QStringLiteral("FrmCertTxt"));
     setWindowTitle(QStringLiteral("Generar TXT"));
@@ -56,6 +62,9 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre)
     cmdConfirmar->setEnabled(false);
     cmdGenerar = new QPushButton(QStringLiteral("Generar"), marco);
     cmdGenerar->setObjectName(QStringLiteral("cmdGenerar"));
+    cmdImprimir = new QPushButton(QStringLiteral("Excel"), marco);
+    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
+    cmdImprimir->setEnabled(false);
     rejilla->addWidget(new QLabel(QStringLiteral("Desde:")), 0, 0);
     rejilla->addWidget(DTPDesde, 0, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Hasta:")), 0, 2);
@@ -72,6 +81,7 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre)
     rejilla->addWidget(cmdVer, 4, 0);
     rejilla->addWidget(cmdConfirmar, 4, 1);
     rejilla->addWidget(cmdGenerar, 4, 2);
+    rejilla->addWidget(cmdImprimir, 4, 3);
     raiz->addWidget(marco);
     lwTxt = new QTreeWidget(this);
     lwTxt->setObjectName(QStringLiteral("lwTxt"));
@@ -79,6 +89,9 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre)
     lwTxt->setHeaderLabels({QString(), QStringLiteral("id")});
     lwTxt->setColumnHidden(1, true);
     raiz->addWidget(lwTxt, 1);
+    fpReporte = new VistaHoja(*reporte_, this);
+    fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    raiz->addWidget(fpReporte, 1);
     aplicar_estilo_formulario(this);
 
     try {
@@ -95,6 +108,7 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre)
     connect(chkSel, &QCheckBox::clicked, this, [this] { marcar_todos(); });
     connect(cmdGenerar, &QPushButton::clicked, this, [this] { generar(false); });
     connect(cmdConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { exportar_reporte_excel(this); });
 }
 
 bool FrmCertTxt::ver()
@@ -108,10 +122,12 @@ bool FrmCertTxt::ver()
     }
     lwTxt->clear();
     cmdConfirmar->setEnabled(false);
+    cmdImprimir->setEnabled(false);
     try {
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET cert_cor = ?, cert_cta = ?"), {correlativo, cinta});
-        (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), QDateTime::currentDateTime(),
-                                                              empresa_certificado())}));
+        const EmpresaCertificado empresa = empresa_certificado();
+        (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), QDateTime::currentDateTime(), empresa)}));
+        preparar_hoja_cinta(*reporte_, empresa);
         const QList<DatosRegistroCinta> datos =
             datos_registros_cinta(seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked()));
         int n = correlativo;
@@ -119,13 +135,17 @@ bool FrmCertTxt::ver()
             auto* item = new QTreeWidgetItem(lwTxt, {registro_certificado_cinta(d, ++n), d.id});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, Qt::Unchecked);
+            agregar_fila_certificado(*reporte_, d, n);
         }
         cmdConfirmar->setEnabled(!datos.isEmpty());
+        cmdImprimir->setEnabled(!datos.isEmpty());
         new QTreeWidgetItem(lwTxt, {registro_cierre_cinta(int(datos.size()))});
     } catch (const ErrorBD& e) {
+        fpReporte->aplicar_estructura();
         mostrar_advertencia(e.mensaje());
         return false;
     }
+    fpReporte->aplicar_estructura();
     return true;
 }
 

@@ -1,8 +1,10 @@
-// "Generar TXT": the certificates of a period as records of the tape file, marked by the user,
-// given the tape number and written to the file.
+// "Generar TXT": the certificates of a period as records of the tape file and rows of a sheet
+// (exported with "Excel"), marked by the user, given the tape number and written to the file.
 #pragma once
 
 #include <QDialog>
+
+#include <memory>
 
 class QCheckBox;
 class QDateEdit;
@@ -12,10 +14,14 @@ class QTreeWidget;
 
 namespace morvel {
 
+class Hoja;
+class VistaHoja;
+
 class FrmCertTxt : public QDialog {
     Q_OBJECT
 public:
     explicit FrmCertTxt(QWidget* padre = nullptr);
+    ~FrmCertTxt() override;
 
     QDateEdit* DTPDesde;
     QDateEdit* DTPHasta;
@@ -27,7 +33,11 @@ public:
     QCheckBox* chkSel;
     QPushButton* cmdConfirmar;
     QPushButton* cmdGenerar;
+    QPushButton* cmdImprimir;  // "Excel"
     QTreeWidget* lwTxt;
+    VistaHoja* fpReporte;
+
+    Hoja& reporte() { return *reporte_; }
 
     bool ver();
     void marcar_todos();
@@ -38,6 +48,7 @@ public:
 
 private:
     QStringList marcados() const;
+    std::unique_ptr<Hoja> reporte_;
 };
 
 }  // namespace morvel

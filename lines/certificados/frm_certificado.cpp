@@ -5,8 +5,12 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "lines/certificados/frm_cert_consulta.h"
+#include "lines/certificados/impresion_cert.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -16,6 +20,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -113,8 +118,12 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     cmbCertificado->setObjectName(QStringLiteral("cmbCertificado"));
     cmdNuevo = new QPushButton(QStringLiteral("Nuevo"), this);
     cmdNuevo->setObjectName(QStringLiteral("cmdNuevo"));
+    cmdConsulta = new QPushButton(QStringLiteral("Consultar"), this);
+    cmdConsulta->setObjectName(QStringLiteral("cmdConsulta"));
+    cmdConsulta->setToolTip(QStringLiteral("Busca certificados en un periodo seleccionado"));
     arriba->addWidget(cmbCertificado, 1);
     arriba->addWidget(cmdNuevo);
+    arriba->addWidget(cmdConsulta);
     raiz->addLayout(arriba);
 
     SSTab1 = new QTabWidget(this);
@@ -136,6 +145,17 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     rejillas[0]->addWidget(cmbModelo, 1, 1);
     rejillas[0]->addWidget(new QLabel(QStringLiteral("Color P")), 1, 2);
     rejillas[0]->addWidget(cmbColor1, 1, 3);
+    cmdModelo = new QPushButton(QStringLiteral("Más"));
+    cmdModelo->setObjectName(QStringLiteral("cmdModelo"));
+    cmdColor1 = new QPushButton(QStringLiteral("Más"));
+    cmdColor1->setObjectName(QStringLiteral("cmdColor1"));
+    cmdColor2 = new QPushButton(QStringLiteral("Más"));
+    cmdColor2->setObjectName(QStringLiteral("cmdColor2"));
+    auto* mas = new QHBoxLayout;
+    mas->addWidget(cmdModelo);
+    mas->addWidget(cmdColor1);
+    mas->addWidget(cmdColor2);
+    rejillas[0]->addLayout(mas, 1, 4);
     int fila[2] = {2, 0};
     int col[2] = {0, 0};
     for (const auto& d : definicion) {
@@ -178,10 +198,13 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
     cmdEliminar = new QPushButton(QStringLiteral("Eliminar "), this);
     cmdEliminar->setObjectName(QStringLiteral("cmdEliminar"));
+    cmdImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     abajo->addWidget(cmdGuardar);
     abajo->addWidget(cmdEliminar);
+    abajo->addWidget(cmdImprimir);
     abajo->addStretch();
     abajo->addWidget(cmdSalir);
     raiz->addLayout(abajo);
@@ -216,6 +239,11 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     connect(cmdNuevo, &QPushButton::clicked, this, [this] { nuevo(); });
     connect(cmdGuardar, &QPushButton::clicked, this, [this] { guardar(); });
     connect(cmdEliminar, &QPushButton::clicked, this, [this] { eliminar(); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
+    connect(cmdConsulta, &QPushButton::clicked, this, [this] { consultar(); });
+    connect(cmdModelo, &QPushButton::clicked, this, [this] { elegir_modelo(); });
+    connect(cmdColor1, &QPushButton::clicked, this, [this] { elegir_color1(); });
+    connect(cmdColor2, &QPushButton::clicked, this, [this] { elegir_color2(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 
     cargar_certificados_documento();
@@ -454,6 +482,88 @@ void FrmCertificado::aplicar_color1(const QString& nombre)
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
     }
+}
+
+void FrmCertificado::aplicar_color2(const QString& nombre)
+{
+    registro_.fijar("color_sec", nombre);
+    if (auto* c2 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_sec"))))
+        c2->setText(nombre);
+}
+
+void FrmCertificado::elegir_modelo()
+{
+    valor_consulta_certificado() = QStringLiteral("0");
+    FrmCertConsulta lista(this);
+    for (int i = 1; i < cmbModelo->count(); ++i)
+        lista.agregar(cmbModelo->itemData(i).toString(), cmbModelo->itemText(i));
+    ui().ejecutar_modal(lista);
+    const QString v = valor_consulta_certificado();
+    if (v.isEmpty())
+        return;
+    aplicar_modelo(v.toInt());
+    const int i = cmbModelo->findData(registro_.entero("idmoto"));
+    cmbModelo->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void FrmCertificado::elegir_color1()
+{
+    valor_consulta_certificado().clear();
+    FrmCertConsulta lista(this);
+    lista.Lista->setHeaderLabels({QStringLiteral("Color 1"), QStringLiteral("Color 2")});
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nombre, nombre2 FROM cert_color WHERE idmoto = ? ORDER BY id"), {registro_.entero("idmoto")});
+        for (; !rs.eof(); rs.siguiente())
+            lista.agregar(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("nombre2")));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+        return;
+    }
+    ui().ejecutar_modal(lista);
+    if (!valor_consulta_certificado().isEmpty())
+        aplicar_color1(valor_consulta_certificado());
+}
+
+void FrmCertificado::elegir_color2()
+{
+    valor_consulta_certificado().clear();
+    FrmCertConsulta lista(this);
+    lista.Lista->setColumnHidden(1, true);
+    try {
+        // The secondary colour offered is the one the model's catalogue pairs with the primary colour.
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT nombre2 FROM cert_color WHERE idmoto = ? AND nombre = ? ORDER BY id"),
+                 {registro_.entero("idmoto"), registro_.texto("color_pri")});
+        QString segundo;
+        for (; !rs.eof(); rs.siguiente())
+            if (!rs.texto(QStringLiteral("nombre2")).trimmed().isEmpty())
+                segundo = rs.texto(QStringLiteral("nombre2"));
+        if (!segundo.isEmpty())
+            lista.agregar(segundo, segundo);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+        return;
+    }
+    ui().ejecutar_modal(lista);
+    if (!valor_consulta_certificado().isEmpty())
+        aplicar_color2(valor_consulta_certificado());
+}
+
+void FrmCertificado::consultar()
+{
+    close();
+    // Opened from the list, which is still open: closing returns to it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->objectName() == QLatin1String("FrmCertificados") && w->isVisible())
+            return;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCertificados"));
+}
+
+void FrmCertificado::imprimir()
+{
+    // What prints is the certificate as stored, not what the screen holds.
+    imprimir_certificado_en_impresora(this, traspaso().documento_certificado, variante_ == VarianteCertificado::Empresa);
 }
 
 }  // namespace morvel

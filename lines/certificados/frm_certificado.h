@@ -1,6 +1,7 @@
 // "Certificado" (company variant) and "DISTRIBUIDOR - CONCESIONARIO" (dealer variant): one
 // certificate of origin of the sales document handed over, the other certificates of that
-// document, the container, model and colour catalogues, "Nuevo", "Guardar" and "Eliminar ".
+// document, the container, model and colour catalogues, "Nuevo", "Guardar", "Eliminar " and
+// "Imprimir".
 #pragma once
 
 #include "lines/certificados/certificados.h"
@@ -21,12 +22,17 @@ public:
 
     QComboBox* cmbCertificado;
     QPushButton* cmdNuevo;
+    QPushButton* cmdConsulta;
     QTabWidget* SSTab1;
     QComboBox* cmbContenedor;
     QComboBox* cmbModelo;
     QComboBox* cmbColor1;
+    QPushButton* cmdModelo;  // "Más": the models in the pick list
+    QPushButton* cmdColor1;  // "Más": the model's colours
+    QPushButton* cmdColor2;  // "Más": the secondary colour of the primary one
     QPushButton* cmdGuardar;
     QPushButton* cmdEliminar;
+    QPushButton* cmdImprimir;
     QPushButton* cmdSalir;
 
     // The field that shows a column (nullptr for the columns without one).
@@ -40,9 +46,18 @@ public:
     void nuevo();
     void guardar();
     void eliminar();
+    // The stored certificate on the print layout (the company variant in bold).
+    void imprimir();
+    // "Consultar": closes the form and shows the certificate list, unless the list opened it.
+    void consultar();
     void aplicar_contenedor(int id);
     void aplicar_modelo(int id);
     void aplicar_color1(const QString& nombre);
+    void aplicar_color2(const QString& nombre);
+    // The pickers: fill the pick list, show it, apply what was picked.
+    void elegir_modelo();
+    void elegir_color1();
+    void elegir_color2();
 
     const Certificado& registro() const { return registro_; }
 

@@ -416,6 +416,114 @@ private slots:
                                       "29/10", "29/11", "29/12"}));
     }
 
+    // Sales headers saved as the sales form saves them (a credit note marking its invoice, the
+    // control number kept, the series untouched), then lines whose totals replace the header's.
+    void ventas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES "
+                   "('J', '30123456-7', 'ACME', 1, '0001'), ('V', '123456-7', 'JUAN', 0, '0002')");
+        c.ejecutar("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', ?, 16)", {QDateTime(QDate(2024, 1, 1), QTime(0, 0))});
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, venta, id) VALUES ('A1', 'UNO', 'INVENTARIO', 1, 1)");
+        c.ejecutar("UPDATE tipo_doc SET td_nro_control = 7 WHERE td_tipo IN ('FV', 'NC')");
+        c.ejecutar("INSERT INTO tipo_doc_nro (td_nro, td_serie, td_numero) VALUES (100, 'FV', NULL), (101, 'FV', NULL)");
+        const auto cabecera = [](const QString& tipo, const QString& numero, const QString& rif, const QString& control,
+                                 const QString& aplicado, const QString& fecha_iva) {
+            QStringList f(29, QStringLiteral("0"));
+            f[0] = tipo; f[1] = numero; f[2] = rif.left(1); f[3] = rif; f[4] = control; f[5] = "10/01/2024";
+            f[8] = "100"; f[9] = "16"; f[10] = "116"; f[11] = "x"; f[12] = "10/02/2024"; f[13] = "it's"; f[14] = "NULL";
+            f[15] = "FV"; f[16] = aplicado; f[19] = "x"; f[20] = fecha_iva; f[21] = "NULL"; f[23] = "x"; f[24] = "";
+            f[25] = "Caracas"; f[28] = "NULL";
+            return f.join(';') + "\r\n";
+        };
+        // Only "Null" or nothing is the issue date: "NULL" names its line and nothing is saved.
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::EncVenta,
+            archivo_carga("enc_venta_malo.txt", cabecera("FV", "1", "J-30123456-7", "100", "NULL", "Null") +
+                                                    cabecera("FV", "2", "J-30123456-7", "101", "NULL", "NULL") +
+                                                    cabecera("FV", "3", "J-99999999-9", "102", "NULL", "")),
+            false, false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QVERIFY(r.rechazadas[1].motivo.contains("99999999-9"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 0.0);
+
+        const QString encabezados = archivo_carga(
+            "enc_venta.txt", cabecera("FV", "1", "J-30123456-7", "100", "NULL", "Null") +
+                                 cabecera("FV", "2", "V-1234567", "101", "NULL", "20/01/2024") +
+                                 cabecera("NC", "1", "J-30123456-7", "0", "1", ""));
+        r = cargar_archivo_consola(CargaConsola::EncVenta, encabezados, false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 3);
+        Recordset rs;
+        rs.abrir(c, "SELECT tipo, codcli, numcontrol, comentarios, nro_comp_iva, tipo_doca, numeroa, fecha_iva, fecha_islr, "
+                    "ret_islr, nro_orden, status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto("codcli"), QStringLiteral("30123456-7"));
+        QCOMPARE(rs.entero("numcontrol"), 100);
+        QCOMPARE(rs.texto("comentarios"), QStringLiteral("it´s"));
+        QVERIFY(rs.nulo("nro_comp_iva"));
+        // Marked by the credit note loaded after it.
+        QCOMPARE(rs.texto("tipo_doca") + rs.texto("numeroa"), QStringLiteral("NC1"));
+        QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
+        QCOMPARE(rs.fecha("fecha_islr"), QDate(2024, 1, 10));
+        QCOMPARE(rs.entero("ret_islr"), 0);
+        QCOMPARE(rs.texto("nro_orden"), QString());
+        QCOMPARE(rs.texto("status"), QStringLiteral("PENDIENTE"));
+        rs.cerrar();
+        QCOMPARE(texto_de("SELECT codcli FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), QStringLiteral("123456-7"));
+        QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), QStringLiteral("FV"));
+        QCOMPARE(valor("SELECT numeroa FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 2.0);
+        QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"), QStringLiteral("FV"));
+        QCOMPARE(texto_de("SELECT status FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"), QStringLiteral("CANCELADO"));
+        // The live control-number series did not move.
+        QCOMPARE(columna_de("SELECT td_nro_control FROM tipo_doc WHERE td_tipo IN ('FV', 'NC')"), (QStringList{"7", "7"}));
+        QCOMPARE(valor("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero IS NOT NULL"), 0.0);
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncVenta, encabezados, false, false).estado),
+                 int(ResultadoCarga::Estado::YaCargada));
+
+        // Lines: a discount that is no number and a document not loaded name their lines.
+        r = cargar_archivo_consola(CargaConsola::RenVenta,
+                                   archivo_carga("ren_venta_malo.txt", "FV;1;B2;Nuevo;A;1;100;NULL;0;15/01/2024\r\n"
+                                                                       "FV;1;A1;Uno;A;2;10;16;NULL;10/01/2024\r\n"
+                                                                       "FV;9;A1;Uno;A;2;10;16;0;10/01/2024\r\n"),
+                                   false, false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM renventa"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM articulos WHERE codigo = 'B2'"), 0.0);
+
+        r = cargar_archivo_consola(CargaConsola::RenVenta,
+                                   archivo_carga("ren_venta.txt", "FV;1;A1;Uno;A;2;10;16;0;10/01/2024\r\n"
+                                                                  "FV;1;B2;Nuevo art's;A;1;100;NULL;10;15/01/2024\r\n"
+                                                                  "FV;1;B2;Otra;E;1;5;0;0;15/01/2024\r\n"
+                                                                  "FV;2;A1;Uno;A;1;50;16;0;20/01/2024\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 4);
+        QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
+        QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
+        // "NULL": the rate of the line's letter at its date, not a fixed 12.
+        QCOMPARE(valor("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 16.0);
+        QCOMPARE(valor("SELECT cant_alm FROM renventa WHERE codart = 'A1' AND numero = 1"), 2.0);
+        // The totals come from the lines: 20 + 90 taxed at 16 %, 5 exempt.
+        rs.abrir(c, "SELECT subtotal, texcenta, tiva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1");
+        QCOMPARE(rs.doble("subtotal"), 110.0);
+        QCOMPARE(rs.doble("texcenta"), 5.0);
+        QCOMPARE(rs.doble("tiva"), 17.6);
+        QCOMPARE(rs.doble("total"), 132.6);
+        rs.cerrar();
+        QCOMPARE(valor("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 58.0);
+        // The header file loaded again under another content rewrites the header, adding none.
+        r = cargar_archivo_consola(CargaConsola::EncVenta,
+                                   archivo_carga("enc_venta2.txt", cabecera("FV", "2", "V-1234567", "101", "NULL", "Null")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 3.0);
+        rs.abrir(c, "SELECT fecha_iva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2");
+        QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
+        QCOMPARE(rs.doble("total"), 116.0);
+    }
+
     void lineas_malas_data()
     {
         QTest::addColumn<int>("carga");

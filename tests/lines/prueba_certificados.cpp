@@ -3,6 +3,7 @@
 // tape numbers only once its file is written, the serial release; and work orders from a sale.
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "lines/certificados/archivo_cinta.h"
@@ -12,6 +13,8 @@
 #include "lines/certificados/frm_cert_txt.h"
 #include "lines/certificados/frm_certificado.h"
 #include "lines/certificados/frm_certificados.h"
+#include "lines/certificados/frm_config_cert.h"
+#include "lines/certificados/impresion_cert.h"
 #include "lines/certificados/frm_lib_ser.h"
 #include "lines/registro_lineas.h"
 #include "core/traspaso.h"
@@ -19,6 +22,7 @@
 #include "sales/documento_mostrado.h"
 #include "sales/ordenes_trabajo.h"
 #include "tests/sales/datos_ventas.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
@@ -30,7 +34,14 @@
 #include <QTreeWidget>
 #include <functional>
 #include <QFile>
+#include <QGroupBox>
 #include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -567,6 +578,29 @@ private slots:
         QCOMPARE(f.lwTxt->topLevelItem(3)->text(0), QStringLiteral("RC000000200000000000000"));
         QCOMPARE(valor(QStringLiteral("SELECT cert_cor FROM empresa")).toInt(), 40);
         QVERIFY(f.cmdConfirmar->isEnabled());
+        // The sheet: the headings in row 9, a row per certificate from row 10 with the view's number.
+        const Hoja& h = f.reporte();
+        QCOMPARE(h.filas(), 11);
+        QCOMPARE(h.texto(1, 1), QStringLiteral("EMPRESA"));
+        QCOMPARE(h.texto(3, 6), QStringLiteral("Zanella"));
+        QCOMPARE(h.texto(18, 9), QStringLiteral("PUERTO DE  ENTRADA"));
+        const QStringList fila{h.texto(1, 10), h.texto(2, 10), h.texto(4, 10), h.texto(7, 10), h.texto(8, 10),
+                               h.texto(16, 10), h.texto(20, 10), h.texto(26, 10), h.texto(32, 10), h.texto(33, 10)};
+        QCOMPARE(fila, (QStringList{"41", "MODELO DE VEINTE CAR", "CAR123", "ROJO", "95", "01-03-2026", "01/02/2026",
+                                    "05-03-2026", "05/03/2026", "0"}));
+        QCOMPARE(h.texto(4, 11), QStringLiteral("CAR300"));
+        QVERIFY(f.cmdImprimir->isEnabled());
+        {
+            QTemporaryDir dir;
+            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+            f.cmdImprimir->click();
+            guion().verificar();
+            const QStringList libros = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+            QCOMPARE(libros.size(), 1);
+            const auto celdas = celdas_xlsx(dir.filePath(libros.first()));
+            QCOMPARE(celdas.value(QStringLiteral("D10")).valor, QStringLiteral("CAR123"));
+            QCOMPARE(celdas.value(QStringLiteral("A11")).valor, QStringLiteral("42"));
+        }
         f.chkSel->click();
         QCOMPARE(f.lwTxt->topLevelItem(0)->checkState(0), Qt::Unchecked);
         f.lwTxt->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
@@ -621,6 +655,13 @@ private slots:
         guion().verificar();
         QCOMPARE(valor(QStringLiteral("SELECT idmoto FROM cert_color WHERE nombre = 'AZUL'")).toInt(), 3);
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        const QTreeWidgetItem* azul = f.Lista->topLevelItem(2);
+        QCOMPARE((QStringList{azul->text(1), azul->text(2), azul->text(3), azul->text(5)}),
+                 (QStringList{"AZUL", "AZ", "RX 150", "3"}));
+        QVERIFY(f.Lista->isColumnHidden(4) && f.Lista->isColumnHidden(5) && !f.Lista->isColumnHidden(3));
+        FrmCatalogoCert contenedores(CatalogoCert::Contenedor);
+        QCOMPARE((QStringList{contenedores.Lista->topLevelItem(1)->text(2), contenedores.Lista->topLevelItem(1)->text(3)}),
+                 (QStringList{"F9", "15/01/2026"}));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("nombre")))->setText(QStringLiteral("ROJO"));
         qobject_cast<QLineEdit*>(f.campo(QStringLiteral("codigo")))->setText(QStringLiteral("R9"));
         motos->setCurrentIndex(motos->findData(3));
@@ -704,7 +745,209 @@ private slots:
     }
 };
 
+// The print layout of the certificate: kept by its editor, printed at its positions.
+class PruebaImpresionCert : public QObject {
+    Q_OBJECT
+
+    struct Palabra {
+        QString texto;
+        double x = 0, y = 0;  // points from the page's top-left corner
+    };
+    // The words of a PDF with their boxes (pdftotext -bbox of poppler-utils).
+    static QList<Palabra> palabras_pdf(const QString& ruta)
+    {
+        QList<Palabra> r;
+        const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (programa.isEmpty())
+            return r;
+        QProcess p;
+        p.start(programa, {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return r;
+        static const QRegularExpression palabra(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+        for (auto m = palabra.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+            const auto x = m.next();
+            r.append({x.captured(3), x.captured(1).toDouble(), x.captured(2).toDouble()});
+        }
+        return r;
+    }
+
+private slots:
+    void init()
+    {
+        guion().reiniciar();
+        preparar_empresa();
+    }
+    void cleanup() { guion().verificar(); }
+
+    // The stored values print at their positions in centimetres; a variable the certificate lacks
+    // stops the print there, the rows before it printed; a certificate that is not stored prints nothing.
+    void impresion_en_sus_posiciones()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString id = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET placa = NULL WHERE id = ?"), {id});
+        actualizarImpCertificado(0, QStringLiteral("serial_car"), -1, 4.5, 10.4, 0, 12, QStringLiteral("Arial"));
+        actualizarImpCertificado(0, QStringLiteral("placa"), -1, 1, 1, 0, 10, QStringLiteral("Arial"));
+        actualizarImpCertificado(0, QStringLiteral("fecha_emision"), -1, 12, 2, 0, 10, QStringLiteral("Arial"));
+        actualizarImpCertificado(0, QStringLiteral("no_existe"), -1, 1, 5, 0, 10, QStringLiteral("Arial"));
+        actualizarImpCertificado(0, QStringLiteral("serial_mot"), -1, 1, 6, 0, 10, QStringLiteral("Arial"));
+        const QString ruta = carpeta_temporal() + QStringLiteral("/certificado.pdf");
+        QString error;
+        {
+            QPdfWriter pdf(ruta);
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+            QPainter p(&pdf);
+            error = imprimir_certificado(p, pdf, id, true);
+        }
+        QCOMPARE(error, QStringLiteral("El certificado no tiene la variable no_existe"));
+        const QList<Palabra> palabras = palabras_pdf(ruta);
+        if (palabras.isEmpty())
+            QSKIP("pdftotext (poppler-utils) could not read the printout");
+        QMap<QString, Palabra> por_texto;
+        for (const Palabra& w : palabras)
+            por_texto.insert(w.texto, w);
+        QCOMPARE(por_texto.keys(), (QStringList{"01/03/2026", "CAR123"}));
+        const double cm = 72 / 2.54;
+        const Palabra serial = por_texto.value(QStringLiteral("CAR123"));
+        QVERIFY2(std::abs(serial.x - 4.5 * cm) < 2, qPrintable(QString::number(serial.x)));
+        QVERIFY2(std::abs(serial.y - 10.4 * cm) < 4, qPrintable(QString::number(serial.y)));
+        QVERIFY(std::abs(por_texto.value(QStringLiteral("01/03/2026")).x - 12 * cm) < 2);
+        QVERIFY(std::abs(por_texto.value(QStringLiteral("01/03/2026")).y - 2 * cm) < 4);
+
+        QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
+        QPainter p(&vacio);
+        QCOMPARE(imprimir_certificado(p, vacio, QStringLiteral("no-guardado"), false), QString());
+    }
+
+    // The editor: nothing to save or delete before a line is picked; "(Nuevo)" adds a row with
+    // the size rounded and the positions read in the regional form; a picked row shows its values,
+    // is changed in place and deleted.
+    // "Imprimir" of the form: a cancelled printer dialog prints nothing and says nothing.
+    // "Consultar" closes the form and shows the certificate list.
+    void imprimir_y_consultar_desde_el_formulario()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_lineas();
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        traspaso().documento_certificado = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        FrmCertificado f(VarianteCertificado::Concesionario);
+        guion().responder_impresora(false);
+        f.cmdImprimir->click();
+        guion().verificar();
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmCertificados"));
+        f.cmdConsulta->click();
+        guion().verificar();
+        QVERIFY(!f.isVisible());
+    }
+
+    // The "Más" pickers: the models, the model's colours (the company variant leaves the secondary
+    // colour to its own picker), the secondary colour paired with the primary one; a list closed
+    // without a pick changes nothing.
+    void listas_de_eleccion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        traspaso().documento_certificado = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_color (idmoto, nombre, nombre2, codigo) VALUES (3, 'AZUL', 'BLANCO', 'AZ')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_motos (id, marca, modelo) VALUES (5, 'Otra', 'ZZ 200')"));
+        QStringList filas;
+        const auto elegir = [&filas](int fila) {
+            return [&filas, fila](QDialog& d) {
+                auto* l = d.findChild<QTreeWidget*>(QStringLiteral("Lista"));
+                filas.clear();
+                for (int i = 0; i < l->topLevelItemCount(); ++i)
+                    filas << l->topLevelItem(i)->text(0) + u'|' + l->topLevelItem(i)->text(1);
+                if (fila >= 0)
+                    emit l->itemDoubleClicked(l->topLevelItem(fila), 0);
+                return d.result();
+            };
+        };
+        FrmCertificado f(VarianteCertificado::Empresa);
+        guion().responder_modal(elegir(1), QStringLiteral("FrmCertConsulta"));
+        f.cmdModelo->click();
+        guion().verificar();
+        QCOMPARE(filas, (QStringList{"3|RX 150", "5|ZZ 200"}));
+        QCOMPARE(f.registro().entero("idmoto"), 5);
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtMarca"))->text(), QStringLiteral("Otra"));
+        guion().responder_modal(elegir(0), QStringLiteral("FrmCertConsulta"));
+        f.cmdModelo->click();
+        QCOMPARE(f.registro().entero("idmoto"), 3);
+        QCOMPARE(f.cmbModelo->currentData().toInt(), 3);
+
+        guion().responder_modal(elegir(1), QStringLiteral("FrmCertConsulta"));
+        f.cmdColor1->click();
+        guion().verificar();
+        QCOMPARE(filas, (QStringList{"ROJO|", "AZUL|BLANCO"}));
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor1"))->text(), QStringLiteral("AZUL"));
+        QCOMPARE(f.registro().entero("idcolor"), valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'AZUL'")).toInt());
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QString());
+        guion().responder_modal(elegir(-1), QStringLiteral("FrmCertConsulta"));
+        f.cmdColor1->click();
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor1"))->text(), QStringLiteral("AZUL"));
+        guion().responder_modal(elegir(0), QStringLiteral("FrmCertConsulta"));
+        f.cmdColor2->click();
+        guion().verificar();
+        QCOMPARE(filas, QStringList{"BLANCO|BLANCO"});
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+    }
+
+    void editor_del_formato()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        FrmConfigCert f;
+        QVERIFY(!f.fraSeleccione->isEnabled());
+        QCOMPARE(f.lista->topLevelItemCount(), 1);
+        QVERIFY(f.cmbSistema->findText(QStringLiteral("serial_car")) >= 0);
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        f.cmdGuardar->click();
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        f.cmdEliminar->click();
+        guion().verificar();
+
+        f.elegir(f.lista->topLevelItem(0));
+        QVERIFY(f.fraSeleccione->isEnabled());
+        QCOMPARE(f.txttam->text(), QStringLiteral("9"));
+        f.cmbSistema->setCurrentText(QStringLiteral("placa"));
+        f.txttam->setText(QStringLiteral("10,5"));
+        f.txtposx->setText(QStringLiteral("4,5"));
+        f.txtposy->setText(QStringLiteral("abc"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una posición y"));
+        QVERIFY(!f.guardar());
+        guion().verificar();
+        f.txtposy->setText(QStringLiteral("10,4"));
+        QVERIFY(f.guardar());
+        QVERIFY(!f.fraSeleccione->isEnabled());
+        QList<FilaImpresionCert> filas = consultarImpCertificados();
+        QCOMPARE(filas.size(), 1);
+        QCOMPARE(filas[0].descripcion, QStringLiteral("placa"));
+        QCOMPARE(filas[0].tamano, 10);
+        QCOMPARE(filas[0].pos_x, 4.5);
+        QCOMPARE(filas[0].pos_y, 10.4);
+        QCOMPARE(filas[0].sistema * 10 + filas[0].resaltada, -10);
+        QCOMPARE(filas[0].fuente, f.cmbfuente->itemText(0));
+        QCOMPARE(f.lista->topLevelItemCount(), 2);
+
+        f.elegir(f.lista->topLevelItem(1));
+        QCOMPARE(f.txtId->text(), QString::number(filas[0].id));
+        QCOMPARE(f.cmbSistema->currentText(), QStringLiteral("placa"));
+        QCOMPARE(f.txtposx->text(), QStringLiteral("4,5"));
+        f.txttam->setText(QStringLiteral("11,5"));
+        QVERIFY(f.guardar());
+        filas = consultarImpCertificados();
+        QCOMPARE(filas.size(), 1);
+        QCOMPARE(filas[0].tamano, 12);
+        f.cmdEliminar->click();
+        QCOMPARE(consultarImpCertificados().size(), 0);
+        QCOMPARE(f.lista->topLevelItemCount(), 1);
+    }
+};
+
 MORVEL_TEST_DB(PruebaCertificados)
 MORVEL_TEST_DB(PruebaFrmCertificado)
 MORVEL_TEST_DB(PruebaOrdenesTrabajo)
+MORVEL_TEST_DB(PruebaImpresionCert)
 #include "prueba_certificados.moc"

@@ -1,0 +1,136 @@
+#include "lines/certificados/impresion_cert.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/rutinas/reportes.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "lines/certificados/certificados.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+namespace morvel {
+
+namespace {
+
+// The text a certificate value prints: nothing for an empty value, dates and numbers in the
+// regional form.
+QString texto_valor(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QLocale(QLocale::Spanish, QLocale::Venezuela).toString(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+}  // namespace
+
+QList<FilaImpresionCert> consultarImpCertificados()
+{
+    QList<FilaImpresionCert> filas;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id, descripcion, Fuente, tamano, pos_x, pos_y, resaltada, sistema FROM cert_impresion "
+                            "ORDER BY id"));
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaImpresionCert f;
+        f.id = rs.entero(QStringLiteral("id"));
+        f.descripcion = rs.texto(QStringLiteral("descripcion"));
+        f.fuente = rs.texto(QStringLiteral("Fuente"));
+        f.tamano = rs.entero(QStringLiteral("tamano"));
+        f.pos_x = rs.doble(QStringLiteral("pos_x"));
+        f.pos_y = rs.doble(QStringLiteral("pos_y"));
+        f.resaltada = rs.entero(QStringLiteral("resaltada"));
+        f.sistema = rs.entero(QStringLiteral("sistema"));
+        filas.append(f);
+    }
+    return filas;
+}
+
+void actualizarImpCertificado(int id, const QString& descripcion, int sistema, double pos_x, double pos_y, int resaltada,
+                              int tamano, const QString& fuente)
+{
+    const QVariantList v{descripcion, sistema, pos_x, pos_y, resaltada, tamano, fuente};
+    if (id == 0)
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_impresion (descripcion, sistema, pos_x, pos_y, resaltada, tamano, "
+                                           "Fuente) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            v);
+    else
+        conexion().ejecutar(QStringLiteral("UPDATE cert_impresion SET descripcion = ?, sistema = ?, pos_x = ?, pos_y = ?, "
+                                           "resaltada = ?, tamano = ?, Fuente = ? WHERE id = ?"),
+                            v + QVariantList{id});
+}
+
+void eliminarImpCertificado(int id)
+{
+    conexion().ejecutar(QStringLiteral("DELETE FROM cert_impresion WHERE id = ?"), {id});
+}
+
+QStringList consultarVarConfiguracion()
+{
+    QStringList nombres;
+    for (const ColumnaCertificado& c : columnas_certificado())
+        nombres << QLatin1String(c.nombre);
+    return nombres;
+}
+
+QString imprimir_certificado(QPainter& p, QPagedPaintDevice& dispositivo, const QString& id, bool negrita)
+{
+    const double px_cm = dispositivo.logicalDpiX() / 2.54;
+    const double py_cm = dispositivo.logicalDpiY() / 2.54;
+    try {
+        const std::optional<Certificado> c = consultarCertificado(id);
+        if (!c)
+            return {};
+        const QList<FilaImpresionCert> filas = consultarImpCertificados();
+        for (const FilaImpresionCert& f : filas) {
+            if (!c->valores.contains(f.descripcion))
+                return QStringLiteral("El certificado no tiene la variable %1").arg(f.descripcion);
+            QFont fuente(f.fuente);
+            fuente.setPointSizeF(f.tamano > 0 ? f.tamano : 9);
+            if (negrita)
+                fuente.setBold(true);
+            p.setFont(fuente);
+            const QFontMetricsF fm(fuente, &dispositivo);
+            p.drawText(QPointF(f.pos_x * px_cm, f.pos_y * py_cm + fm.ascent()), texto_valor(c->valores.value(f.descripcion)));
+        }
+    } catch (const ErrorBD& e) {
+        return e.mensaje();
+    }
+    return {};
+}
+
+void imprimir_certificado_en_impresora(QWidget* formulario, const QString& id, bool negrita)
+{
+    Traspaso& t = traspaso();
+    t.modo_impresion = 0;
+    configurar_impresora_documento(formulario);
+    if (t.modo_impresion == 1)
+        return;
+    QPrinter& impresora = impresora_actual();
+    QPainter p;
+    if (!p.begin(&impresora)) {
+        mostrar_advertencia(QStringLiteral("No se pudo iniciar la impresión"));
+        return;
+    }
+    const QString error = imprimir_certificado(p, impresora, id, negrita);
+    p.end();
+    if (!error.isEmpty())
+        mostrar_advertencia(error);
+}
+
+}  // namespace morvel
