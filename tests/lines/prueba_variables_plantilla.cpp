@@ -9,6 +9,9 @@
 #include "core/rutinas/combinar_documento.h"
 #include "lines/plantillas/variables_plantilla.h"
 #include "tests/masters/empresa_busqueda.h"
+#include "tests/support/lector_xlsx.h"
+
+#include <QTemporaryDir>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -173,6 +176,26 @@ private slots:
             QVERIFY2(valor(m).isEmpty(), m);
         QCOMPARE(valor("MORVEL_BENE01_TIT"), QString("-"));
         QCOMPARE(buscar_titular_contrato("CT", "99", 1), QString());
+
+        // merged into a template: a slot without a person prints "-", an empty value is left as
+        // written, in .odt and .docx alike
+        QTemporaryDir dir;
+        const QByteArray texto = "MORVEL_NOMBRE_TIT, plan MORVEL_DEPLAN_TIT, cuota MORVEL_VALORC_CTT, MORVEL_BENE01_TIT, MORVEL_CODCOB_TIT";
+        const QString esperado = QString("Pedro Pérez, plan Plan Básico, cuota %1, -, MORVEL_CODCOB_TIT").arg(monto(800));
+        const struct {
+            const char* archivo;
+            const char* miembro;
+            QByteArray xml;
+        } plantillas[] = {
+            {"ctto.odt", "content.xml", "<office:text><text:p>" + texto + "</text:p></office:text>"},
+            {"ctto.docx", "word/document.xml", "<w:body><w:p><w:r><w:t>" + texto + "</w:t></w:r></w:p></w:body>"},
+        };
+        for (const auto& p : plantillas) {
+            const QString origen = dir.filePath(p.archivo), destino = dir.filePath(QString("salida_") + p.archivo);
+            escribir_zip(origen, {{"mimetype", "application/zip"}, {p.miembro, p.xml}});
+            QVERIFY(combinar_plantilla(origen, destino, plantilla_variables()));
+            QVERIFY2(QString::fromUtf8(leer_zip(destino, p.miembro)).contains(esperado), p.archivo);
+        }
     }
 
     // The user's date and values: contract templates always get the date and the date after the
