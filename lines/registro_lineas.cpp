@@ -18,6 +18,8 @@
 #include "lines/clinica/frm_rpoliza.h"
 #include "lines/obras/frm_obras.h"
 #include "lines/obras/frm_robras.h"
+#include "lines/plantillas/frm_documentos.h"
+#include "lines/plantillas/frm_lst_doc.h"
 
 namespace morvel {
 
@@ -34,6 +36,9 @@ void registrar_formularios_lineas()
     registrar_formulario(QStringLiteral("FrmResVD"), [] { return new FrmResVD; });
     registrar_formulario(QStringLiteral("FrmObras"), [] { return new FrmObras; });
     registrar_formulario(QStringLiteral("FrmRobras"), [] { return new FrmRobras; });
+    registrar_formulario(QStringLiteral("FrmlstDoc"), [] { return new FrmlstDoc; });
+    registrar_formulario(QStringLiteral("FrmDocumentos"), [] { return new FrmDocumentos; });
+    registrar_formulario(QStringLiteral("FrmVariables"), [] { return new FrmVariables; });
     registrar_formulario(QStringLiteral("FrmCertificado"), [] { return new FrmCertificado(VarianteCertificado::Empresa); });
     registrar_formulario(QStringLiteral("FrmCertificadoConc"), [] { return new FrmCertificado(VarianteCertificado::Concesionario); });
     registrar_formulario(QStringLiteral("FrmCertificados"), [] { return new FrmCertificados; });

@@ -2,6 +2,7 @@
 
 #include "core/entorno.h"
 #include "core/fechas.h"
+#include "core/rutinas/listas.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/estilo.h"
 
@@ -257,34 +258,39 @@ FrmCaptcha::FrmCaptcha(const QByteArray& imagen, QWidget* padre) : QDialog(padre
 {
     setObjectName(QStringLiteral("FrmCaptcha"));
     setWindowTitle(QStringLiteral("Código Validación"));
-    imgCaptcha = new QLabel(this);
-    imgCaptcha->setObjectName(QStringLiteral("imgCaptcha"));
+    pFoto = new QLabel(this);
+    pFoto->setObjectName(QStringLiteral("pFoto"));
     QPixmap dibujo;
     if (dibujo.loadFromData(imagen))
-        imgCaptcha->setPixmap(dibujo);
+        pFoto->setPixmap(dibujo);
+    Label1 = new QLabel(QStringLiteral("Introduzca el código de validación"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     txtCodigo = new QLineEdit(this);
     txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setAutoDefault(false);
-    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setAutoDefault(false);
+    cmdSalir = new QPushButton(QStringLiteral("Cancelar"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setAutoDefault(false);
     auto* capa = new QVBoxLayout(this);
-    capa->addWidget(imgCaptcha);
+    capa->addWidget(pFoto);
+    capa->addWidget(Label1);
     capa->addWidget(txtCodigo);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
+    botones->addWidget(cmdSalir);
     capa->addLayout(botones);
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodigo, &QLineEdit::returnPressed, this, [this] {
         if (!txtCodigo->text().isEmpty())
             accept();
     });
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdAceptar, 2);
+    asignar_imagen_boton(cmdSalir, 6);
 }
 
 }  // namespace morvel

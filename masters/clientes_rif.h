@@ -65,16 +65,17 @@ QString seniat_nombre(const QString& nombre);
 std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& tipo, const QString& codigo,
                                           bool formulario_cliente, QString& error_lectura);
 
-// The validation-code dialog "Código Validación": the image of the visit, a code box, "Aceptar"
-// and "Cancelar".
+// The validation-code dialog "Código Validación": the image of the visit (held in memory, never
+// written to a file), "Introduzca el código de validación" and its box, "Aceptar" and "Cancelar".
 class FrmCaptcha : public QDialog {
     Q_OBJECT
 public:
     explicit FrmCaptcha(const QByteArray& imagen, QWidget* padre = nullptr);
-    QLabel* imgCaptcha;
+    QLabel* pFoto;
+    QLabel* Label1;
     QLineEdit* txtCodigo;
     QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
+    QPushButton* cmdSalir;
 };
 
 }  // namespace morvel

@@ -10,10 +10,9 @@
 #include "sales/documento_json.h"
 #include "tests/masters/empresa_busqueda.h"
 #include "tests/sales/datos_ventas.h"
+#include "tests/support/servidor_http.h"
 
 #include <QCheckBox>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <nlohmann/json.hpp>
 
@@ -23,49 +22,15 @@ using namespace morvel::prueba::ventas;
 
 namespace {
 
-// A local HTTP server that answers each POST with a fixed status and body (or not at all when
-// mute), keeping the request line, headers and body of the last one.
-class ServidorProcesos : public QObject {
+// The document-processing service: the local server, named by the service's address setting.
+class ServidorProcesos : public ServidorHttp {
 public:
-    ServidorProcesos(int estado, QByteArray respuesta, bool mudo = false) : estado_(estado), respuesta_(std::move(respuesta)), mudo_(mudo)
+    ServidorProcesos(int estado, QByteArray respuesta, bool mudo = false) : ServidorHttp(estado, std::move(respuesta), mudo)
     {
-        servidor_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* s = servidor_.nextPendingConnection();
-            entrada_.clear();
-            QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                entrada_ += s->readAll();
-                const int fin = entrada_.indexOf("\r\n\r\n");
-                if (fin < 0) return;
-                const QByteArray cab = entrada_.left(fin);
-                const int i = cab.toLower().indexOf("content-length:");
-                const int largo = i < 0 ? 0 : cab.mid(i + 15, cab.indexOf("\r\n", i) - i - 15).trimmed().toInt();
-                if (entrada_.size() - fin - 4 < largo) return;
-                cabeceras = cab;
-                cuerpo = entrada_.mid(fin + 4, largo);
-                linea = QString::fromLatin1(entrada_.left(entrada_.indexOf("\r\n")));
-                ++peticiones;
-                if (mudo_) return;
-                s->write("HTTP/1.1 " + QByteArray::number(estado_) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                         QByteArray::number(respuesta_.size()) + "\r\nConnection: close\r\n\r\n" + respuesta_);
-                s->disconnectFromHost();
-            });
-        });
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Procesos"), direccion());
     }
     ~ServidorProcesos() override { borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Procesos")); }
-    QString direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
     nlohmann::ordered_json documento() const { return nlohmann::ordered_json::parse(cuerpo.toStdString()); }
-    QByteArray cabeceras, cuerpo;
-    QString linea;
-    int peticiones = 0;
-
-private:
-    QTcpServer servidor_;
-    int estado_;
-    QByteArray respuesta_;
-    bool mudo_;
-    QByteArray entrada_;
 };
 
 void factura()

@@ -5,7 +5,10 @@
 #include "tests/masters/servidor_rif.h"
 #include "tests/support/morvel_test.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -133,6 +136,26 @@ private slots:
         auto lento = crear_servicio_rif(mudo.direccion(), 300);
         guion().esperar_mensaje("no respondió a tiempo");
         QVERIFY(!consultar_rif(*lento, "J", "1", false, error));
+    }
+
+    // The dialog itself: Enter in an empty box does nothing, Enter after a code accepts it,
+    // "Cancelar" refuses it; a picture that cannot be read leaves the dialog without one.
+    void dialogo_codigo()
+    {
+        FrmCaptcha d(QByteArray("no es una imagen"));
+        QCOMPARE(d.windowTitle(), QString("Código Validación"));
+        QCOMPARE(d.Label1->text(), QString("Introduzca el código de validación"));
+        QVERIFY(d.pFoto->pixmap().isNull());
+        d.setResult(-1);
+        QTest::keyClick(d.txtCodigo, Qt::Key_Return);
+        QCOMPARE(d.result(), -1);
+        QTest::keyClicks(d.txtCodigo, "k9 x");
+        QTest::keyClick(d.txtCodigo, Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.txtCodigo->text(), QString("k9 x"));
+        d.setResult(-1);
+        d.cmdSalir->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
     }
 };
 

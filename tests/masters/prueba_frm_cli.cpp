@@ -5,6 +5,7 @@
 #include "core/contexto_menu.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "masters/clientes_rif.h"
 #include "masters/frm_cli.h"
 #include "masters/frm_pro.h"
@@ -178,6 +179,32 @@ private slots:
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
         QCOMPARE(f.txtObser->text(), QStringLiteral("AGENTE DE RETENCIÓN DEL IVA"));
         QVERIFY(f.lblNota->text().startsWith(QStringLiteral("LA CONDICIÓN DE ESTE CONTRIBUYENTE")));
+    }
+
+    // "Documentos" opens the template list for the client in hand: client templates, its type and
+    // code handed over.
+    void documentos_del_cliente()
+    {
+        if (!formulario_registrado("FrmlstDoc"))
+            registrar_formulario("FrmlstDoc", [] {
+                auto* d = new QDialog;
+                d->setObjectName("FrmlstDoc");
+                return d;
+            });
+        FrmCli f;
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("301234567");
+        traspaso().plantilla_tipo = 0;
+        QString abierto_con;
+        guion().responder_modal(
+            [&](QDialog&) {
+                const Traspaso& t = traspaso();
+                abierto_con = QString("%1|%2|%3").arg(t.plantilla_tipo).arg(t.busqueda_valor2, t.busqueda_codigo);
+                return int(QDialog::Rejected);
+            },
+            "FrmlstDoc");
+        f.boton("Doc")->trigger();
+        QCOMPARE(abierto_con, QString("2|J|301234567"));
     }
 
     // A new supplier whose save failed keeps "(Nuevo)": the second "Guardar" inserts a new supplier

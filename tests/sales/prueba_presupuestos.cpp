@@ -19,6 +19,7 @@
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/servidor_http.h"
 
 #include <QCheckBox>
 #include <QAction>
@@ -29,8 +30,6 @@
 #include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTreeWidget>
 
 #include <nlohmann/json.hpp>
@@ -40,42 +39,7 @@ using namespace morvel::prueba;
 
 namespace {
 
-// A local HTTP server that answers one POST with a fixed status and body, keeping the request body.
-class ServidorPrueba : public QObject {
-public:
-    ServidorPrueba(int estado, QByteArray respuesta) : estado_(estado), respuesta_(std::move(respuesta))
-    {
-        servidor_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* s = servidor_.nextPendingConnection();
-            QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                entrada_ += s->readAll();
-                const int fin = entrada_.indexOf("\r\n\r\n");
-                if (fin < 0) return;
-                const QByteArray cab = entrada_.left(fin).toLower();
-                const int i = cab.indexOf("content-length:");
-                const int largo = i < 0 ? 0 : cab.mid(i + 15, cab.indexOf("\r\n", i) - i - 15).trimmed().toInt();
-                if (entrada_.size() - fin - 4 < largo) return;
-                cuerpo = entrada_.mid(fin + 4, largo);
-                ruta = QString::fromLatin1(entrada_.left(entrada_.indexOf("\r\n")));
-                ++peticiones;
-                s->write("HTTP/1.1 " + QByteArray::number(estado_) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                         QByteArray::number(respuesta_.size()) + "\r\nConnection: close\r\n\r\n" + respuesta_);
-                s->disconnectFromHost();
-            });
-        });
-    }
-    QString direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
-    QByteArray cuerpo;
-    QString ruta;
-    int peticiones = 0;
-
-private:
-    QTcpServer servidor_;
-    int estado_;
-    QByteArray respuesta_;
-    QByteArray entrada_;
-};
+using ServidorPrueba = ServidorHttp;
 
 // A quote document PS for J 301234567 with two lines: 2 x A1 at 100 (16 %) and 1 x S1 at 30 (exempt).
 int presupuesto_prueba(const DatosVentas& d)
@@ -488,7 +452,7 @@ private slots:
             guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
             QCOMPARE(enviar_cotizacion(j, ok), QStringLiteral("Enviado a cli@x.ve"));
             QVERIFY(ok);
-            QVERIFY(s.ruta.startsWith(QStringLiteral("POST /api/documentos")));
+            QVERIFY(s.linea.startsWith(QStringLiteral("POST /api/documentos")));
             QVERIFY(nlohmann::ordered_json::parse(s.cuerpo.toStdString()) == j);
         }
         {

@@ -26,6 +26,17 @@ QByteArray leer_zip(const QString& ruta, const char* miembro) {
     return r;
 }
 
+void escribir_zip(const QString& ruta, const QList<QPair<QByteArray, QByteArray>>& miembros) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) return;
+    for (const auto& m : miembros) {
+        zip_source_t* s = zip_source_buffer(z, m.second.constData(), zip_uint64_t(m.second.size()), 0);
+        if (zip_file_add(z, m.first.constData(), s, ZIP_FL_ENC_UTF_8) < 0) zip_source_free(s);
+    }
+    zip_close(z);
+}
+
 namespace {
 
 // The number format of each cell style (cellXfs), by its index.

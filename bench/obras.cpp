@@ -1,0 +1,102 @@
+// The works report ("Reporte de Obras") over a year of 20,000 documents for 50 works: sales with
+// some credit notes and annulled ones, and purchases named by their header, by their line or
+// through an expense relation; built by its window by month ("Resumido") and line by line.
+//   bench_obras [documents]   (default 20000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "lines/obras/frm_robras.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDesde(2025, 1, 1), kHasta(2025, 12, 31);
+constexpr int kObras = 50;
+
+void preparar(Conexion& c, int documentos)
+{
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('J', '301', 'Constructora')"));
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, codigo_barra, id) "
+                              "VALUES ('A1', 'Bloques', '1', 50, 'A', '', 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Alfa', 'J', '302')"));
+    for (int i = 1; i <= kObras; ++i) {
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_fi, obr_mon) VALUES (?, ?, '', ?, 100000)"),
+                   {i, QStringLiteral("Obra %1").arg(i), kDesde});
+        c.ejecutar(QStringLiteral("INSERT INTO rel_gto (id_rel, descrip_rel, id_obr) VALUES (?, ?, ?)"),
+                   {i, QStringLiteral("Relación %1").arg(i), i});
+    }
+    // Lines are written 400 at a time, their headers 200 at a time, so a batch of lines never
+    // precedes its headers.
+    const int ventas = documentos * 6 / 10;
+    {
+        banco::Lote enc(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, subtotal, "
+                                          "tiva, total, status, cod_obra) VALUES "),
+                        QStringLiteral("(?, ?, 'J', '301', ?, ?, 100, 16, 116, ?, ?)"));
+        banco::Lote ren(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                          "fecha) VALUES "),
+                        QStringLiteral("(?, ?, 'A1', 'Bloques', 'A', ?, 50, 16, ?)"), 400);
+        for (int i = 0; i < ventas; ++i) {
+            const QDate dia = kDesde.addDays(i % 365);
+            const QString tipo = i % 40 == 0 ? QStringLiteral("NC") : QStringLiteral("FV");
+            enc.agregar({tipo, i + 1, dia, dia, i % 97 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO"), 1 + i % kObras});
+            ren.agregar({tipo, i + 1, 1, dia});
+            ren.agregar({tipo, i + 1, 1, dia});
+        }
+        enc.vaciar();  // the lines name their document: headers first
+    }
+    {
+        banco::Lote enc(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, cod_obra, id_rel) VALUES "),
+                        QStringLiteral("('FC', ?, 'P1', ?, ?, ?)"));
+        banco::Lote ren(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, "
+                                          "id_obr) VALUES "),
+                        QStringLiteral("('FC', ?, 'P1', 'A1', 'Cemento', 1, 30, 16, ?)"), 400);
+        for (int i = 0; i < documentos - ventas; ++i) {
+            const QDate dia = kDesde.addDays(i % 365);
+            const int obra = 1 + i % kObras;
+            const int forma = i % 3;  // header, line, expense relation
+            enc.agregar({QString::number(i + 1), dia, forma == 0 ? obra : 0, forma == 2 ? obra : 0});
+            ren.agregar({QString::number(i + 1), forma == 1 ? obra : 0});
+            ren.agregar({QString::number(i + 1), forma == 1 ? obra : 0});
+        }
+        enc.vaciar();
+    }
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* backend, int documentos)
+{
+    preparar(c, documentos);
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "enccompra", "rencompra", "rel_gto", "obras", "tipo_doc"});
+    for (const bool resumido : {true, false}) {
+        FrmRobras f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        f.ChkResumido->setChecked(resumido);
+        banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)",
+                        banco::medir_ms([&] { f.construir(); }));
+        std::printf("%-8s %-50s %10d\n", backend, "  rows", f.hoja().filas());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    banco::en_cada_base(conexion(), QStringLiteral("obras"), [&](const char* base) { medir(conexion(), base, documentos); });
+    return 0;
+}
