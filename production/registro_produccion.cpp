@@ -4,10 +4,13 @@
 #include "production/frm_b_pro.h"
 #include "production/frm_componente.h"
 #include "production/frm_costo_prod.h"
+#include "production/frm_lista_batch.h"
 #include "production/frm_lista_mo.h"
+#include "production/frm_lista_pt.h"
 #include "production/frm_maquinaria.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
+#include "production/frm_pt.h"
 #include "production/frm_secuencia.h"
 #include "production/frm_tarea.h"
 #include "production/frm_prod_dia.h"
@@ -25,6 +28,9 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmProDia"), [] { return new FrmProDia; });
     registrar_formulario(QStringLiteral("FrmTarea"), [] { return new FrmTarea; });
     registrar_formulario(QStringLiteral("FrmSecuencia"), [] { return new FrmSecuencia; });
+    registrar_formulario(QStringLiteral("FrmPt"), [] { return new FrmPt; });
+    registrar_formulario(QStringLiteral("FrmListaPt"), [] { return new FrmListaPt; });
+    registrar_formulario(QStringLiteral("FrmListaBatch"), [] { return new FrmListaBatch; });
 }
 
 }  // namespace morvel
