@@ -10,6 +10,7 @@
 #include "production/frm_maquinaria.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
+#include "production/frm_prod_continua.h"
 #include "production/frm_pt.h"
 #include "production/frm_secuencia.h"
 #include "production/frm_tarea.h"
@@ -31,6 +32,7 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmPt"), [] { return new FrmPt; });
     registrar_formulario(QStringLiteral("FrmListaPt"), [] { return new FrmListaPt; });
     registrar_formulario(QStringLiteral("FrmListaBatch"), [] { return new FrmListaBatch; });
+    registrar_formulario(QStringLiteral("FrmProdContinua"), [] { return new FrmProdContinua; });
 }
 
 }  // namespace morvel
