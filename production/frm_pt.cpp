@@ -311,8 +311,8 @@ void FrmPt::guardar() {
         double existencia = 0;
         double cantidad = 0;
         const bool hay_existencia = numero_de(txtCantidad, existencia);
-        QString motivo = validar_productos_terminados(r, hay_existencia, existencia, *guardado_);
-        if (motivo.isEmpty() && !numero_de(txtProducido, cantidad)) motivo = QStringLiteral("Debe especificar una cantidad");
+        const QString motivo =
+            validar_productos_terminados(r, hay_existencia, existencia, numero_de(txtProducido, cantidad), *guardado_);
         if (!motivo.isEmpty()) {
             mostrar_advertencia(motivo);
             return;

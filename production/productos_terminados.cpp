@@ -182,7 +182,7 @@ bool cargar_productos_terminados(int mi_id, int almacen, ProductosTerminados& r)
 }
 
 QString validar_productos_terminados(const ProductosTerminados& r, bool hay_existencia, double existencia,
-                                     const ProductosTerminados& guardado) {
+                                     bool cantidad_numerica, const ProductosTerminados& guardado) {
     if (r.almacen_origen <= 0) return QStringLiteral("Debe especificar un almacén origen");
     if (r.almacen_destino <= 0) return QStringLiteral("Debe especificar un almacén destino");
     if (r.almacen_origen == r.almacen_destino) return QStringLiteral("Al almacén origen no puede ser igual al destino");
@@ -196,7 +196,7 @@ QString validar_productos_terminados(const ProductosTerminados& r, bool hay_exis
     if (r.trabajador <= 0) return QStringLiteral("Debe especificar un operador");
     if (r.dpto <= 0) return QStringLiteral("Debe especificar un Departamento");
     if (r.tarea <= 0) return QStringLiteral("Debe especificar una Tarea");
-    if (!hay_existencia) return QStringLiteral("Debe especificar una cantidad");
+    if (!hay_existencia || !cantidad_numerica) return QStringLiteral("Debe especificar una cantidad");
     if (!(r.cantidad > 0)) return QStringLiteral("La cantidad debe ser mayor a 0");
     if (existencia < r.cantidad) return QStringLiteral("La cantidad no puede ser mayor a la existencia");
     return {};
@@ -208,9 +208,9 @@ int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_d
         trabajo = r;  // a unit run again starts from the caller's values
         trabajo.codigo = trabajo.codigo.trimmed();
         escribir_entrada(trabajo);
-        // The deviated units already stored stay in the exit.
-        const double desviada = trabajo.desviada_id > 0 ? desviada_guardada(trabajo.desviada_id, trabajo.almacen_desviada)
-                                                        : trabajo.desviada;
+        // The deviated units stay in the exit only once their defective entry is stored: units
+        // typed but not registered yet would leave the origin and enter nowhere.
+        const double desviada = desviada_guardada(trabajo.desviada_id, trabajo.almacen_desviada);
         escribir_salida(trabajo, desviada);
         auditar(QStringLiteral("Registró"), QStringLiteral("Registró ") + titulo() + QStringLiteral(" Mov ") +
                                                 QString::number(trabajo.salida_id) + QLatin1Char(' ') + nombre_destino +

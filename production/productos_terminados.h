@@ -51,15 +51,16 @@ struct ProductosTerminados {
 // False when there is none (r keeps only the key).
 bool cargar_productos_terminados(int mi_id, int almacen, ProductosTerminados& r);
 
-// The checks of the first tab that read the form's values and the database, in order; the message
-// to show, or "". `existencia` is the stock shown for the origin (Null-like: < 0 when none shown).
-// `guardado` is the registration as stored (mi_id 0 for a new one): a saved registration cannot
-// change its warehouses.
+// The checks of the first tab, in order; the message to show, or "". `hay_existencia` tells
+// whether a stock is shown for the origin (`existencia`), `cantidad_numerica` whether the
+// quantity box holds a number. `guardado` is the registration as stored (mi_id 0 for a new one):
+// a saved registration keeps its warehouses.
 QString validar_productos_terminados(const ProductosTerminados& r, bool hay_existencia, double existencia,
-                                     const ProductosTerminados& guardado);
+                                     bool cantidad_numerica, const ProductosTerminados& guardado);
 
-// Writes the entry and the exit (accepted plus r.desviada) with the audit row "Registró ... Mov
-// <exit>"; sets r.mi_id, r.salida_id, r.salida_almacen and returns the exit's id.
+// Writes the entry and the exit (accepted plus the deviated units of the stored defective entry)
+// with the audit row "Registró ... Mov <exit>"; sets r.mi_id, r.salida_id, r.salida_almacen and
+// returns the exit's id.
 int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_destino);
 
 // The checks of the second tab; the message to show, or "".

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -188,10 +189,11 @@ private slots:
             ProductosTerminados previo;
             c.cambio(r);
             if (r.mi_id > 0) previo = guardado;
-            QCOMPARE(validar_productos_terminados(r, true, c.existencia, previo), c.mensaje);
+            QCOMPARE(validar_productos_terminados(r, true, c.existencia, true, previo), c.mensaje);
         }
-        QCOMPARE(validar_productos_terminados(registro(x, 3), false, 0, {}), QStringLiteral("Debe especificar una cantidad"));
-        QCOMPARE(validar_productos_terminados(registro(x, 3), true, 8, {}), QString());
+        QCOMPARE(validar_productos_terminados(registro(x, 3), false, 0, true, {}), QStringLiteral("Debe especificar una cantidad"));
+        QCOMPARE(validar_productos_terminados(registro(x, 3), true, 8, false, {}), QStringLiteral("Debe especificar una cantidad"));
+        QCOMPARE(validar_productos_terminados(registro(x, 3), true, 8, true, {}), QString());
 
         // The deviated units: refused not above 0, without warehouse or registration.
         ProductosTerminados d = guardado;
@@ -211,8 +213,12 @@ private slots:
     void desviadas_correccion_y_anulaciones() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
+        // Deviated units typed before the first save: not in the exit until their entry is stored.
         ProductosTerminados r = registro(x, 5);
+        r.desviada = 3;
         guardar_productos_terminados(r, QStringLiteral("Despacho"));
+        QCOMPARE(linea(r.salida_id, x.origen, -1), 5.0);
+        r.desviada = 0;
 
         // A defective warehouse without a location refuses the line: the exit does not grow.
         conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Vacío', 0)"));
@@ -370,6 +376,14 @@ private slots:
         QCOMPARE(en(x.origen), 10.0);
         FrmPt anulado;
         QVERIFY(!anulado.cmdAdd->isEnabled() && !anulado.cmdEli2->isEnabled());
+
+        // The warehouses chosen last come back; a position beyond the list falls back to none.
+        traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = 0;
+        guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegOP"), QStringLiteral("Ao"), 99);
+        FrmPt nuevo;
+        QCOMPARE(nuevo.CmbOrigen->currentIndex(), 0);
+        QCOMPARE(nuevo.cmbAlmacen->currentData().toInt(), x.destino);
     }
 };
 
