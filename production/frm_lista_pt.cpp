@@ -76,6 +76,7 @@ FrmListaPt::FrmListaPt(QWidget* padre)
 }
 
 void FrmListaPt::llenar_lista() {
+    lista().set_ancho_columna(8, 0);  // the warehouse id, for opening a row
     FiltroTerminados f;
     QString titulo = QStringLiteral("Productos Terminados ");
     bool numero = false;

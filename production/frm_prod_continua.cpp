@@ -60,9 +60,13 @@ FrmProdContinua::FrmProdContinua(QWidget* padre)
     connect(txtcodart, &QLineEdit::returnPressed, this, &FrmProdContinua::buscar_articulo);
     connect(txtcodart, &QLineEdit::editingFinished, this, &FrmProdContinua::articulo_dejado);
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodTrab->text()); });
+    ocultar_columnas();
+    fpLista->aplicar_estructura();
+}
+
+void FrmProdContinua::ocultar_columnas() {
     lista().ocultar_columna(1);
     for (int c = 11; c <= 18; ++c) lista().ocultar_columna(c);
-    fpLista->aplicar_estructura();
 }
 
 FiltroContinua FrmProdContinua::filtro() const {
@@ -81,6 +85,7 @@ FiltroContinua FrmProdContinua::filtro() const {
 void FrmProdContinua::llenar_lista() {
     ultimo_ = filtro();
     refrescado_ = true;
+    ocultar_columnas();
     Hoja& h = lista();
     for (const FilaContinua& f : leer_produccion_continua(ultimo_)) {
         const int r = agregar_fila();

@@ -34,6 +34,7 @@ protected:
     void abrir_fila(int fila) override;
 
 private:
+    void ocultar_columnas();
     FiltroContinua ultimo_;
     bool refrescado_ = false;
 };

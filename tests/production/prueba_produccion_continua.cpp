@@ -87,6 +87,7 @@ private slots:
         QCOMPARE(int(h.numero(17, 4)), 9);  // the formula of a run without order
         QCOMPARE(int(h.numero(14, 2)), x.almacen);
         QVERIFY(h.numero(15, 2) > 0);
+        QVERIFY(h.columna_oculta(1) && h.columna_oculta(15) && !h.columna_oculta(9));
 
         struct Caso {
             const char* nombre;

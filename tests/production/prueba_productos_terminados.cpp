@@ -339,6 +339,7 @@ private slots:
         QCOMPARE(l.lista().texto(4, 2), QStringLiteral("PT Pan"));
         QCOMPARE(l.lista().texto(3, 2), QStringLiteral("Ana Pérez"));
         QCOMPARE(l.lista().numero(8, 2), double(x.destino));
+        QCOMPARE(l.lista().ancho_columna(8), 0.0);
         QCOMPARE(l.listado().texto(6, l.listado().filas()), QStringLiteral("Totales"));
         QCOMPARE(l.listado().numero(7, l.listado().filas()), 4.0);
         const int mi_id = int(l.lista().numero(1, 2));
