@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,7 +128,10 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     cmbComponente = lista(tab2, "cmbComponente");
     txtNroLote = caja(tab2, "txtNroLote");
     txtCd = caja(tab2, "txtCd");
-    g2->addWidget(new QLabel(QStringLiteral("Cod Recurso:"), tab2), 0, 0);
+    lblArt = new QLabel(QStringLiteral("Cod Recurso:"), tab2);
+    lblArt->setObjectName(QStringLiteral("lblArt"));
+    lblArt->installEventFilter(this);
+    g2->addWidget(lblArt, 0, 0);
     g2->addWidget(txtcodart, 0, 1);
     g2->addWidget(txtDescArt, 0, 2);
     g2->addWidget(new QLabel(QStringLiteral("Componentes:"), tab2), 1, 0);
@@ -164,6 +169,9 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodigo, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodigo->text()); });
     connect(txtcodart, &QLineEdit::editingFinished, this, &FrmManoObra::cargar_formulas_recurso);
+    connect(txtcodart, &QLineEdit::returnPressed, this, &FrmManoObra::buscar_recurso);
+    txtcodart->installEventFilter(this);
+    fpComponente->installEventFilter(this);
     connect(cmbComponente, &QComboBox::activated, this, &FrmManoObra::cargar_componentes);
     connect(txtCp, &QLineEdit::editingFinished, this, [this] {
         double v = 0;
@@ -341,6 +349,7 @@ void FrmManoObra::leer(ManoObra& m) const {
         l.ubicacion = int(h.numero(5, r));
         l.lote = h.texto(6, r).trimmed();
         l.vencimiento = QDate::fromString(h.texto(7, r).trimmed(), Qt::ISODate);
+        if (!l.vencimiento.isValid()) l.vencimiento = QDate::fromString(h.texto(7, r).trimmed(), QStringLiteral("dd/MM/yyyy"));
         l.costo = h.numero(8, r);
         m.materiales.push_back(l);
     }
@@ -379,6 +388,70 @@ void FrmManoObra::eliminar_mano_obra() {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+QString FrmManoObra::elegir_articulo(const QString& texto) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = texto;
+    t.busqueda_tipo = 1;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    return t.busqueda_codigo;
+}
+
+void FrmManoObra::buscar_recurso() {
+    const QString codigo = elegir_articulo(txtcodart->text());
+    txtcodart->setText(codigo);
+    try {
+        txtDescArt->setText(codigo.isEmpty() ? QString() : descripcion_articulo(codigo));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    cargar_formulas_recurso();
+}
+
+void FrmManoObra::reemplazar_recurso() {
+    if (txtcodart->isEnabled()) return;
+    const QString codigo = elegir_articulo(txtcodart->text());
+    if (codigo.isEmpty() || !preguntar(QStringLiteral("¿Confirma reemplazar el recurso actual?"))) return;
+    txtcodart->setText(codigo);
+    try {
+        txtDescArt->setText(descripcion_articulo(codigo));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    cargar_formulas_recurso();
+}
+
+void FrmManoObra::detalles_lote(int fila) {
+    Hoja& h = *grilla_;
+    if (fila < 1 || fila > h.filas()) return;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = h.texto(1, fila);
+    t.lote_renglon = h.texto(6, fila);
+    t.vencimiento_renglon = h.texto(7, fila);
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
+    h.escribir_texto(6, fila, t.lote_renglon);
+    h.escribir_texto(7, fila, t.vencimiento_renglon);
+}
+
+bool FrmManoObra::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == lblArt && evento->type() == QEvent::MouseButtonRelease) {
+        reemplazar_recurso();
+        return true;
+    }
+    if (evento->type() == QEvent::KeyRelease) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (objeto == txtcodart && tecla == Qt::Key_F4) {
+            buscar_recurso();
+            return true;
+        }
+        if (objeto == fpComponente && tecla == Qt::Key_F1) {
+            detalles_lote(fpComponente->currentIndex().row() + 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmManoObra::validar_trabajador(const QString& texto) {

@@ -48,6 +48,7 @@ public:
     QLineEdit* txtNroLote;
     QLineEdit* txtCd;
     QLabel* lblStatus;
+    QLabel* lblArt;  // "Cod Recurso:": a click replaces the resource of a loaded record
     VistaHoja* fpComponente;
     QPushButton* cmdAdd;
     QPushButton* cmdEli;
@@ -62,8 +63,18 @@ public slots:
     void cargar_tipos_tarea();
     void cargar_formulas_recurso();
     void cargar_componentes();
+    // The article search for the resource box (Enter or F4).
+    void buscar_recurso();
+    // "Cod Recurso:" on a loaded record: another resource, after a confirmation.
+    void reemplazar_recurso();
+    // F1 in the material grid: the lot and expiry of the row in the article details.
+    void detalles_lote(int fila);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QString elegir_articulo(const QString& texto);
     void cargar();
     void leer(ManoObra& m) const;
     void mostrar_materiales(const ManoObra& m);

@@ -11,6 +11,7 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -130,6 +131,29 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT mo_com FROM mano_obra WHERE mo_id = ?"), {id}), x.formula);
         QCOMPARE(valor_prod(QStringLiteral("SELECT mo_obser FROM mano_obra WHERE mo_id = ?"), {id}).toString(), QStringLiteral("masa fina"));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mano_obra")), 1);
+
+        // "Cod Recurso:" offers another resource for the loaded record, after a confirmation.
+        FrmManoObra g;
+        // "Cod Recurso:" offers another resource for the loaded record, after a confirmation.
+        QVERIFY(!g.txtcodart->isEnabled());
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        auto elegir = [](QDialog&) {
+            traspaso().busqueda_codigo = QStringLiteral("HAR");
+            return 1;
+        };
+        guion().responder_modal(elegir, QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma reemplazar el recurso actual?"));
+        g.reemplazar_recurso();
+        QCOMPARE(g.txtcodart->text(), QStringLiteral("PT"));
+        guion().responder_modal(elegir, QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar el recurso actual?"));
+        g.reemplazar_recurso();
+        QCOMPARE(g.txtcodart->text(), QStringLiteral("HAR"));
+        QCOMPARE(g.txtDescArt->text(), QStringLiteral("Harina"));
 
         // Deleted with its lines.
         eliminar_mano_obra(id);
