@@ -3,11 +3,17 @@
 #include "core/ui/formularios.h"
 #include "production/frm_b_pro.h"
 #include "production/frm_componente.h"
+#include "production/frm_dmo.h"
 #include "production/frm_costo_prod.h"
+#include "production/frm_lista_batch.h"
 #include "production/frm_lista_mo.h"
+#include "production/frm_lista_pt.h"
+#include "production/frm_mano_obra.h"
 #include "production/frm_maquinaria.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
+#include "production/frm_prod_continua.h"
+#include "production/frm_pt.h"
 #include "production/frm_secuencia.h"
 #include "production/frm_tarea.h"
 #include "production/frm_prod_dia.h"
@@ -33,6 +39,12 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmRCPD"), [] { return new FrmRCPD; });
     registrar_formulario(QStringLiteral("FrmRepPT"), [] { return new FrmRepPT; });
     registrar_formulario(QStringLiteral("FrmArtDesp"), [] { return new FrmArtDesp; });
+    registrar_formulario(QStringLiteral("FrmPt"), [] { return new FrmPt; });
+    registrar_formulario(QStringLiteral("FrmListaPt"), [] { return new FrmListaPt; });
+    registrar_formulario(QStringLiteral("FrmListaBatch"), [] { return new FrmListaBatch; });
+    registrar_formulario(QStringLiteral("FrmProdContinua"), [] { return new FrmProdContinua; });
+    registrar_formulario(QStringLiteral("FrmManoObra"), [] { return new FrmManoObra; });
+    registrar_formulario(QStringLiteral("FrmDmo"), [] { return new FrmDmo; });
 }
 
 }  // namespace morvel

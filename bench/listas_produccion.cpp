@@ -1,0 +1,133 @@
+// Production browsers: the continuous production list and its printout over a year of 20,000
+// production lines (the first line and the formula of each run read in the same query), and the
+// batch list over 1,000 order families of a main order and two tasks (the tasks of every family
+// read in one query, the produced quantities in one grouped query).
+//   bench_listas_produccion [lines] [families]   (default 20000 1000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "production/lista_batch.h"
+#include "production/produccion_continua.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kDia(2026, 12, 31);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+    Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+};
+
+void preparar(Conexion& c, int lineas, int familias) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    Sesion& s = sesion();
+    s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
+    s.usuario_tipo_codigo = QStringLiteral("V;000000000");
+    instalar_motor_inventario();
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (1, 'Planta')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
+                              "id_almacen) VALUES (1, '01', '01', '01', 'Principal', -1, -1, 0, 1)"));
+    for (int w = 1; w <= 20; ++w)
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (?, 'Ana', ?)"),
+                   {w, QStringLiteral("Paz %1").arg(w)});
+    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
+    c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
+    for (int p = 0; p < 10; ++p) {
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm) VALUES (?, ?, 'Inventario', 10, ?, 1)"),
+                   {QStringLiteral("PT%1").arg(p), QStringLiteral("Producto %1").arg(p), p + 1});
+        c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, enc_obser, "
+                                  "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (?, ?, 1, 10, 1, 1, 0, 'Receta', 1, -1, 10, 0, 0)"),
+                   {p + 1, QStringLiteral("PT%1").arg(p)});
+    }
+    // The order families: a batch main order and two tasks, spread over the year.
+    int op = 0;
+    {
+        banco::Lote ordenes(c,
+                            QStringLiteral("INSERT INTO orden_prod (op_id, op_seg, op_fecha, op_fin, op_rfin, op_hora, op_tipo, op_cant, op_batch, "
+                                           "op_trab, op_alm, op_obser, op_art, op_status, op_esbatch) VALUES "),
+                            QStringLiteral("(?, ?, ?, ?, ?, '08:00:00', 'OP', 100, ?, ?, 1, '', ?, ?, -1)"));
+        for (int f = 0; f < familias; ++f) {
+            const int principal = ++op;
+            for (int k = 0; k < 3; ++k) {
+                const int id = k == 0 ? principal : ++op;
+                const QDate fecha = kDia.addDays(-((f * 3 + k) % 365));
+                const QString estado = (f + k) % 4 == 0 ? QStringLiteral("PENDIENTE") : QStringLiteral("PROCESADO");
+                ordenes.agregar({id, principal, fecha, fecha, fecha, 1 + f % 10, 1 + f % 20, QStringLiteral("PT%1").arg(f % 10), estado});
+            }
+        }
+    }
+    // The production of the year: one entry of one line each, half of them naming an order.
+    {
+        banco::Lote encabezados(c,
+                                QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, "
+                                               "mi_batch, mi_prod, mi_id_trab, mi_hini, mi_hfin, mi_comentario, mi_status) VALUES "),
+                                QStringLiteral("(?, 1, 1, ?, -1, ?, ?, -1, ?, ?, ?, 'corrida', 'PROCESADO')"));
+        banco::Lote renglones(c,
+                              QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                             "mid_producido, mid_id_ubicacion) VALUES "),
+                              QStringLiteral("(?, 1, 1, ?, 10, 10, 1)"));
+        for (int i = 1; i <= lineas; ++i) {
+            const QDate fecha = kDia.addDays(-(i % 365));
+            const int orden = i % 2 == 0 && op > 0 ? 1 + i % op : 0;
+            encabezados.agregar({i, fecha, orden, orden == 0 ? QVariant(1 + i % 10) : QVariant(), 1 + i % 20,
+                                 i % 5 == 0 ? QStringLiteral("22:00:00") : QStringLiteral("07:00:00"),
+                                 i % 5 == 0 ? QStringLiteral("06:00:00") : QStringLiteral("15:30:00")});
+            renglones.agregar({i, QStringLiteral("PT%1").arg(i % 10)});
+        }
+    }
+    t.confirmar();
+    banco::refrescar_estadisticas(c, {"orden_prod", "enc_mov_inv", "det_mov_inv", "enccomponente", "articulos", "trabajador"});
+}
+
+void medir(Conexion& c, const char* nombre, int lineas, int familias) {
+    preparar(c, lineas, familias);
+    FiltroContinua f;
+    f.desde = kDia.addDays(-364);
+    f.hasta = kDia;
+    std::vector<FilaContinua> filas;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("producción continua, %1 líneas del año").arg(lineas)),
+                    banco::medir_ms([&] { filas = leer_produccion_continua(f); }));
+    if (int(filas.size()) != lineas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
+    Hoja h;
+    banco::imprimir(nombre, "impresión de la producción continua",
+                    banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));
+    if (h.filas() != 7 + lineas) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
+    FiltroOrdenes o{kDia.addDays(-364), kDia, QString()};
+    std::vector<FilaBatch> batch;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("lista de mezclas, %1 familias").arg(familias)),
+                    banco::medir_ms([&] { batch = leer_lista_batch(o); }));
+    if (int(batch.size()) < familias * 3) std::fprintf(stderr, "lista de mezclas incorrecta: %d filas\n", int(batch.size()));
+    std::vector<FilaOrden> ordenes;
+    banco::imprimir(nombre, "impresión de la lista de mezclas", banco::medir_ms([&] {
+                        ordenes = leer_ordenes_batch(o);
+                        llenar_impresion_ordenes(h, o, ordenes);
+                    }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int lineas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int familias = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    banco::en_cada_base(conexion(), QStringLiteral("listas_produccion"),
+                        [&](const char* nombre) { medir(conexion(), nombre, lineas, familias); });
+    return 0;
+}

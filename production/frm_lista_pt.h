@@ -1,0 +1,34 @@
+// "Productos Terminados": the finished-product registrations of a period, by worker, article,
+// status and warehouse, opened in the registration form; every refresh also fills the report
+// sheet fpReporte that F6 prints.
+#pragma once
+
+#include "production/lista_produccion.h"
+
+class QLineEdit;
+
+namespace morvel {
+
+class FrmListaPt : public ListaProduccion {
+    Q_OBJECT
+public:
+    explicit FrmListaPt(QWidget* padre = nullptr);
+
+    QComboBox* cmbAlmacen;
+    QLineEdit* txtcodart;
+    QLineEdit* txtdescArt;
+    QLineEdit* txtCodTrab;
+    QLineEdit* txtNombre;
+
+public slots:
+    void buscar_articulo();
+    void articulo_dejado();
+    void validar_trabajador(const QString& texto);
+
+protected:
+    void llenar_lista() override;
+    void llenar_impresion(Hoja& hoja) override;
+    void abrir_fila(int fila) override;
+};
+
+}  // namespace morvel

@@ -1,0 +1,189 @@
+#include "production/frm_prod_continua.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/negocio/nomina.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "inventory/almacenes.h"
+#include "production/orden_produccion.h"
+#include "production/trabajador_produccion.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+const QStringList kColumnas{QStringLiteral("Sel"),        QStringLiteral("ID"),         QStringLiteral("Status"),
+                            QStringLiteral("Fecha"),      QStringLiteral("Trabajador"), QStringLiteral("Nombre"),
+                            QStringLiteral("Recurso"),    QStringLiteral("Descripción"), QStringLiteral("Producidas"),
+                            QStringLiteral("Desviadas"),  QString(), QString(), QString(), QString(), QString(), QString(),
+                            QString(), QString()};
+
+}  // namespace
+
+FrmProdContinua::FrmProdContinua(QWidget* padre)
+    : ListaProduccion(QStringLiteral("FrmProdContinua"), QStringLiteral("Producción Detallada"), kColumnas, 2, padre) {
+    fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva producción"));
+    auto caja = [this](const char* n, bool solo_lectura) {
+        auto* c = new QLineEdit(fraSeleccion);
+        c->setObjectName(QLatin1String(n));
+        c->setReadOnly(solo_lectura);
+        return c;
+    };
+    cmbAlmacen = new QComboBox(fraSeleccion);
+    cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
+    txtcodart = caja("txtcodart", false);
+    txtdescArt = caja("txtdescArt", true);
+    txtCodTrab = caja("txtCodTrab", false);
+    txtNombre = caja("txtNombre", true);
+    QGridLayout* g = capa_filtros();
+    g->addWidget(new QLabel(QStringLiteral("Almacén:"), fraSeleccion), 1, 4);
+    g->addWidget(cmbAlmacen, 1, 5, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Artículo:"), fraSeleccion), 2, 0);
+    g->addWidget(txtcodart, 2, 1);
+    g->addWidget(txtdescArt, 2, 2, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Operador:"), fraSeleccion), 3, 0);
+    g->addWidget(txtCodTrab, 3, 1);
+    g->addWidget(txtNombre, 3, 2, 1, 5);
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
+    connect(txtcodart, &QLineEdit::returnPressed, this, &FrmProdContinua::buscar_articulo);
+    connect(txtcodart, &QLineEdit::editingFinished, this, &FrmProdContinua::articulo_dejado);
+    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodTrab->text()); });
+    ocultar_columnas();
+    fpLista->aplicar_estructura();
+}
+
+void FrmProdContinua::ocultar_columnas() {
+    lista().ocultar_columna(1);
+    for (int c = 11; c <= 18; ++c) lista().ocultar_columna(c);
+}
+
+FiltroContinua FrmProdContinua::filtro() const {
+    FiltroContinua f;
+    f.desde = desde();
+    f.hasta = hasta();
+    bool numero = false;
+    const int trabajador = txtCodTrab->text().trimmed().toInt(&numero);
+    f.trabajador = numero ? trabajador : 0;
+    f.articulo = txtcodart->text().trimmed();
+    f.estado = estado();
+    f.almacen = cmbAlmacen->currentIndex() > 0 ? cmbAlmacen->currentData().toInt() : 0;
+    return f;
+}
+
+void FrmProdContinua::llenar_lista() {
+    ultimo_ = filtro();
+    refrescado_ = true;
+    ocultar_columnas();
+    Hoja& h = lista();
+    for (const FilaContinua& f : leer_produccion_continua(ultimo_)) {
+        const int r = agregar_fila();
+        h.escribir_texto(2, r, QString::number(f.mi_id));
+        h.escribir_texto(3, r, QStringLiteral("PROCESADO"));
+        h.escribir_fecha(4, r, f.fecha);
+        h.set_formato(4, r, QStringLiteral("dd/mm/yyyy"));
+        h.escribir_texto(5, r, QString::number(f.trabajador));
+        h.escribir_texto(6, r, f.nombre);
+        h.escribir_texto(7, r, f.codigo);
+        h.escribir_texto(8, r, f.descripcion);
+        h.escribir_numero(9, r, f.producido);
+        h.set_formato(9, r, QStringLiteral("#,##0.00"));
+        h.escribir_numero(10, r, 0);
+        h.set_formato(10, r, QStringLiteral("#,##0.00"));
+        h.escribir_numero(11, r, f.trabajador);
+        h.escribir_texto(12, r, f.orden > 0 ? QString::number(f.orden) : QStringLiteral("0"));
+        if (f.vencimiento.isValid()) h.escribir_fecha(13, r, f.vencimiento);
+        h.escribir_numero(14, r, f.almacen);
+        h.escribir_numero(15, r, f.renglon);
+        h.escribir_numero(16, r, f.orden);
+        h.escribir_numero(17, r, f.formula);
+        h.escribir_texto(18, r, f.uuid);
+    }
+}
+
+void FrmProdContinua::llenar_impresion(Hoja& hoja) {
+    // The period of the pickers; the other filters of the last refresh (none before it).
+    FiltroContinua f = refrescado_ ? ultimo_ : FiltroContinua{};
+    f.desde = desde();
+    f.hasta = hasta();
+    llenar_impresion_continua(hoja, leer_produccion_continua(f), ahora());
+}
+
+void FrmProdContinua::abrir_fila(int fila) {
+    Traspaso& t = traspaso();
+    TraspasoProduccion& p = traspaso_produccion();
+    const Hoja& h = lista();
+    QString numero = QStringLiteral("0");
+    if (fila == 1) {
+        p.produccion_orden_numero = 0;
+        p.produccion_batch = 0;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = 0;
+        p.produccion_orden_id = 0;
+    } else {
+        t.movimiento_inventario_id = int(h.texto(2, fila).toInt());
+        p.produccion_orden_id = int(h.numero(15, fila));
+        t.almacen_actual = int(h.numero(14, fila));
+        p.produccion_orden_numero = int(h.numero(16, fila));
+        p.produccion_batch = int(h.numero(17, fila));
+        numero = h.texto(2, fila);
+    }
+    abrir_formulario_produccion(QStringLiteral("FrmProDia"), QStringLiteral("txtNro"), numero, "cargar");
+    // The order's status follows what it has produced now.
+    if (p.produccion_orden_numero > 0) verificar_estatus_orden_produccion(p.produccion_orden_numero);
+    VerReporte();
+}
+
+void FrmProdContinua::buscar_articulo() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = txtcodart->text();
+    t.busqueda_tipo = 1;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    txtcodart->setText(t.busqueda_codigo);
+    articulo_dejado();
+}
+
+void FrmProdContinua::articulo_dejado() {
+    const QString codigo = txtcodart->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
+        if (!rs.eof()) txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
+    } catch (const ErrorBD&) {
+    }
+}
+
+void FrmProdContinua::validar_trabajador(const QString& texto) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = texto;
+    t.busqueda_tipo = 10;
+    try {
+        TrabajadorProduccion w;
+        if (!texto.trimmed().isEmpty()) w = buscar_trabajador_produccion(texto);
+        if (w.id <= 0) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+            if (!t.busqueda_codigo.isEmpty()) w = buscar_trabajador_produccion(t.busqueda_codigo);
+        }
+        if (w.id <= 0) return;
+        txtCodTrab->setText(QString::number(w.id));
+        txtNombre->setText(describir_trabajador(w.id));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+}  // namespace morvel

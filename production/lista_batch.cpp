@@ -1,0 +1,92 @@
+#include "production/lista_batch.h"
+
+#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
+#include "production/rutinas_produccion.h"
+
+#include <QHash>
+
+namespace morvel {
+
+namespace {
+
+// The orders of one condition (its values in v), by op_id, with their produced quantities.
+std::vector<FilaOrden> leer(const QString& condicion, const QVariantList& v) {
+    const QString sql = QStringLiteral(
+                            "SELECT o.op_id, o.op_seg, o.op_batch, o.op_cant, o.op_fecha, o.op_status, o.op_obser, "
+                            "a.descripcion, t.nombre, t.apellido FROM orden_prod o "
+                            "INNER JOIN enccomponente e ON o.op_batch = e.enc_id "
+                            "INNER JOIN articulos a ON e.enc_art = a.codigo "
+                            "INNER JOIN trabajador t ON o.op_trab = t.id_trabajador "
+                            "WHERE o.op_esbatch = -1 AND ") +
+                        condicion + QStringLiteral(" ORDER BY o.op_id");
+    std::vector<FilaOrden> r;
+    QList<int> ids;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaOrden o;
+        o.op_id = rs.entero(QStringLiteral("op_id"));
+        o.op_seg = rs.entero(QStringLiteral("op_seg"));
+        o.op_batch = rs.entero(QStringLiteral("op_batch"));
+        o.op_art = QString::number(o.op_batch);
+        o.op_cant = rs.doble(QStringLiteral("op_cant"));
+        o.op_fecha = rs.fecha(QStringLiteral("op_fecha"));
+        o.op_status = rs.texto(QStringLiteral("op_status"));
+        o.op_obser = rs.texto(QStringLiteral("op_obser"));
+        o.descripcion = rs.texto(QStringLiteral("descripcion"));
+        o.trabajador = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+        r.push_back(o);
+        ids << o.op_id;
+    }
+    rs.cerrar();
+    const QHash<int, double> producidas = cantidades_producidas_ordenes(ids);
+    for (FilaOrden& o : r) {
+        o.producido = producidas.value(o.op_id);
+        o.saldo = o.op_cant - o.producido;
+    }
+    return r;
+}
+
+// The period on the date column of the status (op_rfin for "PROCESADO").
+QString periodo(const FiltroOrdenes& f, QVariantList& v) {
+    const QString columna = f.estado == QLatin1String("PROCESADO") ? QStringLiteral("o.op_rfin") : QStringLiteral("o.op_fecha");
+    QString rango = QLatin1Char('(') + condicion_dia(columna, QStringLiteral(">="), f.desde, v);
+    rango += QStringLiteral(" AND ") + condicion_dia(columna, QStringLiteral("<="), f.hasta, v) + QLatin1Char(')');
+    return rango;
+}
+
+}  // namespace
+
+std::vector<FilaOrden> leer_ordenes_batch(const FiltroOrdenes& f) {
+    QVariantList v;
+    QString condicion;
+    if (f.estado.isEmpty()) {
+        condicion = QLatin1Char('(') + periodo(f, v) + QStringLiteral(" OR o.op_status = 'PENDIENTE')");
+    } else {
+        condicion = periodo(f, v) + QStringLiteral(" AND o.op_status = ?");
+        v << f.estado;
+    }
+    return leer(condicion, v);
+}
+
+std::vector<FilaBatch> leer_lista_batch(const FiltroOrdenes& f) {
+    const std::vector<FilaOrden> ordenes = leer_ordenes_batch(f);
+    // The tasks of every family at once, grouped by their main order.
+    QVariantList v;
+    const QString condicion =
+        QLatin1Char('(') + periodo(f, v) + QStringLiteral(" OR o.op_status = 'PENDIENTE') AND o.op_seg <> o.op_id AND o.op_seg > 0");
+    QHash<int, QList<int>> tareas;
+    const std::vector<FilaOrden> todas = leer(condicion, v);
+    for (int i = 0; i < int(todas.size()); ++i) tareas[todas[i].op_seg] << i;
+    std::vector<FilaBatch> r;
+    r.reserve(ordenes.size());
+    for (const FilaOrden& o : ordenes) {
+        r.push_back({o, o.op_seg == o.op_id, false});
+        for (int i : tareas.value(o.op_id))
+            if (todas[i].op_id != o.op_id) r.push_back({todas[i], false, true});
+    }
+    return r;
+}
+
+}  // namespace morvel

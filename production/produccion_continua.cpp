@@ -1,0 +1,158 @@
+#include "production/produccion_continua.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/rutinas/reportes.h"
+#include "core/valores.h"
+#include "production/rutinas_produccion.h"
+
+#include <QColor>
+#include <QVariant>
+
+namespace morvel {
+
+namespace {
+
+QTime hora(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QTime) return v.toTime();
+    const QString t = v.toString().trimmed();
+    QTime h = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    if (!h.isValid()) h = QTime::fromString(t.left(5), QStringLiteral("HH:mm"));
+    return h;
+}
+
+void texto_ajustado(Hoja& h, int columna, int fila, const QString& texto) {
+    h.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.ajustar = true; });
+    h.escribir_texto(columna, fila, texto.left(2000));
+    h.set_alto_fila(fila, h.alto_necesario_fila(fila) + 2);
+}
+
+}  // namespace
+
+std::vector<FilaContinua> leer_produccion_continua(const FiltroContinua& f) {
+    QVariantList v;
+    QString sql = QStringLiteral(
+        "SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, e.mi_nro_op, e.mi_batch, e.mi_uuid, e.mi_hini, e.mi_hfin, "
+        "e.mi_comentario, d.mid_cod_art, d.mid_producido, d.mid_cantidad, d.mid_fecha_vcto, t.nombre, t.apellido, "
+        "a.descripcion, o.op_batch, "
+        "(SELECT MIN(p.mid_id) FROM det_mov_inv p WHERE p.mid_id_mov = e.mi_id AND p.mid_cod_alm = e.mi_cod_alm) AS primera "
+        "FROM enc_mov_inv e "
+        "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+        "INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab "
+        "INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+        "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+        "LEFT JOIN orden_prod o ON o.op_id = e.mi_nro_op "
+        "WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) "
+        "AND COALESCE(e.mi_status, '') <> 'ANULADO' AND COALESCE(w.tipo_alm, 0) <> 2 AND ");
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);
+    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, v);
+    if (f.trabajador > 0) {
+        sql += QStringLiteral(" AND e.mi_id_trab = ?");
+        v << f.trabajador;
+    }
+    if (!f.articulo.isEmpty()) {
+        sql += QStringLiteral(" AND d.mid_cod_art = ?");
+        v << f.articulo;
+    }
+    if (!f.estado.isEmpty()) {
+        sql += QStringLiteral(" AND e.mi_status = ?");
+        v << f.estado;
+    }
+    if (f.almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << f.almacen;
+    }
+    sql += QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, d.mid_id");
+    std::vector<FilaContinua> filas;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaContinua r;
+        r.mi_id = rs.entero(QStringLiteral("mi_id"));
+        r.almacen = rs.entero(QStringLiteral("mi_cod_alm"));
+        r.fecha = a_fecha(rs.campo(QStringLiteral("mi_fecha")));
+        r.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
+        r.nombre = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+        r.codigo = rs.texto(QStringLiteral("mid_cod_art"));
+        r.descripcion = rs.texto(QStringLiteral("descripcion"));
+        r.producido = rs.doble(QStringLiteral("mid_producido"));
+        r.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+        r.vencimiento = a_fecha(rs.campo(QStringLiteral("mid_fecha_vcto")));
+        r.renglon = rs.entero(QStringLiteral("primera"));
+        r.orden = rs.entero(QStringLiteral("mi_nro_op"));
+        r.formula = rs.entero(QStringLiteral("mi_batch"));
+        if (r.formula <= 0) r.formula = rs.entero(QStringLiteral("op_batch"));
+        r.uuid = rs.texto(QStringLiteral("mi_uuid"));
+        r.hora_inicio = hora(rs.campo(QStringLiteral("mi_hini")));
+        r.hora_fin = hora(rs.campo(QStringLiteral("mi_hfin")));
+        r.comentario = rs.texto(QStringLiteral("mi_comentario"));
+        filas.push_back(r);
+    }
+    return filas;
+}
+
+void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, const QDateTime& ahora) {
+    static const QStringList titulos{QStringLiteral("ID"),         QStringLiteral("Status"),      QStringLiteral("Fecha"),
+                                     QStringLiteral("Trabajador"), QStringLiteral("Recurso"),     QStringLiteral("H. inicio"),
+                                     QStringLiteral("H. Fin"),     QStringLiteral("H. Duración"), QStringLiteral("Producidas"),
+                                     QStringLiteral("Desviadas"),  QStringLiteral("Observación")};
+    const QString mascara = empresa().formato_numero;
+    dimensionar_hoja_reporte(h, 6, 11);
+    preparar_encabezado_reporte(h,
+                                QStringLiteral("Reporte de Mano de Obra AL ") + ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                                1, true, 1, 1, 2, 3, false, 2);
+    for (int c = 1; c <= 11; ++c) {
+        h.escribir_texto(c, 6, titulos[c - 1]);
+        h.modificar_estilo(c, 6, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(192, 192, 192);
+        });
+    }
+    h.set_filas_fijas(6);
+    double producidas = 0, horas = 0;
+    for (const FilaContinua& f : filas) {
+        const bool con_horas = f.hora_inicio.isValid() && f.hora_fin.isValid();
+        const double duracion = con_horas ? horas_trabajadas(f.hora_inicio, f.hora_fin) : 0;
+        producidas += f.cantidad;
+        horas += duracion;
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, QString::number(f.mi_id));
+        h.escribir_texto(2, r, QStringLiteral("PROCESADO"));
+        h.escribir_texto(3, r, f.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+        texto_ajustado(h, 4, r, f.nombre);
+        texto_ajustado(h, 5, r, f.descripcion);
+        h.escribir_texto(6, r, f.hora_inicio.toString(QStringLiteral("HH:mm")));
+        h.escribir_texto(7, r, f.hora_fin.toString(QStringLiteral("HH:mm")));
+        if (con_horas) {
+            h.escribir_numero(8, r, duracion);
+            h.set_formato(8, r, QStringLiteral("#,##0.00"));
+        }
+        escribir_numero_mascara(h, 9, r, f.cantidad, mascara);
+        escribir_numero_mascara(h, 10, r, 0, mascara);
+        const QString orden = f.orden > 0 ? QString::number(f.orden) : QString();
+        texto_ajustado(h, 11, r,
+                       (orden + QLatin1Char(' ') + f.vencimiento.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
+                        f.comentario)
+                           .trimmed());
+    }
+    agregar_fila_hoja(h);
+    const int t = h.filas();
+    h.escribir_texto(6, t, QStringLiteral("Total General"));
+    h.unir(6, t, 2, 1);
+    h.modificar_estilo(6, t, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    escribir_numero_mascara(h, 8, t, horas, mascara);
+    escribir_numero_mascara(h, 9, t, producidas, mascara);
+    escribir_numero_mascara(h, 10, t, 0, mascara);
+    escribir_numero_mascara(h, 11, t, producidas, mascara);
+    h.modificar_estilo(Rango{8, t, 11, t}, [](EstiloCelda& e) { e.negrita = true; });
+    bloquear_hoja_reporte(h);
+}
+
+}  // namespace morvel
