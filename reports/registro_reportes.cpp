@@ -4,6 +4,7 @@
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
+#include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_reportes_dinero.h"
 
@@ -23,6 +24,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmFacXCob"), [] { return new FrmFacturasPagos(true); });
     registrar_formulario(QStringLiteral("FrmFacXPag"), [] { return new FrmFacturasPagos(false); });
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
+    registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
