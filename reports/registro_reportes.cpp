@@ -1,6 +1,7 @@
 #include "reports/registro_reportes.h"
 
 #include "core/ui/formularios.h"
+#include "reports/frm_ag_pagos.h"
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
@@ -25,6 +26,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmFacXPag"), [] { return new FrmFacturasPagos(false); });
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
     registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
+    registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 

@@ -6,6 +6,8 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "reports/agenda_pagos.h"
+#include "reports/frm_ag_pagos.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/registro_reportes.h"
 #include "reports/resumen_cxp.h"
@@ -177,6 +179,41 @@ private slots:
         QCOMPARE(h.numero(3, 8), 3600.0);
         QCOMPARE(h.texto(2, 9), QStringLiteral("Totales Bs."));
         QCOMPARE(h.numero(10, 9), 3970.0);
+    }
+
+    void agenda_de_pagos() {
+        OpcionesAgendaPagos o;
+        o.desde = kCorte;
+        o.vencidas = true;
+        o.hoy = kCorte;
+        Hoja h;
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 4070.0);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Vencidas"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("J 111"));
+        QCOMPARE(h.numero(5, 8), 440.0);  // A-1, 11 days overdue, net of withholding and payment
+        QCOMPARE(h.texto(11, 8), QStringLiteral("P1"));
+        QCOMPARE(h.numero(10, 9), 440.0);
+        QVERIFY(h.texto(1, 10).isEmpty());
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Próximas a Vencer"));
+        QCOMPARE(h.numero(7, 13), 30.0);    // B-9, due in 32 days
+        QCOMPARE(h.numero(5, 14), 3600.0);  // C-1, due in 15 days
+        QCOMPARE(h.numero(10, 15), 3630.0);
+        // With only the end date the overdue documents are not listed again as coming due.
+        o.desde.reset();
+        o.hasta = QDate(2025, 4, 30);
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 4040.0);
+        // the window: no date at all is refused; a supplier row opens the payables form
+        auto* f = qobject_cast<FrmAgPagos*>(formulario(QStringLiteral("FrmAgPagos")));
+        QVERIFY(f);
+        f->DTPDesde->setDate(kCorte);
+        f->chkVencidas->setChecked(false);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->total(), 3630.0);
+        guion().esperar_mensaje(QStringLiteral("FrmCXP"));
+        f->abrir_celda(1, 8);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+        delete f;
     }
 
     void ventana() {
