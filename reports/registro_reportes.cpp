@@ -7,6 +7,7 @@
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
+#include "reports/frm_rep_pprov.h"
 #include "reports/frm_reportes_dinero.h"
 
 namespace morvel {
@@ -27,6 +28,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
     registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
     registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
+    registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 

@@ -9,12 +9,17 @@
 #include "reports/agenda_pagos.h"
 #include "reports/frm_ag_pagos.h"
 #include "reports/frm_rep_cxp.h"
+#include "reports/frm_rep_pprov.h"
+#include "reports/pagos_proveedores.h"
+#include "config/esquema_monedas.h"
 #include "reports/registro_reportes.h"
 #include "reports/resumen_cxp.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QUuid>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -213,6 +218,47 @@ private slots:
         f->abrir_celda(1, 8);
         guion().verificar();
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+        delete f;
+    }
+
+    void pagos_a_proveedores() {
+        Conexion& c = conexion();
+        // the server's currency schema is shared: a currency of this run only
+        const QString codigo = QStringLiteral("R") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        int id = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == codigo) id = m.id;
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 1), 36);
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 15), 40);
+        OpcionesPagosProveedores o;
+        o.codprov = QStringLiteral("P1");
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = kCorte;
+        o.moneda = id;
+        o.simbolo = QStringLiteral("USD");
+        Hoja h;
+        auto p = generar_pagos_proveedores(c, h, o);
+        QCOMPARE(int(p.size()), 1);
+        QCOMPARE(p[0].movimientos, 4);
+        QCOMPARE(p[0].total, -950.0);
+        QCOMPARE(p[0].total_moneda, -(200.0 / 36 + 600.0 / 40 + 100.0 / 40 + 50.0 / 40));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("P1 Proveedor Uno"));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Total USD"));
+        QCOMPARE(h.numero(6, 8), 36.0);  // the first payment, 10/03, at the value of that day
+        // With the purchases: the annulled one counts nothing, the credit note lowers them.
+        o.compras = true;
+        p = generar_pagos_proveedores(c, h, o);
+        QCOMPARE(p[0].movimientos, 8);
+        QCOMPARE(p[0].total, 710.0);
+        // the window asks for the currency first
+        auto* f = qobject_cast<FrmRepPProv*>(formulario(QStringLiteral("FrmRepPProv")));
+        QVERIFY(f);
+        f->cmbMoneda->setCurrentIndex(0);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de moneda"));
+        f->construir();
+        guion().verificar();
         delete f;
     }
 
