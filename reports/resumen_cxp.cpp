@@ -230,6 +230,28 @@ QString titulo_resumen(const FiltrosCxp& f) {
 
 bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
 
+}  // namespace
+
+std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov, bool solo_fiscales) {
+    Condicion filtro;
+    if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
+    if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
+    filtro.y(condiciones_ventana(f));
+    if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
+    Condicion q;
+    if (f.hasta) {
+        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0"), {f.hasta->addDays(1), codprov});
+        q.y(filtro);
+        q.y(QStringLiteral(" UNION "));
+    }
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND a.status = 'PENDIENTE'"), {codprov});
+    q.y(filtro);
+    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence"));
+    return leer_documentos(c, q.sql, q.valores);
+}
+
+namespace {
+
 // ---- Grouped by supplier ----------------------------------------------------------------
 
 TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, const std::function<bool()>& avanzar) {
@@ -271,17 +293,8 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     for (const Proveedor& p : proveedores) {
         s.titulos_documentos(p.tipo + QLatin1Char(' ') + p.codigo + QLatin1Char(' ') + p.nombre, 0, QStringLiteral("Días Vencidos"));
-        Condicion q;
-        if (f.hasta) {
-            q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0"), {despues, p.codprov});
-            q.y(filtro);
-            q.y(QStringLiteral(" UNION "));
-        }
-        q.y(kColumnas + kTablas + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND a.status = 'PENDIENTE'"), {p.codprov});
-        q.y(filtro);
-        q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence"));
         s.total_saldo = s.total_documentos = s.total_pagos = s.total_notas = 0;
-        for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
+        for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, p.codprov)) {
             if (!seguir(avanzar)) return t;
             const CifrasCxp k = cifras_documento_cxp(d, f.hasta, limite, true);
             s.total_pagos += k.pagado;

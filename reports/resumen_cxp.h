@@ -63,6 +63,12 @@ struct CifrasCxp {
 CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
                                bool con_pendientes);
 
+// A supplier's documents open at the cut-off date (still pending, or named by a payment dated
+// after it) with the window's filters, by declaration and due date; `solo_fiscales` keeps the
+// fiscal types only.
+std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov,
+                                                         bool solo_fiscales = false);
+
 // The day range of the projection and the payment schedule for the days a document is overdue:
 // 0 "Período" (0 or less), 1 "1-7 Días", 2 "8-15 Días", 3 "16-30 Días", 4 "30-45 Días",
 // 5 "45-60 Días", 6 ">60 Días".
