@@ -5,6 +5,7 @@
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
+#include "reports/frm_orden_pago.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
@@ -29,6 +30,8 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
     registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
+    registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
+    registrar_formulario(QStringLiteral("FrmDocOP"), [] { return new FrmDocOP; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 

@@ -8,7 +8,9 @@
 #include "core/ui/formularios.h"
 #include "reports/agenda_pagos.h"
 #include "reports/frm_ag_pagos.h"
+#include "reports/frm_orden_pago.h"
 #include "reports/frm_rep_cxp.h"
+#include "reports/orden_pago.h"
 #include "reports/frm_rep_pprov.h"
 #include "reports/pagos_proveedores.h"
 #include "config/esquema_monedas.h"
@@ -19,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QUuid>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -260,6 +263,70 @@ private slots:
         f->construir();
         guion().verificar();
         delete f;
+    }
+
+    void orden_de_pago() {
+        FiltrosCxp f = filtros(false);
+        f.codprov = QStringLiteral("P1");
+        Hoja h;
+        const ResultadoOrdenPago r = generar_orden_pago(conexion(), h, f);
+        QCOMPARE(r.numero.size(), 10);
+        QCOMPARE(h.texto(6, 6), r.numero);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Ordenes de pago31/03/2025"));
+        QCOMPARE(h.texto(2, 6), QStringLiteral("J 111"));
+        QVERIFY(!h.bloqueada(6, 7));  // the order date is typed by the user
+        QCOMPARE(h.texto(1, 11), QStringLiteral("# Factura"));
+        QCOMPARE(r.fila_primer_documento, 12);
+        QCOMPARE(r.documentos, 2);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("FC A-1"));
+        QCOMPARE(h.numero(4, 12), 1160.0);
+        QCOMPARE(h.formula(6, 12), QStringLiteral("=D12-E12"));
+        QVERIFY(!h.bloqueada(5, 12));
+        QCOMPARE(h.numero(4, 13), 500.0);
+        QCOMPARE(h.texto(3, 14), QStringLiteral("TOTALES"));
+        QCOMPARE(h.formula(4, 14), QStringLiteral("=SUM(D12:D13)"));
+        QCOMPARE(h.numero(6, 14), 1660.0);
+        QCOMPARE(r.saldo, 760.0);
+        // documents picked by hand, as a block of their own
+        int primera = r.fila_primer_documento;
+        agregar_documentos_orden(h, {{QStringLiteral("OC 7"), QDate(2025, 3, 3), 250}, {QStringLiteral("OC 8"), QDate(2025, 3, 4), 50}},
+                                 primera, kCorte);
+        QCOMPARE(primera, 17);
+        QCOMPARE(h.texto(1, 18), QStringLiteral("OC 8"));
+        QCOMPARE(h.numero(4, 19), 300.0);
+        // each order takes the next number
+        const ResultadoOrdenPago r2 = generar_orden_pago(conexion(), h, f);
+        QCOMPARE(r2.numero.toLongLong(), r.numero.toLongLong() + 1);
+        // nothing owed: the block takes an advance
+        f.codprov = QStringLiteral("P2");
+        f.hasta = QDate(2025, 3, 1);
+        const ResultadoOrdenPago r3 = generar_orden_pago(conexion(), h, f);
+        QCOMPARE(r3.documentos, 0);
+        QCOMPARE(h.texto(6, 11), QStringLiteral("Abonar"));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("ANTICIPO"));
+        // the picker lists the supplier's documents of a type the order does not list, not annulled
+        compra({QStringLiteral("OC"), QStringLiteral("O-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 3),
+                QDate(2025, 3, 3), 1234.5});
+        compra({QStringLiteral("OC"), QStringLiteral("O-2"), QStringLiteral("P1"), QStringLiteral("ANULADO"), QDate(2025, 3, 4),
+                QDate(2025, 3, 4), 10});
+        const auto docs = documentos_para_orden(conexion(), QStringLiteral("P1"), QStringLiteral("OC"));
+        QCOMPARE(int(docs.size()), 1);
+        QCOMPARE(docs[0].etiqueta, QStringLiteral("OC O-1"));
+        QCOMPARE(docs[0].total, 1234.5);
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        FrmDocOP picker;
+        for (int i = 0; i < picker.cmbTD->count(); ++i)
+            if (picker.cmbTD->itemText(i).trimmed().endsWith(QLatin1String("OC"))) picker.cmbTD->setCurrentIndex(i);
+        QCOMPARE(picker.ListOP->topLevelItemCount(), 1);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un documento para continuar"));
+        picker.agregar();
+        guion().verificar();
+        picker.ListOP->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        picker.agregar();
+        QCOMPARE(int(traspaso().renglones_documento.size()), 2);
+        QCOMPARE(traspaso().renglones_documento[0].descripcion.toString(), QStringLiteral("OC O-1"));
+        QCOMPARE(traspaso().renglones_documento[0].monto, 1234.5);
+        sql(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = 'OC'"));
     }
 
     void ventana() {
