@@ -1,10 +1,14 @@
 #include "reports/registro_reportes.h"
 
 #include "core/ui/formularios.h"
+#include "reports/frm_ag_pagos.h"
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
+#include "reports/frm_orden_pago.h"
+#include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
+#include "reports/frm_rep_pprov.h"
 #include "reports/frm_reportes_dinero.h"
 
 namespace morvel {
@@ -23,6 +27,11 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmFacXCob"), [] { return new FrmFacturasPagos(true); });
     registrar_formulario(QStringLiteral("FrmFacXPag"), [] { return new FrmFacturasPagos(false); });
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
+    registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
+    registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
+    registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
+    registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
+    registrar_formulario(QStringLiteral("FrmDocOP"), [] { return new FrmDocOP; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 

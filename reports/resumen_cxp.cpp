@@ -1,0 +1,606 @@
+#include "reports/resumen_cxp.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/igtf.h"
+#include "core/negocio/pagos.h"
+#include "core/numeros.h"
+#include "reports/hoja_tabla.h"
+
+#include <QColor>
+
+namespace morvel {
+
+const char* const kRangosVencimiento[7] = {"Período", "1-7 Días", "8-15 Días", "16-30 Días", "30-45 Días", "45-60 Días", ">60 Días"};
+
+int rango_vencimiento(int d) {
+    if (d <= 0) return 0;
+    if (d <= 7) return 1;
+    if (d <= 15) return 2;
+    if (d <= 30) return 3;
+    if (d <= 45) return 4;
+    if (d <= 60) return 5;
+    return 6;
+}
+
+ModoResumenCxp modo_resumen_cxp(const FiltrosCxp& f) {
+    if (f.agrupado) return ModoResumenCxp::Agrupado;
+    if (f.proyeccion) return ModoResumenCxp::Proyeccion;
+    if (!f.solo_pendientes && !f.desde) return ModoResumenCxp::Documentos;
+    return ModoResumenCxp::Periodo;
+}
+
+const FilaDocumentoCxp* TotalesResumenCxp::documento_en(int fila) const {
+    for (const FilaDocumentoCxp& d : filas)
+        if (d.fila == fila) return &d;
+    return nullptr;
+}
+
+CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
+                               bool con_pendientes) {
+    CifrasCxp c;
+    if (con_pendientes && corte) {
+        // a withholding made after the cut-off was still owed to the supplier at that date
+        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte) c.pendientes += d.ret_iva;
+        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte) c.pendientes += d.ret_islr + d.ret_islr2;
+    }
+    c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
+    c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
+    c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
+    c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
+    c.ultimo_pago = fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
+    return c;
+}
+
+MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,
+                                      const QString& codprov) {
+    if (!m.convierte()) return m;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT mm_fac, mm_valor FROM multimonedas WHERE modulo = 'Compras' AND tipo_doc = ? AND nro_fc = ? "
+                            "AND codprov = ? AND mm_con = ?"),
+             {tipo_doc, numero, codprov, m.id});
+    if (rs.eof()) return m;
+    MonedaReporte r = m;
+    r.operacion = rs.texto(QStringLiteral("mm_fac"));
+    r.tasa = rs.doble(QStringLiteral("mm_valor"));
+    rs.siguiente();
+    return rs.eof() ? r : m;  // only one stored value replaces the currency's own
+}
+
+namespace {
+
+struct Condicion {
+    QString sql;
+    QVariantList valores;
+    void y(const QString& texto, const QVariantList& v = {}) {
+        sql += texto;
+        valores += v;
+    }
+    void y(const Condicion& o) { y(o.sql, o.valores); }
+};
+
+const QString kColumnas = QStringLiteral(
+    "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.fecha_declaracion, a.fecha_iva, "
+    "a.fecha_islr, c.nombre AS razonsocial, c.codprov, a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, "
+    "((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
+    "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) AS ret, (a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo AS ret_islr, "
+    "(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2 AS ret_islr2, (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) AS ret_iva ");
+const QString kTablas = QStringLiteral(
+    "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
+// Documents that a payment dated after the cut-off names.
+const QString kPagadosDespues = QStringLiteral(
+    "INNER JOIN (SELECT DISTINCT r.tipo_doc, r.numero, r.codprov FROM ren_cxp r INNER JOIN enc_cxp d ON d.id_mov = r.id_mov "
+    "WHERE d.fecha >= ? AND r.tipo_doc IS NOT NULL AND r.tipo_doc <> '') x ON x.tipo_doc = a.tipo_doc AND x.numero = a.numero "
+    "AND x.codprov = a.codprov ");
+
+// The relation, classification and document-currency conditions of the window.
+Condicion condiciones_ventana(const FiltrosCxp& f) {
+    Condicion k;
+    if (f.tipo_moneda == 1) k.y(QStringLiteral(" AND a.factor = 0"));
+    if (f.tipo_moneda == 2) k.y(QStringLiteral(" AND a.factor > 0"));
+    if (f.filtro == 1) k.y(QStringLiteral(" AND a.id_rel IS NULL"));
+    if (f.filtro == 2) k.y(QStringLiteral(" AND a.id_rel IS NOT NULL"));
+    if (f.clasificacion > 0) k.y(QStringLiteral(" AND c.cla_id = ?"), {f.clasificacion});
+    return k;
+}
+
+DocumentoResumenCxp leer_documento(Recordset& rs) {
+    DocumentoResumenCxp d;
+    d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+    d.numero = rs.texto(QStringLiteral("numero"));
+    d.tipo = rs.texto(QStringLiteral("tipo"));
+    d.codcli = rs.texto(QStringLiteral("codcli"));
+    d.codprov = rs.texto(QStringLiteral("codprov"));
+    d.nombre = rs.texto(QStringLiteral("razonsocial"));
+    d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
+    d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
+    d.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
+    d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+    d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+    d.total = rs.doble(QStringLiteral("total"));
+    d.ret = rs.doble(QStringLiteral("ret"));
+    d.ret_islr = rs.doble(QStringLiteral("ret_islr"));
+    d.ret_islr2 = rs.doble(QStringLiteral("ret_islr2"));
+    d.ret_iva = rs.doble(QStringLiteral("ret_iva"));
+    return d;
+}
+
+std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql, const QVariantList& v) {
+    std::vector<DocumentoResumenCxp> docs;
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
+    return docs;
+}
+
+double conv(double x, const MonedaReporte& m) { return convertir_cifra_reporte(x, m); }
+
+// The sheet of the summary and its running totals (the form-level state of the reports).
+class HojaCxp {
+public:
+    HojaCxp(Hoja& h, const FiltrosCxp& f) : h_(h), f_(f) {}
+
+    int fila_reporte = 6;
+    double total_documentos = 0, total_notas = 0, total_pagos = 0, total_saldo = 0;
+
+    void encabezado(const QString& titulo) { preparar_encabezado_reporte(h_, titulo, 7, false, 1, 1, 2, 3, false, 2); }
+
+    void titulos_documentos(const QString& titulo, int ancho_rif, const QString& titulo_columna5) {
+        int fila;
+        if (!titulo.isEmpty()) {
+            agregar_fila_hoja(h_);
+            escribir_celda_texto(h_, 1, h_.filas(), titulo, true, 10, true, false, false, false);
+            agregar_fila_hoja(h_);
+            fila = h_.filas();
+            ++fila_reporte;
+        } else {
+            dimensionar_hoja_reporte(h_, 6, 10);
+            fila = 6;
+        }
+        const double anchos[] = {10, 9, 9, double(ancho_rif), ancho_rif == 11 ? 34.25 : 11, 10, 10, 10, 10, 10};
+        for (int col = 1; col <= 10; ++col) h_.set_ancho_columna(col, anchos[col - 1]);
+        if (titulo.isEmpty()) h_.set_filas_fijas(6);
+        const QString s = f_.simbolo;
+        const QString textos[] = {QStringLiteral("Factura"), QStringLiteral("Emisión"), QStringLiteral("Vence"), QStringLiteral("Rif"),
+                                  titulo_columna5, QStringLiteral("Total ") + s, QStringLiteral("NC ") + s, QStringLiteral("Ult. pago"),
+                                  QStringLiteral("Pagos ") + s, QStringLiteral("Saldo ") + s};
+        for (int col = 1; col <= 10; ++col) {
+            h_.escribir_texto(col, fila, textos[col - 1]);
+            h_.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+                e.negrita = true;
+                e.color_fondo = QColor(227, 227, 227);
+                if (col == 6 || col >= 9) e.alineacion_h = AlineacionH::Derecha;
+                if (col == 7 || col == 8) e.alineacion_h = AlineacionH::Centro;
+            });
+        }
+        h_.set_bordes(Rango{1, fila, 10, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
+    }
+
+    void renglon_documento(const DocumentoResumenCxp& d, const QString& texto_columna5, double notas, const QString& ultimo_pago, double pagos,
+                           double total, double saldo, int fila, TotalesResumenCxp& t) {
+        h_.set_filas(fila);
+        h_.escribir_texto(1, fila, d.tipo_doc + QLatin1Char(' ') + d.numero);
+        h_.escribir_fecha(2, fila, d.fecha_emision);
+        h_.escribir_fecha(3, fila, d.fecha_vence);
+        h_.escribir_texto(4, fila, d.tipo + QLatin1Char('-') + d.codcli);
+        h_.escribir_texto(5, fila, texto_columna5);
+        escribir_monto(h_, 6, fila, total);
+        escribir_monto(h_, 7, fila, notas);
+        h_.escribir_texto(8, fila, ultimo_pago);
+        h_.modificar_estilo(8, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        escribir_monto(h_, 9, fila, pagos);
+        escribir_monto(h_, 10, fila, saldo);
+        t.filas.push_back({fila, d.tipo_doc, d.numero, d.codprov});
+    }
+
+    // The totals row at fila_reporte, in the report currency.
+    void totales_moneda(const QString& etiqueta, double documentos, double notas, double pagos, double saldo) {
+        const double v[] = {documentos, notas, pagos, saldo};
+        double w[4];
+        for (int i = 0; i < 4; ++i) {
+            const double x = conv(v[i], f_.moneda);
+            w[i] = x != 0 ? x : v[i];
+        }
+        h_.set_filas(fila_reporte);
+        h_.escribir_texto(4, fila_reporte, etiqueta + QLatin1Char(' ') + f_.simbolo);
+        h_.unir(4, fila_reporte, 2, 1);
+        h_.modificar_estilo(4, fila_reporte, [](EstiloCelda& e) { e.negrita = true; });
+        escribir_monto(h_, 6, fila_reporte, w[0], true);
+        escribir_monto(h_, 7, fila_reporte, w[1], true);
+        escribir_monto(h_, 9, fila_reporte, w[2], true);
+        escribir_monto(h_, 10, fila_reporte, w[3], true);
+        subrayar_totales(h_, fila_reporte, 10, 10);
+        ++fila_reporte;
+    }
+    void totales_moneda(const QString& etiqueta) { totales_moneda(etiqueta, total_documentos, total_notas, total_pagos, total_saldo); }
+
+    Hoja& hoja() { return h_; }
+
+private:
+    Hoja& h_;
+    const FiltrosCxp& f_;
+};
+
+QString titulo_resumen(const FiltrosCxp& f) {
+    return QStringLiteral("RESUMEN CXP AL") + fecha_hoja(f.hasta.value_or(f.hoy));
+}
+
+bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
+
+}  // namespace
+
+std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov, bool solo_fiscales) {
+    Condicion filtro;
+    if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
+    if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
+    filtro.y(condiciones_ventana(f));
+    if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
+    Condicion q;
+    if (f.hasta) {
+        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0"), {f.hasta->addDays(1), codprov});
+        q.y(filtro);
+        q.y(QStringLiteral(" UNION "));
+    }
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND a.status = 'PENDIENTE'"), {codprov});
+    q.y(filtro);
+    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence"));
+    return leer_documentos(c, q.sql, q.valores);
+}
+
+namespace {
+
+// ---- Grouped by supplier ----------------------------------------------------------------
+
+TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, const std::function<bool()>& avanzar) {
+    TotalesResumenCxp t;
+    HojaCxp s(h, f);
+    dimensionar_hoja_reporte(h, 5, 10);
+    h.set_filas_fijas(5);
+    s.encabezado(titulo_resumen(f));
+    Condicion filtro;
+    if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
+    if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
+    if (!f.codprov.isEmpty()) filtro.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
+    filtro.y(condiciones_ventana(f));
+    // A document settled after the cut-off was open at that date; with no cut-off only the
+    // pending ones are.
+    const QDate despues = f.hasta ? f.hasta->addDays(1) : QDate();
+    struct Proveedor {
+        QString codprov, tipo, codigo, nombre;
+    };
+    std::vector<Proveedor> proveedores;
+    {
+        Condicion q;
+        const QString cols = QStringLiteral("SELECT DISTINCT c.codprov, c.tipo, c.codigo, c.nombre ");
+        if (f.hasta) {
+            q.y(cols + kTablas + kPagadosDespues + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO'"), {despues});
+            q.y(filtro);
+            q.y(QStringLiteral(" UNION "));
+        }
+        q.y(cols + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
+        q.y(filtro);
+        q.y(QStringLiteral(" ORDER BY nombre"));
+        Recordset rs;
+        rs.abrir(c, q.sql, q.valores);
+        for (; !rs.eof(); rs.siguiente())
+            proveedores.push_back({rs.texto(QStringLiteral("codprov")), rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")),
+                                   rs.texto(QStringLiteral("nombre"))});
+    }
+    double general = 0, general_doc = 0, general_notas = 0, general_pagos = 0;
+    const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
+    for (const Proveedor& p : proveedores) {
+        s.titulos_documentos(p.tipo + QLatin1Char(' ') + p.codigo + QLatin1Char(' ') + p.nombre, 0, QStringLiteral("Días Vencidos"));
+        s.total_saldo = s.total_documentos = s.total_pagos = s.total_notas = 0;
+        for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, p.codprov)) {
+            if (!seguir(avanzar)) return t;
+            const CifrasCxp k = cifras_documento_cxp(d, f.hasta, limite, true);
+            s.total_pagos += k.pagado;
+            s.total_notas += k.notas;
+            const double base = redondear(d.total + k.igtf);
+            s.total_documentos += base + k.pendientes - d.ret - k.municipal;
+            const double prueba = redondear(redondear(d.total + k.igtf + k.pendientes - d.ret) - k.pagado);
+            if (f.solo_pendientes && prueba < 0) continue;
+            if (f.hasta && !(d.fecha_declaracion.isValid() && d.fecha_declaracion <= *f.hasta) &&
+                !(d.fecha_emision.isValid() && d.fecha_emision <= *f.hasta))
+                continue;
+            const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(f.hoy) : 0);
+            double total, notas = k.notas, pagos = k.pagado, saldo;
+            const double saldo_local = base - (k.pagado + d.ret + k.municipal) + k.notas;
+            if (!f.moneda.convierte()) {
+                total = base + k.pendientes - d.ret - k.municipal;
+                saldo = base + k.pendientes - (d.ret + k.pagado + k.municipal) + k.notas;
+                s.total_saldo += saldo;
+            } else {
+                const MonedaReporte m = moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov);
+                total = conv(base - d.ret - k.municipal, m);
+                notas = conv(k.notas, m);
+                pagos = conv(k.pagado, m);
+                saldo = f.hasta ? conv(redondear(d.total + k.igtf - d.ret) - (k.pagado + k.municipal) + k.notas, m) : conv(saldo_local, m);
+                s.total_saldo += saldo_local;
+            }
+            s.renglon_documento(d, QString::number(dias), notas, k.ultimo_pago, pagos, total, saldo, h.filas() + 1, t);
+        }
+        general += s.total_saldo;
+        general_doc += s.total_documentos;
+        general_notas += s.total_notas;
+        general_pagos += s.total_pagos;
+        agregar_fila_hoja(h);
+        s.fila_reporte = h.filas();
+        s.totales_moneda(QStringLiteral("Total Proveedor"));
+    }
+    // the general row sums every supplier, not the last one's figures
+    if (general > 0) {
+        agregar_fila_hoja(h);
+        s.fila_reporte = h.filas();
+        s.totales_moneda(QStringLiteral("TOTAL GENERAL:"), general_doc, general_notas, general_pagos, general);
+    }
+    t.documentos = general_doc;
+    t.notas = general_notas;
+    t.pagos = general_pagos;
+    t.saldo = general;
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+// ---- Projection by due date -------------------------------------------------------------
+
+TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const std::function<bool()>& avanzar) {
+    TotalesResumenCxp t;
+    const QDate hasta = *f.hasta;
+    h.set_filas(0);
+    dimensionar_hoja_reporte(h, 6, 10);
+    const double anchos[] = {10, 34.25, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5};
+    for (int col = 1; col <= 10; ++col) h.set_ancho_columna(col, anchos[col - 1]);
+    h.set_filas_fijas(6);
+    h.escribir_texto(1, 6, QStringLiteral("Código"));
+    h.escribir_texto(2, 6, QStringLiteral("Proveedor"));
+    for (int i = 0; i < 7; ++i) h.escribir_texto(3 + i, 6, QString::fromUtf8(kRangosVencimiento[i]));
+    h.escribir_texto(10, 6, QStringLiteral("Total ") + f.simbolo);
+    for (int col = 1; col <= 10; ++col)
+        h.modificar_estilo(col, 6, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(227, 227, 227);
+        });
+    h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
+    preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), 7, false, 1, 1, 2, 3, false, 2);
+    Condicion q;
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0"));
+    if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
+    if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
+    q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'"));
+    if (f.desde) q.y(QStringLiteral(" AND a.fecha_vence >= ?"), {*f.desde});
+    q.y(condiciones_ventana(f));
+    q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion"));
+    const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
+    QString clave, nombre;
+    double rangos[7] = {};
+    auto escribir = [&] {
+        double suma = 0;
+        for (double x : rangos) suma += x;
+        if (suma == 0) return;
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, clave);
+        h.escribir_texto(2, r, nombre);
+        for (int i = 0; i < 7; ++i) escribir_monto(h, 3 + i, r, rangos[i]);
+        h.escribir_formula(10, r, QStringLiteral("SUM(C%1:I%1)").arg(r));
+        h.set_formato(10, r, QStringLiteral("#,##0.00"));
+        t.saldo += suma;
+    };
+    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
+        if (!seguir(avanzar)) return t;
+        const QString k = d.tipo + QLatin1Char(' ') + d.codcli;
+        if (clave.isEmpty()) {
+            clave = k;
+            nombre = d.nombre;
+        }
+        if (k != clave) {
+            escribir();
+            clave = k;
+            nombre = d.nombre;
+            std::fill(std::begin(rangos), std::end(rangos), 0.0);
+        }
+        const CifrasCxp x = cifras_documento_cxp(d, f.hasta, limite, false);
+        const double saldo = redondear(d.total + x.igtf) - (d.ret + x.pagado + x.municipal - x.notas);
+        if (redondear(saldo) <= 0) continue;
+        const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(hasta) : 0);
+        const MonedaReporte m = f.moneda.convierte() ? moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov) : f.moneda;
+        rangos[rango_vencimiento(dias)] += f.moneda.convierte() ? conv(saldo, m) : saldo;
+    }
+    escribir();
+    agregar_fila_hoja(h);
+    const int tr = h.filas();
+    h.escribir_texto(2, tr, QStringLiteral("Totales ") + f.simbolo);
+    h.modificar_estilo(2, tr, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    for (int col = 3; col <= 10; ++col) {
+        const QChar l(QLatin1Char(char('A' + col - 1)));
+        // with no supplier rows the range would hold the totals cell itself
+        if (tr > 7)
+            h.escribir_formula(col, tr, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(7).arg(tr - 1));
+        else
+            h.escribir_numero(col, tr, 0);
+        h.set_formato(col, tr, QStringLiteral("#,##0.00"));
+    }
+    for (int col = 1; col <= 10; ++col) h.modificar_estilo(col, tr, [](EstiloCelda& e) { e.negrita = true; });
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+// ---- Document listings and payment sections --------------------------------------------
+
+void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores) {
+    Hoja& h = s.hoja();
+    Condicion q;
+    q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
+                       "e.id_mov FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov INNER JOIN enccompra a "
+                       "ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero AND a.codprov = r.codprov "
+                       "INNER JOIN proveedor p ON p.codprov = a.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+    if (anteriores) q.y(QStringLiteral(" AND e.fecha >= ?"), {*f.desde});
+    q.y(QStringLiteral(" AND e.fecha < ?"), {f.hasta->addDays(1)});
+    if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND a.codprov = ?"), {f.codprov});
+    if (anteriores)
+        q.y(QStringLiteral(" AND (a.fecha_declaracion < ? OR a.fecha_declaracion >= ?)"), {*f.desde, f.hasta->addDays(1)});
+    else
+        q.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {f.hasta->addDays(1)});
+    q.y(QStringLiteral(" AND r.monto <> 0 ORDER BY e.fecha, e.id_mov, r.id_registro"));
+    Recordset rs;
+    rs.abrir(c, q.sql, q.valores);
+    if (rs.eof()) return;
+    agregar_fila_hoja(h);
+    escribir_celda_texto(h, 1, h.filas(),
+                         anteriores ? QStringLiteral("Pago Documentos Anteriores")
+                                    : QStringLiteral("Pago Documentos Posteriores a ") + fecha_hoja(*f.hasta),
+                         true, 10, true, false, false, false);
+    agregar_fila_hoja(h);
+    const int fh = h.filas();
+    const std::pair<int, QString> titulos[] = {
+        {1, QStringLiteral("Documento")},   {2, QStringLiteral("Fecha Emisión")}, {3, QStringLiteral("Fecha Pago")},
+        {5, QStringLiteral("Razón Social")}, {6, QStringLiteral("Descripción")},
+        {10, (anteriores ? QStringLiteral("Total Pago ") : QStringLiteral("Total Pago")) + f.simbolo}};
+    for (const auto& [col, texto] : titulos) escribir_celda_texto(h, col, fh, texto, true, 8, true, false, false, false);
+    double total = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        const double monto = rs.doble(QStringLiteral("monto"));
+        h.escribir_texto(1, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+        h.escribir_texto(2, r, fecha_hoja(rs.fecha(QStringLiteral("fecha_emision"))));
+        h.escribir_texto(3, r, fecha_hoja(rs.fecha(QStringLiteral("fecha"))));
+        h.escribir_texto(5, r, rs.texto(QStringLiteral("razonsocial")));
+        h.escribir_texto(6, r, rs.texto(QStringLiteral("descripcion")));
+        escribir_monto(h, 10, r, conv(monto, f.moneda));
+        total += monto;
+    }
+    if (total == 0) return;
+    agregar_fila_hoja(h);
+    escribir_celda_texto(h, 9, h.filas(), QStringLiteral("Totales ") + f.simbolo, true, 8, true, false, false, false);
+    escribir_monto(h, 10, h.filas(), conv(total, f.moneda), true);
+}
+
+TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool periodo, const std::function<bool()>& avanzar) {
+    TotalesResumenCxp t;
+    HojaCxp s(h, f);
+    dimensionar_hoja_reporte(h, 5, 10);
+    s.fila_reporte = 7;
+    s.titulos_documentos(QString(), 11, QStringLiteral("Razón Social"));
+    s.encabezado(titulo_resumen(f));
+    Condicion comunes;
+    if (!f.codprov.isEmpty()) comunes.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
+    Condicion q;
+    if (!periodo) {
+        Condicion cond = comunes;
+        if (f.hasta) cond.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
+        cond.y(condiciones_ventana(f));
+        if (f.hasta) {
+            q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0"),
+                {f.hasta->addDays(1)});
+            q.y(cond);
+            q.y(QStringLiteral(" UNION "));
+        }
+        q.y(kColumnas + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0"));
+        q.y(cond);
+        q.y(QStringLiteral(" ORDER BY fecha_declaracion, tipo_doc, numero"));
+    } else {
+        q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0"));
+        q.y(comunes);
+        if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
+        // an annulled document owes nothing
+        q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'"));
+        if (f.desde) q.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
+        if (f.hasta) q.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
+        q.y(condiciones_ventana(f));
+        q.y(QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"));
+    }
+    const std::optional<QDate> limite = periodo && f.solo_pendientes ? std::nullopt : f.hasta;
+    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
+        if (!seguir(avanzar)) return t;
+        const CifrasCxp k = cifras_documento_cxp(d, f.hasta, limite, !periodo);
+        s.total_notas += k.notas;
+        const double base = redondear(d.total + k.igtf);
+        double total = base - d.ret + k.pendientes - k.municipal;
+        s.total_documentos += total;
+        const double b = redondear(redondear(d.total + k.igtf - d.ret + k.pendientes) - k.pagado);
+        if (periodo && f.solo_pendientes && b <= 0) continue;
+        double saldo = f.hasta ? redondear(d.total + k.igtf - d.ret + k.pendientes) - k.pagado - k.municipal + k.notas
+                               : base - d.ret - k.pagado - k.municipal + k.notas;
+        double notas = k.notas, pagos = k.pagado;
+        if (f.moneda.convierte()) {
+            const MonedaReporte m = moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov);
+            notas = conv(notas, m);
+            pagos = conv(pagos, m);
+            total = conv(total, m);
+            saldo = conv(saldo, m);
+        }
+        s.renglon_documento(d, d.nombre, notas, k.ultimo_pago, pagos, total, saldo, s.fila_reporte, t);
+        s.total_saldo += base - d.ret + k.pendientes - k.pagado - k.municipal + k.notas;
+        ++s.fila_reporte;
+        s.total_pagos += k.pagado;
+    }
+    // Notes of the period applied to documents declared outside it.
+    if (periodo && !f.solo_pendientes && f.desde && f.hasta) {
+        Condicion n;
+        n.y(QStringLiteral("SELECT b.tipo_doc, b.numero, b.tipo, b.codcli, b.fecha_emision, b.fecha_vence, b.total, x.razonsocial, "
+                           "x.codprov FROM tipo_doc d INNER JOIN enccompra b ON d.td_tipo = b.tipo_doc INNER JOIN "
+                           "(SELECT a.tipo_doc, a.numero, p.nombre AS razonsocial, p.codprov FROM enccompra a INNER JOIN proveedor p "
+                           "ON a.codprov = p.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+        if (!f.codprov.isEmpty()) n.y(QStringLiteral(" AND a.codprov = ?"), {f.codprov});
+        n.y(QStringLiteral(" AND (a.fecha_declaracion < ? OR a.fecha_declaracion >= ?)) x ON b.tipo_doca = x.tipo_doc "
+                           "AND b.numeroa = x.numero WHERE COALESCE(b.status, '') <> 'ANULADO' AND b.fecha_declaracion >= ? "
+                           "AND b.fecha_declaracion < ? AND d.td_fiscal <> 0 AND (d.td_nc <> 0 OR d.td_nd <> 0)"),
+            {*f.desde, f.hasta->addDays(1), *f.desde, f.hasta->addDays(1)});
+        Recordset rs;
+        rs.abrir(c, n.sql, n.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            DocumentoResumenCxp d;
+            d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+            bool ok = false;
+            const qlonglong num = rs.texto(QStringLiteral("numero")).toLongLong(&ok);
+            d.numero = ok ? QStringLiteral("%1").arg(num, 6, 10, QLatin1Char('0')) : rs.texto(QStringLiteral("numero"));
+            d.tipo = rs.texto(QStringLiteral("tipo"));
+            d.codcli = rs.texto(QStringLiteral("codcli"));
+            d.codprov = rs.texto(QStringLiteral("codprov"));
+            d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
+            d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
+            const double total = rs.doble(QStringLiteral("total"));
+            const double g = consultar_igtf_documento(d.tipo_doc, 0, rs.texto(QStringLiteral("numero")), d.codprov);
+            const MonedaReporte m = f.moneda.convierte()
+                                        ? moneda_documento_compra(c, f.moneda, d.tipo_doc, rs.texto(QStringLiteral("numero")), d.codprov)
+                                        : f.moneda;
+            s.renglon_documento(d, rs.texto(QStringLiteral("razonsocial")), conv(total + g, m), QStringLiteral("-"), 0, 0, 0, s.fila_reporte,
+                                t);
+            t.filas.pop_back();  // a note row is not a document of the listing
+            s.total_notas += total;
+            ++s.fila_reporte;
+        }
+    }
+    s.totales_moneda(QStringLiteral("TOTAL GENERAL:"));
+    if (!f.solo_pendientes && f.desde && f.hasta) seccion_pagos(c, s, f, true);
+    else if (!f.solo_pendientes && f.hasta && !f.desde) seccion_pagos(c, s, f, false);
+    t.documentos = s.total_documentos;
+    t.notas = s.total_notas;
+    t.pagos = s.total_pagos;
+    t.saldo = s.total_saldo;
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+}  // namespace
+
+TotalesResumenCxp generar_resumen_cxp(Conexion& c, Hoja& h, const FiltrosCxp& f, const std::function<bool()>& avanzar) {
+    switch (modo_resumen_cxp(f)) {
+    case ModoResumenCxp::Agrupado:
+        return agrupado_proveedor(c, h, f, avanzar);
+    case ModoResumenCxp::Proyeccion:
+        return proyeccion(c, h, f, avanzar);
+    case ModoResumenCxp::Documentos:
+        return documentos(c, h, f, false, avanzar);
+    case ModoResumenCxp::Periodo:
+        break;
+    }
+    return documentos(c, h, f, true, avanzar);
+}
+
+}  // namespace morvel

@@ -1,0 +1,99 @@
+// "Resumen Cxp": what the company owed its suppliers at a cut-off date, in four reports over one
+// sheet layout: grouped by supplier, projected over due-date ranges, and the document listing
+// (all documents up to the cut-off, or those of a period) ending with a section of payments of
+// documents declared outside the period.
+//
+// One routine gives a purchase document's figures at a cut-off date (IGTF, payments, credit
+// notes, municipal tax, withholdings made after the cut-off, last payment); the four reports
+// and the payment order read it.
+#pragma once
+
+#include "core/rutinas/reportes.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+class Hoja;
+
+// The filters of the summary window.
+struct FiltrosCxp {
+    QString codprov;               // trimmed; empty: every supplier
+    std::optional<QDate> desde;    // start of the period
+    std::optional<QDate> hasta;    // cut-off date
+    bool solo_pendientes = true;   // "Solo Documentos Pendientes de pago"
+    bool agrupado = false;         // "Agrupado por Proveedor"
+    bool proyeccion = false;       // "Proyección"
+    int filtro = 0;                // 0 all, 1 no expense relation, 2 expense relation
+    int clasificacion = 0;         // supplier classification id; 0 all
+    int tipo_moneda = 0;           // documents kept in: 0 any, 1 Bs. (factor 0), 2 dollars
+    MonedaReporte moneda;          // report currency (id 0: the company's own)
+    QString simbolo;               // printed with the amounts
+    QDate hoy;                     // today (days overdue of the grouped report)
+};
+
+enum class ModoResumenCxp { Agrupado, Proyeccion, Documentos, Periodo };
+// The report the filters ask for: grouped, projection, the listing at a cut-off date (pending
+// only off and no start date) or the listing of a period.
+ModoResumenCxp modo_resumen_cxp(const FiltrosCxp& f);
+
+// One purchase document as the summary queries give it. Amounts in the company's currency:
+// `total` is the stored total × `dolar` when above 0; `ret` all IVA and ISLR withholdings.
+struct DocumentoResumenCxp {
+    QString tipo_doc, numero, tipo, codcli, codprov, nombre;
+    QDate fecha_emision, fecha_vence, fecha_declaracion, fecha_iva, fecha_islr;
+    double total = 0, ret = 0, ret_islr = 0, ret_islr2 = 0, ret_iva = 0;
+};
+
+// The figures of a document at a cut-off date.
+struct CifrasCxp {
+    double igtf = 0;        // IGTF charged
+    double pagado = 0;      // payments up to `limite_pagos` (all when none)
+    double notas = 0;       // credit notes applied up to the cut-off
+    double municipal = 0;   // municipal tax withheld up to the cut-off
+    double pendientes = 0;  // withholdings made after the cut-off (added back)
+    QString ultimo_pago;    // "DD/MM/YYYY" of the newest payment, "-" when none
+};
+CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
+                               bool con_pendientes);
+
+// A supplier's documents open at the cut-off date (still pending, or named by a payment dated
+// after it) with the window's filters, by declaration and due date; `solo_fiscales` keeps the
+// fiscal types only.
+std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov,
+                                                         bool solo_fiscales = false);
+
+// The day range of the projection and the payment schedule for the days a document is overdue:
+// 0 "Período" (0 or less), 1 "1-7 Días", 2 "8-15 Días", 3 "16-30 Días", 4 "30-45 Días",
+// 5 "45-60 Días", 6 ">60 Días".
+int rango_vencimiento(int dias_vencidos);
+extern const char* const kRangosVencimiento[7];
+
+// The report currency's value for a purchase document: the value stored with it when exactly
+// one exists in that currency, else the currency's own.
+MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,
+                                      const QString& codprov);
+
+// A document row of the sheet, for the double click that opens it.
+struct FilaDocumentoCxp {
+    int fila = 0;
+    QString tipo_doc, numero, codprov;
+};
+
+struct TotalesResumenCxp {
+    double documentos = 0, notas = 0, pagos = 0, saldo = 0;  // in the company's currency
+    std::vector<FilaDocumentoCxp> filas;                     // the document rows written
+    const FilaDocumentoCxp* documento_en(int fila) const;
+};
+
+// Fills the sheet with the report of `modo` (rows 1-5 the heading). `avanzar` is called once
+// per document; false stops the report.
+TotalesResumenCxp generar_resumen_cxp(Conexion& c, Hoja& h, const FiltrosCxp& f, const std::function<bool()>& avanzar = {});
+
+}  // namespace morvel

@@ -1,0 +1,362 @@
+// The payables summary: the listing at a cut-off date (a document settled after the cut-off
+// listed with its balance at that date, a withholding made after the cut-off added back, the
+// section of payments of later documents), the period listing of pending documents, the report
+// grouped by supplier with its general row, the projection over due-date ranges, and the
+// window's switches and double click.
+#include "core/hoja/hoja.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "reports/agenda_pagos.h"
+#include "reports/frm_ag_pagos.h"
+#include "reports/frm_orden_pago.h"
+#include "reports/frm_rep_cxp.h"
+#include "reports/orden_pago.h"
+#include "reports/frm_rep_pprov.h"
+#include "reports/pagos_proveedores.h"
+#include "config/esquema_monedas.h"
+#include "reports/registro_reportes.h"
+#include "reports/resumen_cxp.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTreeWidget>
+#include <QUuid>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kCorte(2025, 3, 31);
+
+struct Compra {
+    QString tipo, numero, prov, status;
+    QDate declaracion, vence;
+    double total, tiva = 0, porc_iva = 0;
+    QDate fecha_iva = {};
+    double dolar = 0;
+    QString aplica = {};
+};
+
+void compra(const Compra& c) {
+    sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
+                       "subtotal, total, tiva, status, porc_ret_iva, fecha_iva, total_islr, porc_ret_islr, ret_stndo, fecha_islr2, dolar, "
+                       "tipo_doca, numeroa) VALUES (?, ?, ?, 'J', ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?)"),
+        {c.tipo, c.numero, c.prov, c.prov == QLatin1String("P1") ? QStringLiteral("111") : QStringLiteral("222"), c.declaracion,
+         c.declaracion, c.vence, c.total, c.tiva, c.status, c.porc_iva, c.fecha_iva.isValid() ? QVariant(c.fecha_iva) : QVariant(),
+         c.declaracion, c.dolar, c.aplica.isEmpty() ? c.tipo : QStringLiteral("FC"), c.aplica.isEmpty() ? c.numero : c.aplica});
+}
+
+void pago(int id, const QDate& dia, const QString& prov, const QString& numero, double monto) {
+    sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, concepto, anticipo) "
+                       "VALUES (?, ?, 'B1', ?, 'Proveedor', 'CH', ?, 'ACTIVO', 'Pago', 0)"),
+        {id, prov, dia, QString::number(id)});
+    sql(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, fecha, cc_mov, monto, descripcion) "
+                       "VALUES (?, 'FC', ?, ?, ?, '', ?, 'Pago factura')"),
+        {id, numero, prov, dia, monto});
+}
+
+FiltrosCxp filtros(bool pendientes) {
+    FiltrosCxp f;
+    f.hasta = kCorte;
+    f.solo_pendientes = pendientes;
+    f.simbolo = QStringLiteral("Bs.");
+    f.hoy = QDate(2025, 4, 1);
+    return f;
+}
+
+}  // namespace
+
+class PruebaResumenCxp : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '111', 'Proveedor Uno'), "
+                           "('P2', 'J', '222', 'Proveedor Dos')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('B1', 'Banco Uno', 0)"));
+        // A-1: pending, IVA withheld after the cut-off, partly paid, with a credit note.
+        compra({QStringLiteral("FC"), QStringLiteral("A-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 1),
+                QDate(2025, 3, 20), 1160, 160, 75, QDate(2025, 4, 5)});
+        compra({QStringLiteral("DC"), QStringLiteral("N-1"), QStringLiteral("P1"), QStringLiteral("CANCELADO"), QDate(2025, 3, 2),
+                QDate(2025, 3, 2), -100, 0, 0, {}, 0, QStringLiteral("A-1")});
+        pago(1, QDate(2025, 3, 15), QStringLiteral("P1"), QStringLiteral("A-1"), 600);
+        // A-3: settled after the cut-off; A-4: settled before it; A-2: annulled.
+        compra({QStringLiteral("FC"), QStringLiteral("A-3"), QStringLiteral("P1"), QStringLiteral("CANCELADO"), QDate(2025, 3, 5),
+                QDate(2025, 4, 4), 500});
+        pago(2, QDate(2025, 3, 10), QStringLiteral("P1"), QStringLiteral("A-3"), 200);
+        pago(3, QDate(2025, 4, 10), QStringLiteral("P1"), QStringLiteral("A-3"), 300);
+        compra({QStringLiteral("FC"), QStringLiteral("A-4"), QStringLiteral("P1"), QStringLiteral("CANCELADO"), QDate(2025, 3, 6),
+                QDate(2025, 3, 6), 100});
+        pago(4, QDate(2025, 3, 20), QStringLiteral("P1"), QStringLiteral("A-4"), 100);
+        compra({QStringLiteral("FC"), QStringLiteral("A-2"), QStringLiteral("P1"), QStringLiteral("ANULADO"), QDate(2025, 3, 7),
+                QDate(2025, 3, 7), 999});
+        // B-9: declared after the cut-off, paid in part before it.
+        compra({QStringLiteral("FC"), QStringLiteral("B-9"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 4, 2),
+                QDate(2025, 5, 2), 80});
+        pago(5, QDate(2025, 3, 30), QStringLiteral("P1"), QStringLiteral("B-9"), 50);
+        // C-1: another supplier, kept in dollars.
+        compra({QStringLiteral("FC"), QStringLiteral("C-1"), QStringLiteral("P2"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 10),
+                QDate(2025, 4, 15), 100, 0, 0, {}, 36});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void listado_al_corte() {
+        FiltrosCxp f = filtros(false);
+        f.codprov = QStringLiteral("P1");
+        QCOMPARE(modo_resumen_cxp(f), ModoResumenCxp::Documentos);
+        Hoja h;
+        const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN CXP AL31/03/2025"));
+        QCOMPARE(int(t.filas.size()), 2);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("FC A-1"));
+        QCOMPARE(h.numero(6, 7), 1160.0);  // the IVA withheld after the cut-off is added back
+        QCOMPARE(h.numero(7, 7), -100.0);
+        QCOMPARE(h.numero(9, 7), 600.0);
+        QCOMPARE(h.numero(10, 7), 460.0);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FC A-3"));
+        QCOMPARE(h.numero(9, 8), 200.0);  // paid up to the cut-off
+        QCOMPARE(h.numero(10, 8), 300.0);
+        QCOMPARE(h.texto(8, 8), QStringLiteral("10/04/2025"));  // its newest payment, after the cut-off
+        QCOMPARE(t.saldo, 760.0);
+        QCOMPARE(t.documentos, 1660.0);
+        QCOMPARE(h.texto(4, 9), QStringLiteral("TOTAL GENERAL: Bs."));
+        QCOMPARE(h.numero(10, 9), 760.0);
+        // the payments up to the cut-off of documents declared after it
+        QCOMPARE(h.texto(1, 10), QStringLiteral("Pago Documentos Posteriores a 31/03/2025"));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("FC B-9"));
+        QCOMPARE(h.numero(10, 12), 50.0);
+        QCOMPARE(h.numero(10, 13), 50.0);
+    }
+
+    void periodo_pendientes() {
+        FiltrosCxp f = filtros(true);
+        f.codprov = QStringLiteral("P1");
+        QCOMPARE(modo_resumen_cxp(f), ModoResumenCxp::Periodo);
+        Hoja h;
+        const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
+        QCOMPARE(int(t.filas.size()), 1);  // cancelled and annulled documents are left out
+        QCOMPARE(h.numero(6, 7), 1040.0);
+        QCOMPARE(h.numero(10, 7), 340.0);
+        QCOMPARE(h.texto(4, 8), QStringLiteral("TOTAL GENERAL: Bs."));
+        QCOMPARE(h.filas(), 8);  // no payment section with pending only
+    }
+
+    void agrupado_por_proveedor() {
+        FiltrosCxp f = filtros(false);
+        f.agrupado = true;
+        Hoja h;
+        const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("J 222 Proveedor Dos"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FC C-1"));
+        QCOMPARE(h.numero(6, 8), 3600.0);  // in dollars at 36
+        QCOMPARE(h.texto(5, 8), QStringLiteral("-14"));  // due in 14 days
+        QCOMPARE(t.saldo, 4360.0);
+        QCOMPARE(t.documentos, 5260.0);
+        const int ultima = h.filas();
+        QCOMPARE(h.texto(4, ultima), QStringLiteral("TOTAL GENERAL: Bs."));
+        QCOMPARE(h.numero(10, ultima), 4360.0);
+        QCOMPARE(h.numero(6, ultima), 5260.0);  // every supplier, not the last one's figures
+        QCOMPARE(h.numero(10, ultima - 1), 760.0);  // "Total Proveedor" of the last supplier
+    }
+
+    void proyeccion_por_vencimiento() {
+        struct Caso {
+            int dias, rango;
+        };
+        for (const Caso& c : {Caso{-3, 0}, {0, 0}, {1, 1}, {7, 1}, {8, 2}, {15, 2}, {16, 3}, {30, 3}, {31, 4}, {45, 4}, {46, 5},
+                              {60, 5}, {61, 6}})
+            QCOMPARE(rango_vencimiento(c.dias), c.rango);
+        FiltrosCxp f = filtros(true);
+        f.proyeccion = true;
+        Hoja h;
+        generar_resumen_cxp(conexion(), h, f);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("J 111"));
+        QCOMPARE(h.numero(3, 7), 30.0);   // B-9, not due yet
+        QCOMPARE(h.numero(5, 7), 340.0);  // A-1, 11 days overdue
+        QCOMPARE(h.numero(10, 7), 370.0);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("J 222"));
+        QCOMPARE(h.numero(3, 8), 3600.0);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("Totales Bs."));
+        QCOMPARE(h.numero(10, 9), 3970.0);
+    }
+
+    void agenda_de_pagos() {
+        OpcionesAgendaPagos o;
+        o.desde = kCorte;
+        o.vencidas = true;
+        o.hoy = kCorte;
+        Hoja h;
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 4070.0);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Vencidas"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("J 111"));
+        QCOMPARE(h.numero(5, 8), 440.0);  // A-1, 11 days overdue, net of withholding and payment
+        QCOMPARE(h.texto(11, 8), QStringLiteral("P1"));
+        QCOMPARE(h.numero(10, 9), 440.0);
+        QVERIFY(h.texto(1, 10).isEmpty());
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Próximas a Vencer"));
+        QCOMPARE(h.numero(7, 13), 30.0);    // B-9, due in 32 days
+        QCOMPARE(h.numero(5, 14), 3600.0);  // C-1, due in 15 days
+        QCOMPARE(h.numero(10, 15), 3630.0);
+        // With only the end date the overdue documents are not listed again as coming due.
+        o.desde.reset();
+        o.hasta = QDate(2025, 4, 30);
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 4040.0);
+        // the window: no date at all is refused; a supplier row opens the payables form
+        auto* f = qobject_cast<FrmAgPagos*>(formulario(QStringLiteral("FrmAgPagos")));
+        QVERIFY(f);
+        f->DTPDesde->setDate(kCorte);
+        f->chkVencidas->setChecked(false);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->total(), 3630.0);
+        guion().esperar_mensaje(QStringLiteral("FrmCXP"));
+        f->abrir_celda(1, 8);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+        delete f;
+    }
+
+    void pagos_a_proveedores() {
+        Conexion& c = conexion();
+        // the server's currency schema is shared: a currency of this run only
+        const QString codigo = QStringLiteral("R") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        int id = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == codigo) id = m.id;
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 1), 36);
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 15), 40);
+        OpcionesPagosProveedores o;
+        o.codprov = QStringLiteral("P1");
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = kCorte;
+        o.moneda = id;
+        o.simbolo = QStringLiteral("USD");
+        Hoja h;
+        auto p = generar_pagos_proveedores(c, h, o);
+        QCOMPARE(int(p.size()), 1);
+        QCOMPARE(p[0].movimientos, 4);
+        QCOMPARE(p[0].total, -950.0);
+        QCOMPARE(p[0].total_moneda, -(200.0 / 36 + 600.0 / 40 + 100.0 / 40 + 50.0 / 40));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("P1 Proveedor Uno"));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Total USD"));
+        QCOMPARE(h.numero(6, 8), 36.0);  // the first payment, 10/03, at the value of that day
+        // With the purchases: the annulled one counts nothing, the credit note lowers them.
+        o.compras = true;
+        p = generar_pagos_proveedores(c, h, o);
+        QCOMPARE(p[0].movimientos, 8);
+        QCOMPARE(p[0].total, 710.0);
+        // the window asks for the currency first
+        auto* f = qobject_cast<FrmRepPProv*>(formulario(QStringLiteral("FrmRepPProv")));
+        QVERIFY(f);
+        f->cmbMoneda->setCurrentIndex(0);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de moneda"));
+        f->construir();
+        guion().verificar();
+        delete f;
+    }
+
+    void orden_de_pago() {
+        FiltrosCxp f = filtros(false);
+        f.codprov = QStringLiteral("P1");
+        Hoja h;
+        const ResultadoOrdenPago r = generar_orden_pago(conexion(), h, f);
+        QCOMPARE(r.numero.size(), 10);
+        QCOMPARE(h.texto(6, 6), r.numero);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Ordenes de pago31/03/2025"));
+        QCOMPARE(h.texto(2, 6), QStringLiteral("J 111"));
+        QVERIFY(!h.bloqueada(6, 7));  // the order date is typed by the user
+        QCOMPARE(h.texto(1, 11), QStringLiteral("# Factura"));
+        QCOMPARE(r.fila_primer_documento, 12);
+        QCOMPARE(r.documentos, 2);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("FC A-1"));
+        QCOMPARE(h.numero(4, 12), 1160.0);
+        QCOMPARE(h.formula(6, 12), QStringLiteral("=D12-E12"));
+        QVERIFY(!h.bloqueada(5, 12));
+        QCOMPARE(h.numero(4, 13), 500.0);
+        QCOMPARE(h.texto(3, 14), QStringLiteral("TOTALES"));
+        QCOMPARE(h.formula(4, 14), QStringLiteral("=SUM(D12:D13)"));
+        QCOMPARE(h.numero(6, 14), 1660.0);
+        QCOMPARE(r.saldo, 760.0);
+        // documents picked by hand, as a block of their own
+        int primera = r.fila_primer_documento;
+        agregar_documentos_orden(h, {{QStringLiteral("OC 7"), QDate(2025, 3, 3), 250}, {QStringLiteral("OC 8"), QDate(2025, 3, 4), 50}},
+                                 primera, kCorte);
+        QCOMPARE(primera, 17);
+        QCOMPARE(h.texto(1, 18), QStringLiteral("OC 8"));
+        QCOMPARE(h.numero(4, 19), 300.0);
+        // each order takes the next number
+        const ResultadoOrdenPago r2 = generar_orden_pago(conexion(), h, f);
+        QCOMPARE(r2.numero.toLongLong(), r.numero.toLongLong() + 1);
+        // nothing owed: the block takes an advance
+        f.codprov = QStringLiteral("P2");
+        f.hasta = QDate(2025, 3, 1);
+        const ResultadoOrdenPago r3 = generar_orden_pago(conexion(), h, f);
+        QCOMPARE(r3.documentos, 0);
+        QCOMPARE(h.texto(6, 11), QStringLiteral("Abonar"));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("ANTICIPO"));
+        // the picker lists the supplier's documents of a type the order does not list, not annulled
+        compra({QStringLiteral("OC"), QStringLiteral("O-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 3),
+                QDate(2025, 3, 3), 1234.5});
+        compra({QStringLiteral("OC"), QStringLiteral("O-2"), QStringLiteral("P1"), QStringLiteral("ANULADO"), QDate(2025, 3, 4),
+                QDate(2025, 3, 4), 10});
+        const auto docs = documentos_para_orden(conexion(), QStringLiteral("P1"), QStringLiteral("OC"));
+        QCOMPARE(int(docs.size()), 1);
+        QCOMPARE(docs[0].etiqueta, QStringLiteral("OC O-1"));
+        QCOMPARE(docs[0].total, 1234.5);
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        FrmDocOP picker;
+        for (int i = 0; i < picker.cmbTD->count(); ++i)
+            if (picker.cmbTD->itemText(i).trimmed().endsWith(QLatin1String("OC"))) picker.cmbTD->setCurrentIndex(i);
+        QCOMPARE(picker.ListOP->topLevelItemCount(), 1);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un documento para continuar"));
+        picker.agregar();
+        guion().verificar();
+        picker.ListOP->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        picker.agregar();
+        QCOMPARE(int(traspaso().renglones_documento.size()), 2);
+        QCOMPARE(traspaso().renglones_documento[0].descripcion.toString(), QStringLiteral("OC O-1"));
+        QCOMPARE(traspaso().renglones_documento[0].monto, 1234.5);
+        sql(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = 'OC'"));
+    }
+
+    void ventana() {
+        auto* f = qobject_cast<FrmRepCxP*>(formulario(QStringLiteral("FrmRepCxP")));
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Resumen Cxp"));
+        QVERIFY(f->chkpagos->isChecked());
+        f->chkProv->click();
+        f->chkProyeccion->click();
+        QVERIFY(!f->chkProv->isChecked());
+        f->chkProv->click();
+        QVERIFY(!f->chkProyeccion->isChecked());
+        f->chkProv->click();
+        f->chkpagos->setChecked(false);
+        f->txtCodigo->setText(QStringLiteral("P1"));
+        f->DTPHasta->setDate(kCorte);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->totales().saldo, 760.0);
+        // a heading row opens nothing; a document row hands its key to the purchase form
+        traspaso().documento_numero.clear();
+        f->abrir_celda(1, 6);
+        QVERIFY(traspaso().documento_numero.isEmpty());
+        guion().esperar_mensaje(QStringLiteral("FrmCompras"));  // the purchase form opens by name
+        f->abrir_celda(1, 8);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("A-3"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaResumenCxp)
+#include "prueba_resumen_cxp.moc"
