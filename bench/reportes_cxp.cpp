@@ -1,0 +1,119 @@
+// Payables reports over many purchase documents: the summary at a cut-off date (listing with its
+// payment section, grouped by supplier, projected by due date), the payment schedule and a
+// payment order.
+//   bench_reportes_cxp [documents] [suppliers]   (default 100000 1000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/agenda_pagos.h"
+#include "reports/orden_pago.h"
+#include "reports/resumen_cxp.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kInicio(2025, 1, 1), kCorte(2025, 12, 31);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+QString codprov(int p) { return QStringLiteral("P%1").arg(p, 5, 10, QLatin1Char('0')); }
+
+void cargar(Conexion& c, int documentos, int proveedores) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('B1', 'Banco', 0)"));
+    {
+        banco::Lote p(c, QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES "), 4);
+        for (int i = 1; i <= proveedores; ++i) p.agregar({codprov(i), QStringLiteral("J"), QString::number(i), QStringLiteral("Proveedor %1").arg(i)});
+    }
+    banco::Lote d(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, "
+                                    "fecha_vence, subtotal, total, tiva, status, porc_ret_iva, fecha_iva, total_islr, porc_ret_islr, "
+                                    "ret_stndo, fecha_islr2, dolar, tipo_doca, numeroa) VALUES "),
+                  21);
+    banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                    "concepto, anticipo) VALUES "),
+                  10);
+    banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, fecha, cc_mov, monto, descripcion) VALUES "), 8);
+    int mov = 0;
+    for (int i = 1; i <= documentos; ++i) {
+        const QString prov = codprov(1 + i % proveedores);
+        const QDate dia = kInicio.addDays((i * 364LL) / (documentos + 1));
+        const bool nota = i % 25 == 0;
+        const QString tipo = nota ? QStringLiteral("DC") : QStringLiteral("FC");
+        const QString numero = QString::number(i);
+        const double total = nota ? -50.0 : 1160.0;
+        // a third paid in full (cancelled), a third in part, the rest pending
+        const int clase = i % 3;
+        d.agregar({tipo, numero, prov, QStringLiteral("J"), prov.mid(1), dia, dia, dia.addDays(30), 1000, total, nota ? 0.0 : 160.0,
+                   clase == 0 && !nota ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"), 75, dia.addDays(5), 1000, 2, 0, dia, 0,
+                   nota ? QStringLiteral("FC") : tipo, nota ? QString::number(i - 1) : numero});
+        if (nota || clase == 2) continue;
+        ++mov;
+        e.agregar({mov, prov, QStringLiteral("B1"), dia.addDays(clase == 0 ? 10 : 20), QStringLiteral("Proveedor"), QStringLiteral("CH"),
+                   QString::number(mov), QStringLiteral("ACTIVO"), QStringLiteral("Pago"), 0});
+        r.agregar({mov, tipo, numero, prov, dia.addDays(clase == 0 ? 10 : 20), QString(), clase == 0 ? 1020.0 : 400.0,
+                   QStringLiteral("Pago")});
+    }
+    d.vaciar();
+    e.vaciar();
+    r.vaciar();
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 proveedores").arg(documentos).arg(proveedores)),
+                    banco::medir_ms([&] { cargar(c, documentos, proveedores); }));
+    banco::refrescar_estadisticas(c, {"enccompra", "enc_cxp", "ren_cxp", "proveedor"});
+    FiltrosCxp f;
+    f.hasta = QDate(2025, 11, 30);
+    f.solo_pendientes = false;
+    f.simbolo = QStringLiteral("Bs.");
+    f.hoy = kCorte;
+    Hoja h;
+    banco::imprimir(nombre, "resumen al corte con pagos posteriores", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    f.agrupado = true;
+    banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
+    f.agrupado = false;
+    f.proyeccion = true;
+    f.solo_pendientes = true;
+    banco::imprimir(nombre, "proyección por vencimiento", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
+    OpcionesAgendaPagos a;
+    a.desde = QDate(2025, 11, 1);
+    a.hasta = kCorte;
+    a.vencidas = true;
+    a.hoy = kCorte;
+    banco::imprimir(nombre, "agenda de pagos con vencidas", banco::medir_ms([&] { generar_agenda_pagos(c, h, a); }));
+    FiltrosCxp o;
+    o.codprov = codprov(1);
+    o.hasta = f.hasta;
+    o.hoy = kCorte;
+    banco::imprimir(nombre, "orden de pago de un proveedor", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? std::max(30, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
+    const int proveedores = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 1000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("reportes_cxp"), [&](const char* nombre) { medir(conexion(), nombre, documentos, proveedores); });
+    instalar_interfaz(nullptr);
+    return 0;
+}
