@@ -38,6 +38,10 @@ VarianteReporte variante_cxp() {
     v.columnas_iniciales = 9;
     v.titulo_inicial = QStringLiteral("RESUMEN CXP");
     v.columnas_direccion = 7;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        const std::optional<QDate> h = m.hasta();
+        return QStringLiteral("Seleccionó Resumen Cxp Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    };
     return v;
 }
 

@@ -345,6 +345,9 @@ private slots:
         f->DTPHasta->setDate(kCorte);
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(f->totales().saldo, 760.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Resumen Cxp Período 31/03/2025")}),
+                 1.0);
         // a heading row opens nothing; a document row hands its key to the purchase form
         traspaso().documento_numero.clear();
         f->abrir_celda(1, 6);
