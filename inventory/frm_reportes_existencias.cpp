@@ -365,6 +365,363 @@ FrmInvxAlm::FrmInvxAlm(QWidget* padre)
     terminar_carga();
 }
 
+// ---------------------------------------------------------------- FrmRepAjusInv
+
+namespace {
+VarianteReporte variante_ajustes() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepAjusInv");
+    v.titulo = QStringLiteral("Ajustes Realizados en el período");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::Vacia;
+    v.botones_mes = true;
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.margenes = MargenesImpresion{150, 100, 100, 150};
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
+               (m.hasta() ? m.hasta()->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    };
+    return v;
+}
+}  // namespace
+
+FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
+    : MarcoReporte(variante_ajustes(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroAjustesPeriodo f;
+                       f.desde = desde();
+                       f.hasta = hasta();
+                       if (!f.desde && !f.hasta) {
+                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                                        QStringLiteral("Debe seleccionar al menos una fecha"));
+                           return;
+                       }
+                       f.codigo = txtcodart->text().trimmed();
+                       f.grupo = grupo_articulo();
+                       f.tipo = cmbTipo->currentIndex() > 0 ? cmbTipo->currentText() : QString();
+                       f.marca = cmbMarca->currentIndex() > 0 ? cmbMarca->currentText() : QString();
+                       f.clasificacion = clasificacion_elegida(cmbClas);
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       f.almacen_texto = cmbAlmacen->currentText();
+                       llenar_ajustes_periodo(h, f, [this] { return avanzar(); });
+                       txtcodart->clear();
+                       txtdescArt->clear();
+                   },
+                   padre) {
+    cmbTipo = combo(this, "cmbTipo");
+    cmbTipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+    cmbTipo->setCurrentIndex(1);
+    agregar_filtro(QStringLiteral("Tipo Art:"), cmbTipo);
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    cmbClas = combo(this, "cmbClas");
+    clasificaciones(cmbClas);
+    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    cmbMarca = combo(this, "cmbMarca");
+    cargar_marcas_articulos(cmbMarca);
+    agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
+    al_doble_clic(this, [this](int, int fila) {
+        if (fila < 7) return;
+        traspaso().articulo_codigo = hoja().texto(2, fila);
+        traspaso().fecha_hasta_reporte = hasta().value_or(QDate::currentDate());
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
+    });
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepInvLote
+
+namespace {
+VarianteReporte variante_lotes() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepInvLote");
+    v.titulo = QStringLiteral("Reporte de Inventarios por lotes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.caja_articulo = true;
+    v.etiqueta_empresa = false;
+    v.auditoria_entrada = true;
+    v.bloquear = false;
+    v.filas_iniciales = 6;
+    return v;
+}
+}  // namespace
+
+FrmRepInvLote::FrmRepInvLote(QWidget* padre)
+    : MarcoReporte(variante_lotes(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroExistenciaLotes f;
+                       f.desde = desde();
+                       f.hasta = hasta().value_or(QDate::currentDate());
+                       f.codigo = txtcodart->text();
+                       f.grupo = cmbGruArt->currentIndex() > 0 ? valor_oculto_combo(cmbGruArt->currentText()) : QString();
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       llenar_existencia_lotes(h, f, [this] { return avanzar(); });
+                   },
+                   padre) {
+    cmbGruArt = combo(this, "cmbGruArt");
+    cargar_combo(QStringLiteral("(Todos)"), cmbGruArt, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+    agregar_filtro(QStringLiteral("Grupo Artículo:"), cmbGruArt);
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmInvxVeh, FrmInvxSol
+
+namespace {
+VarianteReporte variante_transporte(const char* nombre, const char* titulo) {
+    VarianteReporte v;
+    v.nombre = QString::fromLatin1(nombre);
+    v.titulo = QString::fromUtf8(titulo);
+    v.fechas = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.etiqueta_empresa = false;
+    v.filas_iniciales = 0;
+    return v;
+}
+
+void llenar_transporte(MarcoReporte& m, Hoja& h, QComboBox* lista, bool por_vehiculo) {
+    FiltroSalidasTransporte f;
+    f.desde = m.DTPDesde->date();
+    f.hasta = m.DTPHasta->date();
+    f.por_vehiculo = por_vehiculo;
+    f.id = lista->currentIndex() > 0 ? valor_oculto_combo(lista->currentText(), 10).toInt() : 0;
+    llenar_salidas_transporte(h, f);
+}
+}  // namespace
+
+FrmInvxVeh::FrmInvxVeh(QWidget* padre)
+    : MarcoReporte(variante_transporte("FrmInvxVeh", "Inventario por Vehículo"),
+                   [this](MarcoReporte& m, Hoja& h) { llenar_transporte(m, h, cmbVehiculo, true); }, padre) {
+    cmbVehiculo = combo(this, "cmbVehiculo");
+    cargar_combo(QStringLiteral("(Todos)"), cmbVehiculo,
+                 QStringLiteral("SELECT veh_id, CONCAT(veh_pla, ' ', veh_des) FROM vehiculo ORDER BY veh_id"));
+    agregar_filtro(QStringLiteral("Vehículo:"), cmbVehiculo);
+    terminar_carga();
+}
+
+FrmInvxSol::FrmInvxSol(QWidget* padre)
+    : MarcoReporte(variante_transporte("FrmInvxSol", "Inventario por Solicitante"),
+                   [this](MarcoReporte& m, Hoja& h) { llenar_transporte(m, h, cmbTrabajador, false); }, padre) {
+    cmbTrabajador = combo(this, "cmbTrabajador");
+    cargar_combo(QStringLiteral("(Todos)"), cmbTrabajador,
+                 QStringLiteral("SELECT id_trabajador, CONCAT(nombre, ' ', apellido) FROM trabajador WHERE chofer <> 0 "
+                                "ORDER BY id_trabajador"));
+    agregar_filtro(QStringLiteral("Transportista:"), cmbTrabajador);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmResInv
+
+namespace {
+VarianteReporte variante_resumen() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmResInv");
+    v.titulo = QStringLiteral("Resumen de Inventario");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.orden_grupos = QStringLiteral("codigo");
+    v.etiqueta_empresa = false;
+    v.titulo_inicial = QStringLiteral("Resumen de Inventarios por período desde ") +
+                       QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Al ") +
+                       QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    v.columnas_direccion = 7;
+    return v;
+}
+}  // namespace
+
+FrmResInv::FrmResInv(QWidget* padre)
+    : MarcoReporte(variante_resumen(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroResumenInventario f;
+                       f.desde = desde();
+                       f.hasta = DTPHasta->date();
+                       f.movimiento = cmbMov->currentIndex();
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       f.codigo = txtcodart->text();
+                       f.grupo = grupo_articulo();
+                       f.resumido = ChkResumen->isChecked();
+                       llenar_resumen_inventario(h, f);
+                   },
+                   padre) {
+    cmbMov = combo(this, "cmbMov");
+    cmbMov->addItems({QStringLiteral("(Todos)"), QStringLiteral("Entrada"), QStringLiteral("Salida")});
+    agregar_filtro(QStringLiteral("Movimiento:"), cmbMov);
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    ChkResumen = casilla(this, "ChkResumen", QStringLiteral("Resumido"));
+    agregar_filtro(QString(), ChkResumen);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepArt
+
+namespace {
+VarianteReporte variante_rep_art() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepArt");
+    v.titulo = QStringLiteral("Reporte de Artículos");
+    v.modulo = QStringLiteral("Reportes");
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.columnas_iniciales = 6;
+    v.titulo_inicial = QStringLiteral("LISTADO GENERAL DE ARTICULOS");
+    v.columnas_direccion = 7;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
+               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    return v;
+}
+}  // namespace
+
+FrmRepArt::FrmRepArt(QWidget* padre)
+    : MarcoReporte(variante_rep_art(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroListadoArticulos f;
+                       f.movimiento = cmbMov->currentIndex();
+                       f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;
+                       f.por_descripcion = cmbOrdenar->currentIndex() == 1;
+                       llenar_listado_articulos(h, f);
+                   },
+                   padre) {
+    cmbMov = combo(this, "cmbMov");
+    cmbMov->addItems({QStringLiteral("(Todos Movimientos)"), QStringLiteral("Solo Compras"), QStringLiteral("Solo Ventas")});
+    agregar_filtro(QStringLiteral("Movimiento:"), cmbMov);
+    cmbAlm = combo(this, "cmbAlm");
+    cargar_combo(QStringLiteral("(Todos)"), cmbAlm, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlm);
+    cmbOrdenar = combo(this, "cmbOrdenar");
+    cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
+    agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmInventario
+
+namespace {
+QString metodo_inventario(const FrmInventario& f) {
+    return (f.optProm->isChecked() ? f.optProm : f.OptUeps->isChecked() ? f.OptUeps : f.OptPeps)->text().toUpper();
+}
+
+VarianteReporte variante_inventario() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmInventario");
+    v.titulo = QStringLiteral("Inventario");
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::Vacia;
+    v.botones_mes = true;
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.orden_grupos = QStringLiteral("codigo");
+    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
+    v.auditoria_entrada = true;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
+               (m.hasta() ? m.hasta()->toString(QStringLiteral("dd/MM/yyyy")) : QString()) + QStringLiteral(" MÉTODO UTILIZADO ") +
+               metodo_inventario(static_cast<const FrmInventario&>(m));
+    };
+    return v;
+}
+}  // namespace
+
+FrmInventario::FrmInventario(QWidget* padre)
+    : MarcoReporte(variante_inventario(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroInventarioDocumentos f;
+                       f.desde = desde();
+                       f.hasta = hasta();
+                       if (!f.desde && !f.hasta) {
+                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                                        QStringLiteral("Debe seleccionar al menos una fecha"));
+                           return;
+                       }
+                       f.codigo = txtcodart->text();
+                       f.grupo = grupo_articulo();
+                       f.metodo = optProm->isChecked() ? 2 : OptUeps->isChecked() ? 1 : 0;
+                       f.incluir_cero = chkCero->isChecked();
+                       llenar_inventario_documentos(h, f, [this] { return avanzar(); });
+                       txtcodart->clear();
+                       txtdescArt->clear();
+                   },
+                   padre) {
+    OptPeps = new QRadioButton(QStringLiteral("Peps (Fifo)"), this);
+    OptPeps->setObjectName(QStringLiteral("OptPeps"));
+    OptUeps = new QRadioButton(QStringLiteral("Ueps (Lifo)"), this);
+    OptUeps->setObjectName(QStringLiteral("OptUeps"));
+    optProm = new QRadioButton(QStringLiteral("Promedio"), this);
+    optProm->setObjectName(QStringLiteral("optProm"));
+    optProm->setChecked(true);
+    for (QRadioButton* b : {OptPeps, OptUeps, optProm}) agregar_filtro(QString(), b);
+    chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Articulos sin Movimientos"));
+    agregar_filtro(QString(), chkCero);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepMyP
+
+namespace {
+VarianteReporte variante_moldes() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepMyP");
+    v.titulo = QStringLiteral("Reporte de Moldes y Piezas");
+    return v;
+}
+int id_elegido(QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_combo(c->currentText()).toInt() : 0; }
+}  // namespace
+
+FrmRepMyP::FrmRepMyP(QWidget* padre)
+    : MarcoReporte(variante_moldes(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroMoldes f;
+                       f.tipo = cmbtip->currentIndex() > 0 ? cmbtip->currentText() : QString();
+                       f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
+                       f.presentacion = id_elegido(cmbPres);
+                       f.almacen = id_elegido(cmbAlm);
+                       f.unidad = id_elegido(cmbUnidad);
+                       f.buscar = txtDescrip->text();
+                       llenar_moldes(h, f);
+                   },
+                   padre) {
+    cmbtip = combo(this, "cmbtip");
+    cmbtip->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+    agregar_filtro(QStringLiteral("Artículo:"), cmbtip);
+    cmbGru = combo(this, "cmbGru");
+    cargar_combo(QStringLiteral("(Todos)"), cmbGru, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+    agregar_filtro(QStringLiteral("Grupo Artículos:"), cmbGru);
+    cmbPres = combo(this, "cmbPres");
+    cargar_combo(QStringLiteral("(Todos)"), cmbPres, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
+    agregar_filtro(QStringLiteral("Presen/Modelo:"), cmbPres);
+    cmbAlm = combo(this, "cmbAlm");
+    cargar_combo(QStringLiteral("(Todos)"), cmbAlm, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
+    agregar_filtro(QStringLiteral("Alm. inicial:"), cmbAlm);
+    cmbUnidad = combo(this, "cmbUnidad");
+    cargar_combo(QStringLiteral("(Todos)"), cmbUnidad, QStringLiteral("SELECT uni_id, uni_des FROM unidad ORDER BY uni_des"));
+    agregar_filtro(QStringLiteral("Medida:"), cmbUnidad);
+    txtDescrip = new QLineEdit(this);
+    txtDescrip->setObjectName(QStringLiteral("txtDescrip"));
+    agregar_filtro(QStringLiteral("Buscar:"), txtDescrip);
+    connect(txtDescrip, &QLineEdit::returnPressed, this, &MarcoReporte::VerReporte);
+    terminar_carga();
+}
+
 // ---------------------------------------------------------------- FrmLibroInventario
 
 namespace {

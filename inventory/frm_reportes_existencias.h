@@ -72,6 +72,79 @@ public:
     QCheckBox* chkNeg;
 };
 
+class FrmRepAjusInv : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmRepAjusInv(QWidget* padre = nullptr);
+    QComboBox* cmbTipo;
+    QComboBox* cmbAlmacen;
+    QComboBox* cmbClas;
+    QComboBox* cmbMarca;
+};
+
+class FrmRepInvLote : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmRepInvLote(QWidget* padre = nullptr);
+    QComboBox* cmbGruArt;
+    QComboBox* cmbAlmacen;
+};
+
+// Exits per vehicle (FrmInvxVeh) and per carrier (FrmInvxSol).
+class FrmInvxVeh : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmInvxVeh(QWidget* padre = nullptr);
+    QComboBox* cmbVehiculo;
+};
+
+class FrmInvxSol : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmInvxSol(QWidget* padre = nullptr);
+    QComboBox* cmbTrabajador;
+};
+
+class FrmResInv : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmResInv(QWidget* padre = nullptr);
+    QComboBox* cmbMov;
+    QComboBox* cmbAlmacen;
+    QCheckBox* ChkResumen;
+};
+
+class FrmRepArt : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmRepArt(QWidget* padre = nullptr);
+    QComboBox* cmbMov;
+    QComboBox* cmbAlm;
+    QComboBox* cmbOrdenar;
+};
+
+class FrmInventario : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmInventario(QWidget* padre = nullptr);
+    QRadioButton* OptPeps;
+    QRadioButton* OptUeps;
+    QRadioButton* optProm;
+    QCheckBox* chkCero;
+};
+
+class FrmRepMyP : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmRepMyP(QWidget* padre = nullptr);
+    QComboBox* cmbtip;
+    QComboBox* cmbGru;
+    QComboBox* cmbPres;
+    QComboBox* cmbAlm;
+    QComboBox* cmbUnidad;
+    QLineEdit* txtDescrip;
+};
+
 class FrmLibroInventario : public MarcoReporte {
     Q_OBJECT
 public:

@@ -44,6 +44,14 @@ void registrar_formularios_inventario() {
     registrar_formulario(QStringLiteral("FrmInvMaxMin"), [] { return new FrmInvMaxMin; });
     registrar_formulario(QStringLiteral("FrmRepMovXInv"), [] { return new FrmRepMovXInv; });
     registrar_formulario(QStringLiteral("FrmInvxAlm"), [] { return new FrmInvxAlm; });
+    registrar_formulario(QStringLiteral("FrmRepAjusInv"), [] { return new FrmRepAjusInv; });
+    registrar_formulario(QStringLiteral("FrmRepInvLote"), [] { return new FrmRepInvLote; });
+    registrar_formulario(QStringLiteral("FrmInvxVeh"), [] { return new FrmInvxVeh; });
+    registrar_formulario(QStringLiteral("FrmInvxSol"), [] { return new FrmInvxSol; });
+    registrar_formulario(QStringLiteral("FrmResInv"), [] { return new FrmResInv; });
+    registrar_formulario(QStringLiteral("FrmRepArt"), [] { return new FrmRepArt; });
+    registrar_formulario(QStringLiteral("FrmInventario"), [] { return new FrmInventario; });
+    registrar_formulario(QStringLiteral("FrmRepMyP"), [] { return new FrmRepMyP; });
     registrar_formulario(QStringLiteral("FrmNE"), [] { return new FrmNE; });
     registrar_formulario(QStringLiteral("FrmLibroInventario"), [] { return new FrmLibroInventario; });
 }

@@ -604,6 +604,558 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
     return fila - 7;
 }
 
+// ---------------------------------------------------------------- adjustments of a period
+
+int llenar_ajustes_periodo(Hoja& h, const FiltroAjustesPeriodo& f, const std::function<bool()>& avanzar) {
+    const QString& mascara = empresa().formato_numero;
+    dimensionar_hoja_reporte(h, 6, 9);
+    preparar_encabezado_reporte(h, QStringLiteral("INVENTARIO AL ") + fecha_texto(f.hasta) + QStringLiteral(" ALMACÉN ") + f.almacen_texto,
+                                9, false, 1, 1, 2, 3, false, 2);
+    const QStringList titulos = {QStringLiteral("Nro."),  QStringLiteral("Código"),     QStringLiteral("Descripción"),
+                                 QStringLiteral("Unidad"), QStringLiteral("Marca"),     QStringLiteral("Fecha"),
+                                 QStringLiteral("Existencia"), QStringLiteral("Toma Física"), QStringLiteral("Ajuste")};
+    const double anchos[] = {5.62, 14.5, 38.1, 10, 9.25, 9.33, 10.58, 10.58, 10.58};
+    for (int c = 1; c <= 9; ++c) {
+        h.escribir_texto(c, 6, titulos[c - 1]);
+        h.set_ancho_columna(c, anchos[c - 1]);
+    }
+    negrita(h, Rango{1, 6, 9, 6}, kPlata);
+
+    QVariantList v;
+    QString sql = QStringLiteral(
+        "SELECT e.codigo, e.descripcion, e.marca, un.uni_des, a.mi_fecha, b.mid_existencia, b.mid_ajuste, "
+        "a.mi_tipo_mov * b.mid_cantidad AS ajuste FROM det_mov_inv b INNER JOIN enc_mov_inv a ON a.mi_id = b.mid_id_mov AND "
+        "a.mi_cod_alm = b.mid_cod_alm AND a.mi_tipo_mov = b.mid_tipo_mov INNER JOIN ubicacion c ON c.id_ubicacion = "
+        "b.mid_id_ubicacion INNER JOIN articulos e ON e.codigo = b.mid_cod_art LEFT JOIN unidad un ON un.uni_id = e.cod_uni "
+        "WHERE a.mi_confirmado <> 0 AND (b.mid_ajuste <> 0 OR b.mid_existencia <> 0)");
+    if (f.desde) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral(">="), *f.desde, v);
+    if (f.hasta) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral("<="), *f.hasta, v);
+    if (f.almacen > 0) {
+        sql += QStringLiteral(" AND a.mi_cod_alm = ?");
+        v << f.almacen;
+    }
+    const struct {
+        const QString& valor;
+        const char* columna;
+    } textos[] = {{f.codigo, "e.codigo"}, {f.grupo, "e.gruart"}, {f.marca, "e.marca"}, {f.tipo, "e.tipoart"}};
+    for (const auto& t : textos)
+        if (!t.valor.isEmpty()) {
+            sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(t.columna));
+            v << t.valor;
+        }
+    if (f.clasificacion > 0) {
+        sql += QStringLiteral(" AND e.cla_id = ?");
+        v << f.clasificacion;
+    }
+    sql += QStringLiteral(" ORDER BY e.codigo, a.mi_fecha, b.mid_id");
+    Recordset rs;
+    rs.abrir(sql, v);
+    int fila = 7;
+    for (; !rs.eof(); rs.siguiente()) {
+        if (avanzar && !avanzar()) break;
+        h.set_filas(fila);
+        h.escribir_numero(1, fila, fila - 6);
+        h.escribir_texto(2, fila, rs.texto(QStringLiteral("codigo")));
+        h.escribir_texto(3, fila, rs.texto(QStringLiteral("descripcion")));
+        h.escribir_texto(4, fila, rs.texto(QStringLiteral("uni_des")));
+        h.escribir_texto(5, fila, rs.texto(QStringLiteral("marca")));
+        h.escribir_texto(6, fila, rs.fecha(QStringLiteral("mi_fecha")).toString(QStringLiteral("dd/MM/yyyy")));
+        escribir_numero_mascara(h, 7, fila, rs.doble(QStringLiteral("mid_existencia")), mascara);
+        escribir_numero_mascara(h, 8, fila, rs.doble(QStringLiteral("mid_ajuste")), mascara);
+        escribir_numero_mascara(h, 9, fila, rs.doble(QStringLiteral("ajuste")), mascara);
+        h.modificar_estilo(Rango{7, fila, 9, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        ++fila;
+    }
+    rs.cerrar();
+    h.set_filas(fila);
+    h.escribir_texto(4, fila, QStringLiteral("TOTAL GENERAL:"));
+    h.modificar_estilo(4, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    for (const char* letra : {"G", "H", "I"}) {
+        const int c = letra[0] - 'A' + 1;
+        h.escribir_formula(c, fila, QStringLiteral("SUM(%1%3:%1%2)").arg(QLatin1String(letra)).arg(fila - 1).arg(7));
+        h.set_formato(c, fila, formato_hoja_mascara(mascara));
+        h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.negrita = true; });
+    }
+    h.modificar_estilo(Rango{5, fila, 9, fila}, [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, Qt::black}; });
+    return fila - 7;
+}
+
+// ---------------------------------------------------------------- stock by lot
+
+int llenar_existencia_lotes(Hoja& h, const FiltroExistenciaLotes& f, const std::function<bool()>& avanzar) {
+    dimensionar_hoja_reporte(h, 6, 8);
+    preparar_encabezado_reporte(h,
+                                QStringLiteral("Reporte Detallado De Existencias Físicas En Almacenes al ") +
+                                    f.hasta.toString(QStringLiteral("dd/MM/yyyy")),
+                                8, false, 1, 1, 2, 3, false, 2);
+    const QStringList titulos = {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCIÓN"), QStringLiteral("ALMACÉN"),
+                                 QStringLiteral("UBICACIÓN"), QStringLiteral("LOTE"), QStringLiteral("EXISTENCIA"),
+                                 QStringLiteral("RETENIDAS"), QStringLiteral("TOTAL")};
+    const double anchos[] = {8.75, 20.37, 23.12, 9.25, 8.33, 9.5, 9.58, 9.25};
+    for (int c = 1; c <= 8; ++c) {
+        h.escribir_texto(c, 6, titulos[c - 1]);
+        h.set_ancho_columna(c, anchos[c - 1]);
+    }
+    negrita(h, Rango{1, 6, 8, 6}, kPlata);
+
+    QVariantList v;
+    QString cond;
+    if (f.desde) cond += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral(">="), *f.desde, v);
+    cond += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral("<="), f.hasta, v);
+    if (!f.codigo.trimmed().isEmpty()) {
+        cond += QStringLiteral(" AND b.mid_cod_art = ?");
+        v << f.codigo.trimmed();
+    }
+    if (f.almacen > 0) {
+        cond += QStringLiteral(" AND b.mid_cod_alm = ?");
+        v << f.almacen;
+    } else {
+        // "(Todos)": the warehouses the user sees, those of the user's branch.
+        cond += condicion_sede_usuario(QStringLiteral("d.campus"), v);
+    }
+    if (!f.grupo.isEmpty()) {
+        cond += QStringLiteral(" AND e.gruart = ?");
+        v << f.grupo;
+    }
+    const QString origen = QStringLiteral(
+        " FROM articulos e INNER JOIN det_mov_inv b ON e.codigo = b.mid_cod_art INNER JOIN enc_mov_inv a ON a.mi_cod_alm = "
+        "b.mid_cod_alm AND a.mi_id = b.mid_id_mov AND a.mi_tipo_mov = b.mid_tipo_mov INNER JOIN ubicacion c ON c.id_ubicacion = "
+        "b.mid_id_ubicacion INNER JOIN alm_art d ON d.id_alm = c.id_almacen WHERE b.mid_nro_lote IS NOT NULL AND "
+        "b.mid_nro_lote <> ''");
+    Recordset articulos;
+    articulos.abrir(QStringLiteral("SELECT DISTINCT e.codigo, e.descripcion") + origen + cond + QStringLiteral(" ORDER BY e.codigo"), v);
+    int cantidad = 0;
+    for (; !articulos.eof(); articulos.siguiente()) {
+        if (avanzar && !avanzar()) break;
+        ++cantidad;
+        const QString codigo = articulos.texto(QStringLiteral("codigo"));
+        agregar_fila_hoja(h);
+        const int titulo = h.filas();
+        h.escribir_texto(1, titulo, codigo);
+        h.escribir_texto(2, titulo, articulos.texto(QStringLiteral("descripcion")));
+        negrita(h, Rango{1, titulo, 8, titulo});
+        QVariantList vl = v;
+        vl << codigo;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT SUM(a.mi_tipo_mov * b.mid_cantidad) AS total, d.id_alm, d.desc_alm, c.id_ubicacion, "
+                                "c.descripcion, b.mid_nro_lote, d.tipo_alm") +
+                     origen + cond +
+                     QStringLiteral(" AND e.codigo = ? GROUP BY d.id_alm, d.desc_alm, c.id_ubicacion, c.descripcion, b.mid_nro_lote, "
+                                    "d.tipo_alm ORDER BY d.id_alm, c.id_ubicacion, b.mid_nro_lote"),
+                 vl);
+        for (; !rs.eof(); rs.siguiente()) {
+            const double total = rs.doble(QStringLiteral("total"));
+            if (total == 0) continue;
+            const bool retenida = rs.entero(QStringLiteral("tipo_alm")) == 2;
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            h.escribir_texto(3, r, rs.texto(QStringLiteral("desc_alm")));
+            h.escribir_texto(4, r, rs.texto(QStringLiteral("descripcion")));
+            h.escribir_texto(5, r, rs.texto(QStringLiteral("mid_nro_lote")));
+            numero(h, 6, r, retenida ? 0 : total);
+            numero(h, 7, r, retenida ? total : 0);
+            h.escribir_formula(8, r, QStringLiteral("F%1+0").arg(r));
+            h.set_formato(8, r, QStringLiteral("#,##0.00"));
+        }
+        rs.cerrar();
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(4, r, QStringLiteral("Totales:"));
+        for (const char* letra : {"F", "G", "H"}) {
+            const int c = letra[0] - 'A' + 1;
+            h.escribir_formula(c, r, QStringLiteral("SUM(%1%2:%1%3)").arg(QLatin1String(letra)).arg(titulo).arg(r - 1));
+            h.set_formato(c, r, QStringLiteral("#,##0.00"));
+        }
+        negrita(h, Rango{4, r, 8, r});
+    }
+    articulos.cerrar();
+    return cantidad;
+}
+
+// ---------------------------------------------------------------- exits per vehicle or carrier
+
+int llenar_salidas_transporte(Hoja& h, const FiltroSalidasTransporte& f) {
+    dimensionar_hoja_reporte(h, 5, 7);
+    h.set_filas_fijas(5);
+    preparar_encabezado_reporte(h,
+                                QStringLiteral("Solicitudes por Vehiculo Período ") + f.desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                                    QStringLiteral(" Al ") + f.hasta.toString(QStringLiteral("dd/MM/yyyy")),
+                                6, false, 1, 1, 2, 3, false, 2);
+    QVariantList vp;
+    QString periodo = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, vp);
+    periodo += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, vp);
+    QVariantList vb = vp;
+    QString sql_bloques =
+        f.por_vehiculo
+            ? QStringLiteral("SELECT v.veh_id AS id, v.veh_pla AS t1, v.veh_des AS t2 FROM vehiculo v WHERE v.veh_id IN (SELECT "
+                             "e.mi_veh FROM enc_mov_inv e WHERE ") +
+                  periodo + QLatin1Char(')')
+            : QStringLiteral("SELECT t.id_trabajador AS id, t.nombre AS t1, t.apellido AS t2 FROM trabajador t WHERE t.id_trabajador "
+                             "IN (SELECT e.mi_id_chofer FROM enc_mov_inv e WHERE ") +
+                  periodo + QLatin1Char(')');
+    if (f.id > 0) {
+        sql_bloques += f.por_vehiculo ? QStringLiteral(" AND v.veh_id = ?") : QStringLiteral(" AND t.id_trabajador = ?");
+        vb << f.id;
+    }
+    sql_bloques += QStringLiteral(" ORDER BY 1");
+    Recordset bloques;
+    bloques.abrir(sql_bloques, vb);
+    int cantidad = 0;
+    for (; !bloques.eof(); bloques.siguiente()) {
+        ++cantidad;
+        agregar_fila_hoja(h);
+        int r = h.filas();
+        h.escribir_texto(1, r, bloques.texto(QStringLiteral("t1")) + QLatin1Char(' ') + bloques.texto(QStringLiteral("t2")));
+        negrita(h, Rango{1, r, 7, r});
+        h.unir(1, r, 4, 1);
+        agregar_fila_hoja(h);
+        r = h.filas();
+        const QStringList titulos = {QStringLiteral("Fecha"), QStringLiteral("Código"), QStringLiteral("Descripción"),
+                                     QStringLiteral("Cantidad"),
+                                     f.por_vehiculo ? QStringLiteral("Solicitante") : QStringLiteral("Vehículo"),
+                                     QStringLiteral("Nro Guia."), QStringLiteral("Almacén")};
+        for (int c = 1; c <= 7; ++c) h.escribir_texto(c, r, titulos[c - 1]);
+        negrita(h, Rango{1, r, 7, r}, kLuz3d);
+
+        QVariantList vl = vp;
+        vl << bloques.entero(QStringLiteral("id"));
+        const QString sql =
+            QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_tipo_mov * d.mid_cantidad AS cantidad, d.mid_cod_art, "
+                           "d.mid_desc_art, %1 FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_cod_alm = e.mi_cod_alm AND "
+                           "d.mid_id_mov = e.mi_id AND d.mid_tipo_mov = e.mi_tipo_mov %2 WHERE e.mi_tipo_mov = -1 AND ")
+                .arg(f.por_vehiculo ? QStringLiteral("t.nombre AS t1, t.apellido AS t2")
+                                    : QStringLiteral("v.veh_pla AS t1, v.veh_des AS t2"),
+                     f.por_vehiculo ? QStringLiteral("LEFT JOIN trabajador t ON t.id_trabajador = e.mi_id_chofer")
+                                    : QStringLiteral("INNER JOIN vehiculo v ON v.veh_id = e.mi_veh")) +
+            periodo + (f.por_vehiculo ? QStringLiteral(" AND e.mi_veh = ?") : QStringLiteral(" AND e.mi_id_chofer = ?")) +
+            QStringLiteral(" ORDER BY e.mi_fecha DESC, e.mi_id DESC, d.mid_id");
+        Recordset rs;
+        rs.abrir(sql, vl);
+        int lineas = 0;
+        double suma = 0;
+        for (; !rs.eof(); rs.siguiente()) {
+            ++lineas;
+            const double q = rs.doble(QStringLiteral("cantidad"));
+            suma += q;
+            agregar_fila_hoja(h);
+            r = h.filas();
+            QString quinto = (rs.texto(QStringLiteral("t1")) + QLatin1Char(' ') + rs.texto(QStringLiteral("t2"))).trimmed();
+            if (f.por_vehiculo && quinto.isEmpty()) quinto = QStringLiteral("SIN CHOFER");
+            h.escribir_texto(1, r, rs.fecha(QStringLiteral("mi_fecha")).toString(QStringLiteral("dd/MM/yyyy")));
+            h.escribir_texto(2, r, rs.texto(QStringLiteral("mid_cod_art")));
+            h.escribir_texto(3, r, rs.texto(QStringLiteral("mid_desc_art")));
+            numero(h, 4, r, q);
+            h.escribir_texto(5, r, quinto);
+            h.escribir_numero(6, r, rs.entero(QStringLiteral("mi_id")));
+            h.escribir_texto(7, r, buscar_descripcion_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
+        }
+        rs.cerrar();
+        for (int i = 0; i < 2; ++i) {
+            agregar_fila_hoja(h);
+            r = h.filas();
+            h.escribir_texto(3, r, i == 0 ? QStringLiteral("Total General") : QStringLiteral("Total Solicitudes"));
+            h.modificar_estilo(3, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+            numero(h, 4, r, i == 0 ? suma : lineas);
+            negrita(h, Rango{1, r, 7, r});
+        }
+        agregar_fila_hoja(h);
+    }
+    bloques.cerrar();
+    return cantidad;
+}
+
+// ---------------------------------------------------------------- inventory summary
+
+int llenar_resumen_inventario(Hoja& h, const FiltroResumenInventario& f) {
+    dimensionar_hoja_reporte(h, 6, 7);
+    h.set_titulos_columnas({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
+                            QStringLiteral("Ubicación"), QStringLiteral("Cantidad"), QStringLiteral("Unidad Medida")});
+    QString titulo = QStringLiteral("Resumen de Inventarios");
+    titulo += f.movimiento == 1 ? QStringLiteral(" Entradas ") : f.movimiento == 2 ? QStringLiteral(" Salidas ") : QStringLiteral(" ");
+    if (f.desde) titulo += QStringLiteral("por período desde ") + fecha_texto(f.desde);
+    titulo += QStringLiteral(" Al ") + f.hasta.toString(QStringLiteral("dd/MM/yyyy"));
+    preparar_encabezado_reporte(h, titulo, 7, false, 1, 1, 2, 3, false, 2);
+
+    QVariantList v;
+    v << sesion().dialecto_verdadero;
+    QString cond = QStringLiteral(" WHERE a.mi_confirmado = ?");
+    if (f.desde) cond += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral(">="), *f.desde, v);
+    cond += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral("<="), f.hasta, v);
+    if (f.almacen > 0) {
+        cond += QStringLiteral(" AND a.mi_cod_alm = ?");
+        v << f.almacen;
+    }
+    if (f.movimiento == 1) cond += QStringLiteral(" AND a.mi_tipo_mov = 1");
+    if (f.movimiento == 2) cond += QStringLiteral(" AND a.mi_tipo_mov = -1");
+    if (!f.codigo.isEmpty()) {
+        cond += QStringLiteral(" AND e.codigo = ?");
+        v << f.codigo;
+    }
+    if (!f.grupo.isEmpty()) {
+        cond += QStringLiteral(" AND e.gruart = ?");
+        v << f.grupo;
+    }
+    cond += condicion_sede_usuario(QStringLiteral("alm.campus"), v);
+    const QString dia = f.resumido ? QString() : QStringLiteral("DATE(a.mi_fecha)");
+    QString sql = QStringLiteral("SELECT alm.desc_alm AS almacen, c.descripcion AS ubicacion, e.codigo, e.descripcion, MAX(un.uni_des) "
+                                 "AS unidad, SUM(b.mid_cantidad * a.mi_tipo_mov) AS total") +
+                  (f.resumido ? QString() : QStringLiteral(", ") + dia + QStringLiteral(" AS dia")) +
+                  QStringLiteral(" FROM det_mov_inv b INNER JOIN enc_mov_inv a ON b.mid_cod_alm = a.mi_cod_alm AND b.mid_id_mov = a.mi_id AND "
+                                 "b.mid_tipo_mov = a.mi_tipo_mov INNER JOIN articulos e ON e.codigo = b.mid_cod_art INNER JOIN "
+                                 "ubicacion c ON c.id_ubicacion = b.mid_id_ubicacion INNER JOIN alm_art alm ON alm.id_alm = "
+                                 "a.mi_cod_alm AND c.id_almacen = alm.id_alm LEFT JOIN unidad un ON un.uni_id = e.cod_uni") +
+                  cond + QStringLiteral(" GROUP BY alm.id_alm, alm.desc_alm, c.id_ubicacion, c.descripcion, e.codigo, e.descripcion");
+    if (f.resumido)
+        sql += QStringLiteral(" HAVING SUM(b.mid_cantidad * a.mi_tipo_mov) <> 0 ORDER BY alm.desc_alm, c.descripcion, e.codigo");
+    else
+        sql += QStringLiteral(", ") + dia + QStringLiteral(" ORDER BY dia, alm.desc_alm, c.descripcion, e.codigo");
+    Recordset rs;
+    rs.abrir(sql, v);
+    int filas = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        ++filas;
+        h.escribir_texto(1, r, rs.texto(QStringLiteral("codigo")));
+        h.escribir_texto(2, r, f.resumido ? QStringLiteral(" - ") : rs.fecha(QStringLiteral("dia")).toString(QStringLiteral("dd/MM/yyyy")));
+        h.escribir_texto(3, r, rs.texto(QStringLiteral("descripcion")));
+        h.escribir_texto(4, r, rs.texto(QStringLiteral("almacen")));
+        h.escribir_texto(5, r, rs.texto(QStringLiteral("ubicacion")));
+        numero(h, 6, r, rs.doble(QStringLiteral("total")));
+        h.escribir_texto(7, r, rs.texto(QStringLiteral("unidad")));
+    }
+    rs.cerrar();
+    agregar_fila_hoja(h);
+    const int r = h.filas();
+    h.escribir_texto(4, r, QStringLiteral("Totales"));
+    h.modificar_estilo(4, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    h.escribir_formula(6, r, QStringLiteral("SUM(F7:F%1)").arg(r - 1));
+    h.set_formato(6, r, QStringLiteral("#,##0.00"));
+    negrita(h, Rango{1, r, 7, r});
+    return filas;
+}
+
+// ---------------------------------------------------------------- article listing
+
+int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f) {
+    dimensionar_hoja_reporte(h, 6, 6);
+    preparar_encabezado_reporte(h, QStringLiteral("LISTADO GENERAL DE ARTICULOS"), 7, false, 1, 1, 2, 3, false, 2);
+    const QStringList titulos = {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Tipo Artículo"),
+                                 QStringLiteral("IVA"), QStringLiteral("Grupo Artículo"), QStringLiteral("Precio")};
+    for (int c = 1; c <= 6; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
+    negrita(h, Rango{1, 6, 6, 6}, kPlata);
+    QVariantList v;
+    QString cond;
+    if (f.movimiento == 1) cond += QStringLiteral(" AND a.venta = 0");
+    if (f.movimiento == 2) {
+        cond += QStringLiteral(" AND a.venta = ?");
+        v << sesion().dialecto_verdadero;
+    }
+    if (f.almacen > 0) {
+        cond += QStringLiteral(" AND a.cod_alm = ?");
+        v << f.almacen;
+    }
+    const QString origen = QStringLiteral(" FROM tipoart t INNER JOIN articulos a ON t.codigo = a.gruart WHERE 1 = 1") + cond;
+    const int cuenta = consultar_entero(QStringLiteral("SELECT COUNT(a.codigo)") + origen, v);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.codigo, a.descripcion, a.tipoart, a.tipoiva, t.descripcion AS gruart, a.precio") + origen +
+                 (f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion") : QStringLiteral(" ORDER BY a.codigo")),
+             v);
+    int fila = 7;
+    for (; !rs.eof(); rs.siguiente(), ++fila) {
+        h.set_filas(fila);
+        const char* const columnas[] = {"codigo", "descripcion", "tipoart", "tipoiva", "gruart"};
+        for (int c = 1; c <= 5; ++c) h.escribir_texto(c, fila, rs.texto(QLatin1String(columnas[c - 1])));
+        numero(h, 6, fila, rs.doble(QStringLiteral("precio")));
+    }
+    rs.cerrar();
+    h.set_filas(fila);
+    h.escribir_texto(1, fila, QStringLiteral("Total de Artículos ") + QString::number(cuenta));
+    h.unir(1, fila, 3, 1);
+    negrita(h, Rango{1, fila, 3, fila});
+    return cuenta;
+}
+
+// ---------------------------------------------------------------- inventory from documents
+
+namespace {
+
+// Quantities per article of the stock-moving, not annulled documents of one side whose date
+// column meets the condition; a credit note counts against its side.
+QHash<QString, double> cantidades_documentos(bool compras, const QString& columna_fecha, const std::optional<QDate>& desde,
+                                             const QString& op_desde, const std::optional<QDate>& hasta) {
+    QVariantList v;
+    QString sql = compras ? QStringLiteral("SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS q "
+                                           "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = "
+                                           "r.numero AND e.codprov = r.codprov")
+                          : QStringLiteral("SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS q "
+                                           "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero");
+    sql += QStringLiteral(" INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE t.td_inventario <> 0") +
+           condicion_sin_anulados(QStringLiteral("e.status"));
+    if (desde) sql += QStringLiteral(" AND ") + condicion_dia(columna_fecha, op_desde, *desde, v);
+    if (hasta) sql += QStringLiteral(" AND ") + condicion_dia(columna_fecha, QStringLiteral("<="), *hasta, v);
+    sql += QStringLiteral(" GROUP BY r.codart");
+    QHash<QString, double> r;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) r.insert(rs.texto(QStringLiteral("codart")).toUpper(), rs.doble(QStringLiteral("q")));
+    return r;
+}
+
+}  // namespace
+
+int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, const std::function<bool()>& avanzar) {
+    const QString& mascara = empresa().formato_numero;
+    const char* const metodos[] = {"Peps (Fifo)", "Ueps (Lifo)", "Promedio"};
+    dimensionar_hoja_reporte(h, 6, 11);
+    preparar_encabezado_reporte(h,
+                                QStringLiteral("INVENTARIO AL ") + fecha_texto(f.hasta) + QStringLiteral(" MÉTODO UTILIZADO ") +
+                                    QString::fromUtf8(metodos[std::clamp(f.metodo, 0, 2)]).toUpper(),
+                                11, false, 1, 1, 2, 3, false, 2);
+    const QStringList titulos = {QStringLiteral("Nro."),       QStringLiteral("Código"),      QStringLiteral("Descripción"),
+                                 QStringLiteral("Incial"),     QStringLiteral("Entradas"),    QStringLiteral("Salidas"),
+                                 QStringLiteral("Existencia"), QStringLiteral("Prim. Precio"), QStringLiteral("Prom. Precio"),
+                                 QStringLiteral("Ult. Precio"), QStringLiteral("Total")};
+    for (int c = 1; c <= 11; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
+    negrita(h, Rango{1, 6, 11, 6}, kPlata);
+
+    // The quantities of every article, side by side, in four grouped queries.
+    QHash<QString, double> compras_antes, ventas_antes;
+    if (f.desde) {
+        compras_antes = cantidades_documentos(true, QStringLiteral("e.fecha_declaracion"), f.desde, QStringLiteral("<"), std::nullopt);
+        ventas_antes = cantidades_documentos(false, QStringLiteral("e.fecha_emision"), f.desde, QStringLiteral("<"), std::nullopt);
+    }
+    const QHash<QString, double> entradas =
+        cantidades_documentos(true, QStringLiteral("e.fecha_emision"), f.desde, QStringLiteral(">="), f.hasta);
+    const QHash<QString, double> salidas =
+        cantidades_documentos(false, QStringLiteral("e.fecha_emision"), f.desde, QStringLiteral(">="), f.hasta);
+
+    QVariantList v;
+    QString filtro;
+    if (!f.grupo.isEmpty()) {
+        filtro = QStringLiteral(" AND a.gruart = ?");
+        v << f.grupo;
+    } else if (!f.codigo.trimmed().isEmpty()) {
+        filtro = QStringLiteral(" AND a.codigo = ?");
+        v << f.codigo.trimmed();
+    }
+    QString sql = QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE 1 = 1") + filtro;
+    Recordset rs;
+    rs.abrir(sql + QStringLiteral(" ORDER BY a.codigo"), v);
+    const QDate fecha_precio = f.hasta ? *f.hasta : *f.desde;
+    int fila = 7;
+    for (; !rs.eof(); rs.siguiente()) {
+        if (avanzar && !avanzar()) break;
+        const QString codigo = rs.texto(QStringLiteral("codigo"));
+        const QString clave = codigo.toUpper();
+        if (!f.incluir_cero && !entradas.contains(clave) && !salidas.contains(clave)) continue;
+        const double inicial = compras_antes.value(clave) - ventas_antes.value(clave);
+        const double ent = entradas.value(clave), sal = salidas.value(clave);
+        const double existencia = inicial + ent - sal;
+        // Reference prices: the purchases that are not annulled, up to the price date.
+        QVariantList vp{codigo};
+        const QString base = QStringLiteral(" FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = "
+                                            "r.numero AND e.codprov = r.codprov WHERE r.codart = ? AND ") +
+                             condicion_dia(QStringLiteral("e.fecha_emision"), QStringLiteral("<="), fecha_precio, vp) +
+                             condicion_sin_anulados(QStringLiteral("e.status"));
+        double primero = 0, ultimo = 0, promedio = 0;
+        {
+            Recordset p;
+            p.abrir(QStringLiteral("SELECT r.precio") + base +
+                        QStringLiteral(" ORDER BY e.fecha_emision, r.precio, e.numero DESC, e.tipo_doc LIMIT 1"),
+                    vp);
+            if (!p.eof()) primero = p.doble(QStringLiteral("precio"));
+            p.cerrar();
+            p.abrir(QStringLiteral("SELECT r.precio") + base +
+                        QStringLiteral(" ORDER BY e.fecha_emision DESC, r.precio DESC, e.numero DESC, e.tipo_doc LIMIT 1"),
+                    vp);
+            if (!p.eof()) ultimo = p.doble(QStringLiteral("precio"));
+            p.cerrar();
+            p.abrir(QStringLiteral("SELECT SUM(r.precio * r.cantidad) AS valor, SUM(r.cantidad) AS cantidad") + base, vp);
+            if (!p.eof() && p.doble(QStringLiteral("cantidad")) != 0)
+                promedio = p.doble(QStringLiteral("valor")) / p.doble(QStringLiteral("cantidad"));
+        }
+        const double precio = f.metodo == 0 ? primero : f.metodo == 1 ? ultimo : promedio;
+        h.set_filas(fila);
+        h.escribir_numero(1, fila, fila - 6);
+        h.escribir_texto(2, fila, codigo);
+        h.escribir_texto(3, fila, rs.texto(QStringLiteral("descripcion")));
+        const double cifras[] = {inicial, ent, sal, existencia, primero, promedio, ultimo, existencia * precio};
+        for (int c = 4; c <= 11; ++c) escribir_numero_mascara(h, c, fila, cifras[c - 4], mascara);
+        h.modificar_estilo(Rango{4, fila, 11, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        ++fila;
+    }
+    rs.cerrar();
+    h.set_filas(fila);
+    h.escribir_texto(3, fila, QStringLiteral("TOTAL GENERAL:"));
+    h.modificar_estilo(3, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.alineacion_h = AlineacionH::Derecha;
+    });
+    for (const char* letra : {"D", "E", "F", "G", "K"}) {
+        const int c = letra[0] - 'A' + 1;
+        h.escribir_formula(c, fila, QStringLiteral("SUM(%1%3:%1%2)").arg(QLatin1String(letra)).arg(fila - 1).arg(7));
+        h.set_formato(c, fila, formato_hoja_mascara(mascara));
+        h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.negrita = true; });
+    }
+    h.modificar_estilo(Rango{4, fila, 11, fila}, [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, Qt::black}; });
+    return fila - 7;
+}
+
+// ---------------------------------------------------------------- moulds and pieces
+
+int llenar_moldes(Hoja& h, const FiltroMoldes& f) {
+    dimensionar_hoja_reporte(h, 5, 4);
+    preparar_encabezado_reporte(h, QStringLiteral("Reporte de Moldes y Cavidad al ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                4, false, 1, 1, 2, 3, false, 2);
+    QVariantList v;
+    QString sql = QStringLiteral("SELECT codigo, descripcion, caracteristica, cavidad, inactivo FROM articulos WHERE cavidad IS NOT NULL "
+                                 "AND cavidad <> ''");
+    if (!f.tipo.isEmpty()) {
+        sql += QStringLiteral(" AND tipoart = ?");
+        v << f.tipo;
+    }
+    if (!f.grupo.isEmpty()) {
+        sql += QStringLiteral(" AND gruart = ?");
+        v << f.grupo;
+    }
+    const struct {
+        int valor;
+        const char* columna;
+    } ids[] = {{f.presentacion, "cod_pre"}, {f.almacen, "cod_alm"}, {f.unidad, "cod_uni"}};
+    for (const auto& i : ids)
+        if (i.valor > 0) {
+            sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(i.columna));
+            v << i.valor;
+        }
+    if (!f.buscar.isEmpty()) {
+        sql += QStringLiteral(" AND (codigo LIKE ? OR descripcion LIKE ? OR caracteristica LIKE ?)");
+        const QString patron = QStringLiteral("%") + f.buscar + QStringLiteral("%");
+        v << patron << patron << patron;
+    }
+    agregar_fila_hoja(h);
+    const QStringList titulos = {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Referencia"),
+                                 QStringLiteral("Cavidad")};
+    for (int c = 1; c <= 4; ++c) h.escribir_texto(c, 6, titulos[c - 1]);
+    negrita(h, Rango{1, 6, 4, 6}, kLuz3d);
+    Recordset rs;
+    rs.abrir(sql + QStringLiteral(" ORDER BY codigo"), v);
+    int n = 0;
+    for (; !rs.eof(); rs.siguiente(), ++n) {
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, rs.texto(QStringLiteral("codigo")));
+        h.escribir_texto(2, r, (rs.entero(QStringLiteral("inactivo")) != 0 ? QStringLiteral("**PRODUCTO INACTIVO**") : QString()) +
+                                   rs.texto(QStringLiteral("descripcion")));
+        h.escribir_texto(3, r, rs.texto(QStringLiteral("caracteristica")));
+        h.escribir_texto(4, r, rs.texto(QStringLiteral("cavidad")));
+    }
+    return n;
+}
+
 // ---------------------------------------------------------------- legal inventory book
 
 bool MesLibroInventario::vacio() const {

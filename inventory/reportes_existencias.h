@@ -94,6 +94,83 @@ struct FiltroProductosAlmacen {
 // incluir_cero), one column per warehouse from column 5, the totals row. Returns the articles.
 int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const std::function<bool()>& avanzar = {});
 
+// ---- adjustments of a period ("Ajustes Realizados en el período")
+struct FiltroAjustesPeriodo {
+    std::optional<QDate> desde, hasta;  // at least one
+    QString codigo, grupo, tipo = QStringLiteral("Inventario"), marca;
+    int clasificacion = 0;
+    int almacen = 0;
+    QString almacen_texto = QStringLiteral("(Todos)");
+};
+// One row per confirmed line carrying a physical count (stock before, counted, adjusting
+// quantity), the totals row. Returns the rows.
+int llenar_ajustes_periodo(Hoja& h, const FiltroAjustesPeriodo& f, const std::function<bool()>& avanzar = {});
+
+// ---- stock by lot ("Reporte de Inventarios por lotes")
+struct FiltroExistenciaLotes {
+    std::optional<QDate> desde;
+    QDate hasta;
+    QString codigo, grupo;
+    int almacen = 0;  // 0: the warehouses of the user's branch (all for a user without branch)
+};
+// Per article a title row, one row per warehouse, location and lot with a net quantity other
+// than 0 (retained warehouses apart), and a totals row. Returns the articles.
+int llenar_existencia_lotes(Hoja& h, const FiltroExistenciaLotes& f, const std::function<bool()>& avanzar = {});
+
+// ---- exits per vehicle ("Inventario por Vehículo") or per carrier ("Inventario por Solicitante")
+struct FiltroSalidasTransporte {
+    QDate desde, hasta;
+    bool por_vehiculo = true;  // blocks per vehicle (mi_veh); false: per carrier (mi_id_chofer)
+    int id = 0;                // one vehicle or carrier (0: all)
+};
+// One block per vehicle or carrier moved in the period: title, headings, its exit lines
+// (newest first), "Total General" and "Total Solicitudes". Returns the blocks.
+int llenar_salidas_transporte(Hoja& h, const FiltroSalidasTransporte& f);
+
+// ---- inventory summary ("Resumen de Inventario")
+struct FiltroResumenInventario {
+    std::optional<QDate> desde;
+    QDate hasta;
+    int movimiento = 0;  // 0 all, 1 entries, 2 exits
+    int almacen = 0;
+    QString codigo, grupo;
+    bool resumido = false;  // per warehouse, location and article; otherwise also per day
+};
+// Net quantities of confirmed movements per warehouse, location, article (and day), the totals
+// row. Returns the rows.
+int llenar_resumen_inventario(Hoja& h, const FiltroResumenInventario& f);
+
+// ---- article listing ("Reporte de Artículos")
+struct FiltroListadoArticulos {
+    int movimiento = 0;  // 0 all, 1 purchase articles (venta 0), 2 sales articles
+    int almacen = 0;     // the article's own warehouse (cod_alm); 0 all
+    bool por_descripcion = false;
+};
+// The articles with their type, VAT letter, group and price, and "Total de Artículos" with their
+// count. Returns the count.
+int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f);
+
+// ---- inventory at a date from the purchase and sales documents ("Inventario")
+struct FiltroInventarioDocumentos {
+    std::optional<QDate> desde, hasta;  // at least one
+    QString codigo, grupo;              // the group replaces the code
+    int metodo = 2;                     // 0 "Peps (Fifo)" first price, 1 "Ueps (Lifo)" last price, 2 "Promedio"
+    bool incluir_cero = false;          // every article of the filter
+};
+// The quantities of the stock-moving, not annulled documents (a credit note reduces its side),
+// the first, average and last purchase price of the purchases that are not annulled, the value
+// by the method, the totals row. Returns the articles.
+int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, const std::function<bool()>& avanzar = {});
+
+// ---- moulds and pieces ("Reporte de Moldes y Piezas")
+struct FiltroMoldes {
+    QString tipo, grupo;
+    int presentacion = 0, almacen = 0, unidad = 0;
+    QString buscar;  // as typed: in the code, description or reference
+};
+// The articles with a mould cavity (cavidad not empty). Returns the articles.
+int llenar_moldes(Hoja& h, const FiltroMoldes& f);
+
 // ---- legal inventory book ("Libro de Inventario")
 // An article's month in the book: quantities (exits negative), values and the unit costs shown,
 // adjusted costs applied.

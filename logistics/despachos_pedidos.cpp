@@ -10,6 +10,8 @@
 
 #include <QVariantList>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -154,6 +156,178 @@ int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::functio
         }
     }
     grupos.cerrar();
+    return lineas;
+}
+
+namespace {
+
+QString texto_articulo(const Recordset& rs) {
+    QString t = rs.texto(QStringLiteral("codart")) + QLatin1Char(' ') + rs.texto(QStringLiteral("desc_art"));
+    if (!rs.texto(QStringLiteral("nota")).isEmpty()) t += QStringLiteral(" / ") + rs.texto(QStringLiteral("nota"));
+    return t + QLatin1Char(' ') + rs.texto(QStringLiteral("uni_des"));
+}
+
+void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recordset& rs, const QString& mascara) {
+    agregar_fila_hoja(h);
+    const int r = h.filas();
+    h.escribir_texto(1, r, texto.left(2000));
+    h.unir(1, r, 3, 1);
+    h.modificar_estilo(1, r, [](EstiloCelda& e) { e.ajustar = true; });
+    const double pedido = rs.doble(QStringLiteral("cantidad"));
+    const double pendiente = std::max(0.0, pedido - rs.doble(QStringLiteral("procesado")));
+    int c = primera_columna;
+    h.escribir_numero(c++, r, rs.entero(QStringLiteral("numero")));
+    h.escribir_texto(c++, r, rs.texto(QStringLiteral("status")));
+    h.escribir_texto(c++, r, rs.fecha(QStringLiteral("fecha_aprobado")).toString(QStringLiteral("dd/MM/yyyy")));
+    h.escribir_texto(c++, r, rs.fecha(QStringLiteral("fecha_vence")).toString(QStringLiteral("dd/MM/yyyy")));
+    h.escribir_texto(c++, r, fecha_ultima_factura_presupuesto(rs.texto(QStringLiteral("tipo_doc")), rs.campo(QStringLiteral("numero"))));
+    escribir_numero_mascara(h, c++, r, pedido, mascara);
+    escribir_numero_mascara(h, c, r, pendiente, mascara);
+}
+
+void totales_pedidos(Hoja& h, int columna, int primera) {
+    agregar_fila_hoja(h);
+    const int r = h.filas();
+    h.escribir_texto(columna - 1, r, QStringLiteral("Totales:"));
+    for (int c : {columna, columna + 1}) {
+        const QString l = letras_columna(c);
+        h.escribir_formula(c, r, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(primera).arg(r - 1));
+        h.set_formato(c, r, QStringLiteral("#,##0.00"));
+    }
+    h.modificar_estilo(Rango{1, r, h.columnas(), r}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.arriba = Borde{EstiloBorde::Fino, kLuz3d};
+    });
+}
+
+}  // namespace
+
+int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
+    const QString& mascara = empresa().formato_numero;
+    QVariantList v;
+    QString cond = QStringLiteral(" WHERE d.td_op <> 0");
+    QString palabras;
+    if (!f.codcli.trimmed().isEmpty()) {
+        palabras += QStringLiteral("Cliente ") + f.cliente_nombre + QLatin1Char(' ');
+        cond += QStringLiteral(" AND a.codcli = ?");
+        v << f.codcli.trimmed();
+    }
+    if (!f.codart.trimmed().isEmpty()) {
+        palabras += QStringLiteral("Artículo ") + f.articulo_descripcion;
+        cond += QStringLiteral(" AND c.codart = ?");
+        v << f.codart.trimmed();
+    }
+    if (f.desde) cond += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("b.fecha_aprobado"), QStringLiteral(">="), *f.desde, v);
+    if (f.hasta) cond += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("b.fecha_aprobado"), QStringLiteral("<="), *f.hasta, v);
+    if (f.estado == 1) cond += QStringLiteral(" AND b.status = 'APROBADO'");
+    if (f.estado == 2) cond += QStringLiteral(" AND b.status = 'PROCESADO'");
+    if (!f.grupo.isEmpty()) {
+        cond += QStringLiteral(" AND e.gruart = ?");
+        v << f.grupo;
+    }
+    if (f.presentacion > 0) {
+        cond += QStringLiteral(" AND e.cod_pre = ?");
+        v << f.presentacion;
+    }
+    const QString origen = QStringLiteral(
+        " FROM encventa b INNER JOIN renventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero INNER JOIN clientes a ON "
+        "a.tipo = b.tipo AND a.codigo = b.codcli INNER JOIN tipo_doc d ON d.td_tipo = b.tipo_doc INNER JOIN articulos e ON "
+        "e.codigo = c.codart LEFT JOIN unidad un ON un.uni_id = e.cod_uni");
+    // What the stock-moving, not annulled documents made from the order (through either link)
+    // took of the line's article.
+    const QString procesado = QStringLiteral(
+        "(SELECT SUM(ABS(r.cantidad)) FROM renventa r INNER JOIN encventa x ON x.tipo_doc = r.tipo_doc AND x.numero = r.numero "
+        "INNER JOIN tipo_doc t ON t.td_tipo = x.tipo_doc WHERE r.codart = c.codart AND t.td_inventario <> 0 AND "
+        "COALESCE(x.status, '') <> 'ANULADO' AND ((x.td_pre = b.tipo_doc AND x.nro_pre = b.numero) OR (x.tipo_doca = b.tipo_doc "
+        "AND x.numeroa = b.numero AND x.tipo_doc <> x.tipo_doca))) AS procesado");
+    const QString columnas = QStringLiteral(
+        "SELECT a.tipo, a.codigo, a.razonsocial, a.codcli, c.codart, c.desc_art, c.nota, b.numero, b.tipo_doc, b.status, "
+        "b.fecha_aprobado, b.fecha_vence, c.cantidad, un.uni_des, ") + procesado;
+    const QString orden = QStringLiteral(" ORDER BY b.fecha_emision, b.numero, c.codart");
+    const QString fecha = f.hasta ? f.hasta->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const int columnas_hoja = f.agrupado == 0 ? 13 : 10;
+    dimensionar_hoja_reporte(h, 5, columnas_hoja);
+    preparar_encabezado_reporte(h, QStringLiteral("Listado de Pedidos al ") + fecha + QLatin1Char(' ') + palabras, columnas_hoja, true, 1,
+                                1, 2, 3, false, 2);
+    const auto cliente = [](const Recordset& rs, const QString& antes, const QString& cierre = QStringLiteral(" ) ")) {
+        return antes + rs.texto(QStringLiteral("codcli")) + cierre + rs.texto(QStringLiteral("tipo")) +
+               QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("razonsocial"));
+    };
+    int lineas = 0;
+    if (f.agrupado == 0) {
+        agregar_fila_hoja(h);
+        const QStringList t = {QStringLiteral("Cliente"), {}, {}, QStringLiteral("Artículo"), {}, {}, QStringLiteral("Pedido #"),
+                               QStringLiteral("Status"), QStringLiteral("Fecha"), QStringLiteral("Entrega"),
+                               QStringLiteral("Ult. Despacho"), QStringLiteral("Cantidad"), QStringLiteral("Pendiente")};
+        for (int c = 1; c <= 13; ++c)
+            if (!t[c - 1].isEmpty()) h.escribir_texto(c, 6, t[c - 1]);
+        h.modificar_estilo(Rango{1, 6, 13, 6}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = kLuz3d;
+        });
+        h.set_filas_fijas(6);
+        Recordset rs;
+        rs.abrir(columnas + origen + cond + orden, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            ++lineas;
+            fila_pedido(h, 7, cliente(rs, QStringLiteral(" ( ")), rs, mascara);
+            const int r = h.filas();
+            h.escribir_texto(4, r, texto_articulo(rs));
+            h.unir(4, r, 3, 1);
+        }
+        totales_pedidos(h, 12, 7);
+        return lineas;
+    }
+    // Grouped: one group per client or per article.
+    const bool por_cliente = f.agrupado == 1;
+    Recordset grupos;
+    grupos.abrir(por_cliente ? QStringLiteral("SELECT a.tipo, a.codigo, MAX(a.razonsocial) AS razonsocial, MAX(a.codcli) AS codcli, "
+                                              "MIN(b.fecha_emision) AS orden") +
+                                   origen + cond + QStringLiteral(" GROUP BY a.tipo, a.codigo ORDER BY orden, a.codigo")
+                             : QStringLiteral("SELECT c.codart, MAX(e.descripcion) AS descripcion, MAX(un.uni_des) AS uni_des, "
+                                              "MIN(b.fecha_emision) AS orden") +
+                                   origen + cond + QStringLiteral(" GROUP BY c.codart ORDER BY orden, c.codart"),
+                 v);
+    for (; !grupos.eof(); grupos.siguiente()) {
+        agregar_fila_hoja(h);
+        int r = h.filas();
+        h.escribir_texto(1, r, por_cliente ? cliente(grupos, QStringLiteral("( "))
+                                           : grupos.texto(QStringLiteral("codart")) + QLatin1Char(' ') +
+                                                 grupos.texto(QStringLiteral("descripcion")) + QLatin1Char(' ') +
+                                                 grupos.texto(QStringLiteral("uni_des")));
+        h.modificar_estilo(1, r, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.tamano = 10;
+        });
+        agregar_fila_hoja(h);
+        r = h.filas();
+        const QStringList t = {por_cliente ? QStringLiteral("Artículos") : QStringLiteral("Clientes"), {}, {},
+                               QStringLiteral("Pedido #"), QStringLiteral("Status"), QStringLiteral("Fecha"), QStringLiteral("Entrega"),
+                               QStringLiteral("Últ. Despacho"), QStringLiteral("Cantidad"), QStringLiteral("Pendiente")};
+        for (int c = 1; c <= 10; ++c)
+            if (!t[c - 1].isEmpty()) h.escribir_texto(c, r, t[c - 1]);
+        h.modificar_estilo(Rango{1, r, 10, r}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = kLuz3d;
+        });
+        const int primera = r + 1;
+        QVariantList vl = v;
+        QString cl = cond;
+        if (por_cliente) {
+            cl += QStringLiteral(" AND a.tipo = ? AND a.codigo = ?");
+            vl << grupos.texto(QStringLiteral("tipo")) << grupos.texto(QStringLiteral("codigo"));
+        } else {
+            cl += QStringLiteral(" AND c.codart = ?");
+            vl << grupos.texto(QStringLiteral("codart"));
+        }
+        Recordset rs;
+        rs.abrir(columnas + origen + cl + orden, vl);
+        for (; !rs.eof(); rs.siguiente()) {
+            ++lineas;
+            fila_pedido(h, 4, por_cliente ? texto_articulo(rs) : cliente(rs, QStringLiteral("( "), QStringLiteral(" )  ")), rs, mascara);
+        }
+        totales_pedidos(h, 9, primera);
+    }
     return lineas;
 }
 

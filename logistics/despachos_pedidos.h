@@ -26,6 +26,21 @@ struct FiltroDespachos {
 // written. `auditar` receives one action text per group.
 int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::function<void(const QString&)>& auditar = {});
 
+// ---- goods dispatched ("Despachos de Mercancia")
+struct FiltroDespachosMercancia {
+    std::optional<QDate> desde, hasta;  // approval date; at least one
+    QString codcli, cliente_nombre;     // internal client code and the name shown
+    QString codart, articulo_descripcion;
+    int estado = 0;     // 0 "(Todos)", 1 "PENDIENTE" (approved), 2 "PROCESADO"
+    int agrupado = 0;   // 0 flat, 1 by client, 2 by article
+    QString grupo;      // articulos.gruart
+    int presentacion = 0;  // articulos.cod_pre
+};
+// Order lines with their ordered, last dispatch date and pending quantity (ordered less what
+// the stock-moving, not annulled documents made from the order took, never below 0), flat or
+// grouped, with totals. Returns the lines.
+int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f);
+
 // The stock-moving, not annulled documents made from order `tipo` `numero` for article
 // `codart`, newest first, with a last row "TOTAL DESPACHO". Returns the total quantity.
 double llenar_detalle_despacho(Hoja& h, const QString& tipo, const QString& numero, const QString& codart);

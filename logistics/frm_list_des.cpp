@@ -11,9 +11,11 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/rutinas/listas.h"
 #include "logistics/despachos_pedidos.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -49,6 +51,113 @@ QLineEdit* caja(QWidget* padre, const char* nombre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client code box of the dispatch reports: Enter looks the text up (one client, else the
+// search dialog), F4 opens the search dialog, F5 rebuilds the report and opens the client form,
+// leaving the box shows the client's name. The box works with the internal code codcli.
+void describir_cliente_caja(QLineEdit* codigo, QLineEdit* nombre) {
+    const QString texto = codigo->text().trimmed();
+    if (texto.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE TRIM(codcli) = ?"), {texto});
+        if (rs.eof()) return;
+        codigo->setText(rs.texto(QStringLiteral("codcli")));
+        nombre->setText(rs.texto(QStringLiteral("razonsocial")));
+    } catch (const ErrorBD&) {
+    }
+}
+
+void buscar_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo, bool dialogo) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_texto = codigo->text();
+    QString encontrado;
+    if (!dialogo) {
+        try {
+            encontrado = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codcli"), codigo->text(), 0, 0);
+        } catch (const ErrorBD&) {
+        }
+    }
+    if (encontrado.isEmpty()) {
+        t.busqueda_tipo = 28;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
+        encontrado = t.busqueda_codigo;
+    }
+    if (encontrado.isEmpty()) return;
+    codigo->setText(encontrado);
+    if (tipo) tipo->setText(t.busqueda_valor2);
+    describir_cliente_caja(codigo, nombre);
+}
+
+void ficha_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCli"), QStringLiteral("Clientes"));
+    if (t.busqueda_valor2.isEmpty() && t.busqueda_codigo.isEmpty()) return;
+    // The client form answers with the client's identity; the box works with the internal code.
+    QString codcli;
+    try {
+        codcli = codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo);
+    } catch (const ErrorBD&) {
+    }
+    if (codcli.isEmpty()) return;
+    if (tipo) tipo->setText(t.busqueda_valor2);
+    codigo->setText(codcli);
+    describir_cliente_caja(codigo, nombre);
+}
+
+}  // namespace
+
+class FiltroCajaCliente : public QObject {
+public:
+    FiltroCajaCliente(MarcoReporte* marco, QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo)
+        : QObject(marco), marco_(marco), codigo_(codigo), nombre_(nombre), tipo_(tipo) {
+        // Installed after the frame's key filter, so it sees the box's keys first.
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != codigo_) return false;
+        if (e->type() == QEvent::FocusOut) {
+            describir_cliente_caja(codigo_, nombre_);
+            return false;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                buscar_cliente_caja(codigo_, nombre_, tipo_, false);
+                return true;
+            }
+            return k->key() == Qt::Key_F5;
+        }
+        if (e->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->isAutoRepeat()) return false;
+            if (k->key() == Qt::Key_F4) {
+                buscar_cliente_caja(codigo_, nombre_, tipo_, true);
+                return true;
+            }
+            if (k->key() == Qt::Key_F5) {
+                marco_->VerReporte();
+                ficha_cliente_caja(codigo_, nombre_, tipo_);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    MarcoReporte* marco_;
+    QLineEdit* codigo_;
+    QLineEdit* nombre_;
+    QLineEdit* tipo_;
+};
 
 FrmListDes::FrmListDes(QWidget* padre)
     : MarcoReporte(variante_list_des(),
@@ -99,9 +208,7 @@ FrmListDes::FrmListDes(QWidget* padre)
     lblProcesando->setObjectName(QStringLiteral("lblProcesando"));
     lblProcesando->hide();
     agregar_filtro(QString(), lblProcesando);
-    // Installed after the frame's key filter, so it sees the client box's keys first.
-    qApp->installEventFilter(this);
-    txtcodcli->installEventFilter(this);
+    new FiltroCajaCliente(this, txtcodcli, txtNomcli, txtTipo);
     cargar_tipo_doc();
     cmbStatus->setCurrentIndex(
         std::clamp(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QStringLiteral("status"), 0).toInt(), 0, 2));
@@ -149,88 +256,85 @@ void FrmListDes::doble_clic(int columna, int fila) {
     mostrar_formulario_por_nombre(QStringLiteral("FrmDesOP"), QStringLiteral("Seleccione la Opción"));
 }
 
-void FrmListDes::buscar_cliente(bool dialogo) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_valor2.clear();
-    t.busqueda_texto = txtcodcli->text();
-    QString codigo;
-    if (!dialogo) {
-        try {
-            codigo = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codcli"), txtcodcli->text(), 0, 0);
-        } catch (const ErrorBD&) {
-        }
-    }
-    if (codigo.isEmpty()) {
-        t.busqueda_tipo = 28;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
-        codigo = t.busqueda_codigo;
-    }
-    if (codigo.isEmpty()) return;
-    txtcodcli->setText(codigo);
-    txtTipo->setText(t.busqueda_valor2);
-    describir_cliente();
-}
+void FrmListDes::buscar_cliente(bool dialogo) { buscar_cliente_caja(txtcodcli, txtNomcli, txtTipo, dialogo); }
 
-void FrmListDes::ficha_cliente() {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_valor2.clear();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCli"), QStringLiteral("Clientes"));
-    if (t.busqueda_valor2.isEmpty() && t.busqueda_codigo.isEmpty()) return;
-    // The client form answers with the client's identity; the box works with the internal code.
-    QString codcli;
-    try {
-        codcli = codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo);
-    } catch (const ErrorBD&) {
-    }
-    if (codcli.isEmpty()) return;
-    txtTipo->setText(t.busqueda_valor2);
-    txtcodcli->setText(codcli);
-    describir_cliente();
-}
+void FrmListDes::ficha_cliente() { ficha_cliente_caja(txtcodcli, txtNomcli, txtTipo); }
 
-void FrmListDes::describir_cliente() {
-    const QString texto = txtcodcli->text().trimmed();
-    if (texto.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE TRIM(codcli) = ?"), {texto});
-        if (rs.eof()) return;
-        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
-        txtNomcli->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-    }
-}
+void FrmListDes::describir_cliente() { describir_cliente_caja(txtcodcli, txtNomcli); }
 
-bool FrmListDes::eventFilter(QObject* o, QEvent* e) {
-    if (o != txtcodcli) return MarcoReporte::eventFilter(o, e);
-    if (e->type() == QEvent::FocusOut) {
-        describir_cliente();
-        return false;
-    }
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            buscar_cliente(false);
-            return true;
-        }
-        return k->key() == Qt::Key_F5;
-    }
-    if (e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->isAutoRepeat()) return false;
-        if (k->key() == Qt::Key_F4) {
-            buscar_cliente(true);
-            return true;
-        }
-        if (k->key() == Qt::Key_F5) {
-            VerReporte();
-            ficha_cliente();
-            return true;
-        }
-    }
-    return false;
+// ---------------------------------------------------------------- FrmRepDesp
+
+namespace {
+VarianteReporte variante_rep_desp() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepDesp");
+    v.titulo = QStringLiteral("Despachos de Mercancia");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.articulo_conserva = true;
+    return v;
+}
+}  // namespace
+
+FrmRepDesp::FrmRepDesp(QWidget* padre)
+    : MarcoReporte(variante_rep_desp(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroDespachosMercancia f;
+                       f.desde = desde();
+                       f.hasta = hasta();
+                       dimensionar_hoja_reporte(h, 0, 7);
+                       if (!f.desde && !f.hasta) {
+                           mostrar_advertencia(QStringLiteral("Debe seleccionar al menos una fecha"));
+                           return;
+                       }
+                       f.codcli = txtCodCli->text();
+                       f.cliente_nombre = txtNomCli->text();
+                       f.codart = txtcodart->text();
+                       f.articulo_descripcion = txtdescArt->text();
+                       f.estado = cmbStatus->currentIndex();
+                       f.agrupado = cmbGrupo->currentIndex();
+                       f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
+                       f.presentacion = cmbPres->currentIndex() > 0 ? valor_oculto_combo(cmbPres->currentText()).toInt() : 0;
+                       llenar_despachos_mercancia(h, f);
+                       guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QStringLiteral("status"),
+                                      QString::number(cmbStatus->currentIndex()));
+                       guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QStringLiteral("grupo"),
+                                      QString::number(cmbGrupo->currentIndex()));
+                   },
+                   padre) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    txtCodCli = caja(this, "txtCodCli");
+    agregar_filtro(QStringLiteral("Cliente:"), txtCodCli);
+    txtNomCli = caja(this, "txtNomCli");
+    txtNomCli->setReadOnly(true);
+    agregar_filtro(QString(), txtNomCli);
+    cmbStatus = new QComboBox(this);
+    cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
+    cmbStatus->addItems({QStringLiteral("(Todos)"), QStringLiteral("PENDIENTE"), QStringLiteral("PROCESADO")});
+    agregar_filtro(QStringLiteral("Status:"), cmbStatus);
+    cmbGrupo = new QComboBox(this);
+    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    cmbGrupo->addItems({QStringLiteral("(Ninguno)"), QStringLiteral("Clientes"), QStringLiteral("Artículos")});
+    agregar_filtro(QStringLiteral("Agrupado:"), cmbGrupo);
+    cmbGru = new QComboBox(this);
+    cmbGru->setObjectName(QStringLiteral("cmbGru"));
+    cargar_combo(QStringLiteral("(Todos)"), cmbGru, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+    agregar_filtro(QStringLiteral("Grupo Artículos:"), cmbGru);
+    cmbPres = new QComboBox(this);
+    cmbPres->setObjectName(QStringLiteral("cmbPres"));
+    cargar_combo(QStringLiteral("(Todos)"), cmbPres, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
+    agregar_filtro(QStringLiteral("Presen/Modelo:"), cmbPres);
+    const auto recordado = [](const char* clave) {
+        return std::clamp(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reporte"), QString::fromLatin1(clave), 0).toInt(), 0, 2);
+    };
+    cmbStatus->setCurrentIndex(recordado("status"));
+    cmbGrupo->setCurrentIndex(recordado("grupo"));
+    new FiltroCajaCliente(this, txtCodCli, txtNomCli, nullptr);
+    terminar_carga();
 }
 
 FrmDetDesArt::FrmDetDesArt(QWidget* padre) : QDialog(padre), hoja_(new Hoja) {

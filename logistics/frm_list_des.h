@@ -29,9 +29,20 @@ public:
     void buscar_cliente(bool dialogo);
     void ficha_cliente();
     void describir_cliente();
+};
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+// "Despachos de Mercancia": order lines with their last dispatch date and pending quantity,
+// flat or grouped by client or article.
+class FrmRepDesp : public MarcoReporte {
+    Q_OBJECT
+public:
+    explicit FrmRepDesp(QWidget* padre = nullptr);
+    QLineEdit* txtCodCli;
+    QLineEdit* txtNomCli;
+    QComboBox* cmbStatus;
+    QComboBox* cmbGrupo;
+    QComboBox* cmbGru;
+    QComboBox* cmbPres;
 };
 
 class VistaHoja;

@@ -35,6 +35,7 @@ void registrar_formularios_logistica() {
     registrar_formulario(QStringLiteral("FrmLogPedDes"), [] { return new FrmLogPedDes; });
     registrar_formulario(QStringLiteral("FrmRepPedAlm"), [] { return new FrmRepPedAlm; });
     registrar_formulario(QStringLiteral("FrmListDes"), [] { return new FrmListDes; });
+    registrar_formulario(QStringLiteral("FrmRepDesp"), [] { return new FrmRepDesp; });
     registrar_formulario(QStringLiteral("FrmDetDesArt"), [] { return new FrmDetDesArt; });
 }
 

@@ -189,6 +189,215 @@ private slots:
         QCOMPARE(h.texto(3, 7), QStringLiteral("TOTAL GENERAL:"));
     }
 
+    void ajustes_y_lotes() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        const int ret = almacen(QStringLiteral("Retenido"));
+        const int suc = almacen(QStringLiteral("Sucursal"), 7);
+        conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = 2 WHERE id_alm = ?"), {ret});
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("S"), QStringLiteral("Servicio"));
+        const auto conteo = [](int mov, int alm, double antes, double contado) {
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_existencia = ?, mid_ajuste = ? WHERE mid_id_mov = ? AND "
+                                               "mid_cod_alm = ?"),
+                                {antes, contado, mov, alm});
+        };
+        conteo(movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 2, 1), alm, 8, 10);
+        conteo(movimiento(alm, -1, QDate(2025, 3, 31), QStringLiteral("A"), 3, 1), alm, 10, 7);
+        conteo(movimiento(alm, -1, QDate(2025, 3, 15), QStringLiteral("A"), 1, 1, false), alm, 7, 6);  // not confirmed
+        conteo(movimiento(alm, 1, QDate(2025, 3, 15), QStringLiteral("S"), 1, 1), alm, 1, 2);          // a service
+        movimiento(alm, 1, QDate(2025, 3, 16), QStringLiteral("A"), 5, 1);                            // no count
+        FiltroAjustesPeriodo fa;
+        fa.desde = QDate(2025, 3, 1);
+        fa.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_ajustes_periodo(h, fa), 2);
+        QCOMPARE(h.numero(7, 7), 8.0);
+        QCOMPARE(h.numero(8, 7), 10.0);
+        QCOMPARE(h.numero(9, 7), 2.0);
+        QCOMPARE(h.numero(9, 8), -3.0);
+        QCOMPARE(h.formula(9, 9), QStringLiteral("=SUM(I7:I8)"));
+        QCOMPARE(h.numero(9, 9), -1.0);
+        fa.tipo.clear();
+        QCOMPARE(llenar_ajustes_periodo(h, fa), 3);
+
+        // Lots: net quantity per warehouse, location and lot; retained stock apart.
+        const auto lote = [](int mov, int alm, const char* nro) {
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = ? WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                                {QString::fromLatin1(nro), mov, alm});
+        };
+        lote(movimiento(alm, 1, QDate(2025, 2, 1), QStringLiteral("A"), 10, 1), alm, "L1");
+        lote(movimiento(alm, -1, QDate(2025, 2, 2), QStringLiteral("A"), 4, 1), alm, "L1");
+        lote(movimiento(ret, 1, QDate(2025, 2, 3), QStringLiteral("A"), 3, 1), ret, "L2");
+        lote(movimiento(suc, 1, QDate(2025, 2, 3), QStringLiteral("A"), 9, 1), suc, "L3");
+        FiltroExistenciaLotes fl;
+        fl.hasta = QDate(2025, 2, 28);
+        QCOMPARE(llenar_existencia_lotes(h, fl), 1);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("L1"));
+        QCOMPARE(h.numero(6, 8), 6.0);
+        QCOMPARE(h.numero(7, 9), 3.0);
+        QCOMPARE(h.numero(8, 9), 0.0);
+        QCOMPARE(h.texto(5, 10), QStringLiteral("L3"));
+        QCOMPARE(h.texto(4, 11), QStringLiteral("Totales:"));
+        QCOMPARE(h.numero(6, 11), 15.0);
+        QCOMPARE(h.numero(7, 11), 3.0);
+        // A branch user's "(Todos)" is the branch's warehouses.
+        sesion().usuario_sede = 7;
+        QCOMPARE(llenar_existencia_lotes(h, fl), 1);
+        QCOMPARE(h.texto(5, 8), QStringLiteral("L3"));
+        QCOMPARE(h.numero(6, 9), 9.0);
+    }
+
+    void salidas_por_vehiculo_y_transportista() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Conexion& c = conexion();
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        c.ejecutar(QStringLiteral("INSERT INTO vehiculo (veh_pla, veh_des) VALUES ('AB1', 'Camión')"));
+        const int veh = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula, chofer) "
+                                  "VALUES (5, 'Luis', 'Mar', 'V', '9', -1)"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 50, 1);
+        const int m1 = movimiento(alm, -1, QDate(2025, 3, 2), QStringLiteral("A"), 3, 1);
+        const int m2 = movimiento(alm, -1, QDate(2025, 3, 5), QStringLiteral("A"), 2, 1, false);  // not confirmed: counts
+        const int m3 = movimiento(alm, -1, QDate(2025, 3, 6), QStringLiteral("A"), 4, 1);         // a carrier without vehicle
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_veh = ?, mi_id_chofer = 5 WHERE mi_id = ?"), {veh, m1});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_veh = ? WHERE mi_id = ?"), {veh, m2});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_chofer = 5 WHERE mi_id = ?"), {m3});
+        FiltroSalidasTransporte f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_salidas_transporte(h, f), 1);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("AB1 Camión"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("SIN CHOFER"));  // newest first
+        QCOMPARE(h.numero(4, 8), -2.0);
+        QCOMPARE(h.texto(5, 9), QStringLiteral("Luis Mar"));
+        QCOMPARE(h.texto(3, 10), QStringLiteral("Total General"));
+        QCOMPARE(h.numero(4, 10), -5.0);
+        QCOMPARE(h.numero(4, 11), 2.0);
+        f.por_vehiculo = false;
+        QCOMPARE(llenar_salidas_transporte(h, f), 1);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Luis Mar"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("AB1 Camión"));  // the exit without vehicle is left out
+        QCOMPARE(h.numero(4, 10), 1.0);
+    }
+
+    void resumen_inventario() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 10, 1);
+        movimiento(alm, -1, QDate(2025, 3, 1), QStringLiteral("A"), 4, 1);
+        movimiento(alm, 1, QDate(2025, 3, 2), QStringLiteral("B"), 3, 1);
+        movimiento(alm, -1, QDate(2025, 3, 2), QStringLiteral("B"), 3, 1);
+        movimiento(alm, 1, QDate(2025, 3, 3), QStringLiteral("A"), 7, 1, false);  // not confirmed
+        FiltroResumenInventario f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_resumen_inventario(h, f), 2);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("01/03/2025"));
+        QCOMPARE(h.numero(6, 7), 6.0);
+        QCOMPARE(h.numero(6, 8), 0.0);  // B nets out on its day
+        QCOMPARE(h.texto(4, 9), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(6, 9), 6.0);
+        f.resumido = true;
+        QCOMPARE(llenar_resumen_inventario(h, f), 1);
+        QCOMPARE(h.texto(2, 7), QStringLiteral(" - "));
+        f.resumido = false;
+        f.movimiento = 2;
+        QCOMPARE(llenar_resumen_inventario(h, f), 2);
+        QCOMPARE(h.numero(6, 9), -7.0);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de Inventarios Salidas por período desde 01/03/2025 Al 31/03/2025"));
+    }
+
+    void listado_articulos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Grupo Uno')"));
+        for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a), QStringLiteral("Inventario"), 7);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET gruart = 'G1', venta = -1 WHERE codigo IN ('A', 'B')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET venta = 0 WHERE codigo = 'B'"));
+        FiltroListadoArticulos f;
+        Hoja h;
+        QCOMPARE(llenar_listado_articulos(h, f), 2);  // C has no group
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Grupo Uno"));
+        QCOMPARE(h.numero(6, 8), 7.0);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total de Artículos 2"));
+        f.movimiento = 2;
+        QCOMPARE(llenar_listado_articulos(h, f), 1);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+        f.movimiento = 1;
+        QCOMPARE(llenar_listado_articulos(h, f), 1);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("B"));
+        QCOMPARE(h.filas(), 8);
+
+        // Moulds: articles with a cavity; an inactive one is marked.
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '0', caracteristica = 'Ref' WHERE codigo = 'A'"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '4', inactivo = -1 WHERE codigo = 'C'"));
+        FiltroMoldes m;
+        QCOMPARE(llenar_moldes(h, m), 2);
+        QCOMPARE(h.texto(4, 7), QStringLiteral("0"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("**PRODUCTO INACTIVO**Artículo C"));
+        m.buscar = QStringLiteral("Ref");
+        QCOMPARE(llenar_moldes(h, m), 1);
+    }
+
+    void inventario_de_documentos() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        Conexion& c = conexion();
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("Z"));
+        struct Tipo {
+            const char* td;
+            int venta, nc;
+        };
+        for (const Tipo& t : {Tipo{"C1", 0, 0}, Tipo{"V1", -1, 0}, Tipo{"N1", -1, -1}})
+            c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, "
+                                      "td_inventario, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne, td_op) "
+                                      "VALUES (?, ?, '', ?, 0, 0, -1, ?, 0, -1, 0, 0, 0, 0)"),
+                       {QString::fromLatin1(t.td), QString::fromLatin1(t.td), t.venta, t.nc});
+        struct Compra {
+            const char* numero;
+            QDate emision, declaracion;
+            const char* status;
+            double cantidad, precio;
+        };
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P', 'Proveedor')"));
+        for (const Compra& x : {Compra{"1", QDate(2025, 2, 20), QDate(2025, 2, 25), "PROCESADO", 10, 5},
+                                Compra{"2", QDate(2025, 3, 5), QDate(2025, 3, 5), "PROCESADO", 6, 8},
+                                Compra{"3", QDate(2025, 3, 6), QDate(2025, 3, 6), "ANULADO", 100, 1}}) {
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion, status) "
+                                      "VALUES ('C1', ?, 'P', ?, ?, ?)"),
+                       {QString::fromLatin1(x.numero), x.emision, x.declaracion, QString::fromLatin1(x.status)});
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, cantidad, precio) "
+                                      "VALUES ('C1', ?, 'P', 'A', ?, ?)"),
+                       {QString::fromLatin1(x.numero), x.cantidad, x.precio});
+        }
+        factura(QStringLiteral("V1"), 1, QStringLiteral("J"), QStringLiteral("1"), QDate(2025, 3, 10));
+        renglon_venta(QStringLiteral("V1"), 1, QStringLiteral("A"), 4, 20, QVariant());
+        factura(QStringLiteral("N1"), 1, QStringLiteral("J"), QStringLiteral("1"), QDate(2025, 3, 11));
+        renglon_venta(QStringLiteral("N1"), 1, QStringLiteral("A"), 1, 20, QVariant());  // a return: fewer exits
+
+        FiltroInventarioDocumentos f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_inventario_documentos(h, f), 1);
+        const double esperado[] = {10, 6, 3, 13, 5, 6.13, 8, 79.63};  // as the amount mask shows them
+        for (int col = 4; col <= 11; ++col) QCOMPARE(h.numero(col, 7), esperado[col - 4]);
+        QCOMPARE(h.texto(3, 8), QStringLiteral("TOTAL GENERAL:"));
+        f.metodo = 0;
+        f.incluir_cero = true;
+        QCOMPARE(llenar_inventario_documentos(h, f), 2);
+        QCOMPARE(h.numero(11, 7), 65.0);
+        QCOMPARE(h.texto(2, 8), QStringLiteral("Z"));
+        QCOMPARE(h.numero(11, 8), 0.0);
+    }
+
     void movimientos_por_almacen() {
         EmpresaPrueba emp(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));

@@ -113,6 +113,28 @@ private slots:
         QCOMPARE(h.filas(), 1);
         QCOMPARE(codigo_interno_cliente(QStringLiteral("J"), QStringLiteral("2")), QStringLiteral("C2"));
 
+        // Goods dispatched: flat, the pending quantity never below 0, then grouped by article.
+        FiltroDespachosMercancia g;
+        g.desde = QDate(2025, 3, 1);
+        g.estado = 1;
+        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
+        QCOMPARE(h.texto(7, 6), QStringLiteral("Pedido #"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral(" ( C1 ) J 1 Cliente Uno"));
+        QVERIFY(h.texto(4, 7).startsWith(QStringLiteral("A Desc A")));
+        QCOMPARE(h.numero(13, 7), 4.0);
+        QCOMPARE(h.numero(13, 8), 5.0);
+        QCOMPARE(h.numero(13, 9), 0.0);
+        QCOMPARE(h.texto(11, 10), QStringLiteral("Totales:"));
+        QCOMPARE(h.numero(12, 10), 19.0);
+        QCOMPARE(h.numero(13, 10), 9.0);
+        g.agrupado = 2;
+        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
+        QVERIFY(h.texto(1, 6).startsWith(QStringLiteral("A Artículo A")));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("( C1 )  J 1 Cliente Uno"));
+        QCOMPARE(h.formula(10, 10), QStringLiteral("=SUM(J8:J9)"));
+        QCOMPARE(h.numero(10, 10), 4.0);
+        QCOMPARE(h.numero(10, 14), 5.0);
+
         // The form: the list, then the details of the line's dispatch (column 9).
         FrmListDes frm;
         frm.cmbStatus->setCurrentIndex(1);
