@@ -1164,7 +1164,12 @@ bool MesLibroInventario::vacio() const {
 }
 
 MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes, int almacen, bool transferencias,
-                                        int decimales) {
+                                        int decimales, const ValoresLibroInventario* valores) {
+    const auto valor = [&](const ExistenciasFecha* grupo, const QDate& fecha) {
+        if (!valores) return valor_inventario_articulo_a_fecha(codigo, almacen, fecha);
+        const ExistenciaFecha* x = grupo->buscar(codigo);
+        return x ? x->valor : 0.0;
+    };
     const QDate inicio(anio, mes, 1);
     const QDate fin = inicio.addMonths(1).addDays(-1);
     // The month's condition on header b (see sumar_movimientos_articulo_tipo).
@@ -1187,7 +1192,7 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
     if (m.vacio()) return m;
 
     // Opening: the previous month's closing adjustment, else the value at the day before.
-    const double v0 = valor_inventario_articulo_a_fecha(codigo, almacen, inicio.addDays(-1));
+    const double v0 = valor(valores ? valores->antes : nullptr, inicio.addDays(-1));
     if (m.inicial != 0) {
         const double a0 = suma_mensual_movimientos_articulo(codigo, inicio.addDays(-1), QStringLiteral("mid_cajuste"));
         m.costo_inicial = a0 != 0 ? a0 : v0 / m.inicial;
@@ -1211,7 +1216,7 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
         m.valor_salidas = m.total_salidas * as;
     }
     if (m.final_ != 0) {
-        const double vf = valor_inventario_articulo_a_fecha(codigo, almacen, fin);
+        const double vf = valor(valores ? valores->cierre : nullptr, fin);
         m.costo_final = vf / m.final_;
         m.valor_final = vf;
         const double af = suma_mensual_movimientos_articulo(codigo, fin, QStringLiteral("mid_cajuste"));
@@ -1283,13 +1288,24 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
         sql += QStringLiteral(" AND a.directo <> 0");
     sql += f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion") : QStringLiteral(" ORDER BY a.codigo");
 
+    // The stock values of every article before the month and at its end, one grouped query each.
+    FiltroExistencias fe;
+    fe.almacen = f.almacen;
+    fe.grupo = f.grupo;
+    fe.valor = true;
+    fe.fecha = QDate(f.anio, f.mes, 1).addDays(-1);
+    const ExistenciasFecha antes = existencias_a_fecha(fe);
+    fe.fecha = QDate(f.anio, f.mes, 1).addMonths(1).addDays(-1);
+    const ExistenciasFecha cierre = existencias_a_fecha(fe);
+    const ValoresLibroInventario valores{&antes, &cierre};
+
     Recordset rs;
     rs.abrir(sql, v);
     int filas = 0;
     for (; !rs.eof(); rs.siguiente()) {
         if (avanzar && !avanzar()) break;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
-        const MesLibroInventario m = mes_libro_inventario(codigo, f.anio, f.mes, f.almacen, f.transferencias, dec);
+        const MesLibroInventario m = mes_libro_inventario(codigo, f.anio, f.mes, f.almacen, f.transferencias, dec, &valores);
         if (m.vacio()) continue;
         agregar_fila_hoja(h);
         const int r = h.filas();

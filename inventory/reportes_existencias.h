@@ -183,8 +183,15 @@ struct MesLibroInventario {
 };
 // `mes` 1-12 of `anio`; `almacen` 0 for all; `decimales` those of the cost columns (the closing
 // cost of a month without movement is the opening cost as shown).
+// `valores`, when given, holds the stock values of every article at the day before the month
+// and at its last day (existencias_a_fecha with valor), read once for the whole book.
+class ExistenciasFecha;
+struct ValoresLibroInventario {
+    const ExistenciasFecha* antes = nullptr;
+    const ExistenciasFecha* cierre = nullptr;
+};
 MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes, int almacen, bool transferencias,
-                                        int decimales = 2);
+                                        int decimales = 2, const ValoresLibroInventario* valores = nullptr);
 struct FiltroLibroInventario {
     int anio = 0;
     int mes = 0;  // 1-12

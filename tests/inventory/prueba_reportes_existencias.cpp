@@ -512,6 +512,10 @@ private slots:
         QCOMPARE(h.numero(12, 7), -5.0);
         QCOMPARE(h.numero(15, 8), 1.0);  // B: no movement in the month
         QCOMPARE(h.numero(16, 8), 2.0);  // its closing cost is the opening one
+        // The values read once for the whole book are those of the article's own month.
+        QCOMPARE(h.numero(5, 7), 50.0);
+        QCOMPARE(h.numero(17, 7), mes_libro_inventario(QStringLiteral("A"), 2025, 2, 0, false).valor_final);
+        QCOMPARE(h.numero(17, 8), 2.0);
         QCOMPARE(h.texto(1, 9), QStringLiteral("TOTALES: "));
         QCOMPARE(h.formula(3, 9), QStringLiteral("=SUM(C7:C8)"));
         QCOMPARE(h.numero(3, 9), 11.0);
