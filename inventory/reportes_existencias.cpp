@@ -1105,7 +1105,7 @@ int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, c
     return fila - 7;
 }
 
-// ---------------------------------------------------------------- moulds and pieces
+// ---------------------------------------------------------------- moulds and cavities
 
 int llenar_moldes(Hoja& h, const FiltroMoldes& f) {
     dimensionar_hoja_reporte(h, 5, 4);

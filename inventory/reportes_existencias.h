@@ -162,7 +162,7 @@ struct FiltroInventarioDocumentos {
 // by the method, the totals row. Returns the articles.
 int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, const std::function<bool()>& avanzar = {});
 
-// ---- moulds and pieces ("Reporte de Moldes y Piezas")
+// ---- moulds and cavities ("Reporte de Moldes y Piezas")
 struct FiltroMoldes {
     QString tipo, grupo;
     int presentacion = 0, almacen = 0, unidad = 0;
