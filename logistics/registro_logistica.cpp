@@ -8,6 +8,7 @@
 #include "logistics/frm_des_op.h"
 #include "logistics/frm_dt_guia.h"
 #include "logistics/frm_gen_guia.h"
+#include "logistics/frm_list_des.h"
 #include "logistics/frm_guia_transporte.h"
 #include "logistics/frm_log_ped_des.h"
 #include "logistics/frm_mesas.h"
@@ -33,6 +34,9 @@ void registrar_formularios_logistica() {
     registrar_formulario(QStringLiteral("FrmDTGuia"), [] { return new FrmDTGuia; });
     registrar_formulario(QStringLiteral("FrmLogPedDes"), [] { return new FrmLogPedDes; });
     registrar_formulario(QStringLiteral("FrmRepPedAlm"), [] { return new FrmRepPedAlm; });
+    registrar_formulario(QStringLiteral("FrmListDes"), [] { return new FrmListDes; });
+    registrar_formulario(QStringLiteral("FrmRepDesp"), [] { return new FrmRepDesp; });
+    registrar_formulario(QStringLiteral("FrmDetDesArt"), [] { return new FrmDetDesArt; });
 }
 
 }  // namespace morvel

@@ -1,0 +1,858 @@
+#include "inventory/frm_reportes_existencias.h"
+
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/listas.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "inventory/almacenes.h"
+#include "inventory/reportes_existencias.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace morvel {
+
+namespace {
+
+QComboBox* combo(QWidget* padre, const char* nombre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
+QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* c = new QCheckBox(texto, padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
+void clasificaciones(QComboBox* c) {
+    cargar_combo(QStringLiteral("(Seleccione)"), c,
+                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 3 ORDER BY cla_des"));
+}
+
+int clasificacion_elegida(QComboBox* c) {
+    return c->currentIndex() > 0 ? valor_oculto_combo(c->currentText()).toInt() : 0;
+}
+
+int almacen_elegido(QComboBox* c) { return c->currentIndex() > 0 ? c->currentData().toInt() : 0; }
+
+// Row and column (from 1) of a double-click on the sheet.
+template <class F>
+void al_doble_clic(MarcoReporte* m, F&& f) {
+    QObject::connect(m->fpReporte, &QAbstractItemView::doubleClicked, m,
+                     [f](const QModelIndex& i) { f(i.column() + 1, i.row() + 1); });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- FrmInvAlm
+
+namespace {
+VarianteReporte variante_inv_alm() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmInvAlm");
+    v.titulo = QStringLiteral("Inventario General");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::Vacia;
+    v.botones_mes = true;
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.moneda = true;
+    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        const auto& f = static_cast<const FrmInvAlm&>(m);
+        const QString hasta = m.hasta() ? m.hasta()->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") + hasta +
+               QStringLiteral(" MÉTODO UTILIZADO ") + (f.optProm->isChecked() ? f.optProm : f.OptPeps)->text().toUpper();
+    };
+    return v;
+}
+}  // namespace
+
+FrmInvAlm::FrmInvAlm(QWidget* padre) : MarcoReporte(variante_inv_alm(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    cmbTipo = combo(this, "cmbTipo");
+    cmbTipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+    cmbTipo->setCurrentIndex(1);
+    agregar_filtro(QStringLiteral("Tipo Art:"), cmbTipo);
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    cmbClas = combo(this, "cmbClas");
+    clasificaciones(cmbClas);
+    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    cmbMarca = combo(this, "cmbMarca");
+    cargar_marcas_articulos(cmbMarca);
+    agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
+    cmbOrdenar = combo(this, "cmbOrdenar");
+    cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
+    agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
+    optProm = new QRadioButton(QStringLiteral("Promedio"), this);
+    optProm->setObjectName(QStringLiteral("optProm"));
+    OptPeps = new QRadioButton(QStringLiteral("UeUs (Lifo)"), this);
+    OptPeps->setObjectName(QStringLiteral("OptPeps"));
+    optProm->setChecked(true);
+    agregar_filtro(QStringLiteral("Costo:"), optProm);
+    agregar_filtro(QString(), OptPeps);
+    chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Artículos sin Movimientos"));
+    agregar_filtro(QString(), chkCero);
+    chkMerma = casilla(this, "chkMerma", QStringLiteral("Solo Merma"));
+    agregar_filtro(QString(), chkMerma);
+    al_doble_clic(this, [this](int, int fila) { abrir_costo(fila); });
+    terminar_carga();
+}
+
+void FrmInvAlm::llenar(Hoja& h) {
+    FiltroInventarioGeneral f;
+    f.desde = desde();
+    f.hasta = hasta();
+    if (!f.desde && !f.hasta) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar al menos una fecha"));
+        return;
+    }
+    f.codigo = txtcodart->text().trimmed();
+    f.grupo = grupo_articulo();
+    f.tipo = cmbTipo->currentIndex() > 0 ? cmbTipo->currentText() : QString();
+    f.clasificacion = clasificacion_elegida(cmbClas);
+    f.marca = cmbMarca->currentIndex() > 0 ? cmbMarca->currentText() : QString();
+    f.almacen = almacen_elegido(cmbAlmacen);
+    f.almacen_texto = cmbAlmacen->currentText();
+    f.promedio = optProm->isChecked();
+    f.incluir_cero = chkCero->isChecked();
+    f.solo_merma = chkMerma->isChecked();
+    f.por_descripcion = cmbOrdenar->currentIndex() == 1;
+    f.moneda = moneda();
+    llenar_inventario_general(h, f, [this] { return avanzar(); });
+    txtcodart->clear();
+    txtdescArt->clear();
+}
+
+void FrmInvAlm::abrir_costo(int fila) {
+    if (fila < 7) return;
+    traspaso().articulo_codigo = hoja().texto(2, fila);
+    traspaso().fecha_hasta_reporte = hasta().value_or(QDate::currentDate());
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
+}
+
+// ---------------------------------------------------------------- FrmInvMaxMin
+
+namespace {
+VarianteReporte variante_max_min() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmInvMaxMin");
+    v.titulo = QStringLiteral("Stock Máximo y Mínimo");
+    v.fechas = true;
+    v.una_fecha = true;
+    v.etiqueta_desde = QStringLiteral("Al:");
+    v.caja_articulo = true;
+    v.etiqueta_empresa = false;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.titulo_inicial = QStringLiteral("Stocks al ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v;
+}
+}  // namespace
+
+FrmInvMaxMin::FrmInvMaxMin(QWidget* padre)
+    : MarcoReporte(variante_max_min(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroStockMaxMin f;
+                       f.fecha = DTPDesde->date();
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       f.codigo = txtcodart->text();
+                       f.clasificacion = clasificacion_elegida(cmbClas);
+                       f.marca = cmbMarca->currentIndex() > 0 ? cmbMarca->currentText() : QString();
+                       f.estado = cmbStatus->currentIndex() > 0 ? cmbStatus->currentText() : QString();
+                       f.por_descripcion = cmbOrdenar->currentIndex() == 1;
+                       llenar_stock_max_min(h, f);
+                       if (h.filas() > 7) {
+                           txtcodart->clear();
+                           txtdescArt->clear();
+                       }
+                   },
+                   padre) {
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    cmbClas = combo(this, "cmbClas");
+    clasificaciones(cmbClas);
+    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    cmbMarca = combo(this, "cmbMarca");
+    cargar_marcas_articulos(cmbMarca);
+    agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
+    cmbStatus = combo(this, "cmbStatus");
+    cmbStatus->addItems({QStringLiteral("(Todos)"), QStringLiteral("Por Debajo del Stock Mínimo"),
+                         QStringLiteral("Necesitas Comprar"), QStringLiteral("Por Encima del Stock Máximo"),
+                         QStringLiteral("Normal")});
+    agregar_filtro(QStringLiteral("Status:"), cmbStatus);
+    cmbOrdenar = combo(this, "cmbOrdenar");
+    cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
+    agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepMovXInv
+
+namespace {
+VarianteReporte variante_mov_x_inv() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepMovXInv");
+    v.titulo = QStringLiteral("Movimientos por Almacenes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.etiqueta_empresa = false;
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 0;
+    return v;
+}
+}  // namespace
+
+FrmRepMovXInv::FrmRepMovXInv(QWidget* padre)
+    : MarcoReporte(variante_mov_x_inv(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroMovimientosAlmacen f;
+                       f.desde = desde();
+                       f.hasta = DTPHasta->date();
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       f.codigo = txtcodart->text();
+                       f.movimiento = cmbMov->currentIndex();
+                       f.clase_salida = CmbSalida->currentIndex();
+                       f.produccion = chkProd->isChecked();
+                       f.comentarios = chkComentario->isChecked();
+                       f.buscar = txtBuscar->text();
+                       llenar_movimientos_almacen(h, f, [this] { return avanzar(); });
+                   },
+                   padre) {
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    cmbMov = combo(this, "cmbMov");
+    cmbMov->addItems({QStringLiteral("(Todos)"), QStringLiteral("Entrada"), QStringLiteral("Salida")});
+    agregar_filtro(QStringLiteral("Movimiento:"), cmbMov);
+    CmbSalida = combo(this, "CmbSalida");
+    CmbSalida->addItems({QStringLiteral("(Todos)"), QStringLiteral("Factura"), QStringLiteral("Retiro"),
+                         QStringLiteral("AutoConsumo"), QStringLiteral("Transferencia"), QStringLiteral("Salida")});
+    agregar_filtro(QStringLiteral("Salida:"), CmbSalida);
+    lblSalida = nullptr;
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Salida:")) lblSalida = l;
+    if (lblSalida) lblSalida->setObjectName(QStringLiteral("lblSalida"));
+    chkProd = casilla(this, "chkProd", QStringLiteral("Incluir Producción"));
+    agregar_filtro(QString(), chkProd);
+    chkComentario = casilla(this, "chkComentario", QStringLiteral("Incluir Comentarios"));
+    agregar_filtro(QString(), chkComentario);
+    txtBuscar = new QLineEdit(this);
+    txtBuscar->setObjectName(QStringLiteral("txtBuscar"));
+    agregar_filtro(QStringLiteral("Que contengan:"), txtBuscar);
+    connect(cmbMov, &QComboBox::currentIndexChanged, this, [this] { mostrar_filtros_salida(); });
+    mostrar_filtros_salida();
+    al_doble_clic(this, [this](int, int fila) { corregir_lote(fila); });
+    terminar_carga();
+}
+
+void FrmRepMovXInv::mostrar_filtros_salida() {
+    const bool salida = cmbMov->currentText() == QLatin1String("Salida");
+    if (lblSalida) lblSalida->setVisible(salida);
+    CmbSalida->setVisible(salida);
+    chkProd->setVisible(salida);
+}
+
+void FrmRepMovXInv::corregir_lote(int fila) {
+    Hoja& h = hoja();
+    bool es_numero = false;
+    h.texto(1, fila).toInt(&es_numero);
+    if (!es_numero || h.numero(15, fila) <= 0) return;
+    const int mid_id = int(h.numero(15, fila));
+    const QString descripcion = h.texto(13, fila);
+    const std::optional<QString> lote = ui().entrada(
+        QStringLiteral("Inventarios"), QStringLiteral("Introduzca el nro de lote del artículo ") + descripcion, h.texto(14, fila));
+    if (!lote || lote->isEmpty()) return;
+    if (ui().pregunta(sesion().titulo_decision,
+                      QStringLiteral("¿Confirma actualizar el nro de lote del artículo ") + descripcion + QLatin1Char('?')) !=
+        Respuesta::Si)
+        return;
+    try {
+        if (!corregir_lote_movimiento(mid_id, *lote, descripcion)) {
+            mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            return;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    // The new lot is shown once it is stored.
+    const bool bloqueada = h.bloqueada(14, fila);
+    h.escribir_texto(14, fila, *lote);
+    h.set_bloqueada(14, fila, bloqueada);
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso realizado con exito!!!"));
+}
+
+// ---------------------------------------------------------------- FrmInvxAlm
+
+namespace {
+VarianteReporte variante_invx_alm() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmInvxAlm");
+    v.titulo = QStringLiteral("Productos por Almacén");
+    v.fechas = true;
+    v.una_fecha = true;
+    v.etiqueta_desde = QStringLiteral("Al:");
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        const auto& f = static_cast<const FrmInvxAlm&>(m);
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
+               m.DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" MÉTODO UTILIZADO ") +
+               (f.optProm->isChecked() ? f.optProm : f.OptPeps)->text().toUpper();
+    };
+    return v;
+}
+}  // namespace
+
+FrmInvxAlm::FrmInvxAlm(QWidget* padre)
+    : MarcoReporte(variante_invx_alm(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroProductosAlmacen f;
+                       f.fecha = DTPDesde->date();
+                       f.codigo = txtcodart->text();
+                       f.grupo = grupo_articulo();
+                       f.movimientos = cmbMovimientos->currentIndex();
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       f.incluir_cero = chkCero->isChecked();
+                       f.peps = OptPeps->isChecked();
+                       llenar_productos_por_almacen(h, f, [this] { return avanzar(); });
+                       txtcodart->clear();
+                       txtdescArt->clear();
+                   },
+                   padre) {
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    cmbMovimientos = combo(this, "cmbMovimientos");
+    cmbMovimientos->addItems({QStringLiteral("(Todos los Productos)"), QStringLiteral("(Solo Ventas)"), QStringLiteral("(Solo Compras)")});
+    agregar_filtro(QString(), cmbMovimientos);
+    optProm = new QRadioButton(QStringLiteral("Promedio"), this);
+    optProm->setObjectName(QStringLiteral("optProm"));
+    OptPeps = new QRadioButton(QStringLiteral("Peps (Fifo)"), this);
+    OptPeps->setObjectName(QStringLiteral("OptPeps"));
+    optProm->setChecked(true);
+    agregar_filtro(QString(), optProm);
+    agregar_filtro(QString(), OptPeps);
+    chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Artículos sin Movimientos"));
+    agregar_filtro(QString(), chkCero);
+    chkNeg = casilla(this, "chkNeg", QStringLiteral("Inventario Negativo"));
+    agregar_filtro(QString(), chkNeg);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepAjusInv
+
+namespace {
+VarianteReporte variante_ajustes() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepAjusInv");
+    v.titulo = QStringLiteral("Ajustes Realizados en el período");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::Vacia;
+    v.botones_mes = true;
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.margenes = MargenesImpresion{150, 100, 100, 150};
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
+               (m.hasta() ? m.hasta()->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    };
+    return v;
+}
+}  // namespace
+
+FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
+    : MarcoReporte(variante_ajustes(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroAjustesPeriodo f;
+                       f.desde = desde();
+                       f.hasta = hasta();
+                       if (!f.desde && !f.hasta) {
+                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                                        QStringLiteral("Debe seleccionar al menos una fecha"));
+                           return;
+                       }
+                       f.codigo = txtcodart->text().trimmed();
+                       f.grupo = grupo_articulo();
+                       f.tipo = cmbTipo->currentIndex() > 0 ? cmbTipo->currentText() : QString();
+                       f.marca = cmbMarca->currentIndex() > 0 ? cmbMarca->currentText() : QString();
+                       f.clasificacion = clasificacion_elegida(cmbClas);
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       f.almacen_texto = cmbAlmacen->currentText();
+                       llenar_ajustes_periodo(h, f, [this] { return avanzar(); });
+                       txtcodart->clear();
+                       txtdescArt->clear();
+                   },
+                   padre) {
+    cmbTipo = combo(this, "cmbTipo");
+    cmbTipo->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+    cmbTipo->setCurrentIndex(1);
+    agregar_filtro(QStringLiteral("Tipo Art:"), cmbTipo);
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    cmbClas = combo(this, "cmbClas");
+    clasificaciones(cmbClas);
+    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    cmbMarca = combo(this, "cmbMarca");
+    cargar_marcas_articulos(cmbMarca);
+    agregar_filtro(QStringLiteral("Marca:"), cmbMarca);
+    al_doble_clic(this, [this](int, int fila) {
+        if (fila < 7) return;
+        traspaso().articulo_codigo = hoja().texto(2, fila);
+        traspaso().fecha_hasta_reporte = hasta().value_or(QDate::currentDate());
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
+    });
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepInvLote
+
+namespace {
+VarianteReporte variante_lotes() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepInvLote");
+    v.titulo = QStringLiteral("Reporte de Inventarios por lotes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.caja_articulo = true;
+    v.etiqueta_empresa = false;
+    v.auditoria_entrada = true;
+    v.bloquear = false;
+    v.filas_iniciales = 6;
+    return v;
+}
+}  // namespace
+
+FrmRepInvLote::FrmRepInvLote(QWidget* padre)
+    : MarcoReporte(variante_lotes(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroExistenciaLotes f;
+                       f.desde = desde();
+                       f.hasta = hasta().value_or(QDate::currentDate());
+                       f.codigo = txtcodart->text();
+                       f.grupo = cmbGruArt->currentIndex() > 0 ? valor_oculto_combo(cmbGruArt->currentText()) : QString();
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       llenar_existencia_lotes(h, f, [this] { return avanzar(); });
+                   },
+                   padre) {
+    cmbGruArt = combo(this, "cmbGruArt");
+    cargar_combo(QStringLiteral("(Todos)"), cmbGruArt, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+    agregar_filtro(QStringLiteral("Grupo Artículo:"), cmbGruArt);
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmInvxVeh, FrmInvxSol
+
+namespace {
+VarianteReporte variante_transporte(const char* nombre, const char* titulo) {
+    VarianteReporte v;
+    v.nombre = QString::fromLatin1(nombre);
+    v.titulo = QString::fromUtf8(titulo);
+    v.fechas = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.etiqueta_empresa = false;
+    v.filas_iniciales = 0;
+    return v;
+}
+
+void llenar_transporte(MarcoReporte& m, Hoja& h, QComboBox* lista, bool por_vehiculo) {
+    FiltroSalidasTransporte f;
+    f.desde = m.DTPDesde->date();
+    f.hasta = m.DTPHasta->date();
+    f.por_vehiculo = por_vehiculo;
+    f.id = lista->currentIndex() > 0 ? valor_oculto_combo(lista->currentText(), 10).toInt() : 0;
+    llenar_salidas_transporte(h, f);
+}
+}  // namespace
+
+FrmInvxVeh::FrmInvxVeh(QWidget* padre)
+    : MarcoReporte(variante_transporte("FrmInvxVeh", "Inventario por Vehículo"),
+                   [this](MarcoReporte& m, Hoja& h) { llenar_transporte(m, h, cmbVehiculo, true); }, padre) {
+    cmbVehiculo = combo(this, "cmbVehiculo");
+    cargar_combo(QStringLiteral("(Todos)"), cmbVehiculo,
+                 QStringLiteral("SELECT veh_id, CONCAT(veh_pla, ' ', veh_des) FROM vehiculo ORDER BY veh_id"));
+    agregar_filtro(QStringLiteral("Vehículo:"), cmbVehiculo);
+    terminar_carga();
+}
+
+FrmInvxSol::FrmInvxSol(QWidget* padre)
+    : MarcoReporte(variante_transporte("FrmInvxSol", "Inventario por Solicitante"),
+                   [this](MarcoReporte& m, Hoja& h) { llenar_transporte(m, h, cmbTrabajador, false); }, padre) {
+    cmbTrabajador = combo(this, "cmbTrabajador");
+    cargar_combo(QStringLiteral("(Todos)"), cmbTrabajador,
+                 QStringLiteral("SELECT id_trabajador, CONCAT(nombre, ' ', apellido) FROM trabajador WHERE chofer <> 0 "
+                                "ORDER BY id_trabajador"));
+    agregar_filtro(QStringLiteral("Transportista:"), cmbTrabajador);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmResInv
+
+namespace {
+VarianteReporte variante_resumen() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmResInv");
+    v.titulo = QStringLiteral("Resumen de Inventario");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.orden_grupos = QStringLiteral("codigo");
+    v.etiqueta_empresa = false;
+    v.titulo_inicial = QStringLiteral("Resumen de Inventarios por período desde ") +
+                       QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Al ") +
+                       QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    v.columnas_direccion = 7;
+    return v;
+}
+}  // namespace
+
+FrmResInv::FrmResInv(QWidget* padre)
+    : MarcoReporte(variante_resumen(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroResumenInventario f;
+                       f.desde = desde();
+                       f.hasta = DTPHasta->date();
+                       f.movimiento = cmbMov->currentIndex();
+                       f.almacen = almacen_elegido(cmbAlmacen);
+                       f.codigo = txtcodart->text();
+                       f.grupo = grupo_articulo();
+                       f.resumido = ChkResumen->isChecked();
+                       llenar_resumen_inventario(h, f);
+                   },
+                   padre) {
+    cmbMov = combo(this, "cmbMov");
+    cmbMov->addItems({QStringLiteral("(Todos)"), QStringLiteral("Entrada"), QStringLiteral("Salida")});
+    agregar_filtro(QStringLiteral("Movimiento:"), cmbMov);
+    cmbAlmacen = combo(this, "cmbAlmacen");
+    llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Todos)"), 0);
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
+    ChkResumen = casilla(this, "ChkResumen", QStringLiteral("Resumido"));
+    agregar_filtro(QString(), ChkResumen);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepArt
+
+namespace {
+VarianteReporte variante_rep_art() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepArt");
+    v.titulo = QStringLiteral("Reporte de Artículos");
+    v.modulo = QStringLiteral("Reportes");
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.auditoria_entrada = true;
+    v.filas_iniciales = 6;
+    v.columnas_iniciales = 6;
+    v.titulo_inicial = QStringLiteral("LISTADO GENERAL DE ARTICULOS");
+    v.columnas_direccion = 7;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
+               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    return v;
+}
+}  // namespace
+
+FrmRepArt::FrmRepArt(QWidget* padre)
+    : MarcoReporte(variante_rep_art(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroListadoArticulos f;
+                       f.movimiento = cmbMov->currentIndex();
+                       f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;
+                       f.por_descripcion = cmbOrdenar->currentIndex() == 1;
+                       llenar_listado_articulos(h, f);
+                   },
+                   padre) {
+    cmbMov = combo(this, "cmbMov");
+    cmbMov->addItems({QStringLiteral("(Todos Movimientos)"), QStringLiteral("Solo Compras"), QStringLiteral("Solo Ventas")});
+    agregar_filtro(QStringLiteral("Movimiento:"), cmbMov);
+    cmbAlm = combo(this, "cmbAlm");
+    cargar_combo(QStringLiteral("(Todos)"), cmbAlm, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
+    agregar_filtro(QStringLiteral("Almacén:"), cmbAlm);
+    cmbOrdenar = combo(this, "cmbOrdenar");
+    cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
+    agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmInventario
+
+namespace {
+QString metodo_inventario(const FrmInventario& f) {
+    return (f.optProm->isChecked() ? f.optProm : f.OptUeps->isChecked() ? f.OptUeps : f.OptPeps)->text().toUpper();
+}
+
+VarianteReporte variante_inventario() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmInventario");
+    v.titulo = QStringLiteral("Inventario");
+    v.modulo = QStringLiteral("Reportes");
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.desde_inicial = FechaInicial::Vacia;
+    v.botones_mes = true;
+    v.caja_articulo = true;
+    v.grupos_articulo = true;
+    v.orden_grupos = QStringLiteral("codigo");
+    v.margenes = MargenesImpresion{1000, 100, 100, 1000};
+    v.auditoria_entrada = true;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" INVENTARIO AL ") +
+               (m.hasta() ? m.hasta()->toString(QStringLiteral("dd/MM/yyyy")) : QString()) + QStringLiteral(" MÉTODO UTILIZADO ") +
+               metodo_inventario(static_cast<const FrmInventario&>(m));
+    };
+    return v;
+}
+}  // namespace
+
+FrmInventario::FrmInventario(QWidget* padre)
+    : MarcoReporte(variante_inventario(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroInventarioDocumentos f;
+                       f.desde = desde();
+                       f.hasta = hasta();
+                       if (!f.desde && !f.hasta) {
+                           ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                                        QStringLiteral("Debe seleccionar al menos una fecha"));
+                           return;
+                       }
+                       f.codigo = txtcodart->text();
+                       f.grupo = grupo_articulo();
+                       f.metodo = optProm->isChecked() ? 2 : OptUeps->isChecked() ? 1 : 0;
+                       f.incluir_cero = chkCero->isChecked();
+                       llenar_inventario_documentos(h, f, [this] { return avanzar(); });
+                       txtcodart->clear();
+                       txtdescArt->clear();
+                   },
+                   padre) {
+    OptPeps = new QRadioButton(QStringLiteral("Peps (Fifo)"), this);
+    OptPeps->setObjectName(QStringLiteral("OptPeps"));
+    OptUeps = new QRadioButton(QStringLiteral("Ueps (Lifo)"), this);
+    OptUeps->setObjectName(QStringLiteral("OptUeps"));
+    optProm = new QRadioButton(QStringLiteral("Promedio"), this);
+    optProm->setObjectName(QStringLiteral("optProm"));
+    optProm->setChecked(true);
+    for (QRadioButton* b : {OptPeps, OptUeps, optProm}) agregar_filtro(QString(), b);
+    chkCero = casilla(this, "chkCero", QStringLiteral("Incluir Articulos sin Movimientos"));
+    agregar_filtro(QString(), chkCero);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmRepMyP
+
+namespace {
+VarianteReporte variante_moldes() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepMyP");
+    v.titulo = QStringLiteral("Reporte de Moldes y Piezas");
+    return v;
+}
+int id_elegido(QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_combo(c->currentText()).toInt() : 0; }
+}  // namespace
+
+FrmRepMyP::FrmRepMyP(QWidget* padre)
+    : MarcoReporte(variante_moldes(),
+                   [this](MarcoReporte&, Hoja& h) {
+                       FiltroMoldes f;
+                       f.tipo = cmbtip->currentIndex() > 0 ? cmbtip->currentText() : QString();
+                       f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
+                       f.presentacion = id_elegido(cmbPres);
+                       f.almacen = id_elegido(cmbAlm);
+                       f.unidad = id_elegido(cmbUnidad);
+                       f.buscar = txtDescrip->text();
+                       llenar_moldes(h, f);
+                   },
+                   padre) {
+    cmbtip = combo(this, "cmbtip");
+    cmbtip->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+    agregar_filtro(QStringLiteral("Artículo:"), cmbtip);
+    cmbGru = combo(this, "cmbGru");
+    cargar_combo(QStringLiteral("(Todos)"), cmbGru, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+    agregar_filtro(QStringLiteral("Grupo Artículos:"), cmbGru);
+    cmbPres = combo(this, "cmbPres");
+    cargar_combo(QStringLiteral("(Todos)"), cmbPres, QStringLiteral("SELECT pre_id, pre_des FROM presentacion ORDER BY pre_des"));
+    agregar_filtro(QStringLiteral("Presen/Modelo:"), cmbPres);
+    cmbAlm = combo(this, "cmbAlm");
+    cargar_combo(QStringLiteral("(Todos)"), cmbAlm, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
+    agregar_filtro(QStringLiteral("Alm. inicial:"), cmbAlm);
+    cmbUnidad = combo(this, "cmbUnidad");
+    cargar_combo(QStringLiteral("(Todos)"), cmbUnidad, QStringLiteral("SELECT uni_id, uni_des FROM unidad ORDER BY uni_des"));
+    agregar_filtro(QStringLiteral("Medida:"), cmbUnidad);
+    txtDescrip = new QLineEdit(this);
+    txtDescrip->setObjectName(QStringLiteral("txtDescrip"));
+    agregar_filtro(QStringLiteral("Buscar:"), txtDescrip);
+    connect(txtDescrip, &QLineEdit::returnPressed, this, &MarcoReporte::VerReporte);
+    terminar_carga();
+}
+
+// ---------------------------------------------------------------- FrmLibroInventario
+
+namespace {
+VarianteReporte variante_libro() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmLibroInventario");
+    v.titulo = QStringLiteral("Libro de Inventario");
+    v.teclas = false;
+    v.filas_iniciales = 6;
+    v.columnas_iniciales = 18;
+    return v;
+}
+const char* const kMeses[] = {"(Meses)", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
+                              "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+}  // namespace
+
+FrmLibroInventario::FrmLibroInventario(QWidget* padre)
+    : MarcoReporte(variante_libro(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    txtAnio = new QLineEdit(QString::number(QDate::currentDate().year()), this);
+    txtAnio->setObjectName(QStringLiteral("txtAnio"));
+    agregar_filtro(QStringLiteral("Período:"), txtAnio);
+    cmbMov = combo(this, "cmbMov");
+    for (const char* m : kMeses) cmbMov->addItem(QString::fromUtf8(m));
+    cmbMov->setCurrentIndex(QDate::currentDate().month());
+    agregar_filtro(QString(), cmbMov);
+    cmbAlm = combo(this, "cmbAlm");
+    cargar_combo(QStringLiteral("(Todos)"), cmbAlm, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
+    agregar_filtro(QStringLiteral("Alm. inicial:"), cmbAlm);
+    cmbGru = combo(this, "cmbGru");
+    cargar_combo(QStringLiteral("(Todos)"), cmbGru, QStringLiteral("SELECT codigo, descripcion FROM tipoart ORDER BY descripcion"));
+    agregar_filtro(QStringLiteral("Grupo Artículos:"), cmbGru);
+    cmbClas = combo(this, "cmbClas");
+    clasificaciones(cmbClas);
+    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    cmbOrdenar = combo(this, "cmbOrdenar");
+    cmbOrdenar->addItems({QStringLiteral("Código"), QStringLiteral("Descripción")});
+    agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
+    cmbDecimales = combo(this, "cmbDecimales");
+    cmbDecimales->addItems({QStringLiteral("(Decimales en el costo)"), QStringLiteral("1 Decimal"), QStringLiteral("2 Decimales"),
+                            QStringLiteral("3  Decimales"), QStringLiteral("4  Decimales"), QStringLiteral("5  Decimales"),
+                            QStringLiteral("6  Decimales"), QStringLiteral("7  Decimales")});
+    agregar_filtro(QString(), cmbDecimales);
+    chkTrans = casilla(this, "chkTrans", QStringLiteral("Incluir Transferencia entre almacenes"));
+    agregar_filtro(QString(), chkTrans);
+    al_doble_clic(this, [this](int columna, int fila) { doble_clic(columna, fila); });
+    terminar_carga();
+    preparar_encabezado_reporte(hoja(),
+                                QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + cmbMov->currentText() + QLatin1Char('/') +
+                                    txtAnio->text(),
+                                18, false, 1, 1, 2, 3, false, 2);
+}
+
+void FrmLibroInventario::llenar(Hoja& h) {
+    bool ok = false;
+    const int anio = txtAnio->text().trimmed().toInt(&ok);
+    if (!ok || anio < 1900 || anio > 9999) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("El año no es válido"));
+        return;
+    }
+    // "(Meses)" names no month: refused rather than read as December of the year before.
+    if (cmbMov->currentIndex() < 1) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar un mes"));
+        return;
+    }
+    FiltroLibroInventario f;
+    f.anio = anio;
+    f.mes = cmbMov->currentIndex();
+    f.mes_texto = cmbMov->currentText();
+    f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;
+    f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
+    f.clasificacion = clasificacion_elegida(cmbClas);
+    f.por_descripcion = cmbOrdenar->currentIndex() == 1;
+    f.decimales = cmbDecimales->currentIndex() > 0 ? cmbDecimales->currentIndex() : 2;
+    f.transferencias = chkTrans->isChecked();
+    const QDate inicio(f.anio, f.mes, 1);
+    traspaso().fecha_reporte = inicio;
+    traspaso().fecha_hasta_reporte = inicio.addMonths(1).addDays(-1);
+    anio_ = 0;
+    mes_ = 0;
+    llenar_libro_inventario(h, f, [this] { return avanzar(); });
+    anio_ = f.anio;
+    mes_ = f.mes;
+}
+
+void FrmLibroInventario::doble_clic(int columna, int fila) {
+    if (!permiso_escritura(QStringLiteral("05.009.001.001"), 2)) {
+        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        return;
+    }
+    Hoja& h = hoja();
+    // Article rows only: the totals row and the headings do nothing.
+    if (fila < 7 || mes_ == 0 || h.texto(18, fila).isEmpty() || h.texto(1, fila) == QLatin1String("TOTALES: ")) return;
+    const QString columna_ajuste = columna_ajuste_libro(columna);
+    if (columna_ajuste.isEmpty()) {
+        traspaso().articulo_codigo = h.texto(18, fila);
+        traspaso().fecha_hasta_reporte = QDate(anio_, mes_, 1).addMonths(1).addDays(-1);
+        mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
+        return;
+    }
+    const QString codigo = h.texto(1, fila);
+    const QString descripcion = h.texto(2, fila);
+    traspaso().articulo_codigo = codigo;
+    if (!preguntar(QStringLiteral("¿Confirma actualizar el costo?"))) return;
+    const std::optional<QString> respuesta =
+        ui().entrada(QStringLiteral("Ajuste Manual"), QStringLiteral("Introduzca el costo ajustado"), QString::number(h.numero(columna, fila)));
+    if (!respuesta) return;
+    // Typed in the regional form (decimal comma) or with a decimal point.
+    const QString texto = respuesta->trimmed();
+    bool ok = false;
+    double costo = texto.toDouble(&ok);
+    if (!ok && QRegularExpression(QStringLiteral("^-?[0-9.]*,[0-9]+$")).match(texto).hasMatch()) {
+        costo = a_numero(texto);
+        ok = true;
+    }
+    if (!ok) {
+        mostrar_advertencia(QStringLiteral("El costo no es un número válido"));
+        return;
+    }
+    try {
+        if (!ajustar_costo_libro_inventario(codigo, descripcion, anio_, mes_, columna, costo)) {
+            mostrar_advertencia(QStringLiteral("No hay movimientos de inventario en el mes del libro"));
+            return;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    const bool bloqueada = h.bloqueada(columna, fila);
+    h.escribir_numero(columna, fila, costo);
+    h.set_bloqueada(columna, fila, bloqueada);
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso realizado con Éxito!!!"));
+}
+
+}  // namespace morvel

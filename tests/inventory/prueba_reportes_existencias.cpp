@@ -1,0 +1,582 @@
+// The stock reports: general inventory with its valuation, minimum and maximum, movements per
+// warehouse with the running stock and the lot correction, and the monthly inventory book with
+// its adjusted costs.
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/frm_reportes_existencias.h"
+#include "inventory/reportes_existencias.h"
+#include "tests/inventory/datos_inventario.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void mover_clase(int mi_id, int alm, int clase, int rel = 0, int alm_rel = 0) {
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_mov = ?, mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? "
+                                       "AND mi_cod_alm = ?"),
+                        {clase, rel == 0 ? QVariant() : QVariant(rel), alm_rel == 0 ? QVariant() : QVariant(alm_rel), mi_id, alm});
+}
+
+void permiso(const QString& menu, bool modificar) {
+    sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+    conexion().ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = ?"), {menu});
+    conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                       "VALUES (?, 'V', '000000000', 0, -1, ?, -1)"),
+                        {menu, modificar ? -1 : 0});
+}
+
+}  // namespace
+
+class PruebaReportesExistencias : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_estado(); }
+
+    void inventario_general() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"), QStringLiteral("Inventario"), 20);
+        articulo(QStringLiteral("B"), QStringLiteral("Inventario"), 9);
+        articulo(QStringLiteral("C"));
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("A"), 10, 5);
+        movimiento(alm, 1, QDate(2025, 1, 20), QStringLiteral("A"), 10, 7);  // average 6
+        movimiento(alm, -1, QDate(2025, 2, 5), QStringLiteral("A"), 14, 0);
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("B"), 0.5, 3);
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("C"), 2, 3);
+        movimiento(alm, -1, QDate(2025, 2, 10), QStringLiteral("C"), 2, 0);  // stock 0: not listed
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = 4 WHERE codigo = 'A'"));
+
+        FiltroInventarioGeneral f;
+        f.desde = QDate(2025, 2, 1);
+        f.hasta = QDate(2025, 2, 28);
+        Hoja h;
+        QCOMPARE(llenar_inventario_general(h, f), 2);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("INVENTARIO AL 28/02/2025 MÉTODO UTILIZADO PROMEDIO ALMACÉN (Todos)"));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("A"));
+        struct Fila {
+            int fila;
+            double inicial, entradas, salidas, existencia, costo, valor;
+        };
+        // A fractional stock is valued (0.5 x 3), not left at 0.
+        for (const Fila& x : {Fila{7, 20, 0, -14, 6, 6, 36}, Fila{8, 0.5, 0, 0, 0.5, 3, 1.5}}) {
+            QCOMPARE(h.numero(6, x.fila), x.inicial);
+            QCOMPARE(h.numero(7, x.fila), x.entradas);
+            QCOMPARE(h.numero(8, x.fila), x.salidas);
+            QCOMPARE(h.numero(9, x.fila), x.existencia);
+            QCOMPARE(h.numero(11, x.fila), x.costo);
+            QCOMPARE(h.numero(12, x.fila), x.valor);
+        }
+        QCOMPARE(h.texto(3, 9), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.formula(12, 9), QStringLiteral("=SUM(L7:L8)"));
+        QCOMPARE(h.numero(12, 9), 37.5);
+        QCOMPARE(h.numero(9, 9), 6.5);
+
+        // Only "Hasta", the article's own cost, another currency; "Incluir" lists C too.
+        f.desde.reset();
+        f.promedio = false;
+        f.incluir_cero = true;
+        f.moneda.id = 3;
+        f.moneda.descripcion = QStringLiteral("Dólar");
+        f.moneda.simbolo = QStringLiteral("$");
+        f.moneda.tasa = 2;
+        f.moneda.operacion = QStringLiteral("Divide");
+        QCOMPARE(llenar_inventario_general(h, f), 3);
+        QCOMPARE(h.texto(11, 6), QStringLiteral("Costo Unitario $"));
+        QVERIFY(h.texto(1, 5).startsWith(QStringLiteral("Dólar Tasa ")));
+        QCOMPARE(h.numero(6, 7), 0.0);
+        QCOMPARE(h.numero(7, 7), 20.0);
+        QCOMPARE(h.numero(10, 7), 10.0);  // price 20 / 2
+        QCOMPARE(h.numero(11, 7), 2.0);   // pro_costo 4 / 2
+        QCOMPARE(h.numero(12, 7), 12.0);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("C"));
+        QCOMPARE(h.numero(9, 9), 0.0);
+
+        // A branch user: every figure keeps to the branch's warehouses, the opening balance too.
+        const int otra = almacen(QStringLiteral("Sucursal"), 7);
+        movimiento(otra, 1, QDate(2025, 1, 5), QStringLiteral("A"), 100, 5);
+        sesion().usuario_sede = 7;
+        f = FiltroInventarioGeneral{};
+        f.desde = QDate(2025, 2, 1);
+        f.hasta = QDate(2025, 2, 28);
+        QCOMPARE(llenar_inventario_general(h, f), 1);
+        QCOMPARE(h.numero(6, 7), 100.0);
+        QCOMPARE(h.numero(9, 7), 100.0);
+    }
+
+    void stock_maximo_minimo() {
+        struct Caso {
+            double existencia, minimo, maximo;
+            const char* estado;
+        };
+        for (const Caso& c : {Caso{-1, 0, 0, "Por Debajo del Stock Mínimo"}, Caso{0, 0, 0, "Necesitas Comprar"},
+                              Caso{4.99, 0, 0, "Necesitas Comprar"}, Caso{5, 0, 0, "Por Encima del Stock Máximo"},
+                              Caso{10, 10, 100, "Necesitas Comprar"}, Caso{15, 10, 100, "Normal"},
+                              Caso{12, 10, 11, "Necesitas Comprar"}, Caso{20, 10, 20, "Normal"},
+                              Caso{21, 10, 20, "Por Encima del Stock Máximo"}})
+            QCOMPARE(estado_stock(c.existencia, c.minimo, c.maximo), QString::fromUtf8(c.estado));
+
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        const int otro = almacen(QStringLiteral("Otro"));
+        for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET stock_min = 10, stock_max = 20"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 3, 1);
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("B"), 12, 1);
+        movimiento(otro, 1, QDate(2025, 3, 1), QStringLiteral("B"), 30, 1);
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("C"), 18, 1);
+        movimiento(alm, 1, QDate(2025, 4, 1), QStringLiteral("C"), 50, 1);  // after the date
+
+        FiltroStockMaxMin f;
+        f.fecha = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_stock_max_min(h, f), 63.0);
+        QCOMPARE(h.texto(7, 7), QStringLiteral("Por Debajo del Stock Mínimo"));
+        QCOMPARE(h.estilo(1, 7).color_fondo, QColor(255, 0, 0));
+        QCOMPARE(h.texto(7, 8), QStringLiteral("Por Encima del Stock Máximo"));
+        QCOMPARE(h.texto(7, 9), QStringLiteral("Normal"));
+        QCOMPARE(h.texto(3, 9), QStringLiteral("No Tiene"));
+        f.almacen = alm;
+        f.estado = QStringLiteral("Necesitas Comprar");
+        QCOMPARE(llenar_stock_max_min(h, f), 12.0);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("B"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("Totales"));
+        QCOMPARE(h.filas(), 8);
+    }
+
+    void productos_por_almacen() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int a1 = almacen(QStringLiteral("Norte"));
+        const int a2 = almacen(QStringLiteral("Sur"));
+        const int a3 = almacen(QStringLiteral("Norte"));  // same description, its own column
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        articulo(QStringLiteral("C"));
+        movimiento(a1, 1, QDate(2025, 3, 1), QStringLiteral("A"), 5, 1);
+        movimiento(a2, 1, QDate(2025, 3, 1), QStringLiteral("A"), 2, 1);
+        movimiento(a3, 1, QDate(2025, 3, 1), QStringLiteral("A"), 1, 1);
+        movimiento(a2, 1, QDate(2025, 3, 1), QStringLiteral("B"), 3, 1);
+        movimiento(a2, -1, QDate(2025, 3, 2), QStringLiteral("B"), 3, 1);  // 0: listed only with "Incluir"
+        movimiento(a1, 1, QDate(2025, 4, 1), QStringLiteral("C"), 9, 1);   // after the date
+        FiltroProductosAlmacen f;
+        f.fecha = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 1);
+        QCOMPARE(h.columnas(), 7);
+        QCOMPARE(h.texto(5, 6), QStringLiteral("NORTE"));
+        QCOMPARE(h.texto(7, 6), QStringLiteral("NORTE"));
+        QCOMPARE(h.numero(5, 7), 5.0);
+        QCOMPARE(h.numero(6, 7), 2.0);
+        QCOMPARE(h.numero(7, 7), 1.0);
+        QCOMPARE(h.texto(4, 7), QStringLiteral("No tiene"));
+        QCOMPARE(h.formula(5, 8), QStringLiteral("=SUM(E7:E7)"));
+        f.incluir_cero = true;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 3);
+        QCOMPARE(h.texto(2, 8), QStringLiteral("B"));
+        QCOMPARE(h.numero(6, 10), 2.0);
+        // One article: only the warehouses where it holds stock.
+        f.codigo = QStringLiteral("B");
+        f.incluir_cero = false;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 0);
+        QCOMPARE(h.columnas(), 4);
+        QCOMPARE(h.texto(3, 7), QStringLiteral("TOTAL GENERAL:"));
+    }
+
+    void ajustes_y_lotes() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        const int ret = almacen(QStringLiteral("Retenido"));
+        const int suc = almacen(QStringLiteral("Sucursal"), 7);
+        conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = 2 WHERE id_alm = ?"), {ret});
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("S"), QStringLiteral("Servicio"));
+        const auto conteo = [](int mov, int alm, double antes, double contado) {
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_existencia = ?, mid_ajuste = ? WHERE mid_id_mov = ? AND "
+                                               "mid_cod_alm = ?"),
+                                {antes, contado, mov, alm});
+        };
+        conteo(movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 2, 1), alm, 8, 10);
+        conteo(movimiento(alm, -1, QDate(2025, 3, 31), QStringLiteral("A"), 3, 1), alm, 10, 7);
+        conteo(movimiento(alm, -1, QDate(2025, 3, 15), QStringLiteral("A"), 1, 1, false), alm, 7, 6);  // not confirmed
+        conteo(movimiento(alm, 1, QDate(2025, 3, 15), QStringLiteral("S"), 1, 1), alm, 1, 2);          // a service
+        movimiento(alm, 1, QDate(2025, 3, 16), QStringLiteral("A"), 5, 1);                            // no count
+        FiltroAjustesPeriodo fa;
+        fa.desde = QDate(2025, 3, 1);
+        fa.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_ajustes_periodo(h, fa), 2);
+        QCOMPARE(h.numero(7, 7), 8.0);
+        QCOMPARE(h.numero(8, 7), 10.0);
+        QCOMPARE(h.numero(9, 7), 2.0);
+        QCOMPARE(h.numero(9, 8), -3.0);
+        QCOMPARE(h.formula(9, 9), QStringLiteral("=SUM(I7:I8)"));
+        QCOMPARE(h.numero(9, 9), -1.0);
+        fa.tipo.clear();
+        QCOMPARE(llenar_ajustes_periodo(h, fa), 3);
+
+        // Lots: net quantity per warehouse, location and lot; retained stock apart.
+        const auto lote = [](int mov, int alm, const char* nro) {
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = ? WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
+                                {QString::fromLatin1(nro), mov, alm});
+        };
+        lote(movimiento(alm, 1, QDate(2025, 2, 1), QStringLiteral("A"), 10, 1), alm, "L1");
+        lote(movimiento(alm, -1, QDate(2025, 2, 2), QStringLiteral("A"), 4, 1), alm, "L1");
+        lote(movimiento(ret, 1, QDate(2025, 2, 3), QStringLiteral("A"), 3, 1), ret, "L2");
+        lote(movimiento(suc, 1, QDate(2025, 2, 3), QStringLiteral("A"), 9, 1), suc, "L3");
+        FiltroExistenciaLotes fl;
+        fl.hasta = QDate(2025, 2, 28);
+        QCOMPARE(llenar_existencia_lotes(h, fl), 1);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("L1"));
+        QCOMPARE(h.numero(6, 8), 6.0);
+        QCOMPARE(h.numero(7, 9), 3.0);
+        QCOMPARE(h.numero(8, 9), 0.0);
+        QCOMPARE(h.texto(5, 10), QStringLiteral("L3"));
+        QCOMPARE(h.texto(4, 11), QStringLiteral("Totales:"));
+        QCOMPARE(h.numero(6, 11), 15.0);
+        QCOMPARE(h.numero(7, 11), 3.0);
+        // A branch user's "(Todos)" is the branch's warehouses.
+        sesion().usuario_sede = 7;
+        QCOMPARE(llenar_existencia_lotes(h, fl), 1);
+        QCOMPARE(h.texto(5, 8), QStringLiteral("L3"));
+        QCOMPARE(h.numero(6, 9), 9.0);
+    }
+
+    void salidas_por_vehiculo_y_transportista() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Conexion& c = conexion();
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        c.ejecutar(QStringLiteral("INSERT INTO vehiculo (veh_pla, veh_des) VALUES ('AB1', 'Camión')"));
+        const int veh = int(c.ultimo_id());
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula, chofer) "
+                                  "VALUES (5, 'Luis', 'Mar', 'V', '9', -1)"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 50, 1);
+        const int m1 = movimiento(alm, -1, QDate(2025, 3, 2), QStringLiteral("A"), 3, 1);
+        const int m2 = movimiento(alm, -1, QDate(2025, 3, 5), QStringLiteral("A"), 2, 1, false);  // not confirmed: counts
+        const int m3 = movimiento(alm, -1, QDate(2025, 3, 6), QStringLiteral("A"), 4, 1);         // a carrier without vehicle
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_veh = ?, mi_id_chofer = 5 WHERE mi_id = ?"), {veh, m1});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_veh = ? WHERE mi_id = ?"), {veh, m2});
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_chofer = 5 WHERE mi_id = ?"), {m3});
+        FiltroSalidasTransporte f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_salidas_transporte(h, f), 1);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("AB1 Camión"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("SIN CHOFER"));  // newest first
+        QCOMPARE(h.numero(4, 8), -2.0);
+        QCOMPARE(h.texto(5, 9), QStringLiteral("Luis Mar"));
+        QCOMPARE(h.texto(3, 10), QStringLiteral("Total General"));
+        QCOMPARE(h.numero(4, 10), -5.0);
+        QCOMPARE(h.numero(4, 11), 2.0);
+        f.por_vehiculo = false;
+        QCOMPARE(llenar_salidas_transporte(h, f), 1);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Luis Mar"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("AB1 Camión"));  // the exit without vehicle is left out
+        QCOMPARE(h.numero(4, 10), 1.0);
+    }
+
+    void resumen_inventario() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 10, 1);
+        movimiento(alm, -1, QDate(2025, 3, 1), QStringLiteral("A"), 4, 1);
+        movimiento(alm, 1, QDate(2025, 3, 2), QStringLiteral("B"), 3, 1);
+        movimiento(alm, -1, QDate(2025, 3, 2), QStringLiteral("B"), 3, 1);
+        movimiento(alm, 1, QDate(2025, 3, 3), QStringLiteral("A"), 7, 1, false);  // not confirmed
+        FiltroResumenInventario f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_resumen_inventario(h, f), 2);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("01/03/2025"));
+        QCOMPARE(h.numero(6, 7), 6.0);
+        QCOMPARE(h.numero(6, 8), 0.0);  // B nets out on its day
+        QCOMPARE(h.texto(4, 9), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(6, 9), 6.0);
+        f.resumido = true;
+        QCOMPARE(llenar_resumen_inventario(h, f), 1);
+        QCOMPARE(h.texto(2, 7), QStringLiteral(" - "));
+        f.resumido = false;
+        f.movimiento = 2;
+        QCOMPARE(llenar_resumen_inventario(h, f), 2);
+        QCOMPARE(h.numero(6, 9), -7.0);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de Inventarios Salidas por período desde 01/03/2025 Al 31/03/2025"));
+    }
+
+    void listado_articulos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Grupo Uno')"));
+        for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a), QStringLiteral("Inventario"), 7);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET gruart = 'G1', venta = -1 WHERE codigo IN ('A', 'B')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET venta = 0 WHERE codigo = 'B'"));
+        FiltroListadoArticulos f;
+        Hoja h;
+        QCOMPARE(llenar_listado_articulos(h, f), 2);  // C has no group
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Grupo Uno"));
+        QCOMPARE(h.numero(6, 8), 7.0);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total de Artículos 2"));
+        f.movimiento = 2;
+        QCOMPARE(llenar_listado_articulos(h, f), 1);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+        f.movimiento = 1;
+        QCOMPARE(llenar_listado_articulos(h, f), 1);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("B"));
+        QCOMPARE(h.filas(), 8);
+
+        // Moulds: articles with a cavity; an inactive one is marked.
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '0', caracteristica = 'Ref' WHERE codigo = 'A'"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '4', inactivo = -1 WHERE codigo = 'C'"));
+        FiltroMoldes m;
+        QCOMPARE(llenar_moldes(h, m), 2);
+        QCOMPARE(h.texto(4, 7), QStringLiteral("0"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("**PRODUCTO INACTIVO**Artículo C"));
+        m.buscar = QStringLiteral("Ref");
+        QCOMPARE(llenar_moldes(h, m), 1);
+    }
+
+    void inventario_de_documentos() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        Conexion& c = conexion();
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("Z"));
+        struct Tipo {
+            const char* td;
+            int venta, nc;
+        };
+        for (const Tipo& t : {Tipo{"C1", 0, 0}, Tipo{"V1", -1, 0}, Tipo{"N1", -1, -1}})
+            c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, "
+                                      "td_inventario, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne, td_op) "
+                                      "VALUES (?, ?, '', ?, 0, 0, -1, ?, 0, -1, 0, 0, 0, 0)"),
+                       {QString::fromLatin1(t.td), QString::fromLatin1(t.td), t.venta, t.nc});
+        struct Compra {
+            const char* numero;
+            QDate emision, declaracion;
+            const char* status;
+            double cantidad, precio;
+        };
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P', 'Proveedor')"));
+        for (const Compra& x : {Compra{"1", QDate(2025, 2, 20), QDate(2025, 2, 25), "PROCESADO", 10, 5},
+                                Compra{"2", QDate(2025, 3, 5), QDate(2025, 3, 5), "PROCESADO", 6, 8},
+                                Compra{"3", QDate(2025, 3, 6), QDate(2025, 3, 6), "ANULADO", 100, 1}}) {
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion, status) "
+                                      "VALUES ('C1', ?, 'P', ?, ?, ?)"),
+                       {QString::fromLatin1(x.numero), x.emision, x.declaracion, QString::fromLatin1(x.status)});
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, cantidad, precio) "
+                                      "VALUES ('C1', ?, 'P', 'A', ?, ?)"),
+                       {QString::fromLatin1(x.numero), x.cantidad, x.precio});
+        }
+        factura(QStringLiteral("V1"), 1, QStringLiteral("J"), QStringLiteral("1"), QDate(2025, 3, 10));
+        renglon_venta(QStringLiteral("V1"), 1, QStringLiteral("A"), 4, 20, QVariant());
+        factura(QStringLiteral("N1"), 1, QStringLiteral("J"), QStringLiteral("1"), QDate(2025, 3, 11));
+        renglon_venta(QStringLiteral("N1"), 1, QStringLiteral("A"), 1, 20, QVariant());  // a return: fewer exits
+
+        FiltroInventarioDocumentos f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QCOMPARE(llenar_inventario_documentos(h, f), 1);
+        const double esperado[] = {10, 6, 3, 13, 5, 6.13, 8, 79.63};  // as the amount mask shows them
+        for (int col = 4; col <= 11; ++col) QCOMPARE(h.numero(col, 7), esperado[col - 4]);
+        QCOMPARE(h.texto(3, 8), QStringLiteral("TOTAL GENERAL:"));
+        f.metodo = 0;
+        f.incluir_cero = true;
+        QCOMPARE(llenar_inventario_documentos(h, f), 2);
+        QCOMPARE(h.numero(11, 7), 65.0);
+        QCOMPARE(h.texto(2, 8), QStringLiteral("Z"));
+        QCOMPARE(h.numero(11, 8), 0.0);
+    }
+
+    void movimientos_por_almacen() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("A"), 10, 5);
+        movimiento(alm, -1, QDate(2025, 2, 5), QStringLiteral("A"), 3, 0);
+        movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 2, 8, true, QStringLiteral("Principal"), false,
+                   QStringLiteral("FC"));
+        movimiento(alm, 1, QDate(2025, 2, 11), QStringLiteral("A"), 99, 8, false);  // not confirmed
+
+        FiltroMovimientosAlmacen f;
+        f.desde = QDate(2025, 2, 1);
+        f.hasta = QDate(2025, 2, 28);
+        Hoja h;
+        QCOMPARE(llenar_movimientos_almacen(h, f), 1);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("A Artículo A"));
+        QCOMPARE(h.texto(7, 6), QStringLiteral("Saldo Inicial"));
+        QCOMPARE(h.numero(8, 6), 10.0);
+        QCOMPARE(h.texto(10, 7), QStringLiteral("Existencia"));
+        struct Fila {
+            int fila;
+            const char* tipo;
+            double cantidad, existencia, costo;
+        };
+        for (const Fila& x : {Fila{8, "Salida", -3, 7, 5}, Fila{9, "Entrada", 2, 9, 8}}) {
+            QCOMPARE(h.texto(5, x.fila), QString::fromLatin1(x.tipo));
+            QCOMPARE(h.numero(9, x.fila), x.cantidad);
+            QCOMPARE(h.numero(10, x.fila), x.existencia);
+            QCOMPARE(h.numero(11, x.fila), x.costo);
+            QCOMPARE(h.numero(12, x.fila), x.cantidad * x.costo);
+        }
+        QCOMPARE(h.texto(8, 10), QStringLiteral("Saldo final"));
+        QCOMPARE(h.numero(9, 10), 9.0);
+        QCOMPARE(h.numero(12, 10), 1.0);
+
+        // Entries only: the running stock adds only them to the opening balance.
+        f.movimiento = 1;
+        llenar_movimientos_almacen(h, f);
+        QCOMPARE(h.numero(10, 8), 12.0);
+        QCOMPARE(h.texto(8, 9), QStringLiteral("Saldo final"));
+
+        // The lot correction: refused without the modify right, then written with its audit row.
+        FrmRepMovXInv frm;
+        frm.DTPDesde->setDate(QDate(2025, 2, 1));
+        frm.DTPHasta->setDate(QDate(2025, 2, 28));
+        frm.VerReporte();
+        const int mid_id = int(frm.hoja().numero(15, 8));
+        QVERIFY(mid_id > 0);
+        permiso(QStringLiteral("05.009.004"), false);
+        guion()
+            .responder_entrada(QStringLiteral("L-9"), QStringLiteral("Introduzca el nro de lote"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de lote"))
+            .esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        frm.corregir_lote(8);
+        QCOMPARE(frm.hoja().texto(14, 8), QString());
+        permiso(QStringLiteral("05.009.004"), true);
+        guion()
+            .responder_entrada(QStringLiteral("L-9"), QStringLiteral("Introduzca el nro de lote"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el nro de lote"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con exito!!!"));
+        frm.corregir_lote(8);
+        guion().verificar();
+        QCOMPARE(frm.hoja().texto(14, 8), QStringLiteral("L-9"));
+        QCOMPARE(valor(QStringLiteral("SELECT mid_nro_lote FROM det_mov_inv WHERE mid_id = ?"), {mid_id}).toString(),
+                 QStringLiteral("L-9"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_nro_lote = 'L-9'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%L-9%'")), 1);
+        frm.corregir_lote(6);  // a title row: nothing asked
+    }
+
+    void libro_inventario() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        const int otro = almacen(QStringLiteral("Otro"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("A"), 10, 5);
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("B"), 1, 2);
+        movimiento(alm, -1, QDate(2025, 2, 3), QStringLiteral("A"), 4, 0);
+        const int retiro = movimiento(alm, -1, QDate(2025, 2, 4), QStringLiteral("A"), 1, 0);
+        mover_clase(retiro, alm, 2);
+        const int sale = movimiento(alm, -1, QDate(2025, 2, 5), QStringLiteral("A"), 3, 0);
+        const int entra = movimiento(otro, 1, QDate(2025, 2, 5), QStringLiteral("A"), 3, 5);
+        mover_clase(sale, alm, 4, entra, otro);
+        mover_clase(entra, otro, 1, sale, alm);
+
+        // Without transfers: opening 10 at 5, exits 4 and the withdrawal 1, closing 5.
+        MesLibroInventario m = mes_libro_inventario(QStringLiteral("A"), 2025, 2, 0, false);
+        QCOMPARE(m.inicial, 10.0);
+        QCOMPARE(m.costo_inicial, 5.0);
+        QCOMPARE(m.valor_inicial, 50.0);
+        QCOMPARE(m.entradas, 0.0);
+        QCOMPARE(m.salidas, -4.0);
+        QCOMPARE(m.retiros, -1.0);
+        QCOMPARE(m.total_salidas, -5.0);
+        QCOMPARE(m.final_, 5.0);
+        // With them: the transfer's entry and exit count.
+        m = mes_libro_inventario(QStringLiteral("A"), 2025, 2, 0, true);
+        QCOMPARE(m.entradas, 3.0);
+        QCOMPARE(m.valor_entradas, 15.0);
+        QCOMPARE(m.salidas, -7.0);
+        QCOMPARE(m.final_, 5.0);
+
+        FiltroLibroInventario f;
+        f.anio = 2025;
+        f.mes = 2;
+        f.mes_texto = QStringLiteral("Febrero");
+        Hoja h;
+        QCOMPARE(llenar_libro_inventario(h, f), 2);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO Febrero/2025"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+        QCOMPARE(h.numero(12, 7), -5.0);
+        QCOMPARE(h.numero(15, 8), 1.0);  // B: no movement in the month
+        QCOMPARE(h.numero(16, 8), 2.0);  // its closing cost is the opening one
+        // The values read once for the whole book are those of the article's own month.
+        QCOMPARE(h.numero(5, 7), 50.0);
+        QCOMPARE(h.numero(17, 7), mes_libro_inventario(QStringLiteral("A"), 2025, 2, 0, false).valor_final);
+        QCOMPARE(h.numero(17, 8), 2.0);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("TOTALES: "));
+        QCOMPARE(h.formula(3, 9), QStringLiteral("=SUM(C7:C8)"));
+        QCOMPARE(h.numero(3, 9), 11.0);
+
+        // The adjusted closing cost of February is March's opening cost.
+        QVERIFY(ajustar_costo_libro_inventario(QStringLiteral("A"), QStringLiteral("A"), 2025, 2, 16, 7.5));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_cod_art = 'A' AND mid_cajuste = 7.5")), 4);
+        m = mes_libro_inventario(QStringLiteral("A"), 2025, 2, 0, false);
+        QCOMPARE(m.costo_final, 7.5);
+        QCOMPARE(m.valor_final, 37.5);
+        m = mes_libro_inventario(QStringLiteral("A"), 2025, 3, 0, false);
+        QCOMPARE(m.inicial, 5.0);
+        QCOMPARE(m.costo_inicial, 7.5);
+        QCOMPARE(m.valor_inicial, 37.5);
+        QCOMPARE(m.costo_final, 7.5);
+
+        // An article without lines in the month gets a zero-quantity line in its first movement.
+        const int lineas = contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv"));
+        QVERIFY(ajustar_costo_libro_inventario(QStringLiteral("B"), QStringLiteral("B"), 2025, 2, 7, 3));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")), lineas + 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                       "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE "
+                                       "d.mid_cod_art = 'B' AND d.mid_cantidad = 0 AND d.mid_eajuste = 3")),
+                 1);
+        // A month without movements is refused and writes nothing.
+        const int auditoria = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
+        QVERIFY(!ajustar_costo_libro_inventario(QStringLiteral("A"), QStringLiteral("A"), 2025, 6, 16, 9));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")), lineas + 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditoria);
+    }
+
+    void formulario_libro() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
+        FrmLibroInventario frm;
+        frm.txtAnio->setText(QStringLiteral("2025"));
+        frm.cmbMov->setCurrentIndex(0);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un mes"));
+        frm.VerReporte();
+        frm.cmbMov->setCurrentIndex(2);
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().numero(15, 7), 4.0);
+        // The month of the book on screen is adjusted, whatever the filters show now.
+        frm.cmbMov->setCurrentIndex(5);
+        permiso(QStringLiteral("05.009.001.001"), false);
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
+        frm.doble_clic(16, 7);
+        permiso(QStringLiteral("05.009.001.001"), true);
+        frm.doble_clic(16, 8);  // the totals row does nothing
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
+            .responder_entrada(QStringLiteral("6,25"), QStringLiteral("Introduzca el costo ajustado"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        frm.doble_clic(16, 7);
+        guion().verificar();
+        QCOMPARE(frm.hoja().numero(16, 7), 6.25);
+        QCOMPARE(valor(QStringLiteral("SELECT MAX(mid_cajuste) FROM det_mov_inv WHERE mid_cod_art = 'A'")).toDouble(), 6.25);
+    }
+};
+
+MORVEL_TEST_DB(PruebaReportesExistencias)
+#include "prueba_reportes_existencias.moc"

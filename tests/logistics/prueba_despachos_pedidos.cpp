@@ -1,0 +1,158 @@
+// The dispatch list of order lines (ordered, dispatched, pending; annulled documents and
+// documents that move no stock left out) and the dispatch details of one order line.
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/hoja/hoja.h"
+#include "core/traspaso.h"
+#include "logistics/despachos_pedidos.h"
+#include "logistics/frm_list_des.h"
+#include "tests/logistics/datos_logistica.h"
+#include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void tipo(const QString& td, int inventario, int op) {
+    conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, "
+                                       "td_inventario, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne, td_op) "
+                                       "VALUES (?, ?, '', -1, 0, 0, ?, 0, 0, -1, 0, 0, 0, ?)"),
+                        {td, td, inventario, op});
+}
+
+void documento(const QString& td, int numero, const QString& cliente, const QString& status, const QString& pre = {},
+               int nro_pre = 0, const QList<QPair<QString, double>>& lineas = {}) {
+    conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, "
+                                       "fecha_aprobado, td_pre, nro_pre) VALUES (?, ?, 'J', ?, ?, ?, ?, ?, ?, ?)"),
+                        {td, numero, cliente, QDate(2025, 3, numero), QDate(2025, 4, 1), status, QDate(2025, 3, 1),
+                         pre.isEmpty() ? QVariant() : QVariant(pre), nro_pre == 0 ? QVariant() : QVariant(nro_pre)});
+    for (const auto& l : lineas)
+        conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio) "
+                                           "VALUES (?, ?, ?, ?, ?, 1)"),
+                            {td, numero, l.first, QStringLiteral("Desc ") + l.first, l.second});
+}
+
+}  // namespace
+
+class PruebaDespachosPedidos : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { preparar_logistica(); }
+
+    void lista_y_detalle() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        tipo(QStringLiteral("P1"), 0, -1);
+        tipo(QStringLiteral("D1"), -1, 0);
+        tipo(QStringLiteral("N1"), 0, 0);
+        articulo_logistica(QStringLiteral("A"));
+        articulo_logistica(QStringLiteral("B"));
+        cliente_logistica(QStringLiteral("J"), QStringLiteral("1"), QStringLiteral("Cliente Uno"));
+        cliente_logistica(QStringLiteral("J"), QStringLiteral("2"), QStringLiteral("Cliente Dos"));
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET codcli = CONCAT('C', codigo)"));
+        documento(QStringLiteral("P1"), 1, QStringLiteral("1"), QStringLiteral("APROBADO"), {}, 0,
+                  {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 5}});
+        documento(QStringLiteral("P1"), 2, QStringLiteral("2"), QStringLiteral("APROBADO"), {}, 0, {{QStringLiteral("A"), 4}});
+        documento(QStringLiteral("D1"), 1, QStringLiteral("1"), QStringLiteral("PROCESADO"), QStringLiteral("P1"), 1,
+                  {{QStringLiteral("A"), 6}});
+        documento(QStringLiteral("D1"), 2, QStringLiteral("1"), QStringLiteral("ANULADO"), QStringLiteral("P1"), 1,
+                  {{QStringLiteral("B"), 5}});
+        documento(QStringLiteral("N1"), 1, QStringLiteral("1"), QStringLiteral("PROCESADO"), QStringLiteral("P1"), 1,
+                  {{QStringLiteral("A"), 4}});
+        documento(QStringLiteral("D1"), 3, QStringLiteral("2"), QStringLiteral("PROCESADO"), QStringLiteral("P1"), 2,
+                  {{QStringLiteral("A"), 4}});
+
+        // Pending lines by client: the second client's order is fully dispatched and gets no group.
+        FiltroDespachos f;
+        f.estado = 1;
+        Hoja h;
+        int auditorias = 0;
+        QCOMPARE(llenar_lista_despachos(h, f, [&](const QString&) { ++auditorias; }), 2);
+        QCOMPARE(auditorias, 2);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("C1 Cliente Uno"));
+        QCOMPARE(h.texto(10, 7), QStringLiteral("Pendiente"));
+        struct Fila {
+            int fila;
+            const char* descripcion;
+            double pedido, despachado, pendiente;
+        };
+        for (const Fila& x : {Fila{8, "A Desc A", 10, 6, 4}, Fila{9, "B Desc B", 5, 0, 5}}) {
+            QCOMPARE(h.texto(3, x.fila), QString::fromLatin1(x.descripcion));
+            QCOMPARE(h.numero(8, x.fila), x.pedido);
+            QCOMPARE(h.numero(9, x.fila), x.despachado);
+            QCOMPARE(h.numero(10, x.fila), x.pendiente);
+        }
+        QCOMPARE(h.texto(7, 10), QStringLiteral("Resumen "));
+        QCOMPARE(h.formula(10, 10), QStringLiteral("=SUM(J8:J9)"));
+        QCOMPARE(h.numero(10, 10), 9.0);
+        QCOMPARE(h.filas(), 10);
+
+        // All lines by product: the dispatched line is listed with nothing pending.
+        f.estado = 0;
+        f.por_producto = true;
+        QCOMPARE(llenar_lista_despachos(h, f), 3);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("A Artículo A"));
+        QCOMPARE(h.texto(3, 8), QStringLiteral("C1     Cliente Uno"));
+        QCOMPARE(h.texto(3, 9), QStringLiteral("C2     Cliente Dos"));
+        QCOMPARE(h.numero(10, 9), 0.0);
+        QCOMPARE(h.texto(11, 9), QStringLiteral("A"));
+
+        // One client by its internal code.
+        f.codcli = QStringLiteral("C2");
+        QCOMPARE(llenar_lista_despachos(h, f), 1);
+
+        // Details: only stock-moving, not annulled documents count.
+        QCOMPARE(llenar_detalle_despacho(h, QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("A")), 6.0);
+        QCOMPARE(h.texto(2, 1), QStringLiteral("D1"));
+        QCOMPARE(h.texto(2, 2), QStringLiteral("TOTAL DESPACHO"));
+        QCOMPARE(llenar_detalle_despacho(h, QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("B")), 0.0);
+        QCOMPARE(h.filas(), 1);
+        QCOMPARE(codigo_interno_cliente(QStringLiteral("J"), QStringLiteral("2")), QStringLiteral("C2"));
+
+        // Goods dispatched: flat, the pending quantity never below 0, then grouped by article.
+        FiltroDespachosMercancia g;
+        g.desde = QDate(2025, 3, 1);
+        g.estado = 1;
+        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
+        QCOMPARE(h.texto(7, 6), QStringLiteral("Pedido #"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral(" ( C1 ) J 1 Cliente Uno"));
+        QVERIFY(h.texto(4, 7).startsWith(QStringLiteral("A Desc A")));
+        QCOMPARE(h.numero(13, 7), 4.0);
+        QCOMPARE(h.numero(13, 8), 5.0);
+        QCOMPARE(h.numero(13, 9), 0.0);
+        QCOMPARE(h.texto(11, 10), QStringLiteral("Totales:"));
+        QCOMPARE(h.numero(12, 10), 19.0);
+        QCOMPARE(h.numero(13, 10), 9.0);
+        g.agrupado = 2;
+        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
+        QVERIFY(h.texto(1, 6).startsWith(QStringLiteral("A Artículo A")));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("( C1 )  J 1 Cliente Uno"));
+        QCOMPARE(h.formula(10, 10), QStringLiteral("=SUM(J8:J9)"));
+        QCOMPARE(h.numero(10, 10), 4.0);
+        QCOMPARE(h.numero(10, 14), 5.0);
+
+        // The form: the list, then the details of the line's dispatch (column 9).
+        FrmListDes frm;
+        frm.cmbStatus->setCurrentIndex(1);
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().numero(10, 8), 4.0);
+        bool visto = false;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& det = static_cast<FrmDetDesArt&>(d);
+                visto = det.hoja().numero(4, 2) == 6.0;
+                return 0;
+            },
+            QStringLiteral("FrmDetDesArt"));
+        frm.doble_clic(9, 8);
+        guion().verificar();
+        QVERIFY(visto);
+    }
+};
+
+MORVEL_TEST_DB(PruebaDespachosPedidos)
+#include "prueba_despachos_pedidos.moc"
