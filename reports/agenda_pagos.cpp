@@ -3,7 +3,6 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
-#include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "reports/hoja_tabla.h"
@@ -96,6 +95,7 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas
         h.escribir_texto(11, f, codprov);
         total_seccion += suma;
     };
+    const CifrasComprasCxp cifras(c, o.codprov, std::nullopt, std::nullopt);
     Recordset rs;
     rs.abrir(c, sql, v);
     for (; !rs.eof(); rs.siguiente()) {
@@ -108,8 +108,11 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas
             std::fill(std::begin(cubos), std::end(cubos), 0.0);
         }
         const double total = rs.doble(QStringLiteral("total")), ret = rs.doble(QStringLiteral("ret"));
-        const double pagado = total_pagado_proveedor(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
-                                                     rs.texto(QStringLiteral("codprov")));
+        DocumentoResumenCxp d;
+        d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        d.numero = rs.texto(QStringLiteral("numero"));
+        d.codprov = rs.texto(QStringLiteral("codprov"));
+        const double pagado = cifras.cifras(d, false).pagado;
         if (redondear(redondear(total) - (redondear(ret) + redondear(pagado))) <= 0) continue;
         const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
         const int dias = vence.isValid() ? int(std::llabs(vence.daysTo(r))) : 0;

@@ -11,6 +11,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 namespace morvel {
 
 const char* const kRangosVencimiento[7] = {"Período", "1-7 Días", "8-15 Días", "16-30 Días", "30-45 Días", "45-60 Días", ">60 Días"};
@@ -51,6 +53,102 @@ CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional
     c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
     c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
     c.ultimo_pago = fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
+    return c;
+}
+
+namespace {
+
+QString llave(const QString& tipo, const QString& numero, const QString& codprov) {
+    return tipo + QChar(0x1f) + numero + QChar(0x1f) + codprov;
+}
+
+}  // namespace
+
+CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte,
+                                   const std::optional<QDate>& limite_pagos)
+    : corte_(corte) {
+    auto leer = [&](const QString& sql, QVariantList v, const QString& prov_col, const std::optional<QDate>& limite,
+                    const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
+        QString q = sql;
+        if (!codprov.isEmpty()) {
+            q += QStringLiteral(" AND %1 = ?").arg(prov_col);
+            v << codprov;
+        }
+        if (limite) {
+            q += QStringLiteral(" AND %1 < ?").arg(fecha_col);
+            v << limite->addDays(1);
+        }
+        q += QStringLiteral(" GROUP BY ") + grupo;
+        Recordset rs;
+        rs.abrir(c, q, v);
+        for (; !rs.eof(); rs.siguiente())
+            destino.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
+                           rs.doble(QStringLiteral("v")));
+    };
+    leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, SUM(r.monto) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
+                        "ON r.id_mov = e.id_mov WHERE 1 = 1"),
+         {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
+         pagado_);
+    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
+                        "WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
+         {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
+         municipal_);
+    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"), {},
+         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
+    {
+        // the newest payment, whatever its date
+        QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, MAX(e.fecha) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
+                                   "ON r.id_mov = e.id_mov WHERE 1 = 1");
+        QVariantList v;
+        if (!codprov.isEmpty()) {
+            q += QStringLiteral(" AND r.codprov = ?");
+            v << codprov;
+        }
+        q += QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov");
+        Recordset rs;
+        rs.abrir(c, q, v);
+        for (; !rs.eof(); rs.siguiente())
+            ultimo_pago_.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
+                                rs.fecha(QStringLiteral("v")));
+    }
+    {
+        // each credit note with its withholdings and the money the supplier returned for it
+        QString q = QStringLiteral(
+            "SELECT a.tipo_doca AS t, a.numeroa AS n, a.codprov AS p, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, "
+            "a.tiva * a.porc_ret_iva / 100 AS iva, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+            "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto FROM enccompra a INNER JOIN tipo_doc t "
+            "ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0");
+        QVariantList v;
+        if (!codprov.isEmpty()) {
+            q += QStringLiteral(" AND a.codprov = ?");
+            v << codprov;
+        }
+        if (corte) {
+            q += QStringLiteral(" AND a.fecha_declaracion < ?");
+            v << corte->addDays(1);
+        }
+        Recordset rs;
+        rs.abrir(c, q, v);
+        for (; !rs.eof(); rs.siguiente())
+            notas_[llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")))] +=
+                rs.doble(QStringLiteral("total")) + std::fabs(rs.doble(QStringLiteral("islr"))) + std::fabs(rs.doble(QStringLiteral("iva"))) +
+                rs.doble(QStringLiteral("devuelto"));
+    }
+}
+
+CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendientes) const {
+    CifrasCxp c;
+    if (con_pendientes && corte_) {
+        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte_) c.pendientes += d.ret_iva;
+        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte_) c.pendientes += d.ret_islr + d.ret_islr2;
+    }
+    const QString k = llave(d.tipo_doc, d.numero, d.codprov);
+    c.igtf = igtf_.value(k);
+    c.pagado = pagado_.value(k);
+    c.notas = notas_.value(k);
+    c.municipal = municipal_.value(k);
+    const auto u = ultimo_pago_.constFind(k);
+    c.ultimo_pago = u == ultimo_pago_.constEnd() || !u->isValid() ? QStringLiteral("-") : u->toString(QStringLiteral("dd/MM/yyyy"));
     return c;
 }
 
@@ -291,12 +389,13 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
     }
     double general = 0, general_doc = 0, general_notas = 0, general_pagos = 0;
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
+    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
     for (const Proveedor& p : proveedores) {
         s.titulos_documentos(p.tipo + QLatin1Char(' ') + p.codigo + QLatin1Char(' ') + p.nombre, 0, QStringLiteral("Días Vencidos"));
         s.total_saldo = s.total_documentos = s.total_pagos = s.total_notas = 0;
         for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, p.codprov)) {
             if (!seguir(avanzar)) return t;
-            const CifrasCxp k = cifras_documento_cxp(d, f.hasta, limite, true);
+            const CifrasCxp k = cifras.cifras(d, true);
             s.total_pagos += k.pagado;
             s.total_notas += k.notas;
             const double base = redondear(d.total + k.igtf);
@@ -375,6 +474,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(condiciones_ventana(f));
     q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion"));
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
+    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
     QString clave, nombre;
     double rangos[7] = {};
     auto escribir = [&] {
@@ -403,7 +503,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
             nombre = d.nombre;
             std::fill(std::begin(rangos), std::end(rangos), 0.0);
         }
-        const CifrasCxp x = cifras_documento_cxp(d, f.hasta, limite, false);
+        const CifrasCxp x = cifras.cifras(d, false);
         const double saldo = redondear(d.total + x.igtf) - (d.ret + x.pagado + x.municipal - x.notas);
         if (redondear(saldo) <= 0) continue;
         const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(hasta) : 0);
@@ -515,9 +615,10 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         q.y(QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"));
     }
     const std::optional<QDate> limite = periodo && f.solo_pendientes ? std::nullopt : f.hasta;
+    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
     for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
         if (!seguir(avanzar)) return t;
-        const CifrasCxp k = cifras_documento_cxp(d, f.hasta, limite, !periodo);
+        const CifrasCxp k = cifras.cifras(d, !periodo);
         s.total_notas += k.notas;
         const double base = redondear(d.total + k.igtf);
         double total = base - d.ret + k.pendientes - k.municipal;

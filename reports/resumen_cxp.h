@@ -11,6 +11,7 @@
 #include "core/rutinas/reportes.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -68,6 +69,20 @@ CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional
 // fiscal types only.
 std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov,
                                                          bool solo_fiscales = false);
+
+// The same figures for many documents, read with a few grouped queries instead of five
+// queries per document (of one supplier when `codprov` is not empty). The figures are those of
+// cifras_documento_cxp for the same cut-off and payment limit.
+class CifrasComprasCxp {
+public:
+    CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos);
+    CifrasCxp cifras(const DocumentoResumenCxp& d, bool con_pendientes) const;
+
+private:
+    std::optional<QDate> corte_;
+    QHash<QString, double> pagado_, notas_, municipal_, igtf_;
+    QHash<QString, QDate> ultimo_pago_;
+};
 
 // The day range of the projection and the payment schedule for the days a document is overdue:
 // 0 "Período" (0 or less), 1 "1-7 Días", 2 "8-15 Días", 3 "16-30 Días", 4 "30-45 Días",

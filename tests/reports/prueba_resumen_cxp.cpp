@@ -109,6 +109,32 @@ private slots:
     }
     void cleanupTestCase() { empresa_.reset(); }
 
+    // The grouped reading gives each document the figures of the per-document lookups.
+    void cifras_agrupadas_iguales() {
+        sql(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic) "
+                           "VALUES ('FC', 'A-1', 'P1', 0, 250, 3, 7.5)"));
+        sql(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) "
+                           "VALUES ('FC', 'A-3', 'P1', 1, 0, '1', ?, 500), ('FC', 'A-3', 'P1', 1, 0, '2', ?, 500)"),
+            {QDate(2025, 3, 20), QDate(2025, 4, 20)});
+        FiltrosCxp f = filtros(false);
+        for (const std::optional<QDate>& limite : {std::optional<QDate>(kCorte), std::optional<QDate>()}) {
+            const CifrasComprasCxp todas(conexion(), QString(), kCorte, limite);
+            for (const QString& prov : {QStringLiteral("P1"), QStringLiteral("P2")}) {
+                for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(conexion(), f, prov)) {
+                    const CifrasCxp a = cifras_documento_cxp(d, kCorte, limite, true), b = todas.cifras(d, true);
+                    QCOMPARE(b.pagado, a.pagado);
+                    QCOMPARE(b.notas, a.notas);
+                    QCOMPARE(b.municipal, a.municipal);
+                    QCOMPARE(b.igtf, a.igtf);
+                    QCOMPARE(b.pendientes, a.pendientes);
+                    QCOMPARE(b.ultimo_pago, a.ultimo_pago);
+                }
+            }
+        }
+        sql(QStringLiteral("DELETE FROM factura_igtf"));
+        sql(QStringLiteral("DELETE FROM imp_mun"));
+    }
+
     void listado_al_corte() {
         FiltrosCxp f = filtros(false);
         f.codprov = QStringLiteral("P1");
