@@ -4,6 +4,7 @@
 // (produccion_lista_indice) stay in core/traspaso.h.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace morvel {
@@ -19,7 +20,9 @@ struct TraspasoProduccion {
     QString produccion_uuid;          // the derived run to open (mi_uuid); empty for none
     double produccion_cantidad = 0;   // the produced quantity of the run being opened; 0 for a new one
     int produccion_orden_ajuste = 0;  // the adjustment entry of the run on screen; 0 when none
-    int ajuste_renglon_id = 0;        // the product line (mid_id) of the run an adjustment is for
+    int ajuste_renglon_id = 0;
+    QDate fecha_movimiento;        // the start date of the run handed to its continuation
+    QString cantidad_movimiento;   // its real quantity, as the form shows it        // the product line (mid_id) of the run an adjustment is for
 };
 
 inline TraspasoProduccion& traspaso_produccion() {

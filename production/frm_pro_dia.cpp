@@ -11,6 +11,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
@@ -171,7 +172,20 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     cmdEli->setObjectName(QStringLiteral("cmdEli"));
     cmdAjuste = new QPushButton(QStringLiteral("Ajustar"), this);
     cmdAjuste->setObjectName(QStringLiteral("cmdAjuste"));
-    for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste}) {
+    cmdDet = new QPushButton(QStringLiteral("Detalles >>>"), this);
+    cmdDet->setObjectName(QStringLiteral("cmdDet"));
+    cmdMas = new QPushButton(QStringLiteral("Ver más"), this);
+    cmdMas->setObjectName(QStringLiteral("cmdMas"));
+    cmdOpe = new QPushButton(QStringLiteral("..."), this);
+    cmdOpe->setObjectName(QStringLiteral("cmdOpe"));
+    cmdOpe->setToolTip(QStringLiteral("Operadores por producción"));
+    cmdCla = new QPushButton(QStringLiteral("..."), this);
+    cmdCla->setObjectName(QStringLiteral("cmdCla"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    g->addWidget(cmdOpe, 3, 6);
+    g->addWidget(cmdCla, 4, 6);
+    for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste, cmdDet, cmdMas, cmdSalir}) {
         b->setAutoDefault(false);
         botones->addWidget(b);
     }
@@ -179,13 +193,19 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProDia::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmProDia::anular);
     connect(cmdAjuste, &QPushButton::clicked, this, &FrmProDia::abrir_ajuste_orden);
+    connect(cmdDet, &QPushButton::clicked, this, &FrmProDia::mostrar_detalles);
+    connect(cmdMas, &QPushButton::clicked, this, &FrmProDia::ver_mas);
+    connect(cmdOpe, &QPushButton::clicked, this, &FrmProDia::abrir_operadores);
+    connect(cmdCla, &QPushButton::clicked, this, &FrmProDia::editar_tipos_tarea);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtCant, &QLineEdit::editingFinished, this, &FrmProDia::calcular_cantidad_real);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmProDia::validar_trabajador_caja);
     connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
     aplicar_estilo_formulario(this);
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion ORDER BY cla_des"));
+    cargar_tipos_tarea();
     cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina, QStringLiteral("SELECT maq_id, maq_des FROM maquinaria ORDER BY maq_des"));
     txtNro->setText(QStringLiteral("0"));
 }
@@ -407,6 +427,96 @@ void FrmProDia::abrir_ajuste_orden() {
         FrmAjuOrd f(this);
         f.preparar(a, p.codigo + QLatin1Char(' ') + p.descripcion);
         ui().ejecutar_modal(f);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::mostrar_detalles() {
+    if (cmdDet->text() == QLatin1String("Detalles >>>")) {
+        const QString supervisor = autorizar_con_clave_supervisor();
+        if (supervisor.isEmpty()) return;
+        registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" Visualizar recetas"), this);
+    }
+    ocultar_detalles();
+}
+
+void FrmProDia::ocultar_detalles() {
+    if (!fpDetalles->isHidden()) {
+        fpDetalles->hide();
+        cmdDet->setText(QStringLiteral("Detalles >>>"));
+    } else {
+        registrar_auditoria(QStringLiteral("acceso permitido por ") + traspaso().clave_supervisor +
+                                QStringLiteral(" detalles de cantidad producida "),
+                            this);
+        fpDetalles->show();
+        cmdDet->setText(QStringLiteral("Detalles <<<"));
+    }
+}
+
+void FrmProDia::ver_mas() {
+    Traspaso& t = traspaso();
+    const int mov = t.movimiento_inventario_id, alm = t.almacen_actual;
+    t.movimiento_inventario_id = entrada_;
+    t.almacen_actual = almacen_entrada_;
+    t.articulo_codigo = txtcodart->text();
+    traspaso_produccion().fecha_movimiento = DtpFI->date();
+    traspaso_produccion().cantidad_movimiento = txtTotal->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmContinuaProd"));
+    // The run on screen stays the one addressed, whatever the continuation did.
+    t.movimiento_inventario_id = mov;
+    t.almacen_actual = alm;
+}
+
+void FrmProDia::abrir_operadores() {
+    Traspaso& t = traspaso();
+    t.movimiento_inventario_id = entrada_;
+    t.almacen_actual = almacen_entrada_;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmOperPd"));
+}
+
+void FrmProDia::editar_tipos_tarea() {
+    Traspaso& t = traspaso();
+    t.clasificacion_seleccionada = cmbClas->currentText();
+    t.tabla_codigos = QStringLiteral("Clasificacion");
+    t.tabla_codigos_largo = QStringLiteral("2");
+    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"));
+    cargar_tipos_tarea();
+    if (!t.clasificacion_seleccionada.isEmpty()) {
+        const int i = cmbClas->findText(t.clasificacion_seleccionada);
+        if (i >= 0) cmbClas->setCurrentIndex(i);
+    }
+}
+
+void FrmProDia::cargar_tipos_tarea() {
+    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
+                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2 ORDER BY cla_des"));
+    cmbClas->setCurrentIndex(0);
+}
+
+void FrmProDia::calcular_cantidad_real() {
+    const double q = cifra(txtCant);
+    const TraspasoProduccion& tp = traspaso_produccion();
+    const double real = redondear(tp.formula_es_batch != 0 ? q * tp.formula_total : q, 5);
+    txtTotal->setText(formatear_decimales(real, 2));
+    if (entrada_ != 0 || chkDerivados->isChecked()) return;
+    const int orden = txtNroOrden->text().trimmed().toInt();
+    int formula = txtCodigo->text().trimmed().toInt();
+    try {
+        if (orden > 0) {
+            OrdenProduccion o;
+            if (!cargar_orden_produccion(orden, o)) return;
+            formula = o.op_batch;
+        }
+        if (formula <= 0) return;
+        Formula f;
+        const bool hay = cargar_formula(formula, f);
+        ProduccionDiaria p;
+        for (const RenglonOrden& r : renglones_formula_orden(formula, q)) {
+            const int almacen = hay && f.enc_alm > 0 ? f.enc_alm : cmbAlmacen->currentData().toInt();
+            p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant, almacen, 0, 0, r.enc_cant});
+        }
+        llenar_materiales(p);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -51,6 +51,11 @@ public:
     QPushButton* cmdAdd;
     QPushButton* cmdEli;
     QPushButton* cmdAjuste;  // "Ajustar": the adjustment of the saved run
+    QPushButton* cmdDet;     // "Detalles >>>": shows or hides the materials (supervisor key to show)
+    QPushButton* cmdMas;     // "Ver más": the continuation of the saved run
+    QPushButton* cmdOpe;     // "...": the run's operators
+    QPushButton* cmdCla;     // "...": the task types
+    QPushButton* cmdSalir;
 
     Hoja& grilla() { return *grilla_; }
 
@@ -64,6 +69,17 @@ public slots:
     void validar_trabajador_caja();
     // The warehouse caption follows the "Derivados" box: the main article leaves it.
     void cambiar_derivados();
+    void mostrar_detalles();
+    // Toggles the material grid (the details).
+    void ocultar_detalles();
+    void ver_mas();
+    void abrir_operadores();
+    void editar_tipos_tarea();
+    // cmbClas: "(Seleccione)" and the task types (classifications of kind 2).
+    void cargar_tipos_tarea();
+    // txtTotal from the produced quantity (times the batch yield for a batch formula); a new run
+    // also has its materials rebuilt for that quantity.
+    void calcular_cantidad_real();
     // Opens the adjustment window over the saved run (modify right and supervisor key first).
     void abrir_ajuste_orden();
 

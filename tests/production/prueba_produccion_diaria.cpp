@@ -8,7 +8,10 @@
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
+#include "core/secretos.h"
+#include <QPushButton>
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/interfaz.h"
@@ -258,7 +261,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
         conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
-        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 0)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2)"));
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
                                            "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
@@ -303,6 +306,64 @@ private slots:
         g.anular();
         QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
+    }
+
+    void detalles_cantidad_real_y_tipos_de_tarea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2), ('Proveedor', 5)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                                           "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
+                            {cifrar_secreto(QStringLiteral("4321"))});
+        reiniciar_intentos_clave_supervisor();
+        traspaso_produccion().produccion_orden_numero = x.orden;
+        traspaso().movimiento_inventario_id = 0;
+        FrmProDia f;
+        f.cargar();
+        // Only the task types are offered.
+        QCOMPARE(f.cmbClas->count(), 2);
+        QVERIFY(f.cmbClas->itemText(1).startsWith(QStringLiteral("Horneado")));
+
+        // The real quantity: times the batch yield for a batch formula; a new run's materials
+        // follow the produced quantity; a text that is not a number gives 0.
+        struct Caso {
+            short batch;
+            double total;
+            QString producido;
+            QString real;
+        };
+        const QList<Caso> casos{{-1, 50, QStringLiteral("3"), QStringLiteral("150,00")},
+                                {0, 50, QStringLiteral("3"), QStringLiteral("3,00")},
+                                {0, 0, QStringLiteral("tres"), QStringLiteral("0,00")}};
+        for (const Caso& c : casos) {
+            traspaso_produccion().formula_es_batch = c.batch;
+            traspaso_produccion().formula_total = c.total;
+            f.txtCant->setText(c.producido);
+            f.calcular_cantidad_real();
+            QCOMPARE(f.txtTotal->text(), c.real);
+        }
+        traspaso_produccion().formula_es_batch = 0;
+        f.txtCant->setText(QStringLiteral("4"));
+        f.calcular_cantidad_real();
+        QCOMPARE(f.grilla().numero(4, 1), 4.0);
+
+        // Details: the first click asks the key and hides them; the second asks again and shows
+        // them with two audit rows; the third hides them without a key.
+        const auto auditorias = [] { return contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")); };
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f.cmdDet->click();
+        QVERIFY(!f.fpDetalles->isHidden());
+        guion().responder_clave(QStringLiteral("4321"));
+        f.cmdDet->click();
+        QVERIFY(f.fpDetalles->isHidden());
+        const int antes = auditorias();
+        guion().responder_clave(QStringLiteral("4321"));
+        f.cmdDet->click();
+        QVERIFY(!f.fpDetalles->isHidden());
+        QCOMPARE(f.cmdDet->text(), QStringLiteral("Detalles <<<"));
+        QCOMPARE(auditorias(), antes + 2);
+        f.cmdDet->click();
+        QVERIFY(f.fpDetalles->isHidden());
     }
 };
 
