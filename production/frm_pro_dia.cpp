@@ -11,6 +11,8 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
+#include "core/ajustes_empresa.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -89,7 +91,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
         return c;
     };
     txtNro = caja("txtNro", true);
-    txtNroOrden = caja("txtNroOrden", true);
+    txtNroOrden = caja("txtNroOrden");
     DtpFI = new QDateEdit(QDate::currentDate(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
@@ -107,7 +109,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtNombre = caja("txtNombre", true);
     txtcodart = caja("txtcodart", true);
     txtDescArt = caja("txtDescArt", true);
-    txtCodigo = caja("txtCodigo", true);
+    txtCodigo = caja("txtCodigo");
     txtCant = caja("txtCant");
     txtTotal = caja("txtTotal");
     txtLote = caja("txtLote");
@@ -151,7 +153,8 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     lblAlmacen->setObjectName(QStringLiteral("lblEtiqueta10"));
     g->addWidget(lblAlmacen, f, 3);
     g->addWidget(cmbAlmacen, f++, 4, 1, 2);
-    etiqueta("Cantidad Producida:", f, 0);
+    lblCantidad = new EtiquetaAccion(QStringLiteral("lblEtiqueta4"), QStringLiteral("Cantidad Producida:"), this);
+    g->addWidget(lblCantidad, f, 0);
     g->addWidget(txtCant, f, 1);
     etiqueta("Cantidad Real:", f, 2);
     g->addWidget(txtTotal, f, 3);
@@ -199,6 +202,10 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(cmdCla, &QPushButton::clicked, this, &FrmProDia::editar_tipos_tarea);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCant, &QLineEdit::editingFinished, this, &FrmProDia::calcular_cantidad_real);
+    connect(txtNroOrden, &QLineEdit::editingFinished, this, &FrmProDia::cargar_orden_caja);
+    connect(txtNroOrden, &QLineEdit::returnPressed, this, &FrmProDia::elegir_orden_produccion);
+    connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmProDia::buscar_formula);
+    connect(static_cast<EtiquetaAccion*>(lblCantidad), &EtiquetaAccion::clicked, this, &FrmProDia::cambiar_cantidad_producida);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmProDia::validar_trabajador_caja);
     connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
@@ -260,6 +267,8 @@ void FrmProDia::cargar() {
             txtLote->setText(p.lote);
             txtObser->setText(p.observacion);
             cmbAlmacen->setEnabled(false);
+            txtCant->setEnabled(false);
+            txtNroOrden->setReadOnly(true);
         } else {
             const int orden = traspaso_produccion().produccion_orden_numero;
             OrdenProduccion o;
@@ -520,6 +529,127 @@ void FrmProDia::calcular_cantidad_real() {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+void FrmProDia::cargar_orden_caja() {
+    if (entrada_ != 0) return;
+    bool ok = false;
+    const int orden = txtNroOrden->text().trimmed().toInt(&ok);
+    if (!ok || orden <= 0) return;
+    try {
+        TraspasoProduccion& tp = traspaso_produccion();
+        tp.produccion_orden_numero = orden;
+        tp.produccion_batch = buscar_batch_orden_produccion(orden);
+        const QString producto = buscar_producto_orden_produccion(orden);
+        txtcodart->setText(producto);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT a.descripcion, e.enc_maq FROM articulos a LEFT JOIN enccomponente e ON e.enc_id = ? "
+                                "WHERE a.codigo = ?"),
+                 {tp.produccion_batch, producto});
+        txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
+        if (!rs.eof()) elegir_clave(cmbMaquina, rs.entero(QStringLiteral("enc_maq")));
+        rs.cerrar();
+        txtCodigo->setText(tp.produccion_batch > 0 ? QString::number(tp.produccion_batch) : QString());
+        calcular_cantidad_real();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::elegir_orden_produccion() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = txtNroOrden->text();
+    t.busqueda_tipo = 22;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    if (t.busqueda_codigo.trimmed().isEmpty()) return;
+    txtNroOrden->setText(QString::number(t.busqueda_codigo.trimmed().toInt()));
+    cargar_orden_caja();
+}
+
+void FrmProDia::buscar_formula() {
+    Traspaso& t = traspaso();
+    TraspasoProduccion& tp = traspaso_produccion();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_tipo = t.produccion_lista_indice != 0 ? 29 : 21;
+    t.busqueda_texto = txtCodigo->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
+    tp.produccion_uuid.clear();
+    bool ok = false;
+    const int formula = t.busqueda_valor2.trimmed().toInt(&ok);
+    if (!ok || formula <= 0) return;
+    try {
+        txtCodigo->setText(QString::number(formula));
+        tp.produccion_componente = formula;
+        const QString descripcion = describir_formula_produccion(formula);
+        if (entrada_ != 0) return;
+        txtcodart->setText(buscar_producto_formula(formula));
+        txtDescArt->setText(descripcion);
+        // The formula's lines with their own quantities; the produced quantity scales them later.
+        Formula f;
+        if (!cargar_formula(formula, f)) return;
+        ProduccionDiaria p;
+        for (const RenglonOrden& r : renglones_formula_orden(formula, 1)) {
+            int almacen = f.enc_alm > 0 ? f.enc_alm : 0;
+            if (almacen == 0) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {r.ren_art});
+                if (!rs.eof()) almacen = rs.entero(QStringLiteral("cod_alm"));
+            }
+            p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant_com, almacen, 0, 0, r.ren_cant_com});
+        }
+        llenar_materiales(p);
+        if (f.enc_der) {
+            chkDerivados->setChecked(true);
+            cambiar_derivados();
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::cambiar_cantidad_producida() {
+    if (!tiene_permiso_accion(2)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    if (txtCant->isEnabled() || entrada_ == 0) return;
+    const auto respuesta =
+        ui().entrada(QStringLiteral("Producción"), QStringLiteral("Introduzca la nueva cantidad a producir"), txtCant->text());
+    if (!respuesta) return;
+    double nueva = 0;
+    if (!leer_numero_regional(respuesta->trimmed(), nueva)) {
+        mostrar_advertencia(QStringLiteral("La cantidad no es un número"));
+        return;
+    }
+    const double anterior = cifra(txtCant);
+    if (nueva == anterior) return;
+    if (!preguntar(QStringLiteral("¿Confirma modificar la cantidad producida?"))) return;
+    const TraspasoProduccion& tp = traspaso_produccion();
+    const double real = redondear(tp.formula_es_batch != 0 ? nueva * tp.formula_total : nueva, 5);
+    txtTotal->setText(formatear_decimales(real, 2));
+    txtCant->setText(formatear_numero(nueva, empresa().formato_numero));
+    try {
+        ProduccionDiaria p;
+        leer(p);
+        p.cantidad_real = real;
+        p.producido = nueva;
+        if (p.op_id > 0 || p.batch > 0) {
+            reescalar_materiales_produccion(p, nueva, empresa().empresa_pregla != 0);
+            llenar_materiales(p);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    // The run is saved again with the new quantities; the audit row follows a save that stood.
+    const QString texto = QStringLiteral("Modificó la cantidad producida orden número ") + txtNroOrden->text() +
+                          QStringLiteral(" Almacén ") + cmbAlmacen->currentText() + QStringLiteral(" movimiento número ") +
+                          QString::number(entrada_) + QStringLiteral(" de ") + formatear_numero(anterior, empresa().formato_numero) +
+                          QStringLiteral(" a ") + formatear_numero(nueva, empresa().formato_numero);
+    guardar();
+    if (result() == QDialog::Accepted) registrar_auditoria(texto, this);
 }
 
 void FrmProDia::cambiar_derivados() {

@@ -47,6 +47,7 @@ public:
     QComboBox* cmbMaquina;
     QCheckBox* chkDerivados;
     QLabel* lblAlmacen;  // "lblEtiqueta10": the warehouse's caption
+    QLabel* lblCantidad;  // "lblEtiqueta4": "Cantidad Producida:", a click changes a saved run's quantity
     VistaHoja* fpDetalles;
     QPushButton* cmdAdd;
     QPushButton* cmdEli;
@@ -80,6 +81,16 @@ public slots:
     // txtTotal from the produced quantity (times the batch yield for a batch formula); a new run
     // also has its materials rebuilt for that quantity.
     void calcular_cantidad_real();
+    // The order typed in txtNroOrden: its formula, product and machine, and for a new run the
+    // materials for the produced quantity.
+    void cargar_orden_caja();
+    // The order lookup (Enter in txtNroOrden).
+    void elegir_orden_produccion();
+    // The formula lookup (Enter in txtCodigo): for a new run also its product and materials.
+    void buscar_formula();
+    // A new produced quantity for the saved run: the real quantity, the materials rescaled and the
+    // run saved again, with its audit row.
+    void cambiar_cantidad_producida();
     // Opens the adjustment window over the saved run (modify right and supervisor key first).
     void abrir_ajuste_orden();
 

@@ -269,6 +269,36 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     return true;
 }
 
+void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres) {
+    Recordset rs;
+    bool orden = false;
+    if (p.op_id > 0) {
+        rs.abrir(QStringLiteral("SELECT o.op_cant FROM orden_prod o INNER JOIN enccomponente e ON e.enc_id = o.op_batch WHERE o.op_id = ?"),
+                 {p.op_id});
+        orden = !rs.eof();
+        rs.cerrar();
+    }
+    for (MaterialProduccion& m : p.materiales) {
+        if (orden) {
+            rs.abrir(QStringLiteral("SELECT r.ren_cant, o.op_cant FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
+                                    "WHERE r.ren_op = ? AND r.ren_art = ? ORDER BY r.ren_id"),
+                     {p.op_id, m.codigo});
+        } else {
+            rs.abrir(QStringLiteral("SELECT r.ren_cant, e.enc_cant FROM rencomponente r INNER JOIN enccomponente e ON e.enc_id = r.ren_com "
+                                    "WHERE r.ren_com = ? AND r.ren_art = ? ORDER BY r.ren_id"),
+                     {p.batch, m.codigo});
+        }
+        if (!rs.eof()) {
+            const double renglon = a_doble(rs.campo(0));
+            double base = a_doble(rs.campo(1));
+            if (base <= 0) base = 1;
+            const double divisor = orden ? base : 1;
+            m.cantidad = regla_de_tres ? renglon * q / base : q * renglon / divisor;
+        }
+        rs.cerrar();
+    }
+}
+
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
     if (mi_id <= 0) return;
     Conexion& c = conexion();

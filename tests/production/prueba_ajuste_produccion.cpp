@@ -1,4 +1,5 @@
-// Adjustments of a saved daily run: the product entry with its exits per warehouse and its cost,
+// Changes to a saved daily run: its produced quantity changed from its window (materials
+// rescaled from the order, saved again, audit row); adjustments: the product entry with its exits per warehouse and its cost,
 // the run's link, the refusals and failures that leave nothing, the annulment with the stock
 // after it, and the adjustment window opened from the run's window.
 #include <QLineEdit>
@@ -277,6 +278,38 @@ private slots:
         f.cmdAjuste->click();
         QCOMPARE(ajuste_de_produccion(x.entrada, x.a), 0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 4.0);
+    }
+
+    void cambio_de_cantidad_producida() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        traspaso().movimiento_inventario_id = x.entrada;
+        traspaso().almacen_actual = x.a;
+        FrmProDia f;
+        f.cargar();
+        QVERIFY(!f.txtCant->isEnabled());
+        // The same quantity changes nothing; a new one rescales the flour from the order (1 a
+        // unit), keeps the salt (not in the order) and saves the run again.
+        guion().responder_entrada(QStringLiteral("4,00"), QStringLiteral("Introduzca la nueva cantidad a producir"));
+        f.cambiar_cantidad_producida();
+        guion().responder_entrada(QStringLiteral("6"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar la cantidad producida?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f.cambiar_cantidad_producida();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 6.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 14.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 9.0);
+        QCOMPARE(cantidad_producida_orden(x.orden), 6.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                             {QStringLiteral("Modificó la cantidad producida orden número %1%").arg(x.orden)}),
+                 1);
     }
 };
 

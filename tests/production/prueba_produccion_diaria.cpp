@@ -364,6 +364,17 @@ private slots:
         QCOMPARE(auditorias(), antes + 2);
         f.cmdDet->click();
         QVERIFY(f.fpDetalles->isHidden());
+
+        // An order typed in a new run's box: its product and its materials for the quantity.
+        traspaso_produccion().produccion_orden_numero = 0;
+        FrmProDia g;
+        g.txtCant->setText(QStringLiteral("2"));
+        g.txtNroOrden->setText(QString::number(x.orden));
+        g.cargar_orden_caja();
+        QCOMPARE(g.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan"));
+        QCOMPARE(g.grilla().texto(1, 1), QStringLiteral("HAR"));
+        QCOMPARE(g.grilla().numero(4, 1), 2.0);
     }
 };
 
