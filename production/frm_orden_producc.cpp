@@ -15,6 +15,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "production/detalles_produccion.h"
 #include "production/lista_produccion.h"
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
@@ -205,6 +206,10 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     cmdGuardar->setToolTip(QStringLiteral("Guarda los detalles de la orden de producción"));
     cmdGuardar->setAutoDefault(false);
     d->addWidget(cmdGuardar);
+    cmdDet = new QPushButton(QStringLiteral("Detalles >>>"), this);
+    cmdDet->setObjectName(QStringLiteral("cmdDet"));
+    cmdDet->setAutoDefault(false);
+    capa->addWidget(cmdDet, 0, Qt::AlignLeft);
     capa->addWidget(Frame2, 1);
 
     for (QAction* a : Toolbar1->actions())
@@ -234,6 +239,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         });
     connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_orden_produccion);
+    connect(cmdDet, &QPushButton::clicked, this, [this] { pulsar_detalles_produccion(Frame2, cmdDet, this); });
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
     connect(txtCant, &QLineEdit::editingFinished, this, [this] {
@@ -243,6 +249,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
 
     aplicar_estilo_formulario(this);
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
+    detalles_produccion_al_abrir(Frame2, cmdDet, this);
     cancelar_orden_produccion();
 }
 

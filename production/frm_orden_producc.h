@@ -55,6 +55,7 @@ public:
     QListWidget* lstProducido;
     VistaHoja* fpDetalles;
     QPushButton* cmdGuardar;
+    QPushButton* cmdDet;  // "Detalles >>>": the material details (supervisor key to show)
 
     Hoja& grilla() { return *grilla_; }
 

@@ -17,6 +17,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "production/detalles_produccion.h"
 #include "production/formulas.h"
 #include "production/frm_aju_ord.h"
 #include "production/orden_produccion.h"
@@ -441,27 +442,9 @@ void FrmProDia::abrir_ajuste_orden() {
     }
 }
 
-void FrmProDia::mostrar_detalles() {
-    if (cmdDet->text() == QLatin1String("Detalles >>>")) {
-        const QString supervisor = autorizar_con_clave_supervisor();
-        if (supervisor.isEmpty()) return;
-        registrar_auditoria(QStringLiteral("Autorizado por ") + supervisor + QStringLiteral(" Visualizar recetas"), this);
-    }
-    ocultar_detalles();
-}
+void FrmProDia::mostrar_detalles() { pulsar_detalles_produccion(fpDetalles, cmdDet, this); }
 
-void FrmProDia::ocultar_detalles() {
-    if (!fpDetalles->isHidden()) {
-        fpDetalles->hide();
-        cmdDet->setText(QStringLiteral("Detalles >>>"));
-    } else {
-        registrar_auditoria(QStringLiteral("acceso permitido por ") + traspaso().clave_supervisor +
-                                QStringLiteral(" detalles de cantidad producida "),
-                            this);
-        fpDetalles->show();
-        cmdDet->setText(QStringLiteral("Detalles <<<"));
-    }
-}
+void FrmProDia::ocultar_detalles() { alternar_detalles_produccion(fpDetalles, cmdDet, this); }
 
 void FrmProDia::ver_mas() {
     Traspaso& t = traspaso();
