@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
@@ -129,7 +130,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(txtNroOrden, f, 3);
     etiqueta("Batch/PT:", f, 4);
     g->addWidget(txtCodigo, f++, 5);
-    etiqueta("Producto:", f, 0);
+    auto* lblProducto = new EtiquetaAccion(QStringLiteral("lblEtiqueta9"), QStringLiteral("Producto:"), this);
+    g->addWidget(lblProducto, f, 0);
+    connect(lblProducto, &EtiquetaAccion::clicked, this, &FrmProDia::elegir_producto);
     g->addWidget(txtcodart, f, 1);
     g->addWidget(txtDescArt, f, 2, 1, 3);
     g->addWidget(chkDerivados, f++, 5);
@@ -587,6 +590,25 @@ void FrmProDia::buscar_formula() {
             chkDerivados->setChecked(true);
             cambiar_derivados();
         }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::elegir_producto() {
+    if (!tiene_permiso_accion(2)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    Traspaso& t = traspaso();
+    t.busqueda_tipo = 1;
+    t.busqueda_codigo.clear();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    const QString codigo = t.busqueda_codigo.trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        txtcodart->setText(codigo);
+        txtDescArt->setText(descripcion_articulo(codigo));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -88,6 +88,8 @@ public slots:
     void elegir_orden_produccion();
     // The formula lookup (Enter in txtCodigo): for a new run also its product and materials.
     void buscar_formula();
+    // "Producto:": the article lookup names the product.
+    void elegir_producto();
     // A new produced quantity for the saved run: the real quantity, the materials rescaled and the
     // run saved again, with its audit row.
     void cambiar_cantidad_producida();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 
 #include "core/db/conexion.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "production/frm_pro_dia.h"
 #include "core/sesion.h"
@@ -375,6 +377,38 @@ private slots:
         QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan"));
         QCOMPARE(g.grilla().texto(1, 1), QStringLiteral("HAR"));
         QCOMPARE(g.grilla().numero(4, 1), 2.0);
+
+        // The lookups: the order (Enter in its box) and the product label, each with the search
+        // kind it asks for.
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        QList<int> tipos;
+        const auto elegir = [&](const QString& codigo) {
+            guion().responder_modal(
+                [&tipos, codigo](QDialog&) {
+                    tipos << traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = codigo;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        FrmProDia h;
+        elegir(QString::number(x.orden));
+        h.elegir_orden_produccion();
+        QCOMPARE(h.txtNroOrden->text(), QString::number(x.orden));
+        QCOMPARE(h.txtcodart->text(), QStringLiteral("PT"));
+        elegir(QStringLiteral("SAL"));
+        h.elegir_producto();
+        QCOMPARE(h.txtcodart->text(), QStringLiteral("SAL"));
+        QCOMPARE(h.txtDescArt->text(), QStringLiteral("Sal"));
+        QCOMPARE(tipos, QList<int>({22, 1}));
     }
 };
 
