@@ -217,14 +217,8 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
             const QString n = a->objectName();
             if (n == QLatin1String("Incluir")) nueva_orden_produccion();
             else if (n == QLatin1String("Guardar")) guardar_orden_produccion();
-            else if (n == QLatin1String("Buscar")) {
-                const auto nro = ui().entrada(QStringLiteral("Producción"), QStringLiteral("Número de la orden de producción"), {});
-                int n = 0;
-                if (nro && entero(*nro, n)) {
-                    txtNro->setText(QString::number(n));
-                    buscar_datos();
-                }
-            } else if (n == QLatin1String("Eliminar")) anular_orden_produccion();
+            else if (n == QLatin1String("Buscar")) buscar_orden_produccion();
+            else if (n == QLatin1String("Eliminar")) anular_orden_produccion();
             else if (n == QLatin1String("Cancelar")) cancelar_orden_produccion();
             else if (n == QLatin1String("Verificar")) verificar_estatus();
             else if (n == QLatin1String("Cerrar")) cerrar_orden();
@@ -271,6 +265,19 @@ void FrmOrdenProducc::limpiar() {
     lstProducido->addItem(kNuevo);
     grilla_->set_filas(0);
     fpDetalles->aplicar_estructura();
+}
+
+void FrmOrdenProducc::buscar_orden_produccion() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto.clear();
+    t.busqueda_tipo = 22;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    int op_id = 0;
+    if (!entero(t.busqueda_codigo.trimmed(), op_id)) return;
+    grilla_->set_filas(0);
+    txtNro->setText(QString::number(op_id));
+    buscar_datos();
 }
 
 void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {

@@ -61,6 +61,8 @@ public:
 
 public slots:
     void buscar_datos();
+    // "Buscar": the production order lookup, then the chosen order.
+    void buscar_orden_produccion();
     void nueva_orden_produccion();
     void guardar_orden_produccion();
     void anular_orden_produccion();

@@ -351,6 +351,26 @@ private slots:
         f.anular_orden_produccion();
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("ANULADO"));
         QVERIFY(f.txtNro->text().isEmpty());
+
+        // "Buscar": the order lookup (production orders) loads the chosen order.
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        int tipo = 0;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f.buscar_orden_produccion();
+        QCOMPARE(tipo, 22);
+        QCOMPARE(f.txtNro->text(), QStringLiteral("1"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("ANULADO"));
+        QCOMPARE(f.grilla().texto(1, 1), QStringLiteral("HAR"));
     }
 };
 
