@@ -273,6 +273,9 @@ void FrmProDia::cargar() {
             cmbAlmacen->setEnabled(false);
             txtCant->setEnabled(false);
             txtNroOrden->setReadOnly(true);
+            // The run's adjustment (0 when none) and its order's formula, for the windows it opens.
+            traspaso_produccion().produccion_orden_ajuste = ajuste_de_produccion(entrada_, almacen_entrada_);
+            if (p.op_id > 0) traspaso_produccion().produccion_batch = buscar_batch_orden_produccion(p.op_id);
         } else {
             const int orden = traspaso_produccion().produccion_orden_numero;
             OrdenProduccion o;

@@ -253,6 +253,14 @@ private slots:
         const int aj = ajuste_de_produccion(x.entrada, x.a);
         QVERIFY(aj > 0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 6.5);
+        // The run opened again knows its adjustment.
+        traspaso_produccion().produccion_orden_ajuste = 0;
+        traspaso().movimiento_inventario_id = x.entrada;
+        traspaso().almacen_actual = x.a;
+        FrmProDia otra;
+        otra.cargar();
+        QCOMPARE(traspaso_produccion().produccion_orden_ajuste, aj);
+        QCOMPARE(traspaso_produccion().produccion_batch, x.formula);
         QCOMPARE(valor_prod(QStringLiteral("SELECT mi_comentario FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = 1"), {aj})
                      .toString()
                      .trimmed(),
