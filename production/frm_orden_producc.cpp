@@ -15,6 +15,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "production/detalles_produccion.h"
 #include "production/lista_produccion.h"
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
@@ -91,6 +92,8 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
                              {"Buscar (F3)", "Buscar", "Buscar las ordenes de producción"},
                              {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
                              {"Deshacer (F12)", "Cancelar", "Cancela la operación en proceso"},
+                             {"Imprimir (F6)", "Imprimir", "Imprimir el documento"},
+                             {"Mano de Obra", "ManoObra", ""},
                              {"Verificar Estatus", "Verificar", ""},
                              {"Cerrar Orden", "Cerrar", ""},
                              {"Registrar Tareas", "Tareas", ""}};
@@ -203,6 +206,10 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     cmdGuardar->setToolTip(QStringLiteral("Guarda los detalles de la orden de producción"));
     cmdGuardar->setAutoDefault(false);
     d->addWidget(cmdGuardar);
+    cmdDet = new QPushButton(QStringLiteral("Detalles >>>"), this);
+    cmdDet->setObjectName(QStringLiteral("cmdDet"));
+    cmdDet->setAutoDefault(false);
+    capa->addWidget(cmdDet, 0, Qt::AlignLeft);
     capa->addWidget(Frame2, 1);
 
     for (QAction* a : Toolbar1->actions())
@@ -210,21 +217,23 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
             const QString n = a->objectName();
             if (n == QLatin1String("Incluir")) nueva_orden_produccion();
             else if (n == QLatin1String("Guardar")) guardar_orden_produccion();
-            else if (n == QLatin1String("Buscar")) {
-                const auto nro = ui().entrada(QStringLiteral("Producción"), QStringLiteral("Número de la orden de producción"), {});
-                int n = 0;
-                if (nro && entero(*nro, n)) {
-                    txtNro->setText(QString::number(n));
-                    buscar_datos();
-                }
-            } else if (n == QLatin1String("Eliminar")) anular_orden_produccion();
+            else if (n == QLatin1String("Buscar")) buscar_orden_produccion();
+            else if (n == QLatin1String("Eliminar")) anular_orden_produccion();
             else if (n == QLatin1String("Cancelar")) cancelar_orden_produccion();
             else if (n == QLatin1String("Verificar")) verificar_estatus();
             else if (n == QLatin1String("Cerrar")) cerrar_orden();
             else if (n == QLatin1String("Tareas")) registrar_tareas();
+            else if (n == QLatin1String("Imprimir") || n == QLatin1String("ManoObra")) {
+                // The order's report or its labour details, for the order on screen.
+                int op_id = 0;
+                if (!entero(txtNro->text(), op_id)) return;
+                traspaso_produccion().produccion_orden_numero = op_id;
+                mostrar_formulario_por_nombre(n == QLatin1String("Imprimir") ? QStringLiteral("FrmRProd") : QStringLiteral("FrmDmo"));
+            }
         });
     connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_orden_produccion);
+    connect(cmdDet, &QPushButton::clicked, this, [this] { pulsar_detalles_produccion(Frame2, cmdDet, this); });
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
     connect(txtCant, &QLineEdit::editingFinished, this, [this] {
@@ -234,6 +243,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
 
     aplicar_estilo_formulario(this);
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
+    detalles_produccion_al_abrir(Frame2, cmdDet, this);
     cancelar_orden_produccion();
 }
 
@@ -255,6 +265,19 @@ void FrmOrdenProducc::limpiar() {
     lstProducido->addItem(kNuevo);
     grilla_->set_filas(0);
     fpDetalles->aplicar_estructura();
+}
+
+void FrmOrdenProducc::buscar_orden_produccion() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto.clear();
+    t.busqueda_tipo = 22;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    int op_id = 0;
+    if (!entero(t.busqueda_codigo.trimmed(), op_id)) return;
+    grilla_->set_filas(0);
+    txtNro->setText(QString::number(op_id));
+    buscar_datos();
 }
 
 void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {

@@ -55,11 +55,14 @@ public:
     QListWidget* lstProducido;
     VistaHoja* fpDetalles;
     QPushButton* cmdGuardar;
+    QPushButton* cmdDet;  // "Detalles >>>": the material details (supervisor key to show)
 
     Hoja& grilla() { return *grilla_; }
 
 public slots:
     void buscar_datos();
+    // "Buscar": the production order lookup, then the chosen order.
+    void buscar_orden_produccion();
     void nueva_orden_produccion();
     void guardar_orden_produccion();
     void anular_orden_produccion();

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
@@ -11,11 +12,17 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
+#include "core/ajustes_empresa.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "production/detalles_produccion.h"
 #include "production/formulas.h"
+#include "production/frm_aju_ord.h"
 #include "production/orden_produccion.h"
+#include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
 #include "production/rutinas_produccion.h"
 #include "production/trabajador_produccion.h"
@@ -86,7 +93,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
         return c;
     };
     txtNro = caja("txtNro", true);
-    txtNroOrden = caja("txtNroOrden", true);
+    txtNroOrden = caja("txtNroOrden");
     DtpFI = new QDateEdit(QDate::currentDate(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
@@ -104,7 +111,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtNombre = caja("txtNombre", true);
     txtcodart = caja("txtcodart", true);
     txtDescArt = caja("txtDescArt", true);
-    txtCodigo = caja("txtCodigo", true);
+    txtCodigo = caja("txtCodigo");
     txtCant = caja("txtCant");
     txtTotal = caja("txtTotal");
     txtLote = caja("txtLote");
@@ -123,7 +130,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(txtNroOrden, f, 3);
     etiqueta("Batch/PT:", f, 4);
     g->addWidget(txtCodigo, f++, 5);
-    etiqueta("Producto:", f, 0);
+    auto* lblProducto = new EtiquetaAccion(QStringLiteral("lblEtiqueta9"), QStringLiteral("Producto:"), this);
+    g->addWidget(lblProducto, f, 0);
+    connect(lblProducto, &EtiquetaAccion::clicked, this, &FrmProDia::elegir_producto);
     g->addWidget(txtcodart, f, 1);
     g->addWidget(txtDescArt, f, 2, 1, 3);
     g->addWidget(chkDerivados, f++, 5);
@@ -144,9 +153,12 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(cmbClas, f++, 4, 1, 2);
     etiqueta("Maquinaria:", f, 0);
     g->addWidget(cmbMaquina, f, 1, 1, 2);
-    etiqueta("Almacén Destino:", f, 3);
+    lblAlmacen = new QLabel(QStringLiteral("Almacén Destino:"), this);
+    lblAlmacen->setObjectName(QStringLiteral("lblEtiqueta10"));
+    g->addWidget(lblAlmacen, f, 3);
     g->addWidget(cmbAlmacen, f++, 4, 1, 2);
-    etiqueta("Cantidad Producida:", f, 0);
+    lblCantidad = new EtiquetaAccion(QStringLiteral("lblEtiqueta4"), QStringLiteral("Cantidad Producida:"), this);
+    g->addWidget(lblCantidad, f, 0);
     g->addWidget(txtCant, f, 1);
     etiqueta("Cantidad Real:", f, 2);
     g->addWidget(txtTotal, f, 3);
@@ -165,19 +177,46 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdEli = new QPushButton(QStringLiteral("Anular"), this);
     cmdEli->setObjectName(QStringLiteral("cmdEli"));
-    for (QPushButton* b : {cmdAdd, cmdEli}) {
+    cmdAjuste = new QPushButton(QStringLiteral("Ajustar"), this);
+    cmdAjuste->setObjectName(QStringLiteral("cmdAjuste"));
+    cmdDet = new QPushButton(QStringLiteral("Detalles >>>"), this);
+    cmdDet->setObjectName(QStringLiteral("cmdDet"));
+    cmdMas = new QPushButton(QStringLiteral("Ver más"), this);
+    cmdMas->setObjectName(QStringLiteral("cmdMas"));
+    cmdOpe = new QPushButton(QStringLiteral("..."), this);
+    cmdOpe->setObjectName(QStringLiteral("cmdOpe"));
+    cmdOpe->setToolTip(QStringLiteral("Operadores por producción"));
+    cmdCla = new QPushButton(QStringLiteral("..."), this);
+    cmdCla->setObjectName(QStringLiteral("cmdCla"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    g->addWidget(cmdOpe, 3, 6);
+    g->addWidget(cmdCla, 4, 6);
+    for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste, cmdDet, cmdMas, cmdSalir}) {
         b->setAutoDefault(false);
         botones->addWidget(b);
     }
     capa->addLayout(botones);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProDia::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmProDia::anular);
+    connect(cmdAjuste, &QPushButton::clicked, this, &FrmProDia::abrir_ajuste_orden);
+    connect(cmdDet, &QPushButton::clicked, this, &FrmProDia::mostrar_detalles);
+    connect(cmdMas, &QPushButton::clicked, this, &FrmProDia::ver_mas);
+    connect(cmdOpe, &QPushButton::clicked, this, &FrmProDia::abrir_operadores);
+    connect(cmdCla, &QPushButton::clicked, this, &FrmProDia::editar_tipos_tarea);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtCant, &QLineEdit::editingFinished, this, &FrmProDia::calcular_cantidad_real);
+    connect(txtNroOrden, &QLineEdit::editingFinished, this, &FrmProDia::cargar_orden_caja);
+    connect(txtNroOrden, &QLineEdit::returnPressed, this, &FrmProDia::elegir_orden_produccion);
+    connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmProDia::buscar_formula);
+    connect(static_cast<EtiquetaAccion*>(lblCantidad), &EtiquetaAccion::clicked, this, &FrmProDia::cambiar_cantidad_producida);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmProDia::validar_trabajador_caja);
+    connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
     aplicar_estilo_formulario(this);
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion ORDER BY cla_des"));
+    cargar_tipos_tarea();
     cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina, QStringLiteral("SELECT maq_id, maq_des FROM maquinaria ORDER BY maq_des"));
     txtNro->setText(QStringLiteral("0"));
 }
@@ -210,9 +249,17 @@ void FrmProDia::cargar() {
     try {
         Traspaso& t = traspaso();
         ProduccionDiaria p;
-        if (t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p)) {
+        const QString uuid = traspaso_produccion().produccion_uuid.trimmed();
+        const bool derivada = !uuid.isEmpty() && cargar_produccion_derivada(uuid, p);
+        if (derivada || (t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
+            if (derivada) {
+                uuid_ = p.uuid;
+                cantidad_anterior_ = p.producido;
+                chkDerivados->setChecked(true);
+                cambiar_derivados();
+            }
             txtNro->setText(QString::number(p.mi_id));
             DtpFI->setDate(p.fecha);
             DtpHora1->setTime(p.hora_inicio);
@@ -224,6 +271,11 @@ void FrmProDia::cargar() {
             txtLote->setText(p.lote);
             txtObser->setText(p.observacion);
             cmbAlmacen->setEnabled(false);
+            txtCant->setEnabled(false);
+            txtNroOrden->setReadOnly(true);
+            // The run's adjustment (0 when none) and its order's formula, for the windows it opens.
+            traspaso_produccion().produccion_orden_ajuste = ajuste_de_produccion(entrada_, almacen_entrada_);
+            if (p.op_id > 0) traspaso_produccion().produccion_batch = buscar_batch_orden_produccion(p.op_id);
         } else {
             const int orden = traspaso_produccion().produccion_orden_numero;
             OrdenProduccion o;
@@ -261,6 +313,8 @@ void FrmProDia::cargar() {
 }
 
 void FrmProDia::leer(ProduccionDiaria& p) const {
+    p.derivados = chkDerivados->isChecked();
+    p.uuid = uuid_;
     p.mi_id = entrada_;
     p.almacen = entrada_ > 0 ? almacen_entrada_ : cmbAlmacen->currentData().toInt();
     p.fecha = DtpFI->date();
@@ -312,7 +366,13 @@ void FrmProDia::guardar() {
             mostrar_advertencia(motivo);
             return;
         }
-        if (entrada_ == 0 && validar_existencia_en_produccion()) {
+        if (p.derivados) {
+            const QString falta = validar_cantidades_derivados(p, cantidad_anterior_);
+            if (!falta.isEmpty()) {
+                mostrar_advertencia(falta);
+                return;
+            }
+        } else if (entrada_ == 0 && validar_existencia_en_produccion()) {
             const QString faltan = validar_inventario_produccion(p);
             if (!faltan.isEmpty()) {
                 mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);
@@ -320,8 +380,13 @@ void FrmProDia::guardar() {
             }
         }
         if (!preguntar(QStringLiteral("¿Confirma registrar el movimiento en inventario?"))) return;
-        const ResultadoProduccion r = guardar_produccion_diaria(p);
-        entrada_ = r.mi_id;
+        if (p.derivados) {
+            guardar_produccion_derivados(p);
+            uuid_ = p.uuid;
+            entrada_ = p.mi_id;
+        } else {
+            entrada_ = guardar_produccion_diaria(p).mi_id;
+        }
         almacen_entrada_ = p.almacen;
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
@@ -339,12 +404,264 @@ void FrmProDia::anular() {
     if (!preguntar(QStringLiteral("¿Confirma ANULAR el Movimiento?"))) return;
     const auto motivo = ui().entrada(QStringLiteral("Anulación"), QStringLiteral("Introduzca el motivo de la anulación"), {});
     try {
-        anular_produccion_diaria(entrada_, almacen_entrada_, motivo ? *motivo : QString());
+        if (!uuid_.isEmpty())
+            anular_produccion_derivada(uuid_, motivo ? *motivo : QString());
+        else
+            anular_produccion_diaria(entrada_, almacen_entrada_, motivo ? *motivo : QString());
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+void FrmProDia::abrir_ajuste_orden() {
+    if (entrada_ == 0) {
+        mostrar_advertencia(QStringLiteral("No hay movimientos que ajustar"));
+        return;
+    }
+    if (!tiene_permiso_accion(2)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    try {
+        if (autorizar_con_clave_supervisor().isEmpty()) return;
+        ProduccionDiaria p;
+        leer(p);
+        AjusteProduccion a;
+        a.entrada = entrada_;
+        a.almacen = almacen_entrada_;
+        a.op_id = p.op_id;
+        a.batch = p.batch;
+        a.fecha = p.fecha;
+        a.hora_inicio = p.hora_inicio;
+        a.hora_fin = p.hora_fin;
+        a.fecha_fin = p.fecha_fin;
+        a.trabajador = p.trabajador;
+        a.dpto = p.dpto;
+        a.tarea = p.tarea;
+        FrmAjuOrd f(this);
+        f.preparar(a, p.codigo + QLatin1Char(' ') + p.descripcion);
+        ui().ejecutar_modal(f);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::mostrar_detalles() { pulsar_detalles_produccion(fpDetalles, cmdDet, this); }
+
+void FrmProDia::ocultar_detalles() { alternar_detalles_produccion(fpDetalles, cmdDet, this); }
+
+void FrmProDia::ver_mas() {
+    Traspaso& t = traspaso();
+    const int mov = t.movimiento_inventario_id, alm = t.almacen_actual;
+    t.movimiento_inventario_id = entrada_;
+    t.almacen_actual = almacen_entrada_;
+    t.articulo_codigo = txtcodart->text();
+    traspaso_produccion().fecha_movimiento = DtpFI->date();
+    traspaso_produccion().cantidad_movimiento = txtTotal->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmContinuaProd"));
+    // The run on screen stays the one addressed, whatever the continuation did.
+    t.movimiento_inventario_id = mov;
+    t.almacen_actual = alm;
+}
+
+void FrmProDia::abrir_operadores() {
+    Traspaso& t = traspaso();
+    t.movimiento_inventario_id = entrada_;
+    t.almacen_actual = almacen_entrada_;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmOperPd"));
+}
+
+void FrmProDia::editar_tipos_tarea() {
+    Traspaso& t = traspaso();
+    t.clasificacion_seleccionada = cmbClas->currentText();
+    t.tabla_codigos = QStringLiteral("Clasificacion");
+    t.tabla_codigos_largo = QStringLiteral("2");
+    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"));
+    cargar_tipos_tarea();
+    if (!t.clasificacion_seleccionada.isEmpty()) {
+        const int i = cmbClas->findText(t.clasificacion_seleccionada);
+        if (i >= 0) cmbClas->setCurrentIndex(i);
+    }
+}
+
+void FrmProDia::cargar_tipos_tarea() {
+    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
+                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2 ORDER BY cla_des"));
+    cmbClas->setCurrentIndex(0);
+}
+
+void FrmProDia::calcular_cantidad_real() {
+    const double q = cifra(txtCant);
+    const TraspasoProduccion& tp = traspaso_produccion();
+    const double real = redondear(tp.formula_es_batch != 0 ? q * tp.formula_total : q, 5);
+    txtTotal->setText(formatear_decimales(real, 2));
+    if (entrada_ != 0 || chkDerivados->isChecked()) return;
+    const int orden = txtNroOrden->text().trimmed().toInt();
+    int formula = txtCodigo->text().trimmed().toInt();
+    try {
+        if (orden > 0) {
+            OrdenProduccion o;
+            if (!cargar_orden_produccion(orden, o)) return;
+            formula = o.op_batch;
+        }
+        if (formula <= 0) return;
+        Formula f;
+        const bool hay = cargar_formula(formula, f);
+        ProduccionDiaria p;
+        for (const RenglonOrden& r : renglones_formula_orden(formula, q)) {
+            const int almacen = hay && f.enc_alm > 0 ? f.enc_alm : cmbAlmacen->currentData().toInt();
+            p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant, almacen, 0, 0, r.enc_cant});
+        }
+        llenar_materiales(p);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::cargar_orden_caja() {
+    if (entrada_ != 0) return;
+    bool ok = false;
+    const int orden = txtNroOrden->text().trimmed().toInt(&ok);
+    if (!ok || orden <= 0) return;
+    try {
+        TraspasoProduccion& tp = traspaso_produccion();
+        tp.produccion_orden_numero = orden;
+        tp.produccion_batch = buscar_batch_orden_produccion(orden);
+        const QString producto = buscar_producto_orden_produccion(orden);
+        txtcodart->setText(producto);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT a.descripcion, e.enc_maq FROM articulos a LEFT JOIN enccomponente e ON e.enc_id = ? "
+                                "WHERE a.codigo = ?"),
+                 {tp.produccion_batch, producto});
+        txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
+        if (!rs.eof()) elegir_clave(cmbMaquina, rs.entero(QStringLiteral("enc_maq")));
+        rs.cerrar();
+        txtCodigo->setText(tp.produccion_batch > 0 ? QString::number(tp.produccion_batch) : QString());
+        calcular_cantidad_real();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::elegir_orden_produccion() {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = txtNroOrden->text();
+    t.busqueda_tipo = 22;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    if (t.busqueda_codigo.trimmed().isEmpty()) return;
+    txtNroOrden->setText(QString::number(t.busqueda_codigo.trimmed().toInt()));
+    cargar_orden_caja();
+}
+
+void FrmProDia::buscar_formula() {
+    Traspaso& t = traspaso();
+    TraspasoProduccion& tp = traspaso_produccion();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_tipo = t.produccion_lista_indice != 0 ? 29 : 21;
+    t.busqueda_texto = txtCodigo->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBPro"));
+    tp.produccion_uuid.clear();
+    bool ok = false;
+    const int formula = t.busqueda_valor2.trimmed().toInt(&ok);
+    if (!ok || formula <= 0) return;
+    try {
+        txtCodigo->setText(QString::number(formula));
+        tp.produccion_componente = formula;
+        const QString descripcion = describir_formula_produccion(formula);
+        if (entrada_ != 0) return;
+        txtcodart->setText(buscar_producto_formula(formula));
+        txtDescArt->setText(descripcion);
+        // The formula's lines with their own quantities; the produced quantity scales them later.
+        Formula f;
+        if (!cargar_formula(formula, f)) return;
+        ProduccionDiaria p;
+        for (const RenglonOrden& r : renglones_formula_orden(formula, 1)) {
+            int almacen = f.enc_alm > 0 ? f.enc_alm : 0;
+            if (almacen == 0) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {r.ren_art});
+                if (!rs.eof()) almacen = rs.entero(QStringLiteral("cod_alm"));
+            }
+            p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant_com, almacen, 0, 0, r.ren_cant_com});
+        }
+        llenar_materiales(p);
+        if (f.enc_der) {
+            chkDerivados->setChecked(true);
+            cambiar_derivados();
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::elegir_producto() {
+    if (!tiene_permiso_accion(2)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    Traspaso& t = traspaso();
+    t.busqueda_tipo = 1;
+    t.busqueda_codigo.clear();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    const QString codigo = t.busqueda_codigo.trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        txtcodart->setText(codigo);
+        txtDescArt->setText(descripcion_articulo(codigo));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::cambiar_cantidad_producida() {
+    if (!tiene_permiso_accion(2)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    if (txtCant->isEnabled() || entrada_ == 0) return;
+    const auto respuesta =
+        ui().entrada(QStringLiteral("Producción"), QStringLiteral("Introduzca la nueva cantidad a producir"), txtCant->text());
+    if (!respuesta) return;
+    double nueva = 0;
+    if (!leer_numero_regional(respuesta->trimmed(), nueva)) {
+        mostrar_advertencia(QStringLiteral("La cantidad no es un número"));
+        return;
+    }
+    const double anterior = cifra(txtCant);
+    if (nueva == anterior) return;
+    if (!preguntar(QStringLiteral("¿Confirma modificar la cantidad producida?"))) return;
+    const TraspasoProduccion& tp = traspaso_produccion();
+    const double real = redondear(tp.formula_es_batch != 0 ? nueva * tp.formula_total : nueva, 5);
+    txtTotal->setText(formatear_decimales(real, 2));
+    txtCant->setText(formatear_numero(nueva, empresa().formato_numero));
+    try {
+        ProduccionDiaria p;
+        leer(p);
+        p.cantidad_real = real;
+        p.producido = nueva;
+        if (p.op_id > 0 || p.batch > 0) {
+            reescalar_materiales_produccion(p, nueva, empresa().empresa_pregla != 0);
+            llenar_materiales(p);
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    // The run is saved again with the new quantities; the audit row follows a save that stood.
+    const QString texto = QStringLiteral("Modificó la cantidad producida orden número ") + txtNroOrden->text() +
+                          QStringLiteral(" Almacén ") + cmbAlmacen->currentText() + QStringLiteral(" movimiento número ") +
+                          QString::number(entrada_) + QStringLiteral(" de ") + formatear_numero(anterior, empresa().formato_numero) +
+                          QStringLiteral(" a ") + formatear_numero(nueva, empresa().formato_numero);
+    guardar();
+    if (result() == QDialog::Accepted) registrar_auditoria(texto, this);
+}
+
+void FrmProDia::cambiar_derivados() {
+    lblAlmacen->setText(chkDerivados->isChecked() ? QStringLiteral("Almacén Descarga") : QStringLiteral("Almacén Destino"));
 }
 
 void FrmProDia::validar_trabajador_caja() {

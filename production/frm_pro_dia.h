@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
@@ -45,9 +46,17 @@ public:
     QComboBox* cmbClas;
     QComboBox* cmbMaquina;
     QCheckBox* chkDerivados;
+    QLabel* lblAlmacen;  // "lblEtiqueta10": the warehouse's caption
+    QLabel* lblCantidad;  // "lblEtiqueta4": "Cantidad Producida:", a click changes a saved run's quantity
     VistaHoja* fpDetalles;
     QPushButton* cmdAdd;
     QPushButton* cmdEli;
+    QPushButton* cmdAjuste;  // "Ajustar": the adjustment of the saved run
+    QPushButton* cmdDet;     // "Detalles >>>": shows or hides the materials (supervisor key to show)
+    QPushButton* cmdMas;     // "Ver más": the continuation of the saved run
+    QPushButton* cmdOpe;     // "...": the run's operators
+    QPushButton* cmdCla;     // "...": the task types
+    QPushButton* cmdSalir;
 
     Hoja& grilla() { return *grilla_; }
 
@@ -59,6 +68,33 @@ public slots:
     void guardar();
     void anular();
     void validar_trabajador_caja();
+    // The warehouse caption follows the "Derivados" box: the main article leaves it.
+    void cambiar_derivados();
+    void mostrar_detalles();
+    // Toggles the material grid (the details).
+    void ocultar_detalles();
+    void ver_mas();
+    void abrir_operadores();
+    void editar_tipos_tarea();
+    // cmbClas: "(Seleccione)" and the task types (classifications of kind 2).
+    void cargar_tipos_tarea();
+    // txtTotal from the produced quantity (times the batch yield for a batch formula); a new run
+    // also has its materials rebuilt for that quantity.
+    void calcular_cantidad_real();
+    // The order typed in txtNroOrden: its formula, product and machine, and for a new run the
+    // materials for the produced quantity.
+    void cargar_orden_caja();
+    // The order lookup (Enter in txtNroOrden).
+    void elegir_orden_produccion();
+    // The formula lookup (Enter in txtCodigo): for a new run also its product and materials.
+    void buscar_formula();
+    // "Producto:": the article lookup names the product.
+    void elegir_producto();
+    // A new produced quantity for the saved run: the real quantity, the materials rescaled and the
+    // run saved again, with its audit row.
+    void cambiar_cantidad_producida();
+    // Opens the adjustment window over the saved run (modify right and supervisor key first).
+    void abrir_ajuste_orden();
 
 private:
     void llenar_materiales(const ProduccionDiaria& p);
@@ -66,6 +102,8 @@ private:
     std::unique_ptr<Hoja> grilla_;
     int entrada_ = 0;
     int almacen_entrada_ = 0;
+    QString uuid_;              // the derived run on screen; empty for none
+    double cantidad_anterior_ = 0;  // what the saved derived run consumed
 };
 
 }  // namespace morvel

@@ -52,6 +52,11 @@ struct ProduccionDiaria {
     QString lote;
     std::vector<MaterialProduccion> materiales;
     std::vector<OperadorProduccion> operadores;
+    // A derived run: codigo leaves `almacen` (producido is the quantity consumed) and the rows
+    // of `materiales` are the derived articles entering their warehouses; `uuid` ties its
+    // movements together (empty for a new run).
+    bool derivados = false;
+    QString uuid;
 };
 
 struct ResultadoProduccion {
@@ -62,7 +67,8 @@ struct ResultadoProduccion {
 };
 
 // The first reason the run cannot be saved ("" when none): warehouse, responsible, quantity,
-// department, the order's status (a new run only), task type and the material quantities.
+// department, the order's status (a new run only), task type and the material quantities (a
+// derived run has its own quantity checks, validar_cantidades_derivados).
 QString validar_produccion_diaria(const ProduccionDiaria& p);
 // The rows whose stock at the start date in their warehouse is short of their quantity: their
 // descriptions, each followed by a line break ("" when every row is covered).
@@ -77,6 +83,12 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p);
 // The saved run whose product entry is mi_id in `almacen`, with its materials (the lines of the
 // exits linked to it that are not annulled) and its operators; false when there is no such entry.
 bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p);
+// Rescales the quantities of the run's materials for a new produced quantity q: from the order's
+// material lines when the run has an order whose formula exists (ren_cant x q / op_cant), else
+// from the formula's lines (ren_cant x q / base with the rule of three on, q x ren_cant with it
+// off; a base not above 0 counts 1). Rows of articles in neither keep their quantity.
+void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres);
+
 // Annuls the run whose product entry is mi_id in `almacen`: the entry (its produced quantity
 // zeroed too) and every movement linked to it, through the stock engine's annulment, which
 // rewrites the stored stock and average cost of the articles touched. An empty reason becomes

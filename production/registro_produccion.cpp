@@ -14,6 +14,7 @@
 #include "production/frm_pro_dia.h"
 #include "production/frm_prod_continua.h"
 #include "production/frm_pt.h"
+#include "production/frm_r_prod.h"
 #include "production/frm_secuencia.h"
 #include "production/frm_tarea.h"
 #include "production/frm_prod_dia.h"
@@ -45,6 +46,7 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmProdContinua"), [] { return new FrmProdContinua; });
     registrar_formulario(QStringLiteral("FrmManoObra"), [] { return new FrmManoObra; });
     registrar_formulario(QStringLiteral("FrmDmo"), [] { return new FrmDmo; });
+    registrar_formulario(QStringLiteral("FrmRProd"), [] { return new FrmRProd; });
 }
 
 }  // namespace morvel

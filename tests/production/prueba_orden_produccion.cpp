@@ -10,6 +10,10 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
+#include "core/ajustes_empresa.h"
+#include "core/secretos.h"
+#include <QGroupBox>
+#include <QPushButton>
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "production/frm_orden_producc.h"
@@ -270,6 +274,32 @@ private slots:
         traspaso().produccion_lista_indice = 0;
     }
 
+    void detalles_ocultos_por_la_empresa() {
+        // A company that hides recipes opens the order window without its details; showing
+        // them needs a supervisor key.
+        EmpresaPrueba e(Esquema::Completa);
+        conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                                           "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
+                            {cifrar_secreto(QStringLiteral("4321"))});
+        reiniciar_intentos_clave_supervisor();
+        for (const short oculta : {short(0), short(-1)}) {
+            empresa().empresa_oreceta = oculta;
+            FrmOrdenProducc f;
+            QCOMPARE(f.Frame2->isHidden(), oculta != 0);
+        }
+        FrmOrdenProducc f;
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f.cmdDet->click();
+        QVERIFY(f.Frame2->isHidden());
+        guion().responder_clave(QStringLiteral("4321"));
+        f.cmdDet->click();
+        QVERIFY(!f.Frame2->isHidden());
+        QCOMPARE(f.cmdDet->text(), QStringLiteral("Detalles <<<"));
+        f.cmdDet->click();
+        QVERIFY(f.Frame2->isHidden());
+        empresa().empresa_oreceta = 0;
+    }
+
     void formulario_guarda_y_carga() {
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
@@ -321,6 +351,26 @@ private slots:
         f.anular_orden_produccion();
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("ANULADO"));
         QVERIFY(f.txtNro->text().isEmpty());
+
+        // "Buscar": the order lookup (production orders) loads the chosen order.
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        int tipo = 0;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f.buscar_orden_produccion();
+        QCOMPARE(tipo, 22);
+        QCOMPARE(f.txtNro->text(), QStringLiteral("1"));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("ANULADO"));
+        QCOMPARE(f.grilla().texto(1, 1), QStringLiteral("HAR"));
     }
 };
 

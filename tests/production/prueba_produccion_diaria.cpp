@@ -4,13 +4,18 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
+#include "core/secretos.h"
+#include <QPushButton>
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "production/frm_pro_dia.h"
 #include "core/sesion.h"
@@ -258,7 +263,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
         conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
-        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 0)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2)"));
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
                                            "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
@@ -303,6 +308,107 @@ private slots:
         g.anular();
         QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
+    }
+
+    void detalles_cantidad_real_y_tipos_de_tarea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2), ('Proveedor', 5)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                                           "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
+                            {cifrar_secreto(QStringLiteral("4321"))});
+        reiniciar_intentos_clave_supervisor();
+        traspaso_produccion().produccion_orden_numero = x.orden;
+        traspaso().movimiento_inventario_id = 0;
+        FrmProDia f;
+        f.cargar();
+        // Only the task types are offered.
+        QCOMPARE(f.cmbClas->count(), 2);
+        QVERIFY(f.cmbClas->itemText(1).startsWith(QStringLiteral("Horneado")));
+
+        // The real quantity: times the batch yield for a batch formula; a new run's materials
+        // follow the produced quantity; a text that is not a number gives 0.
+        struct Caso {
+            short batch;
+            double total;
+            QString producido;
+            QString real;
+        };
+        const QList<Caso> casos{{-1, 50, QStringLiteral("3"), QStringLiteral("150,00")},
+                                {0, 50, QStringLiteral("3"), QStringLiteral("3,00")},
+                                {0, 0, QStringLiteral("tres"), QStringLiteral("0,00")}};
+        for (const Caso& c : casos) {
+            traspaso_produccion().formula_es_batch = c.batch;
+            traspaso_produccion().formula_total = c.total;
+            f.txtCant->setText(c.producido);
+            f.calcular_cantidad_real();
+            QCOMPARE(f.txtTotal->text(), c.real);
+        }
+        traspaso_produccion().formula_es_batch = 0;
+        f.txtCant->setText(QStringLiteral("4"));
+        f.calcular_cantidad_real();
+        QCOMPARE(f.grilla().numero(4, 1), 4.0);
+
+        // Details: the first click asks the key and hides them; the second asks again and shows
+        // them with two audit rows; the third hides them without a key.
+        const auto auditorias = [] { return contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")); };
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        f.cmdDet->click();
+        QVERIFY(!f.fpDetalles->isHidden());
+        guion().responder_clave(QStringLiteral("4321"));
+        f.cmdDet->click();
+        QVERIFY(f.fpDetalles->isHidden());
+        const int antes = auditorias();
+        guion().responder_clave(QStringLiteral("4321"));
+        f.cmdDet->click();
+        QVERIFY(!f.fpDetalles->isHidden());
+        QCOMPARE(f.cmdDet->text(), QStringLiteral("Detalles <<<"));
+        QCOMPARE(auditorias(), antes + 2);
+        f.cmdDet->click();
+        QVERIFY(f.fpDetalles->isHidden());
+
+        // An order typed in a new run's box: its product and its materials for the quantity.
+        traspaso_produccion().produccion_orden_numero = 0;
+        FrmProDia g;
+        g.txtCant->setText(QStringLiteral("2"));
+        g.txtNroOrden->setText(QString::number(x.orden));
+        g.cargar_orden_caja();
+        QCOMPARE(g.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan"));
+        QCOMPARE(g.grilla().texto(1, 1), QStringLiteral("HAR"));
+        QCOMPARE(g.grilla().numero(4, 1), 2.0);
+
+        // The lookups: the order (Enter in its box) and the product label, each with the search
+        // kind it asks for.
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        QList<int> tipos;
+        const auto elegir = [&](const QString& codigo) {
+            guion().responder_modal(
+                [&tipos, codigo](QDialog&) {
+                    tipos << traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = codigo;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        FrmProDia h;
+        elegir(QString::number(x.orden));
+        h.elegir_orden_produccion();
+        QCOMPARE(h.txtNroOrden->text(), QString::number(x.orden));
+        QCOMPARE(h.txtcodart->text(), QStringLiteral("PT"));
+        elegir(QStringLiteral("SAL"));
+        h.elegir_producto();
+        QCOMPARE(h.txtcodart->text(), QStringLiteral("SAL"));
+        QCOMPARE(h.txtDescArt->text(), QStringLiteral("Sal"));
+        QCOMPARE(tipos, QList<int>({22, 1}));
     }
 };
 
