@@ -1,0 +1,133 @@
+#include "reports/estados_financieros.h"
+
+#include "core/hoja/hoja.h"
+#include "core/negocio/contabilidad.h"
+#include "core/rutinas/reportes.h"
+#include "reports/sumas_contables.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace morvel {
+
+namespace {
+
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+const QString kFormato = QStringLiteral("#,##0.00");
+
+void escribir_fila_estado(Hoja& h, int fila, const CuentaPlan& k, double figura, int minima) {
+    h.set_filas(fila);
+    h.escribir_texto(2, fila, QString(2 * k.codigo.size(), QLatin1Char(' ')) + k.codigo + QLatin1Char(' ') + k.descripcion);
+    const int col = columna_nivel_estado(k.codigo.size());
+    if (figura != 0) {
+        h.escribir_numero(col, fila, figura);
+        h.set_formato(col, fila, kFormato);
+        if (col == 7) h.modificar_estilo(7, fila, [](EstiloCelda& e) { e.abajo.estilo = EstiloBorde::Fino; });
+    }
+    const int largo = k.codigo.size();
+    const int g = largo <= 4 ? 200 + 10 * largo : 255;
+    h.modificar_estilo(Rango{1, fila, 8, fila}, [&](EstiloCelda& e) {
+        e.color_fondo = QColor(g, g, g);
+        e.negrita = largo == minima;
+    });
+}
+
+void linea_resultado(Hoja& h, int fila, const QString& etiqueta, double monto, int ce, int cm) {
+    h.set_filas(fila);
+    h.escribir_texto(ce, fila, etiqueta);
+    h.unir(ce, fila, 2, 1);
+    h.modificar_estilo(ce, fila, [](EstiloCelda& e) {
+        e.color_fondo = Qt::white;
+        e.alineacion_h = AlineacionH::Derecha;
+        e.negrita = true;
+    });
+    h.escribir_numero(cm, fila, monto);
+    h.modificar_estilo(cm, fila, [](EstiloCelda& e) {
+        e.formato = kFormato;
+        e.color_fondo = Qt::white;
+        e.arriba.estilo = EstiloBorde::Fino;
+        e.negrita = true;
+    });
+}
+
+}  // namespace
+
+int columna_nivel_estado(int largo) { return largo >= 5 ? 3 : largo <= 1 ? 7 : 8 - largo; }
+
+void encabezado_estado(Hoja& h, const OpcionesEstado& o) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, 8);
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+                                1, 1, 2, 3, false, 2);
+    const int fila = 6;
+    h.set_ancho_columna(2, 40);
+    h.escribir_texto(2, fila, QStringLiteral("Cuenta Contable"));
+    for (int col = 3; col <= 6; ++col) h.set_ancho_columna(col, 10);
+    h.set_ancho_columna(7, 12);
+    h.set_ancho_columna(8, 0);
+    h.ocultar_columna(8);
+    h.modificar_estilo(Rango{1, fila, 8, fila}, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = QColor(190, 190, 190);
+    });
+    for (int col : {6, 7}) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    h.set_filas_fijas(5);
+}
+
+int escribir_resultado_periodo(Hoja& h, int fila, double resultado, double otros, int ce, int cm, bool situacion,
+                               const QString& simbolo) {
+    linea_resultado(h, fila, resultado > 0 ? QStringLiteral("DEFICIT DEL PERIODO:") : QStringLiteral("UTILIDAD DEL PERIODO:"), resultado, ce,
+                    cm);
+    if (!situacion) return fila;
+    ++fila;
+    linea_resultado(h, fila, QStringLiteral("PASIVO + CAPITAL ") + simbolo + QLatin1Char(':'), resultado + otros, ce, cm);
+    return fila;
+}
+
+bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, CifrasEstado& cifras,
+                               const std::function<bool()>& avanzar) {
+    cifras = {};
+    if (o.estado != EstadoFinanciero::Situacion && o.estado != EstadoFinanciero::Resultados) return false;
+    const bool situacion = o.estado == EstadoFinanciero::Situacion;
+    FiltroSumas f;
+    f.desde = o.desde;
+    f.hasta = o.hasta;
+    f.cierre = o.cierre;
+    f.reajuste = o.reajuste;
+    f.conversion = o.conversion;
+    const SumasContables sumas(c, f);
+    const std::vector<CuentaPlan> plan = leer_plan_cuentas(c);
+    int minima = 0;
+    for (const CuentaPlan& k : plan)
+        if (minima == 0 || k.codigo.size() < minima) minima = k.codigo.size();
+
+    int fila = 7;
+    for (const CuentaPlan& k : plan) {
+        if (situacion ? !k.bal_gen : !k.edo_resul) continue;
+        if (o.resumen) {
+            if (k.movimiento) continue;
+        } else if (o.longitud_nivel > 0 && k.codigo.size() != o.longitud_nivel) {
+            continue;
+        }
+        const SumaCuenta s = k.movimiento ? sumas.exacta(k.codigo) : sumas.prefijo(k.codigo);
+        const double anterior = o.acumulado ? s.anterior : 0;
+        const double periodo = s.periodo();
+        const double figura = anterior + periodo;
+        if (k.codigo.size() == 1 && k.codigo != QLatin1String("1")) cifras.total_no_activo += figura;
+        if (!o.ceros && cero_si_redondea(anterior) == 0 && cero_si_redondea(periodo) == 0) continue;
+        escribir_fila_estado(h, fila, k, figura, minima);
+        ++fila;
+        if (avanzar && !avanzar()) return true;
+    }
+
+    const ConversionContable& cv = o.conversion;
+    const int moneda = cv.modo == ConversionContable::Modo::Tasas ? cv.moneda : 0;
+    const QString factor = cv.modo == ConversionContable::Modo::Valor ? cv.factor : QStringLiteral("*1");
+    const QDate inicio = o.acumulado ? QDate(1990, 1, 1) : o.desde;
+    cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor, true);
+    escribir_resultado_periodo(h, fila, cifras.resultado, cifras.total_no_activo, 5, 7, situacion, cv.simbolo);
+    return true;
+}
+
+}  // namespace morvel
