@@ -1,11 +1,16 @@
 #include "reports/estados_financieros.h"
 
+#include "accounting/mayor_contable.h"
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/reportes.h"
 #include "reports/sumas_contables.h"
 
 #include <QColor>
+#include <QPalette>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -127,6 +132,135 @@ bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, Ci
     const QDate inicio = o.acumulado ? QDate(1990, 1, 1) : o.desde;
     cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor, true);
     escribir_resultado_periodo(h, fila, cifras.resultado, cifras.total_no_activo, 5, 7, situacion, cv.simbolo);
+    return true;
+}
+
+bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int L, const QList<int>& longitudes, CifrasEstado& cifras,
+                             const std::function<bool()>& avanzar) {
+    cifras = {};
+    if (L <= 0 || L > longitudes.size()) return false;
+    const int largo = longitudes[L - 1];
+    const bool situacion = o.estado == EstadoFinanciero::Situacion;
+    const int columnas = L + 3;
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, columnas);
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+                                1, 1, 2, 3, false, 2);
+    const QColor claro = QPalette().color(QPalette::Midlight);
+    h.set_filas(6);
+    h.escribir_texto(1, 6, QStringLiteral("Cuenta Contable"));
+    h.modificar_estilo(Rango{1, 6, columnas, 6}, [&](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = claro;
+    });
+    h.set_filas_fijas(6);
+    h.set_filas(7);
+    for (int i = 1; i <= L; ++i) h.escribir_numero(i, 7, longitudes[i - 1]);
+    h.ocultar_fila(7);
+    for (int col = 1; col <= columnas; ++col) h.set_ancho_columna(col, col < L ? 8 : col == L ? 35 : 11);
+    h.set_ancho_columna(columnas, 0);
+    h.ocultar_columna(columnas);
+
+    // The balances before the period and the figures posted to each code count closing entries;
+    // the summary accounts of the chosen level take their period from the entries the option
+    // lets in.
+    FiltroSumas f;
+    f.desde = o.desde;
+    f.hasta = o.hasta;
+    f.cierre = true;
+    f.reajuste = o.reajuste;
+    f.conversion = o.conversion;
+    const SumasContables sumas(c, f);
+    f.cierre = o.cierre;
+    const SumasContables sumas_cierre = o.cierre ? sumas : SumasContables(c, f);
+    QStringList con_lineas;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT DISTINCT das_cc_asi FROM ren_asiento WHERE das_cc_asi IS NOT NULL"));
+        for (; !rs.eof(); rs.siguiente()) con_lineas << rs.texto(QStringLiteral("das_cc_asi")).trimmed();
+    }
+    std::sort(con_lineas.begin(), con_lineas.end());
+    auto tiene_lineas = [&](const QString& codigo) {
+        const auto i = std::lower_bound(con_lineas.cbegin(), con_lineas.cend(), codigo);
+        return i != con_lineas.cend() && i->startsWith(codigo);
+    };
+
+    QList<SaldoMayor> saldos;
+    struct Abierta {
+        int nivel;
+        QString texto;
+        QString codigo;
+    };
+    std::vector<Abierta> abiertas;
+    bool alguna = false;
+    auto escribir_total = [&](int nivel, const QString& texto, double total) {
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(nivel, r, QStringLiteral("Total ") + texto);
+        h.modificar_estilo(nivel, r, [](EstiloCelda& e) { e.negrita = true; });
+        h.escribir_numero(L + 2, r, total);
+        h.modificar_estilo(L + 2, r, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.formato = kFormato;
+        });
+        h.modificar_estilo(Rango{L + 1, r, L + 2, r}, [&](EstiloCelda& e) {
+            e.arriba.estilo = EstiloBorde::Fino;
+            e.arriba.color = claro;
+        });
+    };
+    auto cerrar = [&](int nivel) {
+        while (!abiertas.empty() && abiertas.back().nivel >= nivel) {
+            const Abierta a = abiertas.back();
+            abiertas.pop_back();
+            const SaldoMayor t = totalizar_cuenta_en_arreglo_saldos(saldos, a.codigo);
+            escribir_total(a.nivel, a.texto, t.anterior + t.debe - t.haber);
+        }
+    };
+    for (const CuentaPlan& k : leer_plan_cuentas(c)) {
+        if (situacion && !k.bal_gen) continue;
+        if (o.estado == EstadoFinanciero::Resultados && !k.edo_resul) continue;
+        if (o.resumen ? k.movimiento : k.codigo.size() > largo) continue;
+        if (!tiene_lineas(k.codigo)) continue;
+        const int nivel = longitudes.indexOf(k.codigo.size()) + 1;
+        // An account deeper than the chosen level has no column: it gets no row.
+        if (nivel <= 0 || nivel > L) continue;
+        const SumaCuenta todo = sumas.prefijo(k.codigo);
+        SumaCuenta mov = sumas.exacta(k.codigo);
+        if (!k.movimiento && k.codigo.size() == largo) mov = sumas_cierre.prefijo(k.codigo);
+        const bool con_saldo = k.codigo.size() == largo || k.movimiento;
+        const double saldo = todo.anterior + mov.debe - mov.haber;
+        if (k.codigo.size() == largo) saldos.append(SaldoMayor{k.codigo, todo.anterior, mov.debe, mov.haber});
+        if (con_saldo && std::abs(saldo) < 1e-9) continue;
+        cerrar(nivel);
+        alguna = true;
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        const QString texto = k.codigo + QLatin1Char(' ') + k.descripcion;
+        h.escribir_texto(nivel, r, texto);
+        if (nivel < L && !k.movimiento) h.modificar_estilo(nivel, r, [](EstiloCelda& e) { e.negrita = true; });
+        if (con_saldo) {
+            h.escribir_numero(L + 1, r, saldo);
+            h.set_formato(L + 1, r, kFormato);
+            if (!k.codigo.startsWith(QLatin1Char('1'))) cifras.total_no_activo += saldo;
+        } else {
+            const int g = std::min(255, 200 + 10 * int(k.codigo.size()));
+            h.modificar_estilo(Rango{1, r, columnas, r}, [&](EstiloCelda& e) { e.color_fondo = QColor(g, g, g); });
+        }
+        h.escribir_numero(columnas, r, k.movimiento ? -1 : 0);
+        if (nivel < L && !k.movimiento) abiertas.push_back({nivel, texto, k.codigo});
+        if (avanzar && !avanzar()) return true;
+    }
+    cerrar(1);
+    // Without any account row the layout still closes with its total, zero.
+    if (!alguna) escribir_total(1, QString(), 0);
+
+    agregar_fila_hoja(h);
+    const ConversionContable& cv = o.conversion;
+    const int moneda = cv.modo == ConversionContable::Modo::Tasas ? cv.moneda : 0;
+    const QString factor = cv.modo == ConversionContable::Modo::Valor ? cv.factor : QStringLiteral("*1");
+    const QDate inicio = o.acumulado ? QDate(1990, 1, 1) : o.desde;
+    cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor, true);
+    escribir_resultado_periodo(h, h.filas() + 1, cifras.resultado, cifras.total_no_activo, L, L + 2, situacion, cv.simbolo);
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "reports/libro_diario.h"
 
+#include <QList>
+
 namespace morvel {
 
 enum class EstadoFinanciero { Ninguno = -1, Situacion = 0, Resultados = 1, Flujo = 2, Patrimonio = 3 };
@@ -34,6 +36,14 @@ void encabezado_estado(Hoja& h, const OpcionesEstado& o);
 // these two is chosen.
 bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, CifrasEstado& cifras,
                                const std::function<bool()>& avanzar = {});
+// The "A Terceros" layout of the statement (every account of the chart when none is chosen):
+// the accounts down to level `nivel` (code lengths of the levels in `longitudes`, shortest
+// first), each in the column of its level, the balance of the chosen level's accounts and of
+// movement accounts in column nivel + 1 (rows whose balance is zero left out), a "Total " row
+// closing each group of a summary account above that level (column nivel + 2), a blank row and
+// the result lines. False (nothing written) when no level is chosen.
+bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int nivel, const QList<int>& longitudes,
+                             CifrasEstado& cifras, const std::function<bool()>& avanzar = {});
 // The result line at row `fila` (label in column `columna_etiqueta` spanning two columns, amount
 // in `columna_monto`) and, for the statement of financial position, the "PASIVO + CAPITAL" line
 // below it. Returns the last row written.

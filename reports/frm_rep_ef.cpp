@@ -80,7 +80,7 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
         if (cmbEF->currentIndex() == int(EstadoFinanciero::Flujo)) mostrar_formulario_por_nombre(QStringLiteral("FrmFE"));
     });
     try {
-        llenar_combo_niveles_cuenta(conexion(), txtNivel);
+        longitudes_ = llenar_combo_niveles_cuenta(conexion(), txtNivel);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -127,17 +127,26 @@ OpcionesEstado FrmRepEF::opciones() {
 void FrmRepEF::llenar(Hoja& h) {
     const OpcionesEstado o = opciones();
     const bool de_cuentas = o.estado == EstadoFinanciero::Situacion || o.estado == EstadoFinanciero::Resultados ||
-                            (o.estado == EstadoFinanciero::Ninguno && !chkTro->isChecked());
-    if (o.estado == EstadoFinanciero::Ninguno && !chkTro->isChecked()) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
+                            o.estado == EstadoFinanciero::Ninguno;
+    if (!de_cuentas) {
+        mostrar_advertencia(mensaje_no_disponible(o.titulo));
         return;
     }
-    if (!de_cuentas || chkTro->isChecked()) {
-        mostrar_advertencia(mensaje_no_disponible(chkTro->isChecked() && de_cuentas ? chkTro->text() : o.titulo));
-        return;
+    if (chkTro->isChecked()) {
+        // Every account of the chart when no statement is chosen.
+        if (txtNivel->currentIndex() <= 0) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
+            return;
+        }
+        generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
+    } else {
+        if (o.estado == EstadoFinanciero::Ninguno) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
+            return;
+        }
+        encabezado_estado(h, o);
+        generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); });
     }
-    encabezado_estado(h, o);
-    generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); });
     try {
         registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + dma(o.desde) + QLatin1Char(' ') +
                                 dma(o.hasta) + QLatin1Char(' ') + o.titulo,

@@ -35,6 +35,7 @@ public:
 private:
     void llenar(Hoja& h);
     CifrasEstado cifras_;
+    QList<int> longitudes_;
 };
 
 }  // namespace morvel

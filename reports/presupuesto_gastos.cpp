@@ -1,5 +1,6 @@
 #include "reports/presupuesto_gastos.h"
 
+#include "accounting/centros_costo.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -35,15 +36,6 @@ QString lineas_del_mes(QVariantList& v, int anio, int mes) {
 const QString kMonto = QStringLiteral("COALESCE(r.cantidad, 0) * COALESCE(r.precio, 0) * (1 + COALESCE(r.porc_iva, 0) / 100)");
 
 }  // namespace
-
-double monto_mes_partida(Conexion& c, int anio, int mes, int centro_costo) {
-    const QDate ultimo = QDate(anio, mes, 1).addMonths(1).addDays(-1);
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ? AND tpm_par = ?"), {ultimo, centro_costo});
-    if (rs.eof()) return 0;
-    const double mon = rs.doble(QStringLiteral("tpm_mon"));
-    return mon > 0 ? mon : rs.doble(QStringLiteral("tpm_tot"));
-}
 
 int generar_presupuesto_gastos(Conexion& c, Hoja& h, const OpcionesPresupuestoGastos& o, const std::function<bool()>& avanzar) {
     dimensionar_hoja_reporte(h, 0, 0);
@@ -101,7 +93,7 @@ int generar_presupuesto_gastos(Conexion& c, Hoja& h, const OpcionesPresupuestoGa
         sql += desde + QStringLiteral(" AND r.id_cc = ?");
         v << cc.id;
         sql += o.por_articulo ? QStringLiteral(" GROUP BY r.codart ORDER BY r.codart")
-                              : QStringLiteral(" ORDER BY e.fecha_declaracion, r.tipo_doc, r.numero");
+                              : QStringLiteral(" ORDER BY e.fecha_declaracion, r.tipo_doc, r.numero, r.codart");
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {

@@ -20,11 +20,7 @@ struct OpcionesPresupuestoGastos {
     bool por_articulo = false;  // "Incluir porcentaje": one row per article
 };
 
-// The budget of the cost centre for the month: the month's row of trab_ppto_mes (dated the
-// month's last day), its amount when above 0, else the year's total of that row; 0 without one.
-double monto_mes_partida(Conexion& c, int anio, int mes, int centro_costo);
-
-// Writes the report; returns the number of cost centres listed. Annulled purchases are no
+// Writes the report (each cost centre's budget from monto_mes_partida); returns the number of cost centres listed. Annulled purchases are no
 // expense.
 int generar_presupuesto_gastos(Conexion& c, Hoja& h, const OpcionesPresupuestoGastos& o,
                                const std::function<bool()>& avanzar = {});

@@ -126,6 +126,25 @@ private slots:
         QCOMPARE(h.numero(7, h.filas()), 0.3);
     }
 
+    // "A Terceros": each account in the column of its level, balances of the chosen level, a
+    // total closing each summary account's group (the deepest first), the result lines.
+    void a_terceros() {
+        Hoja h;
+        CifrasEstado cifras;
+        const OpcionesEstado o = estado(EstadoFinanciero::Situacion);
+        QVERIFY(!generar_estado_terceros(conexion(), h, o, 0, {1, 2, 4, 6}, cifras));
+        QVERIFY(generar_estado_terceros(conexion(), h, o, 3, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 5),
+                 (QStringList{"1 ACTIVO||||", "|11 ACTIVO CIRCULANTE|||", "||1101 Caja|250.00|", "|Total 11 ACTIVO CIRCULANTE|||250.00",
+                              "Total 1 ACTIVO||||250.00", "2 PASIVO||||", "||2101 Proveedores|-30.00|", "||3101 Utilidad del ejercicio|50.00|",
+                              "Total 2 PASIVO||||-30.00", "||||", "||UTILIDAD DEL PERIODO:||-70.00", "||PASIVO + CAPITAL Bs:||-50.00"}));
+        QVERIFY(h.estilo(1, 8).negrita);
+        QVERIFY(!h.estilo(3, 10).negrita);
+        QVERIFY(h.fila_oculta(7));
+        QCOMPARE(h.numero(6, 10), -1.0);  // the hidden movement flag
+        QCOMPARE(cifras.total_no_activo, 20.0);
+    }
+
     // The window: the statement moves the dates; without a statement only a warning; the
     // statements not built yet say so.
     void ventana_estados() {
