@@ -3,6 +3,7 @@
 #include "accounting/mayor_contable.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/reportes.h"
 #include "reports/sumas_contables.h"
@@ -11,6 +12,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include <map>
 
 #include <algorithm>
 
@@ -262,6 +264,219 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor, true);
     escribir_resultado_periodo(h, h.filas() + 1, cifras.resultado, cifras.total_no_activo, L, L + 2, situacion, cv.simbolo);
     return true;
+}
+
+double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, 6);
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde el ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1, true,
+                                1, 1, 2, 3, false, 2);
+    const double anchos[] = {5, 20, 50, 20};
+    for (int col = 1; col <= 4; ++col) h.set_ancho_columna(col, anchos[col - 1]);
+    const QColor claro = QPalette().color(QPalette::Midlight);
+    const int moneda = o.conversion.modo == ConversionContable::Modo::Tasas ? o.conversion.moneda : 0;
+    const double inicial = saldo_cuentas_banco_caja(o.desde, 0, QString(), moneda);
+    const double final_ = saldo_cuentas_banco_caja(o.hasta, 1, QString(), moneda);
+
+    struct Enlazada {
+        QString codigo, descripcion;
+        bool movimiento;
+        int linea;
+    };
+    std::vector<Enlazada> enlazadas;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, movimiento, id_fe FROM plan_cuentas WHERE id_fe IS NOT NULL ORDER BY codigo"));
+        for (; !rs.eof(); rs.siguiente())
+            enlazadas.push_back({rs.texto(QStringLiteral("codigo")).trimmed(), rs.texto(QStringLiteral("descripcion")),
+                                 rs.entero(QStringLiteral("movimiento")) != 0, rs.entero(QStringLiteral("id_fe"))});
+    }
+    FiltroSumas f;
+    f.desde = o.desde;
+    f.hasta = o.hasta;
+    f.cierre = true;
+    f.reajuste = o.reajuste;
+    f.conversion = o.conversion;
+    const SumasContables sumas(c, f);
+    // Each posted code goes to the most specific linked account that covers it.
+    std::map<QString, double> monto;
+    for (const auto& [codigo, s] : sumas.cuentas()) {
+        const Enlazada* mejor = nullptr;
+        for (const Enlazada& e : enlazadas) {
+            const bool cubre = e.movimiento ? codigo == e.codigo : codigo.startsWith(e.codigo);
+            if (cubre && (!mejor || e.codigo.size() > mejor->codigo.size())) mejor = &e;
+        }
+        if (mejor) monto[mejor->codigo] += s.periodo();
+    }
+
+    int fila = 6;
+    double total = 0;
+    Recordset lineas;
+    lineas.abrir(c, QStringLiteral("SELECT fe_id, fe_descripcion, fe_monto_inverso FROM flujo_efectivo ORDER BY fe_id"));
+    for (; !lineas.eof(); lineas.siguiente()) {
+        const int id = lineas.entero(QStringLiteral("fe_id"));
+        const QString descripcion = lineas.texto(QStringLiteral("fe_descripcion"));
+        const double signo = lineas.entero(QStringLiteral("fe_monto_inverso")) != 0 ? -1 : 1;
+        h.set_filas(fila);
+        h.escribir_texto(2, fila, descripcion);
+        h.unir(2, fila, 4, 1);
+        h.modificar_estilo(2, fila, [&](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = claro;
+        });
+        ++fila;
+        double linea = 0;
+        for (const Enlazada& e : enlazadas) {
+            if (e.linea != id) continue;
+            const double m = cero_si_redondea(monto[e.codigo]) * signo;
+            linea += m;
+            h.set_filas(fila);
+            h.escribir_texto(2, fila, e.codigo + QStringLiteral(" - ") + e.descripcion);
+            h.escribir_numero(4, fila, m);
+            h.set_formato(4, fila, kFormato);
+            ++fila;
+        }
+        total += linea;
+        h.set_filas(fila);
+        h.escribir_texto(2, fila, descripcion);
+        h.unir(2, fila, 2, 1);
+        h.modificar_estilo(2, fila, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.subrayado = true;
+            e.alineacion_h = AlineacionH::Derecha;
+        });
+        h.escribir_numero(6, fila, linea);
+        h.modificar_estilo(6, fila, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.formato = kFormato;
+        });
+        ++fila;
+    }
+    ++fila;
+    const double variado = inicial - total;
+    const struct {
+        const char* etiqueta;
+        double monto;
+    } renglones[] = {{"SALDO INICIAL (BANCOS Y CAJAS):", inicial},
+                     {"AUMENTO O DISMINUCIÓN DEL EFECTIVO:", total},
+                     {"TOTAL SALDO INICIAL MAS VARIACIONES:", variado},
+                     {"SALDO FINAL (BANCOS Y CAJAS):", final_},
+                     {"DIFERENCIA:", variado - final_}};
+    for (int i = 0; i < 5; ++i) {
+        h.set_filas(fila);
+        h.escribir_texto(3, fila, QString::fromUtf8(renglones[i].etiqueta));
+        h.modificar_estilo(3, fila, [](EstiloCelda& e) { e.negrita = true; });
+        h.escribir_numero(6, fila, renglones[i].monto);
+        h.modificar_estilo(6, fila, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.formato = kFormato;
+        });
+        if (i == 0)
+            h.modificar_estilo(Rango{3, fila, 4, fila}, [&](EstiloCelda& e) {
+                e.arriba.estilo = EstiloBorde::Fino;
+                e.arriba.color = claro;
+            });
+        if (i == 2) {
+            h.unir(3, fila, 2, 1);
+            for (int col : {3, 6}) h.modificar_estilo(col, fila, [&](EstiloCelda& e) { e.color_fondo = claro; });
+        }
+        if (i == 4)
+            h.modificar_estilo(Rango{3, fila, 4, fila}, [&](EstiloCelda& e) {
+                e.abajo.estilo = EstiloBorde::Fino;
+                e.abajo.color = claro;
+            });
+        ++fila;
+    }
+    h.set_filas(fila);
+    return total;
+}
+
+int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o) {
+    const std::vector<CuentaPlan> plan = leer_plan_cuentas(c);
+    std::vector<const CuentaPlan*> cuentas;
+    for (const CuentaPlan& k : plan)
+        if (k.movimiento && k.codigo.startsWith(QLatin1Char('3'))) cuentas.push_back(&k);
+    const int n = int(cuentas.size());
+    const int total = n + 3;
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, total);
+    preparar_encabezado_reporte(h, QStringLiteral("Estado de Cambios en el Movimiento del Patrimonio Desde el ") + dmy(o.desde) +
+                                       QStringLiteral(" Al ") + dmy(o.hasta),
+                                1, true, 1, 1, 2, 3, false, 2);
+    h.set_filas_fijas(6);
+    const QColor claro = QPalette().color(QPalette::Midlight);
+    h.escribir_texto(2, 6, QStringLiteral("Concepto"));
+    h.set_ancho_columna(2, 22);
+    for (int col = 3; col < total; ++col) h.set_ancho_columna(col, 13);
+    h.set_ancho_columna(total, 10);
+    h.escribir_texto(total, 6, QStringLiteral("Total "));
+    h.modificar_estilo(total, 6, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    h.modificar_estilo(Rango{1, 6, total, 6}, [&](EstiloCelda& e) {
+        e.negrita = true;
+        e.color_fondo = claro;
+    });
+
+    FiltroSumas f;
+    f.desde = o.desde;
+    f.hasta = o.hasta;
+    f.cierre = true;
+    f.reajuste = o.reajuste;
+    f.conversion = o.conversion;
+    const SumasContables sumas(c, f);
+    const QString ultima = letras_columna(total - 1);
+    auto monto = [&](int col, int fila, double valor, bool negrita) {
+        h.escribir_numero(col, fila, valor);
+        h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+            e.formato = kFormato;
+            e.negrita = negrita;
+        });
+        h.escribir_formula(total, fila, QStringLiteral("=SUM(B%1:%2%1)").arg(QString::number(fila), ultima));
+        h.modificar_estilo(total, fila, [&](EstiloCelda& e) {
+            e.formato = kFormato;
+            e.negrita = negrita;
+        });
+    };
+    auto texto = [&](int col, int fila, const QString& t, bool cursiva) {
+        h.escribir_texto(col, fila, t.left(2000));
+        h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+            e.ajustar = true;
+            e.cursiva = cursiva;
+        });
+        h.set_alto_fila(fila, std::max(h.alto_fila(fila), h.alto_necesario_fila(fila)));
+    };
+    h.set_filas(7);
+    for (int k = 0; k < n; ++k) {
+        const int col = k + 3;
+        const SumaCuenta s = sumas.exacta(cuentas[size_t(k)]->codigo);
+        texto(col, 6, cuentas[size_t(k)]->descripcion, false);
+        h.modificar_estilo(col, 6, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        monto(col, 7, s.anterior, true);
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        texto(2, r, cuentas[size_t(k)]->descripcion, true);
+        monto(col, r, s.periodo(), false);
+    }
+    h.modificar_estilo(Rango{1, 7, total, 7}, [&](EstiloCelda& e) {
+        e.abajo.estilo = EstiloBorde::Fino;
+        e.abajo.color = claro;
+    });
+    agregar_fila_hoja(h);
+    const int cierre = h.filas();
+    h.escribir_texto(2, cierre, QStringLiteral("Saldo al ") + dmy(o.hasta));
+    for (int col = 3; col <= total; ++col) {
+        const QString l = letras_columna(col);
+        h.escribir_formula(col, cierre, QStringLiteral("=SUM(%1%2:%1%3)").arg(l).arg(7).arg(cierre - 1));
+        h.set_formato(col, cierre, kFormato);
+    }
+    h.modificar_estilo(Rango{1, cierre, total, cierre}, [](EstiloCelda& e) { e.negrita = true; });
+    h.set_bordes(Rango{1, cierre, total, cierre}, EstiloBorde::Fino, false, claro);
+    for (int r = 7; r < cierre; ++r)
+        for (int col = 3; col < total; ++col)
+            if (h.texto(col, r).isEmpty() && h.formula(col, r).isEmpty()) {
+                h.escribir_texto(col, r, QStringLiteral("-"));
+                h.modificar_estilo(col, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+            }
+    return n;
 }
 
 }  // namespace morvel

@@ -44,6 +44,15 @@ bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, Ci
 // the result lines. False (nothing written) when no level is chosen.
 bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int nivel, const QList<int>& longitudes,
                              CifrasEstado& cifras, const std::function<bool()>& avanzar = {});
+// "Flujo de Efectivo": per cash-flow line its linked accounts with their debits minus credits
+// of the period (negated for a line whose fe_monto_inverso is set), the line totals, then the
+// bank and cash balances with the variation and the difference. A posted code counts under the
+// most specific linked account that covers it only. Returns the grand total.
+double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o);
+// "Movimiento del Patrimonio": one column per equity movement account (codes beginning with
+// "3"), the opening balances, each account's movement of the period, the closing balances and
+// the totals as sheet formulas. Returns the number of accounts.
+int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o);
 // The result line at row `fila` (label in column `columna_etiqueta` spanning two columns, amount
 // in `columna_monto`) and, for the statement of financial position, the "PASIVO + CAPITAL" line
 // below it. Returns the last row written.

@@ -126,13 +126,15 @@ OpcionesEstado FrmRepEF::opciones() {
 
 void FrmRepEF::llenar(Hoja& h) {
     const OpcionesEstado o = opciones();
-    const bool de_cuentas = o.estado == EstadoFinanciero::Situacion || o.estado == EstadoFinanciero::Resultados ||
-                            o.estado == EstadoFinanciero::Ninguno;
-    if (!de_cuentas) {
-        mostrar_advertencia(mensaje_no_disponible(o.titulo));
-        return;
-    }
-    if (chkTro->isChecked()) {
+    if (o.estado == EstadoFinanciero::Flujo || o.estado == EstadoFinanciero::Patrimonio) {
+        // These two read the currency box only: each entry converted by its own rate.
+        OpcionesEstado p = o;
+        QLineEdit sin_valor;
+        sin_valor.setText(QStringLiteral("0"));
+        p.conversion = conversion_reporte(cmbMoneda, &sin_valor);
+        if (o.estado == EstadoFinanciero::Flujo) generar_flujo_efectivo(conexion(), h, p);
+        else generar_movimiento_patrimonio(conexion(), h, p);
+    } else if (chkTro->isChecked()) {
         // Every account of the chart when no statement is chosen.
         if (txtNivel->currentIndex() <= 0) {
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));

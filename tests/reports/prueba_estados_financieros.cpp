@@ -2,6 +2,7 @@
 // the cent), the general ledger by month and by level, and the chart listing with balances.
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "reports/estados_financieros.h"
 #include "reports/frm_mayor_general.h"
@@ -143,6 +144,40 @@ private slots:
         QVERIFY(h.fila_oculta(7));
         QCOMPARE(h.numero(6, 10), -1.0);  // the hidden movement flag
         QCOMPARE(cifras.total_no_activo, 20.0);
+    }
+
+    // The cash-flow statement: a posted code counts once, under its most specific linked account;
+    // an inverted line changes sign; the bank and cash balances close it.
+    void flujo_de_efectivo() {
+        sql(QStringLiteral("UPDATE plan_cuentas SET banco_caja = ? WHERE codigo = '1101'"), {sesion().dialecto_verdadero});
+        sql(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES (1, 'Operaciones', 0, 0), "
+                           "(2, 'Cierre', 1, 0)"));
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = 1 WHERE codigo IN ('2', '2101', '4101')"));
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = 2 WHERE codigo = '3101'"));
+        Hoja h;
+        OpcionesEstado o = estado(EstadoFinanciero::Flujo);
+        QCOMPARE(generar_flujo_efectivo(conexion(), h, o), -180.0);
+        QCOMPARE(filas_texto(h, 6, 6),
+                 (QStringList{"|Operaciones||||", "|2 - PASIVO||0.00||", "|2101 - Proveedores||-30.00||", "|4101 - Ventas||-100.00||",
+                              "|Operaciones||||-130.00", "|Cierre||||", "|3101 - Utilidad del ejercicio||-50.00||", "|Cierre||||-50.00",
+                              "|||||", "||SALDO INICIAL (BANCOS Y CAJAS):|||200.00", "||AUMENTO O DISMINUCIÓN DEL EFECTIVO:|||-180.00",
+                              "||TOTAL SALDO INICIAL MAS VARIACIONES:|||380.00", "||SALDO FINAL (BANCOS Y CAJAS):|||250.00",
+                              "||DIFERENCIA:|||130.00", "|||||"}));
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
+        sql(QStringLiteral("DELETE FROM flujo_efectivo"));
+    }
+
+    // Changes in equity: one column per equity movement account, the totals and closing
+    // balances held as formulas the sheet evaluates.
+    void movimiento_patrimonio() {
+        Hoja h;
+        QCOMPARE(generar_movimiento_patrimonio(conexion(), h, estado(EstadoFinanciero::Patrimonio)), 2);
+        QCOMPARE(filas_texto(h, 6, 5), (QStringList{"|Concepto|Utilidad del ejercicio|Deficit del ejercicio|Total ",
+                                                    "||0.00|0.00|0.00", "|Utilidad del ejercicio|50.00|-|50.00",
+                                                    "|Deficit del ejercicio|-|0.00|0.00", "|Saldo al 31/03/2025|50.00|0.00|50.00"}));
+        QCOMPARE(h.formula(5, 8), QStringLiteral("=SUM(B8:D8)"));
+        QCOMPARE(h.formula(3, 10), QStringLiteral("=SUM(C7:C9)"));
+        QVERIFY(h.estilo(2, 8).cursiva);
     }
 
     // The window: the statement moves the dates; without a statement only a warning; the
