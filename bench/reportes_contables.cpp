@@ -49,6 +49,8 @@ QStringList cargar(Conexion& c, int lineas) {
     }
     movimiento = nivel;
     Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES "
+                              "(1, 'Ingresos', 0, 0), (2, 'Gastos', 0, 0), (3, 'Transferencias', 0, 1)"));
     {
         banco::Lote plan(c, QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
                                            "banco_caja, aju_inf, depreciable, id_fe) VALUES "),
@@ -61,8 +63,6 @@ QStringList cargar(Conexion& c, int lineas) {
                           mov && k.startsWith(QStringLiteral("11")) ? sesion().dialecto_verdadero : QVariant(0), 0, 0, linea});
         }
     }
-    c.ejecutar(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES "
-                              "(1, 'Ingresos', 0, 0), (2, 'Gastos', 0, 0), (3, 'Transferencias', 0, 1)"));
     const int asientos = lineas / 4;
     banco::Lote enc(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_fecha, as_descripcion, as_modulo, as_cierre, "
                                       "as_reajuste) VALUES "),
