@@ -298,7 +298,7 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o) {
     f.reajuste = o.reajuste;
     f.conversion = o.conversion;
     const SumasContables sumas(c, f);
-    // Each posted code goes to the most specific linked account that covers it.
+    // Each posted code goes to the deepest linked account that covers it (the longest code).
     std::map<QString, double> monto;
     for (const auto& [codigo, s] : sumas.cuentas()) {
         const Enlazada* mejor = nullptr;

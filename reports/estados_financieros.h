@@ -47,7 +47,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
 // "Flujo de Efectivo": per cash-flow line its linked accounts with their debits minus credits
 // of the period (negated for a line whose fe_monto_inverso is set), the line totals, then the
 // bank and cash balances with the variation and the difference. A posted code counts under the
-// most specific linked account that covers it only. Returns the grand total.
+// deepest linked account that covers it only. Returns the grand total.
 double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o);
 // "Movimiento del Patrimonio": one column per equity movement account (codes beginning with
 // "3"), the opening balances, each account's movement of the period, the closing balances and

@@ -130,16 +130,16 @@ private:
         if (!o_.resumido) plan_ = leer_plan_cuentas(c_);
     }
 
-    // The movement accounts under a linked account that count under it: those whose most
-    // specific linked account (the longest linked code they begin with) is this one.
+    // The movement accounts under a linked account that count under it: those whose
+    // narrowest linked account (the longest linked code they begin with) is this one.
     std::vector<const CuentaPlan*> cuentas_bajo(const QString& enlazada) const {
         std::vector<const CuentaPlan*> r;
         for (const CuentaPlan& p : plan_) {
             if (!p.movimiento || !p.codigo.startsWith(enlazada)) continue;
-            QString mas_especifica;
+            QString mas_larga;
             for (const QString& e : todas_enlazadas_)
-                if (p.codigo.startsWith(e) && e.size() > mas_especifica.size()) mas_especifica = e;
-            if (mas_especifica == enlazada) r.push_back(&p);
+                if (p.codigo.startsWith(e) && e.size() > mas_larga.size()) mas_larga = e;
+            if (mas_larga == enlazada) r.push_back(&p);
         }
         return r;
     }

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(cifras.total_no_activo, 20.0);
     }
 
-    // The cash-flow statement: a posted code counts once, under its most specific linked account;
+    // The cash-flow statement: a posted code counts once, under its deepest linked account;
     // an inverted line changes sign; the bank and cash balances close it.
     void flujo_de_efectivo() {
         sql(QStringLiteral("UPDATE plan_cuentas SET banco_caja = ? WHERE codigo = '1101'"), {sesion().dialecto_verdadero});

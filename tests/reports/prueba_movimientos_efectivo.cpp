@@ -130,7 +130,7 @@ private slots:
                            " - SIN CONCEPTOS=70", "Transferencias=70", "[Otras Transferencias]", "Otras Transferencias=0", "[Egresos]",
                            " - SIN CONCEPTOS=-70", " - Servicios=-25", "Egresos=-95"},
                           655, {180, 70, 0, -95});
-        // Detailed: each movement account once, under its most specific linked account.
+        // Detailed: each movement account once, under its deepest linked account.
         QTest::newRow("administrativo detallado")
             << true << false << false
             << con_bloque({"[Ventas]", "4101 - Ventas=100", "5101 - Mano de obra=40", "Ventas=140", "[Transferencias]", "1101 - Caja=70",
