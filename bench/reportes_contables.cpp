@@ -4,8 +4,8 @@
 //   bench_reportes_contables [journal lines]   (default 100000; about 1,000 accounts)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // The figures come from one grouped pass over ren_asiento joined to enc_asiento by its primary
-// key (as_id); the cash movements add a sum per linked account through ren_asiento's key on
-// das_cc_asi (plan_cuentasren_asiento).
+// key (as_id); the cash movements add the bank and cash balances (ren_asiento's key on
+// das_cc_asi, plan_cuentasren_asiento, through the chart's bank and cash accounts).
 #include "banco.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"

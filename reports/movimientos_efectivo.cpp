@@ -128,6 +128,20 @@ private:
             todas_enlazadas_.push_back(k.codigo);
         }
         if (!o_.resumido) plan_ = leer_plan_cuentas(c_);
+        if (!o_.administrativo) {
+            // The journal's figures of the period, read once for every linked account.
+            FiltroSumas f;
+            f.desde = o_.desde;
+            f.hasta = o_.hasta;
+            f.cierre = true;
+            f.reajuste = false;
+            f.banco = o_.banco;
+            if (o_.moneda != 0) {
+                f.conversion.modo = ConversionContable::Modo::Tasas;
+                f.conversion.moneda = o_.moneda;
+            }
+            diario_ = SumasContables(c_, f);
+        }
     }
 
     // The movement accounts under a linked account that count under it: those whose
@@ -175,12 +189,9 @@ private:
     // entries out) of the chosen bank account; side 1 the debits only, 2 the credits only.
     double monto_diario(const QString& codigo, bool exacta, int lado) const {
         if (lado < 0 || lado > 2) return 0;
-        const double debe = lado != 2 ? total_debe_cuenta_periodo(codigo, exacta, o_.desde, o_.hasta, true, 0, o_.banco, o_.moneda,
-                                                                  QStringLiteral("*1"))
-                                      : 0;
-        const double haber = lado != 1 ? total_haber_cuenta_periodo(codigo, exacta, o_.desde, o_.hasta, true, 0, o_.banco, o_.moneda,
-                                                                    QStringLiteral("*1"))
-                                       : 0;
+        const SumaCuenta s = exacta ? diario_.exacta(codigo) : diario_.prefijo(codigo);
+        const double debe = lado != 2 ? cero_si_redondea(s.debe) : 0;
+        const double haber = lado != 1 ? cero_si_redondea(s.haber) : 0;
         return cero_si_redondea(haber - debe);
     }
 
@@ -377,6 +388,7 @@ private:
     std::map<int, std::vector<CuentaLinea>> enlazadas_;
     QStringList todas_enlazadas_;
     std::vector<CuentaPlan> plan_;
+    SumasContables diario_;
 };
 
 }  // namespace

@@ -39,6 +39,10 @@ SumasContables::SumasContables(Conexion& c, const FiltroSumas& f) {
     }
     sql += QStringLiteral(" WHERE e.as_fecha < ? AND r.das_cc_asi IS NOT NULL");
     valores << f.hasta.addDays(1);
+    if (!f.banco.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND r.das_cc_banco = ?");
+        valores << f.banco.trimmed();
+    }
     if (!f.cierre) sql += QStringLiteral(" AND e.as_cierre = 0");
     if (!f.reajuste) sql += QStringLiteral(" AND e.as_reajuste = 0");
     sql += QStringLiteral(" GROUP BY r.das_cc_asi");

@@ -34,6 +34,7 @@ struct FiltroSumas {
     QDate desde, hasta;     // the period, both days included
     bool cierre = true;     // closing entries count
     bool reajuste = false;  // readjustment entries count
+    QString banco;          // only the lines of this bank account (das_cc_banco) when not empty
     ConversionContable conversion;
 };
 
