@@ -225,7 +225,7 @@ void preparar_hoja_niveles(Hoja& h, const OpcionesLibroMayor& o, bool folio) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, o.nivel + 5);
     h.set_filas_fijas(5);
-    preparar_encabezado_reporte(h, QStringLiteral("LIBRO MAYOR Desde ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1,
+    preparar_encabezado_reporte(h, o.titulo + QStringLiteral(" Desde ") + dmy(o.desde) + QStringLiteral(" Al ") + dmy(o.hasta), 1,
                                 !folio, 1, 1, 2, 3, false, 2);
     encabezado_niveles(h, o, folio);
 }
@@ -479,6 +479,13 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
         if (nivel > 0 && nivel < L && !f.movimiento && f.codigo.size() != largo) abiertas.push_back({nivel, f});
     }
     cerrar(1);
+    if (cuentas.empty()) {
+        // No account with lines: the summary still closes with its totals, all zero.
+        agregar_fila_hoja(h);
+        h.escribir_texto(1, h.filas(), QStringLiteral("Total "));
+        h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
+        escribir_fila_mayor(h, h.filas() - 1, true, L, false, 0, 0, 0);
+    }
     bloquear_hoja_reporte(h);
     return true;
 }

@@ -24,6 +24,7 @@ struct OpcionesLibroMayor {
     int nivel = 0;           // folio and level summary: the chosen level (0: none)
     QList<int> longitudes;   // code length of each level, shortest first
     ConversionContable conversion;
+    QString titulo = QStringLiteral("LIBRO MAYOR");  // the heading's name of the report
 };
 
 // The standard ledger: one block per account with lines in the period.

@@ -3,19 +3,34 @@
 #include "core/ui/formularios.h"
 #include "reports/frm_ag_pagos.h"
 #include "reports/frm_asi_diarios.h"
+#include "reports/frm_balance_comp.h"
 #include "reports/frm_edo_cta_cte.h"
+#include "reports/frm_fde.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_orden_pago.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
 #include "reports/frm_reportes_dinero.h"
+#include "reports/frm_mayor_general.h"
+#include "reports/frm_rep_cc.h"
+#include "reports/frm_rep_ef.h"
+#include "reports/frm_rep_mov_bancos.h"
+#include "reports/frm_rpc.h"
+#include "reports/frm_rpsto_gto.h"
 
 namespace morvel {
 
 void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmAsiDiarios"), [] { return new FrmAsiDiarios; });
     registrar_formulario(QStringLiteral("FrmLibroMayor"), [] { return new FrmLibroMayor; });
+    registrar_formulario(QStringLiteral("FrmBalanceComp"), [] { return new FrmBalanceComp; });
+    registrar_formulario(QStringLiteral("FrmRepEF"), [] { return new FrmRepEF; });
+    registrar_formulario(QStringLiteral("FrmMayorGeneral"), [] { return new FrmMayorGeneral; });
+    registrar_formulario(QStringLiteral("FrmRPC"), [] { return new FrmRPC; });
+    registrar_formulario(QStringLiteral("FrmRepCC"), [] { return new FrmRepCC; });
+    registrar_formulario(QStringLiteral("FrmFde"), [] { return new FrmFde; });
+    registrar_formulario(QStringLiteral("FrmRpstoxGto"), [] { return new FrmRpstoxGto; });
     // The bank movements report answers to both names its openers use.
     registrar_formulario(QStringLiteral("FrmRepMovBancos"), [] { return new FrmRepMovBancos; });
     registrar_formulario(QStringLiteral("FrmRepMovBan"), [] { return new FrmRepMovBancos; });

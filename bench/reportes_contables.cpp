@@ -1,0 +1,146 @@
+// Accounting reports over a chart of five levels: the trial balance, the statement of financial
+// position by level, the general ledger by month of a level's accounts and the cash movements
+// from the journal, in the company's currency.
+//   bench_reportes_contables [journal lines]   (default 100000; about 1,000 accounts)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+// The figures come from one grouped pass over ren_asiento joined to enc_asiento by its primary
+// key (as_id); the cash movements add the bank and cash balances (ren_asiento's key on
+// das_cc_asi, plan_cuentasren_asiento, through the chart's bank and cash accounts).
+#include "banco.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/balance_comprobacion.h"
+#include "reports/estados_financieros.h"
+#include "reports/mayor_general.h"
+#include "reports/movimientos_efectivo.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kInicio(2025, 1, 1);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+// Levels of 1, 2, 4, 6 and 8 characters: 5 + 25 + 100 + 300 + 600 accounts; the last level
+// takes the lines.
+QStringList cargar(Conexion& c, int lineas) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    QStringList nivel{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    QStringList todas = nivel, movimiento;
+    const int hijos[] = {5, 4, 3, 2};
+    for (int n = 0; n < 4; ++n) {
+        QStringList siguiente;
+        for (const QString& p : nivel)
+            for (int h = 1; h <= hijos[n]; ++h) siguiente << p + (n == 0 ? QString::number(h) : QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
+        todas << siguiente;
+        nivel = siguiente;
+    }
+    movimiento = nivel;
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES "
+                              "(1, 'Ingresos', 0, 0), (2, 'Gastos', 0, 0), (3, 'Transferencias', 0, 1)"));
+    {
+        banco::Lote plan(c, QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                           "banco_caja, aju_inf, depreciable, id_fe) VALUES "),
+                         10);
+        for (const QString& k : todas) {
+            const bool mov = k.size() == 8;
+            const bool resultado = k[0] == QLatin1Char('4') || k[0] == QLatin1Char('5');
+            const QVariant linea = k.size() == 4 && resultado ? QVariant(k[0] == QLatin1Char('4') ? 1 : 2) : QVariant();
+            plan.agregar({k, QStringLiteral("Cuenta ") + k, mov ? -1 : 0, resultado ? -1 : 0, resultado ? 0 : -1, 0,
+                          mov && k.startsWith(QStringLiteral("11")) ? sesion().dialecto_verdadero : QVariant(0), 0, 0, linea});
+        }
+    }
+    const int asientos = lineas / 4;
+    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_fecha, as_descripcion, as_modulo, as_cierre, "
+                                      "as_reajuste) VALUES "),
+                    7);
+    banco::Lote ren(c, QStringLiteral("INSERT INTO ren_asiento (das_id, das_cc_asi, das_descripcion, das_debe, das_haber, das_documento, "
+                                      "das_fecha) VALUES "),
+                    7);
+    auto dia_de = [&](int a) { return kInicio.addDays((a * 365LL) / (asientos + 1)); };
+    for (int a = 1; a <= asientos; ++a) {
+        const QDate dia = dia_de(a);
+        enc.agregar({a, QStringLiteral("%1-%2").arg(dia.toString(QStringLiteral("yyyyMMdd"))).arg(a, 5, 10, QLatin1Char('0')), dia,
+                     QStringLiteral("Asiento %1").arg(a), QStringLiteral("Contabilidad"), 0, 0});
+    }
+    enc.vaciar();
+    const int n = int(movimiento.size());
+    for (int a = 1; a <= asientos; ++a)
+        for (int l = 0; l < 4; ++l) {
+            const QString& k = movimiento[(a * 7 + l * 131) % n];
+            const double m = 100 + (a % 50);
+            ren.agregar({a, k, QStringLiteral("linea"), l < 2 ? m : 0.0, l < 2 ? 0.0 : m, QStringLiteral("FC %1").arg(a), dia_de(a)});
+        }
+    ren.vaciar();
+    t.confirmar();
+    return todas;
+}
+
+void medir(Conexion& c, const char* nombre, int lineas) {
+    QStringList todas;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 líneas").arg(lineas)), banco::medir_ms([&] { todas = cargar(c, lineas); }));
+    std::printf("%-8s   %lld cuentas\n", nombre, static_cast<long long>(todas.size()));
+    banco::refrescar_estadisticas(c, {"enc_asiento", "ren_asiento", "plan_cuentas"});
+    Hoja h;
+    OpcionesBalance b;
+    b.desde = QDate(2025, 7, 1);
+    b.hasta = QDate(2025, 7, 31);
+    b.conversion.simbolo = QStringLiteral("Bs");
+    banco::imprimir(nombre, "balance de comprobación, todos los niveles", banco::medir_ms([&] { generar_balance_comprobacion(c, h, b); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    OpcionesEstado e;
+    e.estado = EstadoFinanciero::Situacion;
+    e.titulo = QStringLiteral("Estado de Situación Financiera");
+    e.desde = kInicio;
+    e.hasta = QDate(2025, 12, 31);
+    e.longitud_nivel = 4;
+    e.conversion.simbolo = QStringLiteral("Bs");
+    CifrasEstado cifras;
+    banco::imprimir(nombre, "situación financiera, nivel 3", banco::medir_ms([&] {
+                        encabezado_estado(h, e);
+                        generar_estado_financiero(c, h, e, cifras);
+                    }));
+    banco::imprimir(nombre, "situación financiera a terceros, nivel 3",
+                    banco::medir_ms([&] { generar_estado_terceros(c, h, e, 3, {1, 2, 4, 6, 8}, cifras); }));
+    OpcionesMayorMensual m;
+    m.desde = kInicio;
+    m.hasta = QDate(2025, 12, 31);
+    m.longitud_nivel = 4;
+    m.conversion.simbolo = QStringLiteral("Bs");
+    banco::imprimir(nombre, "mayor por mes, 100 cuentas del nivel 3", banco::medir_ms([&] { generar_mayor_mensual(c, h, m); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    OpcionesEfectivo f;
+    f.desde = QDate(2025, 7, 1);
+    f.hasta = QDate(2025, 7, 31);
+    f.administrativo = false;
+    f.simbolo = QStringLiteral("Bs");
+    banco::imprimir(nombre, "movimientos de efectivo del diario, resumido", banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
+    f.resumido = false;
+    banco::imprimir(nombre, "movimientos de efectivo del diario, detallado",
+                    banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int lineas = argc > 1 ? std::max(4, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("reportes_contables"), [&](const char* nombre) { medir(conexion(), nombre, lineas); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

@@ -1,0 +1,122 @@
+#include "reports/sumas_contables.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvel {
+
+QString monto_convertido_sql(const QString& columna, bool tasas) {
+    const QString x = QStringLiteral("COALESCE(%1, 0)").arg(columna);
+    if (!tasas) return x;
+    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * m.mm_valor "
+                          "ELSE %1 / m.mm_valor END) ELSE %1 END)")
+        .arg(x);
+}
+
+namespace {
+const auto convertido = monto_convertido_sql;
+}  // namespace
+
+SumasContables::SumasContables(Conexion& c, const FiltroSumas& f) {
+    const bool tasas = f.conversion.modo == ConversionContable::Modo::Tasas;
+    const QString debe = convertido(QStringLiteral("r.das_debe"), tasas);
+    const QString haber = convertido(QStringLiteral("r.das_haber"), tasas);
+    // One pass over the journal up to the end of the period (index of enc_asiento on as_fecha,
+    // lines by ren_asiento's entry key das_id), summed per account code.
+    QString sql = QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(CASE WHEN e.as_fecha < ? THEN %1 - %2 ELSE 0 END) AS anterior, "
+                                 "SUM(CASE WHEN e.as_fecha >= ? THEN %1 ELSE 0 END) AS debe, "
+                                 "SUM(CASE WHEN e.as_fecha >= ? THEN %2 ELSE 0 END) AS haber "
+                                 "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id")
+                      .arg(debe, haber);
+    QVariantList valores{f.desde, f.desde, f.desde};
+    if (tasas) {
+        sql += QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
+        valores << f.conversion.moneda;
+    }
+    sql += QStringLiteral(" WHERE e.as_fecha < ? AND r.das_cc_asi IS NOT NULL");
+    valores << f.hasta.addDays(1);
+    if (!f.banco.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND r.das_cc_banco = ?");
+        valores << f.banco.trimmed();
+    }
+    if (!f.cierre) sql += QStringLiteral(" AND e.as_cierre = 0");
+    if (!f.reajuste) sql += QStringLiteral(" AND e.as_reajuste = 0");
+    sql += QStringLiteral(" GROUP BY r.das_cc_asi");
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        SumaCuenta s;
+        s.anterior = f.conversion.aplicar(rs.doble(QStringLiteral("anterior")));
+        s.debe = f.conversion.aplicar(rs.doble(QStringLiteral("debe")));
+        s.haber = f.conversion.aplicar(rs.doble(QStringLiteral("haber")));
+        cuentas_[rs.texto(QStringLiteral("cuenta")).trimmed()] += s;
+    }
+}
+
+std::map<QString, std::map<QDate, SumaCuenta>> sumas_mensuales(Conexion& c, const FiltroSumas& f) {
+    const bool tasas = f.conversion.modo == ConversionContable::Modo::Tasas;
+    // Summed per day by the database (the same on both servers), then per month here.
+    QString sql = QStringLiteral("SELECT r.das_cc_asi AS cuenta, e.as_fecha AS fecha, SUM(%1) AS debe, SUM(%2) AS haber "
+                                 "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id")
+                      .arg(convertido(QStringLiteral("r.das_debe"), tasas), convertido(QStringLiteral("r.das_haber"), tasas));
+    QVariantList valores;
+    if (tasas) {
+        sql += QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
+        valores << f.conversion.moneda;
+    }
+    sql += QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ? AND r.das_cc_asi IS NOT NULL");
+    valores << f.desde << f.hasta.addDays(1);
+    if (!f.cierre) sql += QStringLiteral(" AND e.as_cierre = 0");
+    if (!f.reajuste) sql += QStringLiteral(" AND e.as_reajuste = 0");
+    sql += QStringLiteral(" GROUP BY r.das_cc_asi, e.as_fecha");
+    std::map<QString, std::map<QDate, SumaCuenta>> r;
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QDate d = rs.fecha(QStringLiteral("fecha"));
+        SumaCuenta s;
+        s.debe = f.conversion.aplicar(rs.doble(QStringLiteral("debe")));
+        s.haber = f.conversion.aplicar(rs.doble(QStringLiteral("haber")));
+        r[rs.texto(QStringLiteral("cuenta")).trimmed()][QDate(d.year(), d.month(), 1)] += s;
+    }
+    return r;
+}
+
+SumaCuenta SumasContables::exacta(const QString& codigo) const {
+    const auto i = cuentas_.find(codigo.trimmed());
+    return i == cuentas_.end() ? SumaCuenta{} : i->second;
+}
+
+SumaCuenta SumasContables::prefijo(const QString& codigo) const {
+    const QString k = codigo.trimmed();
+    SumaCuenta s;
+    for (auto i = cuentas_.lower_bound(k); i != cuentas_.end() && i->first.startsWith(k); ++i) s += i->second;
+    return s;
+}
+
+std::vector<CuentaPlan> leer_plan_cuentas(Conexion& c) {
+    std::vector<CuentaPlan> plan;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, movimiento, bal_gen, edo_resul, haber FROM plan_cuentas"));
+    for (; !rs.eof(); rs.siguiente()) {
+        CuentaPlan k;
+        k.codigo = rs.texto(QStringLiteral("codigo")).trimmed();
+        k.descripcion = rs.texto(QStringLiteral("descripcion"));
+        k.movimiento = rs.entero(QStringLiteral("movimiento")) != 0;
+        k.bal_gen = rs.entero(QStringLiteral("bal_gen")) != 0;
+        k.edo_resul = rs.entero(QStringLiteral("edo_resul")) != 0;
+        k.haber = rs.entero(QStringLiteral("haber")) != 0;
+        plan.push_back(k);
+    }
+    // Ordered here so that both database servers list the codes alike.
+    std::sort(plan.begin(), plan.end(), [](const CuentaPlan& a, const CuentaPlan& b) { return a.codigo < b.codigo; });
+    return plan;
+}
+
+double cero_si_redondea(double monto) { return redondear(monto, 2) == 0 ? 0 : monto; }
+
+}  // namespace morvel

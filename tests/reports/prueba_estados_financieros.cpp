@@ -1,0 +1,299 @@
+// The financial statements in the standard layout (levels, accumulated balances, result lines to
+// the cent), the general ledger by month and by level, and the chart listing with balances.
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/sesion.h"
+#include "core/ui/formularios.h"
+#include "reports/estados_financieros.h"
+#include "reports/frm_mayor_general.h"
+#include "reports/frm_rep_ef.h"
+#include "reports/frm_rpc.h"
+#include "reports/mayor_general.h"
+#include "reports/plan_cuentas_reporte.h"
+#include "reports/registro_reportes.h"
+#include "tests/accounting/apoyo_contable.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+OpcionesEstado estado(EstadoFinanciero e, const QDate& desde = QDate(2025, 3, 1), const QDate& hasta = QDate(2025, 3, 31)) {
+    OpcionesEstado o;
+    o.estado = e;
+    o.desde = desde;
+    o.hasta = hasta;
+    o.titulo = QStringLiteral("Estado");
+    o.conversion.simbolo = QStringLiteral("Bs");
+    return o;
+}
+
+// Each listed row from row 7 up to the result lines: the code and the column and amount shown.
+QStringList filas_estado(const Hoja& h) {
+    QStringList r;
+    for (int f = 7; f <= h.filas(); ++f) {
+        const QString texto = h.texto(2, f).trimmed();
+        if (texto.isEmpty()) break;
+        QString celda;
+        for (int col = 3; col <= 7; ++col)
+            if (!h.texto(col, f).isEmpty()) celda = QString::number(col) + QLatin1Char(':') + QString::number(h.numero(col, f));
+        r << texto.section(QLatin1Char(' '), 0, 0) + QLatin1Char('=') + celda;
+    }
+    return r;
+}
+
+QStringList filas_texto(const Hoja& h, int desde, int columnas) {
+    QStringList r;
+    for (int f = desde; f <= h.filas(); ++f) {
+        QStringList c;
+        for (int col = 1; col <= columnas; ++col) c << h.texto(col, f);
+        r << c.join(u'|');
+    }
+    return r;
+}
+
+}  // namespace
+
+class PruebaEstadosFinancieros : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        cargar_plan_prueba();
+        sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, aju_inf, "
+                           "depreciable) VALUES ('2', 'PASIVO', 0, 0, -1, -1, 0, 0, 0)"));
+        registrar_formularios_reportes();
+        asentar(QDate(2025, 2, 1), {{QStringLiteral("1101"), 200, 0}, {QStringLiteral("4101"), 0, 200}});
+        asentar(QDate(2025, 3, 10), {{QStringLiteral("1101"), 100, 0}, {QStringLiteral("4101"), 0, 100}});
+        asentar(QDate(2025, 3, 11), {{QStringLiteral("5101"), 30, 0}, {QStringLiteral("2101"), 0, 30}});
+        asentar(QDate(2025, 3, 12), {{QStringLiteral("3101"), 50, 0}, {QStringLiteral("1101"), 0, 50}}, QStringLiteral("Contabilidad"), true);
+        asentar(QDate(2025, 5, 2), {{QStringLiteral("5201"), 0.3, 0}, {QStringLiteral("1101"), 0, 0.3}});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    // Each account's figure in the column of its level; summary accounts cover their codes;
+    // accounts without figures are left out; the result and "PASIVO + CAPITAL" close it.
+    void situacion_y_resultados() {
+        Hoja h;
+        CifrasEstado cifras;
+        OpcionesEstado o = estado(EstadoFinanciero::Situacion);
+        encabezado_estado(h, o);
+        QVERIFY(generar_estado_financiero(conexion(), h, o, cifras));
+        QCOMPARE(filas_estado(h), (QStringList{"1=7:50", "11=6:50", "1101=4:50", "2=7:-30", "2101=4:-30", "3101=4:50"}));
+        QCOMPARE(h.texto(2, 6), QStringLiteral("Cuenta Contable"));
+        QVERIFY(h.estilo(2, 7).negrita);
+        QVERIFY(!h.estilo(2, 8).negrita);
+        QCOMPARE(h.estilo(7, 7).abajo.estilo, EstiloBorde::Fino);
+        int r = 7 + 6;
+        QCOMPARE(h.texto(5, r), QStringLiteral("UTILIDAD DEL PERIODO:"));
+        QCOMPARE(h.numero(7, r), -70.0);
+        QCOMPARE(h.texto(5, r + 1), QStringLiteral("PASIVO + CAPITAL Bs:"));
+        QCOMPARE(h.numero(7, r + 1), -100.0);
+        QCOMPARE(cifras.total_no_activo, -30.0);
+
+        // Accumulated balances and no closing entries: the balance before March counts, the
+        // result runs from the start of the books.
+        o.acumulado = true;
+        o.cierre = false;
+        encabezado_estado(h, o);
+        generar_estado_financiero(conexion(), h, o, cifras);
+        QCOMPARE(filas_estado(h).first(), QStringLiteral("1=7:300"));
+        QCOMPARE(cifras.resultado, -270.0);
+
+        // A level: only its accounts; the income statement has no "PASIVO + CAPITAL" line.
+        o = estado(EstadoFinanciero::Resultados);
+        o.longitud_nivel = 4;
+        encabezado_estado(h, o);
+        generar_estado_financiero(conexion(), h, o, cifras);
+        QCOMPARE(filas_estado(h), (QStringList{"4101=4:-100", "5101=4:30"}));
+        QCOMPARE(h.filas(), 9);
+        QVERIFY(!h.estilo(2, 7).negrita);
+
+        // A result of 0.30 is shown to the cent, as a deficit.
+        o = estado(EstadoFinanciero::Resultados, QDate(2025, 5, 1), QDate(2025, 5, 31));
+        encabezado_estado(h, o);
+        generar_estado_financiero(conexion(), h, o, cifras);
+        QCOMPARE(cifras.resultado, 0.3);
+        QCOMPARE(h.texto(5, h.filas()), QStringLiteral("DEFICIT DEL PERIODO:"));
+        QCOMPARE(h.numero(7, h.filas()), 0.3);
+    }
+
+    // "A Terceros": each account in the column of its level, balances of the chosen level, a
+    // total closing each summary account's group (the deepest first), the result lines.
+    void a_terceros() {
+        Hoja h;
+        CifrasEstado cifras;
+        const OpcionesEstado o = estado(EstadoFinanciero::Situacion);
+        QVERIFY(!generar_estado_terceros(conexion(), h, o, 0, {1, 2, 4, 6}, cifras));
+        QVERIFY(generar_estado_terceros(conexion(), h, o, 3, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 5),
+                 (QStringList{"1 ACTIVO||||", "|11 ACTIVO CIRCULANTE|||", "||1101 Caja|250.00|", "|Total 11 ACTIVO CIRCULANTE|||250.00",
+                              "Total 1 ACTIVO||||250.00", "2 PASIVO||||", "||2101 Proveedores|-30.00|", "||3101 Utilidad del ejercicio|50.00|",
+                              "Total 2 PASIVO||||-30.00", "||||", "||UTILIDAD DEL PERIODO:||-70.00", "||PASIVO + CAPITAL Bs:||-50.00"}));
+        QVERIFY(h.estilo(1, 8).negrita);
+        QVERIFY(!h.estilo(3, 10).negrita);
+        QVERIFY(h.fila_oculta(7));
+        QCOMPARE(h.numero(6, 10), -1.0);  // the hidden movement flag
+        QCOMPARE(cifras.total_no_activo, 20.0);
+    }
+
+    // The cash-flow statement: a posted code counts once, under its deepest linked account;
+    // an inverted line changes sign; the bank and cash balances close it.
+    void flujo_de_efectivo() {
+        sql(QStringLiteral("UPDATE plan_cuentas SET banco_caja = ? WHERE codigo = '1101'"), {sesion().dialecto_verdadero});
+        sql(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES (1, 'Operaciones', 0, 0), "
+                           "(2, 'Cierre', 1, 0)"));
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = 1 WHERE codigo IN ('2', '2101', '4101')"));
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = 2 WHERE codigo = '3101'"));
+        Hoja h;
+        OpcionesEstado o = estado(EstadoFinanciero::Flujo);
+        QCOMPARE(generar_flujo_efectivo(conexion(), h, o), -180.0);
+        QCOMPARE(filas_texto(h, 6, 6),
+                 (QStringList{"|Operaciones||||", "|2 - PASIVO||0.00||", "|2101 - Proveedores||-30.00||", "|4101 - Ventas||-100.00||",
+                              "|Operaciones||||-130.00", "|Cierre||||", "|3101 - Utilidad del ejercicio||-50.00||", "|Cierre||||-50.00",
+                              "|||||", "||SALDO INICIAL (BANCOS Y CAJAS):|||200.00", "||AUMENTO O DISMINUCIÓN DEL EFECTIVO:|||-180.00",
+                              "||TOTAL SALDO INICIAL MAS VARIACIONES:|||380.00", "||SALDO FINAL (BANCOS Y CAJAS):|||250.00",
+                              "||DIFERENCIA:|||130.00", "|||||"}));
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
+        sql(QStringLiteral("DELETE FROM flujo_efectivo"));
+    }
+
+    // Changes in equity: one column per equity movement account, the totals and closing
+    // balances held as formulas the sheet evaluates.
+    void movimiento_patrimonio() {
+        Hoja h;
+        QCOMPARE(generar_movimiento_patrimonio(conexion(), h, estado(EstadoFinanciero::Patrimonio)), 2);
+        QCOMPARE(filas_texto(h, 6, 5), (QStringList{"|Concepto|Utilidad del ejercicio|Deficit del ejercicio|Total ",
+                                                    "||0.00|0.00|0.00", "|Utilidad del ejercicio|50.00|-|50.00",
+                                                    "|Deficit del ejercicio|-|0.00|0.00", "|Saldo al 31/03/2025|50.00|0.00|50.00"}));
+        QCOMPARE(h.formula(5, 8), QStringLiteral("=SUM(B8:D8)"));
+        QCOMPARE(h.formula(3, 10), QStringLiteral("=SUM(C7:C9)"));
+        QVERIFY(h.estilo(2, 8).cursiva);
+    }
+
+    // The window: the statement moves the dates; without a statement only a warning; the
+    // statements not built yet say so.
+    void ventana_estados() {
+        auto* f = qobject_cast<FrmRepEF*>(formulario(QStringLiteral("FrmRepEF")));
+        QVERIFY(f);
+        QVERIFY(f->chkCierre->isChecked());
+        f->cmbEF->setCurrentIndex(0);
+        f->elegir_estado(0);
+        QCOMPARE(f->DTPDesde->date(), QDate(2025, 2, 1));
+        QCOMPARE(f->DTPHasta->date(), QDate(2025, 5, 2));
+        f->cmbEF->setCurrentIndex(1);
+        f->elegir_estado(1);
+        QCOMPARE(f->DTPDesde->date(), QDate(2025, 5, 1));
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->DTPHasta->setDate(QDate(2025, 3, 31));
+        QTest::keyRelease(f->fpReporte, Qt::Key_F5);
+        QCOMPARE(f->cifras().resultado, -70.0);
+        QCOMPARE(f->hoja().texto(2, 4).left(20), QStringLiteral("Estado de Resultados"));
+        f->cmbEF->setCurrentIndex(-1);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción "));
+        QTest::keyRelease(f->fpReporte, Qt::Key_F5);
+        guion().verificar();
+        delete f;
+    }
+
+    // By month: the balance brought in, one row per month with lines (or every month), the
+    // running balance and "VAN....".
+    void mayor_por_mes_data() {
+        QTest::addColumn<QDate>("desde");
+        QTest::addColumn<bool>("vacios");
+        QTest::addColumn<QStringList>("filas");
+        QTest::newRow("meses con lineas") << QDate(2025, 1, 1) << false
+                                          << QStringList{"02/2025|Movimiento del Mes|200.00|0.00|200.00",
+                                                         "03/2025|Movimiento del Mes|100.00|50.00|250.00", "|||VAN....|250.00"};
+        QTest::newRow("meses vacios") << QDate(2025, 1, 1) << true
+                                      << QStringList{"01/2025|Movimiento del Mes|0.00|0.00|0.00",
+                                                     "02/2025|Movimiento del Mes|200.00|0.00|200.00",
+                                                     "03/2025|Movimiento del Mes|100.00|50.00|250.00",
+                                                     "04/2025|Movimiento del Mes|0.00|0.00|250.00", "|||VAN....|250.00"};
+        QTest::newRow("vienen") << QDate(2025, 3, 1) << false
+                                << QStringList{"|||VIENEN....|200.00", "03/2025|Movimiento del Mes|100.00|50.00|250.00",
+                                               "|||VAN....|250.00"};
+    }
+    void mayor_por_mes() {
+        QFETCH(QDate, desde);
+        QFETCH(bool, vacios);
+        QFETCH(QStringList, filas);
+        OpcionesMayorMensual o;
+        o.desde = desde;
+        o.hasta = QDate(2025, 4, 30);
+        o.cuenta = QStringLiteral("11");  // a summary account covers the codes below it
+        o.meses_sin_movimiento = vacios;
+        o.conversion.simbolo = QStringLiteral("Bs");
+        Hoja h;
+        QCOMPARE(generar_mayor_mensual(conexion(), h, o), 1);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("11"));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Saldo Bs"));
+        QCOMPARE(filas_texto(h, 8, 5), filas);
+    }
+
+    // The window: by level ("Terceros") the summary with its level totals under the general
+    // ledger's title; without a level only a warning; by month the account box empties.
+    void ventana_mayor_general() {
+        auto* f = qobject_cast<FrmMayorGeneral*>(formulario(QStringLiteral("FrmMayorGeneral")));
+        QVERIFY(f);
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->DTPHasta->setDate(QDate(2025, 3, 31));
+        f->chkTerceros->setChecked(true);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Nivel"));
+        f->construir();
+        guion().verificar();
+        f->txtNivel->setCurrentIndex(3);  // codes of four characters
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QVERIFY(f->hoja().texto(2, 4).startsWith(QStringLiteral("MAYOR GENERAL Desde 01/03/2025")));
+        int total = 0;
+        for (int r = 8; r <= f->hoja().filas(); ++r)
+            if (f->hoja().texto(1, r) == QStringLiteral("Total 1 ACTIVO")) total = r;
+        QVERIFY(total > 0);
+        QCOMPARE(f->hoja().numero(7, total), 250.0);  // 1101 and 110101 before March and in it
+
+        f->chkTerceros->setChecked(false);
+        f->txtCodDesde->setText(QStringLiteral("1101"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("1101"));
+        QVERIFY(f->txtCodDesde->text().isEmpty());
+        delete f;
+    }
+
+    // The chart listing: indentation by code length, nature, statement and kind; balances to
+    // date only when asked (every code below a summary account).
+    void plan_de_cuentas() {
+        Hoja h;
+        QCOMPARE(generar_listado_plan_cuentas(conexion(), h, true, QDate(2025, 12, 31)), 13);
+        QCOMPARE(filas_texto(h, 7, 5).mid(0, 3), (QStringList{"1 ACTIVO|Debe|Balance General|Cuenta Principal|249.70",
+                                                                "  11 ACTIVO CIRCULANTE|Debe|Balance General|Cuenta Principal|249.70",
+                                                                "    1101 Caja|Debe|Balance General|Cuenta Movimiento|249.70"}));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("      110101 Caja Chica"));
+        QCOMPARE(h.texto(2, 11), QStringLiteral("Haber"));  // "2 PASIVO" sorts after 110101
+        QCOMPARE(h.texto(3, 15), QStringLiteral("Estado Resultado"));
+        QVERIFY(h.estilo(1, 7).negrita);
+        QVERIFY(!h.estilo(1, 9).negrita);
+        generar_listado_plan_cuentas(conexion(), h, false, QDate(2025, 12, 31));
+        QCOMPARE(h.numero(5, 7), 0.0);
+
+        auto* f = qobject_cast<FrmRPC*>(formulario(QStringLiteral("FrmRPC")));
+        QVERIFY(f);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle saldo a las cuentas?"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        guion().verificar();
+        QCOMPARE(f->hoja().texto(1, 7), QStringLiteral("1 ACTIVO"));
+        QVERIFY(f->hoja().texto(1, 4).startsWith(QStringLiteral("PLAN DE CUENTAS AL ")));
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaEstadosFinancieros)
+#include "prueba_estados_financieros.moc"
