@@ -1,6 +1,11 @@
 #include "production/registro_produccion.h"
 
 #include "core/ui/formularios.h"
+#include "production/costing/frm_ajus_costo_prod.h"
+#include "production/costing/frm_cta_prod.h"
+#include "production/costing/frm_det_ac.h"
+#include "production/costing/frm_gif.h"
+#include "production/costing/frm_rc_cont.h"
 #include "production/frm_b_pro.h"
 #include "production/frm_componente.h"
 #include "production/frm_costo_prod.h"
@@ -15,6 +20,11 @@
 namespace morvel {
 
 void registrar_formularios_produccion() {
+    registrar_formulario(QStringLiteral("FrmAjusCostoProd"), [] { return new FrmAjusCostoProd; });
+    registrar_formulario(QStringLiteral("FrmCtaProd"), [] { return new FrmCtaProd; });
+    registrar_formulario(QStringLiteral("FrmRCCont"), [] { return new FrmRCCont; });
+    registrar_formulario(QStringLiteral("FrmDetAC"), [] { return new FrmDetAC; });
+    registrar_formulario(QStringLiteral("FrmGiF"), [] { return new FrmGiF; });
     registrar_formulario(QStringLiteral("FrmMaquinaria"), [] { return new FrmMaquinaria; });
     registrar_formulario(QStringLiteral("FrmComponente"), [] { return new FrmComponente; });
     registrar_formulario(QStringLiteral("FrmBPro"), [] { return new FrmBPro; });
