@@ -7,6 +7,8 @@
 #include "production/costing/frm_gif.h"
 #include "production/costing/frm_rc_cont.h"
 #include "production/frm_b_pro.h"
+#include "production/quoting/frm_cotizar.h"
+#include "production/quoting/frm_recalculo.h"
 #include "production/frm_componente.h"
 #include "production/frm_costo_prod.h"
 #include "production/frm_lista_mo.h"
@@ -24,6 +26,9 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmCtaProd"), [] { return new FrmCtaProd; });
     registrar_formulario(QStringLiteral("FrmRCCont"), [] { return new FrmRCCont; });
     registrar_formulario(QStringLiteral("FrmDetAC"), [] { return new FrmDetAC; });
+    registrar_formulario(QStringLiteral("FrmCotizar"), [] { return new FrmCotizar; });
+    registrar_formulario(QStringLiteral("FrmFormulas"), [] { return new FrmFormulas; });
+    registrar_formulario(QStringLiteral("FrmRecalculo"), [] { return new FrmRecalculo; });
     registrar_formulario(QStringLiteral("FrmGiF"), [] { return new FrmGiF; });
     registrar_formulario(QStringLiteral("FrmMaquinaria"), [] { return new FrmMaquinaria; });
     registrar_formulario(QStringLiteral("FrmComponente"), [] { return new FrmComponente; });
