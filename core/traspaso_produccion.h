@@ -4,6 +4,8 @@
 // (produccion_lista_indice) stay in core/traspaso.h.
 #pragma once
 
+#include <QString>
+
 namespace morvel {
 
 struct TraspasoProduccion {
@@ -14,6 +16,10 @@ struct TraspasoProduccion {
     double formula_total = 0;       // enc_total of that bill
     int mano_obra_modo = 0;         // the labour record (mo_id) to open; 0 for a new one
     int produccion_orden_numero = 0;  // the order (op_id) of the daily production being opened; 0 for none
+    QString produccion_uuid;          // the derived run to open (mi_uuid); empty for none
+    double produccion_cantidad = 0;   // the produced quantity of the run being opened; 0 for a new one
+    int produccion_orden_ajuste = 0;  // the adjustment entry of the run on screen; 0 when none
+    int ajuste_renglon_id = 0;        // the product line (mid_id) of the run an adjustment is for
 };
 
 inline TraspasoProduccion& traspaso_produccion() {

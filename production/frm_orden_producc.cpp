@@ -91,6 +91,8 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
                              {"Buscar (F3)", "Buscar", "Buscar las ordenes de producción"},
                              {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
                              {"Deshacer (F12)", "Cancelar", "Cancela la operación en proceso"},
+                             {"Imprimir (F6)", "Imprimir", "Imprimir el documento"},
+                             {"Mano de Obra", "ManoObra", ""},
                              {"Verificar Estatus", "Verificar", ""},
                              {"Cerrar Orden", "Cerrar", ""},
                              {"Registrar Tareas", "Tareas", ""}};
@@ -222,6 +224,13 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
             else if (n == QLatin1String("Verificar")) verificar_estatus();
             else if (n == QLatin1String("Cerrar")) cerrar_orden();
             else if (n == QLatin1String("Tareas")) registrar_tareas();
+            else if (n == QLatin1String("Imprimir") || n == QLatin1String("ManoObra")) {
+                // The order's report or its labour details, for the order on screen.
+                int op_id = 0;
+                if (!entero(txtNro->text(), op_id)) return;
+                traspaso_produccion().produccion_orden_numero = op_id;
+                mostrar_formulario_por_nombre(n == QLatin1String("Imprimir") ? QStringLiteral("FrmRProd") : QStringLiteral("FrmDmo"));
+            }
         });
     connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_orden_produccion);

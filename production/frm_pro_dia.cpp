@@ -15,7 +15,9 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "production/formulas.h"
+#include "production/frm_aju_ord.h"
 #include "production/orden_produccion.h"
+#include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
 #include "production/rutinas_produccion.h"
 #include "production/trabajador_produccion.h"
@@ -144,7 +146,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(cmbClas, f++, 4, 1, 2);
     etiqueta("Maquinaria:", f, 0);
     g->addWidget(cmbMaquina, f, 1, 1, 2);
-    etiqueta("Almacén Destino:", f, 3);
+    lblAlmacen = new QLabel(QStringLiteral("Almacén Destino:"), this);
+    lblAlmacen->setObjectName(QStringLiteral("lblEtiqueta10"));
+    g->addWidget(lblAlmacen, f, 3);
     g->addWidget(cmbAlmacen, f++, 4, 1, 2);
     etiqueta("Cantidad Producida:", f, 0);
     g->addWidget(txtCant, f, 1);
@@ -165,14 +169,18 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdEli = new QPushButton(QStringLiteral("Anular"), this);
     cmdEli->setObjectName(QStringLiteral("cmdEli"));
-    for (QPushButton* b : {cmdAdd, cmdEli}) {
+    cmdAjuste = new QPushButton(QStringLiteral("Ajustar"), this);
+    cmdAjuste->setObjectName(QStringLiteral("cmdAjuste"));
+    for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste}) {
         b->setAutoDefault(false);
         botones->addWidget(b);
     }
     capa->addLayout(botones);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProDia::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmProDia::anular);
+    connect(cmdAjuste, &QPushButton::clicked, this, &FrmProDia::abrir_ajuste_orden);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmProDia::validar_trabajador_caja);
+    connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
     aplicar_estilo_formulario(this);
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
@@ -210,9 +218,17 @@ void FrmProDia::cargar() {
     try {
         Traspaso& t = traspaso();
         ProduccionDiaria p;
-        if (t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p)) {
+        const QString uuid = traspaso_produccion().produccion_uuid.trimmed();
+        const bool derivada = !uuid.isEmpty() && cargar_produccion_derivada(uuid, p);
+        if (derivada || (t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
+            if (derivada) {
+                uuid_ = p.uuid;
+                cantidad_anterior_ = p.producido;
+                chkDerivados->setChecked(true);
+                cambiar_derivados();
+            }
             txtNro->setText(QString::number(p.mi_id));
             DtpFI->setDate(p.fecha);
             DtpHora1->setTime(p.hora_inicio);
@@ -261,6 +277,8 @@ void FrmProDia::cargar() {
 }
 
 void FrmProDia::leer(ProduccionDiaria& p) const {
+    p.derivados = chkDerivados->isChecked();
+    p.uuid = uuid_;
     p.mi_id = entrada_;
     p.almacen = entrada_ > 0 ? almacen_entrada_ : cmbAlmacen->currentData().toInt();
     p.fecha = DtpFI->date();
@@ -312,7 +330,13 @@ void FrmProDia::guardar() {
             mostrar_advertencia(motivo);
             return;
         }
-        if (entrada_ == 0 && validar_existencia_en_produccion()) {
+        if (p.derivados) {
+            const QString falta = validar_cantidades_derivados(p, cantidad_anterior_);
+            if (!falta.isEmpty()) {
+                mostrar_advertencia(falta);
+                return;
+            }
+        } else if (entrada_ == 0 && validar_existencia_en_produccion()) {
             const QString faltan = validar_inventario_produccion(p);
             if (!faltan.isEmpty()) {
                 mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);
@@ -320,8 +344,13 @@ void FrmProDia::guardar() {
             }
         }
         if (!preguntar(QStringLiteral("¿Confirma registrar el movimiento en inventario?"))) return;
-        const ResultadoProduccion r = guardar_produccion_diaria(p);
-        entrada_ = r.mi_id;
+        if (p.derivados) {
+            guardar_produccion_derivados(p);
+            uuid_ = p.uuid;
+            entrada_ = p.mi_id;
+        } else {
+            entrada_ = guardar_produccion_diaria(p).mi_id;
+        }
         almacen_entrada_ = p.almacen;
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
@@ -339,12 +368,52 @@ void FrmProDia::anular() {
     if (!preguntar(QStringLiteral("¿Confirma ANULAR el Movimiento?"))) return;
     const auto motivo = ui().entrada(QStringLiteral("Anulación"), QStringLiteral("Introduzca el motivo de la anulación"), {});
     try {
-        anular_produccion_diaria(entrada_, almacen_entrada_, motivo ? *motivo : QString());
+        if (!uuid_.isEmpty())
+            anular_produccion_derivada(uuid_, motivo ? *motivo : QString());
+        else
+            anular_produccion_diaria(entrada_, almacen_entrada_, motivo ? *motivo : QString());
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+void FrmProDia::abrir_ajuste_orden() {
+    if (entrada_ == 0) {
+        mostrar_advertencia(QStringLiteral("No hay movimientos que ajustar"));
+        return;
+    }
+    if (!tiene_permiso_accion(2)) {
+        mostrar_advertencia(kSinPermiso);
+        return;
+    }
+    try {
+        if (autorizar_con_clave_supervisor().isEmpty()) return;
+        ProduccionDiaria p;
+        leer(p);
+        AjusteProduccion a;
+        a.entrada = entrada_;
+        a.almacen = almacen_entrada_;
+        a.op_id = p.op_id;
+        a.batch = p.batch;
+        a.fecha = p.fecha;
+        a.hora_inicio = p.hora_inicio;
+        a.hora_fin = p.hora_fin;
+        a.fecha_fin = p.fecha_fin;
+        a.trabajador = p.trabajador;
+        a.dpto = p.dpto;
+        a.tarea = p.tarea;
+        FrmAjuOrd f(this);
+        f.preparar(a, p.codigo + QLatin1Char(' ') + p.descripcion);
+        ui().ejecutar_modal(f);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmProDia::cambiar_derivados() {
+    lblAlmacen->setText(chkDerivados->isChecked() ? QStringLiteral("Almacén Descarga") : QStringLiteral("Almacén Destino"));
 }
 
 void FrmProDia::validar_trabajador_caja() {

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
@@ -45,9 +46,11 @@ public:
     QComboBox* cmbClas;
     QComboBox* cmbMaquina;
     QCheckBox* chkDerivados;
+    QLabel* lblAlmacen;  // "lblEtiqueta10": the warehouse's caption
     VistaHoja* fpDetalles;
     QPushButton* cmdAdd;
     QPushButton* cmdEli;
+    QPushButton* cmdAjuste;  // "Ajustar": the adjustment of the saved run
 
     Hoja& grilla() { return *grilla_; }
 
@@ -59,6 +62,10 @@ public slots:
     void guardar();
     void anular();
     void validar_trabajador_caja();
+    // The warehouse caption follows the "Derivados" box: the main article leaves it.
+    void cambiar_derivados();
+    // Opens the adjustment window over the saved run (modify right and supervisor key first).
+    void abrir_ajuste_orden();
 
 private:
     void llenar_materiales(const ProduccionDiaria& p);
@@ -66,6 +73,8 @@ private:
     std::unique_ptr<Hoja> grilla_;
     int entrada_ = 0;
     int almacen_entrada_ = 0;
+    QString uuid_;              // the derived run on screen; empty for none
+    double cantidad_anterior_ = 0;  // what the saved derived run consumed
 };
 
 }  // namespace morvel

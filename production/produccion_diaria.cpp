@@ -112,16 +112,18 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
 }  // namespace
 
 QString validar_produccion_diaria(const ProduccionDiaria& p) {
-    if (p.almacen <= 0) return QStringLiteral("Debe seleccionar un Almacén Destino:");
+    if (p.almacen <= 0)
+        return p.derivados ? QStringLiteral("Debe seleccionar un Almacén Descarga") : QStringLiteral("Debe seleccionar un Almacén Destino:");
     if (p.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
-    if (p.producido <= 0) return QStringLiteral("Debe especificar una cantidad a producir");
+    if (!p.derivados && p.producido <= 0) return QStringLiteral("Debe especificar una cantidad a producir");
     if (p.dpto <= 0) return QStringLiteral("Debe especificar un departamento");
-    if (p.mi_id == 0 && p.op_id > 0) {
+    if (p.mi_id == 0 && p.uuid.trimmed().isEmpty() && p.op_id > 0) {
         const QString estado = leer_campo_orden_produccion(p.op_id, QStringLiteral("op_status")).toString();
         if (estado == QLatin1String("PROCESADO"))
             return QStringLiteral("La orden de producción número %1 tiene status %2 no puede ser modificada\n").arg(p.op_id).arg(estado);
     }
     if (p.tarea <= 0) return QStringLiteral("Debe especificar una tarea");
+    if (p.derivados) return {};
     if (p.materiales.empty()) return QStringLiteral("Hay productos con cantidad cero");
     for (const MaterialProduccion& m : p.materiales)
         if (m.cantidad <= 0) return QStringLiteral("Hay productos con cantidad cero");
@@ -156,7 +158,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const int almacen = q.almacen;
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ? "
                                   "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
-                   {q.hora_inicio.toString(QStringLiteral("HH:mm")), q.horas_descanso, q.hora_fin.toString(QStringLiteral("HH:mm")),
+                   {hora_movimiento_sql(q.hora_inicio), q.horas_descanso, hora_movimiento_sql(q.hora_fin),
                     q.maquina > 0 ? QVariant(q.maquina) : QVariant(), q.fecha_fin.isValid() ? QVariant(q.fecha_fin) : QVariant(),
                     entrada, almacen});
 

@@ -52,6 +52,11 @@ struct ProduccionDiaria {
     QString lote;
     std::vector<MaterialProduccion> materiales;
     std::vector<OperadorProduccion> operadores;
+    // A derived run: codigo leaves `almacen` (producido is the quantity consumed) and the rows
+    // of `materiales` are the derived articles entering their warehouses; `uuid` ties its
+    // movements together (empty for a new run).
+    bool derivados = false;
+    QString uuid;
 };
 
 struct ResultadoProduccion {
@@ -62,7 +67,8 @@ struct ResultadoProduccion {
 };
 
 // The first reason the run cannot be saved ("" when none): warehouse, responsible, quantity,
-// department, the order's status (a new run only), task type and the material quantities.
+// department, the order's status (a new run only), task type and the material quantities (a
+// derived run has its own quantity checks, validar_cantidades_derivados).
 QString validar_produccion_diaria(const ProduccionDiaria& p);
 // The rows whose stock at the start date in their warehouse is short of their quantity: their
 // descriptions, each followed by a line break ("" when every row is covered).

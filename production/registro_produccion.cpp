@@ -15,6 +15,7 @@
 #include "production/frm_maquinaria.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
+#include "production/frm_r_prod.h"
 #include "production/frm_secuencia.h"
 #include "production/frm_tarea.h"
 #include "production/frm_prod_dia.h"
@@ -40,6 +41,7 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmProDia"), [] { return new FrmProDia; });
     registrar_formulario(QStringLiteral("FrmTarea"), [] { return new FrmTarea; });
     registrar_formulario(QStringLiteral("FrmSecuencia"), [] { return new FrmSecuencia; });
+    registrar_formulario(QStringLiteral("FrmRProd"), [] { return new FrmRProd; });
 }
 
 }  // namespace morvel

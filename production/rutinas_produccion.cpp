@@ -237,4 +237,8 @@ double horas_trabajadas(const QTime& inicio, const QTime& fin) {
     return redondear(minutos / 60.0, 2);
 }
 
+QVariant hora_movimiento_sql(const QTime& hora) {
+    return hora.isValid() ? QVariant(hora.toString(QStringLiteral("HH:mm"))) : QVariant();
+}
+
 }  // namespace morvel

@@ -69,6 +69,8 @@ bool articulo_tiene_formula(const QString& codigo);
 // warehouse, location, order 0 and lote "" mean all. A failure is shown and gives 0.
 double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion,
                                       const QString& lote, int op_id, int mi_id);
+// A start or end time of a production movement as stored ("HH:mm"); Null when none was given.
+QVariant hora_movimiento_sql(const QTime& hora);
 // The indirect manufacturing costs charged to the line traspaso_produccion().produccion_orden_id.
 double total_costos_indirectos_renglon();
 

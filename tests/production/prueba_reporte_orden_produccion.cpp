@@ -1,0 +1,105 @@
+// The production order report: the order block, the entries with the balance after each
+// (annulled ones left out, one without produced quantity counted 0) and the window that
+// builds it for the order handed over.
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "inventory/movimientos.h"
+#include "production/formulas.h"
+#include "production/frm_r_prod.h"
+#include "production/reporte_orden_produccion.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2026, 3, 2);
+
+int preparar() {
+    const int a = almacen_prod(QStringLiteral("Planta"));
+    articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), a);
+    trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+    Formula f;
+    f.enc_art = QStringLiteral("PT");
+    f.enc_maq = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
+    f.enc_uni = unidad_prod(QStringLiteral("KG"));
+    f.enc_cant = 1;
+    const int formula = guardar_formula(f);
+    const int orden = orden_prod(formula, QStringLiteral("PT"), 100, kDia, QStringLiteral("PENDIENTE"), 5);
+    conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_alm = ?, op_numero = '45' WHERE op_id = ?"), {a, orden});
+    entrada_produccion(a, kDia, QStringLiteral("PT"), 30, orden);
+    const int anulada = entrada_produccion(a, kDia.addDays(1), QStringLiteral("PT"), 20, orden);
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ? AND mi_tipo_mov = 1"), {anulada});
+    entrada_produccion(a, kDia.addDays(2), QStringLiteral("PT"), 50, orden);
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_nro_op = ?"), {orden});
+    // An entry of the order that holds no line yet.
+    traspaso().almacen_actual = a;
+    traspaso().movimiento_signo = 1;
+    traspaso().movimiento_inventario_id = 0;
+    EncabezadoMovimiento e;
+    e.mi_fecha = kDia.addDays(3);
+    e.mi_id_trab = 5;
+    e.mi_nro_op = orden;
+    e.mi_comentario = QStringLiteral("sin renglones");
+    guardar_encabezado_movimiento(e);
+    return orden;
+}
+
+}  // namespace
+
+class PruebaReporteOrdenProduccion : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void bloque_entradas_y_saldos() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int orden = preparar();
+        Hoja h;
+        QCOMPARE(llenar_reporte_orden_produccion(h, orden), 20.0);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("Ana Pérez"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("%1").arg(orden, 8, 10, QLatin1Char('0')));
+        QVERIFY(h.texto(2, 10).endsWith(QStringLiteral(" Pan")));
+        QCOMPARE(h.numero(4, 10), 100.0);
+        QCOMPARE(h.texto(2, 11), QStringLiteral("OP 45"));
+        QCOMPARE(h.texto(2, 12), QStringLiteral("Planta"));
+        QCOMPARE(h.texto(1, 14), QStringLiteral("nota"));
+        QCOMPARE(h.texto(4, 16), QStringLiteral("Saldo"));
+        // Entries by date: 30 (70 left), 50 (20 left), the one without lines (0, 20 left); the
+        // annulled one is not listed; two empty rows close the sheet.
+        const double cantidades[] = {30, 50, 0};
+        const double saldos[] = {70, 20, 20};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(h.numero(3, 17 + i), cantidades[i]);
+            QCOMPARE(h.numero(4, 17 + i), saldos[i]);
+        }
+        QCOMPARE(h.texto(1, 17), kDia.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(h.texto(2, 17), QStringLiteral("Ana Pérez / Planta"));
+        QCOMPARE(h.filas(), 21);
+        QVERIFY(h.texto(1, 20).isEmpty());
+
+        // An order that does not exist: empty block, no entries.
+        Hoja vacia;
+        QCOMPARE(llenar_reporte_orden_produccion(vacia, orden + 99), 0.0);
+        QVERIFY(vacia.texto(2, 7).isEmpty());
+        QCOMPARE(vacia.filas(), 18);
+    }
+
+    void ventana() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int orden = preparar();
+        traspaso_produccion().produccion_orden_numero = orden;
+        FrmRProd f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Reporte Producción"));
+        QCOMPARE(f.hoja().numero(4, 18), 20.0);
+    }
+};
+
+MORVEL_TEST_DB(PruebaReporteOrdenProduccion)
+#include "prueba_reporte_orden_produccion.moc"
