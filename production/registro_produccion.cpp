@@ -6,6 +6,7 @@
 #include "production/costing/frm_det_ac.h"
 #include "production/costing/frm_gif.h"
 #include "production/costing/frm_rc_cont.h"
+#include "production/derived/frm_prod_por.h"
 #include "production/frm_b_pro.h"
 #include "production/quoting/frm_cotizar.h"
 #include "production/quoting/frm_recalculo.h"
@@ -30,6 +31,8 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmCotizar"), [] { return new FrmCotizar; });
     registrar_formulario(QStringLiteral("FrmFormulas"), [] { return new FrmFormulas; });
     registrar_formulario(QStringLiteral("FrmRecalculo"), [] { return new FrmRecalculo; });
+    registrar_formulario(QStringLiteral("FrmProdPor"), [] { return new FrmProdPor; });
+    registrar_formulario(QStringLiteral("FrmProPorcDet"), [] { return new FrmProPorcDet; });
     registrar_formulario(QStringLiteral("FrmGiF"), [] { return new FrmGiF; });
     registrar_formulario(QStringLiteral("FrmMaquinaria"), [] { return new FrmMaquinaria; });
     registrar_formulario(QStringLiteral("FrmComponente"), [] { return new FrmComponente; });

@@ -263,14 +263,13 @@ void eliminar_renglon_por(int mi_id, int almacen) {
 
 std::vector<FilaListaPor> listar_produccion_por(const QDate& desde, const QDate& hasta) {
     QVariantList v;
-    QString sql = QStringLiteral("SELECT e.mi_nro_op, MIN(e.mi_fecha) AS fecha, MIN(e.mi_comentario) AS comentario, "
+    QString sql = QStringLiteral("SELECT e.mi_nro_op, e.mi_fecha AS fecha, e.mi_comentario AS comentario, "
                                  "SUM(d.mid_producido) AS cantidad, SUM(d.mid_cantidad) AS kg FROM det_mov_inv d "
                                  "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                 "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_tipo_mov = -1 AND e.mi_mov = 3 "
-                                 "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')");
+                                 "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_tipo_mov = -1 AND e.mi_nro_op > 0");
     sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), desde, v);
     sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
-    sql += QStringLiteral(" GROUP BY e.mi_nro_op ORDER BY e.mi_nro_op");
+    sql += QStringLiteral(" GROUP BY e.mi_nro_op, e.mi_fecha, e.mi_comentario, e.mi_status ORDER BY e.mi_nro_op, e.mi_fecha");
     std::vector<FilaListaPor> filas;
     Recordset rs;
     rs.abrir(sql, v);

@@ -2,7 +2,16 @@
 // exit per raw material and linked entries valued at their share, the production number, the
 // save of a loaded production in place, the refusals and a failure that leaves nothing, and the
 // removal of a saved row with its entries.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/interfaz.h"
+#include "production/derived/frm_prod_por.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
 #include "production/derived/produccion_por.h"
@@ -149,6 +158,52 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_por(p));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movs);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 300.0);
+    }
+
+    void formularios() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Corte')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Despiece', 2)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        traspaso_produccion().produccion_orden_numero = 0;
+        auto* f = new FrmProdPor;
+        QCOMPARE(f->txtNroOrden->text(), QStringLiteral("0"));
+        QCOMPARE(f->fpDetalles->rowCount(), 1);
+        guion().esperar_mensaje(QStringLiteral("Verifique el Artículo, la Cantidad y los Kilogramos"));
+        f->ver_derivados(0);
+        f->fpDetalles->item(0, 8)->setText(QStringLiteral("50"));
+        f->fpDetalles->item(0, 0)->setText(QStringLiteral("RES"));
+        QCOMPARE(f->fpDetalles->item(0, 1)->text(), QStringLiteral("Res en canal"));
+        QCOMPARE(f->fpDetalles->item(0, 4)->text().toInt(), b.cruda);
+        f->fpDetalles->item(0, 3)->setText(QStringLiteral("1"));
+        f->fpDetalles->item(0, 7)->setText(QStringLiteral("2"));
+        f->txtCodTrab->setText(QStringLiteral("5"));
+        f->cmbDpto->setCurrentIndex(1);
+        f->cmbClas->setCurrentIndex(1);
+        guion().esperar_mensaje(QStringLiteral("El producto RES Res en canal No tiene productos derivados"));
+        f->cmdAdd->click();
+        QCOMPARE(agregar_derivados_catalogo(f->produccion(), QStringLiteral("RES"), 50), 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f->cmdAdd->click();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HUESO"), QDate::currentDate(), b.fria), 20.0);
+        const int nro = contar_prod(QStringLiteral("SELECT MAX(mi_nro_op) FROM enc_mov_inv"));
+
+        // The list shows it; a saved production opens loaded.
+        FrmProPorcDet l;
+        l.VerReporte();
+        QCOMPARE(l.lista().filas(), 2);
+        QCOMPARE(l.lista().texto(1, 2), QString::number(nro));
+        QCOMPARE(l.lista().numero(6, 2), 50.0);
+        traspaso_produccion().produccion_orden_numero = nro;
+        auto* g = new FrmProdPor;
+        QVERIFY(!g->txtNroOrden->isEnabled());
+        QCOMPARE(g->fpDetalles->item(0, 0)->text(), QStringLiteral("RES"));
+        QCOMPARE(int(g->produccion().derivados.size()), 2);
+        delete g;
     }
 };
 
