@@ -1,5 +1,7 @@
 #include "production/frm_pro_dia.h"
 
+#include "core/ui/formularios.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -19,6 +21,7 @@
 #include "production/orden_produccion.h"
 #include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
+#include "production/continuous/produccion_continua.h"
 #include "production/rutinas_produccion.h"
 #include "production/trabajador_produccion.h"
 
@@ -171,7 +174,13 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     cmdEli->setObjectName(QStringLiteral("cmdEli"));
     cmdAjuste = new QPushButton(QStringLiteral("Ajustar"), this);
     cmdAjuste->setObjectName(QStringLiteral("cmdAjuste"));
-    for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste}) {
+    cmdOpe = new QPushButton(QStringLiteral("..."), this);
+    cmdOpe->setObjectName(QStringLiteral("cmdOpe"));
+    cmdOpe->setToolTip(QStringLiteral("Asignar más operadores a la producción diaria"));
+    cmdVerMas = new QPushButton(QStringLiteral("Ver más"), this);
+    cmdVerMas->setObjectName(QStringLiteral("cmdVerMas"));
+    cmdVerMas->setToolTip(QStringLiteral("Agrega más insumos o materia prima a la producción en fechas posteriores"));
+    for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste, cmdOpe, cmdVerMas}) {
         b->setAutoDefault(false);
         botones->addWidget(b);
     }
@@ -179,6 +188,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProDia::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmProDia::anular);
     connect(cmdAjuste, &QPushButton::clicked, this, &FrmProDia::abrir_ajuste_orden);
+    connect(cmdOpe, &QPushButton::clicked, this, &FrmProDia::abrir_operadores);
+    connect(cmdVerMas, &QPushButton::clicked, this, &FrmProDia::ver_mas);
+    produccion_operaciones().clear();
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmProDia::validar_trabajador_caja);
     connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
@@ -314,7 +326,41 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
         if (vence.isValid()) m.vencimiento = vence;
         p.materiales.push_back(m);
     }
-    p.operadores = {{p.trabajador, p.tarea, 0}};
+    // The run's own operator, unless the operators window lists that worker, and the others.
+    p.operadores.clear();
+    bool propio = false;
+    for (const OperadorProduccion& o : produccion_operaciones()) propio = propio || o.trabajador == p.trabajador;
+    if (!propio) p.operadores.push_back({p.trabajador, p.tarea, 0});
+    for (const OperadorProduccion& o : produccion_operaciones()) p.operadores.push_back(o);
+}
+
+void FrmProDia::abrir_operadores() {
+    const Traspaso& t = traspaso();
+    if (entrada_ > 0 && almacen_entrada_ > 0) {
+        try {
+            produccion_operaciones() = cargar_operadores_movimiento(entrada_, almacen_entrada_);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    Q_UNUSED(t);
+    traspaso().movimiento_inventario_id = entrada_;
+    traspaso().almacen_actual = almacen_entrada_;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmOperPd"));
+}
+
+void FrmProDia::ver_mas() {
+    Traspaso& t = traspaso();
+    const int mov = t.movimiento_inventario_id, alm = t.almacen_actual;
+    t.movimiento_inventario_id = entrada_;
+    t.almacen_actual = almacen_entrada_;
+    TraspasoContinua& c = traspaso_continua();
+    c.articulo = txtcodart->text().trimmed();
+    c.fecha = DtpFI->date();
+    c.cantidad = cifra(txtTotal);
+    mostrar_formulario_por_nombre(QStringLiteral("FrmContinuaProd"));
+    t.movimiento_inventario_id = mov;
+    t.almacen_actual = alm;
 }
 
 void FrmProDia::guardar() {

@@ -50,7 +50,9 @@ public:
     VistaHoja* fpDetalles;
     QPushButton* cmdAdd;
     QPushButton* cmdEli;
-    QPushButton* cmdAjuste;  // "Ajustar": the adjustment of the saved run
+    QPushButton* cmdAjuste;
+    QPushButton* cmdOpe;     // "...": more operators of the run
+    QPushButton* cmdVerMas;  // "Ver más": the continuous production of the saved run  // "Ajustar": the adjustment of the saved run
 
     Hoja& grilla() { return *grilla_; }
 
@@ -66,6 +68,8 @@ public slots:
     void cambiar_derivados();
     // Opens the adjustment window over the saved run (modify right and supervisor key first).
     void abrir_ajuste_orden();
+    void abrir_operadores();
+    void ver_mas();
 
 private:
     void llenar_materiales(const ProduccionDiaria& p);

@@ -6,6 +6,7 @@
 #include "production/costing/frm_det_ac.h"
 #include "production/costing/frm_gif.h"
 #include "production/costing/frm_rc_cont.h"
+#include "production/continuous/frm_continua.h"
 #include "production/derived/frm_prod_por.h"
 #include "production/frm_b_pro.h"
 #include "production/quoting/frm_cotizar.h"
@@ -33,6 +34,9 @@ void registrar_formularios_produccion() {
     registrar_formulario(QStringLiteral("FrmRecalculo"), [] { return new FrmRecalculo; });
     registrar_formulario(QStringLiteral("FrmProdPor"), [] { return new FrmProdPor; });
     registrar_formulario(QStringLiteral("FrmProPorcDet"), [] { return new FrmProPorcDet; });
+    registrar_formulario(QStringLiteral("FrmOperPd"), [] { return new FrmOperPd; });
+    registrar_formulario(QStringLiteral("FrmContinuaProd"), [] { return new FrmContinuaProd; });
+    registrar_formulario(QStringLiteral("FrmProdDiaAdic"), [] { return new FrmProdDiaAdic; });
     registrar_formulario(QStringLiteral("FrmGiF"), [] { return new FrmGiF; });
     registrar_formulario(QStringLiteral("FrmMaquinaria"), [] { return new FrmMaquinaria; });
     registrar_formulario(QStringLiteral("FrmComponente"), [] { return new FrmComponente; });
