@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace morvel {
 
@@ -169,6 +172,19 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
             eliminar_renglon(fila);
             return true;
         }
+        if (k == Qt::Key_F2 && fila >= 0) {
+            // The line's note, also shown on its description.
+            const auto nota = ui().entrada(QStringLiteral("Detalles de factura"), QStringLiteral("Especifique la nota"),
+                                           texto_celda(GridVentas, fila, Nota));
+            const QString t = nota ? *nota : QString();
+            GridVentas->item(fila, Nota)->setText(t);
+            GridVentas->item(fila, Descripcion)->setToolTip(t);
+            return true;
+        }
+        if (k == Qt::Key_F5) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
+            return true;
+        }
         if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && fila == GridVentas->rowCount() - 1 &&
             GridVentas->currentColumn() == SubTotal && !texto_celda(GridVentas, fila, Codigo).isEmpty()) {
             GridVentas->setRowCount(fila + 2);
@@ -312,7 +328,26 @@ void FrmCotizar::calcular_costo_total() {
         const double p = numero_celda(GridVentas, r, Costo);
         const double dcto = numero_celda(GridVentas, r, Dcto);
         const double sub = q * (p - (p * dcto) / 100);
-        if (GridVentas->item(r, SubTotal)) GridVentas->item(r, SubTotal)->setText(QString::number(redondear(sub, 2), 'f', 2));
+        // The line's tax: the rate of its letter today, the tax and total as the company prices.
+        double tasa = 0;
+        const QString letra = texto_celda(GridVentas, r, TipoIva).trimmed();
+        if (!letra.isEmpty()) {
+            try {
+                tasa = porcentaje_iva_vigente(letra, QDate::currentDate());
+            } catch (const ErrorBD&) {
+            }
+        }
+        const double iva_u = redondear(std::abs(p) * tasa / 100, int(empresa().empresa_decimales));
+        const double total_l = empresa().empresa_lista ? std::round(q * (iva_u + p)) : sub + sub * tasa / 100;
+        const double iva = empresa().empresa_lista ? total_l - sub : sub * tasa / 100;
+        auto poner = [&](int c, double v) {
+            if (GridVentas->item(r, c)) GridVentas->item(r, c)->setText(QString::number(redondear(v, 2), 'f', 2));
+        };
+        poner(SubTotal, sub);
+        poner(IvaPorc, tasa);
+        poner(Iva, iva);
+        poner(Total, total_l);
+        poner(IvaU, iva_u);
         total += sub;
     }
     llenando_ = antes;
