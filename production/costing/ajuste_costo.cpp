@@ -12,6 +12,12 @@
 #include "inventory/existencia_fecha.h"
 #include "production/rutinas_produccion.h"
 
+#include <QHash>
+#include <QPair>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace morvel {
 
 std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, bool marcar) {
@@ -54,9 +60,37 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
         filas.push_back(r);
     }
     rs.cerrar();
+    // The production costs and the stored charges of the listed lines, a few hundred entries a
+    // query (the related movements are found by their link, which has no index of its own).
+    QHash<QPair<int, int>, double> costos;
+    QHash<int, double> cargos;
+    constexpr int kPorConsulta = 400;
+    for (size_t i = 0; i < filas.size(); i += kPorConsulta) {
+        const size_t fin = std::min(filas.size(), i + kPorConsulta);
+        QStringList marcas;
+        QVariantList movs, lineas;
+        for (size_t j = i; j < fin; ++j) {
+            marcas << QStringLiteral("?");
+            movs << filas[j].mi_id;
+            lineas << filas[j].mid_id;
+        }
+        Recordset c;
+        c.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
+                               "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                               "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                               "WHERE e.mi_id_rel IN (%1) AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
+                               "GROUP BY e.mi_id_rel, e.mi_cod_alm_rel")
+                    .arg(marcas.join(QLatin1Char(','))),
+                movs);
+        for (; !c.eof(); c.siguiente()) costos.insert({a_entero(c.campo(0)), a_entero(c.campo(1))}, a_doble(c.campo(2)));
+        c.cerrar();
+        c.abrir(QStringLiteral("SELECT id_mov, SUM(monto) FROM mov_cif WHERE id_mov IN (%1) GROUP BY id_mov").arg(marcas.join(QLatin1Char(','))),
+                lineas);
+        for (; !c.eof(); c.siguiente()) cargos.insert(a_entero(c.campo(0)), a_doble(c.campo(1)));
+    }
     for (RenglonAjusteCosto& r : filas) {
-        r.costo_produccion = costo_produccion(r.mi_id, r.almacen);
-        r.costo_ajustado = total_ajustado(r.mid_id);
+        r.costo_produccion = costos.value({r.mi_id, r.almacen});
+        r.costo_ajustado = cargos.value(r.mid_id);
     }
     return filas;
 }
