@@ -164,7 +164,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
         conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Corte')"));
-        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Despiece', 2)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Deshuese', 2)"));
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
                                            "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
