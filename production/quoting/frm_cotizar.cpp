@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/tasas.h"
@@ -280,7 +281,23 @@ void FrmCotizar::preparar_renglon(int fila) {
 void FrmCotizar::renglon_cambiado(int fila, int columna) {
     if (llenando_) return;
     if (columna == Codigo) cargar_articulo_renglon(fila);
-    else if (columna == Cantidad || columna == Costo || columna == Dcto) calcular_costo_total();
+    else if (columna == Cantidad || columna == Costo || columna == Dcto) {
+        // A new line takes the price of the article's quantity range, when one covers the quantity.
+        const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
+        if (columna == Cantidad && !codigo.isEmpty() && numero_celda(GridVentas, fila, IdRenglon) == 0) {
+            try {
+                const double precio = buscar_precio_por_cantidad(codigo, numero_celda(GridVentas, fila, Cantidad),
+                                                                 numero_celda(GridVentas, fila, Costo));
+                llenando_ = true;
+                GridVentas->item(fila, Costo)->setText(QString::number(precio, 'f', 2));
+                llenando_ = false;
+            } catch (const ErrorBD& e) {
+                llenando_ = false;
+                mostrar_advertencia(QString(), e.mensaje());
+            }
+        }
+        calcular_costo_total();
+    }
 }
 
 void FrmCotizar::cargar_articulo_renglon(int fila) {

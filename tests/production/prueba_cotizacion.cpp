@@ -113,6 +113,13 @@ private slots:
         f->GridVentas->setItem(1, 0, new QTableWidgetItem(QStringLiteral("TAB")));
         f->GridVentas->item(1, 4)->setText(QStringLiteral("3"));
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("35,00"));
+        // From 5 units the board's price range applies to the new line.
+        conexion().ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('TAB', 5, 10, 4)"));
+        f->GridVentas->item(1, 4)->setText(QStringLiteral("5"));
+        QCOMPARE(f->GridVentas->item(1, 5)->text(), QStringLiteral("4.00"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("40,00"));
+        f->GridVentas->item(1, 4)->setText(QStringLiteral("3"));
+        f->GridVentas->item(1, 5)->setText(QStringLiteral("5"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
         f->eliminar_renglon(0);
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("15,00"));
