@@ -280,6 +280,7 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_conp", "mn_10", "Configuración", "09.001", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_maq", "mn_conp", "Maquinarias", "09.001.001", "FrmMaquinaria", A::ModalContado, X::Ninguna, D, ""},
     {"mn_comp", "mn_conp", "Componentes", "09.001.002", "FrmComponente", A::ModalContado, X::Componentes, D, ""},
+    {"mn_cot", "mn_conp", "Cotizar", "09.001.003", "FrmCotizar", A::ModalContado, X::Ninguna, D, ""},
     {"mn_pr02", "mn_10", "Órdenes de Producción (Productos en proceso)", "09.002", "FrmProdDia", A::HijoContado, X::Ninguna, D, ""},
     {"pr_ba", "mn_10", "Mezclas (Batch)", "09.003", "FrmListaBatch", A::HijoContado, X::Ninguna, D, ""},
     {"mn_pr03", "mn_10", "Mano de Obra", "09.004", "FrmListaMO", A::HijoContado, X::Ninguna, D, ""},

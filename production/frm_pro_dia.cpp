@@ -24,6 +24,7 @@
 #include "production/orden_produccion.h"
 #include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
+#include "production/continuous/produccion_continua.h"
 #include "production/rutinas_produccion.h"
 #include "production/trabajador_produccion.h"
 
@@ -203,6 +204,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(cmdDet, &QPushButton::clicked, this, &FrmProDia::mostrar_detalles);
     connect(cmdMas, &QPushButton::clicked, this, &FrmProDia::ver_mas);
     connect(cmdOpe, &QPushButton::clicked, this, &FrmProDia::abrir_operadores);
+    produccion_operaciones().clear();
     connect(cmdCla, &QPushButton::clicked, this, &FrmProDia::editar_tipos_tarea);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCant, &QLineEdit::editingFinished, this, &FrmProDia::calcular_cantidad_real);
@@ -254,6 +256,8 @@ void FrmProDia::cargar() {
         if (derivada || (t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
+            // The stored operators, so that a save keeps them.
+            produccion_operaciones() = cargar_operadores_movimiento(entrada_, almacen_entrada_);
             if (derivada) {
                 uuid_ = p.uuid;
                 cantidad_anterior_ = p.producido;
@@ -350,7 +354,12 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
         if (vence.isValid()) m.vencimiento = vence;
         p.materiales.push_back(m);
     }
-    p.operadores = {{p.trabajador, p.tarea, 0}};
+    // The run's own operator, unless the operators window lists that worker, and the others.
+    p.operadores.clear();
+    bool propio = false;
+    for (const OperadorProduccion& o : produccion_operaciones()) propio = propio || o.trabajador == p.trabajador;
+    if (!propio) p.operadores.push_back({p.trabajador, p.tarea, 0});
+    for (const OperadorProduccion& o : produccion_operaciones()) p.operadores.push_back(o);
 }
 
 void FrmProDia::guardar() {
@@ -457,9 +466,10 @@ void FrmProDia::ver_mas() {
     const int mov = t.movimiento_inventario_id, alm = t.almacen_actual;
     t.movimiento_inventario_id = entrada_;
     t.almacen_actual = almacen_entrada_;
-    t.articulo_codigo = txtcodart->text();
-    traspaso_produccion().fecha_movimiento = DtpFI->date();
-    traspaso_produccion().cantidad_movimiento = txtTotal->text();
+    TraspasoContinua& c = traspaso_continua();
+    c.articulo = txtcodart->text().trimmed();
+    c.fecha = DtpFI->date();
+    c.cantidad = cifra(txtTotal);
     mostrar_formulario_por_nombre(QStringLiteral("FrmContinuaProd"));
     // The run on screen stays the one addressed, whatever the continuation did.
     t.movimiento_inventario_id = mov;
@@ -467,6 +477,13 @@ void FrmProDia::ver_mas() {
 }
 
 void FrmProDia::abrir_operadores() {
+    if (entrada_ > 0 && almacen_entrada_ > 0) {
+        try {
+            produccion_operaciones() = cargar_operadores_movimiento(entrada_, almacen_entrada_);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
     Traspaso& t = traspaso();
     t.movimiento_inventario_id = entrada_;
     t.almacen_actual = almacen_entrada_;

@@ -1,7 +1,16 @@
 #include "production/registro_produccion.h"
 
 #include "core/ui/formularios.h"
+#include "production/costing/frm_ajus_costo_prod.h"
+#include "production/costing/frm_cta_prod.h"
+#include "production/costing/frm_det_ac.h"
+#include "production/costing/frm_gif.h"
+#include "production/costing/frm_rc_cont.h"
+#include "production/continuous/frm_continua.h"
+#include "production/derived/frm_prod_por.h"
 #include "production/frm_b_pro.h"
+#include "production/quoting/frm_cotizar.h"
+#include "production/quoting/frm_recalculo.h"
 #include "production/frm_componente.h"
 #include "production/frm_dmo.h"
 #include "production/frm_costo_prod.h"
@@ -23,6 +32,19 @@
 namespace morvel {
 
 void registrar_formularios_produccion() {
+    registrar_formulario(QStringLiteral("FrmAjusCostoProd"), [] { return new FrmAjusCostoProd; });
+    registrar_formulario(QStringLiteral("FrmCtaProd"), [] { return new FrmCtaProd; });
+    registrar_formulario(QStringLiteral("FrmRCCont"), [] { return new FrmRCCont; });
+    registrar_formulario(QStringLiteral("FrmDetAC"), [] { return new FrmDetAC; });
+    registrar_formulario(QStringLiteral("FrmCotizar"), [] { return new FrmCotizar; });
+    registrar_formulario(QStringLiteral("FrmFormulas"), [] { return new FrmFormulas; });
+    registrar_formulario(QStringLiteral("FrmRecalculo"), [] { return new FrmRecalculo; });
+    registrar_formulario(QStringLiteral("FrmProdPor"), [] { return new FrmProdPor; });
+    registrar_formulario(QStringLiteral("FrmProPorcDet"), [] { return new FrmProPorcDet; });
+    registrar_formulario(QStringLiteral("FrmOperPd"), [] { return new FrmOperPd; });
+    registrar_formulario(QStringLiteral("FrmContinuaProd"), [] { return new FrmContinuaProd; });
+    registrar_formulario(QStringLiteral("FrmProdDiaAdic"), [] { return new FrmProdDiaAdic; });
+    registrar_formulario(QStringLiteral("FrmGiF"), [] { return new FrmGiF; });
     registrar_formulario(QStringLiteral("FrmMaquinaria"), [] { return new FrmMaquinaria; });
     registrar_formulario(QStringLiteral("FrmComponente"), [] { return new FrmComponente; });
     registrar_formulario(QStringLiteral("FrmBPro"), [] { return new FrmBPro; });

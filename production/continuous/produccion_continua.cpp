@@ -1,0 +1,253 @@
+#include "production/continuous/produccion_continua.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/existencias.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
+#include "inventory/movimientos.h"
+#include "inventory/movimientos_manuales.h"
+#include "production/rutinas_produccion.h"
+
+#include <QSet>
+
+namespace morvel {
+
+TraspasoContinua& traspaso_continua() {
+    static TraspasoContinua t;
+    return t;
+}
+
+std::vector<OperadorProduccion>& produccion_operaciones() {
+    static std::vector<OperadorProduccion> v;
+    return v;
+}
+
+std::vector<OperadorProduccion> cargar_operadores_movimiento(int mi_id, int almacen) {
+    std::vector<OperadorProduccion> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT o.opp_trab, o.opp_act, o.opp_hora FROM oper_prod o INNER JOIN trabajador t "
+                            "ON t.id_trabajador = o.opp_trab WHERE o.opp_mov = ? AND o.opp_alm = ? ORDER BY o.opp_trab"),
+             {mi_id, almacen});
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.entero(QStringLiteral("opp_trab")), rs.entero(QStringLiteral("opp_act")), rs.doble(QStringLiteral("opp_hora"))});
+    return r;
+}
+
+QString poner_operador(std::vector<OperadorProduccion>& lista, const OperadorProduccion& o, int posicion) {
+    for (int i = 0; i < int(lista.size()); ++i)
+        if (i != posicion && lista[size_t(i)].trabajador == o.trabajador)
+            return QStringLiteral("El trabajador ya está asignado a la producción");
+    if (posicion >= 0 && posicion < int(lista.size())) lista[size_t(posicion)] = o;
+    else lista.push_back(o);
+    return {};
+}
+
+void eliminar_operador_movimiento(int mi_id, int almacen, int trabajador) {
+    conexion().ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? AND opp_trab = ?"),
+                        {mi_id, almacen, trabajador});
+}
+
+std::vector<MovimientoRelacionado> movimientos_relacionados(int mi_id, int almacen) {
+    std::vector<MovimientoRelacionado> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, w.desc_alm, e.mi_fecha, e.mi_comentario, e.mi_status FROM enc_mov_inv e "
+                            "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_receta = 0 ORDER BY e.mi_id"),
+             {mi_id, almacen});
+    for (; !rs.eof(); rs.siguiente())
+        r.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), rs.texto(QStringLiteral("desc_alm")),
+                     rs.fecha(QStringLiteral("mi_fecha")), rs.texto(QStringLiteral("mi_comentario")),
+                     rs.texto(QStringLiteral("mi_status"))});
+    return r;
+}
+
+CostosContinua costos_produccion_continua(int mi_id, int almacen) {
+    CostosContinua c;
+    c.mid_id = buscar_renglon_movimiento(mi_id, almacen);
+    traspaso_produccion().produccion_orden_id = c.mid_id;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {c.mid_id});
+    if (rs.eof()) return c;
+    c.existe = true;
+    c.costo_actual = rs.doble(QStringLiteral("mid_precio"));
+    c.costo_nuevo = doble_consulta(QStringLiteral("SELECT SUM(CASE WHEN d.mid_precio_prom <> 0 THEN d.mid_precio_prom ELSE d.mid_precio END "
+                                                  "* d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                                  "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                                  "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
+                                   {mi_id, almacen});
+    return c;
+}
+
+double actualizar_costo_continua(int mi_id, int almacen, const QString& articulo, const QDate& fecha, double cantidad,
+                                 double costo_nuevo) {
+    double s = existencia_antes_de_movimiento(articulo, fecha, almacen, 0, {}, 0, mi_id) - cantidad;
+    const double p = costo_promedio_anterior(articulo, fecha, cantidad, costo_nuevo, mi_id, false, 0);
+    if (s < 0) s = 0;
+    const CostosContinua c = costos_produccion_continua(mi_id, almacen);
+    const double n = costo_nuevo + total_costos_indirectos_renglon();
+    if (cantidad + s <= 0) throw ErrorBD(QStringLiteral("No se puede calcular el costo: la cantidad producida y la existencia anterior son 0"));
+    const double a = cantidad > 0 ? promedio_movil(p, s, cantidad, n / cantidad) : (s * p + n) / (cantidad + s);
+    conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
+                                       "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
+                        {n, a, c.mid_id});
+    return a;
+}
+
+bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
+    r.mi_id = mi_id;
+    r.almacen = almacen;
+    r.componentes.clear();
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT * FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = -1 "
+                            "AND (mi_status IS NULL OR mi_status <> 'ANULADO')"),
+             {mi_id, almacen});
+    const bool cabecera = !rs.eof();
+    if (cabecera) {
+        r.fecha = rs.fecha(QStringLiteral("mi_fecha"));
+        r.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
+        r.observacion = rs.texto(QStringLiteral("mi_comentario"));
+        r.dpto = rs.entero(QStringLiteral("mi_dpto"));
+        r.tarea = rs.entero(QStringLiteral("mi_tarea"));
+        r.maquina = rs.entero(QStringLiteral("mi_maq"));
+    }
+    rs.cerrar();
+    rs.abrir(QStringLiteral("SELECT mid_id, mid_cod_art, mid_desc_art, mid_cantidad, mid_cant_pre, mid_merma FROM det_mov_inv "
+                            "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = -1 ORDER BY mid_id"),
+             {mi_id, almacen});
+    for (; !rs.eof(); rs.siguiente()) {
+        ComponenteDiario c;
+        c.codigo = rs.texto(QStringLiteral("mid_cod_art"));
+        c.descripcion = rs.texto(QStringLiteral("mid_desc_art"));
+        c.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+        c.planificado = rs.doble(QStringLiteral("mid_cant_pre"));
+        c.merma = rs.entero(QStringLiteral("mid_merma")) != 0;
+        c.almacen = almacen;
+        c.mid_id = rs.entero(QStringLiteral("mid_id"));
+        c.mi_id = mi_id;
+        r.componentes.push_back(c);
+    }
+    return cabecera || !r.componentes.empty();
+}
+
+QString validar_registro_diario(const RegistroDiario& r, bool inventario) {
+    if (r.continua_id <= 0 || r.continua_almacen <= 0)
+        return QStringLiteral("La producción no ha sido registrada: guárdela antes de agregarle consumos");
+    if (inventario) {
+        QString faltan;
+        for (const ComponenteDiario& c : r.componentes)
+            if (!c.codigo.trimmed().isEmpty() && c.mid_id == 0 &&
+                existencia_articulo_a_fecha(c.codigo.trimmed(), r.fecha, c.almacen) < c.cantidad)
+                faltan += c.descripcion + QLatin1Char('\n');
+        if (!faltan.isEmpty()) return QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan;
+    }
+    if (r.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
+    if (r.dpto <= 0) return QStringLiteral("Debe especificar un departamento");
+    if (r.orden > 0) {
+        const QString estado = leer_campo_orden_produccion(r.orden, QStringLiteral("op_status")).toString();
+        if (estado == QLatin1String("PROCESADO"))
+            return QStringLiteral("La orden de producción número %1 tiene status %2 no puede ser modificada\n").arg(r.orden).arg(estado);
+    }
+    if (r.tarea <= 0) return QStringLiteral("Debe especificar una tarea");
+    bool alguno = false;
+    for (const ComponenteDiario& c : r.componentes) {
+        if (c.codigo.trimmed().isEmpty()) {
+            if (c.mid_id == 0 && c.cantidad <= 0) return QStringLiteral("Hay productos con cantidad cero");
+            continue;
+        }
+        if (c.cantidad <= 0) return QStringLiteral("Hay productos con cantidad cero");
+        if (c.almacen <= 0) return QStringLiteral("Hay productos sin almacén");
+        alguno = true;
+    }
+    if (!alguno && r.eliminados.empty()) return QStringLiteral("Hay productos con cantidad cero");
+    return {};
+}
+
+std::vector<int> guardar_registro_diario(RegistroDiario& r) {
+    Conexion& c = conexion();
+    Traspaso& t = traspaso();
+    std::vector<int> nuevos;
+    RegistroDiario trabajo;
+    unidad_de_trabajo(c, [&] {
+        trabajo = r;
+        nuevos.clear();
+        RegistroDiario& q = trabajo;
+        QSet<QString> tocados;
+        // Lines removed from the grid go now, with the rest of the save.
+        for (int mid : q.eliminados) {
+            Recordset l;
+            l.abrir(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id = ?"), {mid});
+            if (!l.eof()) tocados.insert(l.texto(QStringLiteral("mid_cod_art")));
+            l.cerrar();
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
+        }
+        auto renglon = [&](const ComponenteDiario& x, int mid_id) {
+            RenglonMovimiento l;
+            l.mid_id = mid_id;
+            l.mid_cod_art = x.codigo.trimmed();
+            l.mid_desc_art = x.descripcion;
+            l.cantidad = x.cantidad;
+            l.mid_cant_pre = x.planificado;
+            l.mid_merma = x.merma ? -1 : 0;
+            l.precio = costo_promedio_anterior(l.mid_cod_art, q.fecha, 0, 0, 0, false, 0);
+            l.id_ubicacion = ubicacion_de_uso(x.almacen, UsoUbicacion::CompraOProduccion);
+            if (l.id_ubicacion <= 0) l.id_ubicacion = ubicacion_de_uso(x.almacen, UsoUbicacion::Venta);
+            l.exigir_ubicacion = true;
+            l.fecha = q.fecha;
+            l.mid_tipo_mov = -1;
+            return l;
+        };
+        std::vector<int> almacenes;
+        for (const ComponenteDiario& x : q.componentes) {
+            if (x.codigo.trimmed().isEmpty()) continue;
+            if (x.mid_id != 0) {
+                t.almacen_actual = x.almacen;
+                t.movimiento_inventario_id = x.mi_id;
+                t.movimiento_signo = -1;
+                guardar_renglon_movimiento(renglon(x, x.mid_id));
+            } else if (std::find(almacenes.begin(), almacenes.end(), x.almacen) == almacenes.end()) {
+                almacenes.push_back(x.almacen);
+            }
+        }
+        for (int alm : almacenes) {
+            t.movimiento_inventario_id = 0;
+            t.movimiento_signo = -1;
+            t.almacen_actual = alm;
+            EncabezadoMovimiento e;
+            e.mi_fecha = q.fecha;
+            e.mi_id_trab = q.trabajador;
+            e.mi_comentario = !q.observacion.trimmed().isEmpty() ? q.observacion
+                              : q.orden > 0 ? QStringLiteral("Producción asociada a la orden número ") + QString::number(q.orden)
+                                            : QStringLiteral("Producción diaria ");
+            e.mi_id_rel = q.continua_id;
+            e.mi_cod_alm_rel = q.continua_almacen;
+            e.mi_confirmado = -1;
+            e.mi_prod = -1;
+            e.mi_mov = 5;
+            e.mi_nro_op = q.orden;
+            if (q.dpto > 0) e.mi_dpto = q.dpto;
+            if (q.tarea > 0) e.mi_tarea = q.tarea;
+            e.mi_receta = 0;
+            guardar_encabezado_movimiento(e);
+            const int mov = t.movimiento_inventario_id;
+            nuevos.push_back(mov);
+            for (ComponenteDiario& x : q.componentes)
+                if (!x.codigo.trimmed().isEmpty() && x.mid_id == 0 && x.almacen == alm) {
+                    x.mid_id = guardar_renglon_movimiento(renglon(x, 0));
+                    x.mi_id = mov;
+                }
+        }
+        for (const QString& a : tocados) actualizar_existencia_articulo(a);
+        q.eliminados.clear();
+    });
+    r = trabajo;
+    return nuevos;
+}
+
+}  // namespace morvel

@@ -1,0 +1,212 @@
+#include "production/costing/ajuste_costo.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/existencias.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/traspaso_produccion.h"
+#include "core/valores.h"
+#include "inventory/existencia_fecha.h"
+#include "production/rutinas_produccion.h"
+
+#include <QHash>
+#include <QPair>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace morvel {
+
+std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, bool marcar) {
+    QVariantList v;
+    QString sql = QStringLiteral(
+        "SELECT d.mid_id, e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, t.nombre, t.apellido, d.mid_cod_art, "
+        "a.descripcion, d.mid_producido FROM det_mov_inv d "
+        "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+        "INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab "
+        "INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+        "WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) "
+        "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
+        "AND e.mi_cod_alm NOT IN (SELECT id_alm FROM alm_art WHERE tipo_alm = 2)");
+    if (f.desde.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);
+    if (f.hasta.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, v);
+    if (!f.buscar.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND d.mid_desc_art LIKE ?");
+        v << QStringLiteral("%") + f.buscar + QStringLiteral("%");
+    }
+    if (f.almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << f.almacen;
+    }
+    sql += QStringLiteral(" ORDER BY e.mi_fecha, d.mid_id");
+    std::vector<RenglonAjusteCosto> filas;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        RenglonAjusteCosto r;
+        r.mid_id = rs.entero(QStringLiteral("mid_id"));
+        r.mi_id = rs.entero(QStringLiteral("mi_id"));
+        r.almacen = rs.entero(QStringLiteral("mi_cod_alm"));
+        r.fecha = rs.fecha(QStringLiteral("mi_fecha"));
+        r.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
+        r.nombre = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+        r.articulo = rs.texto(QStringLiteral("mid_cod_art"));
+        r.descripcion = rs.texto(QStringLiteral("descripcion"));
+        r.cantidad = rs.doble(QStringLiteral("mid_producido"));
+        r.marcado = marcar;
+        filas.push_back(r);
+    }
+    rs.cerrar();
+    // The production costs and the stored charges of the listed lines, a few hundred entries a
+    // query (the related movements are found by their link, which has no index of its own).
+    QHash<QPair<int, int>, double> costos;
+    QHash<int, double> cargos;
+    constexpr int kPorConsulta = 400;
+    for (size_t i = 0; i < filas.size(); i += kPorConsulta) {
+        const size_t fin = std::min(filas.size(), i + kPorConsulta);
+        QStringList marcas;
+        QVariantList movs, lineas;
+        for (size_t j = i; j < fin; ++j) {
+            marcas << QStringLiteral("?");
+            movs << filas[j].mi_id;
+            lineas << filas[j].mid_id;
+        }
+        Recordset c;
+        c.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
+                               "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                               "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                               "WHERE e.mi_id_rel IN (%1) AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
+                               "GROUP BY e.mi_id_rel, e.mi_cod_alm_rel")
+                    .arg(marcas.join(QLatin1Char(','))),
+                movs);
+        for (; !c.eof(); c.siguiente()) costos.insert({a_entero(c.campo(0)), a_entero(c.campo(1))}, a_doble(c.campo(2)));
+        c.cerrar();
+        c.abrir(QStringLiteral("SELECT id_mov, SUM(monto) FROM mov_cif WHERE id_mov IN (%1) GROUP BY id_mov").arg(marcas.join(QLatin1Char(','))),
+                lineas);
+        for (; !c.eof(); c.siguiente()) cargos.insert(a_entero(c.campo(0)), a_doble(c.campo(1)));
+    }
+    for (RenglonAjusteCosto& r : filas) {
+        r.costo_produccion = costos.value({r.mi_id, r.almacen});
+        r.costo_ajustado = cargos.value(r.mid_id);
+    }
+    return filas;
+}
+
+double costo_produccion(int mi_id, int almacen) {
+    // An annulled consumption has given its goods back: it costs nothing.
+    return doble_consulta(QStringLiteral("SELECT SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
+                                         "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                         "AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                         "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                                         "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? "
+                                         "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
+                          {mi_id, almacen});
+}
+
+double total_ajustado(int mid_id) {
+    try {
+        return doble_consulta(QStringLiteral("SELECT SUM(monto) FROM mov_cif WHERE id_mov = ?"), {mid_id});
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+double cant_presentacion(const QString& articulo) {
+    return doble_consulta(QStringLiteral("SELECT p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre "
+                                         "WHERE a.codigo = ?"),
+                          {articulo});
+}
+
+double monto_ajuste(const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
+    double total = 0;
+    bool del_producto = false;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE cif_rart = ? ORDER BY cif_id"), {articulo});
+    for (; !rs.eof(); rs.siguiente()) {
+        del_producto = true;
+        const double m = cantidad * rs.doble(QStringLiteral("cif_monto"));
+        ajustes.push_back({mid_id, rs.texto(QStringLiteral("cif_art")), m});
+        total += m;
+    }
+    rs.cerrar();
+    if (del_producto) return total;
+    rs.abrir(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE TRIM(cif_rart) = '' AND cif_alm = ? ORDER BY cif_id"), {almacen});
+    for (; !rs.eof(); rs.siguiente()) {
+        const double m = redondear(cantidad * rs.doble(QStringLiteral("cif_monto")), 3);
+        ajustes.push_back({mid_id, rs.texto(QStringLiteral("cif_art")), m});
+        total += m;
+    }
+    return total;
+}
+
+std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& filas) {
+    std::vector<AjusteCif> ajustes;
+    for (RenglonAjusteCosto& r : filas) {
+        if (!r.marcado) continue;
+        traspaso_produccion().produccion_orden_id = r.mid_id;
+        const double q = r.cantidad * cant_presentacion(r.articulo);
+        r.costo_ajustado = monto_ajuste(r.articulo, r.almacen, q, r.mid_id, ajustes);
+    }
+    return ajustes;
+}
+
+void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
+    Conexion& c = conexion();
+    for (const RenglonAjusteCosto& r : filas) {
+        if (!r.marcado) continue;
+        const QString articulo = r.articulo.trimmed();
+        const double q = r.cantidad;
+        const double p = r.costo_produccion;
+        double s = existencia_antes_de_movimiento(articulo, r.fecha, r.almacen, 0, {}, 0, r.mi_id) - q;
+        if (s < 0) s = 0;
+        const double m = costo_promedio_anterior(articulo, r.fecha, q, p, r.mi_id, false, 0);
+        traspaso_produccion().produccion_orden_id = r.mid_id;
+        const double ci = total_costos_indirectos_renglon();
+        // A line that produced nothing leaves the average as it was, unless stock was held.
+        double n = m;
+        if (q > 0)
+            n = promedio_movil(m, s, q, (p + ci) / q);
+        else if (s + q > 0)
+            n = (s * m + p + ci) / (s + q);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
+                                  "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
+                   {p + ci, n, r.mid_id});
+    }
+}
+
+void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
+                           const FiltroAjusteCosto& f, bool todos) {
+    Conexion& c = conexion();
+    unidad_de_trabajo(c, [&] {
+        bool procesada = false;
+        for (const RenglonAjusteCosto& r : filas) {
+            if (!r.marcado) continue;
+            traspaso_produccion().produccion_orden_id = r.mid_id;
+            const double q = r.cantidad;
+            const double t = r.total();
+            if (!(q > 0 && t > 0)) continue;
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {t / q, r.mid_id});
+            c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {r.mid_id});
+            procesada = true;
+        }
+        if (procesada) {
+            for (const AjusteCif& a : ajustes) {
+                const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"),
+                                         {a.monto, a.id_mov, a.codart});
+                if (n == 0)
+                    c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"),
+                               {a.id_mov, a.codart, a.monto});
+            }
+        }
+        if (todos) recalcular_promedio(cargar_ajuste_costo(f, true));
+    });
+}
+
+void reajustar_costo_produccion(const std::vector<RenglonAjusteCosto>& filas) {
+    unidad_de_trabajo(conexion(), [&] { recalcular_promedio(filas); });
+}
+
+}  // namespace morvel

@@ -1,0 +1,161 @@
+#include "production/costing/reajuste_contable.h"
+
+#include "accounting/diario.h"
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/contabilidad.h"
+#include "core/numeros.h"
+#include "core/sesion.h"
+
+#include <cmath>
+
+namespace morvel {
+
+double saldo_cuenta_periodo(const QString& cuenta, const QDate& desde, const QDate& hasta) {
+    const double debe = total_debe_cuenta_periodo(cuenta, true, desde, hasta, true, 0, QString(), 0, QStringLiteral("*1"));
+    const double haber = total_haber_cuenta_periodo(cuenta, true, desde, hasta, true, 0, QString(), 0, QStringLiteral("*1"));
+    return debe - haber;
+}
+
+namespace {
+
+// The movement lines of the period joined to their header, location, warehouse and article.
+QString movimientos_periodo(const QDate& desde, const QDate& hasta, QVariantList& v) {
+    QString sql = QStringLiteral("FROM det_mov_inv d "
+                          "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                          "AND e.mi_tipo_mov = d.mid_tipo_mov "
+                          "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                          "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                          "INNER JOIN articulos a ON a.codigo = d.mid_cod_art WHERE ");
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), desde, v);
+    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+    return sql;
+}
+
+void agregar_grupo(Reajuste& r, const QString& cuenta, const QString& cantidad, const QString& condicion) {
+    QVariantList v;
+    QString sql = QStringLiteral("SELECT %1 AS cuenta, SUM(%2) AS cantidad ").arg(cuenta, cantidad);
+    sql += movimientos_periodo(r.desde, r.hasta, v);
+    sql += QStringLiteral(" AND ") + condicion + QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(cuenta);
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        FilaReajuste f;
+        f.cuenta = rs.texto(QStringLiteral("cuenta"));
+        f.cantidad = rs.doble(QStringLiteral("cantidad"));
+        r.filas.push_back(f);
+    }
+}
+
+}  // namespace
+
+Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, int anio, int mes) {
+    Reajuste r;
+    r.cuenta_mo = cuenta_mo;
+    r.cuenta_cf = cuenta_cf;
+    if (cuenta_mo.isEmpty() && cuenta_cf.isEmpty()) {
+        r.aviso = QStringLiteral("No hay cuentas contables para evaluar");
+        return r;
+    }
+    if (mes < 1 || mes > 12) {
+        r.aviso = QStringLiteral("Debe especificar un mes");
+        return r;
+    }
+    r.desde = QDate(anio, mes, 1);
+    r.hasta = r.desde.addMonths(1).addDays(-1);
+    const int dec = int(empresa().empresa_decimales);
+    r.saldo_mo = cuenta_mo.isEmpty() ? 0 : redondear(saldo_cuenta_periodo(cuenta_mo, r.desde, r.hasta), dec);
+    r.saldo_cf = cuenta_cf.isEmpty() ? 0 : redondear(saldo_cuenta_periodo(cuenta_cf, r.desde, r.hasta), dec);
+    if (r.saldo_mo == 0 && r.saldo_cf == 0) {
+        r.aviso = QStringLiteral("No hay información que ajustar");
+        return r;
+    }
+    r.total = std::abs(r.saldo_mo) + std::abs(r.saldo_cf);
+    r.parte_mo = std::abs(r.saldo_mo) / r.total;
+    r.parte_cf = std::abs(r.saldo_cf) / r.total;
+
+    agregar_grupo(r, QStringLiteral("a.cc_compra"), QStringLiteral("d.mid_cantidad"),
+                  QStringLiteral("e.mi_tipo_mov = -1 AND u.venta <> 0 AND u.compra = 0"));
+    agregar_grupo(r, QStringLiteral("w.cc_alm"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
+                  QStringLiteral("u.venta <> 0 AND u.compra = 0 AND u.produccion = 0"));
+    agregar_grupo(r, QStringLiteral("w.cc_alm"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
+                  QStringLiteral("u.produccion <> 0 AND u.venta = 0"));
+
+    double suma = 0;
+    for (FilaReajuste& f : r.filas) {
+        f.descripcion = buscar_descripcion_cuenta_contable(f.cuenta);
+        f.monto = saldo_cuenta_periodo(f.cuenta, r.desde, r.hasta);
+        suma += std::abs(f.monto);
+    }
+    if (suma == 0) return r;
+    int ultima = -1;
+    for (int i = 0; i < int(r.filas.size()); ++i) {
+        FilaReajuste& f = r.filas[size_t(i)];
+        f.porcentaje = redondear(std::abs(f.monto) / suma, 2);
+        if (f.porcentaje != 0) ultima = i;
+    }
+    // The shares are rounded: the last row that takes a part takes what the others left, so
+    // that the entry moves the whole total and exactly each of the two balances.
+    double repartido = 0, repartido_mo = 0, porcentajes = 0;
+    const double total_mo = redondear(std::abs(r.saldo_mo), 2);
+    for (int i = 0; i < int(r.filas.size()); ++i) {
+        FilaReajuste& f = r.filas[size_t(i)];
+        if (f.porcentaje == 0) continue;
+        if (i == ultima) {
+            f.porcentaje = redondear(1 - porcentajes, 2);
+            f.ajuste = redondear(r.total - repartido, 2);
+            f.ajuste_mo = redondear(total_mo - repartido_mo, 2);
+        } else {
+            f.ajuste = redondear(f.porcentaje * r.total, 2);
+            f.ajuste_mo = redondear(f.ajuste * r.parte_mo, 2);
+        }
+        f.ajuste_cf = redondear(f.ajuste - f.ajuste_mo, 2);
+        porcentajes += f.porcentaje;
+        repartido += f.ajuste;
+        repartido_mo += f.ajuste_mo;
+    }
+    return r;
+}
+
+QString descripcion_reajuste(const QDate& desde, const QDate& hasta) {
+    return QStringLiteral("ASIENTO DE AJUSTE MES PRODUCCION ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral(" al ") + hasta.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+bool reajuste_contabilizado(const QDate& desde, const QDate& hasta) {
+    return doble_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion = ?"),
+                          {descripcion_reajuste(desde, hasta)}) > 0;
+}
+
+int contabilizar_reajuste(const Reajuste& r) {
+    const QString d = descripcion_reajuste(r.desde, r.hasta);
+    std::vector<RenglonAsiento> lineas;
+    auto linea = [&](const QString& cuenta, double debe, double haber) {
+        if (debe == 0 && haber == 0) return;
+        RenglonAsiento l;
+        l.cuenta = cuenta;
+        l.descripcion = d;
+        l.documento = QStringLiteral("");
+        l.debe = debe;
+        l.haber = haber;
+        l.fecha = r.hasta;
+        lineas.push_back(l);
+    };
+    for (const FilaReajuste& f : r.filas) {
+        if (std::abs(f.ajuste) == 0) continue;
+        linea(r.cuenta_mo, std::abs(f.ajuste_mo), 0);
+        linea(r.cuenta_cf, std::abs(f.ajuste_cf), 0);
+        linea(f.cuenta, 0, std::abs(f.ajuste));
+    }
+    EncabezadoAsiento e;
+    e.descripcion = d;
+    e.fecha = r.hasta;
+    e.modulo = QStringLiteral("Contabilidad");
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] { return escribir_asiento(c, e, lineas).id; });
+}
+
+}  // namespace morvel

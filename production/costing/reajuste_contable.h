@@ -1,0 +1,56 @@
+// The production month readjustment: the month's labour and factory-overhead balances spread
+// over the accounts that the month's stock movements touch, in proportion to those accounts'
+// own balances, and posted as one journal entry.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace morvel {
+
+struct FilaReajuste {
+    QString cuenta;
+    QString descripcion;
+    double cantidad = 0;    // the quantity that brought the account into the list
+    double monto = 0;       // the account's balance of the month (debits - credits)
+    double porcentaje = 0;  // its share, a fraction of 1
+    double ajuste = 0;      // its part of the total
+    double ajuste_mo = 0;   // of which from the labour account
+    double ajuste_cf = 0;   // and from the overhead account
+};
+
+struct Reajuste {
+    QString aviso;  // not empty: the evaluation was refused with this message
+    QDate desde;
+    QDate hasta;
+    QString cuenta_mo;
+    QString cuenta_cf;
+    double saldo_mo = 0;
+    double saldo_cf = 0;
+    double total = 0;     // |saldo_mo| + |saldo_cf|
+    double parte_mo = 0;  // |saldo_mo| / total
+    double parte_cf = 0;
+    std::vector<FilaReajuste> filas;
+};
+
+// The account's balance over the period: debits minus credits of exactly that account, closing
+// entries counted, readjustment entries left out.
+double saldo_cuenta_periodo(const QString& cuenta, const QDate& desde, const QDate& hasta);
+
+// The evaluation of month `mes` (1-12) of `anio`. The shares are rounded to 2 decimals and the
+// amounts to cents; the last row that takes a part gets what rounding left, so the rows add up
+// to exactly the total, and their labour and overhead parts to exactly the two balances.
+Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, int anio, int mes);
+
+// "ASIENTO DE AJUSTE MES PRODUCCION dd/mm/yyyy al dd/mm/yyyy".
+QString descripcion_reajuste(const QDate& desde, const QDate& hasta);
+// True when the journal already holds the readjustment entry of that period.
+bool reajuste_contabilizado(const QDate& desde, const QDate& hasta);
+// Posts the entry in one unit of work, dated the period's last day, module "Contabilidad": for
+// each row with a part, a debit to the labour account, a debit to the overhead account and a
+// credit to the row's account; a line of zero (an unset account) is not written. Returns the
+// entry's id.
+int contabilizar_reajuste(const Reajuste& r);
+
+}  // namespace morvel

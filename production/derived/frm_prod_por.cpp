@@ -1,0 +1,501 @@
+#include "production/derived/frm_prod_por.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/numeracion.h"
+#include "core/numeros.h"
+#include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/listas.h"
+#include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/clave_supervisor.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
+#include "inventory/almacenes.h"
+#include "production/trabajador_produccion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace morvel {
+
+namespace {
+
+const QString kMenu = QStringLiteral("09.005");
+enum Col { Codigo, Descripcion, Ubicacion, Cantidad, IdAlm, IdMov, IdEnc, Costo, Kg, Ver, NCol };
+
+int clave_combo(const QComboBox* c) { return c->currentIndex() < 1 ? 0 : valor_oculto_combo(c->currentText()).toInt(); }
+
+void elegir_clave(QComboBox* c, int id) {
+    for (int i = 1; i < c->count(); ++i)
+        if (valor_oculto_combo(c->itemText(i)).toInt() == id) {
+            c->setCurrentIndex(i);
+            return;
+        }
+    c->setCurrentIndex(0);
+}
+
+double numero(const QTableWidget* g, int f, int c) {
+    const QTableWidgetItem* it = g->item(f, c);
+    double v = 0;
+    return it && leer_numero_regional(it->text().trimmed(), v) ? v : 0;
+}
+
+QString texto(const QTableWidget* g, int f, int c) {
+    const QTableWidgetItem* it = g->item(f, c);
+    return it ? it->text() : QString();
+}
+
+QString plano(double v) { return QString::number(v, 'f', 2); }
+
+QLineEdit* caja(QWidget* padre, const char* nombre) {
+    auto* l = new QLineEdit(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+}  // namespace
+
+FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("FrmProdPor"));
+    setWindowTitle(QStringLiteral("Producción Derivados"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    txtNroOrden = caja(this, "txtNroOrden");
+    txtLote = caja(this, "txtLote");
+    txtCodTrab = caja(this, "txtCodTrab");
+    txtNombre = caja(this, "txtNombre");
+    txtNombre->setReadOnly(true);
+    txtObser = caja(this, "txtObser");
+    txtHora = caja(this, "txtHora");
+    txtCantidad = caja(this, "txtCantidad");
+    txtCantidad->setReadOnly(true);
+    txtTotal = caja(this, "txtTotal");
+    txtTotal->setReadOnly(true);
+    auto combo = [this](const char* n) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(n));
+        return c;
+    };
+    cmbMaquina = combo("cmbMaquina");
+    cmbDpto = combo("cmbDpto");
+    cmbClas = combo("cmbClas");
+    DtpFI = new QDateEdit(QDate::currentDate(), this);
+    DtpFI->setObjectName(QStringLiteral("DtpFI"));
+    DtpFF = new QDateEdit(QDate::currentDate(), this);
+    DtpFF->setObjectName(QStringLiteral("DtpFF"));
+    chkFF = new QCheckBox(this);
+    chkFF->setObjectName(QStringLiteral("chkFF"));
+    DtpHora1 = new QTimeEdit(QTime(0, 0), this);
+    DtpHora1->setObjectName(QStringLiteral("DtpHora1"));
+    DtpHora2 = new QTimeEdit(QTime(0, 0), this);
+    DtpHora2->setObjectName(QStringLiteral("DtpHora2"));
+    cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setToolTip(QStringLiteral("Guada la información de la orden de producción"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    fpDetalles = new QTableWidget(0, NCol, this);
+    fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
+    fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
+                                           QStringLiteral("Cantidad"), QStringLiteral("idAlmacen"), QStringLiteral("idMov"),
+                                           QStringLiteral("idEnc"), QStringLiteral("Costo"), QStringLiteral("Kg"),
+                                           QStringLiteral("Derivados")});
+    for (int c : {IdAlm, IdMov, IdEnc, Costo}) fpDetalles->setColumnHidden(c, true);
+    fpDetalles->installEventFilter(this);
+
+    auto* g = new QGridLayout;
+    int f = 0;
+    auto fila = [&](const QString& a, QWidget* wa, const QString& b, QWidget* wb) {
+        g->addWidget(new QLabel(a, this), f, 0);
+        g->addWidget(wa, f, 1);
+        if (wb) {
+            g->addWidget(new QLabel(b, this), f, 2);
+            g->addWidget(wb, f, 3);
+        }
+        ++f;
+    };
+    fila(QStringLiteral("Orden Producción:"), txtNroOrden, QStringLiteral("Número Lote:"), txtLote);
+    fila(QStringLiteral("Maquinaria:"), cmbMaquina, QStringLiteral("Operador:"), txtCodTrab);
+    fila(QStringLiteral("Departamento:"), cmbDpto, QStringLiteral("Tipo Tarea:"), cmbClas);
+    fila(QStringLiteral("Observaciones:"), txtObser, QStringLiteral(""), txtNombre);
+    fila(QStringLiteral("Fecha Inicio:"), DtpFI, QStringLiteral("Hora Inicio:"), DtpHora1);
+    auto* ff = new QHBoxLayout;
+    ff->addWidget(chkFF);
+    ff->addWidget(DtpFF);
+    g->addWidget(new QLabel(QStringLiteral("Fecha fin:"), this), f, 0);
+    g->addLayout(ff, f, 1);
+    g->addWidget(new QLabel(QStringLiteral("Hora Finalización:"), this), f, 2);
+    g->addWidget(DtpHora2, f++, 3);
+    fila(QStringLiteral("Tiempo descanso(Horas):"), txtHora, QStringLiteral("Totales:"), txtCantidad);
+    g->addWidget(txtTotal, f - 1, 4);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(cmdAdd);
+    b->addWidget(cmdSalir);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addWidget(fpDetalles, 1);
+    v->addLayout(b);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmProdPor::guardar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(fpDetalles, &QTableWidget::cellClicked, this, [this](int fila, int col) {
+        if (col == Ver) ver_derivados(fila);
+    });
+    connect(fpDetalles, &QTableWidget::cellChanged, this, [this](int fila, int col) {
+        if (llenando_) return;
+        if (col == Codigo) articulo_renglon(fila);
+        else if (col == Ubicacion) {
+            llenando_ = true;
+            fpDetalles->item(fila, IdAlm)->setText(QString::number(buscar_id_almacen(texto(fpDetalles, fila, Ubicacion))));
+            llenando_ = false;
+        } else
+            calcular_totales();
+    });
+    connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] {
+        try {
+            const TrabajadorProduccion t = buscar_trabajador_produccion(txtCodTrab->text());
+            if (t.id > 0) txtCodTrab->setText(QString::number(t.id));
+            txtNombre->setText(t.nombre);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    });
+
+    try {
+        cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
+                     QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2 ORDER BY cla_des"));
+        cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
+        cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina, QStringLiteral("SELECT maq_id, maq_des FROM maquinaria ORDER BY maq_des"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT viep FROM empresa"));
+        viep_ = !rs.eof() && a_entero(rs.campo(0)) != 0;
+        rs.cerrar();
+        const int numero = traspaso_produccion().produccion_orden_numero;
+        p_.nro_op = numero;
+        p_.fecha = QDate::currentDate();
+        if (numero > 0) cargar_produccion_por(numero, p_);
+        if (!p_.guardada) p_.nro_op = numero;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    mostrar();
+}
+
+void FrmProdPor::preparar_renglon(int fila) {
+    for (int c = 0; c < NCol; ++c) {
+        QString v = c >= Cantidad && c != Ubicacion ? QStringLiteral("0") : QString();
+        if (c == Ver) v = QStringLiteral("Ver");
+        auto* it = new QTableWidgetItem(v);
+        if (c == Ver) it->setFlags(Qt::ItemIsEnabled);
+        fpDetalles->setItem(fila, c, it);
+    }
+}
+
+void FrmProdPor::mostrar() {
+    llenando_ = true;
+    txtNroOrden->setText(QString::number(p_.nro_op));
+    txtNroOrden->setEnabled(!p_.guardada);
+    txtLote->setText(p_.lote);
+    txtCodTrab->setText(p_.trabajador > 0 ? QString::number(p_.trabajador) : QString());
+    if (p_.trabajador > 0) txtNombre->setText(buscar_trabajador_produccion(QString::number(p_.trabajador)).nombre);
+    txtObser->setText(p_.observacion);
+    elegir_clave(cmbDpto, p_.dpto);
+    elegir_clave(cmbClas, p_.tarea);
+    elegir_clave(cmbMaquina, p_.maquina);
+    DtpFI->setDate(p_.fecha.isValid() ? p_.fecha : QDate::currentDate());
+    chkFF->setChecked(p_.fecha_fin.isValid());
+    if (p_.fecha_fin.isValid()) DtpFF->setDate(p_.fecha_fin);
+    DtpHora1->setTime(p_.hora_inicio.isValid() ? p_.hora_inicio : QTime(0, 0));
+    DtpHora2->setTime(p_.hora_fin.isValid() ? p_.hora_fin : QTime(0, 0));
+    txtHora->setText(QString::number(p_.horas_descanso));
+    fpDetalles->setRowCount(0);
+    const int n = std::max<int>(1, int(p_.renglones.size()));
+    fpDetalles->setRowCount(n);
+    for (int i = 0; i < n; ++i) {
+        preparar_renglon(i);
+        if (i >= int(p_.renglones.size())) continue;
+        const RenglonPor& r = p_.renglones[size_t(i)];
+        fpDetalles->item(i, Codigo)->setText(r.codigo);
+        fpDetalles->item(i, Descripcion)->setText(r.descripcion);
+        fpDetalles->item(i, Ubicacion)->setText(buscar_descripcion_almacen(r.almacen));
+        fpDetalles->item(i, Cantidad)->setText(plano(r.cantidad));
+        fpDetalles->item(i, IdAlm)->setText(QString::number(r.almacen));
+        fpDetalles->item(i, IdMov)->setText(QString::number(r.mid_id));
+        fpDetalles->item(i, IdEnc)->setText(QString::number(r.mi_id));
+        fpDetalles->item(i, Costo)->setText(QString::number(r.costo, 'g', 15));
+        fpDetalles->item(i, Kg)->setText(plano(r.kg));
+    }
+    llenando_ = false;
+    calcular_totales();
+}
+
+void FrmProdPor::leer() {
+    p_.nro_op = txtNroOrden->text().trimmed().toInt();
+    p_.lote = txtLote->text();
+    p_.trabajador = txtCodTrab->text().trimmed().toInt();
+    p_.observacion = txtObser->text();
+    p_.dpto = clave_combo(cmbDpto);
+    p_.tarea = clave_combo(cmbClas);
+    p_.maquina = clave_combo(cmbMaquina);
+    p_.fecha = DtpFI->date();
+    p_.fecha_fin = chkFF->isChecked() ? DtpFF->date() : QDate();
+    p_.hora_inicio = DtpHora1->time();
+    p_.hora_fin = DtpHora2->time();
+    double h = 0;
+    p_.horas_descanso = leer_numero_regional(txtHora->text().trimmed(), h) ? h : 0;
+    p_.renglones.clear();
+    for (int i = 0; i < fpDetalles->rowCount(); ++i) {
+        RenglonPor r;
+        r.codigo = texto(fpDetalles, i, Codigo).trimmed();
+        r.descripcion = texto(fpDetalles, i, Descripcion);
+        r.almacen = int(numero(fpDetalles, i, IdAlm));
+        r.cantidad = numero(fpDetalles, i, Cantidad);
+        r.kg = numero(fpDetalles, i, Kg);
+        r.costo = texto(fpDetalles, i, Costo).toDouble();
+        r.mid_id = int(numero(fpDetalles, i, IdMov));
+        r.mi_id = int(numero(fpDetalles, i, IdEnc));
+        p_.renglones.push_back(r);
+    }
+}
+
+bool FrmProdPor::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDetalles && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const int fila = fpDetalles->currentRow();
+        if (k == Qt::Key_Delete && fila >= 0) {
+            eliminar_renglon(fila);
+            return true;
+        }
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && fpDetalles->currentColumn() == Ver &&
+            fila == fpDetalles->rowCount() - 1 && !texto(fpDetalles, fila, Codigo).trimmed().isEmpty()) {
+            llenando_ = true;
+            fpDetalles->setRowCount(fila + 2);
+            preparar_renglon(fila + 1);
+            llenando_ = false;
+            fpDetalles->setCurrentCell(fila + 1, Codigo);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FrmProdPor::articulo_renglon(int fila) {
+    const QString tecleado = texto(fpDetalles, fila, Codigo).trimmed();
+    if (tecleado.isEmpty()) return;
+    try {
+        QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0);
+        if (codigo.isEmpty()) {
+            Traspaso& t = traspaso();
+            t.busqueda_codigo.clear();
+            t.busqueda_texto = tecleado;
+            t.busqueda_tipo = 1;
+            mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
+            codigo = t.busqueda_codigo;
+            if (codigo.isEmpty()) return;
+        }
+        if (codigo == tecleado && !texto(fpDetalles, fila, Descripcion).isEmpty()) return;
+        RenglonPor r;
+        r.kg = numero(fpDetalles, fila, Kg);
+        if (!llenar_renglon_por(r, codigo, DtpFI->date())) return;
+        llenando_ = true;
+        fpDetalles->item(fila, Codigo)->setText(r.codigo);
+        fpDetalles->item(fila, Descripcion)->setText(r.descripcion);
+        if (r.almacen > 0) {
+            fpDetalles->item(fila, Ubicacion)->setText(buscar_descripcion_almacen(r.almacen));
+            fpDetalles->item(fila, IdAlm)->setText(QString::number(r.almacen));
+            fpDetalles->item(fila, Costo)->setText(QString::number(r.costo, 'g', 15));
+            fpDetalles->item(fila, Kg)->setText(plano(r.kg));
+            if (numero(fpDetalles, fila, Cantidad) == 0) fpDetalles->item(fila, Cantidad)->setText(plano(r.cantidad));
+        }
+        llenando_ = false;
+    } catch (const ErrorBD& e) {
+        llenando_ = false;
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    calcular_totales();
+}
+
+void FrmProdPor::eliminar_renglon(int fila) {
+    if (fila < 0 || fila >= fpDetalles->rowCount()) return;
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el componente?"))) return;
+    try {
+        // A saved row goes with its exit and the derived entries linked to it, together.
+        eliminar_renglon_por(int(numero(fpDetalles, fila, IdEnc)), int(numero(fpDetalles, fila, IdAlm)));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    const QString codigo = texto(fpDetalles, fila, Codigo).trimmed();
+    fpDetalles->removeRow(fila);
+    // The derived entries went with the exit: their products are new again for another row.
+    for (DerivadoPor& d : p_.derivados)
+        if (d.rd_codigo_padre == codigo) d.rd_mov = d.rd_renglon = 0;
+    calcular_totales();
+}
+
+void FrmProdPor::calcular_totales() {
+    double q = 0, kg = 0;
+    for (int i = 0; i < fpDetalles->rowCount(); ++i) {
+        q += numero(fpDetalles, i, Cantidad);
+        kg += numero(fpDetalles, i, Kg);
+    }
+    txtCantidad->setText(formatear_numero(q, empresa().formato_numero));
+    txtTotal->setText(formatear_numero(kg, empresa().formato_numero));
+}
+
+void FrmProdPor::ver_derivados(int fila) {
+    const QString codigo = texto(fpDetalles, fila, Codigo).trimmed();
+    const double q = numero(fpDetalles, fila, Cantidad), kg = numero(fpDetalles, fila, Kg);
+    if (codigo.isEmpty() || q == 0 || kg == 0) {
+        mostrar_advertencia(QStringLiteral("Verifique el Artículo, la Cantidad y los Kilogramos, para poder continuar"));
+        return;
+    }
+    try {
+        agregar_derivados_catalogo(p_, codigo, kg);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    auto* d = new FrmDerivados(p_.derivados, codigo, q, kg, this);
+    mostrar_formulario_modal(d);
+}
+
+void FrmProdPor::guardar() {
+    leer();
+    if (!permiso_escritura(kMenu, p_.guardada ? 2 : 1)) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return;
+    }
+    QString motivo;
+    try {
+        motivo = validar_produccion_por(p_, viep_);
+    } catch (const ErrorBD& e) {
+        motivo = e.mensaje();
+    }
+    if (!motivo.isEmpty()) {
+        mostrar_advertencia(motivo);
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma registrar el movimiento en inventario?"))) return;
+    try {
+        guardar_produccion_por(p_);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+    accept();
+}
+
+FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& codigo, double cantidad, double kg, QWidget* padre)
+    : QDialog(padre), derivados_(derivados), codigo_(codigo) {
+    setObjectName(QStringLiteral("FrmDerivados"));
+    setWindowTitle(QStringLiteral("Derivados"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    lblProducto = new QLabel(QStringLiteral("Producto ") + codigo + QLatin1Char(' ') + descripcion_articulo(codigo) +
+                                 QStringLiteral(" Cantidad ") + QString::number(cantidad) + QStringLiteral(" KG. ") +
+                                 QString::number(kg),
+                             this);
+    lblProducto->setObjectName(QStringLiteral("lblProducto"));
+    fpDetalles = new QTableWidget(0, 10, this);
+    fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
+    fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Destino"),
+                                           QStringLiteral("%Porc"), QStringLiteral("Cantidad"), QString(), QString(), QString(),
+                                           QString(), QStringLiteral("Kg")});
+    for (int c = 5; c <= 8; ++c) fpDetalles->setColumnHidden(c, true);
+    cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(cmdAdd);
+    b->addWidget(cmdSalir);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(lblProducto);
+    v->addWidget(fpDetalles, 1);
+    v->addLayout(b);
+    for (const DerivadoPor& d : derivados_) {
+        if (d.rd_codigo_padre != codigo_) continue;
+        const int f = fpDetalles->rowCount();
+        fpDetalles->insertRow(f);
+        const QString valores[10] = {d.rd_codigo, d.rd_descripcion, d.rd_almacen > 0 ? buscar_descripcion_almacen(d.rd_almacen) : QString(),
+                                     plano(d.rd_porcentaje), plano(d.rd_cantidad), QString::number(d.rd_almacen),
+                                     QString::number(d.rd_renglon), QString::number(d.rd_mov), QStringLiteral("0"),
+                                     plano(d.rd_producido)};
+        for (int c = 0; c < 10; ++c) fpDetalles->setItem(f, c, new QTableWidgetItem(valores[c]));
+    }
+    connect(fpDetalles, &QTableWidget::cellChanged, this, [this](int f, int c) {
+        if (c != 2) return;
+        const QSignalBlocker b(fpDetalles);
+        fpDetalles->item(f, 5)->setText(QString::number(buscar_id_almacen(texto(fpDetalles, f, 2))));
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &FrmDerivados::guardar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmDerivados::guardar() {
+    for (int f = 0; f < fpDetalles->rowCount(); ++f) {
+        const QString art = texto(fpDetalles, f, 0);
+        for (DerivadoPor& d : derivados_) {
+            if (d.rd_codigo_padre != codigo_ || d.rd_codigo != art) continue;
+            d.rd_porcentaje = numero(fpDetalles, f, 3);
+            d.rd_cantidad = numero(fpDetalles, f, 4);
+            d.rd_almacen = int(numero(fpDetalles, f, 5));
+            d.rd_producido = numero(fpDetalles, f, 9);
+        }
+    }
+    accept();
+}
+
+namespace {
+const QStringList kColumnasLista{QStringLiteral("Número"), QStringLiteral("Descripción"), QStringLiteral("Status"),
+                                 QStringLiteral("Fecha"), QStringLiteral("Cantidades"), QStringLiteral("Kilogramos")};
+}
+
+FrmProPorcDet::FrmProPorcDet(QWidget* padre)
+    : ListaProduccion(QStringLiteral("FrmProPorcDet"), QStringLiteral("Producción Derivados"), kColumnasLista, 1, padre) {}
+
+void FrmProPorcDet::llenar_lista() {
+    Hoja& h = lista();
+    for (const FilaListaPor& f : listar_produccion_por(desde(), hasta())) {
+        const int r = agregar_fila();
+        h.escribir_texto(1, r, QString::number(f.nro_op));
+        h.escribir_texto(2, r, f.comentario);
+        h.escribir_texto(3, r, QStringLiteral("Procesado"));
+        h.escribir_fecha(4, r, f.fecha);
+        h.set_formato(4, r, QStringLiteral("dd/mm/yyyy"));
+        h.escribir_numero(5, r, f.cantidad);
+        h.set_formato(5, r, QStringLiteral("#,##0.00"));
+        h.escribir_numero(6, r, f.kg);
+        h.set_formato(6, r, QStringLiteral("#,##0.00"));
+        for (int c = 1; c <= 6; ++c) h.set_bloqueada(c, r, true);
+    }
+}
+
+void FrmProPorcDet::llenar_impresion(Hoja&) {}
+
+void FrmProPorcDet::abrir_fila(int fila) {
+    traspaso_produccion().produccion_orden_numero = fila <= 1 ? 0 : lista().texto(1, fila).toInt();
+    mostrar_formulario_modal(new FrmProdPor);
+}
+
+}  // namespace morvel

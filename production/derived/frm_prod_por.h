@@ -1,0 +1,95 @@
+// "Producción Derivados": a derived production being entered or loaded (its number handed over in
+// traspaso_produccion().produccion_orden_numero, 0 for a new one); "Derivados" shows and edits
+// the derived products of a raw material; "Producción Derivados" (FrmProPorcDet) lists them.
+#pragma once
+
+#include "production/derived/produccion_por.h"
+#include "production/lista_produccion.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimeEdit;
+class QCheckBox;
+
+namespace morvel {
+
+class FrmProdPor : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmProdPor(QWidget* padre = nullptr);
+
+    QLineEdit* txtNroOrden;
+    QLineEdit* txtLote;
+    QComboBox* cmbMaquina;
+    QLineEdit* txtCodTrab;
+    QLineEdit* txtNombre;
+    QComboBox* cmbDpto;
+    QComboBox* cmbClas;
+    QLineEdit* txtObser;
+    QDateEdit* DtpFI;
+    QTimeEdit* DtpHora1;
+    QCheckBox* chkFF;
+    QDateEdit* DtpFF;
+    QTimeEdit* DtpHora2;
+    QLineEdit* txtHora;
+    QLineEdit* txtCantidad;
+    QLineEdit* txtTotal;
+    QTableWidget* fpDetalles;
+    QPushButton* cmdAdd;
+    QPushButton* cmdSalir;
+
+    ProduccionPor& produccion() { return p_; }
+
+public slots:
+    void guardar();
+    void ver_derivados(int fila);
+    void articulo_renglon(int fila);
+    void eliminar_renglon(int fila);
+    void calcular_totales();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void mostrar();
+    void leer();
+    void preparar_renglon(int fila);
+    ProduccionPor p_;
+    bool viep_ = false;
+    bool llenando_ = false;
+};
+
+class FrmDerivados : public QDialog {
+    Q_OBJECT
+public:
+    // The derived products of raw material `codigo` among `derivados`, edited in place on "Guardar".
+    FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& codigo, double cantidad, double kg, QWidget* padre = nullptr);
+    QLabel* lblProducto;
+    QTableWidget* fpDetalles;
+    QPushButton* cmdAdd;
+    QPushButton* cmdSalir;
+public slots:
+    void guardar();
+private:
+    std::vector<DerivadoPor>& derivados_;
+    QString codigo_;
+};
+
+class FrmProPorcDet : public ListaProduccion {
+    Q_OBJECT
+public:
+    explicit FrmProPorcDet(QWidget* padre = nullptr);
+
+protected:
+    void llenar_lista() override;
+    void llenar_impresion(Hoja& hoja) override;
+    void abrir_fila(int fila) override;
+};
+
+}  // namespace morvel

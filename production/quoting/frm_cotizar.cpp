@@ -1,0 +1,426 @@
+#include "production/quoting/frm_cotizar.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/precios.h"
+#include "core/numeros.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/tasas.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+// The quoted lines' columns (0-based); only code, description, quantity, price and subtotal show.
+enum Col { Codigo, Descripcion, Almacen, CentroCosto, Cantidad, Costo, TipoIva, Dcto, SubTotal, Iva, Total, TipoIva2, IvaPorc,
+           Ubicacion, IdRenglon, Nota, IvaU, CodAux, NroLote, FechaVcto, Alerta, NCol };
+
+double numero_celda(const QTableWidget* g, int fila, int col) {
+    const QTableWidgetItem* it = g->item(fila, col);
+    if (!it) return 0;
+    double v = 0;
+    return leer_numero_regional(it->text().trimmed(), v) ? v : 0;
+}
+
+QString texto_celda(const QTableWidget* g, int fila, int col) {
+    const QTableWidgetItem* it = g->item(fila, col);
+    return it ? it->text() : QString();
+}
+
+}  // namespace
+
+FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("FrmCotizar"));
+    setWindowTitle(QStringLiteral("Cotizar - Productos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    cmdGuardar = new QPushButton(QStringLiteral("Guardar (F2)"), this);
+    cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir (ESC)"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(cmdGuardar);
+    barra->addWidget(cmdSalir);
+    barra->addStretch();
+
+    auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
+    txtcodart = new QLineEdit(marco);
+    txtcodart->setObjectName(QStringLiteral("txtcodart"));
+    txtdescArt = new QLineEdit(marco);
+    txtdescArt->setObjectName(QStringLiteral("txtdescArt"));
+    fpCalculos = new QTableWidget(3, 4, marco);
+    fpCalculos->setObjectName(QStringLiteral("fpCalculos"));
+    fpCalculos->horizontalHeader()->hide();
+    fpCalculos->verticalHeader()->hide();
+    const QString nombres[3][2] = {{QStringLiteral("Altura"), QStringLiteral("Radio")},
+                                   {QStringLiteral("Profundidad"), QString()},
+                                   {QStringLiteral("Ancho"), QString()}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c : {0, 2}) {
+            auto* it = new QTableWidgetItem(nombres[r][c / 2]);
+            it->setFlags(Qt::ItemIsEnabled);
+            fpCalculos->setItem(r, c, it);
+        }
+        for (int c : {1, 3}) {
+            auto* it = new QTableWidgetItem(QStringLiteral("0"));
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            fpCalculos->setItem(r, c, it);
+        }
+    }
+    txtFormula = new QPlainTextEdit(marco);
+    txtFormula->setObjectName(QStringLiteral("txtFormula"));
+    txtFormula->setReadOnly(true);
+    cmdFormula = new QPushButton(QStringLiteral("Fórmula"), marco);
+    cmdFormula->setObjectName(QStringLiteral("cmdFormula"));
+    Label2 = new QLabel(QStringLiteral("Resultado:"), marco);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->installEventFilter(this);
+    txtResultado = new QLineEdit(marco);
+    txtResultado->setObjectName(QStringLiteral("txtResultado"));
+    txtResultado->setReadOnly(true);
+    auto* g = new QGridLayout(marco);
+    g->addWidget(new QLabel(QStringLiteral("Artículo:"), marco), 0, 0);
+    g->addWidget(txtcodart, 0, 1);
+    g->addWidget(txtdescArt, 0, 2, 1, 2);
+    g->addWidget(fpCalculos, 1, 0, 1, 4);
+    g->addWidget(txtFormula, 2, 0, 1, 3);
+    g->addWidget(cmdFormula, 2, 3);
+    g->addWidget(Label2, 3, 0);
+    g->addWidget(txtResultado, 3, 1);
+
+    auto* detalles = new QGroupBox(QStringLiteral("Detalles"), this);
+    GridVentas = new QTableWidget(0, NCol, detalles);
+    GridVentas->setObjectName(QStringLiteral("GridVentas"));
+    GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
+                                           QStringLiteral("Centro Costo"), QStringLiteral("Cantidad"), QStringLiteral("Costo"),
+                                           QStringLiteral("TipoIva"), QStringLiteral("% Dcto"), QStringLiteral("Sub Total"),
+                                           QStringLiteral("Iva"), QStringLiteral("Total"), QStringLiteral("TipoIva"), QStringLiteral("Iva"),
+                                           QStringLiteral("Ubicación"), QStringLiteral("Id_Renglon"), QStringLiteral("Nota"),
+                                           QStringLiteral("Iva U"), QStringLiteral("Cod Aux"), QStringLiteral("Nro Lote"),
+                                           QStringLiteral("Fecha Vcto"), QStringLiteral("Alerta")});
+    for (int c = 0; c < NCol; ++c)
+        if (c != Codigo && c != Descripcion && c != Cantidad && c != Costo && c != SubTotal) GridVentas->setColumnHidden(c, true);
+    GridVentas->installEventFilter(this);
+    auto* d = new QVBoxLayout(detalles);
+    d->addWidget(GridVentas);
+    txtSubtotalI = new QLineEdit(this);
+    txtSubtotalI->setObjectName(QStringLiteral("txtSubtotalI"));
+    txtSubtotalI->setReadOnly(true);
+    auto* total = new QHBoxLayout;
+    total->addStretch();
+    total->addWidget(new QLabel(QStringLiteral("Costo Total:"), this));
+    total->addWidget(txtSubtotalI);
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(barra);
+    v->addWidget(marco);
+    v->addWidget(detalles, 1);
+    v->addLayout(total);
+
+    txtcodart->installEventFilter(this);
+    connect(cmdFormula, &QPushButton::clicked, this, &FrmCotizar::editar_formula);
+    connect(cmdGuardar, &QPushButton::clicked, this, &FrmCotizar::guardar_formula_articulo);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(GridVentas, &QTableWidget::cellChanged, this, &FrmCotizar::renglon_cambiado);
+    GridVentas->setRowCount(1);
+    preparar_renglon(0);
+}
+
+bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
+    if (o == Label2 && e->type() == QEvent::MouseButtonRelease) {
+        evaluar_formula();
+        return true;
+    }
+    if (o == txtcodart) {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
+                Traspaso& t = traspaso();
+                t.busqueda_codigo.clear();
+                t.busqueda_texto = txtcodart->text();
+                t.busqueda_tipo = 1;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+                txtcodart->setText(t.busqueda_codigo);
+                cargar_articulo();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            cargar_articulo();
+        }
+    }
+    if (o == GridVentas && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const int fila = GridVentas->currentRow();
+        if (k == Qt::Key_Delete && fila >= 0) {
+            eliminar_renglon(fila);
+            return true;
+        }
+        if (k == Qt::Key_F2 && fila >= 0) {
+            // The line's note, also shown on its description.
+            const auto nota = ui().entrada(QStringLiteral("Detalles de factura"), QStringLiteral("Especifique la nota"),
+                                           texto_celda(GridVentas, fila, Nota));
+            const QString t = nota ? *nota : QString();
+            GridVentas->item(fila, Nota)->setText(t);
+            GridVentas->item(fila, Descripcion)->setToolTip(t);
+            return true;
+        }
+        if (k == Qt::Key_F5) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
+            return true;
+        }
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && fila == GridVentas->rowCount() - 1 &&
+            GridVentas->currentColumn() == SubTotal && !texto_celda(GridVentas, fila, Codigo).isEmpty()) {
+            GridVentas->setRowCount(fila + 2);
+            preparar_renglon(fila + 1);
+            GridVentas->setCurrentCell(fila + 1, Codigo);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+DimensionesArticulo FrmCotizar::dimensiones() const {
+    auto celda = [this](int r, int c) {
+        double v = 0;
+        leer_numero_regional(fpCalculos->item(r, c)->text().trimmed(), v);
+        return v;
+    };
+    return {celda(0, 1), celda(1, 1), celda(2, 1), celda(0, 3)};
+}
+
+void FrmCotizar::set_dimensiones(const DimensionesArticulo& d) {
+    auto poner = [this](int r, int c, double v) { fpCalculos->item(r, c)->setText(QString::number(v, 'f', 2)); };
+    poner(0, 1, d.altura);
+    poner(1, 1, d.profundidad);
+    poner(2, 1, d.ancho);
+    poner(0, 3, d.radio);
+}
+
+void FrmCotizar::cargar_articulo() {
+    const QString codigo = txtcodart->text().trimmed();
+    if (codigo.isEmpty()) return;
+    QString descripcion, formula;
+    DimensionesArticulo d;
+    try {
+        if (!leer_formula_articulo(txtcodart->text(), descripcion, d, formula)) return;
+    } catch (const ErrorBD&) {
+        return;  // the load reports nothing of its own
+    }
+    txtdescArt->setText(descripcion);
+    set_dimensiones(d);
+    txtFormula->setPlainText(formula);
+    evaluar_formula();
+    txtdescArt->setFocus();
+}
+
+void FrmCotizar::evaluar_formula() {
+    const ResultadoFormula r = evaluar_formula_cotizacion(txtFormula->toPlainText(), dimensiones());
+    if (!r.valido) {
+        mostrar_advertencia(QString(), r.error);
+        return;
+    }
+    txtResultado->setText(formatear_numero(r.valor, empresa().formato_numero));
+}
+
+void FrmCotizar::editar_formula() {
+    traspaso().campo_presupuesto = txtFormula->toPlainText();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmFormulas"));
+    txtFormula->setPlainText(traspaso().campo_presupuesto);
+    evaluar_formula();
+}
+
+void FrmCotizar::guardar_formula_articulo() {
+    if (txtcodart->text().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("No hay información que registrar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma guardar la información suministrada?"))) return;
+    try {
+        morvel::guardar_formula_articulo(txtcodart->text(), dimensiones(), txtFormula->toPlainText());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito"));
+}
+
+void FrmCotizar::preparar_renglon(int fila) {
+    const bool antes = llenando_;
+    llenando_ = true;
+    for (int c = 0; c < NCol; ++c) {
+        QString v;
+        if (c == Cantidad || c == Costo || c == Dcto || c == SubTotal || c == Iva || c == Total || c == IvaPorc || c == IvaU ||
+            c == Alerta || c == Ubicacion || c == IdRenglon)
+            v = QStringLiteral("0");
+        if (c == TipoIva) v = QStringLiteral("A");
+        auto* it = new QTableWidgetItem(v);
+        if (c == SubTotal) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        GridVentas->setItem(fila, c, it);
+    }
+    llenando_ = antes;
+}
+
+void FrmCotizar::renglon_cambiado(int fila, int columna) {
+    if (llenando_) return;
+    if (columna == Codigo) cargar_articulo_renglon(fila);
+    else if (columna == Cantidad || columna == Costo || columna == Dcto) {
+        // A new line takes the price of the article's quantity range, when one covers the quantity.
+        const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
+        if (columna == Cantidad && !codigo.isEmpty() && numero_celda(GridVentas, fila, IdRenglon) == 0) {
+            try {
+                const double precio = buscar_precio_por_cantidad(codigo, numero_celda(GridVentas, fila, Cantidad),
+                                                                 numero_celda(GridVentas, fila, Costo));
+                llenando_ = true;
+                GridVentas->item(fila, Costo)->setText(QString::number(precio, 'f', 2));
+                llenando_ = false;
+            } catch (const ErrorBD& e) {
+                llenando_ = false;
+                mostrar_advertencia(QString(), e.mensaje());
+            }
+        }
+        calcular_costo_total();
+    }
+}
+
+void FrmCotizar::cargar_articulo_renglon(int fila) {
+    const QString tecleado = texto_celda(GridVentas, fila, Codigo).trimmed();
+    if (tecleado.isEmpty()) return;
+    QString codigo;
+    try {
+        codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0);
+        if (codigo.isEmpty()) {
+            Traspaso& t = traspaso();
+            t.busqueda_codigo.clear();
+            t.busqueda_texto = tecleado;
+            t.busqueda_tipo = 1;
+            mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
+            codigo = t.busqueda_codigo;
+        }
+        llenando_ = true;
+        preparar_renglon(fila);
+        if (!codigo.isEmpty()) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
+            if (!rs.eof()) {
+                GridVentas->item(fila, Codigo)->setText(rs.texto(QStringLiteral("codigo")));
+                GridVentas->item(fila, CodAux)->setText(rs.texto(QStringLiteral("codigo")));
+                GridVentas->item(fila, Descripcion)->setText(rs.texto(QStringLiteral("descripcion")));
+                GridVentas->item(fila, TipoIva)->setText(rs.texto(QStringLiteral("tipoiva")));
+                GridVentas->item(fila, TipoIva2)->setText(rs.texto(QStringLiteral("tipoiva")));
+                GridVentas->item(fila, Cantidad)->setText(QStringLiteral("1"));
+                GridVentas->item(fila, Costo)->setText(QString::number(rs.doble(QStringLiteral("precio")), 'f', 2));
+            }
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    llenando_ = false;
+    calcular_costo_total();
+}
+
+void FrmCotizar::calcular_costo_total() {
+    double total = 0;
+    const bool antes = llenando_;
+    llenando_ = true;
+    for (int r = 0; r < GridVentas->rowCount(); ++r) {
+        const double q = numero_celda(GridVentas, r, Cantidad);
+        const double p = numero_celda(GridVentas, r, Costo);
+        const double dcto = numero_celda(GridVentas, r, Dcto);
+        const double sub = q * (p - (p * dcto) / 100);
+        // The line's tax: the rate of its letter today, the tax and total as the company prices.
+        double tasa = 0;
+        const QString letra = texto_celda(GridVentas, r, TipoIva).trimmed();
+        if (!letra.isEmpty()) {
+            try {
+                tasa = porcentaje_iva_vigente(letra, QDate::currentDate());
+            } catch (const ErrorBD&) {
+            }
+        }
+        const double iva_u = redondear(std::abs(p) * tasa / 100, int(empresa().empresa_decimales));
+        const double total_l = empresa().empresa_lista ? std::round(q * (iva_u + p)) : sub + sub * tasa / 100;
+        const double iva = empresa().empresa_lista ? total_l - sub : sub * tasa / 100;
+        auto poner = [&](int c, double v) {
+            if (GridVentas->item(r, c)) GridVentas->item(r, c)->setText(QString::number(redondear(v, 2), 'f', 2));
+        };
+        poner(SubTotal, sub);
+        poner(IvaPorc, tasa);
+        poner(Iva, iva);
+        poner(Total, total_l);
+        poner(IvaU, iva_u);
+        total += sub;
+    }
+    llenando_ = antes;
+    txtSubtotalI->setText(formatear_numero(redondear(total, 2), empresa().formato_numero));
+}
+
+void FrmCotizar::eliminar_renglon(int fila) {
+    if (fila < 0 || fila >= GridVentas->rowCount()) return;
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
+    // Only the grid's line goes: a quote stores nothing.
+    GridVentas->removeRow(fila);
+    calcular_costo_total();
+}
+
+FrmFormulas::FrmFormulas(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("FrmFormulas"));
+    setWindowTitle(QStringLiteral("Formulas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    txtFormula = new QPlainTextEdit(traspaso().campo_presupuesto, this);
+    txtFormula->setObjectName(QStringLiteral("txtFormula"));
+    cmbCampos = new QComboBox(this);
+    cmbCampos->setObjectName(QStringLiteral("cmbCampos"));
+    cmbCampos->addItems({QStringLiteral("Altura"), QStringLiteral("Profundidad"), QStringLiteral("Ancho"), QStringLiteral("Radio"),
+                         QStringLiteral("Pi"), QStringLiteral("Al2")});
+    cmbCampos->setCurrentIndex(-1);
+    cmdAgregar = new QPushButton(QStringLiteral("+"), this);
+    cmdAgregar->setObjectName(QStringLiteral("cmdAgregar"));
+    cmdGuardar = new QPushButton(QStringLiteral("Guardar"), this);
+    cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
+    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("Campos:"), this), 0, 0);
+    g->addWidget(cmbCampos, 0, 1);
+    g->addWidget(cmdAgregar, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Formula:"), this), 1, 0);
+    g->addWidget(txtFormula, 2, 0, 1, 3);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(cmdGuardar);
+    b->addWidget(cmdSalir);
+    g->addLayout(b, 3, 0, 1, 3);
+    connect(cmdAgregar, &QPushButton::clicked, this, &FrmFormulas::agregar);
+    connect(cmdGuardar, &QPushButton::clicked, this, &FrmFormulas::guardar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmFormulas::agregar() {
+    const QString campo = cmbCampos->currentText();
+    if (campo.isEmpty()) return;
+    txtFormula->setPlainText(txtFormula->toPlainText() + campo.right(50).trimmed());
+}
+
+void FrmFormulas::guardar() {
+    traspaso().campo_presupuesto = txtFormula->toPlainText();
+    accept();
+}
+
+}  // namespace morvel

@@ -1,0 +1,73 @@
+// "Cotizar - Productos": an article's dimensions and formula, the formula evaluated into a
+// result, and a grid of quoted lines (GridVentas) totalled in "Costo Total:". Nothing of a quote
+// is stored but the article's dimensions and formula.
+#pragma once
+
+#include "production/quoting/formula_cotizacion.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QComboBox;
+
+namespace morvel {
+
+class FrmCotizar : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCotizar(QWidget* padre = nullptr);
+
+    QLineEdit* txtcodart;
+    QLineEdit* txtdescArt;
+    QTableWidget* fpCalculos;
+    QPlainTextEdit* txtFormula;
+    QPushButton* cmdFormula;
+    QLabel* Label2;
+    QLineEdit* txtResultado;
+    QTableWidget* GridVentas;
+    QLineEdit* txtSubtotalI;
+    QPushButton* cmdGuardar;  // the toolbar's "Guardar (F2)"
+    QPushButton* cmdSalir;    // the toolbar's "Salir (ESC)"
+
+    DimensionesArticulo dimensiones() const;
+    void set_dimensiones(const DimensionesArticulo& d);
+
+public slots:
+    void cargar_articulo();
+    void evaluar_formula();
+    void editar_formula();
+    void guardar_formula_articulo();
+    // The quoted lines: the article typed in column 1 of a line, the line's subtotal and the total.
+    void cargar_articulo_renglon(int fila);
+    void calcular_costo_total();
+    void eliminar_renglon(int fila);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void preparar_renglon(int fila);
+    void renglon_cambiado(int fila, int columna);
+    bool llenando_ = false;
+};
+
+// "Formulas": the formula editor; takes and gives back the text in traspaso().campo_presupuesto.
+class FrmFormulas : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmFormulas(QWidget* padre = nullptr);
+    QPlainTextEdit* txtFormula;
+    QComboBox* cmbCampos;
+    QPushButton* cmdAgregar;
+    QPushButton* cmdGuardar;
+    QPushButton* cmdSalir;
+public slots:
+    void agregar();
+    void guardar();
+};
+
+}  // namespace morvel

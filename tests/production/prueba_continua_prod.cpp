@@ -1,0 +1,193 @@
+// Continuous production: the daily records of a production saved as one exit per warehouse
+// related to it, a stored record corrected (a removed line leaves only at the save), the
+// refusals and a failing write that leaves nothing; the production's new cost; the operators.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "inventory/existencia_fecha.h"
+#include "production/continuous/frm_continua.h"
+#include "production/continuous/produccion_continua.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2026, 7, 14);
+
+struct Base {
+    int a = 0, b = 0, entrada = 0;
+};
+
+Base base() {
+    Base x;
+    x.a = almacen_prod(QStringLiteral("Planta"));
+    x.b = almacen_prod(QStringLiteral("Depósito"));
+    articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), x.a);
+    articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), x.a);
+    articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), x.b);
+    trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+    trabajador_prod(6, QStringLiteral("Luis"), QStringLiteral("Rojas"));
+    movimiento_prod(x.a, 1, kDia.addDays(-5), QStringLiteral("HAR"), 10, 2);
+    movimiento_prod(x.b, 1, kDia.addDays(-5), QStringLiteral("SAL"), 10, 4);
+    x.entrada = entrada_produccion(x.a, kDia.addDays(-1), QStringLiteral("PT"), 4, 0);
+    return x;
+}
+
+RegistroDiario registro(const Base& x) {
+    RegistroDiario r;
+    r.fecha = kDia;
+    r.trabajador = 5;
+    r.dpto = 1;
+    r.tarea = 1;
+    r.continua_id = x.entrada;
+    r.continua_almacen = x.a;
+    r.componentes = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 3, 0, false, x.a, 0, 0},
+                     {QStringLiteral("SAL"), QStringLiteral("Sal"), 1, 0, false, x.b, 0, 0}};
+    return r;
+}
+
+}  // namespace
+
+class PruebaContinuaProd : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        reiniciar_produccion();
+        produccion_operaciones().clear();
+    }
+    void cleanup() { guion().verificar(); }
+
+    void registros_diarios_y_costo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        RegistroDiario r = registro(x);
+        r.componentes.push_back({});  // the blank row the grid keeps at the end
+        QCOMPARE(validar_registro_diario(r, true), QStringLiteral("Hay productos con cantidad cero"));
+        r.componentes.pop_back();
+        QCOMPARE(validar_registro_diario(r, true), QString());
+        const std::vector<int> nuevos = guardar_registro_diario(r);
+        QCOMPARE(int(nuevos.size()), 2);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_cod_alm_rel = ? "
+                                            "AND mi_tipo_mov = -1 AND mi_mov = 5 AND mi_receta = 0"),
+                             {x.entrada, x.a}),
+                 2);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mi_comentario FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = -1"), {nuevos[0]})
+                     .toString(),
+                 QStringLiteral("Producción diaria "));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 7.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 9.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {r.componentes[1].mid_id}).toDouble(),
+                 4.0);
+        QCOMPARE(int(movimientos_relacionados(x.entrada, x.a).size()), 2);
+
+        // The production's cost: 3 x 2 + 1 x 4 consumed for 4 units, no stock held before.
+        CostosContinua c = costos_produccion_continua(x.entrada, x.a);
+        QVERIFY(c.existe);
+        QCOMPARE(c.costo_actual, 1.0);
+        QCOMPARE(c.costo_nuevo, 10.0);
+        QCOMPARE(actualizar_costo_continua(x.entrada, x.a, QStringLiteral("PT"), kDia.addDays(-1), 4, c.costo_nuevo), 2.5);
+        QCOMPARE(costos_produccion_continua(x.entrada, x.a).costo_actual, 2.5);
+
+        // A stored record corrected: its salt line removed (stock moves only at the save), one
+        // line changed in place and a new row in a new exit.
+        RegistroDiario s;
+        QVERIFY(cargar_registro_diario(nuevos[1], x.b, s));
+        QCOMPARE(s.trabajador, 5);
+        QCOMPARE(int(s.componentes.size()), 1);
+        s.continua_id = x.entrada;
+        s.continua_almacen = x.a;
+        s.eliminados.push_back(s.componentes[0].mid_id);
+        s.componentes.clear();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 9.0);
+        RegistroDiario h;
+        QVERIFY(cargar_registro_diario(nuevos[0], x.a, h));
+        h.continua_id = x.entrada;
+        h.continua_almacen = x.a;
+        h.componentes[0].cantidad = 2;
+        h.componentes.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 2, 0, false, x.b, 0, 0});
+        h.eliminados = s.eliminados;
+        const int antes = contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+        QCOMPARE(int(guardar_registro_diario(h).size()), 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), antes + 1);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 8.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 8.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'SAL'")), 8);
+    }
+
+    void rechazos_y_fallo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        RegistroDiario r = registro(x);
+        r.continua_id = 0;
+        QVERIFY(validar_registro_diario(r, false).startsWith(QStringLiteral("La producción no ha sido registrada")));
+        r = registro(x);
+        r.componentes[1].almacen = 0;
+        QCOMPARE(validar_registro_diario(r, false), QStringLiteral("Hay productos sin almacén"));
+        r = registro(x);
+        r.componentes[0].cantidad = 30;
+        QCOMPARE(validar_registro_diario(r, true), QStringLiteral("Verifique los siguientes artículos en los almacenes:\nHarina\n"));
+        // The second warehouse has no location: the writer refuses and the first exit goes too.
+        r = registro(x);
+        conexion().ejecutar(QStringLiteral("DELETE FROM ubicacion WHERE id_almacen = ?"), {x.b});
+        const int antes = contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, guardar_registro_diario(r));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), antes);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
+    }
+
+    void operadores() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Amasado', 2)"));
+        const int act = contar_prod(QStringLiteral("SELECT MAX(cla_id) FROM clasificacion"));
+        std::vector<OperadorProduccion> l;
+        QCOMPARE(poner_operador(l, {5, act, 8}, -1), QString());
+        QCOMPARE(poner_operador(l, {6, act, 4}, -1), QString());
+        QCOMPARE(poner_operador(l, {5, act, 2}, 1), QStringLiteral("El trabajador ya está asignado a la producción"));
+        QCOMPARE(poner_operador(l, {6, act, 2}, 1), QString());
+        QCOMPARE(l[1].horas, 2.0);
+
+        // The window over a stored movement: Delete removes the stored row at once.
+        conexion().ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (6, ?, ?, ?, 3)"),
+                            {x.entrada, x.a, act});
+        produccion_operaciones() = cargar_operadores_movimiento(x.entrada, x.a);
+        traspaso().movimiento_inventario_id = x.entrada;
+        traspaso().almacen_actual = x.a;
+        auto* f = new FrmOperPd;
+        QCOMPARE(f->Lista->topLevelItemCount(), 2);
+        QCOMPARE(f->Lista->topLevelItem(1)->text(1), QStringLiteral("Luis Rojas"));
+        QCOMPARE(f->Lista->topLevelItem(1)->text(2), QStringLiteral("Amasado"));
+        guion().esperar_mensaje(QStringLiteral("No hay información que registrar"));
+        f->cmdAdd->click();
+        // A second row for the same worker is refused.
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        f->abrir_fila();
+        f->txtCodTrab->setText(QStringLiteral("6"));
+        f->txtNombre->setText(QStringLiteral("Luis Rojas"));
+        f->cmbActividad->setCurrentIndex(1);
+        guion().esperar_mensaje(QStringLiteral("ya está asignado"));
+        f->cmdAdd->click();
+        f->txtCodTrab->setText(QStringLiteral("5"));
+        f->cmdAdd->click();
+        QCOMPARE(int(produccion_operaciones().size()), 2);
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(1));
+        f->eliminar();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod")), 0);
+        QCOMPARE(int(produccion_operaciones().size()), 1);
+        QCOMPARE(produccion_operaciones()[0].trabajador, 5);
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaContinuaProd)
+#include "prueba_continua_prod.moc"

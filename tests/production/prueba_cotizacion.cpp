@@ -1,0 +1,162 @@
+// Quoting by formula: the dimensions put into the formula, the program's numeric evaluator over
+// a table of formulas (refused text included: nothing reaches the database), the quoting window
+// loading, evaluating and saving an article, its lines totalled; the recalculation levels.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/interfaz.h"
+#include "production/quoting/formula_cotizacion.h"
+#include "production/quoting/frm_cotizar.h"
+#include "production/quoting/frm_recalculo.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaFormulaCotizacion : public QObject {
+    Q_OBJECT
+private slots:
+    void dimensiones() {
+        QCOMPARE(texto_dimension(12.5), QStringLiteral(" 12.5"));
+        QCOMPARE(texto_dimension(-3), QStringLiteral("-3"));
+        QCOMPARE(texto_dimension(99999999.99), QStringLiteral(" 99999999.99"));
+        const DimensionesArticulo d{2.5, 1, 4, 0.5};
+        QCOMPARE(sustituir_dimensiones(QStringLiteral("Altura*Ancho"), d), QStringLiteral(" 2.5* 4"));
+        // Exact and case-sensitive, inside longer words too; other names stay.
+        QCOMPARE(sustituir_dimensiones(QStringLiteral("altura+AnchoX+Pi"), d), QStringLiteral("altura+ 4X+Pi"));
+    }
+
+    void evaluador_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<double>("valor");
+        const DimensionesArticulo d{2.5, 3, 4, 0.5};
+        Q_UNUSED(d);
+        QTest::newRow("producto") << "Altura*Ancho" << true << 10.0;
+        QTest::newRow("precedencia") << "Altura+Profundidad*Ancho" << true << 14.5;
+        QTest::newRow("parentesis y signo") << "-(Altura+Profundidad)*2" << true << -11.0;
+        QTest::newRow("funciones") << "ROUND(PI()*POW(Radio,2)*Altura, 3)" << true << 1.963;
+        QTest::newRow("minusculas y mod") << "sqrt(16) + 7 MOD 4 + 9 % 5 + 7 DIV 2" << true << 14.0;
+        QTest::newRow("greatest") << "GREATEST(Altura, Ancho, Profundidad) - LEAST(1, 2)" << true << 3.0;
+        QTest::newRow("exponente") << "1.5e2 / 3" << true << 50.0;
+        QTest::newRow("vacia") << "" << false << 0.0;
+        QTest::newRow("nombre en minusculas") << "altura*2" << false << 0.0;
+        QTest::newRow("Pi sin parentesis") << "Pi*Radio" << false << 0.0;
+        QTest::newRow("division por cero") << "Altura/(Ancho-4)" << false << 0.0;
+        QTest::newRow("consulta") << "(SELECT COUNT(*) FROM usuarios)" << false << 0.0;
+        QTest::newRow("sentencia") << "1; DROP TABLE articulos" << false << 0.0;
+        QTest::newRow("texto") << "'abc'" << false << 0.0;
+        QTest::newRow("funcion desconocida") << "SLEEP(5)" << false << 0.0;
+        QTest::newRow("parentesis sin cerrar") << "(1+2" << false << 0.0;
+        QTest::newRow("dominio") << "SQRT(-1)" << false << 0.0;
+    }
+    void evaluador() {
+        QFETCH(QString, formula);
+        QFETCH(bool, valido);
+        QFETCH(double, valor);
+        const ResultadoFormula r = evaluar_formula_cotizacion(formula, {2.5, 3, 4, 0.5});
+        QCOMPARE(r.valido, valido);
+        if (valido) QCOMPARE(r.valor, valor);
+        else QVERIFY(!r.error.isEmpty());
+    }
+};
+
+class PruebaCotizar : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void ventana_de_cotizacion() {
+        EmpresaPrueba e(Esquema::Completa);
+        empresa().formato_numero = QStringLiteral("###,###.00");
+        articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa"), 0);
+        articulo_prod(QStringLiteral("TAB"), QStringLiteral("Tabla"), 0);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET altura = 2.5, ancho = 4, formula = 'Altura*Ancho' WHERE codigo = 'MESA'"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = 10 WHERE codigo = 'MESA'"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = 5 WHERE codigo = 'TAB'"));
+        auto* f = new FrmCotizar;
+        f->txtcodart->setText(QStringLiteral("MESA"));
+        f->cargar_articulo();
+        QCOMPARE(f->txtdescArt->text(), QStringLiteral("Mesa"));
+        QCOMPARE(f->txtResultado->text(), QStringLiteral("10,00"));
+        // A refused formula keeps the result and says why.
+        traspaso().campo_presupuesto.clear();
+        f->txtFormula->setPlainText(QStringLiteral("Altura*(SELECT 1)"));
+        guion().esperar_mensaje(QStringLiteral("Fórmula no válida"));
+        f->evaluar_formula();
+        QCOMPARE(f->txtResultado->text(), QStringLiteral("10,00"));
+        // New dimensions and formula saved to the article.
+        f->fpCalculos->item(2, 1)->setText(QStringLiteral("6"));
+        f->txtFormula->setPlainText(QStringLiteral("Altura*Ancho/2"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la información suministrada?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+        f->cmdGuardar->click();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT ancho FROM articulos WHERE codigo = 'MESA'")).toDouble(), 6.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT formula FROM articulos WHERE codigo = 'MESA'")).toString(),
+                 QStringLiteral("Altura*Ancho/2"));
+
+        // Lines: MESA 2 x 10 and TAB 3 x 5 give 35.
+        f->GridVentas->item(0, 0)->setText(QStringLiteral("MESA"));
+        QCOMPARE(f->GridVentas->item(0, 1)->text(), QStringLiteral("Mesa"));
+        f->GridVentas->item(0, 4)->setText(QStringLiteral("2"));
+        f->GridVentas->setRowCount(2);
+        f->GridVentas->setItem(1, 0, new QTableWidgetItem(QStringLiteral("TAB")));
+        f->GridVentas->item(1, 4)->setText(QStringLiteral("3"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("35,00"));
+        // From 5 units the board's price range applies to the new line.
+        conexion().ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('TAB', 5, 10, 4)"));
+        f->GridVentas->item(1, 4)->setText(QStringLiteral("5"));
+        QCOMPARE(f->GridVentas->item(1, 5)->text(), QStringLiteral("4.00"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("40,00"));
+        f->GridVentas->item(1, 4)->setText(QStringLiteral("3"));
+        f->GridVentas->item(1, 5)->setText(QStringLiteral("5"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        f->eliminar_renglon(0);
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("15,00"));
+        delete f;
+    }
+
+    void niveles_de_recalculo() {
+        EmpresaPrueba e(Esquema::Completa);
+        auto* f = new FrmRecalculo;
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        f->txtNivel->setText(QStringLiteral("  "));
+        guion().esperar_mensaje(QStringLiteral("El nivel debe ser númerico"));
+        f->cmdAdd->click();
+        f->txtNivel->setText(QStringLiteral(" 2 "));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una descripción"));
+        f->cmdAdd->click();
+        f->txtDescripcion->setPlainText(QStringLiteral("Segundo"));
+        f->cmdAdd->click();
+        f->txtNivel->setText(QStringLiteral("1"));
+        f->txtDescripcion->setPlainText(QStringLiteral("Primero"));
+        f->cmdAdd->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 3);
+        QCOMPARE(f->Lista->topLevelItem(1)->text(1), QStringLiteral("Primero"));
+        QCOMPARE(f->txtId->text(), QStringLiteral("0"));
+        // A level changed keeps its id.
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(2));
+        f->elegir();
+        const QString id = f->txtId->text();
+        f->txtDescripcion->setPlainText(QStringLiteral("Segundo nivel"));
+        f->cmdAdd->click();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM recalculo")), 2);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT rec_desc FROM recalculo WHERE rec_id = ?"), {id}).toString(),
+                 QStringLiteral("Segundo nivel"));
+        delete f;
+    }
+};
+
+MORVEL_TEST(PruebaFormulaCotizacion)
+MORVEL_TEST_DB(PruebaCotizar)
+#include "prueba_cotizacion.moc"

@@ -1,0 +1,211 @@
+// Derived production by yield percentages: the catalogue's derived products, the save as one
+// exit per raw material and linked entries valued at their share, the production number, the
+// save of a loaded production in place, the refusals and a failure that leaves nothing, and the
+// removal of a saved row with its entries.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/interfaz.h"
+#include "production/derived/frm_prod_por.h"
+#include "core/sesion.h"
+#include "inventory/existencia_fecha.h"
+#include "production/derived/produccion_por.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2026, 6, 3);
+
+struct Base {
+    int cruda = 0, fria = 0;
+};
+
+Base base() {
+    Base b;
+    b.cruda = almacen_prod(QStringLiteral("Recepción"));
+    b.fria = almacen_prod(QStringLiteral("Cava"));
+    articulo_prod(QStringLiteral("RES"), QStringLiteral("Res en canal"), b.cruda);
+    articulo_prod(QStringLiteral("LOMO"), QStringLiteral("Lomo"), b.fria);
+    articulo_prod(QStringLiteral("HUESO"), QStringLiteral("Hueso"), b.fria);
+    trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+    for (const auto& [art, porc] : {std::pair{"LOMO", 60.0}, std::pair{"HUESO", 40.0}})
+        conexion().ejecutar(QStringLiteral("INSERT INTO derivados (der_cod, der_art, der_uni, der_porc) VALUES ('RES', ?, 0, ?)"),
+                            {QString::fromLatin1(art), porc});
+    movimiento_prod(b.cruda, 1, kDia.addDays(-3), QStringLiteral("RES"), 300, 2);
+    return b;
+}
+
+ProduccionPor nueva(const Base& b, double kg) {
+    ProduccionPor p;
+    p.fecha = kDia;
+    p.hora_inicio = QTime(7, 0);
+    p.hora_fin = QTime(9, 30);
+    p.trabajador = 5;
+    p.dpto = 1;
+    p.tarea = 1;
+    p.lote = QStringLiteral("L7");
+    RenglonPor r;
+    r.kg = kg;
+    llenar_renglon_por(r, QStringLiteral("RES"), kDia);
+    r.cantidad = 1;
+    p.renglones.push_back(r);
+    agregar_derivados_catalogo(p, QStringLiteral("RES"), kg);
+    Q_UNUSED(b);
+    return p;
+}
+
+double entrada(const QString& art, const QString& col, int nro) {
+    return valor_prod(QStringLiteral("SELECT d.%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                     "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                     "WHERE e.mi_tipo_mov = 1 AND e.mi_nro_op = ? AND d.mid_cod_art = ?")
+                          .arg(col),
+                      {nro, art})
+        .toDouble();
+}
+
+}  // namespace
+
+class PruebaProduccionPor : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void guardada_y_guardada_otra_vez() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_op = 4"));  // the next free number is 5
+        ProduccionPor p = nueva(b, 100);
+        QCOMPARE(p.renglones[0].costo, 0.0);  // no purchase of the raw material: no last price
+        p.renglones[0].costo = 2;
+        QCOMPARE(int(p.derivados.size()), 2);
+        QCOMPARE(p.derivados[0].rd_cantidad, 60.0);
+        QCOMPARE(agregar_derivados_catalogo(p, QStringLiteral("RES"), 500), 0);  // read once per raw material
+        p.derivados[0].rd_cantidad = 50;  // fewer kilograms of loin: each one costs more
+        QCOMPARE(validar_produccion_por(p, true), QString());
+        const int nro = guardar_produccion_por(p);
+        QCOMPARE(nro, 5);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = 5 AND mi_mov = 3")), 3);
+        QCOMPARE(entrada(QStringLiteral("LOMO"), QStringLiteral("mid_precio"), nro), 2.4);   // 2 x 100 x 60% / 50
+        QCOMPARE(entrada(QStringLiteral("HUESO"), QStringLiteral("mid_precio"), nro), 2.0);
+        QCOMPARE(entrada(QStringLiteral("LOMO"), QStringLiteral("mid_porc"), nro), 60.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 200.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("LOMO"), kDia, b.fria), 50.0);
+        // Every entry points at the exit; the exit at the last entry.
+        const int salida = contar_prod(QStringLiteral("SELECT mi_id FROM enc_mov_inv WHERE mi_nro_op = 5 AND mi_tipo_mov = -1"));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = 5 AND mi_tipo_mov = 1 "
+                                            "AND mi_id_rel = ? AND mi_cod_alm_rel = ?"),
+                             {salida, b.cruda}),
+                 2);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT mi_id_rel FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = -1"), {salida}),
+                 contar_prod(QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv WHERE mi_nro_op = 5 AND mi_tipo_mov = 1")));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mi_comentario FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = -1"), {salida})
+                     .toString(),
+                 QStringLiteral("Producción asociada a la orden número 5"));
+
+        // Loaded and saved again: rewritten in place, no new movement.
+        ProduccionPor q;
+        QVERIFY(cargar_produccion_por(5, q));
+        QCOMPARE(q.trabajador, 5);
+        QCOMPARE(q.hora_fin, QTime(9, 30));
+        QCOMPARE(int(q.renglones.size()), 1);
+        QCOMPARE(q.renglones[0].kg, 100.0);
+        QCOMPARE(int(q.derivados.size()), 2);
+        QCOMPARE(q.derivados[1].rd_producido, 0.0);  // units equal to kilograms load as 0
+        q.renglones[0].kg = 80;
+        q.derivados[0].rd_cantidad = 48;
+        q.derivados[1].rd_cantidad = 32;
+        const int movs = contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+        QCOMPARE(guardar_produccion_por(q), 5);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movs);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 220.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("LOMO"), kDia, b.fria), 48.0);
+        QCOMPARE(entrada(QStringLiteral("LOMO"), QStringLiteral("mid_precio"), nro), 2.0);
+
+        // Removing the saved row takes its exit and entries together.
+        eliminar_renglon_por(salida, b.cruda);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = 5")), 0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 300.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'LOMO'")), 0);
+    }
+
+    void rechazos_y_fallo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        ProduccionPor p = nueva(b, 400);
+        QCOMPARE(validar_produccion_por(p, true), QStringLiteral("Verifique los siguientes artículos en los almacenes:\nRes en canal\n"));
+        QCOMPARE(validar_produccion_por(p, false), QString());
+        p.derivados[1].rd_almacen = 0;
+        QCOMPARE(validar_produccion_por(p, false), QStringLiteral("Existen productos derivados sin almacenes"));
+        ProduccionPor sin;
+        sin.renglones.push_back({QStringLiteral("LOMO"), QStringLiteral("Lomo"), b.fria, 1, 1, 1, 0, 0});
+        sin.trabajador = 5;
+        QCOMPARE(validar_produccion_por(sin, false), QStringLiteral("El producto LOMO Lomo No tiene productos derivados"));
+        // A derived product in a warehouse without locations fails in the writer: nothing stays.
+        const int vacio = contar_prod(QStringLiteral("SELECT MAX(id_alm) FROM alm_art")) + 1;
+        conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, campus) VALUES (?, 'Vacío', 0)"), {vacio});
+        p.derivados[1].rd_almacen = vacio;
+        const int movs = contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_por(p));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movs);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 300.0);
+    }
+
+    void formularios() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Corte')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Deshuese', 2)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        traspaso_produccion().produccion_orden_numero = 0;
+        auto* f = new FrmProdPor;
+        QCOMPARE(f->txtNroOrden->text(), QStringLiteral("0"));
+        QCOMPARE(f->fpDetalles->rowCount(), 1);
+        guion().esperar_mensaje(QStringLiteral("Verifique el Artículo, la Cantidad y los Kilogramos"));
+        f->ver_derivados(0);
+        f->fpDetalles->item(0, 8)->setText(QStringLiteral("50"));
+        f->fpDetalles->item(0, 0)->setText(QStringLiteral("RES"));
+        QCOMPARE(f->fpDetalles->item(0, 1)->text(), QStringLiteral("Res en canal"));
+        QCOMPARE(f->fpDetalles->item(0, 4)->text().toInt(), b.cruda);
+        f->fpDetalles->item(0, 3)->setText(QStringLiteral("1"));
+        f->fpDetalles->item(0, 7)->setText(QStringLiteral("2"));
+        f->txtCodTrab->setText(QStringLiteral("5"));
+        f->cmbDpto->setCurrentIndex(1);
+        f->cmbClas->setCurrentIndex(1);
+        guion().esperar_mensaje(QStringLiteral("El producto RES Res en canal No tiene productos derivados"));
+        f->cmdAdd->click();
+        QCOMPARE(agregar_derivados_catalogo(f->produccion(), QStringLiteral("RES"), 50), 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f->cmdAdd->click();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HUESO"), QDate::currentDate(), b.fria), 20.0);
+        const int nro = contar_prod(QStringLiteral("SELECT MAX(mi_nro_op) FROM enc_mov_inv"));
+
+        // The list shows it; a saved production opens loaded.
+        FrmProPorcDet l;
+        l.VerReporte();
+        QCOMPARE(l.lista().filas(), 2);
+        QCOMPARE(l.lista().texto(1, 2), QString::number(nro));
+        QCOMPARE(l.lista().numero(6, 2), 50.0);
+        traspaso_produccion().produccion_orden_numero = nro;
+        auto* g = new FrmProdPor;
+        QVERIFY(!g->txtNroOrden->isEnabled());
+        QCOMPARE(g->fpDetalles->item(0, 0)->text(), QStringLiteral("RES"));
+        QCOMPARE(int(g->produccion().derivados.size()), 2);
+        delete g;
+    }
+};
+
+MORVEL_TEST_DB(PruebaProduccionPor)
+#include "prueba_produccion_por.moc"

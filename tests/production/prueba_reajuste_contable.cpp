@@ -1,0 +1,190 @@
+// The production month readjustment: the labour and overhead balances spread over the accounts
+// the month's stock movements touch, shares rounded with the remainder on the last row, and the
+// entry posted (no line for an unset account, a second posting of a month asked first).
+#include <QComboBox>
+
+#include "core/hoja/hoja.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "accounting/diario.h"
+#include "core/db/conexion.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/permisos.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "production/costing/frm_rc_cont.h"
+#include "production/costing/reajuste_contable.h"
+#include "tests/production/datos_produccion.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2026, 3, 10);
+
+void cuentas() {
+    for (const char* c : {"5101", "5301", "1101", "1102", "1103", "9999"})
+        conexion().ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                           "banco_caja, aju_inf, depreciable) VALUES (?, ?, -1, 0, -1, 0, 0, 0, 0)"),
+                            {QString::fromLatin1(c), QStringLiteral("Cuenta ") + QString::fromLatin1(c)});
+}
+
+// Sale warehouse (account 1102) and production warehouse (1103); the article's purchase
+// account is 1101; one exit from each warehouse in the month.
+void movimientos() {
+    const int venta = almacen_prod(QStringLiteral("Tienda"));
+    const int planta = almacen_prod(QStringLiteral("Planta"));
+    conexion().ejecutar(QStringLiteral("UPDATE ubicacion SET compra = 0 WHERE id_almacen = ?"), {venta});
+    conexion().ejecutar(QStringLiteral("UPDATE ubicacion SET compra = 0, venta = 0, produccion = -1 WHERE id_almacen = ?"), {planta});
+    conexion().ejecutar(QStringLiteral("UPDATE alm_art SET cc_alm = '1102' WHERE id_alm = ?"), {venta});
+    conexion().ejecutar(QStringLiteral("UPDATE alm_art SET cc_alm = '1103' WHERE id_alm = ?"), {planta});
+    articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), venta);
+    conexion().ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = '1101'"));
+    movimiento_prod(venta, 1, kDia.addMonths(-1), QStringLiteral("HAR"), 50, 1);
+    movimiento_prod(planta, 1, kDia.addMonths(-1), QStringLiteral("HAR"), 50, 1);
+    movimiento_prod(venta, -1, kDia, QStringLiteral("HAR"), 5, 1);
+    movimiento_prod(planta, -1, kDia, QStringLiteral("HAR"), 2, 1);
+}
+
+void asiento(const std::vector<std::pair<QString, double>>& saldos) {
+    Conexion& c = conexion();
+    std::vector<RenglonAsiento> l;
+    double neto = 0;
+    for (const auto& [cuenta, saldo] : saldos) {
+        RenglonAsiento r;
+        r.cuenta = cuenta;
+        r.descripcion = QStringLiteral("saldo");
+        (saldo >= 0 ? r.debe : r.haber) = std::abs(saldo);
+        neto += saldo;
+        l.push_back(r);
+    }
+    RenglonAsiento cuadre;
+    cuadre.cuenta = QStringLiteral("9999");
+    (neto >= 0 ? cuadre.haber : cuadre.debe) = std::abs(neto);
+    l.push_back(cuadre);
+    EncabezadoAsiento e;
+    e.descripcion = QStringLiteral("saldos");
+    e.fecha = kDia;
+    e.modulo = QStringLiteral("Contabilidad");
+    unidad_de_trabajo(c, [&] { escribir_asiento(c, e, l); });
+}
+
+double suma(const QString& columna, int id, const QString& cuenta) {
+    return valor_prod(QStringLiteral("SELECT SUM(%1) FROM ren_asiento WHERE das_id = ? AND das_cc_asi = ?").arg(columna), {id, cuenta})
+        .toDouble();
+}
+
+}  // namespace
+
+class PruebaReajusteContable : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reiniciar_produccion(); }
+    void cleanup() { guion().verificar(); }
+
+    void reparto_y_asiento_data() {
+        QTest::addColumn<double>("mo");
+        QTest::addColumn<double>("cf");
+        QTest::addColumn<QList<double>>("saldos");       // of 1101, 1102, 1103
+        QTest::addColumn<QList<double>>("ajustes");      // per listed row
+        QTest::addColumn<QList<double>>("ajustes_mo");
+        QTest::addColumn<int>("lineas");
+        QTest::newRow("tercios") << -600.0 << 400.0 << QList<double>{100, 100, 100} << QList<double>{330, 330, 340}
+                                 << QList<double>{198, 198, 204} << 9;
+        QTest::newRow("solo mano de obra") << 500.0 << 0.0 << QList<double>{300, 0, -100} << QList<double>{375, 0, 125}
+                                           << QList<double>{375, 0, 125} << 4;
+        QTest::newRow("centimos") << 100.0 << 0.01 << QList<double>{1, 1, 1} << QList<double>{33, 33, 34.01}
+                                  << QList<double>{33, 33, 34} << 7;
+    }
+    void reparto_y_asiento() {
+        QFETCH(double, mo);
+        QFETCH(double, cf);
+        QFETCH(QList<double>, saldos);
+        QFETCH(QList<double>, ajustes);
+        QFETCH(QList<double>, ajustes_mo);
+        QFETCH(int, lineas);
+        EmpresaPrueba e(Esquema::Completa);
+        cuentas();
+        movimientos();
+        std::vector<std::pair<QString, double>> s{{QStringLiteral("5101"), mo}, {QStringLiteral("1101"), saldos[0]},
+                                                  {QStringLiteral("1102"), saldos[1]}, {QStringLiteral("1103"), saldos[2]}};
+        if (cf != 0) s.push_back({QStringLiteral("5301"), cf});
+        asiento(s);
+        const QString cuenta_cf = cf != 0 ? QStringLiteral("5301") : QString();
+        const Reajuste r = evaluar_reajuste(QStringLiteral("5101"), cuenta_cf, 2026, 3);
+        QVERIFY2(r.aviso.isEmpty(), qPrintable(r.aviso));
+        QCOMPARE(r.hasta, QDate(2026, 3, 31));
+        QCOMPARE(r.total, std::abs(mo) + std::abs(cf));
+        // Group 1 (purchase account of the sale exit), then the sale and production warehouses.
+        QCOMPARE(int(r.filas.size()), 3);
+        QCOMPARE(r.filas[0].cuenta, QStringLiteral("1101"));
+        QCOMPARE(r.filas[0].cantidad, 5.0);
+        QCOMPARE(r.filas[1].cuenta, QStringLiteral("1102"));
+        QCOMPARE(r.filas[1].cantidad, -5.0);  // the month's exit only
+        QCOMPARE(r.filas[2].cuenta, QStringLiteral("1103"));
+        double total = 0, total_mo = 0;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(r.filas[size_t(i)].ajuste, ajustes[i]);
+            QCOMPARE(r.filas[size_t(i)].ajuste_mo, ajustes_mo[i]);
+            total += r.filas[size_t(i)].ajuste;
+            total_mo += r.filas[size_t(i)].ajuste_mo;
+        }
+        QCOMPARE(total, r.total);
+        QCOMPARE(total_mo, std::abs(mo));
+
+        QVERIFY(!reajuste_contabilizado(r.desde, r.hasta));
+        const int id = contabilizar_reajuste(r);
+        QVERIFY(reajuste_contabilizado(r.desde, r.hasta));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {id}), lineas);
+        QCOMPARE(suma(QStringLiteral("das_debe"), id, QStringLiteral("5101")), std::abs(mo));
+        QCOMPARE(suma(QStringLiteral("das_haber"), id, QStringLiteral("1103")), ajustes[2]);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND das_debe = 0 AND das_haber = 0"), {id}),
+                 0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_id = ?"), {id}).toString(),
+                 QStringLiteral("ASIENTO DE AJUSTE MES PRODUCCION 01/03/2026 al 31/03/2026"));
+    }
+
+    void rechazos_y_formulario() {
+        EmpresaPrueba e(Esquema::Completa);
+        cuentas();
+        movimientos();
+        QCOMPARE(evaluar_reajuste(QString(), QString(), 2026, 3).aviso, QStringLiteral("No hay cuentas contables para evaluar"));
+        QCOMPARE(evaluar_reajuste(QStringLiteral("5101"), QString(), 2026, 0).aviso, QStringLiteral("Debe especificar un mes"));
+        QCOMPARE(evaluar_reajuste(QStringLiteral("5101"), QString(), 2026, 3).aviso, QStringLiteral("No hay información que ajustar"));
+
+        asiento({{QStringLiteral("5101"), 90}, {QStringLiteral("1102"), 10}});
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET cc_mo = '5101', cc_cf = ''"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('01.007', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        auto* f = new FrmRCCont;
+        QCOMPARE(f->txtMo->text(), QStringLiteral("5101"));
+        f->cmbAno->setCurrentText(QStringLiteral("2026"));
+        f->cmbMes->setCurrentIndex(3);
+        f->cmdVer->click();
+        QCOMPARE(f->hoja().filas(), 3);
+        QCOMPARE(f->hoja().numero(5, 2), 1.0);  // only the sale warehouse's account has a balance
+        QCOMPARE(f->hoja().numero(6, 2), 90.0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en ajuste?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        f->cmdAdd->click();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion LIKE 'ASIENTO DE AJUSTE%'")), 1);
+
+        // The month again: asked first; No posts nothing.
+        auto* g = new FrmRCCont;
+        g->cmbAno->setCurrentText(QStringLiteral("2026"));
+        g->cmbMes->setCurrentIndex(3);
+        g->cmdVer->click();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en ajuste?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("ya tiene su asiento de ajuste"));
+        g->cmdAdd->click();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion LIKE 'ASIENTO DE AJUSTE%'")), 1);
+        delete g;
+    }
+};
+
+MORVEL_TEST_DB(PruebaReajusteContable)
+#include "prueba_reajuste_contable.moc"
