@@ -16,6 +16,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "production/detalles_produccion.h"
+#include "production/grilla_produccion.h"
 #include "production/lista_produccion.h"
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
@@ -27,6 +28,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -206,6 +208,13 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     cmdGuardar->setToolTip(QStringLiteral("Guarda los detalles de la orden de producción"));
     cmdGuardar->setAutoDefault(false);
     d->addWidget(cmdGuardar);
+    connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_renglones);
+    fpDetalles->installEventFilter(this);
+    connect(fpDetalles->modelo(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
+        // a chosen unit name gives the row its unit id
+        if (i.column() + 1 == 3) grilla_->escribir_numero(9, i.row() + 1, buscar_id_por_descripcion(grilla_->texto(3, i.row() + 1),
+                                                                                                   QStringLiteral("unidad")));
+    });
     cmdDet = new QPushButton(QStringLiteral("Detalles >>>"), this);
     cmdDet->setObjectName(QStringLiteral("cmdDet"));
     cmdDet->setAutoDefault(false);
@@ -337,6 +346,81 @@ void FrmOrdenProducc::cargar_renglones_orden(const QString& numero) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+void FrmOrdenProducc::agregar_renglon_vacio() {
+    Hoja& h = *grilla_;
+    const int r = h.filas() + 1;
+    h.set_filas(r);
+    cargar_lista_unidades_celda(r, 3, h);
+    for (int c = 4; c <= 7; ++c) h.escribir_numero(c, r, 0);
+    for (int c = 8; c <= 10; ++c) h.escribir_numero(c, r, 0);
+    h.escribir_formula(6, r, QStringLiteral("=ROUND(D%1-E%1,2)").arg(r));
+    for (int c = 4; c <= 6; ++c) h.set_formato(c, r, QStringLiteral("#,##0.00"));
+    fpDetalles->aplicar_estructura();
+    fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(r - 1, 0));
+}
+
+void FrmOrdenProducc::eliminar_renglon(int fila) {
+    Hoja& h = *grilla_;
+    if (h.filas() < 1 || fila < 1 || fila > h.filas()) return;
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el componente?"))) return;
+    try {
+        eliminar_renglon_orden(int(h.numero(10, fila)));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    for (int s = fila; s < h.filas(); ++s)
+        for (int c = 1; c <= kColumnas; ++c) {
+            h.escribir(c, s, h.dato(c, s + 1));
+            h.set_lista(c, s, h.lista(c, s + 1));
+        }
+    h.set_filas(h.filas() - 1);
+    fpDetalles->aplicar_estructura();
+}
+
+void FrmOrdenProducc::guardar_renglones() {
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id)) return;
+    OrdenProduccion o;
+    leer_renglones(o);
+    try {
+        guardar_renglones_orden(op_id, o.renglones);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    // the ids of the inserted lines, so that a second save updates them
+    int r = 1;
+    for (const RenglonOrden& l : o.renglones) grilla_->escribir_numero(10, r++, l.ren_id);
+    mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+}
+
+bool FrmOrdenProducc::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDetalles && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QModelIndex i = fpDetalles->currentIndex();
+        const int fila = i.row() + 1, columna = i.column() + 1;
+        Hoja& h = *grilla_;
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (e->type() == QEvent::KeyPress && enter && columna == 1 && fila >= 1) buscar_articulo_renglon(h, fila, 9);
+        if (e->type() == QEvent::KeyPress && (enter || k->key() == Qt::Key_Down) && columna == 6) {
+            if (fila == h.filas() && !h.texto(1, fila).trimmed().isEmpty()) {
+                agregar_renglon_vacio();
+                return true;
+            }
+        } else if (e->type() == QEvent::KeyPress && enter && i.isValid()) {
+            fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(i.row(), std::min(i.column() + 1, 5)));
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease && k->key() == Qt::Key_Up && h.filas() > 1 && h.texto(1, fila).trimmed().isEmpty()) {
+            h.set_filas(h.filas() - 1);
+            fpDetalles->aplicar_estructura();
+        }
+        if (e->type() == QEvent::KeyRelease && k->key() == Qt::Key_Delete) eliminar_renglon(fila);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmOrdenProducc::leer_renglones(OrdenProduccion& o) const {

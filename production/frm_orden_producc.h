@@ -80,7 +80,15 @@ public slots:
     // "Registrar Tareas": the task list of this main order ("No es un producto terminado" for a task).
     void registrar_tareas();
 
+    // "Guardar" of the details: the lines of the saved order.
+    void guardar_renglones();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void agregar_renglon_vacio();
+    void eliminar_renglon(int fila);
     void limpiar();
     void habilitar_datos_orden(bool si);
     void cargar_cantidades_producidas(int op_id);

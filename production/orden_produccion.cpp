@@ -41,6 +41,21 @@ void escribir_renglones(Conexion& c, int op_id, std::vector<RenglonOrden>& rengl
 
 }  // namespace
 
+void guardar_renglones_orden(int op_id, std::vector<RenglonOrden>& renglones) {
+    std::vector<RenglonOrden> r = renglones;
+    Conexion& c = conexion();
+    unidad_de_trabajo(c, [&] {
+        r = renglones;  // a unit run again starts from the caller's lines
+        escribir_renglones(c, op_id, r);
+    });
+    renglones = std::move(r);
+}
+
+void eliminar_renglon_orden(int ren_id) {
+    if (ren_id == 0) return;
+    conexion().ejecutar(QStringLiteral("DELETE FROM ren_op WHERE ren_id = ?"), {ren_id});
+}
+
 double RenglonOrden::pendiente() const { return redondear(ren_cant - usado, 2); }
 
 std::vector<RenglonOrden> renglones_formula_orden(int enc_id, double cantidad) {

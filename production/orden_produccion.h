@@ -59,6 +59,11 @@ QString validar_orden_produccion(const OrdenProduccion& o);
 // a second save updates them. A refused order (validar_orden_produccion) or any failure throws
 // ErrorBD and leaves nothing; `o.op_id` is then as it was.
 int guardar_orden_produccion(OrdenProduccion& o);
+// "Guardar" of the lines: the named lines of a saved order in one unit of work; inserted lines
+// get their ids written back. Failures throw ErrorBD and leave nothing.
+void guardar_renglones_orden(int op_id, std::vector<RenglonOrden>& renglones);
+// Deletes one stored line (0: a line not saved yet, nothing to delete).
+void eliminar_renglon_orden(int ren_id);
 // The order with its lines; false when the order, its worker, formula or product is missing.
 bool cargar_orden_produccion(int op_id, OrdenProduccion& o);
 // Annuls a pending order without production entries; throws ErrorBD with the reason otherwise

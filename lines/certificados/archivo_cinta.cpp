@@ -221,6 +221,7 @@ ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& 
 
 QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)
 {
+    // In the order of their documents: the ids are random keys and give no order of their own.
     const QString cinta = con_cinta ? QString() : QStringLiteral(" AND c.nro_cinta = 0");
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT c.id FROM certificado c INNER JOIN cert_contenedor t ON t.id = c.plantilla "
@@ -228,7 +229,7 @@ QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cin
                             "WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ?") +
                  cinta +
                  QStringLiteral(" AND (c.tipo_doc = 'CC' OR EXISTS (SELECT 1 FROM encventa v WHERE v.tipo_doc = c.tipo_doc "
-                                "AND v.numero = c.nro_doc)) ORDER BY c.id"),
+                                "AND v.numero = c.nro_doc)) ORDER BY c.fecha_planilla, c.tipo_doc, c.nro_doc, c.id"),
              {desde, hasta});
     QStringList ids;
     for (; !rs.eof(); rs.siguiente())

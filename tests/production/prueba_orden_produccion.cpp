@@ -9,6 +9,7 @@
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/ajustes_empresa.h"
 #include "core/secretos.h"
@@ -345,6 +346,30 @@ private slots:
         f.guardar_orden_produccion();
         QCOMPARE(contar_renglones(1), 2);
         QCOMPARE(valor_prod(QStringLiteral("SELECT ren_cant FROM ren_op WHERE ren_op = 1 AND ren_art = 'HAR'")).toDouble(), 6.0);
+
+        // The details grid: Down in "Pendiente" of the last row adds a row, Up on an empty row drops
+        // it; a typed line is saved with "Guardar"; Delete asks and removes the stored line.
+        Hoja& g = f.grilla();
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(1, 5));
+        QTest::keyClick(f.fpDetalles, Qt::Key_Down);
+        QCOMPARE(g.filas(), 3);
+        QTest::keyClick(f.fpDetalles, Qt::Key_Up);
+        QCOMPARE(g.filas(), 2);
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(1, 5));
+        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        QCOMPARE(g.filas(), 3);
+        g.escribir_texto(1, 3, g.texto(1, 1));
+        g.escribir_texto(2, 3, QStringLiteral("Extra"));
+        g.escribir_numero(4, 3, 2);
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        f.cmdGuardar->click();
+        QCOMPARE(contar_renglones(1), 3);
+        QVERIFY(g.numero(10, 3) > 0);
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(2, 1));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el componente?"));
+        QTest::keyClick(f.fpDetalles, Qt::Key_Delete);
+        QCOMPARE(g.filas(), 2);
+        QCOMPARE(contar_renglones(1), 2);
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Anular la orden de producción?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));

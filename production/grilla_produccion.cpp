@@ -1,0 +1,47 @@
+#include "production/grilla_produccion.h"
+
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/listas.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
+
+namespace morvel {
+
+void buscar_articulo_renglon(Hoja& h, int fila, int columna_id_unidad) {
+    Traspaso& t = traspaso();
+    const QString descripcion = h.texto(2, fila);
+    t.busqueda_codigo.clear();
+    const QString texto = h.texto(1, fila);
+    if (texto.trimmed().isEmpty()) return;
+    t.busqueda_texto = texto;
+    try {
+        const QString unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, -1, 0, 0);
+        if (!unico.isEmpty()) {
+            t.busqueda_codigo = unico;
+        } else {
+            t.busqueda_tipo = 1;
+            mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
+        }
+        if (t.busqueda_codigo.isEmpty()) return;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, descripcion, cod_uni FROM articulos WHERE codigo = ?"), {t.busqueda_codigo});
+        if (rs.eof()) return;
+        const QString codigo = rs.texto(QStringLiteral("codigo"));
+        if (codigo == texto && !descripcion.isEmpty()) return;
+        h.escribir_texto(1, fila, codigo);
+        h.escribir_texto(2, fila, rs.texto(QStringLiteral("descripcion")));
+        bool numero = false;
+        const int unidad = rs.texto(QStringLiteral("cod_uni")).toInt(&numero);
+        if (numero) {
+            h.escribir_texto(3, fila, buscar_descripcion_por_id(unidad, QStringLiteral("unidad")));
+            h.escribir_texto(columna_id_unidad, fila, QString::number(unidad));
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+}  // namespace morvel

@@ -1,0 +1,15 @@
+// Editing helpers shared by the material grids of the production windows.
+#pragma once
+
+namespace morvel {
+
+class Hoja;
+
+// Enter in the code cell (column 1) of a material row: the quick unique lookup of the typed
+// text, else the article search; the chosen article's code and description go to columns 1
+// and 2 (unless it is the code typed and the row already has a description), and when its unit
+// is a number, the unit's name to column 3 and its id to `columna_id_unidad`. A failing
+// statement shows the warning box.
+void buscar_articulo_renglon(Hoja& h, int fila, int columna_id_unidad);
+
+}  // namespace morvel
