@@ -6,6 +6,7 @@
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_orden_pago.h"
+#include "reports/frm_rep_art_per.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
@@ -32,6 +33,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
     registrar_formulario(QStringLiteral("FrmDocOP"), [] { return new FrmDocOP; });
+    registrar_formulario(QStringLiteral("FrmRepArtPer"), [] { return new FrmRepArtPer; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
