@@ -10,6 +10,7 @@
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
+#include "reports/frm_rep_trabajador.h"
 #include "reports/frm_reportes_dinero.h"
 
 namespace morvel {
@@ -34,6 +35,9 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
     registrar_formulario(QStringLiteral("FrmDocOP"), [] { return new FrmDocOP; });
     registrar_formulario(QStringLiteral("FrmRepArtPer"), [] { return new FrmRepArtPer; });
+    registrar_formulario(QStringLiteral("FrmRepVenPer"), [] { return new FrmRepTrabajador(RolTrabajador::Vendedor); });
+    registrar_formulario(QStringLiteral("FrmrInsPer"), [] { return new FrmRepTrabajador(RolTrabajador::Instalador); });
+    registrar_formulario(QStringLiteral("FrmCobPer"), [] { return new FrmRepTrabajador(RolTrabajador::Cobrador); });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
