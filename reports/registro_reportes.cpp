@@ -6,6 +6,7 @@
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_orden_pago.h"
+#include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
@@ -38,6 +39,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepVenPer"), [] { return new FrmRepTrabajador(RolTrabajador::Vendedor); });
     registrar_formulario(QStringLiteral("FrmrInsPer"), [] { return new FrmRepTrabajador(RolTrabajador::Instalador); });
     registrar_formulario(QStringLiteral("FrmCobPer"), [] { return new FrmRepTrabajador(RolTrabajador::Cobrador); });
+    registrar_formulario(QStringLiteral("FrmRepArtMV"), [] { return new FrmRepArtMV; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 

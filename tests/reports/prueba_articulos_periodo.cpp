@@ -6,7 +6,10 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/signo_documento.h"
 #include "reports/articulos_periodo.h"
+#include "core/traspaso.h"
+#include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
+#include "reports/productos_top.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
@@ -278,6 +281,47 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_reporte_articulos(conexion(), m, f));
         QCOMPARE(m.filas(), 0);
         QCOMPARE(tasa_referencial(QStringLiteral("0")), 1.0);
+    }
+
+    void productos_mas_vendidos() {
+        struct Caso {
+            bool ventas, cantidad, iva;
+            int top;
+            QStringList codigos;
+            double total;
+        };
+        // A1: 200 + 120 - 100 (credit note) + 270; A2: 50; purchases by declaration date: 600 - 120
+        for (const Caso& c : {Caso{true, false, false, 5, {"A1", "A2"}, 540}, Caso{true, false, false, 1, {"A1"}, 490},
+                              Caso{true, true, true, 5, {"A1", "A2"}, 6}, Caso{true, false, true, 1, {"A1"}, 525.2},
+                              Caso{false, false, false, 5, {"A1"}, 480}}) {
+            FiltrosTop f;
+            f.ventas = c.ventas;
+            f.por_cantidad = c.cantidad;
+            f.con_iva = c.iva;
+            f.top = c.top;
+            f.desde = QDate(2025, 3, 1);
+            f.hasta = QDate(2025, 3, 31);
+            Hoja h;
+            QCOMPARE_MONTO(generar_productos_top(conexion(), h, f), c.total);
+            for (int i = 0; i < c.codigos.size(); ++i) QCOMPARE(h.texto(1, 7 + i), c.codigos[i]);
+            QCOMPARE(h.texto(1, 7 + int(c.codigos.size())), QStringLiteral("TOTAL GENERAL "));
+        }
+        // a product row opens the cost history; the totals row opens nothing
+        auto* w = new FrmRepArtMV;
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->total(), 540.0);
+        QVERIFY(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Productos%'"))
+                    .endsWith(QStringLiteral("PRODUCTOS MÁS VENDIDOS Desde: 01/03/2025 Hasta: 31/03/2025")));
+        traspaso().articulo_codigo.clear();
+        w->abrir_celda(1, 9);
+        QVERIFY(traspaso().articulo_codigo.isEmpty());
+        guion().esperar_mensaje(QStringLiteral("FrmCostoProm"));
+        w->abrir_celda(2, 8);
+        guion().verificar();
+        QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A2"));
+        delete w;
     }
 
     void ventana() {
