@@ -12,6 +12,7 @@
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
 #include "reports/frm_rep_trabajador.h"
+#include "reports/frm_ring_cte.h"
 #include "reports/frm_reportes_dinero.h"
 
 namespace morvel {
@@ -40,6 +41,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmrInsPer"), [] { return new FrmRepTrabajador(RolTrabajador::Instalador); });
     registrar_formulario(QStringLiteral("FrmCobPer"), [] { return new FrmRepTrabajador(RolTrabajador::Cobrador); });
     registrar_formulario(QStringLiteral("FrmRepArtMV"), [] { return new FrmRepArtMV; });
+    registrar_formulario(QStringLiteral("FrmRIngCte"), [] { return new FrmRIngCte; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
