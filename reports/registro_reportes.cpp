@@ -5,6 +5,7 @@
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
+#include "reports/frm_lto_clientes.h"
 #include "reports/frm_orden_pago.h"
 #include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
@@ -42,6 +43,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmCobPer"), [] { return new FrmRepTrabajador(RolTrabajador::Cobrador); });
     registrar_formulario(QStringLiteral("FrmRepArtMV"), [] { return new FrmRepArtMV; });
     registrar_formulario(QStringLiteral("FrmRIngCte"), [] { return new FrmRIngCte; });
+    registrar_formulario(QStringLiteral("FrmLtoClientes"), [] { return new FrmLtoClientes; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
