@@ -10,6 +10,7 @@
 #include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
 #include "reports/frm_rep_cxp.h"
+#include "reports/frm_rep_lote_uc.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
 #include "reports/frm_rep_trabajador.h"
@@ -44,6 +45,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepArtMV"), [] { return new FrmRepArtMV; });
     registrar_formulario(QStringLiteral("FrmRIngCte"), [] { return new FrmRIngCte; });
     registrar_formulario(QStringLiteral("FrmLtoClientes"), [] { return new FrmLtoClientes; });
+    registrar_formulario(QStringLiteral("FrmRepLoteUC"), [] { return new FrmRepLoteUC; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
