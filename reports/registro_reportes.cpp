@@ -13,6 +13,7 @@
 #include "reports/frm_rep_lote_uc.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
+#include "reports/frm_rep_romana.h"
 #include "reports/frm_rep_trabajador.h"
 #include "reports/frm_ring_cte.h"
 #include "reports/frm_reportes_dinero.h"
@@ -46,6 +47,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRIngCte"), [] { return new FrmRIngCte; });
     registrar_formulario(QStringLiteral("FrmLtoClientes"), [] { return new FrmLtoClientes; });
     registrar_formulario(QStringLiteral("FrmRepLoteUC"), [] { return new FrmRepLoteUC; });
+    registrar_formulario(QStringLiteral("FrmRepRomana"), [] { return new FrmRepRomana; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
