@@ -5,6 +5,7 @@
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
+#include "reports/frm_libro_seniat.h"
 #include "reports/frm_lto_clientes.h"
 #include "reports/frm_orden_pago.h"
 #include "reports/frm_rep_art_mv.h"
@@ -48,6 +49,8 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmLtoClientes"), [] { return new FrmLtoClientes; });
     registrar_formulario(QStringLiteral("FrmRepLoteUC"), [] { return new FrmRepLoteUC; });
     registrar_formulario(QStringLiteral("FrmRepRomana"), [] { return new FrmRepRomana; });
+    registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
+    registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
