@@ -89,6 +89,11 @@ private slots:
         renglon(QStringLiteral("X1"), 6, QStringLiteral("A1"), 9, 9, 0, 1);
         cobro(1, QDate(2025, 3, 25), QStringLiteral("X1"), 2, 200);
         cobro(2, QDate(2025, 4, 2), QStringLiteral("X1"), 1, 100);  // after the period
+        // an advance of 50 paid to client C2 from the cash box
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('CJ', 'Caja', -1, 1)"));
+        insertar(QStringLiteral("enc_cxp"), {{"id_mov", 50}, {"banco", "CJ"}, {"fecha", QDate(2025, 3, 3)}, {"status", "PENDIENTE"}, {"tipo", "V"},
+                                             {"codcli", "C2"}, {"tipo_mov", "AN"}, {"nro_mov", "55"}});
+        insertar(QStringLiteral("ren_cxp"), {{"id_mov", 50}, {"monto", 50}});
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -128,6 +133,13 @@ private slots:
         QCOMPARE(h.texto(11, 16), QStringLiteral("Total Pagos:"));
         QCOMPARE(h.numero(12, 17), 166.0);  // Total Período: 366 - 200
         QCOMPARE(h.texto(1, 19), QStringLiteral("V C2 Beta"));
+        // the advance balance right below the subtotal line, without a block header
+        QCOMPARE(h.numero(14, 22), 30.0);
+        QCOMPARE(h.texto(8, 23), QStringLiteral("AN"));
+        QCOMPARE(h.texto(9, 23), QStringLiteral("AN 55"));
+        QCOMPARE(h.numero(12, 23), -50.0);
+        QCOMPARE(h.texto(11, 24), QStringLiteral("Total Pagos:"));
+        QCOMPARE(h.numero(12, 25), -20.0);  // Total Período: 30 - 50
         QCOMPARE(fila(h, 4, QStringLiteral("TOTAL GENERAL:")), 0);
     }
 
