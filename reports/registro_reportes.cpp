@@ -7,10 +7,18 @@
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_fde.h"
 #include "reports/frm_libro_mayor.h"
+#include "reports/frm_libro_seniat.h"
+#include "reports/frm_lto_clientes.h"
 #include "reports/frm_orden_pago.h"
+#include "reports/frm_rep_art_mv.h"
+#include "reports/frm_rep_art_per.h"
 #include "reports/frm_rep_cxp.h"
+#include "reports/frm_rep_lote_uc.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
+#include "reports/frm_rep_romana.h"
+#include "reports/frm_rep_trabajador.h"
+#include "reports/frm_ring_cte.h"
 #include "reports/frm_reportes_dinero.h"
 #include "reports/frm_mayor_general.h"
 #include "reports/frm_rep_cc.h"
@@ -47,6 +55,17 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
     registrar_formulario(QStringLiteral("FrmDocOP"), [] { return new FrmDocOP; });
+    registrar_formulario(QStringLiteral("FrmRepArtPer"), [] { return new FrmRepArtPer; });
+    registrar_formulario(QStringLiteral("FrmRepVenPer"), [] { return new FrmRepTrabajador(RolTrabajador::Vendedor); });
+    registrar_formulario(QStringLiteral("FrmrInsPer"), [] { return new FrmRepTrabajador(RolTrabajador::Instalador); });
+    registrar_formulario(QStringLiteral("FrmCobPer"), [] { return new FrmRepTrabajador(RolTrabajador::Cobrador); });
+    registrar_formulario(QStringLiteral("FrmRepArtMV"), [] { return new FrmRepArtMV; });
+    registrar_formulario(QStringLiteral("FrmRIngCte"), [] { return new FrmRIngCte; });
+    registrar_formulario(QStringLiteral("FrmLtoClientes"), [] { return new FrmLtoClientes; });
+    registrar_formulario(QStringLiteral("FrmRepLoteUC"), [] { return new FrmRepLoteUC; });
+    registrar_formulario(QStringLiteral("FrmRepRomana"), [] { return new FrmRepRomana; });
+    registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
+    registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 

@@ -1,0 +1,130 @@
+// Article, client and worker reports over many sales invoices: the article report in its
+// presentations, the sales per client with the collections, the income per seller and the top
+// products.
+//   bench_reportes_articulos [invoices] [articles] [clients] [sellers]   (default 20000 2000 500 20)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/articulos_periodo.h"
+#include "reports/ingresos_trabajador.h"
+#include "reports/productos_top.h"
+#include "reports/ventas_clientes.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kInicio(2025, 1, 1), kFin(2025, 12, 31);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+QString cliente(int i) { return QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')); }
+QString articulo(int i) { return QStringLiteral("A%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedores) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                              "td_pago, td_ne) VALUES ('X1', 'Factura', -1, -1, -1, 0, 0, 0, -1, 0), "
+                              "('X2', 'Nota de Crédito', -1, -1, 1, -1, 0, 0, -1, 0)"));
+    {
+        banco::Lote a(c, QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart) VALUES "), 5);
+        for (int i = 1; i <= articulos; ++i)
+            a.agregar({100000 + i, articulo(i), QStringLiteral("Artículo %1").arg(i), i % 5 ? QStringLiteral("Inventario") : QStringLiteral("Servicio"),
+                       QStringLiteral("G%1").arg(i % 10)});
+        banco::Lote k(c, QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) VALUES "), 6);
+        for (int i = 1; i <= clientes; ++i)
+            k.agregar({QStringLiteral("J"), cliente(i), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i), -1, cliente(i)});
+        banco::Lote w(c, QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES "), 3);
+        for (int i = 1; i <= vendedores; ++i) w.agregar({i, QStringLiteral("Vendedor"), QString::number(i)});
+    }
+    banco::Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                                    "subtotal, texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, "
+                                    "contado, inicial, fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor) VALUES "),
+                  QStringLiteral("(?, ?, ?, 'J', ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', '', ?)"));
+    banco::Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm) VALUES "),
+                  QStringLiteral("(?, ?, ?, ?, 'G', ?, ?, 16, 1)"));
+    banco::Lote k(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, nro_mov) VALUES "),
+                  QStringLiteral("(?, 'J', ?, ?, 0, 'EF', ?)"));
+    banco::Lote p(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES "),
+                  QStringLiteral("(?, ?, ?, ?, ?, 'Cobro')"));
+    for (int i = 1; i <= facturas; ++i) {
+        const QString tipo = i % 40 == 0 ? QStringLiteral("X2") : QStringLiteral("X1");
+        const QDate dia = kInicio.addDays((i * 364LL) / (facturas + 1));
+        const QString cli = cliente(1 + i % clientes);
+        e.agregar({tipo, i, QString::number(i), cli, i, dia, dia.addDays(15), i % 50 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"),
+                   dia, tipo, i, 1 + i % vendedores});
+        for (int l = 0; l < 5; ++l) {
+            const int a = 1 + (i * 7 + l * 13) % articulos;
+            r.agregar({tipo, i, articulo(a), QStringLiteral("Artículo %1").arg(a), 1 + l, 10.0 + a % 50});
+        }
+        if (i % 2 == 0) {
+            k.agregar({i, cli, dia.addDays(10), QString::number(i)});
+            p.agregar({i, tipo, i, 100.0, dia.addDays(10)});
+        }
+    }
+    e.vaciar();
+    r.vaciar();
+    k.vaciar();
+    p.vaciar();
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int facturas, int articulos, int clientes, int vendedores) {
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 facturas de 5 líneas").arg(facturas)),
+                    banco::medir_ms([&] { cargar(c, facturas, articulos, clientes, vendedores); }));
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "articulos", "clientes", "enc_cxc", "ren_cxc"});
+    Hoja h;
+    FiltrosArticulos f;
+    f.desde = kInicio;
+    f.hasta = kFin;
+    banco::imprimir(nombre, "artículos resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    f.resumido = false;
+    banco::imprimir(nombre, "artículos con sus documentos", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    f.grupo = GrupoArticulos::GrupoArticulo;
+    banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    f.grupo = GrupoArticulos::ListadoGeneral;
+    banco::imprimir(nombre, "listado general", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    FiltrosVentasClientes v;
+    v.desde = kInicio;
+    v.hasta = kFin;
+    v.hoy = kFin;
+    v.pagos = true;
+    banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_ms([&] { generar_ventas_clientes(c, h, v); }));
+    FiltrosTrabajador w;
+    w.desde = kInicio;
+    w.hasta = kFin;
+    banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_ms([&] { generar_ingresos_trabajador(c, h, w); }));
+    FiltrosTop t;
+    t.desde = kInicio;
+    t.hasta = kFin;
+    t.top = 20;
+    banco::imprimir(nombre, "20 productos más vendidos", banco::medir_ms([&] { generar_productos_top(c, h, t); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    auto arg = [&](int i, int porDefecto) { return argc > i ? std::max(1, QString::fromLocal8Bit(argv[i]).toInt()) : porDefecto; };
+    const int facturas = arg(1, 20000), articulos = arg(2, 2000), clientes = arg(3, 500), vendedores = arg(4, 20);
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("reportes_articulos"),
+                        [&](const char* nombre) { medir(conexion(), nombre, facturas, articulos, clientes, vendedores); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

@@ -1,0 +1,427 @@
+#include "reports/articulos_periodo.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/terceros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
+#include "reports/hoja_tabla.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <stdexcept>
+
+namespace morvel {
+
+namespace {
+
+struct Condicion {
+    QString sql;
+    QVariantList valores;
+    void y(const QString& texto, const QVariantList& v = {}) {
+        sql += texto;
+        valores += v;
+    }
+};
+
+bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
+
+// The grouping column of the article, for the grouped report.
+QString columna_grupo(GrupoArticulos g) {
+    switch (g) {
+    case GrupoArticulos::GrupoArticulo: return QStringLiteral("a.gruart");
+    case GrupoArticulos::Presentacion: return QStringLiteral("a.cod_pre");
+    default: return QStringLiteral("a.tipoart");
+    }
+}
+
+bool agrupado(GrupoArticulos g) { return g != GrupoArticulos::Ninguno && g != GrupoArticulos::ListadoGeneral; }
+
+}  // namespace
+
+double tasa_referencial(const QString& texto) {
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok) throw std::invalid_argument("El valor referencial debe ser un número");
+    return v > 0 ? v : 1.0;
+}
+
+std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulos& f, bool con_excluidas) {
+    const bool v = f.ventas;
+    Condicion q;
+    if (v) {
+        q.y(QStringLiteral(
+            "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.num_fact AS visible, e.fecha_emision, e.status, "
+            "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
+            "c.razonsocial, a.cc_venta AS cc, p.descripcion AS cc_des, e.vendedor, w.nombre AS wnom, w.apellido AS wape, "
+            "s.est_des, e.direccion, %1 AS ta "
+            "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+            "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+            "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+            "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_venta "
+            "LEFT JOIN trabajador w ON w.id_trabajador = e.vendedor "
+            "LEFT JOIN estado s ON s.est_id = c.cod_edo WHERE 1 = 1")
+                .arg(columna_grupo(f.grupo)));
+    } else {
+        q.y(QStringLiteral(
+            "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.numero AS visible, e.fecha_emision, e.status, "
+            "r.precio, r.cantidad, r.porc_iva, 0 AS dolar_ref, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
+            "v.nombre AS razonsocial, a.cc_compra AS cc, p.descripcion AS cc_des, '' AS vendedor, '' AS wnom, '' AS wape, "
+            "'' AS est_des, '' AS direccion, %1 AS ta "
+            "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
+            "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
+            "LEFT JOIN proveedor v ON v.codprov = e.codprov "
+            "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_compra WHERE 1 = 1")
+                .arg(columna_grupo(f.grupo)));
+    }
+    const QString fecha = v ? QStringLiteral("e.fecha_emision") : QStringLiteral("e.fecha_declaracion");
+    if (f.desde) q.y(QStringLiteral(" AND ") + fecha + QStringLiteral(" >= ?"), {*f.desde});
+    if (f.hasta) q.y(QStringLiteral(" AND ") + fecha + QStringLiteral(" < ?"), {f.hasta->addDays(1)});
+    if (!f.codart.isEmpty()) q.y(QStringLiteral(" AND r.codart = ?"), {f.codart});
+    if (!f.tipo_doc.isEmpty()) {
+        if (f.tipo_doc == QLatin1String("NE"))
+            q.y(QStringLiteral(" AND (e.tipo_doc = ? OR (t.td_nc <> 0 AND t.td_fiscal = 0))"), {f.tipo_doc});
+        else
+            q.y(QStringLiteral(" AND e.tipo_doc = ?"), {f.tipo_doc});
+    }
+    if (f.grupo == GrupoArticulos::SoloServicios) q.y(QStringLiteral(" AND a.tipoart = 'Servicio'"));
+    if (f.grupo == GrupoArticulos::SoloInventarios) q.y(QStringLiteral(" AND a.tipoart = 'Inventario'"));
+    if (agrupado(f.grupo) && !f.filtro.isEmpty()) {
+        if (f.grupo == GrupoArticulos::GrupoArticulo) q.y(QStringLiteral(" AND a.gruart = ?"), {f.filtro});
+        if (f.grupo == GrupoArticulos::Presentacion) q.y(QStringLiteral(" AND a.cod_pre = ?"), {f.filtro.toLongLong()});
+    }
+    if (v && f.grupo == GrupoArticulos::ListadoGeneral) {
+        if (f.almacen > 0) q.y(QStringLiteral(" AND r.id_cod_alm = ?"), {f.almacen});
+        if (!f.vendedor.isEmpty()) q.y(QStringLiteral(" AND e.vendedor = ?"), {f.vendedor});
+    }
+    if (!con_excluidas) {
+        q.y(condicion_sin_anulados(QStringLiteral("e.status")));
+        if (!f.todos) q.y(QStringLiteral(" AND t.td_ne = 0 AND t.td_fiscal <> 0"));
+    }
+    q.y(QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"));
+
+    std::vector<LineaArticulo> lineas;
+    Recordset rs;
+    rs.abrir(c, q.sql, q.valores);
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaArticulo l;
+        l.codart = rs.texto(QStringLiteral("codart"));
+        l.descripcion = rs.texto(QStringLiteral("descripcion"));
+        l.desc_art = rs.texto(QStringLiteral("desc_art"));
+        l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+        l.numero = rs.texto(QStringLiteral("numero"));
+        l.numero_visible = rs.texto(QStringLiteral("visible"));
+        l.fecha = rs.fecha(QStringLiteral("fecha_emision"));
+        l.razonsocial = rs.texto(QStringLiteral("razonsocial"));
+        l.cc = rs.texto(QStringLiteral("cc"));
+        l.cc_descripcion = rs.texto(QStringLiteral("cc_des"));
+        l.vendedor = rs.texto(QStringLiteral("vendedor"));
+        l.nombre_vendedor = (rs.texto(QStringLiteral("wnom")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("wape")).trimmed()).trimmed();
+        l.zona = rs.texto(QStringLiteral("est_des"));
+        l.direccion = rs.texto(QStringLiteral("direccion"));
+        l.grupo = rs.campo(QStringLiteral("ta"));
+        l.nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
+        l.cuenta = rs.texto(QStringLiteral("status")) != QLatin1String("ANULADO") &&
+                   (f.todos || (rs.entero(QStringLiteral("td_ne")) == 0 && rs.entero(QStringLiteral("td_fiscal")) != 0));
+        const double s = signo_documento(l.nota_credito);
+        const double cant = std::fabs(rs.doble(QStringLiteral("cantidad")));
+        l.cantidad = s * cant;
+        l.cantidad_inv = v ? s * cant * std::abs(rs.entero(QStringLiteral("td_inventario"))) : l.cantidad;
+        l.precio = std::fabs(rs.doble(QStringLiteral("precio")));
+        l.porc_iva = rs.doble(QStringLiteral("porc_iva"));
+        l.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
+        l.subtotal = cifra_con_signo(l.precio * cant, l.nota_credito);
+        l.iva = l.subtotal * l.porc_iva / 100.0;
+        l.total = l.subtotal + l.iva;
+        lineas.push_back(std::move(l));
+    }
+    return lineas;
+}
+
+QString grupo_presentacion(Conexion& c, const QVariant& codigo) {
+    if (codigo.isNull()) return QStringLiteral("Sin Definir");
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT pre_des FROM presentacion WHERE pre_id = ?"), {codigo});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("pre_des"));
+}
+
+namespace {
+
+QString titulo_reporte(const FiltrosArticulos& f) {
+    QString t = f.ventas ? QStringLiteral("RESUMEN ARTICULOS DE VENTAS Desde ") : QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde ");
+    t += (f.desde ? fecha_hoja(*f.desde) : QString()) + QStringLiteral(" Al ") + (f.hasta ? fecha_hoja(*f.hasta) : QString());
+    return t;
+}
+
+void cabecera(Hoja& h, const QString& titulo, int columnas) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
+    dimensionar_hoja_reporte(h, 5, columnas);
+    h.set_filas_fijas(5);
+}
+
+void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita) {
+    escribir_monto(h, col, fila, t.cantidad, negrita);
+    escribir_monto(h, col + 1, fila, t.precio, negrita);
+    escribir_monto(h, col + 2, fila, t.subtotal, negrita);
+    escribir_monto(h, col + 3, fila, t.iva, negrita);
+    escribir_monto(h, col + 4, fila, t.total, negrita);
+    if (negrita) subrayar_totales(h, fila, col, col + 4);
+}
+
+void sumar(TotalesArticulos& t, const TotalesArticulos& o) {
+    t.cantidad += o.cantidad;
+    t.precio += o.precio;
+    t.subtotal += o.subtotal;
+    t.iva += o.iva;
+    t.total += o.total;
+    t.dolar += o.dolar;
+    t.total_ref += o.total_ref;
+}
+
+// The figures of a run of lines: quantity (weighted or not), average price, signed amounts.
+TotalesArticulos cifras(std::vector<LineaArticulo>::const_iterator a, std::vector<LineaArticulo>::const_iterator b, bool ponderada) {
+    TotalesArticulos t;
+    int n = 0;
+    for (auto i = a; i != b; ++i) {
+        if (!i->cuenta) continue;
+        t.cantidad += ponderada ? i->cantidad_inv : i->cantidad;
+        t.precio += i->precio;
+        t.subtotal += i->subtotal;
+        t.iva += i->iva;
+        t.total += i->total;
+        t.dolar += i->dolar_ref;
+        t.total_ref += i->cantidad * i->dolar_ref;
+        ++n;
+    }
+    if (n > 0) t.precio /= n;
+    return t;
+}
+
+void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const TotalesArticulos& m, bool total) {
+    dimensionar_hoja_reporte(h, fila, h.columnas());
+    if (total) {
+        escribir_etiqueta(h, 1, fila, (QStringLiteral("Total General ") + t2).toUpper());
+        h.unir(1, fila, 2, 1);
+        h.modificar_estilo(1, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    } else {
+        h.escribir_texto(1, fila, t1);
+        h.escribir_texto(2, fila, t2);
+    }
+    montos(h, 3, fila, m, total);
+}
+
+TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulos& f, const std::vector<LineaArticulo>& ls,
+                           const std::function<bool()>& avanzar) {
+    cabecera(h, titulo_reporte(f), 7);
+    auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
+        dimensionar_hoja_reporte(h, en, 7);
+        escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+    };
+    if (f.resumido) titulos(6, "Código", 15, "Descripción", 30);
+    else h.set_filas_fijas(5);
+    int r = 7;
+    TotalesArticulos general;
+    for (auto i = ls.begin(); i != ls.end();) {
+        auto fin = i;
+        while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
+        const TotalesArticulos art = cifras(i, fin, true);
+        sumar(general, art);
+        if (f.resumido) {
+            fila(h, r, i->codart, i->descripcion, art, false);
+        } else {
+            dimensionar_hoja_reporte(h, r, 7);
+            escribir_etiqueta(h, 1, r, i->codart + QLatin1Char(' ') + i->descripcion);
+            h.unir(1, r, 6, 1);
+            ++r;
+            titulos(r, "Documento", 10, "Razón Social", 25);
+            h.set_filas_fijas(5);
+            ++r;
+            // sales: one row per document and IVA rate; purchases: one per line
+            for (auto d = i; d != fin;) {
+                auto dfin = std::next(d);
+                if (f.ventas)
+                    while (dfin != fin && dfin->tipo_doc == d->tipo_doc && dfin->numero == d->numero && dfin->porc_iva == d->porc_iva) ++dfin;
+                const TotalesArticulos doc = cifras(d, dfin, false);
+                if (d->cuenta) {
+                    fila(h, r, d->tipo_doc + QLatin1Char(' ') + d->numero_visible,
+                         fecha_hoja(d->fecha) + QStringLiteral(" - ") + d->razonsocial, doc, false);
+                    ++r;
+                }
+                d = dfin;
+            }
+            fila(h, r, QString(), i->descripcion, art, true);
+            ++r;
+        }
+        ++r;
+        if (!seguir(avanzar)) return general;
+        i = fin;
+    }
+    fila(h, r, QString(), QString(), general, true);
+    bloquear_hoja_reporte(h);
+    return general;
+}
+
+TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulos& f, const std::vector<LineaArticulo>& ls,
+                              const std::function<bool()>& avanzar) {
+    const bool detalle = !f.resumido;
+    cabecera(h, titulo_reporte(f), detalle ? 8 : 5);
+    // the groups, in the order of their values, with the lines that count in each
+    std::map<QString, std::vector<const LineaArticulo*>> grupos;
+    std::map<QString, QVariant> valores;
+    for (const LineaArticulo& l : ls) {
+        const QString clave = l.grupo.isNull() ? QString() : l.grupo.toString();
+        auto& g = grupos[clave];
+        if (!valores.count(clave)) valores[clave] = l.grupo;
+        if (l.cuenta) g.push_back(&l);
+    }
+    TotalesArticulos general;
+    int r = 5;
+    auto agregar = [&] {
+        ++r;
+        dimensionar_hoja_reporte(h, r, detalle ? 8 : 5);
+    };
+    for (const auto& [clave, lineas] : grupos) {
+        QString titulo;
+        switch (f.grupo) {
+        case GrupoArticulos::GrupoArticulo: titulo = descripcion_tipo_articulo(clave); break;
+        case GrupoArticulos::Presentacion: titulo = grupo_presentacion(c, valores[clave]); break;
+        default: titulo = clave; break;
+        }
+        agregar();
+        escribir_etiqueta(h, 1, r, titulo);
+        h.unir(1, r, detalle ? 6 : 5, 1);
+        agregar();
+        if (detalle)
+            escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Fecha", 10}, {"Documento", 12}, {"Cantidad", 10},
+                                          {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
+        else
+            escribir_titulos_tabla(h, r, {{"Cantidad", 10}, {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
+        h.set_filas_fijas(5);
+        if (detalle) {
+            // one row per document and article line text
+            TotalesArticulos suma;
+            std::map<std::tuple<QDate, QString, QString, QString, QString>, std::vector<LineaArticulo>> filas;
+            std::vector<std::tuple<QDate, QString, QString, QString, QString>> orden;
+            for (const LineaArticulo* l : lineas) {
+                const auto k = std::make_tuple(l->fecha, l->tipo_doc, l->numero, l->codart, l->desc_art);
+                if (!filas.count(k)) orden.push_back(k);
+                filas[k].push_back(*l);
+            }
+            for (const auto& k : orden) {
+                const std::vector<LineaArticulo>& v = filas[k];
+                const TotalesArticulos m = cifras(v.begin(), v.end(), false);
+                sumar(suma, m);
+                agregar();
+                escribir_celda_texto(h, 1, r, v.front().codart + QLatin1Char(' ') + v.front().desc_art, false, 9, true, true, false, false);
+                h.escribir_texto(2, r, fecha_hoja(v.front().fecha));
+                h.escribir_texto(3, r, v.front().tipo_doc + QLatin1Char(' ') + v.front().numero_visible);
+                montos(h, 4, r, m, false);
+                if (!seguir(avanzar)) return general;
+            }
+            agregar();
+            escribir_etiqueta(h, 3, r, QStringLiteral("Total :"));
+            montos(h, 4, r, suma, true);
+            sumar(general, suma);
+        } else if (!lineas.empty()) {
+            TotalesArticulos m;
+            int n = 0;
+            for (const LineaArticulo* l : lineas) {
+                m.cantidad += l->cantidad_inv;
+                m.precio += l->precio;
+                m.subtotal += l->subtotal;
+                m.iva += l->iva;
+                m.total += l->total;
+                ++n;
+            }
+            m.precio /= n;
+            sumar(general, m);
+            agregar();
+            montos(h, 1, r, m, false);
+            if (!seguir(avanzar)) return general;
+        }
+    }
+    if (!detalle) {
+        agregar();
+        montos(h, 1, r, general, true);
+    }
+    return general;
+}
+
+TotalesArticulos listado(Hoja& h, const FiltrosArticulos& f, const std::vector<LineaArticulo>& ls, double tasa,
+                         const std::function<bool()>& avanzar) {
+    const bool ref = f.ventas && f.referencial;
+    const int cols = ref ? 19 : 13;
+    QString titulo = titulo_reporte(f);
+    if (f.ventas && f.almacen > 0) titulo += QStringLiteral(" / ") + f.almacen_texto;
+    if (f.ventas && !f.vendedor.isEmpty()) titulo += QStringLiteral(" / ") + f.vendedor_texto;
+    cabecera(h, titulo, cols);
+    dimensionar_hoja_reporte(h, 6, cols);
+    escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
+                                  {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
+                                  {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+    if (ref) {
+        int col = 14;
+        for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
+                 {"Dólar", 12}, {"Total BS.", 12}, {"Cod/Vend", 8}, {"Vendedor", 24}, {"Zona", 12}, {"Dirección", 24}}) {
+            escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, false);
+            h.modificar_estilo(col, 6, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+            h.set_ancho_columna(col++, a);
+        }
+    }
+    TotalesArticulos t;
+    int r = 7;
+    for (const LineaArticulo& l : ls) {
+        dimensionar_hoja_reporte(h, r, cols);
+        const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
+                                   l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
+        for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
+        TotalesArticulos m;
+        m.cantidad = l.cantidad_inv;
+        m.precio = signo_documento(l.nota_credito) * l.precio;
+        m.subtotal = l.subtotal;
+        m.iva = l.iva;
+        m.total = l.total;
+        m.dolar = l.dolar_ref;
+        m.total_ref = l.cantidad * l.dolar_ref;
+        montos(h, 9, r, m, false);
+        if (ref) {
+            escribir_monto(h, 14, r, m.dolar);
+            escribir_monto(h, 15, r, m.total_ref * tasa);
+            h.escribir_texto(16, r, l.vendedor);
+            h.escribir_texto(17, r, l.nombre_vendedor);
+            h.escribir_texto(18, r, l.zona);
+            h.escribir_texto(19, r, l.direccion);
+        }
+        sumar(t, m);
+        ++r;
+        if (!seguir(avanzar)) return t;
+    }
+    dimensionar_hoja_reporte(h, r, cols);
+    escribir_etiqueta(h, 8, r, QStringLiteral("Total General:"));
+    montos(h, 9, r, t, true);
+    if (ref) {
+        escribir_monto(h, 14, r, t.dolar, true);
+        escribir_monto(h, 15, r, t.total_ref * tasa, true);
+    }
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+}  // namespace
+
+TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulos& f, const std::function<bool()>& avanzar) {
+    if (f.grupo == GrupoArticulos::ListadoGeneral) {
+        // the rate is checked before the listing starts
+        const double tasa = f.ventas && f.referencial ? tasa_referencial(f.valor) : 1.0;
+        return listado(h, f, lineas_articulos(c, f), tasa, avanzar);
+    }
+    if (f.grupo == GrupoArticulos::Ninguno) return sin_grupo(h, f, lineas_articulos(c, f), avanzar);
+    return agrupado_por(c, h, f, lineas_articulos(c, f, true), avanzar);
+}
+
+}  // namespace morvel

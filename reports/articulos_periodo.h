@@ -1,0 +1,76 @@
+// "Reporte Articulos": the articles sold or bought in a period. One selection of document lines
+// (sales or purchases of the period, annulled documents left out, the document-type and
+// "Todos los Documentos" rules, one article, warehouse and seller) read by one ordered query,
+// and its three presentations over the same lines: per article (summary or detail), grouped by
+// an article attribute, and the general listing with accounts and reference values. A credit
+// note counts negative in every figure.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+class Hoja;
+
+// The grouping list of the window, by position.
+enum class GrupoArticulos { Ninguno = 0, TipoArticulo, GrupoArticulo, SoloServicios, SoloInventarios, ListadoGeneral, Presentacion };
+
+struct FiltrosArticulos {
+    bool ventas = true;             // "Ventas": sales; else purchases
+    std::optional<QDate> desde, hasta;  // sales by issue date, purchases by declaration date
+    QString codart;                 // as typed; empty: every article
+    bool todos = true;              // "Todos los Documentos"; false: fiscal types that are not delivery notes
+    QString tipo_doc;               // empty: every type; "NE" also takes the non-fiscal credit notes
+    bool resumido = true;           // "Resumido"
+    GrupoArticulos grupo = GrupoArticulos::Ninguno;
+    QString filtro;                 // group code (Grupo Artículo) or presentation id; empty: all
+    int almacen = 0;                // sales listing: warehouse id; 0 every one
+    QString almacen_texto;          // shown in the listing's title
+    QString vendedor;               // sales listing: seller id; empty every one
+    QString vendedor_texto;
+    bool referencial = false;       // "Valor Referencial" (sales listing: six more columns)
+    QString valor;                  // the rate typed for the reference total
+};
+
+// One counted line with the figures it adds (signed: a credit note subtracts).
+struct LineaArticulo {
+    QString codart, descripcion, desc_art, tipo_doc, numero, numero_visible;
+    QDate fecha;
+    QString razonsocial, cc, cc_descripcion, vendedor, nombre_vendedor, zona, direccion;
+    QVariant grupo;  // the article attribute of the grouping
+    bool nota_credito = false;
+    bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)
+    double cantidad = 0;      // signed stored quantity
+    double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
+    double precio = 0, porc_iva = 0, dolar_ref = 0;
+    double subtotal = 0, iva = 0, total = 0;  // signed
+};
+
+// The lines of the selection, by article code and description, then date and number.
+std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulos& f, bool con_excluidas = false);
+
+struct TotalesArticulos {
+    double cantidad = 0, precio = 0, subtotal = 0, iva = 0, total = 0, dolar = 0, total_ref = 0;
+};
+
+// The reference rate of the listing: the number typed when above 0, else 1. A text that is not
+// a number is refused (std::invalid_argument) before anything is written.
+double tasa_referencial(const QString& texto);
+
+// Fills the sheet with the presentation the filters ask for; gives the grand totals. `avanzar`
+// is called once per row; false stops the report.
+TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulos& f,
+                                           const std::function<bool()>& avanzar = {});
+
+// The title of a presentation group: "Sin Definir" for none, the presentation's description,
+// empty when it has no row.
+QString grupo_presentacion(Conexion& c, const QVariant& codigo);
+
+}  // namespace morvel

@@ -1,0 +1,42 @@
+// The legal inventory book of a month in the tax authority's layout: per article its opening
+// stock, entries, exits in three classes (sales, withdrawals, self-consumption) and closing
+// stock, each as quantity, unit cost and value at moving average cost, and the totals row. Two
+// models share it: the second shows the unit costs of the entries and exits.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace morvel {
+
+class Conexion;
+class Hoja;
+
+struct FiltrosLibroInventario {
+    int mes = 0;              // 1 to 12; 0 ("(Meses)") is refused
+    QString anio;             // as typed
+    QString mes_texto;        // the month's item, for the title
+    QString grupo;            // article type code; empty: every one
+    int almacen = 0;          // 0: every warehouse
+    int clasificacion = 0;    // 0: every one
+    QString clasificacion_texto;
+    bool por_descripcion = false;  // order by description, else by code
+    bool transferencias = false;   // "Incluir Transferencia entre almacenes"
+    bool modelo2 = false;          // the entry and exit unit costs shown
+};
+
+struct ResultadoLibroInventario {
+    QDate desde, hasta;
+    int articulos = 0;
+    int fila_totales = 0;
+    double totales[21] = {};  // by column (index 1 to 20)
+};
+
+// The month of the book; refuses "(Meses)" and a year that is not a number (std::invalid_argument).
+void periodo_libro_inventario(const FiltrosLibroInventario& f, QDate& desde, QDate& hasta);
+
+ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const FiltrosLibroInventario& f);
+
+}  // namespace morvel

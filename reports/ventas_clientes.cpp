@@ -1,0 +1,302 @@
+#include "reports/ventas_clientes.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/anticipos.h"
+#include "core/negocio/cobros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
+#include "core/traspaso.h"
+#include "reports/hoja_tabla.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+struct Filtro {
+    QString sql;
+    QVariantList valores;
+};
+
+Filtro filtro_documentos(const FiltrosVentasClientes& f) {
+    Filtro q;
+    q.sql = condicion_sin_anulados(QStringLiteral("e.status")) + QStringLiteral(" AND e.fecha_emision >= ? AND e.fecha_emision < ?");
+    q.valores << f.desde << f.hasta.addDays(1);
+    if (!f.login.isEmpty() || !f.usuario.isEmpty()) {
+        q.sql += QStringLiteral(" AND (e.usuario = ? OR e.usuario = ?)");
+        q.valores << f.login << f.usuario;
+    }
+    if (!f.tipo_doc.trimmed().isEmpty()) {
+        q.sql += QStringLiteral(" AND e.tipo_doc = ?");
+        q.valores << f.tipo_doc.trimmed();
+    }
+    if (!f.todos) q.sql += QStringLiteral(" AND t.td_fiscal <> 0 AND t.td_ne = 0");
+    if (!f.codcli.trimmed().isEmpty()) {
+        q.sql += QStringLiteral(" AND e.tipo = ? AND e.codcli = ?");
+        q.valores << f.tipo << f.codcli;
+    }
+    return q;
+}
+
+QString orden(OrdenClientes o) {
+    switch (o) {
+    case OrdenClientes::Codigo: return QStringLiteral(" ORDER BY c.codcli");
+    case OrdenClientes::Rif: return QStringLiteral(" ORDER BY c.tipo, c.codigo");
+    case OrdenClientes::Nombre: return QStringLiteral(" ORDER BY c.razonsocial");
+    default: return {};
+    }
+}
+
+// The same orders over the columns the client list selects.
+QString orden_lista(OrdenClientes o) {
+    switch (o) {
+    case OrdenClientes::Codigo: return QStringLiteral(" ORDER BY cc");
+    case OrdenClientes::Rif: return QStringLiteral(" ORDER BY e.tipo, e.codcli");
+    case OrdenClientes::Nombre: return QStringLiteral(" ORDER BY c.razonsocial");
+    default: return {};
+    }
+}
+
+QString cantidad_sql(bool validar) {
+    return validar ? QStringLiteral("(CASE WHEN COALESCE(r.id_cod_alm, 0) > 0 THEN r.cantidad ELSE 0 END)") : QStringLiteral("r.cantidad");
+}
+
+void gris(Hoja& h, int fila, int desde, int hasta) {
+    for (int col = desde; col <= hasta; ++col)
+        h.modificar_estilo(col, fila, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(192, 192, 192);
+        });
+}
+
+void resumido(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVentasClientes& t, const std::function<bool()>& avanzar) {
+    dimensionar_hoja_reporte(h, 0, 7);
+    dimensionar_hoja_reporte(h, 5, 7);
+    preparar_encabezado_reporte(h, titulo_ventas_clientes(f), 1, false, 0, 0, 0, 0, false, 2);
+    dimensionar_hoja_reporte(h, 6, 7);
+    escribir_titulos_tabla(h, 6, {{"Factura", 12}, {"Cliente", 25}, {"Dirección", 25}, {"Contacto", 16}, {"Teléfono", 12},
+                                  {"Cantidad", 12}, {"Sub Total", 12}});
+    const Filtro q = filtro_documentos(f);
+    const QString sql =
+        QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, c.direccion, c.nombre, c.tel1, t.td_nc, "
+                       "SUM(%1) AS cantidad, SUM(r.precio * r.cantidad) AS subtotal FROM encventa e "
+                       "INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
+                       "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                       "WHERE 1 = 1") +
+        q.sql +
+        QStringLiteral(" GROUP BY e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, c.direccion, c.nombre, c.tel1, t.td_nc, "
+                       "c.codcli, c.tipo, c.codigo") +
+        orden(f.orden);
+    Recordset rs;
+    rs.abrir(c, sql.arg(cantidad_sql(f.validar_cantidad)), q.valores);
+    int fila = 6;
+    for (; !rs.eof(); rs.siguiente()) {
+        const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+        const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
+        const double subtotal = cifra_con_signo(rs.doble(QStringLiteral("subtotal")), nc);
+        ++fila;
+        h.set_filas(fila);
+        h.escribir_texto(1, fila, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+        h.escribir_texto(2, fila, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")) +
+                                      rs.texto(QStringLiteral("razonsocial")));
+        h.escribir_texto(3, fila, rs.texto(QStringLiteral("direccion")));
+        h.escribir_texto(4, fila, rs.texto(QStringLiteral("nombre")));
+        h.escribir_texto(5, fila, rs.texto(QStringLiteral("tel1")));
+        escribir_monto(h, 6, fila, cantidad);
+        escribir_monto(h, 7, fila, subtotal);
+        t.cantidad += cantidad;
+        t.subtotal += subtotal;
+        ++t.documentos;
+        if (avanzar && !avanzar()) return;
+    }
+    ++fila;
+    h.set_filas(fila);
+    escribir_etiqueta(h, 5, fila, QStringLiteral("Totales"));
+    escribir_monto(h, 6, fila, t.cantidad, true);
+    escribir_monto(h, 7, fila, t.subtotal, true);
+}
+
+void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVentasClientes& t, const std::function<bool()>& avanzar) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    preparar_encabezado_reporte(h, titulo_ventas_clientes(f), 1, false, 0, 0, 0, 0, false, 2);
+    dimensionar_hoja_reporte(h, 5, 14);
+    h.set_filas_fijas(5);
+    const Filtro q = filtro_documentos(f);
+    struct Cliente {
+        QString tipo, codcli, nombre;
+    };
+    std::vector<Cliente> clientes;
+    {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli AS cc, c.codigo FROM encventa e "
+                                "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli WHERE 1 = 1") +
+                     q.sql + orden_lista(f.orden),
+                 q.valores);
+        for (; !rs.eof(); rs.siguiente())
+            clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial"))});
+    }
+    int fila = 6;
+    for (const Cliente& cl : clientes) {
+        // the client line and the column headers
+        h.set_filas(fila + 1);
+        escribir_celda_texto(h, 1, fila, cl.tipo + QLatin1Char(' ') + cl.codcli + QLatin1Char(' ') + cl.nombre, true, 11, true, false, false, false);
+        h.unir(1, fila, 9, 1);
+        ++fila;
+        escribir_titulos_tabla(h, fila, {{"Documento", 10}, {"Fecha Emisión", 10}, {"Fecha Vcto", 10}, {"Fecha Pago", 10}, {"Artículo", 10},
+                                         {"Descripción", 25}, {"Dias Atraso", 10}, {"# Pedido", 10}, {"Status", 10}, {"Pago", 10},
+                                         {"Cantidad", 10}, {"Sub Total", 10}, {"Iva", 10}, {"Total", 10}});
+        h.set_filas_fijas(5);
+        ++fila;
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.nro_orden, e.status, r.codart, r.desc_art, "
+                                "%1 AS cantidad, r.cantidad AS cantidad_linea, r.precio, r.porc_iva, t.td_nc FROM renventa r "
+                                "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo = ? AND e.codcli = ?")
+                         .arg(cantidad_sql(f.validar_cantidad)) +
+                     q.sql + QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon"),
+                 QVariantList{cl.tipo, cl.codcli} + q.valores);
+        TotalesVentasClientes s;
+        for (; !rs.eof(); rs.siguiente()) {
+            const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+            const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
+            const QDate emision = rs.fecha(QStringLiteral("fecha_emision")), vence = rs.fecha(QStringLiteral("fecha_vence"));
+            const QString pago = fecha_ultimo_cobro_documento(tipo, numero);
+            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
+            const double subtotal = cifra_con_signo(rs.doble(QStringLiteral("precio")) * rs.doble(QStringLiteral("cantidad_linea")), nc);
+            const double iva = subtotal * rs.doble(QStringLiteral("porc_iva")) / 100.0;
+            h.set_filas(fila);
+            h.escribir_texto(1, fila, tipo + QLatin1Char(' ') + numero);
+            h.escribir_fecha(2, fila, emision);
+            h.escribir_texto(3, fila, fecha_hoja(vence));
+            h.escribir_texto(4, fila, pago);
+            h.escribir_texto(5, fila, rs.texto(QStringLiteral("codart")));
+            h.escribir_texto(6, fila, rs.texto(QStringLiteral("desc_art")));
+            h.escribir_numero(7, fila, dias_atraso(vence, pago, f.hoy));
+            h.escribir_texto(8, fila, rs.texto(QStringLiteral("nro_orden")));
+            h.escribir_texto(9, fila, rs.texto(QStringLiteral("status")).toUpper());
+            h.escribir_texto(10, fila, (vence == emision ? QStringLiteral("Contado") : QStringLiteral("Crédito")).toUpper());
+            escribir_monto(h, 11, fila, cantidad);
+            escribir_monto(h, 12, fila, subtotal);
+            escribir_monto(h, 13, fila, iva);
+            escribir_monto(h, 14, fila, subtotal + iva);
+            s.cantidad += cantidad;
+            s.subtotal += subtotal;
+            s.iva += iva;
+            s.total += subtotal + iva;
+            ++fila;
+            if (avanzar && !avanzar()) return;
+        }
+        // the client's subtotal line
+        h.set_filas(fila);
+        escribir_monto(h, 11, fila, s.cantidad, true);
+        escribir_monto(h, 12, fila, s.subtotal, true);
+        escribir_monto(h, 13, fila, s.iva, true);
+        escribir_monto(h, 14, fila, s.total, true);
+        subrayar_totales(h, fila, 6, 14);
+        t.cantidad += s.cantidad;
+        t.subtotal += s.subtotal;
+        t.iva += s.iva;
+        t.total += s.total;
+        ++t.clientes;
+        fila += 2;
+        if (f.pagos) {
+            // the collections of the period and the advance balance at its end
+            Recordset p;
+            p.abrir(c,
+                    QStringLiteral("SELECT e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, SUM(r.monto) AS monto FROM enc_cxc e "
+                                   "INNER JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.monto <> 0 AND e.tipo = ? AND e.codcli = ? "
+                                   "AND e.fecha >= ? AND e.fecha < ? "
+                                   "GROUP BY e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero ORDER BY e.fecha, e.id_mov"),
+                    {cl.tipo, cl.codcli, f.desde, f.hasta.addDays(1)});
+            double cobrado = 0;
+            // the block's rows follow the subtotal line directly; the next client comes after one empty row
+            int b = fila - 1;
+            auto fila_pago = [&](const QString& tipo, const QString& mov, const QDate& dia, const QString& doc, double monto) {
+                h.set_filas(b);
+                h.escribir_texto(8, b, tipo);
+                h.escribir_texto(9, b, mov);
+                h.escribir_fecha(10, b, dia);
+                h.escribir_texto(11, b, doc);
+                escribir_monto(h, 12, b, monto);
+                ++b;
+            };
+            if (!p.eof()) {
+                ++b;  // one empty row, then the block header
+                h.set_filas(b);
+                const char* t2[] = {"Tipo", "Mov", "Fecha", "Documento", "Monto"};
+                for (int i = 0; i < 5; ++i) h.escribir_texto(8 + i, b, QString::fromUtf8(t2[i]));
+                gris(h, b, 8, 12);
+                h.modificar_estilo(12, b, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+                ++b;
+            }
+            for (; !p.eof(); p.siguiente()) {
+                const double monto = -p.doble(QStringLiteral("monto"));
+                cobrado += monto;
+                fila_pago(p.texto(QStringLiteral("tipo_mov")), p.texto(QStringLiteral("nro_mov")), p.fecha(QStringLiteral("fecha")),
+                          p.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + p.texto(QStringLiteral("numero")), monto);
+            }
+            const double anticipos = saldo_anticipos_cliente(cl.tipo + QLatin1Char(' ') + cl.codcli, QString(), f.hasta);
+            if (std::round(anticipos * 100) / 100 > 0) {
+                cobrado -= anticipos;
+                fila_pago(QStringLiteral("AN"), traspaso().anticipo_ultimo_movimiento,
+                          QDate::fromString(traspaso().anticipo_ultima_fecha, QStringLiteral("dd/MM/yyyy")), QStringLiteral("Anticipos"), -anticipos);
+            }
+            if (cobrado != 0) {
+                h.set_filas(b);
+                escribir_etiqueta(h, 11, b, QStringLiteral("Total Pagos:"));
+                escribir_monto(h, 12, b, cobrado, true);
+                ++b;
+                h.set_filas(b);
+                escribir_etiqueta(h, 11, b, QStringLiteral("Total Período:"));
+                escribir_monto(h, 12, b, s.total + cobrado, true);
+                ++b;
+            }
+            fila = std::max(fila, b + 1);
+        }
+    }
+    if (!f.pagos) {
+        fila += 1;
+        h.set_filas(fila);
+        escribir_etiqueta(h, 4, fila, QStringLiteral("TOTAL GENERAL:"));
+        h.unir(4, fila, 2, 1);
+        escribir_monto(h, 11, fila, t.cantidad, true);
+        escribir_monto(h, 12, fila, t.subtotal, true);
+        escribir_monto(h, 13, fila, t.iva, true);
+        escribir_monto(h, 14, fila, t.total, true);
+        subrayar_totales(h, fila, 6, 14);
+    }
+}
+
+}  // namespace
+
+QString titulo_ventas_clientes(const FiltrosVentasClientes& f) {
+    QString t = QStringLiteral("INGRESOS POR CLIENTES Desde El ") + fecha_hoja(f.desde) + QStringLiteral(" Al ") + fecha_hoja(f.hasta);
+    if (!f.usuario.isEmpty()) t += QStringLiteral(" Usuario: ") + f.usuario;
+    return t;
+}
+
+int dias_atraso(const QDate& vence, const QString& fecha_pago, const QDate& hoy) {
+    const QDate pago = fecha_pago == QLatin1String("-") ? hoy : QDate::fromString(fecha_pago, QStringLiteral("dd/MM/yyyy"));
+    return vence.isValid() && pago.isValid() ? int(vence.daysTo(pago)) : 0;
+}
+
+TotalesVentasClientes generar_ventas_clientes(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, const std::function<bool()>& avanzar) {
+    TotalesVentasClientes t;
+    if (f.detallado)
+        detallado(c, h, f, t, avanzar);
+    else
+        resumido(c, h, f, t, avanzar);
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+}  // namespace morvel

@@ -1,0 +1,355 @@
+// The article report of a period: the three presentations over one fixture of sales and
+// purchases agree on their totals, a credit note subtracts, annulled, delivery-note and
+// out-of-period documents follow the options, the groups and the listing's reference columns,
+// and the window's wiring.
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/rutinas/signo_documento.h"
+#include "reports/articulos_periodo.h"
+#include "core/traspaso.h"
+#include "reports/frm_rep_art_mv.h"
+#include "reports/frm_rep_art_per.h"
+#include "reports/productos_top.h"
+#include "reports/registro_reportes.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void venta(const QString& tipo, int numero, const QDate& dia, const QString& status, const QString& vendedor = QStringLiteral("7")) {
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
+                       "texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, contado, inicial, "
+                       "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor) VALUES (?, ?, ?, 'J', 'C1', ?, ?, ?, "
+                       "0, 0, 0, 0, 0, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', 'Calle 1', ?)"),
+        {tipo, numero, QStringLiteral("F-%1").arg(numero), numero, dia, dia, status, dia, tipo, numero, vendedor});
+}
+
+void renglon(const QString& tipo, int numero, const QString& art, double cantidad, double precio, double iva, double dolar = 0,
+             int almacen = 1) {
+    sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, dolar_ref, "
+                       "id_cod_alm) VALUES (?, ?, ?, ?, 'G', ?, ?, ?, ?, ?)"),
+        {tipo, numero, art, art + QStringLiteral(" vendido"), cantidad, precio, iva, dolar, almacen});
+}
+
+void compra(const QString& tipo, int numero, const QDate& emision, const QDate& declaracion, double cantidad, double precio) {
+    sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
+                       "subtotal, total, tiva, status, porc_ret_iva, total_islr, porc_ret_islr, ret_stndo, fecha_islr2, dolar, "
+                       "tipo_doca, numeroa) VALUES (?, ?, 'P1', 'J', '111', ?, ?, ?, 0, 0, 0, 'PENDIENTE', 0, 0, 0, 0, ?, 0, ?, ?)"),
+        {tipo, numero, emision, declaracion, declaracion, declaracion, tipo, numero});
+    sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                       "VALUES (?, ?, 'P1', 'A1', 'Arroz comprado', 'G', ?, ?, 16)"),
+        {tipo, numero, cantidad, precio});
+}
+
+FiltrosArticulos filtros(bool ventas, GrupoArticulos g = GrupoArticulos::Ninguno, bool resumido = true) {
+    FiltrosArticulos f;
+    f.ventas = ventas;
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    f.grupo = g;
+    f.resumido = resumido;
+    return f;
+}
+
+// The sheet row whose column `col` reads `texto` (0 when none).
+int fila(const Hoja& h, int col, const QString& texto) {
+    for (int r = 1; r <= h.filas(); ++r)
+        if (h.texto(col, r) == texto) return r;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaArticulosPeriodo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('X1', 'Factura', -1, -1, -1, 0, 0, 0, -1, 0), "
+                           "('X2', 'Nota de Crédito', -1, -1, 1, -1, 0, 0, -1, 0), ('X3', 'Nota de Entrega', -1, 0, -1, 0, 0, 0, -1, -1), "
+                           "('X4', 'Factura sin inventario', -1, -1, 0, 0, 0, 0, -1, 0), "
+                           "('Y1', 'Compra', 0, -1, 1, 0, 0, 0, -1, 0), ('Y2', 'Devolución compra', 0, -1, -1, -1, 0, 0, -1, 0)"));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart, cod_pre, cc_venta) VALUES "
+                           "(901, 'A1', 'Arroz', 'Inventario', 'G1', 1, '4.1.01'), (902, 'A2', 'Flete', 'Servicio', 'G2', NULL, '4.1.02')"));
+        sql(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Viveres'), ('G2', 'Servicios')"));
+        sql(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des) VALUES (1, 'Saco')"));
+        sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('4.1.01', 'Ventas de mercancía')"));
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, cod_edo) "
+                           "VALUES ('J', 'C1', 'Cliente Uno', 'Cliente Uno C.A.', -1, 'C1', NULL)"));
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '111', 'Proveedor Uno')"));
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (7, 'Ana', 'Paz')"));
+        const QDate m(2025, 3, 1);
+        venta(QStringLiteral("X1"), 1, m.addDays(4), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 2, 100, 16, 2.5);
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A2"), 1, 50, 0);
+        venta(QStringLiteral("X1"), 2, m.addDays(9), QStringLiteral("CANCELADO"), QStringLiteral("8"));
+        renglon(QStringLiteral("X1"), 2, QStringLiteral("A1"), 1, 120, 16, 0, 2);
+        // a credit note stored with positive amounts
+        venta(QStringLiteral("X2"), 3, m.addDays(11), QStringLiteral("CANCELADO"));
+        renglon(QStringLiteral("X2"), 3, QStringLiteral("A1"), 1, 100, 16);
+        venta(QStringLiteral("X3"), 4, m.addDays(14), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X3"), 4, QStringLiteral("A1"), 3, 90, 0);
+        venta(QStringLiteral("X1"), 5, m.addDays(15), QStringLiteral("ANULADO"));
+        renglon(QStringLiteral("X1"), 5, QStringLiteral("A1"), 5, 100, 16);
+        venta(QStringLiteral("X1"), 6, QDate(2025, 4, 2), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 6, QStringLiteral("A1"), 9, 100, 16);
+        // purchases: chosen by declaration date; the return subtracts
+        compra(QStringLiteral("Y1"), 1, QDate(2025, 2, 27), QDate(2025, 3, 20), 10, 60);
+        compra(QStringLiteral("Y2"), 2, QDate(2025, 3, 21), QDate(2025, 3, 21), 2, 60);
+        compra(QStringLiteral("Y1"), 3, QDate(2025, 3, 25), QDate(2025, 4, 1), 7, 60);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void signo_de_nota_de_credito() {
+        struct Caso {
+            double valor;
+            bool nc;
+            double esperado;
+        };
+        for (const Caso& c : {Caso{5, false, 5}, Caso{-5, false, 5}, Caso{5, true, -5}, Caso{-5, true, -5}}) {
+            QCOMPARE(cifra_con_signo(c.valor, c.nc), c.esperado);
+            QCOMPARE(numero(QStringLiteral("SELECT ") + cifra_con_signo_sql(QString::number(c.valor), c.nc ? QStringLiteral("-1") : QStringLiteral("0"))),
+                     c.esperado);
+        }
+    }
+
+    // every presentation gives the same totals for each selection
+    void presentaciones_concuerdan_data() {
+        QTest::addColumn<bool>("ventas");
+        QTest::addColumn<bool>("todos");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<double>("total");
+        // invoices 200 + 50 + 120, credit note -100, delivery note 270; annulled and April left out
+        QTest::newRow("ventas") << true << true << QString() << 540.0 << 575.2;
+        QTest::newRow("solo fiscales") << true << false << QString() << 270.0 << 305.2;
+        QTest::newRow("nota de credito") << true << true << QStringLiteral("X2") << -100.0 << -116.0;
+        QTest::newRow("compras") << false << true << QString() << 480.0 << 556.8;
+    }
+    void presentaciones_concuerdan() {
+        QFETCH(bool, ventas);
+        QFETCH(bool, todos);
+        QFETCH(QString, tipo);
+        QFETCH(double, subtotal);
+        QFETCH(double, total);
+        for (GrupoArticulos g : {GrupoArticulos::Ninguno, GrupoArticulos::TipoArticulo, GrupoArticulos::ListadoGeneral}) {
+            for (bool resumido : {true, false}) {
+                FiltrosArticulos f = filtros(ventas, g, resumido);
+                f.todos = todos;
+                f.tipo_doc = tipo;
+                Hoja h;
+                const TotalesArticulos t = generar_reporte_articulos(conexion(), h, f);
+                QCOMPARE_MONTO(t.subtotal, subtotal);
+                QCOMPARE_MONTO(t.total, total);
+                // the sheet's last row holds the same totals
+                const int col = g == GrupoArticulos::ListadoGeneral ? 11 : g == GrupoArticulos::Ninguno ? 5 : resumido ? 3 : 6;
+                int r = h.filas();
+                if (g == GrupoArticulos::TipoArticulo && !resumido) {
+                    double suma = 0;  // the detailed grouped report closes each group only
+                    for (int i = 1; i <= h.filas(); ++i)
+                        if (h.texto(3, i) == QLatin1String("Total :")) suma += h.numero(col, i);
+                    QCOMPARE_MONTO(suma, subtotal);
+                } else {
+                    QCOMPARE_MONTO(h.numero(col, r), subtotal);
+                    QCOMPARE_MONTO(h.numero(col + 2, r), total);
+                }
+            }
+        }
+    }
+
+    void resumen_y_detalle_por_articulo() {
+        Hoja h;
+        generar_reporte_articulos(conexion(), h, filtros(true));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE VENTAS Desde 01/03/2025 Al 31/03/2025"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A1"));
+        QCOMPARE(h.numero(3, 7), 5.0);  // 2 + 1 - 1 + 3
+        QCOMPARE(h.numero(4, 7), 102.5);  // plain average of the prices
+        QCOMPARE(h.numero(5, 7), 490.0);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A2"));
+        QCOMPARE(h.texto(1, 9), QStringLiteral("TOTAL GENERAL "));
+
+        Hoja d;
+        generar_reporte_articulos(conexion(), d, filtros(true, GrupoArticulos::Ninguno, false));
+        QCOMPARE(d.texto(1, 7), QStringLiteral("A1 Arroz"));
+        QCOMPARE(d.texto(1, 8), QStringLiteral("Documento"));
+        QCOMPARE(d.texto(1, 9), QStringLiteral("X1 F-1"));
+        QCOMPARE(d.texto(2, 9), QStringLiteral("05/03/2025 - Cliente Uno C.A."));
+        const int nc = fila(d, 1, QStringLiteral("X2 F-3"));
+        QVERIFY(nc > 0);
+        QCOMPARE(d.numero(3, nc), -1.0);
+        QCOMPARE(d.numero(7, nc), -116.0);
+        QCOMPARE(fila(d, 1, QStringLiteral("X1 F-5")), 0);  // annulled
+        QCOMPARE(fila(d, 1, QStringLiteral("X1 F-6")), 0);  // after the period
+        QCOMPARE(d.texto(1, nc + 2), QStringLiteral("TOTAL GENERAL ARROZ"));
+        QCOMPARE(d.numero(5, nc + 2), 490.0);
+
+        // a type that moves no stock adds its amounts but no quantity to the summary
+        venta(QStringLiteral("X4"), 7, QDate(2025, 3, 20), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X4"), 7, QStringLiteral("A2"), 4, 10, 0);
+        FiltrosArticulos f = filtros(true);
+        f.codart = QStringLiteral("A2");
+        Hoja s;
+        const TotalesArticulos t = generar_reporte_articulos(conexion(), s, f);
+        QCOMPARE(t.cantidad, 1.0);
+        QCOMPARE(t.subtotal, 90.0);
+        sql(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'X4'"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'X4'"));
+    }
+
+    void grupos_de_articulos() {
+        struct Caso {
+            GrupoArticulos g;
+            QString filtro;
+            QStringList titulos;
+            double subtotal;
+        };
+        const std::vector<Caso> casos = {
+            {GrupoArticulos::GrupoArticulo, {}, {QStringLiteral("Viveres"), QStringLiteral("Servicios")}, 540},
+            {GrupoArticulos::GrupoArticulo, QStringLiteral("G2"), {QStringLiteral("Servicios")}, 50},
+            {GrupoArticulos::SoloServicios, {}, {QStringLiteral("Servicio")}, 50},
+            {GrupoArticulos::SoloInventarios, {}, {QStringLiteral("Inventario")}, 490},
+            {GrupoArticulos::Presentacion, {}, {QStringLiteral("Sin Definir"), QStringLiteral("Saco")}, 540},
+        };
+        for (const Caso& c : casos) {
+            FiltrosArticulos f = filtros(true, c.g);
+            f.filtro = c.filtro;
+            Hoja h;
+            const TotalesArticulos t = generar_reporte_articulos(conexion(), h, f);
+            QCOMPARE_MONTO(t.subtotal, c.subtotal);
+            for (const QString& titulo : c.titulos) QVERIFY2(fila(h, 1, titulo) > 0, qPrintable(titulo));
+            QCOMPARE(h.texto(1, 6).isEmpty(), false);
+            int grupos = 0;
+            for (int r = 6; r <= h.filas(); ++r)
+                if (h.texto(1, r + 1) == QLatin1String("Cantidad")) ++grupos;
+            QCOMPARE(grupos, int(c.titulos.size()));
+        }
+        // detail rows carry the article and the document
+        Hoja d;
+        generar_reporte_articulos(conexion(), d, filtros(true, GrupoArticulos::SoloInventarios, false));
+        const int r = fila(d, 3, QStringLiteral("X2 F-3"));
+        QVERIFY(r > 0);
+        QCOMPARE(d.texto(1, r), QStringLiteral("A1 A1 vendido"));
+        QCOMPARE(d.numero(6, r), -100.0);
+    }
+
+    void listado_general_con_referencia() {
+        FiltrosArticulos f = filtros(true, GrupoArticulos::ListadoGeneral);
+        f.referencial = true;
+        f.valor = QStringLiteral("40");
+        Hoja h;
+        generar_reporte_articulos(conexion(), h, f);
+        QCOMPARE(h.columnas(), 19);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("X1 F-1"));
+        QCOMPARE(h.texto(3, 7), QStringLiteral("Cliente Uno C.A."));
+        QCOMPARE(h.texto(7, 7), QStringLiteral("4.1.01"));
+        QCOMPARE(h.texto(8, 7), QStringLiteral("Ventas de mercancía"));
+        QCOMPARE(h.numero(15, 7), 200.0);  // 2 × 2.5 × 40
+        QCOMPARE(h.texto(17, 7), QStringLiteral("Ana Paz"));
+        const int nc = fila(h, 1, QStringLiteral("X2 F-3"));
+        QCOMPARE(h.numero(10, nc), -100.0);  // a credit note's price shows negative
+        QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
+
+        // warehouse and seller narrow the sales listing and name it
+        f.almacen = 2;
+        f.almacen_texto = QStringLiteral("Depósito");
+        Hoja a;
+        const TotalesArticulos t = generar_reporte_articulos(conexion(), a, f);
+        QCOMPARE(t.subtotal, 120.0);
+        QVERIFY(a.texto(1, 4).endsWith(QStringLiteral(" / Depósito")));
+        f.almacen = 0;
+        f.vendedor = QStringLiteral("8");
+        QCOMPARE(generar_reporte_articulos(conexion(), a, f).subtotal, 120.0);
+
+        // a rate that is not a number is refused before anything is written
+        f.valor = QStringLiteral("4x");
+        Hoja m;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_reporte_articulos(conexion(), m, f));
+        QCOMPARE(m.filas(), 0);
+        QCOMPARE(tasa_referencial(QStringLiteral("0")), 1.0);
+    }
+
+    void productos_mas_vendidos() {
+        struct Caso {
+            bool ventas, cantidad, iva;
+            int top;
+            QStringList codigos;
+            double total;
+        };
+        // A1: 200 + 120 - 100 (credit note) + 270; A2: 50; purchases by declaration date: 600 - 120
+        for (const Caso& c : {Caso{true, false, false, 5, {"A1", "A2"}, 540}, Caso{true, false, false, 1, {"A1"}, 490},
+                              Caso{true, true, true, 5, {"A1", "A2"}, 6}, Caso{true, false, true, 1, {"A1"}, 525.2},
+                              Caso{false, false, false, 5, {"A1"}, 480}}) {
+            FiltrosTop f;
+            f.ventas = c.ventas;
+            f.por_cantidad = c.cantidad;
+            f.con_iva = c.iva;
+            f.top = c.top;
+            f.desde = QDate(2025, 3, 1);
+            f.hasta = QDate(2025, 3, 31);
+            Hoja h;
+            QCOMPARE_MONTO(generar_productos_top(conexion(), h, f), c.total);
+            for (int i = 0; i < c.codigos.size(); ++i) QCOMPARE(h.texto(1, 7 + i), c.codigos[i]);
+            QCOMPARE(h.texto(1, 7 + int(c.codigos.size())), QStringLiteral("TOTAL GENERAL "));
+        }
+        // a product row opens the cost history; the totals row opens nothing
+        auto* w = new FrmRepArtMV;
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->total(), 540.0);
+        QVERIFY(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Productos%'"))
+                    .endsWith(QStringLiteral("PRODUCTOS MÁS VENDIDOS Desde: 01/03/2025 Hasta: 31/03/2025")));
+        traspaso().articulo_codigo.clear();
+        w->abrir_celda(1, 9);
+        QVERIFY(traspaso().articulo_codigo.isEmpty());
+        guion().esperar_mensaje(QStringLiteral("FrmCostoProm"));
+        w->abrir_celda(2, 8);
+        guion().verificar();
+        QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A2"));
+        delete w;
+    }
+
+    void ventana() {
+        auto* w = new FrmRepArtPer;
+        QCOMPARE(w->cmbTD->itemText(0), QStringLiteral("(Todos)"));
+        QVERIFY(w->cmbTD->findText(QStringLiteral("X1")) > 0);
+        w->chkVenta->setChecked(false);
+        QVERIFY(w->cmbTD->findText(QStringLiteral("Y1")) > 0);
+        QCOMPARE(w->cmbTD->findText(QStringLiteral("X1")), -1);
+        w->cmbGrupo->setCurrentIndex(2);
+        QVERIFY(w->cmbFiltro->findText(QStringLiteral("Viveres"), Qt::MatchStartsWith) > 0);
+        w->chkVenta->setChecked(true);
+        w->cmbGrupo->setCurrentIndex(0);
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->totales().subtotal, 540.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Reporte Articulos ")}),
+                 1.0);
+        w->cmbGrupo->setCurrentIndex(5);
+        w->chkRef->setChecked(true);
+        w->txtValorRef->setText(QStringLiteral("abc"));
+        guion().esperar_mensaje(QStringLiteral("número"));
+        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+        guion().verificar();
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaArticulosPeriodo)
+#include "prueba_articulos_periodo.moc"

@@ -1,0 +1,175 @@
+// Income per seller, installer and collector: one fixture where the same documents name
+// different workers in each role; annulled documents, credit notes, delivery notes under the
+// fiscal filter, the worker and article filters, lines with null values, and the windows.
+#include "core/db/conexion.h"
+#include "core/ajustes_empresa.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "reports/frm_rep_trabajador.h"
+#include "reports/ingresos_trabajador.h"
+#include "reports/registro_reportes.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void venta(const QString& tipo, int numero, const QString& status, const QVariant& vendedor, const QVariant& instalador,
+           const QVariant& cobrador) {
+    const QDate dia(2025, 3, 10);
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
+                       "texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, contado, inicial, "
+                       "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor, instalador, cobrador) VALUES "
+                       "(?, ?, ?, 'J', 'C1', ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', '', ?, ?, ?)"),
+        {tipo, numero, QStringLiteral("F-%1").arg(numero), numero, dia, dia, status, dia, tipo, numero, vendedor, instalador, cobrador});
+}
+
+void renglon(const QString& tipo, int numero, const QVariant& desc, double cantidad, double precio, const QVariant& iva) {
+    sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                       "VALUES (?, ?, 'A1', ?, 'G', ?, ?, ?)"),
+        {tipo, numero, desc, cantidad, precio, iva});
+}
+
+FiltrosTrabajador filtros(RolTrabajador rol, bool resumido, bool todos = true) {
+    FiltrosTrabajador f;
+    f.rol = rol;
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    f.resumido = resumido;
+    f.todos = todos;
+    return f;
+}
+
+// An amount as the report writes it, in the company's mask.
+QString m(double v) { return formatear_numero(v, empresa().formato_numero); }
+
+int fila(const Hoja& h, int col, const QString& texto) {
+    for (int r = 1; r <= h.filas(); ++r)
+        if (h.texto(col, r) == texto) return r;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaIngresosTrabajador : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('X1', 'Factura', -1, -1, -1, 0, 0, 0, -1, 0), "
+                           "('X2', 'Nota de Crédito', -1, -1, 1, -1, 0, 0, -1, 0), ('X3', 'Entrega fiscal', -1, -1, -1, 0, 0, 0, -1, -1)"));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (901, 'A1', 'Arroz')"));
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (12, 'Ana ', 'Rojas'), (13, 'Luis', 'Mora')"));
+        venta(QStringLiteral("X1"), 1, QStringLiteral("PENDIENTE"), 12, 13, 13);
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("Arroz blanco"), 2, 100, 16);
+        renglon(QStringLiteral("X1"), 1, QVariant(), 1, 10, QVariant());  // a line with null description and rate
+        venta(QStringLiteral("X1"), 2, QStringLiteral("CANCELADO"), 12, 12, QVariant());
+        renglon(QStringLiteral("X1"), 2, QStringLiteral("Arroz"), 1, 30, 0);
+        venta(QStringLiteral("X2"), 3, QStringLiteral("CANCELADO"), 12, QVariant(), QVariant());
+        renglon(QStringLiteral("X2"), 3, QStringLiteral("Devolución"), 1, 100, 16);
+        venta(QStringLiteral("X3"), 4, QStringLiteral("PENDIENTE"), 13, 13, QVariant());
+        renglon(QStringLiteral("X3"), 4, QStringLiteral("Arroz"), 1, 50, 0);
+        venta(QStringLiteral("X1"), 5, QStringLiteral("ANULADO"), 13, 13, 13);
+        renglon(QStringLiteral("X1"), 5, QStringLiteral("Arroz"), 9, 100, 16);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void totales_por_rol_data() {
+        QTest::addColumn<int>("rol");
+        QTest::addColumn<bool>("todos");
+        QTest::addColumn<int>("trabajadores");
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<double>("total");
+        // seller 12: 200 + 10 + 30 - 100 (credit note); seller 13: the delivery note 50
+        QTest::newRow("vendedor") << int(RolTrabajador::Vendedor) << true << 2 << 190.0 << 206.0;
+        QTest::newRow("vendedor fiscal") << int(RolTrabajador::Vendedor) << false << 1 << 140.0 << 156.0;
+        QTest::newRow("instalador fiscal") << int(RolTrabajador::Instalador) << false << 2 << 290.0 << 322.0;
+        QTest::newRow("cobrador") << int(RolTrabajador::Cobrador) << true << 1 << 210.0 << 242.0;
+    }
+    void totales_por_rol() {
+        QFETCH(int, rol);
+        QFETCH(bool, todos);
+        QFETCH(int, trabajadores);
+        QFETCH(double, subtotal);
+        QFETCH(double, total);
+        for (bool resumido : {true, false}) {
+            Hoja h;
+            const TotalesTrabajador t = generar_ingresos_trabajador(conexion(), h, filtros(RolTrabajador(rol), resumido, todos));
+            QCOMPARE(t.trabajadores, trabajadores);
+            QCOMPARE_MONTO(t.subtotal, subtotal);
+            QCOMPARE_MONTO(t.total, total);
+            QCOMPARE(h.texto(3, h.filas()), QStringLiteral("TOTAL GENERAL "));
+        }
+    }
+
+    void detalle_del_vendedor() {
+        Hoja h;
+        const TotalesTrabajador t = generar_ingresos_trabajador(conexion(), h, filtros(RolTrabajador::Vendedor, false));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Total por Vendedor Desde: 01/03/2025 Hasta: 31/03/2025"));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("12 Ana Rojas"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Fecha"));
+        const int r = fila(h, 4, QStringLiteral("Arroz blanco"));
+        QCOMPARE(h.texto(2, r), QStringLiteral("X1 F-1"));
+        QCOMPARE(h.texto(5, r), m(2.00));
+        QCOMPARE(h.texto(8, r), m(232.00));
+        QCOMPARE(h.texto(4, r + 1), QString());  // null description and rate: empty and zero
+        QCOMPARE(h.texto(8, r + 1), m(10.00));
+        const int nc = fila(h, 4, QStringLiteral("Devolución"));
+        QCOMPARE(h.texto(7, nc), m(-100.00));
+        const int tot = fila(h, 3, QStringLiteral("TOTAL GENERAL ANA ROJAS"));
+        QVERIFY(tot > nc);
+        QCOMPARE(h.texto(6, tot), m(240.00));  // the plain sum of the prices
+        QCOMPARE(h.texto(5, tot), m(3.00));
+        QCOMPARE(fila(h, 2, QStringLiteral("X1 F-5")), 0);  // annulled
+        QCOMPARE(t.cantidad, 4.0);
+
+        FiltrosTrabajador f = filtros(RolTrabajador::Vendedor, true);
+        f.trabajador = QStringLiteral("13");
+        Hoja u;
+        QCOMPARE(generar_ingresos_trabajador(conexion(), u, f).subtotal, 50.0);
+        QCOMPARE(u.texto(4, 6), QStringLiteral("Nombre"));
+        f.trabajador = QStringLiteral("1x");
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_ingresos_trabajador(conexion(), u, f));
+
+        Hoja vacia;
+        FiltrosTrabajador n = filtros(RolTrabajador::Cobrador, false);
+        n.desde = n.hasta = QDate(2025, 1, 1);
+        generar_ingresos_trabajador(conexion(), vacia, n);
+        QCOMPARE(vacia.filas(), 6);
+        QCOMPARE(vacia.texto(8, 6), m(0));
+    }
+
+    void ventanas() {
+        auto* w = new FrmRepTrabajador(RolTrabajador::Cobrador);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cobrador"));
+        QVERIFY(w->ChkResumido->isChecked());
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        w->txtCodVen->setText(QStringLiteral("13"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->totales().subtotal, 210.0);
+        QVERIFY(w->txtCodVen->text().isEmpty());  // the worker box serves one build
+        delete w;
+        auto* v = new FrmRepTrabajador(RolTrabajador::Vendedor);
+        QVERIFY(!v->ChkResumido->isChecked());
+        QCOMPARE(v->cmdMA->text(), QStringLiteral("Desde <"));
+        delete v;
+    }
+};
+
+MORVEL_TEST_DB(PruebaIngresosTrabajador)
+#include "prueba_ingresos_trabajador.moc"

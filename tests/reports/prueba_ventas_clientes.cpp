@@ -1,0 +1,199 @@
+// Sales per client: the detailed report with its days late, payment condition and client
+// subtotals, the collections of the period with "Total Período", the per-document summary,
+// the document and quantity options, and the window.
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "reports/frm_ring_cte.h"
+#include "reports/registro_reportes.h"
+#include "reports/ventas_clientes.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void venta(const QString& tipo, int numero, const QString& cliente, const QDate& emision, const QDate& vence, const QString& status,
+           const QString& usuario = QStringLiteral("ana")) {
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
+                       "texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, contado, inicial, "
+                       "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, nro_orden) VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, ?, '', '', ?)"),
+        {tipo, numero, numero, cliente.left(1), cliente.mid(1), numero, emision, vence, status, emision, tipo, numero, usuario,
+         QStringLiteral("P-%1").arg(numero)});
+}
+
+void renglon(const QString& tipo, int numero, const QString& art, double cantidad, double precio, double iva, const QVariant& almacen) {
+    sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm) "
+                       "VALUES (?, ?, ?, ?, 'G', ?, ?, ?, ?)"),
+        {tipo, numero, art, art, cantidad, precio, iva, almacen});
+}
+
+void cobro(int id, const QDate& dia, const QString& tipo, int numero, double monto) {
+    sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, nro_mov) VALUES (?, 'J', 'C1', ?, 0, 'EF', ?)"),
+        {id, dia, QStringLiteral("R%1").arg(id)});
+    sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (?, ?, ?, ?, ?, 'Cobro')"),
+        {id, tipo, numero, monto, dia});
+}
+
+FiltrosVentasClientes filtros(bool detallado, bool pagos = false) {
+    FiltrosVentasClientes f;
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    f.hoy = QDate(2025, 4, 10);
+    f.detallado = detallado;
+    f.pagos = pagos;
+    return f;
+}
+
+int fila(const Hoja& h, int col, const QString& texto) {
+    for (int r = 1; r <= h.filas(); ++r)
+        if (h.texto(col, r) == texto) return r;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaVentasClientes : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('X1', 'Factura', -1, -1, -1, 0, 0, 0, -1, 0), "
+                           "('X2', 'Nota de Crédito', -1, -1, 1, -1, 0, 0, -1, 0), ('X3', 'Nota de Entrega', -1, 0, -1, 0, 0, 0, -1, -1)"));
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, direccion, tel1) VALUES "
+                           "('J', 'C1', 'Pedro', 'Cliente Uno', -1, 'C1', 'Calle 1', '0212'), ('V', 'C2', 'Rosa', 'Beta', 0, 'C2', 'Calle 2', '0414')"));
+        const QDate m(2025, 3, 1);
+        venta(QStringLiteral("X1"), 1, QStringLiteral("JC1"), m.addDays(4), m.addDays(4), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 2, 100, 16, 1);
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("S1"), 1, 50, 0, QVariant());  // a service without warehouse
+        venta(QStringLiteral("X1"), 2, QStringLiteral("JC1"), m.addDays(9), m.addDays(19), QStringLiteral("CANCELADO"));
+        renglon(QStringLiteral("X1"), 2, QStringLiteral("A1"), 1, 200, 0, 1);
+        venta(QStringLiteral("X2"), 3, QStringLiteral("JC1"), m.addDays(11), m.addDays(11), QStringLiteral("CANCELADO"));
+        renglon(QStringLiteral("X2"), 3, QStringLiteral("A1"), 1, 100, 16, 1);
+        venta(QStringLiteral("X1"), 4, QStringLiteral("VC2"), m.addDays(14), m.addDays(14), QStringLiteral("PENDIENTE"), QStringLiteral("luis"));
+        renglon(QStringLiteral("X1"), 4, QStringLiteral("A1"), 3, 10, 0, 1);
+        venta(QStringLiteral("X3"), 5, QStringLiteral("VC2"), m.addDays(15), m.addDays(15), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X3"), 5, QStringLiteral("A1"), 1, 1000, 0, 1);
+        venta(QStringLiteral("X1"), 6, QStringLiteral("JC1"), m.addDays(16), m.addDays(16), QStringLiteral("ANULADO"));
+        renglon(QStringLiteral("X1"), 6, QStringLiteral("A1"), 9, 9, 0, 1);
+        cobro(1, QDate(2025, 3, 25), QStringLiteral("X1"), 2, 200);
+        cobro(2, QDate(2025, 4, 2), QStringLiteral("X1"), 1, 100);  // after the period
+        // an advance of 50 paid to client C2 from the cash box
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('CJ', 'Caja', -1, 1)"));
+        insertar(QStringLiteral("enc_cxp"), {{"id_mov", 50}, {"banco", "CJ"}, {"fecha", QDate(2025, 3, 3)}, {"status", "PENDIENTE"}, {"tipo", "V"},
+                                             {"codcli", "C2"}, {"tipo_mov", "AN"}, {"nro_mov", "55"}});
+        insertar(QStringLiteral("ren_cxp"), {{"id_mov", 50}, {"monto", 50}});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void detallado_por_cliente() {
+        Hoja h;
+        const TotalesVentasClientes t = generar_ventas_clientes(conexion(), h, filtros(true));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("INGRESOS POR CLIENTES Desde El 01/03/2025 Al 31/03/2025"));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("J C1 Cliente Uno"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Documento"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("X1 1"));
+        QCOMPARE(h.texto(10, 8), QStringLiteral("CONTADO"));
+        QCOMPARE(h.texto(4, 8), QStringLiteral("02/04/2025"));  // its newest receipt, after the period
+        QCOMPARE(h.numero(7, 8), 28.0);
+        QCOMPARE(h.texto(1, 10), QStringLiteral("X1 2"));
+        QCOMPARE(h.texto(10, 10), QStringLiteral("CRÉDITO"));
+        QCOMPARE(h.numero(7, 10), 5.0);  // paid five days after it fell due
+        QCOMPARE(h.texto(9, 10), QStringLiteral("CANCELADO"));
+        QCOMPARE(h.numero(14, 11), -116.0);  // the credit note subtracts
+        QCOMPARE(h.numero(14, 12), 366.0);   // the client's subtotal: 232 + 50 + 200 - 116
+        QCOMPARE(h.numero(11, 12), 3.0);
+        QCOMPARE(h.texto(1, 14), QStringLiteral("V C2 Beta"));  // after one empty row
+        QCOMPARE(fila(h, 1, QStringLiteral("X3 5")), 0);       // a delivery note without "Todos los Documentos"
+        QCOMPARE(fila(h, 1, QStringLiteral("X1 6")), 0);       // annulled
+        const int g = fila(h, 4, QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(g, 20);  // two empty rows below the last subtotal line (17)
+        QCOMPARE(h.numero(14, g), 396.0);
+        QCOMPARE(t.total, 396.0);
+        QCOMPARE(t.clientes, 2);
+    }
+
+    void cobros_del_periodo() {
+        Hoja h;
+        generar_ventas_clientes(conexion(), h, filtros(true, true));
+        QCOMPARE(h.texto(8, 14), QStringLiteral("Tipo"));  // one empty row, then the block header
+        QCOMPARE(h.texto(11, 15), QStringLiteral("X1 2"));
+        QCOMPARE(h.numero(12, 15), -200.0);
+        QCOMPARE(h.texto(11, 16), QStringLiteral("Total Pagos:"));
+        QCOMPARE(h.numero(12, 17), 166.0);  // Total Período: 366 - 200
+        QCOMPARE(h.texto(1, 19), QStringLiteral("V C2 Beta"));
+        // the advance balance right below the subtotal line, without a block header
+        QCOMPARE(h.numero(14, 22), 30.0);
+        QCOMPARE(h.texto(8, 23), QStringLiteral("AN"));
+        QCOMPARE(h.texto(9, 23), QStringLiteral("AN 55"));
+        QCOMPARE(h.numero(12, 23), -50.0);
+        QCOMPARE(h.texto(11, 24), QStringLiteral("Total Pagos:"));
+        QCOMPARE(h.numero(12, 25), -20.0);  // Total Período: 30 - 50
+        QCOMPARE(fila(h, 4, QStringLiteral("TOTAL GENERAL:")), 0);
+    }
+
+    void resumen_por_documento_data() {
+        QTest::addColumn<bool>("validar");
+        QTest::addColumn<bool>("todos");
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<int>("documentos");
+        QTest::addColumn<double>("cantidad");
+        QTest::addColumn<double>("subtotal");
+        QTest::newRow("fiscales") << false << false << QString() << 4 << 6.0 << 380.0;
+        QTest::newRow("validar cantidad") << true << false << QString() << 4 << 5.0 << 380.0;
+        QTest::newRow("todos") << false << true << QString() << 5 << 7.0 << 1380.0;
+        QTest::newRow("un cliente") << false << false << QStringLiteral("C2") << 1 << 3.0 << 30.0;
+    }
+    void resumen_por_documento() {
+        QFETCH(bool, validar);
+        QFETCH(bool, todos);
+        QFETCH(QString, cliente);
+        QFETCH(int, documentos);
+        QFETCH(double, cantidad);
+        QFETCH(double, subtotal);
+        FiltrosVentasClientes f = filtros(false, true);
+        f.validar_cantidad = validar;
+        f.todos = todos;
+        f.tipo = QStringLiteral("V");
+        f.codcli = cliente;
+        Hoja h;
+        const TotalesVentasClientes t = generar_ventas_clientes(conexion(), h, f);
+        QCOMPARE(t.documentos, documentos);
+        QCOMPARE(h.texto(5, h.filas()), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(6, h.filas()), cantidad);
+        QCOMPARE(h.numero(7, h.filas()), subtotal);
+        if (cliente.isEmpty()) QCOMPARE(h.texto(2, 7), QStringLiteral("J C1Cliente Uno"));
+    }
+
+    void ventana() {
+        auto* w = new FrmRIngCte;
+        QVERIFY(w->chkDetalle->isChecked());
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        w->txtTipo->setText(QStringLiteral("V"));
+        w->txtCodigo->setText(QStringLiteral("C2"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->totales().total, 30.0);
+        QVERIFY(w->txtCodigo->text().isEmpty());  // the next build covers every client
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Ventas por Clientes Período 01/03/2025 31/03/2025")}),
+                 1.0);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->totales().clientes, 2);
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaVentasClientes)
+#include "prueba_ventas_clientes.moc"
