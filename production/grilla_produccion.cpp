@@ -1,5 +1,6 @@
 #include "production/grilla_produccion.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/busqueda_codigo.h"
