@@ -241,7 +241,6 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
             }
         });
     connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
-    connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_orden_produccion);
     connect(cmdDet, &QPushButton::clicked, this, [this] { pulsar_detalles_produccion(Frame2, cmdDet, this); });
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
@@ -382,7 +381,11 @@ void FrmOrdenProducc::eliminar_renglon(int fila) {
 
 void FrmOrdenProducc::guardar_renglones() {
     int op_id = 0;
-    if (!entero(txtNro->text(), op_id)) return;
+    // an order not saved yet is saved whole, its lines with it
+    if (!entero(txtNro->text(), op_id)) {
+        guardar_orden_produccion();
+        return;
+    }
     OrdenProduccion o;
     leer_renglones(o);
     try {
@@ -414,7 +417,8 @@ bool FrmOrdenProducc::eventFilter(QObject* o, QEvent* e) {
             fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(i.row(), std::min(i.column() + 1, 5)));
             return true;
         }
-        if (e->type() == QEvent::KeyRelease && k->key() == Qt::Key_Up && h.filas() > 1 && h.texto(1, fila).trimmed().isEmpty()) {
+        // on the press, before the view moves to the row above
+        if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_Up && h.filas() > 1 && h.texto(1, fila).trimmed().isEmpty()) {
             h.set_filas(h.filas() - 1);
             fpDetalles->aplicar_estructura();
         }
