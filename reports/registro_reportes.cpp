@@ -6,6 +6,7 @@
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_orden_pago.h"
+#include "reports/frm_rep_cxc.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_pprov.h"
@@ -28,6 +29,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmFacXPag"), [] { return new FrmFacturasPagos(false); });
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
     registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
+    registrar_formulario(QStringLiteral("FrmRepCxc"), [] { return new FrmRepCxc; });
     registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });

@@ -1,0 +1,424 @@
+#include "reports/resumen_cxc.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/igtf.h"
+#include "core/numeros.h"
+#include "reports/hoja_tabla.h"
+#include "reports/resumen_cxp.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace morvel {
+
+ModoResumenCxc modo_resumen_cxc(const FiltrosCxc& f) {
+    if (f.agrupado) return ModoResumenCxc::Agrupado;
+    if (f.proyeccion) return ModoResumenCxc::Proyeccion;
+    return ModoResumenCxc::Documentos;
+}
+
+CifrasCxc cifras_documento_cxc(const DocumentoCxc& d, const std::optional<QDate>& corte) {
+    CifrasCxc k;
+    const QDate limite = corte.value_or(QDate());
+    if (corte) {
+        // a withholding counts once recorded on or before the cut-off; one without a date never
+        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva <= *corte) k.ret_iva = d.ret_iva;
+        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr <= *corte) k.ret_islr = d.ret_islr;
+    }
+    k.cobrado = total_cobrado_documento(d.tipo_doc, d.numero, limite);
+    k.notas_credito = sumar_notas_credito_venta(d.tipo_doc, d.numero, limite);
+    k.notas_debito = sumar_notas_debito_venta(d.tipo_doc, d.numero, limite);
+    k.igtf = consultar_igtf_documento(d.tipo_doc, d.numero, QString(), QString());
+    k.municipal = total_impuesto_municipal_documento(d.tipo_doc, QString::number(d.numero), limite);
+    return k;
+}
+
+MonedaReporte moneda_documento_venta(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, int numero) {
+    if (!m.convierte()) return m;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT mm_fac, mm_valor FROM multimonedas WHERE modulo = 'Ventas' AND tipo_doc = ? AND nro_fv = ? "
+                            "AND mm_con = ?"),
+             {tipo_doc, numero, m.id});
+    if (rs.eof()) return m;
+    MonedaReporte r = m;
+    r.operacion = rs.texto(QStringLiteral("mm_fac"));
+    r.tasa = rs.doble(QStringLiteral("mm_valor"));
+    rs.siguiente();
+    return rs.eof() ? r : m;  // only one stored value replaces the currency's own
+}
+
+void escribir_encabezado_cxc(Hoja& h, const FiltrosCxc& f, const QString& titulo_grupo, double ancho_columna_5,
+                             const QString& encabezado_columna_4) {
+    int fila;
+    if (!titulo_grupo.isEmpty()) {
+        agregar_fila_hoja(h);
+        escribir_celda_texto(h, 1, h.filas(), titulo_grupo, true, 10, true, false, false, false);
+        agregar_fila_hoja(h);
+        fila = h.filas();
+    } else {
+        dimensionar_hoja_reporte(h, 6, 12);
+        fila = 6;
+    }
+    const double anchos[] = {8.5, 9.975, 9.975, 11, ancho_columna_5, 9.5, 9.5, 11, 11, 11, 11, 11};
+    for (int col = 1; col <= 12; ++col) h.set_ancho_columna(col, f.abono && col >= 7 && col <= 10 ? 0 : anchos[col - 1]);
+    if (titulo_grupo.isEmpty()) h.set_filas_fijas(6);
+    const QString s = f.simbolo;
+    const QString textos[] = {QStringLiteral("Factura"),      QStringLiteral("Fecha Emisión"), QStringLiteral("Fecha vence"),
+                              encabezado_columna_4,           QStringLiteral("Razón Social"),  QStringLiteral("Total ") + s,
+                              QStringLiteral("NC y ND ") + s, QStringLiteral("Ret Islr ") + s, QStringLiteral("Otros Imp. ") + s,
+                              QStringLiteral("Ret IVA ") + s, QStringLiteral("Pagado ") + s,   QStringLiteral("Saldo ") + s};
+    for (int col = 1; col <= 12; ++col) {
+        h.escribir_texto(col, fila, textos[col - 1]);
+        h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(227, 227, 227);
+            if (col >= 6) e.alineacion_h = AlineacionH::Derecha;
+        });
+    }
+    h.set_bordes(Rango{1, fila, 12, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
+}
+
+void escribir_fila_documento_cxc(Hoja& h, int fila, const QString& documento, const QString& texto_4, const QString& texto_5,
+                                 const QDate& fecha_emision, const QDate& fecha_vence, double total, double notas, double ret_islr,
+                                 double otros_impuestos, double ret_iva, double pagado, double saldo) {
+    h.set_filas(fila);
+    h.escribir_texto(1, fila, documento);
+    h.escribir_fecha(2, fila, fecha_emision);
+    h.escribir_fecha(3, fila, fecha_vence);
+    bool numerico = false;
+    texto_4.toLongLong(&numerico);
+    h.escribir_texto(4, fila, numerico ? texto_4 + QStringLiteral(" Días") : texto_4);
+    h.escribir_texto(5, fila, texto_5);
+    const double montos[] = {total, notas, ret_islr, otros_impuestos, ret_iva, pagado, saldo};
+    for (int i = 0; i < 7; ++i) escribir_monto(h, 6 + i, fila, montos[i]);
+}
+
+bool documento_de_celda(const QString& texto, QString& tipo_doc, int& numero) {
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z0-9]{2})\\s*(\\d+)$"));
+    const QRegularExpressionMatch m = re.match(texto.trimmed());
+    if (!m.hasMatch()) return false;
+    bool ok = false;
+    const int n = m.captured(2).toInt(&ok);
+    if (!ok) return false;
+    tipo_doc = m.captured(1);
+    numero = n;
+    return true;
+}
+
+namespace {
+
+struct Condicion {
+    QString sql;
+    QVariantList valores;
+    void y(const QString& texto, const QVariantList& v = {}) {
+        sql += texto;
+        valores += v;
+    }
+    void y(const Condicion& o) { y(o.sql, o.valores); }
+};
+
+const QString kColumnas = QStringLiteral(
+    "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, a.fecha_emision, a.fecha_vence, a.total, "
+    "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret, "
+    "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0)) AS ret_islr, "
+    "(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret_iva, a.fecha_iva, a.fecha_islr ");
+const QString kTablas = QStringLiteral(
+    "FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo ");
+
+QString columna_fecha(const FiltrosCxc& f) { return f.por_emision ? QStringLiteral("a.fecha_emision") : QStringLiteral("a.fecha_vence"); }
+
+// The type, seller and currency-factor conditions of the window.
+Condicion filtro_documentos(const FiltrosCxc& f) {
+    Condicion k;
+    if (!f.tipo_doc.isEmpty()) k.y(QStringLiteral(" AND a.tipo_doc = ?"), {f.tipo_doc});
+    if (f.vendedor > 0) k.y(QStringLiteral(" AND a.vendedor = ?"), {f.vendedor});
+    if (f.tipo_moneda == 1) k.y(QStringLiteral(" AND a.factor = 0"));
+    if (f.tipo_moneda == 2) k.y(QStringLiteral(" AND a.factor > 0"));
+    return k;
+}
+
+Condicion clave_cliente(const FiltrosCxc& f, const QString& alias) {
+    Condicion k;
+    if (!f.codigo.isEmpty())
+        k.y(QStringLiteral(" AND %1.tipo = ? AND %1.codigo = ?").arg(alias), {f.tipo.left(1), f.codigo.trimmed()});
+    return k;
+}
+
+// The period on the chosen date column, and the chosen client on the document.
+Condicion condicion_documento(const FiltrosCxc& f) {
+    Condicion k;
+    if (f.desde) k.y(QStringLiteral(" AND ") + columna_fecha(f) + QStringLiteral(" >= ?"), {*f.desde});
+    if (f.hasta) k.y(QStringLiteral(" AND ") + columna_fecha(f) + QStringLiteral(" < ?"), {f.hasta->addDays(1)});
+    if (!f.codigo.isEmpty()) k.y(QStringLiteral(" AND a.tipo = ? AND a.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    return k;
+}
+
+DocumentoCxc leer_documento(Recordset& rs) {
+    DocumentoCxc d;
+    d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+    d.numero = int(rs.doble(QStringLiteral("numero")));
+    d.tipo = rs.texto(QStringLiteral("tipo"));
+    d.codcli = rs.texto(QStringLiteral("codcli"));
+    d.nombre = rs.texto(QStringLiteral("razonsocial"));
+    d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
+    d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
+    d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+    d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+    d.total = rs.doble(QStringLiteral("total"));
+    d.ret = rs.doble(QStringLiteral("ret"));
+    d.ret_islr = rs.doble(QStringLiteral("ret_islr"));
+    d.ret_iva = rs.doble(QStringLiteral("ret_iva"));
+    return d;
+}
+
+// Rounding to 2 decimals with halves going to the even digit.
+double r2(double x) {
+    const double y = x * 100;
+    return std::nearbyint(y) / 100;
+}
+
+bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
+
+QString numero_seis(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar) {
+    // without a cut-off nothing bounds what is pending: refused like the projection
+    if (!f.hasta) throw ErrorSinCorte();
+    const QDate corte = *f.hasta;
+    const QDate despues = corte.addDays(1);
+    TotalesResumenCxc t;
+    h.set_filas(0);
+    escribir_encabezado_cxc(h, f, QString(), 34, QStringLiteral("Rif"));
+    dimensionar_hoja_reporte(h, 6, 12);
+    h.set_filas_fijas(6);
+    QString titulo = QStringLiteral("RESUMEN CXC AL ") + fecha_hoja(corte);
+    if (f.vendedor > 0 && !f.nombre_vendedor.isEmpty())
+        titulo += QStringLiteral(" Vendedor: ") + f.nombre_vendedor.left(200).trimmed();
+    preparar_encabezado_reporte(h, titulo, 7, false, 1, 1, 2, 3, false, 2);
+    int fila = 7;
+
+    const Condicion filtro = filtro_documentos(f);
+    const Condicion cliente = clave_cliente(f, QStringLiteral("c"));
+    const Condicion documento = condicion_documento(f);
+    Condicion q;
+    // settled by a collection dated after the cut-off
+    q.y(kColumnas + kTablas +
+            QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO' AND EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e "
+                           "ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.tipo_doc <> '' "
+                           "AND e.fecha >= ?)"),
+        {despues});
+    q.y(cliente);
+    q.y(filtro);
+    q.y(documento);
+    // pending, or settled by a withholding or municipal tax dated after the cut-off
+    q.y(QStringLiteral(" UNION ") + kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND ((a.status = 'PENDIENTE'"));
+    q.y(cliente);
+    q.y(filtro);
+    q.y(documento);
+    q.y(QStringLiteral(") OR (a.status = 'CANCELADO'"));
+    q.y(documento);
+    q.y(filtro);
+    q.y(QStringLiteral(" AND (a.fecha_iva >= ? OR a.fecha_islr >= ? OR EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc "
+                       "AND m.imp_nro = a.numero AND m.imp_fecha >= ?))))"),
+        {despues, despues, despues});
+    // settled by a credit note issued after the cut-off
+    q.y(QStringLiteral(" UNION ") + kColumnas + kTablas +
+            QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO' AND a.fecha_emision < ?"),
+        {despues});
+    q.y(cliente);
+    q.y(filtro);
+    q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 "
+                       "AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? AND n.tipo_doca = a.tipo_doc "
+                       "AND n.numeroa = a.numero"),
+        {despues});
+    if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    q.y(QStringLiteral(")"));
+    q.y(QStringLiteral(" ORDER BY ") + (f.por_emision ? QStringLiteral("fecha_emision") : QStringLiteral("fecha_vence")) +
+        QStringLiteral(", numero"));
+
+    std::vector<DocumentoCxc> docs;
+    {
+        Recordset rs;
+        rs.abrir(c, q.sql, q.valores);
+        for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
+    }
+    for (const DocumentoCxc& d : docs) {
+        if (!seguir(avanzar)) return t;
+        const CifrasCxc k = cifras_documento_cxc(d, corte);
+        const double bruto = k.bruto(d);
+        if (r2(r2(bruto) - r2(k.deducciones())) <= 0) continue;
+        // with collections to date of the period's invoices, a document whose only open part is a
+        // withholding dated after the cut-off is left out
+        if (f.incluir_pagos && !f.excluir_retenciones && r2(r2(bruto) - r2(d.ret + k.cobrado)) <= 0) continue;
+        MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, d.tipo_doc, d.numero) : f.moneda;
+        auto cv = [&](double x) { return convertir_cifra_reporte(x, m); };
+        escribir_fila_documento_cxc(h, fila, d.tipo_doc + QLatin1Char(' ') + numero_seis(d.numero), d.tipo + QLatin1Char('-') + d.codcli,
+                                    d.nombre, d.fecha_emision, d.fecha_vence, cv(d.total + k.igtf), cv(k.notas_credito + k.notas_debito),
+                                    cv(k.ret_islr), cv(k.municipal), cv(k.ret_iva), cv(k.cobrado), cv(k.saldo(d)));
+        ++fila;
+        ++t.filas_documento;
+    }
+
+    // The fiscal notes of the period that fall on documents outside it.
+    if (f.excluir_retenciones) {
+        Condicion n;
+        n.y(QStringLiteral("SELECT n.tipo_doc, n.numero, n.tipo, n.codcli, n.fecha_emision, n.fecha_vence, n.total, "
+                           "COALESCE(n.total_islr, 0) + COALESCE(n.total_islr2, 0) AS ret_islr, "
+                           "COALESCE(n.porc_ret_iva, 0) / 100 * COALESCE(n.tiva, 0) AS ret_iva, c.razonsocial "
+                           "FROM encventa n INNER JOIN tipo_doc nt ON n.tipo_doc = nt.td_tipo "
+                           "INNER JOIN encventa a ON a.tipo_doc = n.tipo_doca AND a.numero = n.numeroa "
+                           "INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo "
+                           "WHERE nt.td_fiscal <> 0 AND (nt.td_nc <> 0 OR nt.td_nd <> 0) AND COALESCE(n.status, '') <> 'ANULADO'"));
+        if (f.desde) n.y(QStringLiteral(" AND n.fecha_emision >= ?"), {*f.desde});
+        n.y(QStringLiteral(" AND n.fecha_emision < ?"), {despues});
+        if (!f.codigo.isEmpty()) n.y(QStringLiteral(" AND a.tipo = ? AND a.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+        if (f.desde)
+            n.y(QStringLiteral(" AND (%1 < ? OR %1 >= ?)").arg(columna_fecha(f)), {*f.desde, despues});
+        else
+            n.y(QStringLiteral(" AND %1 >= ?").arg(columna_fecha(f)), {despues});
+        n.y(QStringLiteral(" ORDER BY n.fecha_emision, n.tipo_doc, n.numero"));
+        Recordset rs;
+        rs.abrir(c, n.sql, n.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            if (!seguir(avanzar)) return t;
+            const QString td = rs.texto(QStringLiteral("tipo_doc"));
+            const int nro = int(rs.doble(QStringLiteral("numero")));
+            const double igtf = consultar_igtf_documento(td, nro, QString(), QString());
+            const double municipal = total_impuesto_municipal_documento(td, QString::number(nro), corte);
+            const double total = rs.doble(QStringLiteral("total"));
+            const double islr = rs.doble(QStringLiteral("ret_islr"));
+            const double iva = rs.doble(QStringLiteral("ret_iva"));
+            MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, td, nro) : f.moneda;
+            auto cv = [&](double x) { return convertir_cifra_reporte(x, m); };
+            escribir_fila_documento_cxc(h, fila, td + QLatin1Char(' ') + numero_seis(nro),
+                                        rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")),
+                                        rs.texto(QStringLiteral("razonsocial")), rs.fecha(QStringLiteral("fecha_emision")),
+                                        rs.fecha(QStringLiteral("fecha_vence")), cv(total + igtf), 0, cv(islr), cv(municipal), cv(iva), 0,
+                                        cv(total + igtf - (islr + iva + municipal)));
+            ++fila;
+        }
+    }
+
+    // TOTAL GENERAL: the column sums of every row written.
+    h.set_filas(fila);
+    escribir_celda_texto(h, 5, fila, QStringLiteral("TOTAL GENERAL:"), true, 8, true, false, false, false);
+    double sumas[13] = {};
+    for (int col = 6; col <= 12; ++col) {
+        const QChar l(QLatin1Char(char('A' + col - 1)));
+        for (int r = 7; r < fila; ++r) sumas[col] += h.numero(col, r);
+        if (fila > 7)
+            h.escribir_formula(col, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(7).arg(fila - 1));
+        else
+            h.escribir_numero(col, fila, 0);
+        h.set_formato(col, fila, QStringLiteral("#,##0.00"));
+    }
+    for (int col = 1; col <= 12; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.negrita = true; });
+    subrayar_totales(h, fila, 8, 12);
+    t.total_documentos = sumas[6];
+    t.ret_islr_otros = sumas[8] + sumas[9];
+    t.ret_iva = sumas[10];
+    t.pagado = sumas[11];
+    t.saldo = sumas[12];
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar) {
+    if (!f.hasta) throw ErrorSinCorte();
+    const QDate corte = *f.hasta;
+    TotalesResumenCxc t;
+    h.set_filas(0);
+    dimensionar_hoja_reporte(h, 6, 10);
+    const double anchos[] = {10, 34.25, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5, 9.5};
+    for (int col = 1; col <= 10; ++col) h.set_ancho_columna(col, anchos[col - 1]);
+    h.set_filas_fijas(6);
+    // the ranges of the payables projection, with the receivables headings
+    static const char* const kTitulos[7] = {"No Vencidas ", "1-7 Días ", "8-15 Días ", "16-30 Días ",
+                                            "30-45 Días ", "45-60 Días ", ">60 Días "};
+    h.escribir_texto(1, 6, QStringLiteral("Rif"));
+    h.escribir_texto(2, 6, QStringLiteral("Razón Social"));
+    for (int i = 0; i < 7; ++i) h.escribir_texto(3 + i, 6, QString::fromUtf8(kTitulos[i]) + f.simbolo);
+    h.escribir_texto(10, 6, QStringLiteral("Total  ") + f.simbolo);
+    for (int col = 1; col <= 10; ++col)
+        h.modificar_estilo(col, 6, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(227, 227, 227);
+        });
+    h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
+    preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXC AL ") + fecha_hoja(corte), 7, false, 1, 1, 2, 3, false, 2);
+    Condicion q;
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
+    q.y(clave_cliente(f, QStringLiteral("c")));
+    q.y(filtro_documentos(f));
+    if (f.desde) q.y(QStringLiteral(" AND ") + columna_fecha(f) + QStringLiteral(" >= ?"), {*f.desde});
+    q.y(QStringLiteral(" ORDER BY c.razonsocial, a.tipo, a.codcli, ") + columna_fecha(f));
+    std::vector<DocumentoCxc> docs;
+    {
+        Recordset rs;
+        rs.abrir(c, q.sql, q.valores);
+        for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
+    }
+    QString clave, nombre;
+    double rangos[7] = {};
+    auto escribir = [&] {
+        double suma = 0;
+        for (double x : rangos) suma += x;
+        if (suma == 0) return;
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, clave);
+        h.escribir_texto(2, r, nombre);
+        for (int i = 0; i < 7; ++i) escribir_monto(h, 3 + i, r, rangos[i]);
+        h.escribir_formula(10, r, QStringLiteral("SUM(C%1:I%1)").arg(r));
+        h.set_formato(10, r, QStringLiteral("#,##0.00"));
+        t.saldo += suma;
+        ++t.filas_documento;
+    };
+    for (const DocumentoCxc& d : docs) {
+        if (!seguir(avanzar)) return t;
+        const QString k = d.tipo + QLatin1Char(' ') + d.codcli;
+        if (clave.isEmpty()) {
+            clave = k;
+            nombre = d.nombre;
+        }
+        if (k != clave) {
+            escribir();
+            clave = k;
+            nombre = d.nombre;
+            std::fill(std::begin(rangos), std::end(rangos), 0.0);
+        }
+        // every collection, note and tax counts, whatever its date
+        const CifrasCxc x = cifras_documento_cxc(d, std::nullopt);
+        const double bruto = d.total + x.notas_credito + x.notas_debito + x.igtf;
+        if (r2(r2(bruto) - (r2(d.ret) + r2(x.cobrado) + x.municipal)) <= 0) continue;
+        const double saldo = bruto - (d.ret + x.cobrado + x.municipal);
+        const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(corte) : 0);
+        rangos[rango_vencimiento(dias)] += convertir_cifra_reporte(saldo, f.moneda);
+    }
+    escribir();
+    agregar_fila_hoja(h);
+    const int tr = h.filas();
+    h.escribir_texto(2, tr, QStringLiteral("Totales ") + f.simbolo);
+    h.modificar_estilo(2, tr, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    for (int col = 3; col <= 10; ++col) {
+        const QChar l(QLatin1Char(char('A' + col - 1)));
+        if (tr > 7)
+            h.escribir_formula(col, tr, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(7).arg(tr - 1));
+        else
+            h.escribir_numero(col, tr, 0);
+        h.set_formato(col, tr, QStringLiteral("#,##0.00"));
+    }
+    for (int col = 1; col <= 10; ++col) h.modificar_estilo(col, tr, [](EstiloCelda& e) { e.negrita = true; });
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+}  // namespace morvel

@@ -1,0 +1,251 @@
+// The receivables summary: the listing of what was pending at a cut-off date (documents
+// settled after it by a collection, a withholding or a credit note listed with their balance at
+// that date), the notes of the period on documents outside it, the projection over the periods
+// of days past due, and the window's switches, refusal without a cut-off and double click.
+#include "core/hoja/hoja.h"
+#include "core/traspaso.h"
+#include "reports/frm_rep_cxc.h"
+#include "reports/registro_reportes.h"
+#include "reports/resumen_cxc.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kCorte(2025, 3, 31);
+
+struct Venta {
+    QString tipo_doc;
+    int numero;
+    QString codigo, status;
+    QDate emision, vence;
+    double total, tiva = 0, porc_iva = 0;
+    QDate fecha_iva = {};
+    QString aplica = {};
+    int numeroa = 0;
+};
+
+void venta(const Venta& v) {
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, subtotal, total, tiva, status, "
+                       "porc_ret_iva, fecha_iva, total_islr, total_islr2, contado, inicial, fecha_islr2, fecha_dec_iva, tipo_doca, "
+                       "numeroa, factor) VALUES (?, ?, 'J', ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, 0)"),
+        {v.tipo_doc, v.numero, v.codigo, v.emision, v.vence, v.total, v.tiva, v.status, v.porc_iva,
+         v.fecha_iva.isValid() ? QVariant(v.fecha_iva) : QVariant(), v.emision, v.emision,
+         v.aplica.isEmpty() ? QVariant() : QVariant(v.aplica), v.numeroa ? QVariant(v.numeroa) : QVariant()});
+}
+
+void cobro(int id, const QDate& dia, const QString& codigo, int numero, double monto) {
+    sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES (?, 'J', ?, ?, 0, 'EF', 'ACTIVO')"),
+        {id, codigo, dia});
+    sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES (?, 'FV', ?, ?, ?, 'Cobro')"),
+        {id, numero, dia, monto});
+}
+
+FiltrosCxc filtros() {
+    FiltrosCxc f;
+    f.hasta = kCorte;
+    f.simbolo = QStringLiteral("Bs.");
+    return f;
+}
+
+// The document rows of the listing: column 1 text -> balance.
+QMap<QString, double> saldos(const Hoja& h) {
+    QMap<QString, double> m;
+    for (int r = 7; r < h.filas(); ++r) m.insert(h.texto(1, r), h.numero(12, r));
+    return m;
+}
+
+}  // namespace
+
+class PruebaResumenCxc : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES "
+                           "('J', '111', 'Uno', 'Cliente Uno', -1, '2000-01-01'), ('J', '222', 'Dos', 'Cliente Dos', -1, '2000-01-01')"));
+        const QString uno = QStringLiteral("111"), dos = QStringLiteral("222");
+        const QString P = QStringLiteral("PENDIENTE"), C = QStringLiteral("CANCELADO");
+        // 1: pending, collected in part before the cut-off
+        venta({QStringLiteral("FV"), 1, uno, P, {2025, 3, 1}, {2025, 3, 15}, 1000});
+        cobro(1, {2025, 3, 10}, uno, 1, 300);
+        // 2: settled by a collection after the cut-off
+        venta({QStringLiteral("FV"), 2, uno, C, {2025, 3, 2}, {2025, 3, 20}, 500});
+        cobro(2, {2025, 3, 5}, uno, 2, 200);
+        cobro(3, {2025, 4, 5}, uno, 2, 300);
+        // 3: settled by an IVA withholding dated after the cut-off (120 of 160 withheld)
+        venta({QStringLiteral("FV"), 3, uno, C, {2025, 3, 3}, {2025, 3, 25}, 1160, 160, 75, {2025, 4, 2}});
+        cobro(4, {2025, 3, 20}, uno, 3, 1040);
+        // 4: issued before the period, settled by a credit note after the cut-off
+        venta({QStringLiteral("FV"), 4, dos, C, {2025, 1, 10}, {2025, 1, 10}, 400});
+        venta({QStringLiteral("NC"), 10, dos, C, {2025, 4, 3}, {2025, 4, 3}, -400, 0, 0, {}, QStringLiteral("FV"), 4});
+        // 5: collected in full before the cut-off; 6: pending but its collection leaves nothing
+        venta({QStringLiteral("FV"), 5, uno, C, {2025, 3, 4}, {2025, 3, 4}, 100});
+        cobro(5, {2025, 3, 25}, uno, 5, 100);
+        venta({QStringLiteral("FV"), 6, dos, P, {2025, 3, 5}, {2025, 3, 5}, 50});
+        cobro(6, {2025, 3, 30}, dos, 6, 50);
+        // 8: pending, long overdue; 9: due after the cut-off
+        venta({QStringLiteral("FV"), 8, dos, P, {2025, 1, 5}, {2025, 1, 15}, 200});
+        venta({QStringLiteral("FV"), 9, uno, P, {2025, 4, 10}, {2025, 4, 20}, 70});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void pendientes_al_corte() {
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_documentos(conexion(), h, filtros());
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN CXC AL 31/03/2025"));
+        QCOMPARE(h.texto(12, 6), QStringLiteral("Saldo Bs."));
+        const QMap<QString, double> s = saldos(h);
+        QCOMPARE(s.keys(), (QStringList{QStringLiteral("FV 000001"), QStringLiteral("FV 000002"), QStringLiteral("FV 000003"),
+                                        QStringLiteral("FV 000004"), QStringLiteral("FV 000008")}));
+        QCOMPARE(s.value(QStringLiteral("FV 000001")), 700.0);
+        QCOMPARE(s.value(QStringLiteral("FV 000002")), 300.0);  // only the collection up to the cut-off
+        QCOMPARE(s.value(QStringLiteral("FV 000003")), 120.0);  // the later withholding is not deducted
+        QCOMPARE(s.value(QStringLiteral("FV 000004")), 400.0);  // the later credit note does not count
+        QCOMPARE(s.value(QStringLiteral("FV 000008")), 200.0);
+        // FV 3: collected 1040, "Ret IVA" 0; client identification in column 4
+        int r3 = 0;
+        for (int r = 7; r < h.filas(); ++r)
+            if (h.texto(1, r) == QLatin1String("FV 000003")) r3 = r;
+        QCOMPARE(h.numero(10, r3), 0.0);
+        QCOMPARE(h.numero(11, r3), 1040.0);
+        QCOMPARE(h.texto(4, r3), QStringLiteral("J-111"));
+        QCOMPARE(h.texto(5, r3), QStringLiteral("Cliente Uno"));
+        QCOMPARE(h.texto(5, h.filas()), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(t.saldo, 1720.0);
+        QCOMPARE(t.total_documentos, 3260.0);
+        QCOMPARE(t.pagado, 1540.0);
+        QCOMPARE(t.filas_documento, 5);
+
+        // the withholding is deducted once the cut-off passes its date
+        FiltrosCxc g = filtros();
+        g.hasta = QDate(2025, 4, 2);
+        Hoja h2;
+        resumen_cxc_documentos(conexion(), h2, g);
+        QVERIFY(!saldos(h2).contains(QStringLiteral("FV 000003")));
+    }
+
+    void filtros_del_listado() {
+        struct Caso {
+            const char* nombre;
+            std::function<void(FiltrosCxc&)> ajustar;
+            QStringList documentos;
+        };
+        const QList<Caso> casos = {
+            {"un cliente",
+             [](FiltrosCxc& f) {
+                 f.tipo = QStringLiteral("J");
+                 f.codigo = QStringLiteral("222");
+             },
+             {QStringLiteral("FV 000004"), QStringLiteral("FV 000008")}},
+            // the credit-note settled document is listed outside the period
+            {"periodo", [](FiltrosCxc& f) { f.desde = QDate(2025, 3, 1); },
+             {QStringLiteral("FV 000001"), QStringLiteral("FV 000002"), QStringLiteral("FV 000003"), QStringLiteral("FV 000004")}},
+            // collections to date: a document open only by a later withholding is left out
+            {"pagos a la fecha", [](FiltrosCxc& f) { f.incluir_pagos = true; },
+             {QStringLiteral("FV 000001"), QStringLiteral("FV 000002"), QStringLiteral("FV 000004"), QStringLiteral("FV 000008")}},
+            {"documentos en dólares", [](FiltrosCxc& f) { f.tipo_moneda = 2; }, {}},
+            {"otro tipo", [](FiltrosCxc& f) { f.tipo_doc = QStringLiteral("ND"); }, {}},
+        };
+        for (const Caso& c : casos) {
+            FiltrosCxc f = filtros();
+            c.ajustar(f);
+            Hoja h;
+            resumen_cxc_documentos(conexion(), h, f);
+            QVERIFY2(saldos(h).keys() == c.documentos, c.nombre);
+        }
+    }
+
+    void notas_del_periodo() {
+        // a fiscal note of the period on a document issued before it
+        venta({QStringLiteral("NC"), 11, QStringLiteral("111"), QStringLiteral("CANCELADO"), {2025, 3, 12}, {2025, 3, 12}, -50, 0, 0, {},
+               QStringLiteral("FV"), 4});
+        FiltrosCxc f = filtros();
+        f.desde = QDate(2025, 3, 1);
+        f.excluir_retenciones = true;
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_documentos(conexion(), h, f);
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'NC' AND numero = 11"));
+        const int r = h.filas() - 1;
+        QCOMPARE(h.texto(1, r), QStringLiteral("NC 000011"));
+        QCOMPARE(h.texto(5, r), QStringLiteral("Cliente Dos"));  // the client of the document it falls on
+        QCOMPARE(h.numero(6, r), -50.0);
+        QCOMPARE(h.numero(7, r), 0.0);
+        QCOMPARE(h.numero(12, r), -50.0);
+        // FV 4 shows the note issued up to the cut-off; the note's row enters the totals
+        QCOMPARE(saldos(h).value(QStringLiteral("FV 000004")), 350.0);
+        QCOMPARE(t.saldo, 700.0 + 300 + 120 + 350 - 50);
+    }
+
+    void proyeccion_por_dias() {
+        Hoja h;
+        FiltrosCxc f = filtros();
+        f.proyeccion = true;
+        proyeccion_cxc(conexion(), h, f);
+        QCOMPARE(h.texto(3, 6), QStringLiteral("No Vencidas Bs."));
+        QCOMPARE(h.texto(9, 6), QStringLiteral(">60 Días Bs."));
+        // Cliente Dos: FV 8 overdue 75 days; FV 6 settled
+        QCOMPARE(h.texto(1, 7), QStringLiteral("J 222"));
+        QCOMPARE(h.numero(9, 7), 200.0);
+        // Cliente Uno: FV 1, 16 days (16-30); FV 9 not due; collections after the cut-off count
+        QCOMPARE(h.texto(1, 8), QStringLiteral("J 111"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("Cliente Uno"));
+        QCOMPARE(h.numero(6, 8), 700.0);
+        QCOMPARE(h.numero(3, 8), 70.0);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("Totales Bs."));
+        FiltrosCxc sin = filtros();
+        sin.hasta.reset();
+        QVERIFY_THROWS_EXCEPTION(ErrorSinCorte, proyeccion_cxc(conexion(), h, sin));
+    }
+
+    void ventana() {
+        auto* f = new FrmRepCxc;
+        QCOMPARE(f->windowTitle().left(11), QStringLiteral("Resumen CxC"));
+        QVERIFY(!f->desde());
+        QVERIFY(!f->chkRet->isChecked());
+        f->chkProv->setChecked(true);
+        f->chkProyeccion->setChecked(true);
+        QVERIFY(!f->chkProv->isChecked());
+        f->chkProyeccion->setChecked(false);
+        // the listing refuses to run without a cut-off date
+        f->DTPHasta->setDate(f->DTPHasta->minimumDate());
+        QVERIFY(!f->hasta());
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha para continuar"));
+        f->construir();
+        guion().verificar();
+        QCOMPARE(f->totales().filas_documento, 0);
+        f->DTPHasta->setDate(kCorte);
+        f->txtCodigo->setText(QStringLiteral("111"));
+        f->txtTipo->setText(QStringLiteral("J"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->totales().saldo, 1120.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Resumen CxC Período 31/03/2025")}),
+                 1.0);
+        // a heading row opens nothing; a document row hands its type and number to the sales form
+        traspaso().documento_numero.clear();
+        f->abrir_celda(1, 6);
+        QVERIFY(traspaso().documento_numero.isEmpty());
+        guion().esperar_mensaje(QStringLiteral("FrmVentas"));
+        f->abrir_celda(1, 8);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaResumenCxc)
+#include "prueba_resumen_cxc.moc"
