@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace morvel {
@@ -127,6 +128,9 @@ FiltrosCxc FrmRepCxc::filtros() const {
     f.incluir_pagos = chkPagos->isChecked();
     f.agrupado = chkProv->isChecked();
     f.proyeccion = chkProyeccion->isChecked();
+    f.pendientes_ne = chkNE->isChecked();
+    f.nombre_cliente = lblNombre ? lblNombre->text() : QString();
+    f.hoy = hoy();
     f.moneda = moneda();
     f.simbolo = f.moneda.convierte() ? f.moneda.simbolo : empresa().empresa_id_mon;
     if (f.tipo_moneda == 2) f.simbolo = QStringLiteral("$");
@@ -145,7 +149,7 @@ void FrmRepCxc::llenar(Hoja& h) {
     try {
         switch (modo_resumen_cxc(f)) {
         case ModoResumenCxc::Agrupado:
-            mostrar_advertencia(QStringLiteral("El resumen agrupado por clientes no está disponible"));
+            totales_ = resumen_cxc_por_cliente(conexion(), h, f, [this] { return avanzar(); });
             return;
         case ModoResumenCxc::Proyeccion:
             totales_ = proyeccion_cxc(conexion(), h, f, [this] { return avanzar(); });

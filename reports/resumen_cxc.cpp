@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
@@ -121,6 +122,11 @@ struct Condicion {
         valores += v;
     }
     void y(const Condicion& o) { y(o.sql, o.valores); }
+    Condicion operator+(const Condicion& o) const {
+        Condicion r = *this;
+        r.y(o);
+        return r;
+    }
 };
 
 const QString kColumnas = QStringLiteral(
@@ -177,6 +183,62 @@ DocumentoCxc leer_documento(Recordset& rs) {
     return d;
 }
 
+// The sales documents open at the cut-off date: settled after it by a collection (with
+// `agrupado` and a start date: every cancelled document of the period), pending, settled after
+// it by a withholding or municipal tax, or by a credit note issued after it.
+Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool agrupado) {
+    const QDate despues = f.hasta->addDays(1);
+    const Condicion filtro = filtro_documentos(f);
+    const Condicion cliente = clave_cliente(f, QStringLiteral("c"));
+    const Condicion documento = condicion_documento(f);
+    Condicion q;
+    q.y(columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO'"));
+    if (!agrupado || !f.desde)
+        q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc "
+                           "AND r.numero = a.numero AND r.tipo_doc <> '' AND e.fecha >= ?)"),
+            {despues});
+    if (!agrupado) q.y(cliente);
+    q.y(filtro);
+    q.y(documento);
+    q.y(QStringLiteral(" UNION ") + columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND ((a.status = 'PENDIENTE'"));
+    if (!agrupado) q.y(cliente);
+    q.y(filtro);
+    q.y(documento);
+    q.y(QStringLiteral(") OR (a.status = 'CANCELADO'"));
+    q.y(documento);
+    q.y(filtro);
+    q.y(QStringLiteral(" AND (a.fecha_iva >= ? OR a.fecha_islr >= ?"), {despues, despues});
+    if (agrupado) q.y(QStringLiteral(" OR a.fecha_islr2 >= ?"), {despues});
+    q.y(QStringLiteral(" OR EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc AND m.imp_nro = a.numero AND m.imp_fecha >= ?))))"),
+        {despues});
+    q.y(QStringLiteral(" UNION ") + columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO' AND a.fecha_emision < ?"),
+        {despues});
+    q.y(cliente);
+    q.y(filtro);
+    q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 "
+                       "AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? AND n.tipo_doca = a.tipo_doc "
+                       "AND n.numeroa = a.numero"),
+        {despues});
+    if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    q.y(QStringLiteral(")"));
+    return q;
+}
+
+Condicion orden_documentos(const FiltrosCxc& f) {
+    Condicion o;
+    o.y(QStringLiteral(" ORDER BY ") + (f.por_emision ? QStringLiteral("fecha_emision") : QStringLiteral("fecha_vence")) +
+        QStringLiteral(", numero"));
+    return o;
+}
+
+std::vector<DocumentoCxc> leer_documentos(Conexion& c, const Condicion& q) {
+    std::vector<DocumentoCxc> docs;
+    Recordset rs;
+    rs.abrir(c, q.sql, q.valores);
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
+    return docs;
+}
+
 // Rounding to 2 decimals with halves going to the even digit.
 double r2(double x) {
     const double y = x * 100;
@@ -205,45 +267,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
     preparar_encabezado_reporte(h, titulo, 7, false, 1, 1, 2, 3, false, 2);
     int fila = 7;
 
-    const Condicion filtro = filtro_documentos(f);
-    const Condicion cliente = clave_cliente(f, QStringLiteral("c"));
-    const Condicion documento = condicion_documento(f);
-    Condicion q;
-    // settled by a collection dated after the cut-off
-    q.y(kColumnas + kTablas +
-            QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO' AND EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e "
-                           "ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.tipo_doc <> '' "
-                           "AND e.fecha >= ?)"),
-        {despues});
-    q.y(cliente);
-    q.y(filtro);
-    q.y(documento);
-    // pending, or settled by a withholding or municipal tax dated after the cut-off
-    q.y(QStringLiteral(" UNION ") + kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND ((a.status = 'PENDIENTE'"));
-    q.y(cliente);
-    q.y(filtro);
-    q.y(documento);
-    q.y(QStringLiteral(") OR (a.status = 'CANCELADO'"));
-    q.y(documento);
-    q.y(filtro);
-    q.y(QStringLiteral(" AND (a.fecha_iva >= ? OR a.fecha_islr >= ? OR EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc "
-                       "AND m.imp_nro = a.numero AND m.imp_fecha >= ?))))"),
-        {despues, despues, despues});
-    // settled by a credit note issued after the cut-off
-    q.y(QStringLiteral(" UNION ") + kColumnas + kTablas +
-            QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO' AND a.fecha_emision < ?"),
-        {despues});
-    q.y(cliente);
-    q.y(filtro);
-    q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 "
-                       "AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? AND n.tipo_doca = a.tipo_doc "
-                       "AND n.numeroa = a.numero"),
-        {despues});
-    if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
-    q.y(QStringLiteral(")"));
-    q.y(QStringLiteral(" ORDER BY ") + (f.por_emision ? QStringLiteral("fecha_emision") : QStringLiteral("fecha_vence")) +
-        QStringLiteral(", numero"));
-
+    const Condicion q = consulta_abiertos(f, kColumnas, false) + orden_documentos(f);
     std::vector<DocumentoCxc> docs;
     {
         Recordset rs;
@@ -327,6 +351,204 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
     t.ret_iva = sumas[10];
     t.pagado = sumas[11];
     t.saldo = sumas[12];
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+int escribir_totales_anticipos_cxc(Hoja& h, int fila, double total_documentos, double anticipo, const QString& simbolo) {
+    auto renglon = [&](const QString& etiqueta, double monto) {
+        h.set_filas(std::max(h.filas(), fila));
+        h.escribir_texto(10, fila, etiqueta);
+        h.unir(10, fila, 2, 1);
+        h.modificar_estilo(10, fila, [](EstiloCelda& e) { e.negrita = true; });
+        escribir_monto(h, 12, fila, monto, true);
+        subrayar_totales(h, fila, 12, 12);
+        ++fila;
+    };
+    const QString general = QStringLiteral("TOTAL GENERAL ") + simbolo + QLatin1Char(':');
+    renglon(anticipo == 0 ? general : QStringLiteral("TOTAL DOCUMENTOS:"), total_documentos);
+    if (anticipo > 0) {
+        renglon(QStringLiteral("ANTICIPOS ") + simbolo + QLatin1Char(':'), anticipo);
+        renglon(general, total_documentos - anticipo);
+    }
+    return fila;
+}
+
+TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar) {
+    if (!f.hasta) throw ErrorSinCorte();
+    const QDate corte = *f.hasta;
+    TotalesResumenCxc t;
+    h.set_filas(0);
+    dimensionar_hoja_reporte(h, 5, 12);
+    h.set_filas_fijas(5);
+    QString titulo = QStringLiteral("RESUMEN CXC AL") + fecha_hoja(corte);
+    if (f.vendedor > 0 && !f.nombre_vendedor.isEmpty())
+        titulo += QStringLiteral(" Vendedor: ") + f.nombre_vendedor.left(200).trimmed();
+    preparar_encabezado_reporte(h, titulo, 7, false, 1, 1, 2, 3, false, 2);
+    int fila = 7;
+    double total_reporte = 0, anticipos = 0;
+    struct Cliente {
+        QString tipo, codigo, nombre, codcli;
+    };
+    std::vector<Cliente> clientes;
+    {
+        const Condicion q =
+            consulta_abiertos(f, QStringLiteral("SELECT a.tipo, a.codcli, c.razonsocial, c.codcli AS cliente "), true) +
+            Condicion{QStringLiteral(" ORDER BY razonsocial"), {}};
+        Recordset rs;
+        rs.abrir(c, q.sql, q.valores);
+        for (; !rs.eof(); rs.siguiente())
+            clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial")),
+                                rs.texto(QStringLiteral("cliente"))});
+    }
+    auto anticipo_de = [&](const QString& tipo, const QString& codigo) {
+        return convertir_cifra_reporte(saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo), f.moneda);
+    };
+    QStringList listados;
+    if (clientes.empty()) {
+        // the chosen client owes nothing: its line, its advance and a zero total
+        escribir_encabezado_cxc(h, f, f.tipo.left(1) + QLatin1Char(' ') + f.codigo.trimmed() + QLatin1Char(' ') + f.nombre_cliente, 0,
+                                QStringLiteral("Días Vencidos"));
+        agregar_fila_hoja(h);
+        fila = h.filas();
+        const double a = f.codigo.isEmpty() ? 0 : anticipo_de(f.tipo.left(1), f.codigo.trimmed());
+        escribir_celda_texto(h, 1, fila, QStringLiteral("Anticipo de Clientes ") + formatear_decimales(a), true, 8, true, false, false,
+                             false);
+    }
+    for (const Cliente& k : clientes) {
+        if (!seguir(avanzar)) return t;
+        escribir_encabezado_cxc(h, f,
+                                k.tipo + QLatin1Char(' ') + k.codigo + QLatin1Char(' ') + k.nombre + QStringLiteral(" ( ") + k.codcli +
+                                    QStringLiteral(" )"),
+                                0, QStringLiteral("Días Vencidos"));
+        listados << k.codcli;
+        const double anticipo = anticipo_de(k.tipo, k.codigo);
+        anticipos = r2(anticipos + anticipo);
+        FiltrosCxc g = f;
+        g.tipo = k.tipo;
+        g.codigo = k.codigo;
+        double total_cliente = 0;
+        for (const DocumentoCxc& d : leer_documentos(c, consulta_abiertos(g, kColumnas, true) + orden_documentos(f))) {
+            if (!seguir(avanzar)) return t;
+            const CifrasCxc x = cifras_documento_cxc(d, corte);
+            if (r2(r2(x.bruto(d)) - r2(x.deducciones())) <= 0) continue;
+            const MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, d.tipo_doc, d.numero) : f.moneda;
+            auto cv = [&](double v) { return convertir_cifra_reporte(v, m); };
+            const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(f.hoy) : 0);
+            const double saldo = cv(x.saldo(d));
+            escribir_fila_documento_cxc(h, h.filas() + 1, d.tipo_doc + QLatin1Char(' ') + QString::number(d.numero), QString::number(dias),
+                                        QString(), d.fecha_emision, d.fecha_vence, cv(d.total + x.igtf), cv(x.notas_credito + x.notas_debito),
+                                        cv(x.ret_islr), cv(x.municipal), cv(x.ret_iva), cv(x.cobrado), saldo);
+            total_cliente += saldo;
+            total_reporte += saldo;
+            ++t.filas_documento;
+        }
+        if (total_cliente > 0) {
+            agregar_fila_hoja(h);
+            fila = escribir_totales_anticipos_cxc(h, h.filas(), total_cliente, anticipo, f.simbolo);
+        } else if (!f.codigo.isEmpty()) {
+            fila = h.filas() + 1;
+        } else {
+            if (anticipo > 0) anticipos -= anticipo;
+            // a client owing nothing at the cut-off: its advance is listed with the clients not
+            // processed; without a start date its rows go too
+            listados.removeLast();
+            if (!f.desde) h.set_filas(h.filas() - 2);
+            fila = h.filas() + 1;
+        }
+    }
+    fila = escribir_totales_anticipos_cxc(h, std::max(fila, h.filas()), total_reporte, anticipos, f.simbolo);
+    t.saldo = total_reporte;
+    t.anticipos = anticipos;
+
+    if (f.codigo.isEmpty()) {
+        // the advances of clients the report did not list
+        Condicion q;
+        QString fuera;
+        QVariantList codigos;
+        for (const QString& k : listados) {
+            fuera += fuera.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            codigos << k;
+        }
+        if (fuera.isEmpty()) {
+            fuera = QStringLiteral("?");
+            codigos << QString();
+        }
+        const QString cond = QStringLiteral(" AND COALESCE(k.codcli, '') NOT IN (") + fuera + QStringLiteral(")");
+        q.y(QStringLiteral("SELECT k.tipo, k.codigo, k.codcli, k.razonsocial, SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial "
+                           "ELSE r.monto END) AS monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov INNER JOIN clientes k "
+                           "ON e.tipo = k.tipo AND e.codcli = k.codigo INNER JOIN cuentas_bancarias b ON e.banco = b.codigo "
+                           "WHERE b.caja <> 0 AND COALESCE(e.mig, 0) = 0") +
+                cond,
+            codigos);
+        q.y(QStringLiteral(" GROUP BY k.tipo, k.codigo, k.codcli, k.razonsocial, e.id_mov UNION ALL SELECT k.tipo, k.codigo, k.codcli, "
+                           "k.razonsocial, -(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END) AS monto "
+                           "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN clientes k ON e.tipo = k.tipo "
+                           "AND e.codcli = k.codigo INNER JOIN cuentas_bancarias b ON e.banco = b.codigo WHERE b.caja <> 0 "
+                           "AND COALESCE(e.mig, 0) = 0 AND r.monto <> 0 AND e.id_rel IS NULL") +
+                cond,
+            codigos);
+        q.y(QStringLiteral(" ORDER BY 1, 2"));
+        struct Anticipo {
+            QString clave, nombre, codcli;
+            double total = 0;
+        };
+        std::vector<Anticipo> lista;
+        Recordset rs;
+        rs.abrir(c, q.sql, q.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString codcli = rs.texto(QStringLiteral("codcli"));
+            if (lista.empty() || lista.back().codcli != codcli)
+                lista.push_back({rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")),
+                                 rs.texto(QStringLiteral("razonsocial")), codcli, 0});
+            lista.back().total += rs.doble(QStringLiteral("monto"));
+        }
+        if (!lista.empty()) {
+            agregar_fila_hoja(h);
+            escribir_celda_texto(h, 1, h.filas(), QStringLiteral("Anticipos Pendientes por Procesar ") + f.simbolo, true, 12, true, false,
+                                 false, false);
+            double suma = 0;
+            for (const Anticipo& a : lista) {
+                const double total = convertir_cifra_reporte(a.total, f.moneda);
+                if (r2(total) <= 0) continue;
+                agregar_fila_hoja(h);
+                h.escribir_texto(1, h.filas(), a.clave + QLatin1Char(' ') + a.nombre + QStringLiteral(" ( ") + a.codcli + QLatin1Char(')'));
+                escribir_monto(h, 9, h.filas(), total);
+                suma += total;
+            }
+            agregar_fila_hoja(h);
+            escribir_etiqueta(h, 7, h.filas(), QStringLiteral("Total Anticipos"));
+            escribir_monto(h, 9, h.filas(), suma, true);
+        }
+    }
+
+    if (f.pendientes_ne) {
+        agregar_fila_hoja(h);
+        escribir_celda_texto(h, 1, h.filas(), QStringLiteral("Documentos Pendientes por Procesar "), true, 12, true, false, false, false);
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT a.tipo_doc, a.numero, SUM(r.cantidad * r.dolar_ref) AS dolares, MAX(a.tipo) AS tipo, "
+                                "MAX(a.codcli) AS codcli, MAX(k.razonsocial) AS razonsocial FROM encventa a INNER JOIN renventa r "
+                                "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN tipo_doc t ON a.tipo_doca = t.td_tipo "
+                                "LEFT JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE COALESCE(a.status, '') <> 'ANULADO' "
+                                "AND r.dolar_ref > 0 AND t.td_fiscal = 0 GROUP BY a.tipo_doc, a.numero"));
+        double suma = 0;
+        for (; !rs.eof(); rs.siguiente()) {
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            h.escribir_texto(1, r, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")) + QLatin1Char(' ') +
+                                       rs.texto(QStringLiteral("razonsocial")));
+            h.escribir_texto(7, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
+            const double d = rs.doble(QStringLiteral("dolares"));
+            h.escribir_numero(9, r, d);
+            h.set_formato(9, r, QStringLiteral("\"$\" #,##0.00"));
+            suma += d;
+        }
+        agregar_fila_hoja(h);
+        escribir_etiqueta(h, 7, h.filas(), QStringLiteral("Total Pendientes"));
+        h.escribir_numero(9, h.filas(), suma);
+        h.set_formato(9, h.filas(), QStringLiteral("\"$\" #,##0.00"));
+    }
     bloquear_hoja_reporte(h);
     return t;
 }

@@ -38,6 +38,9 @@ struct FiltrosCxc {
     MonedaReporte moneda;            // report currency (id 0: the company's own)
     QString simbolo;                 // printed with the amounts
     bool abono = false;              // columns 7 to 10 hidden
+    bool pendientes_ne = false;      // "Incluir NE pendientes" (grouped layout)
+    QString nombre_cliente;          // the chosen client's name as the window shows it
+    QDate hoy;                       // days past due of the grouped layout count to today
 };
 
 enum class ModoResumenCxc { Documentos, Agrupado, Proyeccion };
@@ -81,6 +84,7 @@ bool documento_de_celda(const QString& texto, QString& tipo_doc, int& numero);
 
 struct TotalesResumenCxc {
     double total_documentos = 0, ret_islr_otros = 0, ret_iva = 0, pagado = 0, saldo = 0;
+    double anticipos = 0;  // grouped layout: the advances set against the listed clients
     int filas_documento = 0;
 };
 
@@ -91,6 +95,13 @@ struct ErrorSinCorte : std::exception {
     const char* what() const noexcept override { return "Debe seleccionar una fecha para continuar"; }
 };
 TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar = {});
+// Grouped by client: each client's documents with a balance, its advance set against them, the
+// report's totals, the advances of clients not listed and, on request, the delivery notes
+// pending processing valued in dollars.
+TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar = {});
+// The totals block from row `fila` on: documents, the advance and the net when it is above 0.
+// Gives the row after the block.
+int escribir_totales_anticipos_cxc(Hoja& h, int fila, double total_documentos, double anticipo, const QString& simbolo);
 TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar = {});
 
 }  // namespace morvel

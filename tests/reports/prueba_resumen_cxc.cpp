@@ -3,6 +3,7 @@
 // that date), the notes of the period on documents outside it, the projection over the periods
 // of days past due, and the window's switches, refusal without a cut-off and double click.
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/traspaso.h"
 #include "reports/frm_rep_cxc.h"
 #include "reports/registro_reportes.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -187,6 +190,71 @@ private slots:
         // FV 4 shows the note issued up to the cut-off; the note's row enters the totals
         QCOMPARE(saldos(h).value(QStringLiteral("FV 000004")), 350.0);
         QCOMPARE(t.saldo, 700.0 + 300 + 120 + 350 - 50);
+    }
+
+    void agrupado_por_cliente() {
+        // advances received in the cash box: Cliente Uno (listed) and Cliente Tres (owes nothing)
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto, codcli) VALUES "
+                           "('J', '333', 'Tres', 'Cliente Tres', -1, '2000-01-01', 'C3')"));
+        sql(QStringLiteral("UPDATE clientes SET codcli = CASE codigo WHEN '111' THEN 'C1' WHEN '222' THEN 'C2' ELSE codcli END"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ', 'Caja', -1)"));
+        for (const auto& [id, codigo, monto] : {std::tuple{901, "111", 150.0}, std::tuple{902, "333", 80.0}}) {
+            sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo, codcli, banco, fecha, tipo_mov, status, anticipo, mig, concepto) "
+                               "VALUES (?, 'J', ?, 'CJ', '2025-03-01', 'EF', 'ACTIVO', -1, 0, 'Anticipo')"),
+                {id, QString::fromLatin1(codigo)});
+            sql(QStringLiteral("INSERT INTO ren_cxp (id_mov, monto, descripcion, fecha) VALUES (?, ?, 'Anticipo', '2025-03-01')"), {id, monto});
+        }
+        FiltrosCxc f = filtros();
+        f.agrupado = true;
+        f.hoy = QDate(2025, 4, 1);
+        f.pendientes_ne = true;
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_por_cliente(conexion(), h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN CXC AL31/03/2025"));
+        // Cliente Dos first (by name): FV 4 and FV 8; FV 6 owes nothing
+        QCOMPARE(h.texto(1, 6), QStringLiteral("J 222 Cliente Dos ( C2 )"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Días Vencidos"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FV 4"));
+        QCOMPARE(h.texto(4, 8), QStringLiteral("81 Días"));  // counted to today
+        QCOMPARE(h.numero(12, 8), 400.0);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("FV 8"));
+        QCOMPARE(h.texto(10, 10), QStringLiteral("TOTAL GENERAL Bs.:"));  // no advance: one row
+        QCOMPARE(h.numero(12, 10), 600.0);
+        // Cliente Uno: three documents, its advance and the net
+        QCOMPARE(h.texto(1, 11), QStringLiteral("J 111 Cliente Uno ( C1 )"));
+        QCOMPARE(h.texto(10, 16), QStringLiteral("TOTAL DOCUMENTOS:"));
+        QCOMPARE(h.numero(12, 16), 1120.0);
+        QCOMPARE(h.texto(10, 17), QStringLiteral("ANTICIPOS Bs.:"));
+        QCOMPARE(h.numero(12, 17), 150.0);
+        QCOMPARE(h.numero(12, 18), 970.0);
+        // the report's block
+        QCOMPARE(h.numero(12, 19), 1720.0);
+        QCOMPARE(h.numero(12, 20), 150.0);
+        QCOMPARE(h.numero(12, 21), 1570.0);
+        QCOMPARE(t.saldo, 1720.0);
+        // the advance of the client not listed
+        QCOMPARE(h.texto(1, 22), QStringLiteral("Anticipos Pendientes por Procesar Bs."));
+        QCOMPARE(h.texto(1, 23), QStringLiteral("J 333 Cliente Tres ( C3)"));
+        QCOMPARE(h.numero(9, 23), 80.0);
+        QCOMPARE(h.texto(7, 24), QStringLiteral("Total Anticipos"));
+        QCOMPARE(h.texto(1, 25), QStringLiteral("Documentos Pendientes por Procesar "));
+        QCOMPARE(h.texto(7, 26), QStringLiteral("Total Pendientes"));
+
+        // one client that owes nothing: its line, its advance and a zero total
+        FiltrosCxc g = f;
+        g.tipo = QStringLiteral("J");
+        g.codigo = QStringLiteral("333");
+        g.nombre_cliente = QStringLiteral("Cliente Tres");
+        g.pendientes_ne = false;
+        Hoja h2;
+        resumen_cxc_por_cliente(conexion(), h2, g);
+        QCOMPARE(h2.texto(1, 6), QStringLiteral("J 333 Cliente Tres"));
+        QCOMPARE(h2.texto(1, 8), QStringLiteral("Anticipo de Clientes ") + formatear_decimales(80));
+        QCOMPARE(h2.texto(10, 8), QStringLiteral("TOTAL GENERAL Bs.:"));
+        QCOMPARE(h2.numero(12, 8), 0.0);
+        QCOMPARE(h2.filas(), 8);
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (901, 902)"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov IN (901, 902)"));
     }
 
     void proyeccion_por_dias() {
