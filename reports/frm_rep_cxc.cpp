@@ -146,6 +146,7 @@ FiltrosCxc FrmRepCxc::filtros() const {
 void FrmRepCxc::llenar(Hoja& h) {
     guardar_ajuste(kAplicacion, kSeccion, QStringLiteral("Vence"), cmbFecha->currentIndex());
     const FiltrosCxc f = filtros();
+    general_ = {};
     try {
         switch (modo_resumen_cxc(f)) {
         case ModoResumenCxc::Agrupado:
@@ -156,6 +157,10 @@ void FrmRepCxc::llenar(Hoja& h) {
             return;
         case ModoResumenCxc::Documentos:
             totales_ = resumen_cxc_documentos(conexion(), h, f, [this] { return avanzar(); });
+            // the general summary of the period follows with both dates and the notes section
+            if (f.excluir_retenciones && !f.incluir_pagos && f.desde && f.hasta) {
+                general_ = resumen_general_cxc(conexion(), h, f, totales_);
+            }
             return;
         }
     } catch (const ErrorSinCorte& e) {

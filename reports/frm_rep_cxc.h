@@ -28,12 +28,14 @@ public:
 
     FiltrosCxc filtros() const;
     const TotalesResumenCxc& totales() const { return totales_; }
+    const ResumenGeneralCxc& general() const { return general_; }
     // The double click on a cell of the sheet (columns and rows from 1).
     void abrir_celda(int columna, int fila);
 
 private:
     void llenar(Hoja& h);
     TotalesResumenCxc totales_;
+    ResumenGeneralCxc general_;
 };
 
 }  // namespace morvel

@@ -5,6 +5,7 @@
 #include "core/hoja/hoja.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
+#include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "reports/hoja_tabla.h"
@@ -353,6 +354,142 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
     t.saldo = sumas[12];
     bloquear_hoja_reporte(h);
     return t;
+}
+
+ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, const TotalesResumenCxc& listado) {
+    ResumenGeneralCxc r;
+    const QDate hasta = f.hasta.value_or(QDate());
+    const QDate desde = f.desde.value_or(QDate(hasta.year(), hasta.month(), 1));
+    const QDate despues = hasta.addDays(1);
+    const QString base = columna_fecha(f);
+    // a document outside the period, of the chosen client, not annulled
+    auto fuera = [&](Condicion& q) {
+        q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO' AND (%1 < ? OR %1 >= ?)").arg(base), {desde, despues});
+        if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND a.tipo = ? AND a.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    };
+    struct Seccion {
+        QString titulo;
+        Condicion q;
+        bool anticipos = false;
+        double* destino;
+    };
+    std::vector<Seccion> secciones;
+    auto retencion = [&](const QString& titulo, const QString& fecha, const QString& monto, const QString& clase, const QString& columna,
+                         double* destino) {
+        Condicion q;
+        q.y(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, %1 AS fecha, k.razonsocial, x.ret_descripcion AS descripcion, "
+                           "%2 AS monto FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
+                           "LEFT JOIN %3 x ON x.ret_id = %4 WHERE %1 >= ? AND %1 < ? AND %2 <> 0")
+                .arg(fecha, monto, clase, columna),
+            {desde, despues});
+        fuera(q);
+        secciones.push_back({titulo, q, false, destino});
+    };
+    retencion(QStringLiteral("Retenciones de IVA Documentos anteriores"), QStringLiteral("a.fecha_iva"),
+              QStringLiteral("(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0))"), QStringLiteral("ret_iva"), QStringLiteral("a.ret_iva"),
+              &r.ret_iva_anteriores);
+    retencion(QStringLiteral("Retenciones de ISLR Documentos anteriores"), QStringLiteral("a.fecha_islr"), QStringLiteral("a.total_islr"),
+              QStringLiteral("ret_islr"), QStringLiteral("a.ret_islr"), &r.ret_islr_anteriores);
+    retencion(QStringLiteral("Retenciones de ISLR2 Documentos anteriores"), QStringLiteral("a.fecha_islr2"), QStringLiteral("a.total_islr2"),
+              QStringLiteral("ret_islr"), QStringLiteral("a.ret_islr2"), &r.ret_islr2_anteriores);
+    {
+        Condicion q;
+        q.y(QStringLiteral("SELECT l.tipo_doc, l.numero, a.fecha_emision, l.fecha, k.razonsocial, l.descripcion, l.monto AS monto "
+                           "FROM ren_cxc l INNER JOIN encventa a ON a.tipo_doc = l.tipo_doc AND a.numero = l.numero "
+                           "INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE l.fecha >= ? AND l.fecha < ? "
+                           "AND l.monto <> 0"),
+            {desde, despues});
+        fuera(q);
+        secciones.push_back({QStringLiteral("Pago Documentos Anteriores"), q, false, &r.pagos_anteriores});
+    }
+    {
+        Condicion q;
+        q.y(QStringLiteral("SELECT l.fecha, k.razonsocial, l.descripcion, l.monto AS monto FROM ren_cxp l INNER JOIN enc_cxp e "
+                           "ON e.id_mov = l.id_mov INNER JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
+                           "WHERE l.fecha >= ? AND l.fecha < ? AND l.monto <> 0 AND COALESCE(e.status, '') <> 'ANULADO' "
+                           "AND (l.numero IS NULL OR l.numero = '') AND (e.banco_ing IS NULL OR e.banco_ing = '')"),
+            {desde, despues});
+        if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND e.tipo = ? AND e.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+        secciones.push_back({QStringLiteral("Anticipos Realizados en el Periodo"), q, true, &r.anticipos});
+    }
+    auto texto = [&](int col, const QString& t, bool negrita, int tam, bool bloqueada = false) {
+        escribir_celda_texto(h, col, h.filas(), t, negrita, tam, bloqueada, false, false, false);
+    };
+    auto numero = [&](int col, double v) {
+        h.escribir_numero(col, h.filas(), v);
+        h.set_formato(col, h.filas(), QStringLiteral("#,##0.00"));
+        h.modificar_estilo(col, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
+    };
+    for (Seccion& s : secciones) {
+        Recordset rs;
+        rs.abrir(c, s.q.sql, s.q.valores);
+        if (rs.eof()) continue;
+        agregar_fila_hoja(h);
+        texto(1, s.titulo, true, 10);
+        agregar_fila_hoja(h);
+        const bool retenciones = s.titulo.startsWith(QLatin1String("Retenciones"));
+        if (s.anticipos) {
+            texto(1, QStringLiteral("Fecha Anticipo"), true, 8);
+        } else {
+            texto(1, QStringLiteral("Documento"), true, 8);
+            texto(2, retenciones ? QStringLiteral("Emisión") : QStringLiteral("Fecha Emisión"), true, 8);
+            texto(3, retenciones ? QStringLiteral("Retención") : QStringLiteral("Fecha Pago"), true, 8);
+        }
+        texto(5, QStringLiteral("Razón Social"), true, 8);
+        texto(6, QStringLiteral("Descripción"), true, 8);
+        texto(11, retenciones ? QStringLiteral("Total Retención") : QStringLiteral("Total Pago"), true, 8);
+        double total = 0;
+        for (; !rs.eof(); rs.siguiente()) {
+            agregar_fila_hoja(h);
+            if (s.anticipos) {
+                texto(1, fecha_hoja(rs.fecha(QStringLiteral("fecha"))), false, 8);
+            } else {
+                texto(1, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")), false, 8);
+                texto(2, fecha_hoja(rs.fecha(QStringLiteral("fecha_emision"))), false, 8);
+                texto(3, fecha_hoja(rs.fecha(QStringLiteral("fecha"))), false, 8);
+            }
+            texto(5, rs.texto(QStringLiteral("razonsocial")), false, 8, true);
+            texto(6, rs.texto(QStringLiteral("descripcion")), false, 8, true);
+            const double monto = rs.doble(QStringLiteral("monto"));
+            escribir_monto(h, 11, h.filas(), monto);
+            total += monto;
+        }
+        if (total != 0) {
+            *s.destino = total;
+            agregar_fila_hoja(h);
+            texto(10, QStringLiteral("Totales"), true, 8);
+            numero(11, total);
+        }
+    }
+    agregar_fila_hoja(h);
+    texto(1, QStringLiteral("RESUMEN GENERAL"), true, 10);
+    if (f.desde) {
+        // the company's receivable account before the period, whatever the client
+        const QString cuenta = buscar_cuenta_contrapartida(1, QString());
+        r.saldo_inicial = saldo_anterior_cuenta_moneda(cuenta, true, *f.desde, true, 1, 0, QStringLiteral("*1"));
+    }
+    auto linea = [&](const QString& etiqueta, double monto, bool escribir) {
+        if (!escribir) return;
+        agregar_fila_hoja(h);
+        texto(1, etiqueta, true, 8);
+        numero(5, monto);
+    };
+    linea(QStringLiteral("Saldo Inicial al ") + fecha_hoja(desde), r.saldo_inicial, r.saldo_inicial > 0);
+    linea(QStringLiteral("Ventas En el Periodo"), listado.total_documentos, listado.total_documentos != 0);
+    linea(QStringLiteral("Retención ISLR En el Periodo"), -listado.ret_islr_otros, listado.ret_islr_otros != 0);
+    linea(QStringLiteral("Retención IVA En el Periodo"), -listado.ret_iva, listado.ret_iva != 0);
+    linea(QStringLiteral("Pagos a Facturas En el Periodo"), -listado.pagado, listado.pagado != 0);
+    const double islr = r.ret_islr_anteriores + r.ret_islr2_anteriores;
+    linea(QStringLiteral("Retención ISLR Documentos Anteriores"), -islr, islr != 0);
+    linea(QStringLiteral("Retención IVA Documentos Anteriores"), -r.ret_iva_anteriores, r.ret_iva_anteriores != 0);
+    linea(QStringLiteral("Pagos Documentos Anteriores En el Periodo"), -r.pagos_anteriores, r.pagos_anteriores != 0);
+    linea(QStringLiteral("Anticipos Generados En el Periodo"), r.anticipos, r.anticipos != 0);
+    r.cierre = r.saldo_inicial + listado.total_documentos - listado.ret_islr_otros - listado.ret_iva - listado.pagado - islr -
+               r.ret_iva_anteriores - r.pagos_anteriores + r.anticipos;
+    agregar_fila_hoja(h);
+    texto(4, QStringLiteral("Totales"), true, 10);
+    numero(5, r.cierre);
+    return r;
 }
 
 int escribir_totales_anticipos_cxc(Hoja& h, int fila, double total_documentos, double anticipo, const QString& simbolo) {

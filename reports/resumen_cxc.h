@@ -95,6 +95,16 @@ struct ErrorSinCorte : std::exception {
     const char* what() const noexcept override { return "Debe seleccionar una fecha para continuar"; }
 };
 TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar = {});
+// The general summary of the period, appended below the listing: what the period received on
+// documents outside it (IVA, ISLR and second ISLR withholdings, collections), the client
+// advances of the period, and the receivables account rolled forward from its balance before
+// the period with the listing's totals. Needs both dates.
+struct ResumenGeneralCxc {
+    double saldo_inicial = 0, ret_iva_anteriores = 0, ret_islr_anteriores = 0, ret_islr2_anteriores = 0, pagos_anteriores = 0,
+           anticipos = 0, cierre = 0;
+};
+ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, const TotalesResumenCxc& listado);
+
 // Grouped by client: each client's documents with a balance, its advance set against them, the
 // report's totals, the advances of clients not listed and, on request, the delivery notes
 // pending processing valued in dollars.

@@ -192,6 +192,51 @@ private slots:
         QCOMPARE(t.saldo, 700.0 + 300 + 120 + 350 - 50);
     }
 
+    void resumen_general_del_periodo() {
+        // FV 12, due before the period: its IVA withholding and a collection fall within it
+        venta({QStringLiteral("FV"), 12, QStringLiteral("222"), QStringLiteral("CANCELADO"), {2025, 2, 1}, {2025, 2, 10}, 116, 16, 75,
+               {2025, 3, 8}});
+        cobro(12, {2025, 3, 12}, QStringLiteral("222"), 12, 104);
+        // an advance of the period; a line naming a document is no advance
+        sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo, codcli, banco, fecha, tipo_mov, status, anticipo, mig, concepto) VALUES "
+                           "(903, 'J', '222', 'B1', '2025-03-20', 'EF', 'ACTIVO', -1, 0, 'Anticipo')"));
+        sql(QStringLiteral("INSERT INTO ren_cxp (id_mov, monto, descripcion, fecha, numero) VALUES (903, 60, 'Anticipo', '2025-03-20', NULL), "
+                           "(903, 5, 'Otro', '2025-03-20', '7')"));
+        // the receivable account before the period
+        sql(QStringLiteral("UPDATE empresa SET cc_cxc = '1.1.03'"));
+        sql(QStringLiteral("INSERT INTO enc_asiento (as_id, as_fecha, as_modulo, as_cierre, as_plantilla) VALUES (7001, '2025-02-15', "
+                           "'Contabilidad', 0, 0)"));
+        sql(QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_debe, das_haber, das_id) VALUES ('1.1.03', 900, 0, 7001), "
+                           "('4.1.01', 0, 900, 7001)"));
+        FiltrosCxc f = filtros();
+        f.desde = QDate(2025, 3, 1);
+        f.excluir_retenciones = true;
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_documentos(conexion(), h, f);
+        const ResumenGeneralCxc g = resumen_general_cxc(conexion(), h, f, t);
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 12"));
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 12"));
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 12"));
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 903"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 903"));
+        QCOMPARE(t.total_documentos, 3060.0);
+        QCOMPARE(t.pagado, 1540.0);
+        QCOMPARE(g.ret_iva_anteriores, 12.0);
+        QCOMPARE(g.pagos_anteriores, 104.0);
+        QCOMPARE(g.anticipos, 60.0);
+        QCOMPARE(g.saldo_inicial, 900.0);
+        QCOMPARE(g.cierre, 900.0 + 3060 - 1540 - 12 - 104 + 60);
+        QStringList columna1;
+        for (int r = 1; r <= h.filas(); ++r) columna1 << h.texto(1, r);
+        for (const char* titulo : {"Retenciones de IVA Documentos anteriores", "Pago Documentos Anteriores",
+                                   "Anticipos Realizados en el Periodo", "RESUMEN GENERAL", "Saldo Inicial al 01/03/2025",
+                                   "Ventas En el Periodo", "Pagos a Facturas En el Periodo", "Anticipos Generados En el Periodo"})
+            QVERIFY2(columna1.contains(QString::fromUtf8(titulo)), titulo);
+        QVERIFY(!columna1.contains(QStringLiteral("Retenciones de ISLR Documentos anteriores")));  // an empty section writes nothing
+        QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(5, h.filas()), g.cierre);
+    }
+
     void agrupado_por_cliente() {
         // advances received in the cash box: Cliente Uno (listed) and Cliente Tres (owes nothing)
         sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto, codcli) VALUES "
