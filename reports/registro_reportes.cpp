@@ -2,6 +2,7 @@
 
 #include "core/ui/formularios.h"
 #include "reports/frm_ag_pagos.h"
+#include "reports/frm_ana_cxc.h"
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
@@ -30,6 +31,8 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
     registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
     registrar_formulario(QStringLiteral("FrmRepCxc"), [] { return new FrmRepCxc; });
+    registrar_formulario(QStringLiteral("FrmAnaCxc"), [] { return new FrmAnaCxc; });
+    registrar_formulario(QStringLiteral("FrmDetDeuda"), [] { return new FrmDetDeuda; });
     registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
