@@ -4,6 +4,7 @@
 #include "reports/frm_ag_pagos.h"
 #include "reports/frm_ana_cxc.h"
 #include "reports/frm_asi_diarios.h"
+#include "reports/frm_cob_lot.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_orden_pago.h"
@@ -33,6 +34,8 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepCxc"), [] { return new FrmRepCxc; });
     registrar_formulario(QStringLiteral("FrmAnaCxc"), [] { return new FrmAnaCxc; });
     registrar_formulario(QStringLiteral("FrmDetDeuda"), [] { return new FrmDetDeuda; });
+    registrar_formulario(QStringLiteral("FrmCobLot"), [] { return new FrmCobLot; });
+    registrar_formulario(QStringLiteral("FrmRCobLote"), [] { return new FrmRCobLote; });
     registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
