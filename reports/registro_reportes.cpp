@@ -11,6 +11,7 @@
 #include "reports/frm_rep_cxc.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_mov_bancos.h"
+#include "reports/frm_rep_ppd.h"
 #include "reports/frm_rep_pprov.h"
 #include "reports/frm_reportes_dinero.h"
 
@@ -36,6 +37,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmDetDeuda"), [] { return new FrmDetDeuda; });
     registrar_formulario(QStringLiteral("FrmCobLot"), [] { return new FrmCobLot; });
     registrar_formulario(QStringLiteral("FrmRCobLote"), [] { return new FrmRCobLote; });
+    registrar_formulario(QStringLiteral("FrmRepPPD"), [] { return new FrmRepPPD; });
     registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });
