@@ -2,7 +2,6 @@
 
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
-#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
 #include <QComboBox>
@@ -85,11 +84,13 @@ void FrmRepPPD::llenar(Hoja& h) {
         return;
     }
     totales_ = {};
-    if (cmbVer->currentIndex() == 0) {
-        totales_ = listado_pendientes_despacho(conexion(), h, filtros());
-        return;
+    switch (cmbVer->currentIndex()) {
+    case 0: totales_ = listado_pendientes_despacho(conexion(), h, filtros()); break;
+    case 1: totales_ = pendientes_agrupados(conexion(), h, filtros(), true); break;
+    case 2: totales_ = pendientes_agrupados(conexion(), h, filtros(), false); break;
+    case 3: totales_ = resumen_pendientes_por_articulo(conexion(), h, filtros()); break;
+    default: break;
     }
-    mostrar_advertencia(mensaje_no_disponible(cmbVer->currentText()));
 }
 
 }  // namespace morvel

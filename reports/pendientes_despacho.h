@@ -28,5 +28,12 @@ struct TotalesDespacho {
 // The general list: one row per pending line (non-fiscal credit notes that move no stock
 // always listed when the type is "NE"), with the "TOTAL" row.
 TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosDespacho& f);
+// The pending lines grouped by client (por_cliente) or by article, each group with its "TOTAL"
+// row, then "TOTAL GENERAL".
+TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho& f, bool por_cliente);
+// One row per article: pending quantity, stock at the end of `hasta`, and the shortfall the
+// stock does not cover; "TOTALES:" sums the rows. In `renglones` the articles listed, in
+// `solicitado` / `despachado` / `pendiente` the totals of pending, stock and shortfall.
+TotalesDespacho resumen_pendientes_por_articulo(Conexion& c, Hoja& h, const FiltrosDespacho& f);
 
 }  // namespace morvel

@@ -100,6 +100,48 @@ private slots:
         QCOMPARE(listado_pendientes_despacho(conexion(), vacia, f).renglones, 0);
     }
 
+    void agrupados_y_resumen() {
+        // by client: one group, its line A pending 6 (B fully processed), the general total
+        Hoja c;
+        const TotalesDespacho t = pendientes_agrupados(conexion(), c, filtros(), true);
+        QCOMPARE(c.texto(1, 7), QStringLiteral("J 111 Cliente Uno"));
+        QCOMPARE(c.texto(5, 8), QStringLiteral("Descripción"));
+        QCOMPARE(c.texto(4, 9), QStringLiteral("A"));
+        QCOMPARE(c.numero(12, 9), 6.0);
+        QCOMPARE(c.texto(9, 10), QStringLiteral("TOTAL"));
+        QCOMPARE(c.texto(9, 11), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE(c.numero(13, 11), 15.0);  // no special rule for NE: the credit note is not here
+        QCOMPARE(t.renglones, 1);
+        // by article: B still gets its title, heading and a zero total
+        Hoja a;
+        pendientes_agrupados(conexion(), a, filtros(), false);
+        QCOMPARE(a.texto(1, 7), QStringLiteral("A Artículo A"));
+        QCOMPARE(a.texto(4, 9), QStringLiteral("J 111"));
+        QCOMPARE(a.texto(1, 11), QStringLiteral("B Artículo B"));
+        QCOMPARE(a.texto(9, 13), QStringLiteral("TOTAL"));
+        QCOMPARE(a.numero(10, 13), 0.0);
+
+        // against stock: the invoice moves no stock here, so nothing counts as processed until it does
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (901, 'A', 'Tornillo'), (902, 'B', 'Tuerca')"));
+        Hoja r;
+        const TotalesDespacho s = resumen_pendientes_por_articulo(conexion(), r, filtros());
+        QCOMPARE(r.texto(1, 8), QStringLiteral("A"));
+        QCOMPARE(r.texto(2, 8), QStringLiteral("Tornillo"));  // the article's own description
+        QCOMPARE(r.numero(3, 8), 10.0);
+        QCOMPARE(r.numero(4, 8), 0.0);
+        QCOMPARE(r.numero(5, 8), 10.0);  // the shortfall the stock does not cover
+        QCOMPARE(r.numero(3, 9), 5.0);
+        QCOMPARE(r.texto(2, 10), QStringLiteral("TOTALES:"));
+        QCOMPARE(s.pendiente, 15.0);
+        sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
+        Hoja r2;
+        const TotalesDespacho s2 = resumen_pendientes_por_articulo(conexion(), r2, filtros());
+        sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = 0 WHERE td_tipo = 'FV'"));
+        QCOMPARE(s2.renglones, 1);  // B fully processed
+        QCOMPARE(r2.numero(3, 8), 6.0);
+        QCOMPARE(r2.texto(2, 9), QStringLiteral("TOTALES:"));
+    }
+
     void ventana() {
         auto* f = new FrmRepPPD;
         guion().esperar_mensaje(QStringLiteral("Debe especificar un tipo de documento"));
