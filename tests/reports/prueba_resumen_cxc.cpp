@@ -132,6 +132,14 @@ private slots:
         QCOMPARE(t.pagado, 1540.0);
         QCOMPARE(t.filas_documento, 5);
 
+        // an annulled credit note takes nothing off
+        venta({QStringLiteral("NC"), 13, QStringLiteral("111"), QStringLiteral("ANULADO"), {2025, 3, 11}, {2025, 3, 11}, -200, 0, 0, {},
+               QStringLiteral("FV"), 1});
+        Hoja anulada;
+        resumen_cxc_documentos(conexion(), anulada, filtros());
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'NC' AND numero = 13"));
+        QCOMPARE(saldos(anulada).value(QStringLiteral("FV 000001")), 700.0);
+
         // the withholding is deducted once the cut-off passes its date
         FiltrosCxc g = filtros();
         g.hasta = QDate(2025, 4, 2);
