@@ -1,5 +1,6 @@
 #include "reports/resumen_cxc.h"
 
+#include "config/servicio_monedas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -40,19 +41,22 @@ CifrasCxc cifras_documento_cxc(const DocumentoCxc& d, const std::optional<QDate>
     return k;
 }
 
-MonedaReporte moneda_documento_venta(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, int numero) {
+MonedaReporte moneda_documento_venta(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, int numero, const QDate& emision) {
     if (!m.convierte()) return m;
-    Recordset rs;
-    rs.abrir(c,
-             QStringLiteral("SELECT mm_fac, mm_valor FROM multimonedas WHERE modulo = 'Ventas' AND tipo_doc = ? AND nro_fv = ? "
-                            "AND mm_con = ?"),
-             {tipo_doc, numero, m.id});
-    if (rs.eof()) return m;
+    // the value stored with the document, else the currency's rate at the issue date (or today)
+    EstadoMonedas& s = estado_monedas();
+    const int id_anterior = s.mm_id;
+    s.mm_modulo = QStringLiteral("Ventas");
+    s.mm_tipo_doc = tipo_doc;
+    s.mm_id_mov = numero;
+    s.mm_id = m.id;
+    consultar_valores_multimonedas(c, QStringLiteral("Ventas"), tipo_doc, QString(), QString(), numero, 0, 0, m.id, emision);
+    s.mm_id = id_anterior;
+    if (s.mm_tasas_movimiento.size() != 1) return m;
     MonedaReporte r = m;
-    r.operacion = rs.texto(QStringLiteral("mm_fac"));
-    r.tasa = rs.doble(QStringLiteral("mm_valor"));
-    rs.siguiente();
-    return rs.eof() ? r : m;  // only one stored value replaces the currency's own
+    r.operacion = s.mm_tasas_movimiento.front().mm_fac;
+    r.tasa = s.mm_tasas_movimiento.front().mm_valor;
+    return r;
 }
 
 void escribir_encabezado_cxc(Hoja& h, const FiltrosCxc& f, const QString& titulo_grupo, double ancho_columna_5,
@@ -283,7 +287,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
         // with collections to date of the period's invoices, a document whose only open part is a
         // withholding dated after the cut-off is left out
         if (f.incluir_pagos && !f.excluir_retenciones && r2(r2(bruto) - r2(d.ret + k.cobrado)) <= 0) continue;
-        MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, d.tipo_doc, d.numero) : f.moneda;
+        MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, d.tipo_doc, d.numero, d.fecha_emision) : f.moneda;
         auto cv = [&](double x) { return convertir_cifra_reporte(x, m); };
         escribir_fila_documento_cxc(h, fila, d.tipo_doc + QLatin1Char(' ') + numero_seis(d.numero), d.tipo + QLatin1Char('-') + d.codcli,
                                     d.nombre, d.fecha_emision, d.fecha_vence, cv(d.total + k.igtf), cv(k.notas_credito + k.notas_debito),
@@ -321,7 +325,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
             const double total = rs.doble(QStringLiteral("total"));
             const double islr = rs.doble(QStringLiteral("ret_islr"));
             const double iva = rs.doble(QStringLiteral("ret_iva"));
-            MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, td, nro) : f.moneda;
+            MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, td, nro, rs.fecha(QStringLiteral("fecha_emision"))) : f.moneda;
             auto cv = [&](double x) { return convertir_cifra_reporte(x, m); };
             escribir_fila_documento_cxc(h, fila, td + QLatin1Char(' ') + numero_seis(nro),
                                         rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")),
@@ -569,7 +573,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
             if (!seguir(avanzar)) return t;
             const CifrasCxc x = cifras_documento_cxc(d, corte);
             if (r2(r2(x.bruto(d)) - r2(x.deducciones())) <= 0) continue;
-            const MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, d.tipo_doc, d.numero) : f.moneda;
+            const MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, d.tipo_doc, d.numero, d.fecha_emision) : f.moneda;
             auto cv = [&](double v) { return convertir_cifra_reporte(v, m); };
             const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(f.hoy) : 0);
             const double saldo = cv(x.saldo(d));

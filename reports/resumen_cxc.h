@@ -66,9 +66,10 @@ struct CifrasCxc {
 };
 CifrasCxc cifras_documento_cxc(const DocumentoCxc& d, const std::optional<QDate>& corte);
 
-// The report currency's value for a sales document: the value stored with it when exactly one
-// exists in that currency, else the currency's own.
-MonedaReporte moneda_documento_venta(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, int numero);
+// The report currency's value for a sales document: the one value the currency service gives
+// for it (the value stored with the document, else the rate at its issue date, else today's);
+// the currency's own when it gives none or several.
+MonedaReporte moneda_documento_venta(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, int numero, const QDate& emision);
 
 // The heading row of the 12-column document layout (with a group title: the title row above it).
 void escribir_encabezado_cxc(Hoja& h, const FiltrosCxc& f, const QString& titulo_grupo, double ancho_columna_5,

@@ -2,6 +2,8 @@
 // settled after it by a collection, a withholding or a credit note listed with their balance at
 // that date), the notes of the period on documents outside it, the projection over the periods
 // of days past due, and the window's switches, refusal without a cut-off and double click.
+#include "config/esquema_monedas.h"
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QUuid>
 
 #include <tuple>
 
@@ -308,6 +311,36 @@ private slots:
         QCOMPARE(h2.filas(), 8);
         sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (901, 902)"));
         sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov IN (901, 902)"));
+    }
+
+    void moneda_del_reporte() {
+        Conexion& c = conexion();
+        // the server's currency schema is shared: a currency of this run only
+        const QString codigo = QStringLiteral("C") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        int id = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == codigo) id = m.id;
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 1), 36);
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 15), 40);
+        // FV 1 keeps the value stored with it
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, tipo_doc, nro_fv, fecha, mm_con, mm_fac, mm_valor) VALUES "
+                           "('v1', 'Ventas', 'FV', 1, '2025-03-01', ?, 'Divide', 35)"),
+            {id});
+        empresa().mm_activo = 1;
+        FiltrosCxc f = filtros();
+        f.tipo = QStringLiteral("J");
+        f.codigo = QStringLiteral("111");
+        f.moneda = {id, QStringLiteral("Dólar"), QStringLiteral("USD"), 40, QStringLiteral("Divide")};
+        Hoja h;
+        resumen_cxc_documentos(c, h, f);
+        const MonedaReporte m = moneda_documento_venta(c, f.moneda, QStringLiteral("FV"), 1, QDate(2025, 3, 1));
+        empresa().mm_activo = 0;
+        sql(QStringLiteral("DELETE FROM multimonedas WHERE id = 'v1'"));
+        QCOMPARE(m.tasa, 35.0);
+        QCOMPARE(saldos(h).value(QStringLiteral("FV 000001")), convertir_cifra_reporte(700, m));
+        QVERIFY(saldos(h).value(QStringLiteral("FV 000001")) < 700);
     }
 
     void proyeccion_por_dias() {
