@@ -2,8 +2,10 @@
 
 #include "core/ui/formularios.h"
 #include "reports/frm_ag_pagos.h"
+#include "reports/frm_ana_cxc.h"
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_balance_comp.h"
+#include "reports/frm_cob_lot.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_fde.h"
 #include "reports/frm_libro_mayor.h"
@@ -12,9 +14,11 @@
 #include "reports/frm_orden_pago.h"
 #include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
+#include "reports/frm_rep_cxc.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_lote_uc.h"
 #include "reports/frm_rep_mov_bancos.h"
+#include "reports/frm_rep_ppd.h"
 #include "reports/frm_rep_pprov.h"
 #include "reports/frm_rep_romana.h"
 #include "reports/frm_rep_trabajador.h"
@@ -51,6 +55,12 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmFacXPag"), [] { return new FrmFacturasPagos(false); });
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
     registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
+    registrar_formulario(QStringLiteral("FrmRepCxc"), [] { return new FrmRepCxc; });
+    registrar_formulario(QStringLiteral("FrmAnaCxc"), [] { return new FrmAnaCxc; });
+    registrar_formulario(QStringLiteral("FrmDetDeuda"), [] { return new FrmDetDeuda; });
+    registrar_formulario(QStringLiteral("FrmCobLot"), [] { return new FrmCobLot; });
+    registrar_formulario(QStringLiteral("FrmRCobLote"), [] { return new FrmRCobLote; });
+    registrar_formulario(QStringLiteral("FrmRepPPD"), [] { return new FrmRepPPD; });
     registrar_formulario(QStringLiteral("FrmAgPagos"), [] { return new FrmAgPagos; });
     registrar_formulario(QStringLiteral("FrmRepPProv"), [] { return new FrmRepPProv; });
     registrar_formulario(QStringLiteral("FrmOrdenPago"), [] { return new FrmOrdenPago; });

@@ -32,7 +32,7 @@ double notas_credito_venta(const QString& tipo, int numero, const QDate& limite)
     QString sql = QStringLiteral(
         "SELECT v.tipo_doc, v.numero, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, "
         "v.fecha_iva, v.fecha_islr, v.fecha_islr2 FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
-        "WHERE t.td_nc = ? AND v.tipo_doca = ? AND v.numeroa = ?");
+        "WHERE t.td_nc = ? AND v.tipo_doca = ? AND v.numeroa = ? AND COALESCE(v.status, '') <> 'ANULADO'");
     QVariantList valores{sesion().dialecto_verdadero, tipo, numero};
     const bool con_limite = limite.isValid();
     if (con_limite) {
@@ -72,7 +72,7 @@ double notas_debito_venta(const QString& tipo, int numero, const QDate& limite) 
     QString sql = QStringLiteral(
         "SELECT v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 AS neto "
         "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
-        "WHERE t.td_pago = 0 AND t.td_nd = ? AND v.tipo_doca = ? AND v.numeroa = ?");
+        "WHERE t.td_pago = 0 AND t.td_nd = ? AND v.tipo_doca = ? AND v.numeroa = ? AND COALESCE(v.status, '') <> 'ANULADO'");
     QVariantList valores{sesion().dialecto_verdadero, tipo, numero};
     if (limite.isValid()) {
         sql += QStringLiteral(" AND v.fecha_emision < ?");

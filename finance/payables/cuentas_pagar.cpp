@@ -689,9 +689,42 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
 
 // ---------------------------------------------------------------- the advance form's saves
 
+double saldo_cobro_lote(const QString& tipo, int numero)
+{
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT COALESCE(total, 0) - (COALESCE(total_islr, 0) + COALESCE(total_islr2, 0)) - "
+                            "COALESCE(porc_ret_iva, 0) / 100 * COALESCE(tiva, 0) FROM encventa WHERE tipo_doc = ? AND numero = ?"),
+             {tipo, numero});
+    if (rs.eof())
+        return 0;
+    const double neto = num(rs.campo(0));
+    rs.cerrar();
+    const double cobrado = total_cobrado_documento(tipo, numero);
+    const double credito = sumar_notas_credito_venta(tipo, numero);
+    const double debito = sumar_notas_debito_venta(tipo, numero);
+    return (neto + debito) - (cobrado - credito);
+}
+
+std::vector<CobroLote>& cobros_lote_seleccionados()
+{
+    static std::vector<CobroLote> v;
+    return v;
+}
+
 int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
 {
     return unidad_de_trabajo(c, [&] {
+        // each document as it stands now: still pending and owing at least what is collected
+        for (const CobroLote& d : l.documentos) {
+            if (d.tipo.trimmed().isEmpty())
+                continue;
+            const int numero = d.numero.trimmed().toInt();
+            const QVariant status =
+                valor_consulta(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
+            if (status.toString() != kPendiente || redondear(saldo_cobro_lote(d.tipo, numero), 2) < redondear(d.monto, 2))
+                throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + d.numero +
+                              QStringLiteral(" ya no está pendiente por ese saldo; no se guardó la cobranza"));
+        }
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Ingreso;
         m.multimonedas = true;
@@ -718,18 +751,12 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
                                 {QStringLiteral("numero"), numero_como_valor(d.numero)}});
         }
         const int id = escribir_movimiento_dinero(c, m);
-        // a document is paid only when its payments now reach its total
+        // a document is paid once its balance, net of withholdings and notes, is settled
         for (const CobroLote& d : l.documentos) {
             if (d.tipo.trimmed().isEmpty())
                 continue;
             const int numero = d.numero.trimmed().toInt();
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
-            if (rs.eof())
-                continue;
-            const double total = num(rs.campo(0));
-            rs.cerrar();
-            if (redondear(total - total_abonado_venta(d.tipo, numero), 2) <= 0)
+            if (redondear(saldo_cobro_lote(d.tipo, numero), 2) <= 0)
                 c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' "
                                           "WHERE tipo_doc = ? AND numero = ?"),
                            {d.tipo, numero});

@@ -163,7 +163,17 @@ struct CobranzaLote {
 };
 // One income with one line per collected sales document; a document whose payments now
 // reach its total becomes "PAGADO" / "CANCELADO". One unit of work; returns the income id.
+// Inside it every document is read again: one no longer pending, or whose balance is now below
+// the amount collected (collected meanwhile from another workstation), refuses the whole batch
+// with an ErrorBD naming it, and nothing is saved.
 int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l);
+
+// What a sales document still owes for a batch collection: its total net of withholdings, plus
+// debit notes, less what was collected net of credit notes (no date limit).
+double saldo_cobro_lote(const QString& tipo, int numero);
+// The documents ticked for a batch collection, with their balances as numbers; the advance form
+// collects them when it saves in its collection mode (emptied by whoever filled it).
+std::vector<CobroLote>& cobros_lote_seleccionados();
 
 struct EgresoAnticipo {
     QString cuenta;

@@ -291,9 +291,13 @@ void FrmAnticipo::guardar_cobranza_lote()
     l.clave_benef = txtcodBenef->text();
     l.cuenta_contable = txtCC->text();
     l.diferido = chkDiferido->isChecked();
-    for (const auto& e : traspaso().plantilla_variables)
-        if (!e[0].trimmed().isEmpty())
-            l.documentos.push_back({e[0], e[1], a_numero(e[2])});
+    // the batch form hands its documents over with their balances as numbers
+    if (!cobros_lote_seleccionados().empty())
+        l.documentos = cobros_lote_seleccionados();
+    else
+        for (const auto& e : traspaso().plantilla_variables)
+            if (!e[0].trimmed().isEmpty())
+                l.documentos.push_back({e[0], e[1], a_numero(e[2])});
     try {
         id_movimiento_actual = morvel::guardar_cobranza_lote(conexion(), l);
     } catch (const ErrorBD& e) {

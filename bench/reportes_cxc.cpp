@@ -1,0 +1,108 @@
+// Receivables reports over many sales documents: the summary at a cut-off date (listing, grouped
+// by client, aged), the analysis projection by seller and the batch-collection list.
+//   bench_reportes_cxc [documents] [clients]   (default 100000 2000)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/analisis_cxc.h"
+#include "reports/cobro_lote.h"
+#include "reports/resumen_cxc.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kInicio(2025, 1, 1), kCorte(2025, 12, 31);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+QString codigo(int k) { return QString::number(100000 + k); }
+
+void cargar(Conexion& c, int documentos, int clientes) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, cobrador) VALUES (1, 'Ana', 'Perez', -1, -1), "
+                              "(2, 'Luis', 'Gomez', -1, -1)"));
+    {
+        banco::Lote k(c, QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES "), 6);
+        for (int i = 1; i <= clientes; ++i)
+            k.agregar({QStringLiteral("J"), codigo(i), QStringLiteral("C%1").arg(i), QStringLiteral("Cliente %1").arg(i), -1, kInicio});
+    }
+    banco::Lote d(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, subtotal, total, tiva, "
+                                    "status, porc_ret_iva, fecha_iva, total_islr, total_islr2, contado, inicial, fecha_islr2, fecha_dec_iva, "
+                                    "tipo_doca, numeroa, vendedor, cobrador, numcontrol, factor) VALUES "),
+                  24);
+    banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES "), 7);
+    banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES "), 6);
+    int mov = 0;
+    for (int i = 1; i <= documentos; ++i) {
+        const QString cli = codigo(1 + i % clientes);
+        const QDate dia = kInicio.addDays((i * 364LL) / (documentos + 1));
+        const bool nota = i % 25 == 0;
+        const QString tipo = nota ? QStringLiteral("NC") : QStringLiteral("FV");
+        const double total = nota ? -50.0 : 1160.0;
+        // a third collected in full (cancelled), a third in part, the rest pending
+        const int clase = i % 3;
+        d.agregar({tipo, i, QStringLiteral("J"), cli, dia, dia.addDays(30), 1000, total, nota ? 0.0 : 160.0,
+                   clase == 0 && !nota ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"), 75, dia.addDays(5), 20.0, 0.0, 0, 0, dia, dia,
+                   nota ? QVariant(QStringLiteral("FV")) : QVariant(), nota ? QVariant(i - 1) : QVariant(), 1 + i % 2, 1 + i % 2, i, 0});
+        if (nota || clase == 2) continue;
+        ++mov;
+        const QDate cobro = dia.addDays(clase == 0 ? 10 : 20);
+        e.agregar({mov, QStringLiteral("J"), cli, cobro, 0, QStringLiteral("EF"), QStringLiteral("ACTIVO")});
+        r.agregar({mov, tipo, i, cobro, clase == 0 ? 1020.0 : 400.0, QStringLiteral("Cobro")});
+    }
+    d.vaciar();
+    e.vaciar();
+    r.vaciar();
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 clientes").arg(documentos).arg(clientes)),
+                    banco::medir_ms([&] { cargar(c, documentos, clientes); }));
+    banco::refrescar_estadisticas(c, {"encventa", "enc_cxc", "ren_cxc", "clientes"});
+    FiltrosCxc f;
+    f.hasta = QDate(2025, 11, 30);
+    f.simbolo = QStringLiteral("Bs.");
+    f.hoy = kCorte;
+    Hoja h;
+    banco::imprimir(nombre, "resumen al corte", banco::medir_ms([&] { resumen_cxc_documentos(c, h, f); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::imprimir(nombre, "resumen agrupado por cliente", banco::medir_ms([&] { resumen_cxc_por_cliente(c, h, f); }));
+    banco::imprimir(nombre, "proyección por días vencidos", banco::medir_ms([&] { proyeccion_cxc(c, h, f); }));
+    OpcionesAnalisisCxc a;
+    a.agrupar = PorVendedor;
+    a.hasta = f.hasta;
+    a.valor = 40;
+    banco::imprimir(nombre, "análisis: proyección por vendedor", banco::medir_ms([&] { proyeccion_analisis_cxc(c, h, a); }));
+    FiltrosCobroLote l;
+    l.vendedor = 1;
+    banco::imprimir(nombre, "lista de cobranza en lotes", banco::medir_ms([&] { documentos_cobro_lote(c, l); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int documentos = argc > 1 ? std::max(30, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
+    const int clientes = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 2000;
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("reportes_cxc"), [&](const char* nombre) { medir(conexion(), nombre, documentos, clientes); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "reports/cobro_lote.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
+#include "finance/payables/cuentas_pagar.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace morvel {
+
+std::vector<DocumentoCobroLote> documentos_cobro_lote(Conexion& c, const FiltrosCobroLote& f) {
+    QString sql = QStringLiteral(
+        "SELECT a.fecha_emision, a.fecha_vence, a.tipo_doc, a.numero, k.razonsocial FROM encventa a INNER JOIN clientes k "
+        "ON a.tipo = k.tipo AND a.codcli = k.codigo INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.status = 'PENDIENTE' "
+        "AND b.td_pago <> 0 AND b.td_nc = 0");
+    QVariantList v;
+    if (f.vendedor > 0) {
+        sql += QStringLiteral(" AND a.vendedor = ?");
+        v << f.vendedor;
+    }
+    if (f.cobrador > 0) {
+        sql += QStringLiteral(" AND a.cobrador = ?");
+        v << f.cobrador;
+    }
+    if (!f.tipo_doc.isEmpty()) {
+        sql += QStringLiteral(" AND a.tipo_doc = ?");
+        v << f.tipo_doc;
+    }
+    sql += QStringLiteral(" ORDER BY a.numcontrol, a.tipo_doc, a.numero");
+    std::vector<DocumentoCobroLote> docs;
+    {
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente())
+            docs.push_back({rs.texto(QStringLiteral("tipo_doc")), int(rs.doble(QStringLiteral("numero"))),
+                            rs.fecha(QStringLiteral("fecha_emision")), rs.fecha(QStringLiteral("fecha_vence")),
+                            rs.texto(QStringLiteral("razonsocial")), 0});
+    }
+    std::vector<DocumentoCobroLote> abiertos;
+    for (DocumentoCobroLote& d : docs) {
+        // the same balance the save checks again
+        d.saldo = saldo_cobro_lote(d.tipo_doc, d.numero);
+        if (std::nearbyint(d.saldo * 100) / 100 > 0) abiertos.push_back(d);
+    }
+    return abiertos;
+}
+
+QString& titulo_cobro_lote() {
+    static QString t;
+    return t;
+}
+
+std::vector<FilaCobroLote>& filas_cobro_lote() {
+    static std::vector<FilaCobroLote> v;
+    return v;
+}
+
+double llenar_cobranza_lote(Hoja& h, const QString& titulo, const std::vector<FilaCobroLote>& filas) {
+    dimensionar_hoja_reporte(h, 5, 7);
+    preparar_encabezado_reporte(h, titulo, 6, false, 1, 1, 2, 3, false, 2);
+    const double anchos[] = {4.12, 8.34, 8.25, 8.25, 10.25, 30.87, 13.84};
+    const char* const titulos[] = {"Serie", "Documento", "Fecha", "Vence", "Días Vencidos", "Cliente", "Saldo"};
+    for (int col = 1; col <= 7; ++col) {
+        h.set_ancho_columna(col, anchos[col - 1]);
+        h.escribir_texto(col, 5, QString::fromUtf8(titulos[col - 1]));
+        h.modificar_estilo(col, 5, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(0xC0, 0xC0, 0xC0);
+        });
+    }
+    double total = 0;
+    for (const FilaCobroLote& f : filas) {
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        for (int col : {1, 2, 3, 4, 6}) escribir_celda_texto(h, col, r, f.textos[col == 6 ? 5 : col - 1], false, 9, false, false, false, false);
+        escribir_celda_texto(h, 5, r, f.textos[4], false, 9, true, false, true, false);
+        escribir_celda_numero(h, 7, r, f.saldo, false, 9, false, false);
+        total += f.saldo;
+    }
+    agregar_fila_hoja(h);
+    escribir_celda_texto(h, 6, h.filas(), QStringLiteral("Total General:"), true, 9, true, false, false, false);
+    escribir_celda_numero(h, 7, h.filas(), total, true, 9, true, false);
+    bloquear_hoja_reporte(h);
+    return total;
+}
+
+}  // namespace morvel

@@ -1,0 +1,154 @@
+// The receivables analysis by seller: the grouped list with its group and general totals, the
+// projection over days past due with the credit notes taken off, the debt detail of a group,
+// the filter on the typed name, and the window's refusals.
+#include "core/hoja/hoja.h"
+#include "reports/analisis_cxc.h"
+#include "reports/frm_ana_cxc.h"
+#include "reports/registro_reportes.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kCorte(2025, 3, 31);
+
+void venta(const QString& tipo_doc, int numero, const QVariant& vendedor, const QDate& emision, const QDate& vence, double total,
+           const QString& status = QStringLiteral("PENDIENTE"), int numeroa = 0) {
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, total, tiva, status, porc_ret_iva, "
+                       "total_islr, total_islr2, contado, inicial, fecha_islr2, fecha_dec_iva, vendedor, tipo_doca, numeroa, factor) "
+                       "VALUES (?, ?, 'J', '111', ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, 0)"),
+        {tipo_doc, numero, emision, vence, total, status, emision, emision, vendedor, numeroa ? QVariant(QStringLiteral("FV")) : QVariant(),
+         numeroa ? QVariant(numeroa) : QVariant()});
+}
+
+void cobro(int id, int numero, double monto) {
+    sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES (?, 'J', '111', '2025-03-10', 0, "
+                       "'EF', 'ACTIVO')"),
+        {id});
+    sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES (?, 'FV', ?, '2025-03-10', ?, 'Cobro')"),
+        {id, numero, monto});
+}
+
+// Column 1 text -> row.
+int fila_de(const Hoja& h, const QString& texto) {
+    for (int r = 1; r <= h.filas(); ++r)
+        if (h.texto(1, r) == texto) return r;
+    return 0;
+}
+
+OpcionesAnalisisCxc por_vendedor() {
+    OpcionesAnalisisCxc o;
+    o.agrupar = PorVendedor;
+    o.hasta = kCorte;
+    o.valor = 40;
+    return o;
+}
+
+}  // namespace
+
+class PruebaAnalisisCxc : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES "
+                           "('J', '111', 'Uno', 'Cliente Uno', -1, '2000-01-01')"));
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES (1, 'Ana', 'Pérez', -1), "
+                           "(2, 'Luis', 'Gómez', -1)"));
+        // Ana: FV 1 partly collected, 11 days overdue; FV 2 not due, with a credit note of 100
+        venta(QStringLiteral("FV"), 1, 1, {2025, 3, 1}, {2025, 3, 20}, 1000);
+        cobro(1, 1, 400);
+        venta(QStringLiteral("FV"), 2, 1, {2025, 3, 5}, {2025, 4, 10}, 300);
+        venta(QStringLiteral("NC"), 5, 1, {2025, 3, 6}, {2025, 3, 6}, -100, QStringLiteral("CANCELADO"), 2);
+        // Luis: FV 3 collected in full; FV 5 issued after the cut-off
+        venta(QStringLiteral("FV"), 3, 2, {2025, 3, 2}, {2025, 3, 2}, 500);
+        cobro(2, 3, 500);
+        venta(QStringLiteral("FV"), 5, 2, {2025, 4, 5}, {2025, 4, 5}, 90);
+        // no seller, long overdue
+        venta(QStringLiteral("FV"), 4, QVariant(), {2024, 11, 1}, {2024, 12, 1}, 80);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void lista_agrupada() {
+        Hoja h;
+        QCOMPARE(analisis_cxc_por_grupo(conexion(), h, por_vendedor()), 980.0);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Análisis de Venta por Vendedor Al 31/03/2025"));
+        const int ana = fila_de(h, QStringLiteral("ANA PÉREZ"));
+        QVERIFY(ana > 0);
+        QCOMPARE(h.texto(6, ana + 1), QStringLiteral("Saldo"));
+        QCOMPARE(h.texto(3, ana + 2), QStringLiteral("FV 1"));
+        QCOMPARE(h.numero(6, ana + 2), 600.0);
+        QCOMPARE(h.texto(7, ana + 2), QStringLiteral("10/03/2025"));
+        QCOMPARE(h.numero(6, ana + 3), 300.0);  // the grouped list does not take credit notes off
+        QCOMPARE(h.texto(1, ana + 4), QStringLiteral("Total por Cobrar ANA PÉREZ"));
+        QCOMPARE(h.numero(6, ana + 4), 900.0);
+        // Luis's only open document was issued after the cut-off: a zero total and no row
+        const int luis = fila_de(h, QStringLiteral("LUIS GÓMEZ"));
+        QCOMPARE(h.texto(1, luis + 2), QStringLiteral("Total por Cobrar LUIS GÓMEZ"));
+        QCOMPARE(h.numero(6, luis + 2), 0.0);
+        QVERIFY(fila_de(h, QStringLiteral("**SIN VENDEDOR**")) > 0);
+        const int general = fila_de(h, QStringLiteral("Total General por Cobrar"));
+        QCOMPARE(h.numero(6, general), 980.0);
+
+        // a filter on the seller's name keeps one group, without a general total
+        OpcionesAnalisisCxc o = por_vendedor();
+        o.filtrar = PorVendedor;
+        o.texto_filtro = QStringLiteral("An");
+        Hoja f;
+        QCOMPARE(analisis_cxc_por_grupo(conexion(), f, o), 900.0);
+        QCOMPARE(fila_de(f, QStringLiteral("LUIS GÓMEZ")), 0);
+        QCOMPARE(fila_de(f, QStringLiteral("Total General por Cobrar")), 0);
+    }
+
+    void proyeccion_y_detalle() {
+        Hoja h;
+        QCOMPARE(proyeccion_analisis_cxc(conexion(), h, por_vendedor()), 880.0);
+        QCOMPARE(h.texto(2, 6), QStringLiteral("Período BS"));
+        QCOMPARE(h.texto(10, 6), QStringLiteral("Total $"));
+        const int ana = fila_de(h, QStringLiteral("ANA PÉREZ"));
+        QCOMPARE(h.numero(2, ana), 200.0);  // not due: 300 less the credit note
+        QCOMPARE(h.numero(4, ana), 600.0);  // 11 days: 8-15
+        QCOMPARE(h.numero(8, fila_de(h, QStringLiteral("**SIN VENDEDOR**"))), 80.0);
+        QCOMPARE(fila_de(h, QStringLiteral("LUIS GÓMEZ")), 0);  // nothing owed at the cut-off
+        QCOMPARE(h.texto(1, h.filas()), QStringLiteral("Totales"));
+        QCOMPARE(int(deuda_documentos().size()), 3);
+
+        Hoja d;
+        QCOMPARE(cargar_detalle_deuda(d, QStringLiteral("ANA PÉREZ"), deuda_documentos(), QDate(2025, 4, 1)), 800.0);
+        QCOMPARE(d.texto(1, 2), QStringLiteral(" Detalle de Movimientos ANA PÉREZ"));
+        QCOMPARE(d.texto(1, 5), QStringLiteral("FV 1"));
+        QCOMPARE(d.texto(4, 5), QStringLiteral("12"));  // days from today, without sign
+        QCOMPARE(d.texto(4, 6), QStringLiteral("9"));
+        QCOMPARE(d.numero(7, 6), -100.0);
+        QCOMPARE(d.texto(7, 7), QStringLiteral("TOTALES:"));
+        Hoja vacia;
+        QCOMPARE(cargar_detalle_deuda(vacia, QStringLiteral("Totales"), deuda_documentos(), QDate(2025, 4, 1)), 0.0);
+        QCOMPARE(vacia.filas(), 5);
+    }
+
+    void ventana() {
+        auto* f = new FrmAnaCxc;
+        QCOMPARE(f->windowTitle().left(12), QStringLiteral("Análisis CXC"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un grupo o un filtro para poder continuar"));
+        f->construir();
+        guion().verificar();
+        // without the projection a double click opens nothing
+        deuda_grupo_seleccionado() = QStringLiteral("x");
+        f->abrir_fila(1);
+        QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("x"));
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaAnalisisCxc)
+#include "prueba_analisis_cxc.moc"

@@ -1,0 +1,159 @@
+// The pending-dispatch report: ordered, processed (by documents made from the order), pending
+// and amount to invoice per line, non-fiscal credit notes that move no stock listed with the
+// delivery notes, and the window's refusals.
+#include "core/hoja/hoja.h"
+#include "reports/frm_rep_ppd.h"
+#include "reports/pendientes_despacho.h"
+#include "reports/registro_reportes.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QComboBox>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void documento(const QString& tipo_doc, int numero, const QString& status, const QString& td_pre = {}, int nro_pre = 0) {
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, total, status, contado, inicial, "
+                       "fecha_islr2, fecha_dec_iva, td_pre, nro_pre, dnc, factor) VALUES (?, ?, 'J', '111', '2025-03-05', '2025-03-05', 0, ?, "
+                       "0, 0, '2025-03-05', '2025-03-05', ?, ?, -1, 0)"),
+        {tipo_doc, numero, status, td_pre, nro_pre});
+}
+
+void renglon(const QString& tipo_doc, int numero, const QString& codart, double cantidad, double dolar) {
+    sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, dolar_ref) VALUES (?, ?, ?, ?, ?, 1, ?)"),
+        {tipo_doc, numero, codart, QStringLiteral("Artículo ") + codart, cantidad, dolar});
+}
+
+FiltrosDespacho filtros() {
+    FiltrosDespacho f;
+    f.tipo_doc = QStringLiteral("NE");
+    f.status = QStringLiteral("PENDIENTE");
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    return f;
+}
+
+}  // namespace
+
+class PruebaPendientesDespacho : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES "
+                           "('J', '111', 'Uno', 'Cliente Uno', -1, '2000-01-01')"));
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_cc_iva_v, "
+                           "td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
+                           "('XN', 'Devolución', 'NE', -1, 0, 0, 0, '', '', -1, 0, 0, 0, 0, 0)"));
+        // NE 1: A partly invoiced (4 of 10), B invoiced in full
+        documento(QStringLiteral("NE"), 1, QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("NE"), 1, QStringLiteral("A"), 10, 2.5);
+        renglon(QStringLiteral("NE"), 1, QStringLiteral("B"), 5, 1);
+        documento(QStringLiteral("FV"), 50, QStringLiteral("PENDIENTE"), QStringLiteral("NE"), 1);
+        renglon(QStringLiteral("FV"), 50, QStringLiteral("A"), 4, 2.5);
+        renglon(QStringLiteral("FV"), 50, QStringLiteral("B"), 5, 1);
+        // NE 2 of another status; NE 3 without a dollar price
+        documento(QStringLiteral("NE"), 2, QStringLiteral("PROCESADO"));
+        renglon(QStringLiteral("NE"), 2, QStringLiteral("A"), 3, 2.5);
+        documento(QStringLiteral("NE"), 3, QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("NE"), 3, QStringLiteral("C"), 3, 0);
+        // a non-fiscal credit note that moves no stock, whatever its status
+        documento(QStringLiteral("XN"), 7, QStringLiteral("CANCELADO"));
+        renglon(QStringLiteral("XN"), 7, QStringLiteral("D"), 2, 3);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void listado_general() {
+        Hoja h;
+        const TotalesDespacho t = listado_pendientes_despacho(conexion(), h, filtros());
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos pendientes por despachar 01/03/2025"));
+        QCOMPARE(t.renglones, 2);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("NE"));
+        QCOMPARE(h.texto(6, 8), QStringLiteral("A"));
+        QCOMPARE(h.numero(12, 8), 10.0);
+        QCOMPARE(h.numero(13, 8), 4.0);
+        QCOMPARE(h.numero(14, 8), 6.0);
+        QCOMPARE(h.numero(15, 8), 15.0);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("XN"));
+        QCOMPARE(h.numero(15, 9), 6.0);
+        QCOMPARE(h.texto(11, 10), QStringLiteral("TOTAL"));
+        QCOMPARE(h.numero(12, 10), 12.0);
+        QCOMPARE(h.numero(14, 10), 8.0);
+        QCOMPARE(h.numero(15, 10), 21.0);
+        // one article only; nothing in another month
+        FiltrosDespacho f = filtros();
+        f.codart = QStringLiteral("B");
+        Hoja b;
+        QCOMPARE(listado_pendientes_despacho(conexion(), b, f).renglones, 0);
+        QCOMPARE(b.texto(11, b.filas()), QStringLiteral("TOTAL"));
+        f = filtros();
+        f.desde = QDate(2025, 4, 1);
+        f.hasta = QDate(2025, 4, 30);
+        Hoja vacia;
+        QCOMPARE(listado_pendientes_despacho(conexion(), vacia, f).renglones, 0);
+    }
+
+    void agrupados_y_resumen() {
+        // by client: one group, its line A pending 6 (B fully processed), the general total
+        Hoja c;
+        const TotalesDespacho t = pendientes_agrupados(conexion(), c, filtros(), true);
+        QCOMPARE(c.texto(1, 7), QStringLiteral("J 111 Cliente Uno"));
+        QCOMPARE(c.texto(5, 8), QStringLiteral("Descripción"));
+        QCOMPARE(c.texto(4, 9), QStringLiteral("A"));
+        QCOMPARE(c.numero(12, 9), 6.0);
+        QCOMPARE(c.texto(9, 10), QStringLiteral("TOTAL"));
+        QCOMPARE(c.texto(9, 11), QStringLiteral("TOTAL GENERAL"));
+        QCOMPARE(c.numero(13, 11), 15.0);  // no special rule for NE: the credit note is not here
+        QCOMPARE(t.renglones, 1);
+        // by article: B still gets its title, heading and a zero total
+        Hoja a;
+        pendientes_agrupados(conexion(), a, filtros(), false);
+        QCOMPARE(a.texto(1, 7), QStringLiteral("A Artículo A"));
+        QCOMPARE(a.texto(4, 9), QStringLiteral("J 111"));
+        QCOMPARE(a.texto(1, 11), QStringLiteral("B Artículo B"));
+        QCOMPARE(a.texto(9, 13), QStringLiteral("TOTAL"));
+        QCOMPARE(a.numero(10, 13), 0.0);
+
+        // against stock: the invoice moves no stock here, so nothing counts as processed until it does
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (901, 'A', 'Tornillo'), (902, 'B', 'Tuerca')"));
+        Hoja r;
+        const TotalesDespacho s = resumen_pendientes_por_articulo(conexion(), r, filtros());
+        QCOMPARE(r.texto(1, 8), QStringLiteral("A"));
+        QCOMPARE(r.texto(2, 8), QStringLiteral("Tornillo"));  // the article's own description
+        QCOMPARE(r.numero(3, 8), 10.0);
+        QCOMPARE(r.numero(4, 8), 0.0);
+        QCOMPARE(r.numero(5, 8), 10.0);  // the shortfall the stock does not cover
+        QCOMPARE(r.numero(3, 9), 5.0);
+        QCOMPARE(r.texto(2, 10), QStringLiteral("TOTALES:"));
+        QCOMPARE(s.pendiente, 15.0);
+        sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
+        Hoja r2;
+        const TotalesDespacho s2 = resumen_pendientes_por_articulo(conexion(), r2, filtros());
+        sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = 0 WHERE td_tipo = 'FV'"));
+        QCOMPARE(s2.renglones, 1);  // B fully processed
+        QCOMPARE(r2.numero(3, 8), 6.0);
+        QCOMPARE(r2.texto(2, 9), QStringLiteral("TOTALES:"));
+    }
+
+    void ventana() {
+        auto* f = new FrmRepPPD;
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un tipo de documento"));
+        f->construir();
+        guion().verificar();
+        f->cmbDoc->setCurrentIndex(f->cmbDoc->findText(QStringLiteral("NE")));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un status"));
+        f->construir();
+        guion().verificar();
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaPendientesDespacho)
+#include "prueba_pendientes_despacho.moc"

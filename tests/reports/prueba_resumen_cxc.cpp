@@ -1,0 +1,405 @@
+// The receivables summary: the listing of what was pending at a cut-off date (documents
+// settled after it by a collection, a withholding or a credit note listed with their balance at
+// that date), the notes of the period on documents outside it, the projection over the periods
+// of days past due, and the window's switches, refusal without a cut-off and double click.
+#include "config/esquema_monedas.h"
+#include "core/ajustes_empresa.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/traspaso.h"
+#include "reports/frm_rep_cxc.h"
+#include "reports/registro_reportes.h"
+#include "reports/resumen_cxc.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QUuid>
+
+#include <tuple>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kCorte(2025, 3, 31);
+
+struct Venta {
+    QString tipo_doc;
+    int numero;
+    QString codigo, status;
+    QDate emision, vence;
+    double total, tiva = 0, porc_iva = 0;
+    QDate fecha_iva = {};
+    QString aplica = {};
+    int numeroa = 0;
+};
+
+void venta(const Venta& v) {
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, subtotal, total, tiva, status, "
+                       "porc_ret_iva, fecha_iva, total_islr, total_islr2, contado, inicial, fecha_islr2, fecha_dec_iva, tipo_doca, "
+                       "numeroa, factor) VALUES (?, ?, 'J', ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, 0)"),
+        {v.tipo_doc, v.numero, v.codigo, v.emision, v.vence, v.total, v.tiva, v.status, v.porc_iva,
+         v.fecha_iva.isValid() ? QVariant(v.fecha_iva) : QVariant(), v.emision, v.emision,
+         v.aplica.isEmpty() ? QVariant() : QVariant(v.aplica), v.numeroa ? QVariant(v.numeroa) : QVariant()});
+}
+
+void cobro(int id, const QDate& dia, const QString& codigo, int numero, double monto) {
+    sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES (?, 'J', ?, ?, 0, 'EF', 'ACTIVO')"),
+        {id, codigo, dia});
+    sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES (?, 'FV', ?, ?, ?, 'Cobro')"),
+        {id, numero, dia, monto});
+}
+
+FiltrosCxc filtros() {
+    FiltrosCxc f;
+    f.hasta = kCorte;
+    f.simbolo = QStringLiteral("Bs.");
+    return f;
+}
+
+// The document rows of the listing: column 1 text -> balance.
+QMap<QString, double> saldos(const Hoja& h) {
+    QMap<QString, double> m;
+    for (int r = 7; r < h.filas(); ++r) m.insert(h.texto(1, r), h.numero(12, r));
+    return m;
+}
+
+}  // namespace
+
+class PruebaResumenCxc : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES "
+                           "('J', '111', 'Uno', 'Cliente Uno', -1, '2000-01-01'), ('J', '222', 'Dos', 'Cliente Dos', -1, '2000-01-01')"));
+        const QString uno = QStringLiteral("111"), dos = QStringLiteral("222");
+        const QString P = QStringLiteral("PENDIENTE"), C = QStringLiteral("CANCELADO");
+        // 1: pending, collected in part before the cut-off
+        venta({QStringLiteral("FV"), 1, uno, P, {2025, 3, 1}, {2025, 3, 15}, 1000});
+        cobro(1, {2025, 3, 10}, uno, 1, 300);
+        // 2: settled by a collection after the cut-off
+        venta({QStringLiteral("FV"), 2, uno, C, {2025, 3, 2}, {2025, 3, 20}, 500});
+        cobro(2, {2025, 3, 5}, uno, 2, 200);
+        cobro(3, {2025, 4, 5}, uno, 2, 300);
+        // 3: settled by an IVA withholding dated after the cut-off (120 of 160 withheld)
+        venta({QStringLiteral("FV"), 3, uno, C, {2025, 3, 3}, {2025, 3, 25}, 1160, 160, 75, {2025, 4, 2}});
+        cobro(4, {2025, 3, 20}, uno, 3, 1040);
+        // 4: issued before the period, settled by a credit note after the cut-off
+        venta({QStringLiteral("FV"), 4, dos, C, {2025, 1, 10}, {2025, 1, 10}, 400});
+        venta({QStringLiteral("NC"), 10, dos, C, {2025, 4, 3}, {2025, 4, 3}, -400, 0, 0, {}, QStringLiteral("FV"), 4});
+        // 5: collected in full before the cut-off; 6: pending but its collection leaves nothing
+        venta({QStringLiteral("FV"), 5, uno, C, {2025, 3, 4}, {2025, 3, 4}, 100});
+        cobro(5, {2025, 3, 25}, uno, 5, 100);
+        venta({QStringLiteral("FV"), 6, dos, P, {2025, 3, 5}, {2025, 3, 5}, 50});
+        cobro(6, {2025, 3, 30}, dos, 6, 50);
+        // 8: pending, long overdue; 9: due after the cut-off
+        venta({QStringLiteral("FV"), 8, dos, P, {2025, 1, 5}, {2025, 1, 15}, 200});
+        venta({QStringLiteral("FV"), 9, uno, P, {2025, 4, 10}, {2025, 4, 20}, 70});
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void pendientes_al_corte() {
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_documentos(conexion(), h, filtros());
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN CXC AL 31/03/2025"));
+        QCOMPARE(h.texto(12, 6), QStringLiteral("Saldo Bs."));
+        const QMap<QString, double> s = saldos(h);
+        QCOMPARE(s.keys(), (QStringList{QStringLiteral("FV 000001"), QStringLiteral("FV 000002"), QStringLiteral("FV 000003"),
+                                        QStringLiteral("FV 000004"), QStringLiteral("FV 000008")}));
+        QCOMPARE(s.value(QStringLiteral("FV 000001")), 700.0);
+        QCOMPARE(s.value(QStringLiteral("FV 000002")), 300.0);  // only the collection up to the cut-off
+        QCOMPARE(s.value(QStringLiteral("FV 000003")), 120.0);  // the later withholding is not deducted
+        QCOMPARE(s.value(QStringLiteral("FV 000004")), 400.0);  // the later credit note does not count
+        QCOMPARE(s.value(QStringLiteral("FV 000008")), 200.0);
+        // FV 3: collected 1040, "Ret IVA" 0; client identification in column 4
+        int r3 = 0;
+        for (int r = 7; r < h.filas(); ++r)
+            if (h.texto(1, r) == QLatin1String("FV 000003")) r3 = r;
+        QCOMPARE(h.numero(10, r3), 0.0);
+        QCOMPARE(h.numero(11, r3), 1040.0);
+        QCOMPARE(h.texto(4, r3), QStringLiteral("J-111"));
+        QCOMPARE(h.texto(5, r3), QStringLiteral("Cliente Uno"));
+        QCOMPARE(h.texto(5, h.filas()), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(t.saldo, 1720.0);
+        QCOMPARE(t.total_documentos, 3260.0);
+        QCOMPARE(t.pagado, 1540.0);
+        QCOMPARE(t.filas_documento, 5);
+
+        // an annulled credit note takes nothing off
+        venta({QStringLiteral("NC"), 13, QStringLiteral("111"), QStringLiteral("ANULADO"), {2025, 3, 11}, {2025, 3, 11}, -200, 0, 0, {},
+               QStringLiteral("FV"), 1});
+        Hoja anulada;
+        resumen_cxc_documentos(conexion(), anulada, filtros());
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'NC' AND numero = 13"));
+        QCOMPARE(saldos(anulada).value(QStringLiteral("FV 000001")), 700.0);
+
+        // the withholding is deducted once the cut-off passes its date
+        FiltrosCxc g = filtros();
+        g.hasta = QDate(2025, 4, 2);
+        Hoja h2;
+        resumen_cxc_documentos(conexion(), h2, g);
+        QVERIFY(!saldos(h2).contains(QStringLiteral("FV 000003")));
+    }
+
+    void filtros_del_listado() {
+        struct Caso {
+            const char* nombre;
+            std::function<void(FiltrosCxc&)> ajustar;
+            QStringList documentos;
+        };
+        const QList<Caso> casos = {
+            {"un cliente",
+             [](FiltrosCxc& f) {
+                 f.tipo = QStringLiteral("J");
+                 f.codigo = QStringLiteral("222");
+             },
+             {QStringLiteral("FV 000004"), QStringLiteral("FV 000008")}},
+            // the credit-note settled document is listed outside the period
+            {"periodo", [](FiltrosCxc& f) { f.desde = QDate(2025, 3, 1); },
+             {QStringLiteral("FV 000001"), QStringLiteral("FV 000002"), QStringLiteral("FV 000003"), QStringLiteral("FV 000004")}},
+            // collections to date: a document open only by a later withholding is left out
+            {"pagos a la fecha", [](FiltrosCxc& f) { f.incluir_pagos = true; },
+             {QStringLiteral("FV 000001"), QStringLiteral("FV 000002"), QStringLiteral("FV 000004"), QStringLiteral("FV 000008")}},
+            {"documentos en dólares", [](FiltrosCxc& f) { f.tipo_moneda = 2; }, {}},
+            {"otro tipo", [](FiltrosCxc& f) { f.tipo_doc = QStringLiteral("ND"); }, {}},
+        };
+        for (const Caso& c : casos) {
+            FiltrosCxc f = filtros();
+            c.ajustar(f);
+            Hoja h;
+            resumen_cxc_documentos(conexion(), h, f);
+            QVERIFY2(saldos(h).keys() == c.documentos, c.nombre);
+        }
+    }
+
+    void notas_del_periodo() {
+        // a fiscal note of the period on a document issued before it
+        venta({QStringLiteral("NC"), 11, QStringLiteral("111"), QStringLiteral("CANCELADO"), {2025, 3, 12}, {2025, 3, 12}, -50, 0, 0, {},
+               QStringLiteral("FV"), 4});
+        FiltrosCxc f = filtros();
+        f.desde = QDate(2025, 3, 1);
+        f.excluir_retenciones = true;
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_documentos(conexion(), h, f);
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'NC' AND numero = 11"));
+        const int r = h.filas() - 1;
+        QCOMPARE(h.texto(1, r), QStringLiteral("NC 000011"));
+        QCOMPARE(h.texto(5, r), QStringLiteral("Cliente Dos"));  // the client of the document it falls on
+        QCOMPARE(h.numero(6, r), -50.0);
+        QCOMPARE(h.numero(7, r), 0.0);
+        QCOMPARE(h.numero(12, r), -50.0);
+        // FV 4 shows the note issued up to the cut-off; the note's row enters the totals
+        QCOMPARE(saldos(h).value(QStringLiteral("FV 000004")), 350.0);
+        QCOMPARE(t.saldo, 700.0 + 300 + 120 + 350 - 50);
+    }
+
+    void resumen_general_del_periodo() {
+        // FV 12, due before the period: its IVA withholding and a collection fall within it
+        venta({QStringLiteral("FV"), 12, QStringLiteral("222"), QStringLiteral("CANCELADO"), {2025, 2, 1}, {2025, 2, 10}, 116, 16, 75,
+               {2025, 3, 8}});
+        cobro(12, {2025, 3, 12}, QStringLiteral("222"), 12, 104);
+        // an advance of the period; a line naming a document is no advance
+        sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo, codcli, banco, fecha, tipo_mov, status, anticipo, mig, concepto) VALUES "
+                           "(903, 'J', '222', 'B1', '2025-03-20', 'EF', 'ACTIVO', -1, 0, 'Anticipo')"));
+        sql(QStringLiteral("INSERT INTO ren_cxp (id_mov, monto, descripcion, fecha, numero) VALUES (903, 60, 'Anticipo', '2025-03-20', NULL), "
+                           "(903, 5, 'Otro', '2025-03-20', '7')"));
+        // the receivable account before the period
+        sql(QStringLiteral("UPDATE empresa SET cc_cxc = '1.1.03'"));
+        sql(QStringLiteral("INSERT INTO enc_asiento (as_id, as_fecha, as_modulo, as_cierre, as_plantilla) VALUES (7001, '2025-02-15', "
+                           "'Contabilidad', 0, 0)"));
+        sql(QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_debe, das_haber, das_id) VALUES ('1.1.03', 900, 0, 7001), "
+                           "('4.1.01', 0, 900, 7001)"));
+        FiltrosCxc f = filtros();
+        f.desde = QDate(2025, 3, 1);
+        f.excluir_retenciones = true;
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_documentos(conexion(), h, f);
+        const ResumenGeneralCxc g = resumen_general_cxc(conexion(), h, f, t);
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 12"));
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 12"));
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 12"));
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 903"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 903"));
+        QCOMPARE(t.total_documentos, 3060.0);
+        QCOMPARE(t.pagado, 1540.0);
+        QCOMPARE(g.ret_iva_anteriores, 12.0);
+        QCOMPARE(g.pagos_anteriores, 104.0);
+        QCOMPARE(g.anticipos, 60.0);
+        QCOMPARE(g.saldo_inicial, 900.0);
+        QCOMPARE(g.cierre, 900.0 + 3060 - 1540 - 12 - 104 + 60);
+        QStringList columna1;
+        for (int r = 1; r <= h.filas(); ++r) columna1 << h.texto(1, r);
+        for (const char* titulo : {"Retenciones de IVA Documentos anteriores", "Pago Documentos Anteriores",
+                                   "Anticipos Realizados en el Periodo", "RESUMEN GENERAL", "Saldo Inicial al 01/03/2025",
+                                   "Ventas En el Periodo", "Pagos a Facturas En el Periodo", "Anticipos Generados En el Periodo"})
+            QVERIFY2(columna1.contains(QString::fromUtf8(titulo)), titulo);
+        QVERIFY(!columna1.contains(QStringLiteral("Retenciones de ISLR Documentos anteriores")));  // an empty section writes nothing
+        QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(5, h.filas()), g.cierre);
+    }
+
+    void agrupado_por_cliente() {
+        // advances received in the cash box: Cliente Uno (listed) and Cliente Tres (owes nothing)
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto, codcli) VALUES "
+                           "('J', '333', 'Tres', 'Cliente Tres', -1, '2000-01-01', 'C3')"));
+        sql(QStringLiteral("UPDATE clientes SET codcli = CASE codigo WHEN '111' THEN 'C1' WHEN '222' THEN 'C2' ELSE codcli END"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ', 'Caja', -1)"));
+        for (const auto& [id, codigo, monto] : {std::tuple{901, "111", 150.0}, std::tuple{902, "333", 80.0}}) {
+            sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo, codcli, banco, fecha, tipo_mov, status, anticipo, mig, concepto) "
+                               "VALUES (?, 'J', ?, 'CJ', '2025-03-01', 'EF', 'ACTIVO', -1, 0, 'Anticipo')"),
+                {id, QString::fromLatin1(codigo)});
+            sql(QStringLiteral("INSERT INTO ren_cxp (id_mov, monto, descripcion, fecha) VALUES (?, ?, 'Anticipo', '2025-03-01')"), {id, monto});
+        }
+        FiltrosCxc f = filtros();
+        f.agrupado = true;
+        f.hoy = QDate(2025, 4, 1);
+        f.pendientes_ne = true;
+        Hoja h;
+        const TotalesResumenCxc t = resumen_cxc_por_cliente(conexion(), h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN CXC AL31/03/2025"));
+        // Cliente Dos first (by name): FV 4 and FV 8; FV 6 owes nothing
+        QCOMPARE(h.texto(1, 6), QStringLiteral("J 222 Cliente Dos ( C2 )"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Días Vencidos"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FV 4"));
+        QCOMPARE(h.texto(4, 8), QStringLiteral("81 Días"));  // counted to today
+        QCOMPARE(h.numero(12, 8), 400.0);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("FV 8"));
+        QCOMPARE(h.texto(10, 10), QStringLiteral("TOTAL GENERAL Bs.:"));  // no advance: one row
+        QCOMPARE(h.numero(12, 10), 600.0);
+        // Cliente Uno: three documents, its advance and the net
+        QCOMPARE(h.texto(1, 11), QStringLiteral("J 111 Cliente Uno ( C1 )"));
+        QCOMPARE(h.texto(10, 16), QStringLiteral("TOTAL DOCUMENTOS:"));
+        QCOMPARE(h.numero(12, 16), 1120.0);
+        QCOMPARE(h.texto(10, 17), QStringLiteral("ANTICIPOS Bs.:"));
+        QCOMPARE(h.numero(12, 17), 150.0);
+        QCOMPARE(h.numero(12, 18), 970.0);
+        // the report's block
+        QCOMPARE(h.numero(12, 19), 1720.0);
+        QCOMPARE(h.numero(12, 20), 150.0);
+        QCOMPARE(h.numero(12, 21), 1570.0);
+        QCOMPARE(t.saldo, 1720.0);
+        // the advance of the client not listed
+        QCOMPARE(h.texto(1, 22), QStringLiteral("Anticipos Pendientes por Procesar Bs."));
+        QCOMPARE(h.texto(1, 23), QStringLiteral("J 333 Cliente Tres ( C3)"));
+        QCOMPARE(h.numero(9, 23), 80.0);
+        QCOMPARE(h.texto(7, 24), QStringLiteral("Total Anticipos"));
+        QCOMPARE(h.texto(1, 25), QStringLiteral("Documentos Pendientes por Procesar "));
+        QCOMPARE(h.texto(7, 26), QStringLiteral("Total Pendientes"));
+
+        // one client that owes nothing: its line, its advance and a zero total
+        FiltrosCxc g = f;
+        g.tipo = QStringLiteral("J");
+        g.codigo = QStringLiteral("333");
+        g.nombre_cliente = QStringLiteral("Cliente Tres");
+        g.pendientes_ne = false;
+        Hoja h2;
+        resumen_cxc_por_cliente(conexion(), h2, g);
+        QCOMPARE(h2.texto(1, 6), QStringLiteral("J 333 Cliente Tres"));
+        QCOMPARE(h2.texto(1, 8), QStringLiteral("Anticipo de Clientes ") + formatear_decimales(80));
+        QCOMPARE(h2.texto(10, 8), QStringLiteral("TOTAL GENERAL Bs.:"));
+        QCOMPARE(h2.numero(12, 8), 0.0);
+        QCOMPARE(h2.filas(), 8);
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (901, 902)"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov IN (901, 902)"));
+    }
+
+    void moneda_del_reporte() {
+        Conexion& c = conexion();
+        // the server's currency schema is shared: a currency of this run only
+        const QString codigo = QStringLiteral("C") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        int id = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == codigo) id = m.id;
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 1), 36);
+        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 15), 40);
+        // FV 1 keeps the value stored with it
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, tipo_doc, nro_fv, fecha, mm_con, mm_fac, mm_valor) VALUES "
+                           "('v1', 'Ventas', 'FV', 1, '2025-03-01', ?, 'Divide', 35)"),
+            {id});
+        empresa().mm_activo = 1;
+        FiltrosCxc f = filtros();
+        f.tipo = QStringLiteral("J");
+        f.codigo = QStringLiteral("111");
+        f.moneda = {id, QStringLiteral("Dólar"), QStringLiteral("USD"), 40, QStringLiteral("Divide")};
+        Hoja h;
+        resumen_cxc_documentos(c, h, f);
+        const MonedaReporte m = moneda_documento_venta(c, f.moneda, QStringLiteral("FV"), 1, QDate(2025, 3, 1));
+        empresa().mm_activo = 0;
+        sql(QStringLiteral("DELETE FROM multimonedas WHERE id = 'v1'"));
+        QCOMPARE(m.tasa, 35.0);
+        QCOMPARE(saldos(h).value(QStringLiteral("FV 000001")), convertir_cifra_reporte(700, m));
+        QVERIFY(saldos(h).value(QStringLiteral("FV 000001")) < 700);
+    }
+
+    void proyeccion_por_dias() {
+        Hoja h;
+        FiltrosCxc f = filtros();
+        f.proyeccion = true;
+        proyeccion_cxc(conexion(), h, f);
+        QCOMPARE(h.texto(3, 6), QStringLiteral("No Vencidas Bs."));
+        QCOMPARE(h.texto(9, 6), QStringLiteral(">60 Días Bs."));
+        // Cliente Dos: FV 8 overdue 75 days; FV 6 settled
+        QCOMPARE(h.texto(1, 7), QStringLiteral("J 222"));
+        QCOMPARE(h.numero(9, 7), 200.0);
+        // Cliente Uno: FV 1, 16 days (16-30); FV 9 not due; collections after the cut-off count
+        QCOMPARE(h.texto(1, 8), QStringLiteral("J 111"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("Cliente Uno"));
+        QCOMPARE(h.numero(6, 8), 700.0);
+        QCOMPARE(h.numero(3, 8), 70.0);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("Totales Bs."));
+        FiltrosCxc sin = filtros();
+        sin.hasta.reset();
+        QVERIFY_THROWS_EXCEPTION(ErrorSinCorte, proyeccion_cxc(conexion(), h, sin));
+    }
+
+    void ventana() {
+        auto* f = new FrmRepCxc;
+        QCOMPARE(f->windowTitle().left(11), QStringLiteral("Resumen CxC"));
+        QVERIFY(!f->desde());
+        QVERIFY(!f->chkRet->isChecked());
+        f->chkProv->setChecked(true);
+        f->chkProyeccion->setChecked(true);
+        QVERIFY(!f->chkProv->isChecked());
+        f->chkProyeccion->setChecked(false);
+        // the listing refuses to run without a cut-off date
+        f->DTPHasta->setDate(f->DTPHasta->minimumDate());
+        QVERIFY(!f->hasta());
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha para continuar"));
+        f->construir();
+        guion().verificar();
+        QCOMPARE(f->totales().filas_documento, 0);
+        f->DTPHasta->setDate(kCorte);
+        f->txtCodigo->setText(QStringLiteral("111"));
+        f->txtTipo->setText(QStringLiteral("J"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->totales().saldo, 1120.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Resumen CxC Período 31/03/2025")}),
+                 1.0);
+        // a heading row opens nothing; a document row hands its type and number to the sales form
+        traspaso().documento_numero.clear();
+        f->abrir_celda(1, 6);
+        QVERIFY(traspaso().documento_numero.isEmpty());
+        guion().esperar_mensaje(QStringLiteral("FrmVentas"));
+        f->abrir_celda(1, 8);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
+        delete f;
+    }
+};
+
+MORVEL_TEST_DB(PruebaResumenCxc)
+#include "prueba_resumen_cxc.moc"
