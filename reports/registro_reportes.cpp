@@ -27,7 +27,6 @@
 #include "reports/frm_mayor_general.h"
 #include "reports/frm_rep_cc.h"
 #include "reports/frm_rep_ef.h"
-#include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rpc.h"
 #include "reports/frm_rpsto_gto.h"
 
