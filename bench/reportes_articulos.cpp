@@ -88,7 +88,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
                     banco::medir_ms([&] { cargar(c, facturas, articulos, clientes, vendedores); }));
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "articulos", "clientes", "enc_cxc", "ren_cxc"});
     Hoja h;
-    FiltrosArticulos f;
+    FiltrosArticulosPeriodo f;
     f.desde = kInicio;
     f.hasta = kFin;
     banco::imprimir(nombre, "artículos resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));

@@ -50,7 +50,7 @@ double tasa_referencial(const QString& texto) {
     return v > 0 ? v : 1.0;
 }
 
-std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulos& f, bool con_excluidas) {
+std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas) {
     const bool v = f.ventas;
     Condicion q;
     if (v) {
@@ -151,7 +151,7 @@ QString grupo_presentacion(Conexion& c, const QVariant& codigo) {
 
 namespace {
 
-QString titulo_reporte(const FiltrosArticulos& f) {
+QString titulo_reporte(const FiltrosArticulosPeriodo& f) {
     QString t = f.ventas ? QStringLiteral("RESUMEN ARTICULOS DE VENTAS Desde ") : QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde ");
     t += (f.desde ? fecha_hoja(*f.desde) : QString()) + QStringLiteral(" Al ") + (f.hasta ? fecha_hoja(*f.hasta) : QString());
     return t;
@@ -215,7 +215,7 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
     montos(h, 3, fila, m, total);
 }
 
-TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulos& f, const std::vector<LineaArticulo>& ls,
+TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                            const std::function<bool()>& avanzar) {
     cabecera(h, titulo_reporte(f), 7);
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
@@ -266,7 +266,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulos& f, const std::vector
     return general;
 }
 
-TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulos& f, const std::vector<LineaArticulo>& ls,
+TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                               const std::function<bool()>& avanzar) {
     const bool detalle = !f.resumido;
     cabecera(h, titulo_reporte(f), detalle ? 8 : 5);
@@ -352,7 +352,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulos& f, c
     return general;
 }
 
-TotalesArticulos listado(Hoja& h, const FiltrosArticulos& f, const std::vector<LineaArticulo>& ls, double tasa,
+TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls, double tasa,
                          const std::function<bool()>& avanzar) {
     const bool ref = f.ventas && f.referencial;
     const int cols = ref ? 19 : 13;
@@ -414,7 +414,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulos& f, const std::vector<L
 
 }  // namespace
 
-TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulos& f, const std::function<bool()>& avanzar) {
+TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::function<bool()>& avanzar) {
     if (f.grupo == GrupoArticulos::ListadoGeneral) {
         // the rate is checked before the listing starts
         const double tasa = f.ventas && f.referencial ? tasa_referencial(f.valor) : 1.0;

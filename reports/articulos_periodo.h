@@ -22,7 +22,7 @@ class Hoja;
 // The grouping list of the window, by position.
 enum class GrupoArticulos { Ninguno = 0, TipoArticulo, GrupoArticulo, SoloServicios, SoloInventarios, ListadoGeneral, Presentacion };
 
-struct FiltrosArticulos {
+struct FiltrosArticulosPeriodo {
     bool ventas = true;             // "Ventas": sales; else purchases
     std::optional<QDate> desde, hasta;  // sales by issue date, purchases by declaration date
     QString codart;                 // as typed; empty: every article
@@ -54,7 +54,7 @@ struct LineaArticulo {
 };
 
 // The lines of the selection, by article code and description, then date and number.
-std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulos& f, bool con_excluidas = false);
+std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas = false);
 
 struct TotalesArticulos {
     double cantidad = 0, precio = 0, subtotal = 0, iva = 0, total = 0, dolar = 0, total_ref = 0;
@@ -66,7 +66,7 @@ double tasa_referencial(const QString& texto);
 
 // Fills the sheet with the presentation the filters ask for; gives the grand totals. `avanzar`
 // is called once per row; false stops the report.
-TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulos& f,
+TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f,
                                            const std::function<bool()>& avanzar = {});
 
 // The title of a presentation group: "Sin Definir" for none, the presentation's description,

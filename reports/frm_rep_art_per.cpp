@@ -130,8 +130,8 @@ void FrmRepArtPer::cargar_filtro_grupo() {
     cmbFiltro->setCurrentIndex(0);
 }
 
-FiltrosArticulos FrmRepArtPer::filtros() const {
-    FiltrosArticulos f;
+FiltrosArticulosPeriodo FrmRepArtPer::filtros() const {
+    FiltrosArticulosPeriodo f;
     f.ventas = chkVenta->isChecked();
     f.desde = desde();
     f.hasta = hasta();

@@ -25,7 +25,7 @@ public:
     QComboBox* cmbAlmacen = nullptr;
     QLineEdit* txtValorRef = nullptr;  // "Valor" (object name txtValor)
 
-    FiltrosArticulos filtros() const;
+    FiltrosArticulosPeriodo filtros() const;
     const TotalesArticulos& totales() const { return totales_; }
     // The document types of the side chosen ("(Todos)" first).
     void cargar_tipos_documento();

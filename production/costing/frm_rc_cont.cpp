@@ -126,7 +126,7 @@ void FrmRCCont::ver() {
         mostrar_advertencia(reajuste_.aviso);
         return;
     }
-    for (const FilaReajuste& f : reajuste_.filas) {
+    for (const FilaReajusteProduccion& f : reajuste_.filas) {
         const int r = h.filas() + 1;
         h.escribir_texto(1, r, f.cuenta);
         h.escribir_texto(2, r, f.descripcion);

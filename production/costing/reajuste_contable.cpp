@@ -43,7 +43,7 @@ void agregar_grupo(Reajuste& r, const QString& cuenta, const QString& cantidad, 
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
-        FilaReajuste f;
+        FilaReajusteProduccion f;
         f.cuenta = rs.texto(QStringLiteral("cuenta"));
         f.cantidad = rs.doble(QStringLiteral("cantidad"));
         r.filas.push_back(f);
@@ -85,7 +85,7 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
                   QStringLiteral("u.produccion <> 0 AND u.venta = 0"));
 
     double suma = 0;
-    for (FilaReajuste& f : r.filas) {
+    for (FilaReajusteProduccion& f : r.filas) {
         f.descripcion = buscar_descripcion_cuenta_contable(f.cuenta);
         f.monto = saldo_cuenta_periodo(f.cuenta, r.desde, r.hasta);
         suma += std::abs(f.monto);
@@ -93,7 +93,7 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     if (suma == 0) return r;
     int ultima = -1;
     for (int i = 0; i < int(r.filas.size()); ++i) {
-        FilaReajuste& f = r.filas[size_t(i)];
+        FilaReajusteProduccion& f = r.filas[size_t(i)];
         f.porcentaje = redondear(std::abs(f.monto) / suma, 2);
         if (f.porcentaje != 0) ultima = i;
     }
@@ -102,7 +102,7 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     double repartido = 0, repartido_mo = 0, porcentajes = 0;
     const double total_mo = redondear(std::abs(r.saldo_mo), 2);
     for (int i = 0; i < int(r.filas.size()); ++i) {
-        FilaReajuste& f = r.filas[size_t(i)];
+        FilaReajusteProduccion& f = r.filas[size_t(i)];
         if (f.porcentaje == 0) continue;
         if (i == ultima) {
             f.porcentaje = redondear(1 - porcentajes, 2);
@@ -144,7 +144,7 @@ int contabilizar_reajuste(const Reajuste& r) {
         l.fecha = r.hasta;
         lineas.push_back(l);
     };
-    for (const FilaReajuste& f : r.filas) {
+    for (const FilaReajusteProduccion& f : r.filas) {
         if (std::abs(f.ajuste) == 0) continue;
         linea(r.cuenta_mo, std::abs(f.ajuste_mo), 0);
         linea(r.cuenta_cf, std::abs(f.ajuste_cf), 0);

@@ -9,7 +9,7 @@
 
 namespace morvel {
 
-struct FilaReajuste {
+struct FilaReajusteProduccion {
     QString cuenta;
     QString descripcion;
     double cantidad = 0;    // the quantity that brought the account into the list
@@ -31,7 +31,7 @@ struct Reajuste {
     double total = 0;     // |saldo_mo| + |saldo_cf|
     double parte_mo = 0;  // |saldo_mo| / total
     double parte_cf = 0;
-    std::vector<FilaReajuste> filas;
+    std::vector<FilaReajusteProduccion> filas;
 };
 
 // The account's balance over the period: debits minus credits of exactly that account, closing

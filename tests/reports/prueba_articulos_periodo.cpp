@@ -51,8 +51,8 @@ void compra(const QString& tipo, int numero, const QDate& emision, const QDate& 
         {tipo, numero, cantidad, precio});
 }
 
-FiltrosArticulos filtros(bool ventas, GrupoArticulos g = GrupoArticulos::Ninguno, bool resumido = true) {
-    FiltrosArticulos f;
+FiltrosArticulosPeriodo filtros(bool ventas, GrupoArticulos g = GrupoArticulos::Ninguno, bool resumido = true) {
+    FiltrosArticulosPeriodo f;
     f.ventas = ventas;
     f.desde = QDate(2025, 3, 1);
     f.hasta = QDate(2025, 3, 31);
@@ -149,7 +149,7 @@ private slots:
         QFETCH(double, total);
         for (GrupoArticulos g : {GrupoArticulos::Ninguno, GrupoArticulos::TipoArticulo, GrupoArticulos::ListadoGeneral}) {
             for (bool resumido : {true, false}) {
-                FiltrosArticulos f = filtros(ventas, g, resumido);
+                FiltrosArticulosPeriodo f = filtros(ventas, g, resumido);
                 f.todos = todos;
                 f.tipo_doc = tipo;
                 Hoja h;
@@ -201,7 +201,7 @@ private slots:
         // a type that moves no stock adds its amounts but no quantity to the summary
         venta(QStringLiteral("X4"), 7, QDate(2025, 3, 20), QStringLiteral("PENDIENTE"));
         renglon(QStringLiteral("X4"), 7, QStringLiteral("A2"), 4, 10, 0);
-        FiltrosArticulos f = filtros(true);
+        FiltrosArticulosPeriodo f = filtros(true);
         f.codart = QStringLiteral("A2");
         Hoja s;
         const TotalesArticulos t = generar_reporte_articulos(conexion(), s, f);
@@ -226,7 +226,7 @@ private slots:
             {GrupoArticulos::Presentacion, {}, {QStringLiteral("Sin Definir"), QStringLiteral("Saco")}, 540},
         };
         for (const Caso& c : casos) {
-            FiltrosArticulos f = filtros(true, c.g);
+            FiltrosArticulosPeriodo f = filtros(true, c.g);
             f.filtro = c.filtro;
             Hoja h;
             const TotalesArticulos t = generar_reporte_articulos(conexion(), h, f);
@@ -248,7 +248,7 @@ private slots:
     }
 
     void listado_general_con_referencia() {
-        FiltrosArticulos f = filtros(true, GrupoArticulos::ListadoGeneral);
+        FiltrosArticulosPeriodo f = filtros(true, GrupoArticulos::ListadoGeneral);
         f.referencial = true;
         f.valor = QStringLiteral("40");
         Hoja h;
