@@ -6,17 +6,20 @@
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_balance_comp.h"
 #include "reports/frm_cob_lot.h"
+#include "reports/frm_comx_ar.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_fde.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_libro_seniat.h"
 #include "reports/frm_lto_clientes.h"
+#include "reports/frm_lto_proveedores.h"
 #include "reports/frm_orden_pago.h"
 #include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
 #include "reports/frm_rep_cxc.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_lote_uc.h"
+#include "reports/frm_rep_maq.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_ppd.h"
 #include "reports/frm_rep_pprov.h"
@@ -25,6 +28,7 @@
 #include "reports/frm_ring_cte.h"
 #include "reports/frm_reportes_dinero.h"
 #include "reports/frm_mayor_general.h"
+#include "reports/frm_oc.h"
 #include "reports/frm_rep_cc.h"
 #include "reports/frm_rep_ef.h"
 #include "reports/frm_rpc.h"
@@ -75,6 +79,10 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepRomana"), [] { return new FrmRepRomana; });
     registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
     registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
+    registrar_formulario(QStringLiteral("FrmComxAr"), [] { return new FrmComxAr; });
+    registrar_formulario(QStringLiteral("FrmLtoProveedores"), [] { return new FrmLtoProveedores; });
+    registrar_formulario(QStringLiteral("FrmRepMaq"), [] { return new FrmRepMaq; });
+    registrar_formulario(QStringLiteral("FrmOc"), [] { return new FrmOc; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 

@@ -1,0 +1,284 @@
+// Purchase reports over one fixture: the documents of a period per document and per line
+// (declaration date, status and type filters, annulled documents out, credit notes
+// subtracting), the articles per machine with their total rows, the supplier listing, and the
+// windows' wiring.
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "core/rutinas/listas.h"
+#include "reports/articulos_maquinaria.h"
+#include "reports/compras_documento.h"
+#include "reports/frm_comx_ar.h"
+#include "reports/frm_lto_proveedores.h"
+#include "reports/frm_rep_maq.h"
+#include "reports/listado_proveedores.h"
+#include "reports/registro_reportes.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+struct Doc {
+    const char *tipo, *numero, *prov;
+    QDate emision, declaracion;
+    double subtotal, exento, tiva, total;
+    const char* status;
+};
+
+void compra(const Doc& d) {
+    sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
+                       "subtotal, total, tiva, total_excento, status, comentarios, fecha_islr2, fecha_dec_iva) "
+                       "VALUES (?, ?, ?, 'J', '111', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {d.tipo, d.numero, d.prov, d.emision, d.declaracion, d.emision, d.subtotal, d.total, d.tiva, d.exento, d.status,
+         QStringLiteral("Nota de ") + d.numero, d.emision, d.emision});
+}
+
+void renglon(const char* tipo, const char* numero, const char* prov, const char* art, double cantidad, double precio, const QVariant& maq) {
+    sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, maq_id) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 16, ?)"),
+        {tipo, numero, prov, art, QStringLiteral("Art ") + art, cantidad, precio, maq});
+}
+
+FiltrosComprasDocumento marzo(bool resumido = true) {
+    FiltrosComprasDocumento f;
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    f.resumido = resumido;
+    return f;
+}
+
+int fila(const Hoja& h, int col, const QString& texto) {
+    for (int r = 1; r <= h.filas(); ++r)
+        if (h.texto(col, r) == texto) return r;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaReportesCompras : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        vaciar({QStringLiteral("proveedor")});
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('Q2', 'Factura de Compra', 0, -1, -1, 0, 0, 0, -1, 0), "
+                           "('Q4', 'Nota de Crédito Compra', 0, -1, -1, -1, 0, 0, -1, 0), ('Q5', 'Control interno', 0, 0, 0, 0, 0, 0, 0, 0), "
+                           "('X1', 'Factura', -1, -1, -1, 0, 0, 0, -1, 0)"));
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion, tel1, tel2, email) VALUES "
+                           "('P1', 'J', '111', 'Suministros Andinos', 'Av. Sur', '0212-1', NULL, 'ventas@andinos.test'), "
+                           "('P2', 'V', '222', 'Luis Mora', NULL, '0414-2', '0414-3', NULL)"));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, cc_compra) VALUES (901, 'A1', 'Tornillo', '5.1.01')"));
+        sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen) VALUES "
+                           "('5.1.01', 'Compras de materiales', 1, 0, 0)"));
+        sql(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des) VALUES (1, 'M-1', 'Torno'), (2, 'M-2', 'Fresadora'), "
+                           "(3, 'M-3', 'Prensa')"));
+        const Doc docs[] = {
+            {"Q2", "F-1", "P1", {2025, 3, 4}, {2025, 3, 5}, 1000, 200, 128, 1128, "PENDIENTE"},
+            // declared in the period, issued before it: listed, first by issue date
+            {"Q2", "F-2", "P2", {2025, 2, 27}, {2025, 3, 20}, 100, 0, 16, 116, "CANCELADO"},
+            // a credit note stored with positive amounts
+            {"Q4", "N-1", "P1", {2025, 3, 21}, {2025, 3, 21}, 50, 0, 8, 58, "PENDIENTE"},
+            {"Q2", "F-3", "P1", {2025, 3, 10}, {2025, 3, 10}, 50, 0, 8, 58, "ANULADO"},
+            {"Q5", "K-1", "P1", {2025, 3, 11}, {2025, 3, 11}, 10, 0, 0, 10, "PENDIENTE"},
+            {"Q2", "F-4", "P1", {2025, 4, 2}, {2025, 4, 2}, 70, 0, 0, 70, "PENDIENTE"},
+        };
+        for (const Doc& d : docs) compra(d);
+        renglon("Q2", "F-1", "P1", "A1", 2, 10, 1);
+        renglon("Q2", "F-1", "P1", "A1", 1, 30, 1);
+        renglon("Q2", "F-1", "P1", "ZZ", 1, 5, QVariant());  // no article record
+        renglon("Q2", "F-2", "P2", "A1", 1, 100, 2);
+        renglon("Q4", "N-1", "P1", "A1", 1, 50, 1);
+        renglon("Q2", "F-3", "P1", "A1", 5, 10, 1);
+        renglon("Q5", "K-1", "P1", "A1", 1, 10, 1);
+        renglon("Q2", "F-4", "P1", "A1", 7, 10, 3);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void por_documento() {
+        Hoja h;
+        TotalesComprasDocumento t = llenar_compras_documento(conexion(), h, marzo());
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde 01/03/2025 Al 31/03/2025"));
+        QCOMPARE(h.columnas(), 8);
+        QCOMPARE(h.texto(6, 6), QStringLiteral("Subtotal"));
+        QCOMPARE(h.filas_fijas(), 6);
+        QCOMPARE(t.filas, 3);
+        const struct { const char *doc, *fecha, *rif; double exento, base, iva, total; } filas[] = {
+            {"Q2 F-2", "27/02/2025", "V 222", 0, 100, 16, 116},
+            {"Q2 F-1", "04/03/2025", "J 111", 200, 800, 128, 1128},
+            {"Q4 N-1", "21/03/2025", "J 111", 0, -50, -8, -58}};
+        for (int i = 0; i < 3; ++i) {
+            const int r = 7 + i;
+            QCOMPARE(h.texto(1, r), QString::fromUtf8(filas[i].doc));
+            QCOMPARE(h.texto(2, r), QString::fromUtf8(filas[i].fecha));
+            QCOMPARE(h.texto(3, r), QString::fromUtf8(filas[i].rif));
+            QCOMPARE_MONTO(h.numero(5, r), filas[i].exento);
+            QCOMPARE_MONTO(h.numero(6, r), filas[i].base);
+            QCOMPARE_MONTO(h.numero(7, r), filas[i].iva);
+            QCOMPARE_MONTO(h.numero(8, r), filas[i].total);
+        }
+        QCOMPARE(h.texto(1, 10), QString());
+        QCOMPARE_MONTO(h.numero(6, 10), 850);
+        QCOMPARE_MONTO(h.numero(8, 10), 1186);
+        QVERIFY(h.estilo(8, 10).negrita);
+        QCOMPARE(h.filas(), 10);
+
+        // products and comments as columns 9 and 10
+        FiltrosComprasDocumento f = marzo();
+        f.productos = f.comentarios = true;
+        llenar_compras_documento(conexion(), h, f);
+        QCOMPARE(h.columnas(), 10);
+        QCOMPARE(h.texto(10, 6), QStringLiteral("Comentarios"));
+        QCOMPARE(h.texto(9, 8), QStringLiteral("Art A1, Art A1, Art ZZ"));
+        QCOMPARE(h.texto(10, 8), QStringLiteral("Nota de F-1"));
+        f.productos = false;
+        llenar_compras_documento(conexion(), h, f);
+        QCOMPARE(h.texto(9, 6), QStringLiteral("Comentarios"));
+
+        // the filters
+        const struct { const char* status; const char* tipo; bool abierto; int filas; double total; } casos[] = {
+            {"CANCELADO", "", false, 1, 116},
+            {"ANULADO", "", false, 0, 0},  // annulled documents never count
+            {"", "Q5", false, 1, 10},      // a type outside fiscal and payment types, when chosen
+            {"", "Q4", false, 1, -58},
+            {"", "", true, 4, 1256},       // open period: the April invoice too
+        };
+        for (const auto& c : casos) {
+            FiltrosComprasDocumento g = marzo();
+            g.status = QString::fromUtf8(c.status);
+            g.tipo_doc = QString::fromUtf8(c.tipo);
+            if (c.abierto) g.desde.reset(), g.hasta.reset();
+            Hoja x;
+            t = llenar_compras_documento(conexion(), x, g);
+            QCOMPARE(t.filas, c.filas);
+            QCOMPARE_MONTO(t.total, c.total);
+            QCOMPARE_MONTO(x.numero(8, x.filas()), c.total);
+        }
+        FiltrosComprasDocumento solo_hasta = marzo();
+        solo_hasta.desde.reset();
+        QCOMPARE(llenar_compras_documento(conexion(), h, solo_hasta).filas, 3);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde  Al 31/03/2025"));
+    }
+
+    void por_renglon() {
+        Hoja h;
+        TotalesComprasDocumento t = llenar_compras_documento(conexion(), h, marzo(false));
+        QCOMPARE(h.columnas(), 14);
+        QCOMPARE(h.texto(9, 6), QStringLiteral("Descripcion"));
+        QVERIFY(h.columna_oculta(8));
+        QCOMPARE(t.filas, 4);  // the line without article record is not listed
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Q2 F-2"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("A1"));
+        QCOMPARE(h.texto(8, 8), QStringLiteral("5.1.01"));
+        QCOMPARE(h.texto(9, 8), QStringLiteral("Compras de materiales"));
+        QCOMPARE_MONTO(h.numero(14, 8), 23.2);
+        QCOMPARE_MONTO(h.numero(10, 10), -1);  // the credit note's line
+        QCOMPARE_MONTO(h.numero(14, 10), -58);
+        QCOMPARE(h.texto(9, 11), QStringLiteral("Total General:"));
+        const double totales[] = {3, 190, 100, 16, 116};
+        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(10 + i, 11), totales[i]);
+    }
+
+    void por_maquina() {
+        Hoja h;
+        FiltrosMaquinaria f;
+        f.desde = QDate(2025, 2, 1);
+        f.hasta = QDate(2025, 3, 31);
+        QCOMPARE(llenar_articulos_maquinaria(conexion(), h, f), 2);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Artículos por maquinaría Al 31/03/2025"));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("M-2 Fresadora"));
+        QCOMPARE(h.texto(7, 7), QStringLiteral("total"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("Q2 F-2"));
+        QCOMPARE(h.texto(4, 9), QStringLiteral("TOTAL:"));
+        QCOMPARE(h.formula(7, 9), QStringLiteral("=SUM(G8:G8)"));
+        QCOMPARE_MONTO(h.numero(7, 9), 100);
+        QCOMPARE(h.texto(1, 10), QStringLiteral("M-1 Torno"));
+        // F-1's two lines and the credit note; the annulled and non-fiscal documents are out
+        QCOMPARE(h.texto(4, 15), QStringLiteral("TOTAL:"));
+        QCOMPARE(h.dato(1, 12).toDate(), QDate(2025, 3, 4));
+        QCOMPARE_MONTO(h.numero(5, 15), 2);
+        QCOMPARE_MONTO(h.numero(6, 15), 90);
+        QCOMPARE_MONTO(h.numero(7, 15), 0);
+        QCOMPARE(h.filas(), 15);
+
+        // one machine without lines in the period: the heading alone; a second run starts anew
+        f.maquina = 3;
+        QCOMPARE(llenar_articulos_maquinaria(conexion(), h, f), 0);
+        QCOMPARE(h.filas(), 5);
+        f = FiltrosMaquinaria{};
+        f.maquina = 3;
+        f.hoy = QDate(2025, 5, 1);
+        QCOMPARE(llenar_articulos_maquinaria(conexion(), h, f), 1);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Artículos por maquinaría al 01/05/2025"));
+        QCOMPARE_MONTO(h.numero(7, 9), 70);
+        f.desde = QDate(2025, 3, 1);
+        f.hasta.reset();
+        llenar_articulos_maquinaria(conexion(), h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Artículos por maquinaría Desde 01/03/2025"));
+    }
+
+    void proveedores() {
+        Hoja h;
+        encabezado_listado_proveedores(h);
+        QCOMPARE(listar_proveedores(conexion(), h), 2);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Cédula/Rif"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("J 111"));
+        QCOMPARE(h.texto(5, 7), QString());  // no second telephone
+        QCOMPARE(h.texto(6, 7), QStringLiteral("ventas@andinos.test"));
+        QCOMPARE(h.texto(3, 8), QString());
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total de Registros 2"));
+        QVERIFY(h.estilo(1, 9).negrita);
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P3', 'J', '333', NULL)"));
+        QCOMPARE(listar_proveedores(conexion(), h), 3);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("J 333"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("Total de Registros 3"));
+        QCOMPARE(h.filas(), 10);
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P3'"));
+    }
+
+    void ventanas() {
+        {
+            FrmComxAr f;
+            // "(Todos)" and the purchase types
+            QCOMPARE(f.cmbDoc->count(), 1 + int(numero(QStringLiteral("SELECT COUNT(*) FROM tipo_doc WHERE td_venta = 0"))));
+            QVERIFY(f.cmbSerie->findText(QStringLiteral("ANULADO")) > 0);
+            f.DTPDesde->setDate(QDate(2025, 3, 1));
+            f.DTPHasta->setDate(QDate(2025, 3, 31));
+            f.cmbDoc->setCurrentIndex(f.cmbDoc->findText(QStringLiteral("Control interno"), Qt::MatchStartsWith));
+            f.chkResumen->setChecked(false);
+            const FiltrosComprasDocumento g = f.filtros();
+            QCOMPARE(g.tipo_doc, QStringLiteral("Q5"));
+            QVERIFY(!g.resumido);
+            QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+            QCOMPARE(f.hoja().texto(1, 7), QStringLiteral("Q5 K-1"));
+        }
+        {
+            FrmRepMaq f;
+            QCOMPARE(f.cmbMaquina->count(), 4);
+            QCOMPARE(f.DTPDesde->date().day(), 1);
+            f.cmbMaquina->setCurrentIndex(f.cmbMaquina->findText(QStringLiteral("Prensa"), Qt::MatchStartsWith));
+            QCOMPARE(f.filtros().maquina, 3);
+        }
+        {
+            FrmLtoProveedores f;
+            QCOMPARE(f.hoja().texto(1, 4), QStringLiteral("Listado de Proveedores al ") + hoy().toString(QStringLiteral("dd/MM/yyyy")));
+            QCOMPARE(f.hoja().texto(2, 6), QStringLiteral("Razón Social"));
+            QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+            QCOMPARE(f.registros(), 2);
+            QVERIFY(f.hoja().bloqueada(1, 7));
+        }
+    }
+};
+
+MORVEL_TEST_DB(PruebaReportesCompras)
+#include "prueba_reportes_compras.moc"
