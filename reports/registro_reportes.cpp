@@ -29,6 +29,7 @@
 #include "reports/frm_rep_ef.h"
 #include "reports/frm_rpc.h"
 #include "reports/frm_rpsto_gto.h"
+#include "reports/frm_vta_anuales.h"
 
 namespace morvel {
 
@@ -76,6 +77,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
     registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
+    registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
 }
 
 }  // namespace morvel
