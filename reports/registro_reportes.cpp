@@ -33,6 +33,7 @@
 #include "reports/frm_rep_ef.h"
 #include "reports/frm_rpc.h"
 #include "reports/frm_rpsto_gto.h"
+#include "reports/frm_vta_anuales.h"
 
 namespace morvel {
 
@@ -84,6 +85,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepMaq"), [] { return new FrmRepMaq; });
     registrar_formulario(QStringLiteral("FrmOc"), [] { return new FrmOc; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
+    registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
 }
 
 }  // namespace morvel

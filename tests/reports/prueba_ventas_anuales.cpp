@@ -1,0 +1,170 @@
+// Yearly sales and purchases by article and month: the months and year columns of each article,
+// credit notes subtracting, annulled, delivery-note and non-fiscal documents left out, the
+// "Total General:" formulas, every year one below the other, the purchase dollar rate, and the window.
+#include "core/db/conexion.h"
+#include "reports/frm_vta_anuales.h"
+#include "reports/registro_reportes.h"
+#include "reports/ventas_anuales.h"
+#include "tests/reports/apoyo_ventas.h"
+
+#include <QComboBox>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void compra(const QString& tipo, int numero, const QDate& declaracion, double dolar, const QString& art, double cantidad, double precio,
+            const QString& status = QStringLiteral("PENDIENTE")) {
+    sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
+                       "subtotal, total, tiva, status, porc_ret_iva, total_islr, porc_ret_islr, ret_stndo, fecha_islr2, dolar, "
+                       "tipo_doca, numeroa) VALUES (?, ?, 'P1', 'J', '111', ?, ?, ?, 0, 0, 0, ?, 0, 0, 0, 0, ?, ?, ?, ?)"),
+        {tipo, numero, declaracion, declaracion, declaracion, status, declaracion, dolar, tipo, numero});
+    sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                       "VALUES (?, ?, 'P1', ?, ?, 'G', ?, ?, 16)"),
+        {tipo, numero, art, art, cantidad, precio});
+}
+
+// Column of a month's net amount on the sales sheet.
+int col(int mes) { return 3 * mes - 1; }
+
+}  // namespace
+
+class PruebaVentasAnuales : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        tipos_venta();
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, cc_compra) VALUES (1, 'A1', 'Arroz', 'I', '5.1'), "
+                           "(2, 'A2', 'Harina', 'I', NULL), (3, 'A3', 'Sal', 'I', NULL), (4, 'A4', 'Azucar', 'I', NULL)"));
+        sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('5.1', 'Compras de mercancia')"));
+        const auto doc = [](const char* tipo, int n, QDate d, const char* status = "PENDIENTE") {
+            Venta v;
+            v.tipo_doc = QString::fromLatin1(tipo);
+            v.numero = n;
+            v.emision = d;
+            v.status = QString::fromLatin1(status);
+            venta(v);
+        };
+        doc("X1", 1, QDate(2025, 1, 10));
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 2, 100);        // 200 + 32
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A2"), 1, 50, 0);      // 50
+        doc("X1", 2, QDate(2025, 3, 5));
+        renglon(QStringLiteral("X1"), 2, QStringLiteral("A1"), 1, 100);        // 100 + 16
+        doc("X2", 3, QDate(2025, 3, 20));
+        renglon(QStringLiteral("X2"), 3, QStringLiteral("A1"), 1, 40);         // a credit note stored positive: -40 - 6.4
+        doc("X1", 4, QDate(2025, 3, 21), "ANULADO");
+        renglon(QStringLiteral("X1"), 4, QStringLiteral("A3"), 5, 10);         // only annulled: a row of zeros
+        doc("X3", 5, QDate(2025, 3, 22));
+        renglon(QStringLiteral("X3"), 5, QStringLiteral("A4"), 1, 999);        // delivery note: never
+        doc("X4", 6, QDate(2025, 3, 22));
+        renglon(QStringLiteral("X4"), 6, QStringLiteral("A1"), 1, 999);        // non-fiscal: never
+        doc("X1", 7, QDate(2024, 12, 31));
+        renglon(QStringLiteral("X1"), 7, QStringLiteral("A2"), 3, 10);         // 30 + 4.8
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void un_anio() {
+        OpcionesAnuales o;
+        o.anio = 2025;
+        o.titulo = QStringLiteral("Resumen de Ventas Anuales 2025");
+        Hoja h;
+        generar_reporte_anual(conexion(), h, o);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de Ventas Anuales 2025"));
+        QCOMPARE(h.columnas(), 40);
+        QCOMPARE(h.texto(2, 6), QStringLiteral("ENERO"));
+        QCOMPARE(h.texto(38, 6), QStringLiteral("RESUMEN VENTAS"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Artículo / Servicio"));
+        QCOMPARE(h.texto(40, 7), QStringLiteral("TOTAL"));
+        QVERIFY(h.texto(1, 6).isEmpty());
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1 Arroz"));
+        QCOMPARE_MONTO(h.numero(col(1), 8), 200);
+        QCOMPARE_MONTO(h.numero(col(1) + 1, 8), 32);
+        QCOMPARE_MONTO(h.numero(col(1) + 2, 8), 232);
+        QCOMPARE_MONTO(h.numero(col(3), 8), 60);      // 100 - 40
+        QCOMPARE_MONTO(h.numero(col(3) + 1, 8), 9.6);  // 16 - 6.4
+        QCOMPARE(h.tipo(col(2), 8), TipoCelda::Numero);
+        QCOMPARE_MONTO(h.numero(col(2), 8), 0);
+        QCOMPARE_MONTO(h.numero(38, 8), 260);
+        QCOMPARE_MONTO(h.numero(39, 8), 41.6);
+        QCOMPARE_MONTO(h.numero(40, 8), 301.6);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("A2 Harina"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("A3 Sal"));
+        QCOMPARE_MONTO(h.numero(40, 10), 0);
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Total General:"));  // no A4: delivery notes do not count
+        QCOMPARE(h.formula(40, 11), QStringLiteral("=SUM(AN8:AN10)"));
+        QCOMPARE_MONTO(h.numero(40, 11), 351.6);
+        QVERIFY(h.estilo(40, 11).negrita);
+        QCOMPARE(h.filas(), 11);
+    }
+
+    void todos_los_anios() {
+        OpcionesAnuales o;
+        Hoja h;
+        generar_reporte_anual(conexion(), h, o);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("2025"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Artículo / Servicio"));
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Total General:"));
+        QVERIFY(h.texto(1, 12).isEmpty());
+        QCOMPARE(h.texto(1, 13), QStringLiteral("2024"));
+        QCOMPARE(h.texto(11, 13), QStringLiteral("ABRIL"));
+        QCOMPARE(h.texto(1, 15), QStringLiteral("A2 Harina"));
+        QCOMPARE_MONTO(h.numero(col(12) + 2, 15), 34.8);
+        QCOMPARE(h.formula(2, 16), QStringLiteral("=SUM(B15:B15)"));
+        QCOMPARE(h.filas(), 16);
+    }
+
+    // The purchase side: declaration date, lines of the same supplier's document, the dollar rate,
+    // the account columns.
+    void compras() {
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('Y1', 'Factura Compra', 0, -1, -1, 0, 0, 0, 0, 0), "
+                           "('Y2', 'Gasto', 0, 0, 0, 0, 0, 0, -1, 0)"));
+        compra(QStringLiteral("Y1"), 1, QDate(2025, 2, 3), 2, QStringLiteral("A1"), 1, 10);   // 20 at the rate 2
+        compra(QStringLiteral("Y1"), 2, QDate(2025, 2, 4), 0, QStringLiteral("A1"), 1, 10);   // no rate: 10
+        compra(QStringLiteral("Y2"), 3, QDate(2025, 2, 5), 0, QStringLiteral("A1"), 1, 100);  // a payment type
+        compra(QStringLiteral("Y1"), 4, QDate(2025, 2, 6), 0, QStringLiteral("A1"), 1, 500, QStringLiteral("ANULADO"));
+        QCOMPARE(anios_documentos(conexion(), LadoAnual::Compras), QList<int>{2025});
+        OpcionesAnuales o;
+        o.lado = LadoAnual::Compras;
+        o.anio = 2025;
+        o.aplicar_dolar = true;
+        o.mostrar_cuenta = true;
+        Hoja h;
+        generar_reporte_anual(conexion(), h, o);
+        QCOMPARE(h.columnas(), 44);
+        QCOMPARE(h.texto(42, 6), QStringLiteral("RESUMEN COMPRAS"));
+        QCOMPARE(h.texto(4, 7), QStringLiteral("Cta Contable"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("Compras de mercancia"));
+        QCOMPARE_MONTO(h.numero(9, 8), 30);
+        QCOMPARE_MONTO(h.numero(11, 8), 34.8);
+        QVERIFY(!h.columna_oculta(4));
+        o.solo_fiscales = false;
+        o.mostrar_cuenta = false;
+        generar_reporte_anual(conexion(), h, o);
+        QCOMPARE_MONTO(h.numero(9, 8), 130);
+        QVERIFY(h.columna_oculta(4));
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total General:"));
+    }
+
+    void ventana() {
+        auto* w = new FrmVtaAnuales;
+        QCOMPARE(w->cmbAnio->count(), 3);
+        QCOMPARE(w->cmbAnio->itemText(1), QStringLiteral("2025"));
+        w->cmbAnio->setCurrentIndex(2);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("Resumen de Ventas Anuales 2024"));
+        QCOMPARE(w->hoja().texto(1, 8), QStringLiteral("A2 Harina"));
+        QVERIFY(!w->hoja().protegida() || !w->hoja().bloqueada(2, 8));  // the sheet stays editable
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaVentasAnuales)
+#include "prueba_ventas_anuales.moc"
