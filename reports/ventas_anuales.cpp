@@ -150,7 +150,11 @@ void total_anio(Hoja& h, const OpcionesAnuales& o, int primera) {
     const int ultima = columnas_hoja_anual(o.lado);
     for (int c = 2; c <= ultima; ++c) {
         const QString l = letras_columna(c);
-        h.escribir_formula(c, f, QStringLiteral("=SUM(%1%2:%1%3)").arg(l).arg(primera).arg(f - 1));
+        // a year without article rows: its sums are 0 (a formula would reach the heading and itself)
+        if (primera <= f - 1)
+            h.escribir_formula(c, f, QStringLiteral("=SUM(%1%2:%1%3)").arg(l).arg(primera).arg(f - 1));
+        else
+            h.escribir_numero(c, f, 0);
         h.set_formato(c, f, QStringLiteral("#,##0.00"));
     }
     h.modificar_estilo(Rango{1, f, ultima, f}, [](EstiloCelda& e) { e.negrita = true; });
