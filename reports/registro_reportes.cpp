@@ -7,6 +7,7 @@
 #include "reports/frm_balance_comp.h"
 #include "reports/frm_cob_lot.h"
 #include "reports/frm_comx_ar.h"
+#include "reports/frm_cpra_anuales.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/frm_fde.h"
 #include "reports/frm_libro_mayor.h"
@@ -83,6 +84,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmComxAr"), [] { return new FrmComxAr; });
     registrar_formulario(QStringLiteral("FrmLtoProveedores"), [] { return new FrmLtoProveedores; });
     registrar_formulario(QStringLiteral("FrmRepMaq"), [] { return new FrmRepMaq; });
+    registrar_formulario(QStringLiteral("FrmCpraAnuales"), [] { return new FrmCpraAnuales; });
     registrar_formulario(QStringLiteral("FrmOc"), [] { return new FrmOc; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
     registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });

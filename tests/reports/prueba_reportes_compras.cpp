@@ -8,6 +8,7 @@
 #include "reports/articulos_maquinaria.h"
 #include "reports/compras_documento.h"
 #include "reports/frm_comx_ar.h"
+#include "reports/frm_cpra_anuales.h"
 #include "reports/frm_lto_proveedores.h"
 #include "reports/frm_rep_maq.h"
 #include "reports/listado_proveedores.h"
@@ -29,14 +30,15 @@ struct Doc {
     QDate emision, declaracion;
     double subtotal, exento, tiva, total;
     const char* status;
+    double dolar = 0;
 };
 
 void compra(const Doc& d) {
     sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
-                       "subtotal, total, tiva, total_excento, status, comentarios, fecha_islr2, fecha_dec_iva) "
-                       "VALUES (?, ?, ?, 'J', '111', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "subtotal, total, tiva, total_excento, status, comentarios, fecha_islr2, fecha_dec_iva, dolar) "
+                       "VALUES (?, ?, ?, 'J', '111', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {d.tipo, d.numero, d.prov, d.emision, d.declaracion, d.emision, d.subtotal, d.total, d.tiva, d.exento, d.status,
-         QStringLiteral("Nota de ") + d.numero, d.emision, d.emision});
+         QStringLiteral("Nota de ") + d.numero, d.emision, d.emision, d.dolar});
 }
 
 void renglon(const char* tipo, const char* numero, const char* prov, const char* art, double cantidad, double precio, const QVariant& maq) {
@@ -92,6 +94,9 @@ private slots:
             {"Q2", "F-3", "P1", {2025, 3, 10}, {2025, 3, 10}, 50, 0, 8, 58, "ANULADO"},
             {"Q5", "K-1", "P1", {2025, 3, 11}, {2025, 3, 11}, 10, 0, 0, 10, "PENDIENTE"},
             {"Q2", "F-4", "P1", {2025, 4, 2}, {2025, 4, 2}, 70, 0, 0, 70, "PENDIENTE"},
+            // bought in dollars, issued in December and declared in January
+            {"Q2", "F-9", "P1", {2023, 12, 28}, {2024, 1, 15}, 20, 0, 3.2, 23.2, "PENDIENTE", 36.5},
+            {"Q5", "K-2", "P1", {2023, 5, 2}, {2023, 5, 2}, 10, 0, 0, 10, "PENDIENTE"},
         };
         for (const Doc& d : docs) compra(d);
         renglon("Q2", "F-1", "P1", "A1", 2, 10, 1);
@@ -102,6 +107,8 @@ private slots:
         renglon("Q2", "F-3", "P1", "A1", 5, 10, 1);
         renglon("Q5", "K-1", "P1", "A1", 1, 10, 1);
         renglon("Q2", "F-4", "P1", "A1", 7, 10, 3);
+        renglon("Q2", "F-9", "P1", "A1", 2, 10, QVariant());
+        renglon("Q5", "K-2", "P1", "A1", 1, 10, QVariant());
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -151,7 +158,7 @@ private slots:
             {"ANULADO", "", false, 0, 0},  // annulled documents never count
             {"", "Q5", false, 1, 10},      // a type outside fiscal and payment types, when chosen
             {"", "Q4", false, 1, -58},
-            {"", "", true, 4, 1256},       // open period: the April invoice too
+            {"", "", true, 5, 1279.2},     // open period: the April and the dollar invoices too
         };
         for (const auto& c : casos) {
             FiltrosComprasDocumento g = marzo();
@@ -166,7 +173,7 @@ private slots:
         }
         FiltrosComprasDocumento solo_hasta = marzo();
         solo_hasta.desde.reset();
-        QCOMPARE(llenar_compras_documento(conexion(), h, solo_hasta).filas, 3);
+        QCOMPARE(llenar_compras_documento(conexion(), h, solo_hasta).filas, 4);  // the 2024 invoice too
         QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde  Al 31/03/2025"));
     }
 
@@ -244,6 +251,36 @@ private slots:
         QCOMPARE(h.texto(1, 10), QStringLiteral("Total de Registros 3"));
         QCOMPARE(h.filas(), 10);
         sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P3'"));
+    }
+
+    void compras_anuales() {
+        FrmCpraAnuales f;
+        QCOMPARE(f.cmbAnio->count(), 4);  // "(Todos)", 2025, 2024, 2023
+        QCOMPARE(f.cmbAnio->itemText(1), QStringLiteral("2025"));
+        f.cmbAnio->setCurrentIndex(2);
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        const Hoja& h = f.hoja();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de Compras Anuales 2024"));
+        // January at the purchase's dollar rate: 2 x 10.00 x 36.5 and 16 % of IVA
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1"));
+        const double enero[] = {730, 116.8, 846.8};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE_MONTO(h.numero(6 + i, 8), enero[i]);
+            QCOMPARE_MONTO(h.numero(42 + i, 8), enero[i]);
+        }
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total General:"));
+        QCOMPARE_MONTO(h.numero(44, 9), 846.8);
+        // 2023 holds only a document outside the fiscal types: no article row, zero totals
+        f.cmbAnio->setCurrentIndex(3);
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("Total General:"));
+        for (int c : {6, 42, 44}) {
+            QVERIFY(!h.valor(c, 8).es_error());
+            QCOMPARE_MONTO(h.numero(c, 8), 0);
+        }
+        f.cmbAnio->setCurrentIndex(0);
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("2025"));
     }
 
     void ventanas() {
