@@ -8,6 +8,7 @@
 #include "core/hoja/hoja_impresion.h"
 #include "core/letras.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "reports/frm_oc.h"
 #include "reports/orden_compra.h"
 #include "reports/registro_reportes.h"
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(esentero(2147483647.9) && esentero(-2147483648.0) && !esentero(2147483648.0));
     }
 
-    void formulario() {
+    void dialogo() {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Reportes"), QStringLiteral("dDoc"), QStringLiteral("0"));
         guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepOc"), QStringLiteral("Det"), QStringLiteral("0"));
         Traspaso& t = traspaso();
@@ -183,7 +184,10 @@ private slots:
         t.documento_numero = QStringLiteral("1");
         t.documento_proveedor = QStringLiteral("P1");
         {
-            FrmOc f;
+            std::unique_ptr<QWidget> w(formulario(QStringLiteral("FrmOc")));  // as the purchase forms open it
+            auto* oc = qobject_cast<FrmOc*>(w.get());
+            QVERIFY(oc);
+            FrmOc& f = *oc;
             Hoja& h = f.hoja();
             QCOMPARE(h.texto(1, 14), QStringLiteral("A1"));  // built at load
             QCOMPARE(fila(h, 1, QStringLiteral("REALIZADO POR")), 0);

@@ -5,6 +5,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/listas.h"
+#include "core/ui/formularios.h"
 #include "reports/articulos_maquinaria.h"
 #include "reports/compras_documento.h"
 #include "reports/frm_comx_ar.h"
@@ -284,6 +285,11 @@ private slots:
     }
 
     void ventanas() {
+        // the menu entries and the purchase forms open them by name
+        for (const char* nombre : {"FrmComxAr", "FrmLtoProveedores", "FrmRepMaq", "FrmCpraAnuales"}) {
+            std::unique_ptr<QWidget> w(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(w && w->objectName() == QLatin1String(nombre), nombre);
+        }
         {
             FrmComxAr f;
             // "(Todos)" and the purchase types
