@@ -14,7 +14,7 @@ struct OpcionesOrdenCompra {
     bool detalles = false;   // "Incluir Detalles": the signature boxes at the end
 };
 
-// The fixed part of the sheet: 8 columns and 13 rows, the labels of the supplier and document
+// The fixed rows of the sheet: 8 columns and 13 rows, the labels of the supplier and document
 // blocks and the column headings of the lines in row 13.
 void plantilla_orden_compra(Hoja& h);
 // Builds the whole sheet of the document (type, number, supplier). The sheet is cut back to its
@@ -27,7 +27,7 @@ void llenar_orden_compra(Hoja& h, const QString& tipo, const QString& numero, co
 int listar_documentos_derivados(Hoja& h, const QString& tipo, const QString& numero, const QString& proveedor);
 // Lays the heading area out again for the "Solo Logo" option; the rest of the sheet stays.
 void cambiar_solo_logo_orden_compra(Hoja& h, bool solo_logo);
-// Whether the integer part of the value fits in a signed 32-bit integer.
+// Whether the value, cut to a whole number, fits in a signed 32-bit integer.
 bool esentero(double valor);
 
 }  // namespace morvel
