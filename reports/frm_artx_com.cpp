@@ -73,14 +73,17 @@ FrmArtxCom::FrmArtxCom(QWidget* padre)
 }
 
 bool FrmArtxCom::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtCodDesde && e->type() == QEvent::KeyPress) {
+    // the account box searches the chart of accounts, not the frame's code boxes
+    if (o != txtCodDesde) return MarcoReporte::eventFilter(o, e);
+    const bool pulsada = e->type() == QEvent::KeyPress, soltada = e->type() == QEvent::KeyRelease;
+    if (pulsada || soltada) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
+        if ((pulsada && (k == Qt::Key_Return || k == Qt::Key_Enter)) || (soltada && k == Qt::Key_F4)) {
             buscar_cuenta();
             return true;
         }
     }
-    return MarcoReporte::eventFilter(o, e);
+    return false;
 }
 
 void FrmArtxCom::buscar_cuenta() {

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/entorno.h"
+#include "core/traspaso.h"
 #include "reports/articulos_compras_periodo.h"
 #include "reports/articulos_periodo.h"
 #include "reports/compras_proveedor.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +56,23 @@ void linea(const char* tipo, const char* numero, const char* prov, const char* a
 }
 
 const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
+
+// A search dialog standing in for the real one: it answers `codigo` and keeps the search kind it
+// was asked for.
+void elegir(const char* nombre, const QString& codigo, int* tipo = nullptr) {
+    registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+        auto* d = new QDialog;
+        d->setObjectName(QString::fromLatin1(nombre));
+        return d;
+    });
+    guion().responder_modal(
+        [codigo, tipo](QDialog&) {
+            if (tipo) *tipo = traspaso().busqueda_tipo;
+            traspaso().busqueda_codigo = codigo;
+            return int(QDialog::Accepted);
+        },
+        QString::fromLatin1(nombre));
+}
 
 // The sheet row whose column `col` reads `texto` (0 when none).
 int fila(const Hoja& h, int col, const QString& texto) {
@@ -400,7 +419,15 @@ private slots:
         w->txtCodDesde->setText(QStringLiteral("9.9"));
         w->describir_cuenta();
         QCOMPARE(w->txtDescripD->text(), QStringLiteral("NO ESPECIFICADA"));
-        w->txtCodDesde->setText(QStringLiteral("5.1.01"));
+        // Enter in the account box searches the chart of accounts
+        w->show();
+        int tipo = -1;
+        elegir("FrmBusAsi", QStringLiteral("5.1.01"), &tipo);
+        QTest::keyClick(w->txtCodDesde, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(tipo, 0);
+        QCOMPARE(w->txtCodDesde->text(), QStringLiteral("5.1.01"));
+        QCOMPARE(w->txtDescripD->text(), QStringLiteral("Compras de mercancía"));
         w->cmbTipo->setCurrentIndex(1);
         w->DTPDesde->setDate(kDesde);
         w->DTPHasta->setDate(kHasta);
