@@ -62,8 +62,13 @@ QString condiciones(const FiltrosArticulosComprasPeriodo& f, QVariantList& v) {
     return w + condicion_sin_anulados(QStringLiteral("e.status"));
 }
 
+// The sheet grows to row `r` (rows only: the columns stay as the heading set them).
+void crecer(Hoja& h, int r) {
+    if (h.filas() < r) h.set_filas(r);
+}
+
 void fila_montos(Hoja& h, int r, const QString (&textos)[10], const double (&m)[5], bool negrita) {
-    dimensionar_hoja_reporte(h, r, 15);
+    crecer(h, r);
     for (int i = 0; i < 10; ++i)
         if (!textos[i].isEmpty()) h.escribir_texto(i + 1, r, textos[i]);
     for (int i = 0; i < 5; ++i) escribir_monto(h, 11 + i, r, m[i], negrita);
@@ -128,7 +133,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         if (it != fletes.end() && !it->second.empty()) {
             for (const Flete& x : it->second) {
                 ++r;
-                dimensionar_hoja_reporte(h, r, 15);
+                crecer(h, r);
                 escribir_celda_texto(h, 7, r, QStringLiteral("Documento Asociado:"), true, 8, true, false, false, false);
                 escribir_celda_texto(h, 8, r, x.nombre, true, 8, true, false, false, false);
                 escribir_celda_texto(h, 10, r, x.tipo, true, 8, true, false, false, false);
@@ -139,7 +144,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
                 ++t.fletes;
             }
             ++r;
-            dimensionar_hoja_reporte(h, r, 15);
+            crecer(h, r);
             escribir_celda_texto(h, 12, r, QStringLiteral("Total INV."), true, 8, true, false, false, false);
             escribir_celda_numero(h, 13, r, inventario, true, 8, true, false);
         }

@@ -120,8 +120,9 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
 
     TotalesComprasProveedor t;
     int r = 6;
+    // the sheet grows by rows only (the columns stay as sized)
     auto crecer = [&](int fila) {
-        if (h.filas() < fila) dimensionar_hoja_reporte(h, fila, columnas);
+        if (h.filas() < fila) h.set_filas(fila);
     };
     for (const Grupo& g : grupos) {
         // group heading and column headings
@@ -155,6 +156,7 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         }
         ++r;
         const int primera = r;
+        double suma[6] = {};
         auto it = documentos.find({g.tipo, g.codcli});
         if (it != documentos.end()) {
             for (const DocumentoCompra& d : it->second) {
@@ -166,7 +168,10 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
                 if (k) h.escribir_texto(4, r, d.nombre);
                 h.escribir_texto(4 + k, r, d.status);
                 h.escribir_texto(5 + k, r, d.pago);
-                for (int i = 0; i < 6; ++i) escribir_monto(h, primera_monto + i, r, d.montos[i]);
+                for (int i = 0; i < 6; ++i) {
+                    escribir_monto(h, primera_monto + i, r, d.montos[i]);
+                    suma[i] += d.montos[i];
+                }
                 if (f.productos) {
                     escribir_celda_texto(h, 12 + k, r, descripciones_renglones_compra(d.tipo_doc, d.numero, d.codprov).left(2000), false,
                                          9, false, true, false, false);
@@ -186,9 +191,9 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
                 e.formato = QStringLiteral("#,##0.00");
                 e.alineacion_h = AlineacionH::Derecha;
             });
-            const double v = std::round(h.numero(col, r) * 100.0) / 100.0;
+            // the sum the formula shows, as the sheet rounds it
             double* acumulado[6] = {&t.descuento, &t.subtotal, &t.iva, &t.islr, &t.ret_iva, &t.total};
-            *acumulado[i] += v;
+            *acumulado[i] += std::round(suma[i] * 100.0) / 100.0;
         }
         subrayar_totales(h, r, primera_monto, columnas);
         r += 2;
