@@ -56,7 +56,7 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
     if (v) {
         q.y(QStringLiteral(
             "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.num_fact AS visible, e.fecha_emision, e.status, "
-            "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
+            "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
             "c.razonsocial, a.cc_venta AS cc, p.descripcion AS cc_des, e.vendedor, w.nombre AS wnom, w.apellido AS wape, "
             "s.est_des, e.direccion, %1 AS ta "
             "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
@@ -69,7 +69,7 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
     } else {
         q.y(QStringLiteral(
             "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.numero AS visible, e.fecha_emision, e.status, "
-            "r.precio, r.cantidad, r.porc_iva, 0 AS dolar_ref, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
+            "r.precio, r.cantidad, r.porc_iva, 0 AS dolar_ref, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
             "v.nombre AS razonsocial, a.cc_compra AS cc, p.descripcion AS cc_des, '' AS vendedor, '' AS wnom, '' AS wape, "
             "'' AS est_des, '' AS direccion, %1 AS ta "
             "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
@@ -132,6 +132,7 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
         l.cantidad = s * cant;
         l.cantidad_inv = v ? s * cant * std::abs(rs.entero(QStringLiteral("td_inventario"))) : l.cantidad;
         l.precio = std::fabs(rs.doble(QStringLiteral("precio")));
+        if (f.tasa_documento) l.precio *= rs.doble(QStringLiteral("factor"));
         l.porc_iva = rs.doble(QStringLiteral("porc_iva"));
         l.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
         l.subtotal = cifra_con_signo(l.precio * cant, l.nota_credito);
@@ -164,9 +165,11 @@ void cabecera(Hoja& h, const QString& titulo, int columnas) {
     h.set_filas_fijas(5);
 }
 
-void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita) {
+void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2) {
     escribir_monto(h, col, fila, t.cantidad, negrita);
     escribir_monto(h, col + 1, fila, t.precio, negrita);
+    if (decimales != 2)
+        h.set_formato(col + 1, fila, decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0"));
     escribir_monto(h, col + 2, fila, t.subtotal, negrita);
     escribir_monto(h, col + 3, fila, t.iva, negrita);
     escribir_monto(h, col + 4, fila, t.total, negrita);
@@ -202,7 +205,7 @@ TotalesArticulos cifras(std::vector<LineaArticulo>::const_iterator a, std::vecto
     return t;
 }
 
-void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const TotalesArticulos& m, bool total) {
+void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const TotalesArticulos& m, bool total, int decimales) {
     dimensionar_hoja_reporte(h, fila, h.columnas());
     if (total) {
         escribir_etiqueta(h, 1, fila, (QStringLiteral("Total General ") + t2).toUpper());
@@ -212,7 +215,7 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
         h.escribir_texto(1, fila, t1);
         h.escribir_texto(2, fila, t2);
     }
-    montos(h, 3, fila, m, total);
+    montos(h, 3, fila, m, total, decimales);
 }
 
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
@@ -232,7 +235,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
         const TotalesArticulos art = cifras(i, fin, true);
         sumar(general, art);
         if (f.resumido) {
-            fila(h, r, i->codart, i->descripcion, art, false);
+            fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
         } else {
             dimensionar_hoja_reporte(h, r, 7);
             escribir_etiqueta(h, 1, r, i->codart + QLatin1Char(' ') + i->descripcion);
@@ -249,19 +252,19 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                 const TotalesArticulos doc = cifras(d, dfin, false);
                 if (d->cuenta) {
                     fila(h, r, d->tipo_doc + QLatin1Char(' ') + d->numero_visible,
-                         fecha_hoja(d->fecha) + QStringLiteral(" - ") + d->razonsocial, doc, false);
+                         fecha_hoja(d->fecha) + QStringLiteral(" - ") + d->razonsocial, doc, false, f.decimales_precio);
                     ++r;
                 }
                 d = dfin;
             }
-            fila(h, r, QString(), i->descripcion, art, true);
+            fila(h, r, QString(), i->descripcion, art, true, f.decimales_precio);
             ++r;
         }
         ++r;
         if (!seguir(avanzar)) return general;
         i = fin;
     }
-    fila(h, r, QString(), QString(), general, true);
+    fila(h, r, QString(), QString(), general, true, f.decimales_precio);
     bloquear_hoja_reporte(h);
     return general;
 }
@@ -320,12 +323,12 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 escribir_celda_texto(h, 1, r, v.front().codart + QLatin1Char(' ') + v.front().desc_art, false, 9, true, true, false, false);
                 h.escribir_texto(2, r, fecha_hoja(v.front().fecha));
                 h.escribir_texto(3, r, v.front().tipo_doc + QLatin1Char(' ') + v.front().numero_visible);
-                montos(h, 4, r, m, false);
+                montos(h, 4, r, m, false, f.decimales_precio);
                 if (!seguir(avanzar)) return general;
             }
             agregar();
             escribir_etiqueta(h, 3, r, QStringLiteral("Total :"));
-            montos(h, 4, r, suma, true);
+            montos(h, 4, r, suma, true, f.decimales_precio);
             sumar(general, suma);
         } else if (!lineas.empty()) {
             TotalesArticulos m;
@@ -341,13 +344,13 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             m.precio /= n;
             sumar(general, m);
             agregar();
-            montos(h, 1, r, m, false);
+            montos(h, 1, r, m, false, f.decimales_precio);
             if (!seguir(avanzar)) return general;
         }
     }
     if (!detalle) {
         agregar();
-        montos(h, 1, r, general, true);
+        montos(h, 1, r, general, true, f.decimales_precio);
     }
     return general;
 }
@@ -355,15 +358,27 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
 TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls, double tasa,
                          const std::function<bool()>& avanzar) {
     const bool ref = f.ventas && f.referencial;
-    const int cols = ref ? 19 : 13;
+    const bool corto = f.listado_sin_impuesto && !ref;
+    const int cols = ref ? 19 : corto ? 11 : 13;
+    // the amounts of a row: up to "Total", or up to "Subtotal" in the short listing
+    auto cifras_fila = [&](int r, const TotalesArticulos& m, bool negrita) {
+        if (!corto) return montos(h, 9, r, m, negrita, f.decimales_precio);
+        montos(h, 9, r, m, negrita, f.decimales_precio);
+        h.set_columnas(cols);
+    };
     QString titulo = titulo_reporte(f);
     if (f.ventas && f.almacen > 0) titulo += QStringLiteral(" / ") + f.almacen_texto;
     if (f.ventas && !f.vendedor.isEmpty()) titulo += QStringLiteral(" / ") + f.vendedor_texto;
     cabecera(h, titulo, cols);
     dimensionar_hoja_reporte(h, 6, cols);
-    escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
-                                  {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
-                                  {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
+    if (corto)
+        escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
+                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", 12},
+                                      {"Precio", 12}, {"Subtotal", 12}});
+    else
+        escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
+                                      {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
+                                      {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}});
     if (ref) {
         int col = 14;
         for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
@@ -388,7 +403,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         m.total = l.total;
         m.dolar = l.dolar_ref;
         m.total_ref = l.cantidad * l.dolar_ref;
-        montos(h, 9, r, m, false);
+        cifras_fila(r, m, false);
         if (ref) {
             escribir_monto(h, 14, r, m.dolar);
             escribir_monto(h, 15, r, m.total_ref * tasa);
@@ -403,7 +418,13 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     }
     dimensionar_hoja_reporte(h, r, cols);
     escribir_etiqueta(h, 8, r, QStringLiteral("Total General:"));
-    montos(h, 9, r, t, true);
+    if (corto && !ls.empty()) {
+        // the plain mean of the lines' unit prices
+        t.precio = 0;
+        for (const LineaArticulo& l : ls) t.precio += l.precio;
+        t.precio /= double(ls.size());
+    }
+    cifras_fila(r, t, true);
     if (ref) {
         escribir_monto(h, 14, r, t.dolar, true);
         escribir_monto(h, 15, r, t.total_ref * tasa, true);

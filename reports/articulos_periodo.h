@@ -37,6 +37,9 @@ struct FiltrosArticulosPeriodo {
     QString vendedor_texto;
     bool referencial = false;       // "Valor Referencial" (sales listing: six more columns)
     QString valor;                  // the rate typed for the reference total
+    bool tasa_documento = false;    // purchases: prices and amounts converted by the rate stored on each document
+    bool listado_sin_impuesto = false;  // the listing ends at "Subtotal"; its total price is the lines' mean price
+    int decimales_precio = 2;       // decimals the unit prices show
 };
 
 // One counted line with the figures it adds (signed: a credit note subtracts).

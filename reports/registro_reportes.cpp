@@ -3,12 +3,15 @@
 #include "core/ui/formularios.h"
 #include "reports/frm_ag_pagos.h"
 #include "reports/frm_ana_cxc.h"
+#include "reports/frm_artx_com.h"
 #include "reports/frm_asi_diarios.h"
 #include "reports/frm_balance_comp.h"
 #include "reports/frm_cob_lot.h"
 #include "reports/frm_comx_ar.h"
 #include "reports/frm_cpra_anuales.h"
+#include "reports/frm_comx_art.h"
 #include "reports/frm_edo_cta_cte.h"
+#include "reports/frm_egr_pro.h"
 #include "reports/frm_fde.h"
 #include "reports/frm_libro_mayor.h"
 #include "reports/frm_libro_seniat.h"
@@ -86,6 +89,9 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepMaq"), [] { return new FrmRepMaq; });
     registrar_formulario(QStringLiteral("FrmCpraAnuales"), [] { return new FrmCpraAnuales; });
     registrar_formulario(QStringLiteral("FrmOc"), [] { return new FrmOc; });
+    registrar_formulario(QStringLiteral("FrmEgrPro"), [] { return new FrmEgrPro; });
+    registrar_formulario(QStringLiteral("FrmComxArt"), [] { return new FrmComxArt; });
+    registrar_formulario(QStringLiteral("FrmArtxCom"), [] { return new FrmArtxCom; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
     registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
 }

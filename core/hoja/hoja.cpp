@@ -113,11 +113,15 @@ void Hoja::set_filas(int n) {
 
 void Hoja::set_columnas(int n) {
     n = qMax(0, n);
-    for (auto& f : datos_)
-        if (size_t(n) < f.celdas.size()) f.celdas.resize(size_t(n));
-    for (auto it = formulas_.begin(); it != formulas_.end();) {
-        if (int(*it & 0xffffffffu) > n) it = formulas_.erase(it);
-        else ++it;
+    // no cell lies beyond the current columns: only a narrower sheet has cells to drop (a report
+    // that sizes its sheet at every row stays linear)
+    if (n < columnas_) {
+        for (auto& f : datos_)
+            if (size_t(n) < f.celdas.size()) f.celdas.resize(size_t(n));
+        for (auto it = formulas_.begin(); it != formulas_.end();) {
+            if (int(*it & 0xffffffffu) > n) it = formulas_.erase(it);
+            else ++it;
+        }
     }
     columnas_ = n;
     estructura_cambiada();

@@ -1,0 +1,215 @@
+#include "reports/compras_proveedor.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/pagos.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
+#include "reports/hoja_tabla.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace morvel {
+
+namespace {
+
+struct DocumentoCompra {
+    QString tipo_doc, numero, codprov, numcontrol, status, pago, nombre;
+    QDate fecha;
+    double montos[6] = {};  // discount, subtotal, IVA, ISLR withheld, IVA withheld, net total
+};
+
+struct Grupo {
+    QString tipo, codcli, nombre;
+};
+
+bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
+
+// The conditions both queries share: the period, the fiscal rule, no annulled document.
+QString condiciones(const FiltrosComprasProveedor& f, QVariantList& valores) {
+    QString w = QStringLiteral(" WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
+    valores << f.desde << f.hasta.addDays(1);
+    if (!f.todos) w += QStringLiteral(" AND t.td_fiscal <> 0");
+    w += condicion_sin_anulados(QStringLiteral("e.status"));
+    return w;
+}
+
+const QString kTablas = QStringLiteral(
+    " FROM tipo_doc t INNER JOIN enccompra e ON t.td_tipo = e.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov");
+
+}  // namespace
+
+double islr_retenido_compra(double base1, double porc1, double sustraendo1, double base2, double porc2, double sustraendo2) {
+    return (base1 * porc1 / 100.0 - sustraendo1) + (base2 * porc2 / 100.0 - sustraendo2);
+}
+
+TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const FiltrosComprasProveedor& f,
+                                                  const std::function<bool()>& avanzar) {
+    const int k = f.detallados ? 1 : 0;
+    const int columnas = 11 + k + (f.productos ? 1 : 0);
+    const int primera_monto = 6 + k;
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, columnas);
+    preparar_encabezado_reporte(h, QStringLiteral("COMPRAS POR PROVEEDOR Desde El ") + fecha_hoja(f.desde) + QStringLiteral(" Al ") +
+                                       fecha_hoja(f.hasta),
+                                7, false, 1, 1, 2, 3, false, 2);
+
+    // the groups: one per supplier code and the identification recorded on its documents
+    QVariantList vg;
+    QString sg = QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, p.nombre, p.codprov") + kTablas + condiciones(f, vg);
+    if (!f.codprov.trimmed().isEmpty()) {
+        sg += QStringLiteral(" AND e.codprov = ?");
+        vg << f.codprov;
+    }
+    sg += QStringLiteral(" ORDER BY e.tipo, e.codcli, p.nombre, p.codprov");
+    std::vector<Grupo> grupos;
+    {
+        Recordset rs;
+        rs.abrir(c, sg, vg);
+        for (; !rs.eof(); rs.siguiente())
+            grupos.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("nombre"))});
+    }
+
+    // the documents of the period, by the identification recorded on them (one query for all groups)
+    std::map<std::pair<QString, QString>, std::vector<DocumentoCompra>> documentos;
+    if (!grupos.empty()) {
+        QVariantList vd;
+        const QString sd =
+            QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov, e.tipo, e.codcli, e.fecha_emision, e.fecha_vence, e.numcontrol, "
+                           "e.subtotal * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS subtotal, "
+                           "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS total, e.descuento, "
+                           "COALESCE(e.tiva, 0) + COALESCE(e.tiva_adi, 0) AS tiva, e.status, e.porc_ret_islr, e.total_islr, e.ret_stndo, "
+                           "e.porc_ret_islr2, e.total_islr2, e.ret_stndo2, e.porc_ret_iva, t.td_nc, p.nombre AS razonsocial") +
+            kTablas + condiciones(f, vd) + QStringLiteral(" ORDER BY e.tipo, e.codcli, e.fecha_declaracion, e.fecha_emision, e.numero");
+        Recordset rs;
+        rs.abrir(c, sd, vd);
+        for (; !rs.eof(); rs.siguiente()) {
+            DocumentoCompra d;
+            d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+            d.numero = rs.texto(QStringLiteral("numero"));
+            d.codprov = rs.texto(QStringLiteral("codprov"));
+            d.numcontrol = rs.texto(QStringLiteral("numcontrol"));
+            d.status = rs.texto(QStringLiteral("status")).toUpper();
+            d.fecha = rs.fecha(QStringLiteral("fecha_emision"));
+            const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
+            d.pago = d.fecha.isValid() && vence == d.fecha ? QStringLiteral("CONTADO") : QStringLiteral("CRÉDITO");
+            d.nombre = rs.texto(QStringLiteral("razonsocial"));
+            const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+            const double tiva = rs.doble(QStringLiteral("tiva"));
+            const double ret_iva = tiva * rs.doble(QStringLiteral("porc_ret_iva")) / 100.0;
+            const double islr = islr_retenido_compra(rs.doble(QStringLiteral("total_islr")), rs.doble(QStringLiteral("porc_ret_islr")),
+                                                     rs.doble(QStringLiteral("ret_stndo")), rs.doble(QStringLiteral("total_islr2")),
+                                                     rs.doble(QStringLiteral("porc_ret_islr2")), rs.doble(QStringLiteral("ret_stndo2")));
+            const double total = rs.doble(QStringLiteral("total"));
+            // a credit note reduces every figure, whatever sign it was stored with
+            const double s = signo_documento(nc);
+            d.montos[0] = s * std::fabs(rs.doble(QStringLiteral("descuento")));
+            d.montos[1] = s * std::fabs(rs.doble(QStringLiteral("subtotal")));
+            d.montos[2] = s * std::fabs(tiva);
+            d.montos[3] = s * std::fabs(islr);
+            d.montos[4] = s * std::fabs(ret_iva);
+            d.montos[5] = s * std::fabs(total - islr - ret_iva);
+            documentos[{rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli"))}].push_back(std::move(d));
+        }
+    }
+
+    TotalesComprasProveedor t;
+    int r = 6;
+    // the sheet grows by rows only (the columns stay as sized)
+    auto crecer = [&](int fila) {
+        if (h.filas() < fila) h.set_filas(fila);
+    };
+    for (const Grupo& g : grupos) {
+        // group heading and column headings
+        crecer(r);
+        h.escribir_texto(1, r, g.tipo + QLatin1Char(' ') + g.codcli + QLatin1Char(' ') + g.nombre);
+        h.modificar_estilo(1, r, [](EstiloCelda& e) { e.tamano = 11; });
+        h.unir(1, r, 9, 1);
+        ++r;
+        crecer(r);
+        struct Titulo {
+            const char* texto;
+            double ancho;
+            bool monto;
+        };
+        std::vector<Titulo> titulos = {{"Documento", 9, false}, {"Fecha", 8, false}, {"Nro. Control", 10, false}};
+        if (k) titulos.push_back({"Proveedor", 20, false});
+        for (const Titulo& x : std::initializer_list<Titulo>{{"Status", 9, false}, {"Pago", 8, false}, {"Dscto", 6, true},
+                                                            {"Sub Total", 8, true}, {"Iva", 8, true}, {"Ret. ISLR", 8, true},
+                                                            {"Ret. IVA", 8, true}, {"Total", 8, true}})
+            titulos.push_back(x);
+        if (f.productos) titulos.push_back({"Productos", 15, false});
+        for (int i = 0; i < int(titulos.size()); ++i) {
+            h.escribir_texto(i + 1, r, QString::fromUtf8(titulos[size_t(i)].texto));
+            h.set_ancho_columna(i + 1, titulos[size_t(i)].ancho);
+            const bool monto = titulos[size_t(i)].monto;
+            h.modificar_estilo(i + 1, r, [monto](EstiloCelda& e) {
+                e.negrita = true;
+                e.color_fondo = QColor(190, 190, 190);
+                if (monto) e.alineacion_h = AlineacionH::Derecha;
+            });
+        }
+        ++r;
+        const int primera = r;
+        double suma[6] = {};
+        auto it = documentos.find({g.tipo, g.codcli});
+        if (it != documentos.end()) {
+            for (const DocumentoCompra& d : it->second) {
+                crecer(r);
+                h.escribir_texto(1, r, d.tipo_doc + QLatin1Char(' ') + d.numero);
+                if (d.fecha.isValid()) h.escribir_fecha(2, r, d.fecha);
+                h.set_formato(2, r, QStringLiteral("dd/mm/yyyy"));
+                h.escribir_texto(3, r, d.numcontrol);
+                if (k) h.escribir_texto(4, r, d.nombre);
+                h.escribir_texto(4 + k, r, d.status);
+                h.escribir_texto(5 + k, r, d.pago);
+                for (int i = 0; i < 6; ++i) {
+                    escribir_monto(h, primera_monto + i, r, d.montos[i]);
+                    suma[i] += d.montos[i];
+                }
+                if (f.productos) {
+                    escribir_celda_texto(h, 12 + k, r, descripciones_renglones_compra(d.tipo_doc, d.numero, d.codprov).left(2000), false,
+                                         9, false, true, false, false);
+                }
+                ++t.documentos;
+                ++r;
+            }
+        }
+        // the supplier's subtotal: a sum formula per amount column
+        crecer(r);
+        for (int i = 0; i < 6; ++i) {
+            const int col = primera_monto + i;
+            const QString l = letras_columna(col);
+            h.escribir_formula(col, r, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(primera).arg(r - 1));
+            h.modificar_estilo(col, r, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.formato = QStringLiteral("#,##0.00");
+                e.alineacion_h = AlineacionH::Derecha;
+            });
+            // the sum the formula shows, as the sheet rounds it
+            double* acumulado[6] = {&t.descuento, &t.subtotal, &t.iva, &t.islr, &t.ret_iva, &t.total};
+            *acumulado[i] += std::round(suma[i] * 100.0) / 100.0;
+        }
+        subrayar_totales(h, r, primera_monto, columnas);
+        r += 2;
+        ++t.grupos;
+        if (!seguir(avanzar)) return t;
+    }
+    // the grand total, after two empty rows
+    ++r;
+    dimensionar_hoja_reporte(h, r, columnas);
+    escribir_etiqueta(h, 4 + k, r, QStringLiteral("TOTAL GENERAL:"));
+    h.unir(4 + k, r, 2, 1);
+    const double montos[6] = {t.descuento, t.subtotal, t.iva, t.islr, t.ret_iva, t.total};
+    for (int i = 0; i < 6; ++i) escribir_monto(h, primera_monto + i, r, montos[i], true);
+    subrayar_totales(h, r, primera_monto, columnas);
+    bloquear_hoja_reporte(h);
+    return t;
+}
+
+}  // namespace morvel

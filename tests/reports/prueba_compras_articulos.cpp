@@ -1,0 +1,443 @@
+// The purchase reports over one fixture: purchases per supplier, by article in its modes and the
+// articles of a period with their freight. Annulled documents count nowhere, a credit note
+// subtracts, a document in dollars is converted by its own rate where the report converts.
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "core/entorno.h"
+#include "core/traspaso.h"
+#include "reports/articulos_compras_periodo.h"
+#include "reports/articulos_periodo.h"
+#include "reports/compras_proveedor.h"
+#include "reports/frm_artx_com.h"
+#include "reports/frm_comx_art.h"
+#include "reports/frm_egr_pro.h"
+#include "reports/registro_reportes.h"
+#include "core/ui/formularios.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+struct Documento {
+    const char* tipo;
+    const char* numero;
+    const char* prov;
+    QDate emision, declaracion, vence;
+    double subtotal, total, tiva, dolar;
+    const char* status;
+};
+
+void documento(const Documento& d) {
+    const QString codcli = QLatin1String(d.prov) == QLatin1String("P1") ? QStringLiteral("111") : QStringLiteral("222");
+    sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_declaracion, "
+                       "fecha_vence, subtotal, total, tiva, status, porc_ret_iva, total_islr, porc_ret_islr, ret_stndo, fecha_islr2, "
+                       "dolar, descuento, tipo_doca, numeroa) VALUES (?, ?, ?, 'J', ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, 0, ?, ?)"),
+        {QString::fromLatin1(d.tipo), QString::fromLatin1(d.numero), QString::fromLatin1(d.prov), codcli,
+         QStringLiteral("C-") + QString::fromLatin1(d.numero), d.emision, d.declaracion, d.vence, d.subtotal, d.total, d.tiva,
+         QString::fromLatin1(d.status), d.declaracion, d.dolar, QString::fromLatin1(d.tipo), QString::fromLatin1(d.numero)});
+}
+
+void linea(const char* tipo, const char* numero, const char* prov, const char* art, const QString& desc, double cantidad, double precio,
+           double iva, double aduana = 0) {
+    sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                       "total_aduana) VALUES (?, ?, ?, ?, ?, 'G', ?, ?, ?, ?)"),
+        {QString::fromLatin1(tipo), QString::fromLatin1(numero), QString::fromLatin1(prov), QString::fromLatin1(art), desc, cantidad, precio,
+         iva, aduana});
+}
+
+const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
+
+// A search dialog standing in for the real one: it answers `codigo` and keeps the search kind it
+// was asked for.
+void elegir(const char* nombre, const QString& codigo, int* tipo = nullptr) {
+    registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+        auto* d = new QDialog;
+        d->setObjectName(QString::fromLatin1(nombre));
+        return d;
+    });
+    guion().responder_modal(
+        [codigo, tipo](QDialog&) {
+            if (tipo) *tipo = traspaso().busqueda_tipo;
+            traspaso().busqueda_codigo = codigo;
+            return int(QDialog::Accepted);
+        },
+        QString::fromLatin1(nombre));
+}
+
+// The sheet row whose column `col` reads `texto` (0 when none).
+int fila(const Hoja& h, int col, const QString& texto) {
+    for (int r = 1; r <= h.filas(); ++r)
+        if (h.texto(col, r) == texto) return r;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaComprasArticulos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('Y1', 'Factura de Compra', 0, -1, 1, 0, 0, 0, -1, 0), "
+                           "('Y2', 'Nota de Crédito de Compra', 0, -1, -1, -1, 0, 0, -1, 0), "
+                           "('Y3', 'Nota de Entrega de Compra', 0, 0, 1, 0, 0, 0, -1, -1), ('Y4', 'Orden interna', 0, 0, 0, 0, 0, 0, 0, 0), "
+                           "('X1', 'Factura de Venta', -1, -1, -1, 0, 0, 0, -1, 0)"));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart, cod_pre, cc_compra, cod_uni) VALUES "
+                           "(901, 'A1', 'Arroz', 'Inventario', 'G1', 1, '5.1.01', 1), (902, 'A2', 'Flete', 'Servicio', 'G2', NULL, NULL, NULL)"));
+        sql(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Viveres'), ('G2', 'Servicios')"));
+        sql(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des) VALUES (1, 'Saco')"));
+        sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('5.1.01', 'Compras de mercancía')"));
+        sql(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '111', 'Proveedor Uno'), "
+                           "('P2', 'J', '222', 'Proveedor Dos')"));
+        const QDate m(2025, 3, 1);
+        // cash invoice with withholdings: ISLR 2 % of 100, IVA 75 % of 16
+        documento({"Y1", "1", "P1", m.addDays(4), m.addDays(4), m.addDays(4), 100, 116, 16, 0, "PENDIENTE"});
+        sql(QStringLiteral("UPDATE enccompra SET porc_ret_iva = 75, total_islr = 100, porc_ret_islr = 2 WHERE numero = '1'"));
+        linea("Y1", "1", "P1", "A1", QStringLiteral("Arroz blanco"), 2, 50, 16, 5);
+        // in dollars at 4.5, on credit
+        documento({"Y1", "2", "P1", m.addDays(9), m.addDays(9), m.addDays(40), 10, 11.6, 1.6, 4.5, "PENDIENTE"});
+        linea("Y1", "2", "P1", "A2", QStringLiteral("Flete local"), 1, 10, 16);
+        // a credit note stored with positive amounts
+        documento({"Y2", "3", "P1", m.addDays(11), m.addDays(11), m.addDays(11), 50, 58, 8, 0, "PROCESADO"});
+        linea("Y2", "3", "P1", "A1", QStringLiteral("Arroz devuelto"), 1, 50, 16);
+        documento({"Y1", "4", "P1", m.addDays(14), m.addDays(14), m.addDays(14), 1000, 1160, 160, 0, "ANULADO"});
+        linea("Y1", "4", "P1", "A1", QStringLiteral("Arroz anulado"), 20, 50, 16);
+        documento({"Y3", "5", "P2", m.addDays(15), m.addDays(15), m.addDays(15), 30, 30, 0, 0, "PENDIENTE"});
+        linea("Y3", "5", "P2", "A1", QStringLiteral("Arroz entregado"), 1, 30, 0);
+        documento({"Y1", "6", "P2", m.addDays(19), QDate(2025, 4, 2), m.addDays(19), 450, 522, 72, 0, "PENDIENTE"});
+        linea("Y1", "6", "P2", "A1", QStringLiteral("Arroz abril"), 9, 50, 16);
+        // issued in February, declared in March
+        documento({"Y1", "7", "P2", QDate(2025, 2, 27), m.addDays(19), m.addDays(30), 40, 46.4, 6.4, 0, "PENDIENTE"});
+        linea("Y1", "7", "P2", "A1", QStringLiteral("Arroz febrero"), 1, 40, 16);
+        documento({"Y4", "8", "P1", m.addDays(20), m.addDays(20), m.addDays(20), 7, 7, 0, 0, "PENDIENTE"});
+        linea("Y4", "8", "P1", "A1", QStringLiteral("Arroz interno"), 1, 7, 0);
+        // the freight assigned to purchase Y1 7: 25 % of 100, and an adjusted 40
+        sql(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2, fl_monto, fl_porc, fl_ajuste) "
+                           "VALUES ('Y1', '2', 'P1', 'Y1', '7', 'P2', 100, 0.25, 0), ('Y3', '5', 'P2', 'Y1', '7', 'P2', 10, 1, 40)"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void islr_de_dos_conceptos() {
+        QCOMPARE_MONTO(islr_retenido_compra(100, 2, 0, 0, 0, 0), 2.0);
+        QCOMPARE_MONTO(islr_retenido_compra(1000, 3, 10, 500, 1, 2), 23.0);  // (30 - 10) + (5 - 2)
+    }
+
+    void compras_por_proveedor_data() {
+        QTest::addColumn<bool>("detallados");
+        QTest::addColumn<bool>("productos");
+        QTest::addColumn<bool>("todos");
+        QTest::addColumn<QString>("codprov");
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("grupos");
+        // 100 + 10 x 4.5 - 50 (credit note) + 40; net totals 102 + 52.2 - 58 + 46.4; the annulled one counts nowhere
+        QTest::newRow("fiscales") << false << false << false << QString() << 135.0 << 142.6 << 2;
+        QTest::newRow("detallados con productos") << true << true << false << QString() << 135.0 << 142.6 << 2;
+        QTest::newRow("todos los documentos") << false << false << true << QString() << 172.0 << 179.6 << 2;
+        QTest::newRow("un proveedor") << true << false << false << QStringLiteral("P2") << 40.0 << 46.4 << 1;
+    }
+    void compras_por_proveedor() {
+        QFETCH(bool, detallados);
+        QFETCH(bool, productos);
+        QFETCH(bool, todos);
+        QFETCH(QString, codprov);
+        QFETCH(double, subtotal);
+        QFETCH(double, total);
+        QFETCH(int, grupos);
+        FiltrosComprasProveedor f{kDesde, kHasta, detallados, productos, todos, codprov};
+        Hoja h;
+        const TotalesComprasProveedor t = generar_compras_proveedor(conexion(), h, f);
+        QCOMPARE(t.grupos, grupos);
+        QCOMPARE_MONTO(t.subtotal, subtotal);
+        QCOMPARE_MONTO(t.total, total);
+        const int k = detallados ? 1 : 0;
+        QCOMPARE(h.columnas(), 11 + k + (productos ? 1 : 0));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("COMPRAS POR PROVEEDOR Desde El 01/03/2025 Al 31/03/2025"));
+        // the grand total closes the sheet, its label joined over two columns before the amounts
+        const int r = h.filas();
+        QCOMPARE(h.texto(4 + k, r), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE_MONTO(h.numero(7 + k, r), subtotal);
+        QCOMPARE_MONTO(h.numero(11 + k, r), total);
+        // two empty rows after the last supplier's subtotal
+        QVERIFY(h.texto(7 + k, r - 1).isEmpty() && h.texto(7 + k, r - 2).isEmpty());
+        QVERIFY(!h.texto(7 + k, r - 3).isEmpty());
+        if (codprov.isEmpty()) {
+            QCOMPARE(h.texto(1, 6), QStringLiteral("J 111 Proveedor Uno"));
+            QCOMPARE(h.texto(1, 7), QStringLiteral("Documento"));
+            QCOMPARE(h.texto(7 + k, 7), QStringLiteral("Sub Total"));
+            // documents by declaration date; the dollar purchase converted, the credit note negative
+            QCOMPARE(h.texto(1, 8), QStringLiteral("Y1 1"));
+            QCOMPARE(h.texto(5 + k, 8), QStringLiteral("CONTADO"));
+            QCOMPARE_MONTO(h.numero(9 + k, 8), 2.0);
+            QCOMPARE_MONTO(h.numero(10 + k, 8), 12.0);
+            QCOMPARE_MONTO(h.numero(11 + k, 8), 102.0);
+            QCOMPARE(h.texto(5 + k, 9), QStringLiteral("CRÉDITO"));
+            QCOMPARE_MONTO(h.numero(7 + k, 9), 45.0);
+            QCOMPARE_MONTO(h.numero(8 + k, 9), 1.6);
+            QCOMPARE(h.texto(1, 10), QStringLiteral("Y2 3"));
+            QCOMPARE_MONTO(h.numero(7 + k, 10), -50.0);
+            QCOMPARE(fila(h, 1, QStringLiteral("Y1 4")), 0);
+            // the supplier's subtotal is a sum formula of its rows (the internal order Y4 8 with every type)
+            const int sub = todos ? 12 : 11;
+            QCOMPARE(h.formula(7 + k, sub), QStringLiteral("=SUM(%1%2:%1%3)").arg(letras_columna(7 + k)).arg(8).arg(sub - 1));
+            QCOMPARE_MONTO(h.numero(7 + k, sub), todos ? 102.0 : 95.0);
+            if (detallados) QCOMPARE(h.texto(4, 8), QStringLiteral("Proveedor Uno"));
+            if (productos) QCOMPARE(h.texto(13, 8), QStringLiteral("Arroz blanco"));
+            QCOMPARE(fila(h, 1, QStringLiteral("Y3 5")) > 0, todos);
+            QCOMPARE(fila(h, 1, QStringLiteral("Y4 8")) > 0, todos);
+        }
+    }
+
+    void compras_por_proveedor_sin_documentos() {
+        Hoja h;
+        const TotalesComprasProveedor t = generar_compras_proveedor(conexion(), h, {QDate(2024, 1, 1), QDate(2024, 1, 31)});
+        QCOMPARE(t.grupos, 0);
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(4, 7), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.texto(11, 7), QStringLiteral("0.00"));
+    }
+
+    void ventana_compras_por_proveedor() {
+        QWidget* w = formulario(QStringLiteral("FrmEgrPro"));
+        auto* f = qobject_cast<FrmEgrPro*>(w);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Compras en el período "));
+        QCOMPARE(f->DTPDesde->date().day(), 1);
+        f->DTPDesde->setDate(kDesde);
+        f->DTPHasta->setDate(kHasta);
+        f->txtCodigo->setText(QStringLiteral("P2"));
+        f->chkDetalle->setChecked(true);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->totales().grupos, 1);
+        QCOMPARE(f->hoja().columnas(), 12);
+        // the supplier chosen counts for one report only
+        QVERIFY(f->txtCodigo->text().isEmpty());
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->totales().grupos, 2);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Compras en el período  Período 01/03/2025 31/03/2025")}),
+                 2.0);
+        delete w;
+    }
+
+    // the purchases by article window's reports: fiscal types that are not delivery notes, each
+    // document converted by its own rate (per article); every type, unconverted (listing)
+    void compras_por_articulo_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("resumido");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<int>("columnas");
+        // A1 100 - 50 (credit note) + 40; A2 10 x 4.5
+        QTest::newRow("resumido") << 0 << true << QString() << 135.0 << 7;
+        QTest::newRow("detalle") << 0 << false << QString() << 135.0 << 7;
+        QTest::newRow("nota de credito") << 0 << true << QStringLiteral("Y2") << -50.0 << 7;
+        // every type in its own currency: + 30 (delivery note) + 7 (internal order), A2 at 10
+        QTest::newRow("listado") << 2 << true << QString() << 137.0 << 11;
+        QTest::newRow("listado de un tipo") << 2 << true << QStringLiteral("Y3") << 30.0 << 11;
+        QTest::newRow("grupo") << 1 << true << QString() << 100.0 << 5;
+        QTest::newRow("presentacion detallado") << 3 << false << QString() << 100.0 << 8;
+    }
+    void compras_por_articulo() {
+        QFETCH(int, modo);
+        QFETCH(bool, resumido);
+        QFETCH(QString, tipo);
+        QFETCH(double, subtotal);
+        QFETCH(int, columnas);
+        auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
+        QVERIFY(w);
+        w->DTPDesde->setDate(kDesde);
+        w->DTPHasta->setDate(kHasta);
+        w->cmbGrupo->setCurrentIndex(modo);
+        w->ChkResumido->setChecked(resumido);
+        const int i = tipo.isEmpty() ? 0 : w->cmbDoc->findText(tipo == QLatin1String("Y2") ? QStringLiteral("Nota de Crédito de Compra")
+                                                                                         : QStringLiteral("Nota de Entrega de Compra"),
+                                                             Qt::MatchStartsWith);
+        QVERIFY(i >= 0);
+        w->cmbDoc->setCurrentIndex(i);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->totales().subtotal, subtotal);
+        const Hoja& h = w->hoja();
+        QCOMPARE(h.columnas(), columnas);
+        if (modo == 0 && tipo.isEmpty()) {
+            QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde 01/03/2025 Al 31/03/2025"));
+            if (resumido) {
+                QCOMPARE(h.texto(1, 7), QStringLiteral("A1"));
+                QCOMPARE_MONTO(h.numero(3, 7), 2.0);
+                QCOMPARE_MONTO(h.numero(5, 7), 90.0);
+                QCOMPARE_MONTO(h.numero(7, 8), 52.2);  // 45 + 16 %
+            } else {
+                // lines by issue date; the dollar line at 4.5 times its price
+                QCOMPARE(h.texto(1, 9), QStringLiteral("Y1 7"));
+                QCOMPARE(h.texto(1, 10), QStringLiteral("Y1 1"));
+                QCOMPARE(h.texto(1, 11), QStringLiteral("Y2 3"));
+                QCOMPARE_MONTO(h.numero(5, 11), -50.0);
+                const int a2 = fila(h, 1, QStringLiteral("Y1 2"));
+                QVERIFY(a2 > 0);
+                QCOMPARE_MONTO(h.numero(4, a2), 45.0);
+                QCOMPARE(fila(h, 1, QStringLiteral("Y3 5")), 0);
+                QCOMPARE(fila(h, 1, QStringLiteral("Y1 4")), 0);
+            }
+        }
+        if (modo == 2 && tipo.isEmpty()) {
+            QCOMPARE(h.texto(11, 6), QStringLiteral("Subtotal"));
+            const int r = h.filas();
+            QCOMPARE(h.texto(8, r), QStringLiteral("Total General:"));
+            QCOMPARE_MONTO(h.numero(10, r), 187.0 / 6);  // the plain mean of the six lines' prices
+            QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
+            QCOMPARE(h.texto(7, 7), QStringLiteral("5.1.01"));
+            QCOMPARE(h.texto(8, 7), QStringLiteral("Compras de mercancía"));
+        }
+        delete w;
+    }
+
+    void compras_por_articulo_opciones() {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("1"));
+        auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
+        QVERIFY(w->ChkResumido->isChecked());
+        w->ChkResumido->click();
+        delete w;
+        w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
+        QVERIFY(!w->ChkResumido->isChecked());
+        // the document list: purchase types that are fiscal or paid
+        QCOMPARE(w->cmbDoc->itemText(0), QStringLiteral("(Todos)"));
+        QVERIFY(w->cmbDoc->findText(QStringLiteral("Factura de Compra"), Qt::MatchStartsWith) > 0);
+        QCOMPARE(w->cmbDoc->findText(QStringLiteral("Orden interna"), Qt::MatchStartsWith), -1);
+        QCOMPARE(w->cmbDoc->findText(QStringLiteral("Factura de Venta"), Qt::MatchStartsWith), -1);
+        w->cmbGrupo->setCurrentIndex(1);
+        QVERIFY(w->cmbFiltro->findText(QStringLiteral("Viveres"), Qt::MatchStartsWith) > 0);
+        w->cmbGrupo->setCurrentIndex(2);
+        QCOMPARE(w->cmbFiltro->count(), 0);
+        for (const char* malo : {"", "abc", "0", "-3", "0.4"}) {
+            w->txtDecimal->setText(QString::fromLatin1(malo));
+            QCOMPARE(w->decimales(), 2);
+            QCOMPARE(w->txtDecimal->text(), QStringLiteral("2"));
+        }
+        w->cmbGrupo->setCurrentIndex(0);
+        w->ChkResumido->setChecked(true);
+        w->DTPDesde->setDate(kDesde);
+        w->DTPHasta->setDate(kHasta);
+        w->txtDecimal->setText(QStringLiteral("4"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->hoja().texto(4, 8), QStringLiteral("45.0000"));
+        QCOMPARE(w->hoja().texto(5, 8), QStringLiteral("45.00"));
+        delete w;
+    }
+
+    void articulos_en_el_periodo() {
+        FiltrosArticulosComprasPeriodo f;
+        f.desde = kDesde;
+        f.hasta = kHasta;
+        Hoja h;
+        const TotalesArticulosComprasPeriodo t = generar_articulos_compras_periodo(conexion(), h, f);
+        QCOMPARE(h.texto(12, 6), QStringLiteral("Precio"));
+        // A1: Y1 7 with its freight block, Y1 1, the credit note Y2 3, the delivery note Y3 5; A2: Y1 2
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("27/02/2025"));
+        QCOMPARE(h.texto(3, 7), QStringLiteral("J 222"));
+        QCOMPARE(h.texto(10, 7), QStringLiteral("KG"));
+        QCOMPARE(h.texto(7, 8), QStringLiteral("Documento Asociado:"));
+        QCOMPARE(h.texto(8, 8), QStringLiteral("Proveedor Uno"));
+        QCOMPARE(h.texto(12, 8), QStringLiteral("27/02/2025"));
+        QCOMPARE_MONTO(h.numero(13, 8), 25.0);
+        QCOMPARE_MONTO(h.numero(13, 9), 40.0);
+        QCOMPARE(h.texto(12, 10), QStringLiteral("Total INV."));
+        QCOMPARE_MONTO(h.numero(13, 10), 105.0);
+        // customs on the price and subtotal, not on IVA and total
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Y1 1"));
+        QCOMPARE_MONTO(h.numero(12, 11), 55.0);
+        QCOMPARE_MONTO(h.numero(13, 11), 105.0);
+        QCOMPARE_MONTO(h.numero(14, 11), 16.0);
+        QCOMPARE_MONTO(h.numero(15, 11), 116.0);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("Y2 3"));
+        QCOMPARE_MONTO(h.numero(13, 12), -50.0);
+        QCOMPARE(h.texto(1, 13), QStringLiteral("Y3 5"));
+        QCOMPARE(h.texto(1, 14), QStringLiteral("Y1 2"));
+        QCOMPARE(h.texto(8, 14), QString());  // no purchase account
+        QCOMPARE(h.texto(9, 15), QStringLiteral("Total General:"));
+        QCOMPARE(h.filas(), 15);
+        QCOMPARE(t.fletes, 2);
+        QCOMPARE_MONTO(t.precio, 180.0);
+        QCOMPARE_MONTO(h.numero(13, 15), 135.0);
+        QCOMPARE_MONTO(t.total, 151.0);  // the lines' totals and the customs amount
+    }
+
+    void articulos_en_el_periodo_filtros_data() {
+        QTest::addColumn<QString>("tipoart");
+        QTest::addColumn<QString>("cuenta");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("periodo");
+        QTest::addColumn<double>("subtotal");
+        QTest::newRow("servicios") << QStringLiteral("Servicio") << QString() << QString() << true << 10.0;
+        QTest::newRow("cuenta") << QString() << QStringLiteral("5.1.01") << QString() << true << 125.0;
+        QTest::newRow("tipo") << QString() << QString() << QStringLiteral("Y3") << true << 30.0;
+        QTest::newRow("sin periodo") << QString() << QString() << QString() << false << 585.0;
+    }
+    void articulos_en_el_periodo_filtros() {
+        QFETCH(QString, tipoart);
+        QFETCH(QString, cuenta);
+        QFETCH(QString, tipo);
+        QFETCH(bool, periodo);
+        QFETCH(double, subtotal);
+        FiltrosArticulosComprasPeriodo f;
+        if (periodo) {
+            f.desde = kDesde;
+            f.hasta = kHasta;
+        }
+        f.tipoart = tipoart;
+        f.cuenta = cuenta;
+        f.tipo_doc = tipo;
+        Hoja h;
+        QCOMPARE_MONTO(generar_articulos_compras_periodo(conexion(), h, f).subtotal, subtotal);
+    }
+
+    void ventana_articulos_en_el_periodo() {
+        auto* w = qobject_cast<FrmArtxCom*>(formulario(QStringLiteral("FrmArtxCom")));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Artículos en un período"));
+        QCOMPARE(w->cmbDoc->findText(QStringLiteral("Orden interna"), Qt::MatchStartsWith), -1);
+        QVERIFY(w->cmbDoc->findText(QStringLiteral("Nota de Entrega de Compra"), Qt::MatchStartsWith) > 0);
+        w->txtCodDesde->setText(QStringLiteral("5.1.01"));
+        w->describir_cuenta();
+        QCOMPARE(w->txtDescripD->text(), QStringLiteral("Compras de mercancía"));
+        w->txtCodDesde->setText(QStringLiteral("9.9"));
+        w->describir_cuenta();
+        QCOMPARE(w->txtDescripD->text(), QStringLiteral("NO ESPECIFICADA"));
+        // Enter in the account box searches the chart of accounts
+        w->show();
+        int tipo = -1;
+        elegir("FrmBusAsi", QStringLiteral("5.1.01"), &tipo);
+        QTest::keyClick(w->txtCodDesde, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(tipo, 0);
+        QCOMPARE(w->txtCodDesde->text(), QStringLiteral("5.1.01"));
+        QCOMPARE(w->txtDescripD->text(), QStringLiteral("Compras de mercancía"));
+        w->cmbTipo->setCurrentIndex(1);
+        w->DTPDesde->setDate(kDesde);
+        w->DTPHasta->setDate(kHasta);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->totales().subtotal, 125.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Artículos en un período")}),
+                 1.0);
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaComprasArticulos)
+#include "prueba_reportes_compras.moc"
