@@ -440,4 +440,4 @@ private slots:
 };
 
 MORVEL_TEST_DB(PruebaComprasArticulos)
-#include "prueba_reportes_compras.moc"
+#include "prueba_compras_articulos.moc"
