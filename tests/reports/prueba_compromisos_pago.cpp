@@ -94,7 +94,7 @@ private slots:
     }
 
     // Fully paid commitments and those of no months become "PAGADO"; a failing mark leaves
-    // every status as it was.
+    // every status as it was, and the window opening over it says so.
     void estado_de_los_compromisos()
     {
         const QStringList antes{"PENDIENTE", "PENDIENTE", "PENDIENTE", "PENDIENTE"};
@@ -106,6 +106,13 @@ private slots:
                                     "BEGIN IF NEW.com_id = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'marca rechazada'; "
                                     "END IF; END"));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, marcar_compromisos_pagados(conexion()));
+        QCOMPARE(estados(), antes);
+        // The window reports the failure and still opens.
+        guion().esperar_mensaje(QStringLiteral("marca rechazada"));
+        auto* f = formulario(QStringLiteral("FrmRepCP"));
+        guion().verificar();
+        QVERIFY(f);
+        delete f;
         sql(QStringLiteral("DROP TRIGGER falla_compromiso"));
         QCOMPARE(estados(), antes);
 
