@@ -21,6 +21,7 @@
 #include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
 #include "reports/frm_rep_cxc.h"
+#include "reports/frm_rep_cp.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_lote_uc.h"
 #include "reports/frm_rep_maq.h"
@@ -63,6 +64,8 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmFacXPag"), [] { return new FrmFacturasPagos(false); });
     registrar_formulario(QStringLiteral("FrmRepPagoMes"), [] { return new FrmRepPagoMes; });
     registrar_formulario(QStringLiteral("FrmRepCxP"), [] { return new FrmRepCxP; });
+    registrar_formulario(QStringLiteral("FrmRepCP"), [] { return new FrmRepCP; });
+    registrar_formulario(QStringLiteral("FrmRComPagos"), [] { return new FrmRComPagos; });
     registrar_formulario(QStringLiteral("FrmRepCxc"), [] { return new FrmRepCxc; });
     registrar_formulario(QStringLiteral("FrmAnaCxc"), [] { return new FrmAnaCxc; });
     registrar_formulario(QStringLiteral("FrmDetDeuda"), [] { return new FrmDetDeuda; });

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
+#include "core/db/procedimientos_certificados.h"
 #include "core/db/procedimientos_logistica.h"
 #include "core/db/recordset.h"
 #include "schema/traduccion_sqlite.h"
@@ -510,6 +511,7 @@ void completar_estructura_agregada(Conexion& c)
     }
     crear_indices_agregados(c);
     crear_procedimientos_logistica(c);
+    crear_procedimientos_certificados(c);
     crear_disparadores_saldos(c);
     crear_indice_texto_articulos(c);
     declarar_defectos_implicitos(c);

@@ -2,30 +2,20 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/rutinas_servidor.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QRegularExpression>
 #include <QUuid>
 
-#include <utility>
-#include <vector>
+#include <iterator>
 
 namespace morvel {
 
 namespace {
 
-// One procedure: its arguments (name and MySQL type, in call order) and its statement, where
-// ":name" stands for an argument (p_name inside the procedure, a bound value on SQLite).
-struct Rutina {
-    const char* nombre;
-    const char* argumentos;  // "desde VARCHAR(10), hasta VARCHAR(10)"
-    const char* cuerpo;
-};
-
 #define TRANSPORTE_DE(p) "CASE WHEN " p ".codprov IS NULL THEN NULL ELSE CONCAT(" p ".codprov, ' | ', COALESCE(" p ".nombre, '')) END"
 
-const Rutina kRutinas[] = {
+const RutinaServidor kRutinas[] = {
     {"registrarLogistica",
      "id_mov INT, id_alm INT, tipo VARCHAR(1), codigo VARCHAR(10), status VARCHAR(30), usuario VARCHAR(50), momento VARCHAR(14)",
      "INSERT INTO logistica (id_mov, id_alm, tipo, codigo, status, fecha_mov, hora_mov, usuario, idd) "
@@ -109,109 +99,40 @@ const Rutina kRutinas[] = {
 
 #undef TRANSPORTE_DE
 
-const Rutina& rutina(const char* nombre) {
-    for (const Rutina& r : kRutinas)
+const RutinaServidor& rutina(const char* nombre) {
+    for (const RutinaServidor& r : kRutinas)
         if (qstrcmp(r.nombre, nombre) == 0) return r;
     throw ErrorBD(QStringLiteral("Procedimiento desconocido: ") + QLatin1String(nombre));
 }
 
-QStringList nombres_argumentos(const Rutina& r) {
-    QStringList nombres;
-    for (const QString& a : QString::fromLatin1(r.argumentos).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        nombres.append(a.trimmed().section(QLatin1Char(' '), 0, 0));
-    return nombres;
-}
-
-const QRegularExpression& marcador() {
-    static const QRegularExpression re(QStringLiteral(":([a-z_]+)"));
-    return re;
-}
-
-QString texto_procedimiento(const Rutina& r) {
-    QStringList argumentos;
-    for (const QString& a : QString::fromLatin1(r.argumentos).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        argumentos.append(QStringLiteral("IN p_") + a.trimmed());
-    QString cuerpo = QString::fromLatin1(r.cuerpo);
-    cuerpo.replace(marcador(), QStringLiteral("p_\\1"));
-    return QStringLiteral("CREATE PROCEDURE %1(%2) BEGIN %3; END")
-        .arg(QLatin1String(r.nombre), argumentos.join(QStringLiteral(", ")), cuerpo);
-}
-
-// The statement for SQLite with its values bound in the order the markers appear.
-std::pair<QString, QVariantList> sentencia_sqlite(const Rutina& r, const QVariantList& valores) {
-    const QStringList nombres = nombres_argumentos(r);
-    QHash<QString, QVariant> por_nombre;
-    for (qsizetype i = 0; i < nombres.size(); ++i) por_nombre.insert(nombres[i], valores.value(i));
-    const QString cuerpo = QString::fromLatin1(r.cuerpo);
-    QString sql;
-    QVariantList enlazados;
-    qsizetype desde = 0;
-    auto it = marcador().globalMatch(cuerpo);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        sql += cuerpo.mid(desde, m.capturedStart() - desde) + QLatin1Char('?');
-        enlazados.append(por_nombre.value(m.captured(1)));
-        desde = m.capturedEnd();
-    }
-    sql += cuerpo.mid(desde);
-    return {sql, enlazados};
-}
-
-QString llamada(const Rutina& r) {
-    QStringList marcas;
-    for (qsizetype i = 0; i < nombres_argumentos(r).size(); ++i) marcas.append(QStringLiteral("?"));
-    return QStringLiteral("CALL %1(%2)").arg(QLatin1String(r.nombre), marcas.join(QStringLiteral(", ")));
-}
-
-// An empty text travels as an empty text, never as NULL.
-QVariantList sin_nulos(QVariantList v) {
-    for (QVariant& x : v)
-        if (x.typeId() == QMetaType::QString && x.toString().isNull()) x = QVariant(QStringLiteral(""));
-    return v;
-}
-
-void abrir_rutina(Recordset& rs, Conexion& c, const char* nombre, const QVariantList& originales = {}) {
-    const QVariantList valores = sin_nulos(originales);
-    const Rutina& r = rutina(nombre);
-    if (c.es_sqlite()) {
-        const auto [sql, enlazados] = sentencia_sqlite(r, valores);
-        rs.abrir(c, sql, enlazados);
-    } else {
-        rs.abrir(c, llamada(r), valores);
-    }
+void abrir_rutina(Recordset& rs, Conexion& c, const char* nombre, const QVariantList& valores = {}) {
+    abrir_rutina_servidor(rs, c, rutina(nombre), valores);
 }
 
 }  // namespace
 
 QStringList nombres_procedimientos_logistica() {
     QStringList n;
-    for (const Rutina& r : kRutinas) n.append(QLatin1String(r.nombre));
+    for (const RutinaServidor& r : kRutinas) n.append(QLatin1String(r.nombre));
     return n;
 }
 
 bool crear_procedimientos_logistica(Conexion& c) {
-    if (!c.es_mysql()) return true;
-    bool todo = true;
-    for (const Rutina& r : kRutinas) {
-        c.intentar(QStringLiteral("DROP PROCEDURE IF EXISTS %1").arg(QLatin1String(r.nombre)));
-        todo = c.intentar(texto_procedimiento(r)) && todo;
-    }
-    return todo;
+    return crear_rutinas_servidor(c, std::begin(kRutinas), std::end(kRutinas));
 }
 
 void registrarLogistica(Conexion& c, int id_mov, int id_alm, const QString& tipo, const QString& codigo,
                         const QString& status, const QString& usuario, const QString& momento) {
-    const Rutina& r = rutina("registrarLogistica");
     if (c.es_mysql()) {
-        c.ejecutar(llamada(r), sin_nulos({id_mov, id_alm, tipo, codigo, status, usuario, momento}));
+        ejecutar_rutina_servidor(c, rutina("registrarLogistica"), {id_mov, id_alm, tipo, codigo, status, usuario, momento});
         return;
     }
     const QDateTime hora = QDateTime::fromString(momento, QStringLiteral("yyyyMMddHHmmss"));
     if (!hora.isValid()) throw ErrorBD(QStringLiteral("Fecha y hora incorrectas: ") + momento);
     c.ejecutar(QStringLiteral("INSERT INTO logistica (id_mov, id_alm, tipo, codigo, status, fecha_mov, hora_mov, usuario, idd) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               sin_nulos({id_mov, id_alm, tipo, codigo, status, hora.date(), hora, usuario,
-                          QUuid::createUuid().toString(QUuid::WithoutBraces)}));
+               valores_sin_nulos({id_mov, id_alm, tipo, codigo, status, hora.date(), hora, usuario,
+                                  QUuid::createUuid().toString(QUuid::WithoutBraces)}));
 }
 
 void seguimientoPedido(Recordset& rs, Conexion& c, const QString& tipo, int numero) {

@@ -2,6 +2,7 @@
 
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
+#include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
@@ -112,8 +113,9 @@ EmpresaCertificado empresa_certificado()
 {
     EmpresaCertificado e;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT nombre, rif, refeciv, ff_refeciv FROM cert_empresa ORDER BY id"));
-    if (!rs.eof()) {
+    abrir_procedimiento_certificados(rs, conexion(), "consultarCertEmpresa");
+    // With several issuing companies the last one returned is the one named.
+    for (; !rs.eof(); rs.siguiente()) {
         e.nombre = rs.texto(QStringLiteral("nombre"));
         e.rif = rs.texto(QStringLiteral("rif"));
         e.refeciv = rs.texto(QStringLiteral("refeciv"));

@@ -1,6 +1,7 @@
 #include "lines/certificados/catalogos_cert.h"
 
 #include "core/db/conexion.h"
+#include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
@@ -29,19 +30,15 @@ QString tabla(CatalogoCert c)
     return {};
 }
 
-QStringList columnas(CatalogoCert c)
+const char* procedimiento(CatalogoCert c)
 {
     switch (c) {
-    case CatalogoCert::Empresa: return {"nombre", "rif", "refeciv", "ff_refeciv"};
-    case CatalogoCert::Contenedor:
-        return {"nombre", "fecha_emision", "factura1", "puerto_entrada", "refeciv", "Homologacion", "f_homologacion",
-                "f_convenio", "dua", "f_dua", "activo", "rif", "empresa", "puerto_entrada_txt"};
-    case CatalogoCert::Motos:
-        return {"modelo", "marca", "combustible", "clase", "tipo", "uso", "servicio", "diametro", "puestos", "ejes", "peso",
-                "carga", "clase_txt", "tipo_txt", "uso_txt", "servicio_txt", "combustible_txt", "modelo_txt", "activo", "cod_marca"};
-    case CatalogoCert::Color: return {"nombre", "codigo", "idmoto", "nombre2"};
+    case CatalogoCert::Empresa: return "actualizarCertEmpresa";
+    case CatalogoCert::Contenedor: return "actualizarCertContenedor";
+    case CatalogoCert::Motos: return "actualizarCertMotos";
+    case CatalogoCert::Color: return "actualizarCertColor";
     }
-    return {};
+    return "";
 }
 
 QList<Comprobacion> comprobaciones(CatalogoCert c)
@@ -101,9 +98,8 @@ QString validar_catalogo_cert(CatalogoCert catalogo, const QVariantMap& valores)
 
 int guardar_catalogo_cert(CatalogoCert catalogo, int id, const QVariantMap& valores)
 {
-    const QString t = tabla(catalogo);
-    const QStringList cols = columnas(catalogo);
-    QVariantList v;
+    const QStringList cols = columnas_catalogo_cert(tabla(catalogo));
+    QVariantList v{id};
     static const QStringList cifras{"diametro", "puestos", "ejes", "peso", "carga"};
     for (const QString& c : cols) {
         const QVariant x = valores.value(c);
@@ -121,30 +117,19 @@ int guardar_catalogo_cert(CatalogoCert catalogo, int id, const QVariantMap& valo
                              {valores.value(QStringLiteral("idmoto")).toInt(), valores.value(QStringLiteral("nombre")), id}) > 0)
             throw ErrorBD(QStringLiteral("El color ") + valores.value(QStringLiteral("nombre")).toString() +
                           QStringLiteral(" ya existe para este modelo"));
-        if (id > 0) {
-            QStringList asignaciones;
-            for (const QString& c : cols)
-                asignaciones << c + QStringLiteral(" = ?");
-            QVariantList w = v;
-            w << id;
-            con.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + asignaciones.join(QStringLiteral(", ")) +
-                             QStringLiteral(" WHERE id = ?"),
-                         w);
+        ejecutar_procedimiento_certificados(con, procedimiento(catalogo), v);
+        if (id > 0)
             return id;
-        }
-        QStringList marcas;
-        for (qsizetype i = 0; i < cols.size(); ++i)
-            marcas << QStringLiteral("?");
-        con.ejecutar(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                         QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                     v);
         return int(con.ultimo_id());
     });
 }
 
 void eliminar_catalogo_cert(CatalogoCert catalogo, int id)
 {
-    conexion().ejecutar(QStringLiteral("DELETE FROM ") + tabla(catalogo) + QStringLiteral(" WHERE id = ?"), {id});
+    if (catalogo == CatalogoCert::Empresa)
+        ejecutar_procedimiento_certificados(conexion(), "eliminarCertEmpresa", {id});
+    else
+        conexion().ejecutar(QStringLiteral("DELETE FROM ") + tabla(catalogo) + QStringLiteral(" WHERE id = ?"), {id});
 }
 
 }  // namespace morvel

@@ -1,27 +1,18 @@
 #include "lines/certificados/certificados.h"
 
 #include "core/db/conexion.h"
+#include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
+
+#include <QHash>
 
 namespace morvel {
 
 namespace {
 
 using T = TipoColumnaCertificado;
-
-QString lista_columnas(bool sin_id_ni_cinta)
-{
-    QStringList c;
-    for (const auto& col : columnas_certificado()) {
-        const QLatin1String n(col.nombre);
-        if (sin_id_ni_cinta && (n == QLatin1String("id") || n == QLatin1String("nro_cinta")))
-            continue;
-        c << n;
-    }
-    return c.join(QStringLiteral(", "));
-}
 
 // The value bound for a column: an empty text or date is written as NULL in a date column and as
 // the empty text elsewhere; numbers as numbers.
@@ -105,7 +96,7 @@ QStringList certificados_documento(const QString& tipo, qlonglong numero, const 
 std::optional<Certificado> consultarCertificado(const QString& id)
 {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT ") + lista_columnas(false) + QStringLiteral(" FROM certificado WHERE id = ?"), {id});
+    abrir_procedimiento_certificados(rs, conexion(), "consultarCertificado", {id});
     if (rs.eof())
         return std::nullopt;
     Certificado c;
@@ -127,29 +118,24 @@ std::optional<Certificado> consultarCertificado(const QString& id)
 
 void registrarCertificado(const Certificado& c)
 {
-    QStringList asignaciones;
+    QHash<QString, const ColumnaCertificado*> por_nombre;
+    for (const auto& col : columnas_certificado())
+        por_nombre.insert(QLatin1String(col.nombre), &col);
     QVariantList valores;
-    for (const auto& col : columnas_certificado()) {
-        const QLatin1String n(col.nombre);
-        if (n == QLatin1String("id") || n == QLatin1String("nro_cinta"))
-            continue;
-        asignaciones << n + QStringLiteral(" = ?");
+    for (const QString& n : argumentos_registrar_certificado()) {
         if (n == QLatin1String("cap_carga")) {
             const QString carga = c.texto("cap_carga").trimmed();
             valores << (carga.isEmpty() ? QStringLiteral("0") : c.texto("cap_carga"));
         } else {
-            valores << valor_columna(c, col);
+            valores << valor_columna(c, *por_nombre.value(n));
         }
     }
-    valores << c.texto("id");
-    conexion().ejecutar(QStringLiteral("UPDATE certificado SET ") + asignaciones.join(QStringLiteral(", ")) +
-                            QStringLiteral(" WHERE id = ?"),
-                        valores);
+    ejecutar_procedimiento_certificados(conexion(), "registrarCertificado", valores);
 }
 
 void eliminarCertificado(const QString& id)
 {
-    conexion().ejecutar(QStringLiteral("DELETE FROM certificado WHERE id = ?"), {id});
+    ejecutar_procedimiento_certificados(conexion(), "eliminarCertificado", {id});
 }
 
 QString aviso_cinta_certificado(VarianteCertificado v, int nro_cinta, bool eliminar)
@@ -195,18 +181,9 @@ QString crear_certificado_cc()
 
 QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto)
 {
-    QString sql = QStringLiteral("SELECT id, tipo_doc, nro_doc, nro_cert, fecha_planilla, rif_comp, nom_comp, rif_conc, asig_conc, "
-                                 "serial_niv, nro_cinta FROM certificado WHERE fecha_planilla BETWEEN ? AND ?");
-    QVariantList valores{desde, hasta};
-    if (!texto.isEmpty()) {
-        sql += QStringLiteral(" AND (nom_comp LIKE ? OR rif_comp LIKE ? OR asig_conc LIKE ? OR rif_conc LIKE ?)");
-        const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
-        valores << patron << patron << patron << patron;
-    }
-    sql += QStringLiteral(" ORDER BY fecha_planilla, tipo_doc, nro_doc");
     QList<FilaCertificado> filas;
     Recordset rs;
-    rs.abrir(sql, valores);
+    abrir_procedimiento_certificados(rs, conexion(), "consultarCertificados", {desde, hasta, texto});
     for (; !rs.eof(); rs.siguiente()) {
         FilaCertificado f;
         f.id = rs.texto(QStringLiteral("id"));

@@ -1,7 +1,9 @@
 #include "lines/certificados/frm_catalogos_cert.h"
 
 #include "core/db/conexion.h"
+#include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
+#include "core/sesion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -10,6 +12,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -31,7 +34,7 @@ struct DefCampo {
 // The columns of an editor's list after "ID".
 struct ColumnaLista {
     const char* titulo;
-    const char* expresion;
+    const char* columna;
     bool fecha = false;
     bool oculta = false;
 };
@@ -40,12 +43,13 @@ QList<ColumnaLista> columnas_lista(CatalogoCert c)
 {
     switch (c) {
     case CatalogoCert::Contenedor:
-        return {{"Nombre", "x.nombre"}, {"Factura", "x.factura1"}, {"Fecha Emisión", "x.fecha_emision", true}};
+        return {{"Nombre", "nombre"}, {"Factura", "factura1"}, {"Fecha Emisión", "fecha_emision", true}};
     case CatalogoCert::Motos:
-        return {{"Modelo", "x.modelo"}, {"Marca", "x.marca"}, {"Clase", "x.clase"}, {"Tipo", "x.tipo"}};
+        return {{"Modelo", "modelo"}, {"Marca", "marca"}, {"Clase", "clase"}, {"Tipo", "tipo"}};
     case CatalogoCert::Color:
-        return {{"Nombre", "x.nombre"}, {"Código", "x.codigo"}, {"Moto", "m.modelo"}, {"nombre2", "x.nombre2", false, true},
-                {"idmoto", "x.idmoto", false, true}};
+        // "Moto" shows the name of the colour's model.
+        return {{"Nombre", "nombre"}, {"Código", "codigo"}, {"Moto", "idmoto"}, {"nombre2", "nombre2", false, true},
+                {"idmoto", "idmoto", false, true}};
     case CatalogoCert::Empresa:
         break;
     }
@@ -86,15 +90,15 @@ QList<DefCampo> campos_de(CatalogoCert c)
     return {};
 }
 
-const char* tabla_de(CatalogoCert c)
+// Every row of the catalogue, active or not, through its query procedure.
+void abrir_catalogo(Recordset& rs, CatalogoCert c)
 {
     switch (c) {
-    case CatalogoCert::Empresa: return "cert_empresa";
-    case CatalogoCert::Contenedor: return "cert_contenedor";
-    case CatalogoCert::Motos: return "cert_motos";
-    case CatalogoCert::Color: return "cert_color";
+    case CatalogoCert::Empresa: abrir_procedimiento_certificados(rs, conexion(), "consultarCertEmpresa"); return;
+    case CatalogoCert::Contenedor: abrir_procedimiento_certificados(rs, conexion(), "consultarCertContenedor", {0}); return;
+    case CatalogoCert::Motos: abrir_procedimiento_certificados(rs, conexion(), "consultarCertMotos", {0}); return;
+    case CatalogoCert::Color: abrir_procedimiento_certificados(rs, conexion(), "consultarCertColor", {0}); return;
     }
-    return "";
 }
 
 }  // namespace
@@ -133,7 +137,7 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
             c->addItem(QStringLiteral("(Seleccione)"), 0);
             try {
                 Recordset rs;
-                rs.abrir(QStringLiteral("SELECT id, modelo FROM cert_motos ORDER BY id"));
+                abrir_catalogo(rs, CatalogoCert::Motos);
                 for (; !rs.eof(); rs.siguiente())
                     c->addItem(rs.texto(QStringLiteral("modelo")), rs.entero(QStringLiteral("id")));
             } catch (const ErrorBD& e) {
@@ -194,25 +198,35 @@ void FrmCatalogoCert::cargar_catalogo()
     try {
         if (!Lista) {
             // The company form edits the first issuing company.
-            mostrar_registro(consultar_entero(QStringLiteral("SELECT COALESCE(MIN(id), 0) FROM cert_empresa")));
+            Recordset rs;
+            abrir_catalogo(rs, CatalogoCert::Empresa);
+            const int primera = rs.eof() ? 0 : rs.entero(QStringLiteral("id"));
+            rs.cerrar();
+            mostrar_registro(primera);
             return;
         }
         Lista->clear();
         new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)")});
+        QHash<int, QString> modelos;
+        if (catalogo_ == CatalogoCert::Color) {
+            Recordset m;
+            abrir_catalogo(m, CatalogoCert::Motos);
+            for (; !m.eof(); m.siguiente())
+                modelos.insert(m.entero(QStringLiteral("id")), m.texto(QStringLiteral("modelo")));
+        }
         const QList<ColumnaLista> columnas = columnas_lista(catalogo_);
-        QStringList expresiones;
-        for (int i = 0; i < columnas.size(); ++i)
-            expresiones << QLatin1String(columnas[i].expresion) + QStringLiteral(" AS c%1").arg(i);
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT x.id, ") + expresiones.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                 QLatin1String(tabla_de(catalogo_)) + QStringLiteral(" x") +
-                 (catalogo_ == CatalogoCert::Color ? QStringLiteral(" LEFT JOIN cert_motos m ON m.id = x.idmoto") : QString()) +
-                 QStringLiteral(" ORDER BY x.id"));
+        abrir_catalogo(rs, catalogo_);
         for (; !rs.eof(); rs.siguiente()) {
             QStringList textos{rs.texto(QStringLiteral("id"))};
-            for (int i = 0; i < columnas.size(); ++i) {
-                const QString c = QStringLiteral("c%1").arg(i);
-                textos << (columnas[i].fecha ? rs.fecha(c).toString(QStringLiteral("dd/MM/yyyy")) : rs.texto(c));
+            for (const ColumnaLista& k : columnas) {
+                const QString c = QLatin1String(k.columna);
+                if (k.fecha)
+                    textos << rs.fecha(c).toString(QStringLiteral("dd/MM/yyyy"));
+                else if (catalogo_ == CatalogoCert::Color && !k.oculta && c == QLatin1String("idmoto"))
+                    textos << modelos.value(rs.entero(c));
+                else
+                    textos << rs.texto(c);
             }
             new QTreeWidgetItem(Lista, textos);
         }
@@ -226,7 +240,9 @@ void FrmCatalogoCert::mostrar_registro(int id)
     Recordset rs;
     if (id > 0) {
         try {
-            rs.abrir(QStringLiteral("SELECT * FROM ") + QLatin1String(tabla_de(catalogo_)) + QStringLiteral(" WHERE id = ?"), {id});
+            abrir_catalogo(rs, catalogo_);
+            while (!rs.eof() && rs.entero(QStringLiteral("id")) != id)
+                rs.siguiente();
         } catch (const ErrorBD& e) {
             mostrar_advertencia(e.mensaje());
             return;

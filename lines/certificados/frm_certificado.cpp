@@ -1,6 +1,7 @@
 #include "lines/certificados/frm_certificado.h"
 
 #include "core/db/conexion.h"
+#include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -105,7 +106,19 @@ TipoColumnaCertificado tipo_de(const QString& columna)
     return TipoColumnaCertificado::Texto;
 }
 
+// Calls f with every row of a catalogue kept by the form, from the first.
+template <class F>
+void recorrer(Recordset* rs, F f)
+{
+    if (!rs || !rs->abierto())
+        return;
+    for (rs->primero(); !rs->eof(); rs->siguiente())
+        f(*rs);
+}
+
 }  // namespace
+
+FrmCertificado::~FrmCertificado() = default;
 
 FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : QDialog(padre), variante_(variante)
 {
@@ -136,15 +149,7 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
 
     cmbContenedor = new QComboBox;
     cmbContenedor->setObjectName(QStringLiteral("cmbContenedor"));
-    cmbModelo = new QComboBox;
-    cmbModelo->setObjectName(QStringLiteral("cmbModelo"));
-    cmbColor1 = new QComboBox;
-    cmbColor1->setObjectName(QStringLiteral("cmbColor1"));
     rejillas[0]->addWidget(cmbContenedor, 0, 0, 1, 4);
-    rejillas[0]->addWidget(new QLabel(QStringLiteral("Modelo")), 1, 0);
-    rejillas[0]->addWidget(cmbModelo, 1, 1);
-    rejillas[0]->addWidget(new QLabel(QStringLiteral("Color P")), 1, 2);
-    rejillas[0]->addWidget(cmbColor1, 1, 3);
     cmdModelo = new QPushButton(QStringLiteral("Más"));
     cmdModelo->setObjectName(QStringLiteral("cmdModelo"));
     cmdColor1 = new QPushButton(QStringLiteral("Más"));
@@ -155,7 +160,7 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     mas->addWidget(cmdModelo);
     mas->addWidget(cmdColor1);
     mas->addWidget(cmdColor2);
-    rejillas[0]->addLayout(mas, 1, 4);
+    rejillas[0]->addLayout(mas, 1, 0, 1, 4);
     int fila[2] = {2, 0};
     int col[2] = {0, 0};
     for (const auto& d : definicion) {
@@ -171,7 +176,8 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
             w = f;
         } else {
             auto* t = new QLineEdit;
-            if (columna == QLatin1String("modelo") || columna == QLatin1String("color_pri"))
+            if (columna == QLatin1String("modelo") || columna == QLatin1String("color_pri") ||
+                columna == QLatin1String("color_sec"))
                 t->setReadOnly(true);
             w = t;
         }
@@ -218,24 +224,22 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
 
     // The catalogues, read once.
     try {
+        rs_colores_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_colores_, conexion(), "consultarColorCert", {}, true);
+        rs_contenedores_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_contenedores_, conexion(), "consultarContenedorCert", {}, true);
         cmbContenedor->addItem(QStringLiteral("(Seleccione Contenedor)"), 0);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT id, nombre FROM cert_contenedor ORDER BY id"));
-        for (; !rs.eof(); rs.siguiente())
+        recorrer(rs_contenedores_.get(), [this](const Recordset& rs) {
             cmbContenedor->addItem(rs.texto(QStringLiteral("nombre")), rs.entero(QStringLiteral("id")));
-        rs.cerrar();
-        cmbModelo->addItem(QStringLiteral("(Seleccione)"), 0);
-        rs.abrir(QStringLiteral("SELECT id, modelo FROM cert_motos ORDER BY id"));
-        for (; !rs.eof(); rs.siguiente())
-            cmbModelo->addItem(rs.texto(QStringLiteral("modelo")), rs.entero(QStringLiteral("id")));
+        });
+        rs_modelos_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_modelos_, conexion(), "consultarMotosCert", {}, true);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
     }
 
     connect(cmbCertificado, &QComboBox::activated, this, [this] { cargar_certificado(); });
     connect(cmbContenedor, &QComboBox::activated, this, [this](int i) { aplicar_contenedor(cmbContenedor->itemData(i).toInt()); });
-    connect(cmbModelo, &QComboBox::activated, this, [this](int i) { aplicar_modelo(cmbModelo->itemData(i).toInt()); });
-    connect(cmbColor1, &QComboBox::activated, this, [this](int i) { aplicar_color1(cmbColor1->itemText(i)); });
     connect(cmdNuevo, &QPushButton::clicked, this, [this] { nuevo(); });
     connect(cmdGuardar, &QPushButton::clicked, this, [this] { guardar(); });
     connect(cmdEliminar, &QPushButton::clicked, this, [this] { eliminar(); });
@@ -335,8 +339,6 @@ void FrmCertificado::cargar_certificado()
         const int pos = plantilla > 0 ? cmbContenedor->findData(plantilla) : -1;
         if (pos >= 0)
             cmbContenedor->setCurrentIndex(pos);
-        const int modelo = cmbModelo->findData(registro_.entero("idmoto"));
-        cmbModelo->setCurrentIndex(modelo >= 0 ? modelo : 0);
         mostrar_campos();
         aplicar_color1(registro_.texto("color_pri"));
     } catch (const ErrorBD& e) {
@@ -407,10 +409,8 @@ void FrmCertificado::aplicar_contenedor(int id)
 {
     if (id <= 0 || !leer_campos())
         return;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT * FROM cert_contenedor WHERE id = ?"), {id});
-        if (rs.eof())
+    recorrer(rs_contenedores_.get(), [&](const Recordset& rs) {
+        if (rs.entero(QStringLiteral("id")) != id)
             return;
         registro_.fijar("plantilla", id);
         registro_.fijar("empresa", rs.texto(QStringLiteral("empresa")));
@@ -426,19 +426,15 @@ void FrmCertificado::aplicar_contenedor(int id)
         registro_.fijar("dua", rs.texto(QStringLiteral("dua")));
         registro_.fijar("fecha_dua", rs.fecha(QStringLiteral("f_dua")));
         mostrar_campos();
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-    }
+    });
 }
 
 void FrmCertificado::aplicar_modelo(int id)
 {
     if (id <= 0 || !leer_campos())
         return;
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT * FROM cert_motos WHERE id = ?"), {id});
-        if (rs.eof())
+    recorrer(rs_modelos_.get(), [&](const Recordset& rs) {
+        if (rs.entero(QStringLiteral("id")) != id)
             return;
         registro_.fijar("idmoto", id);
         for (const auto& [col, cat] : {std::pair{"marca", "marca"}, {"modelo", "modelo"}, {"clase", "clase"}, {"tipo", "tipo"},
@@ -450,38 +446,29 @@ void FrmCertificado::aplicar_modelo(int id)
         registro_.fijar("peso", rs.doble(QStringLiteral("peso")));
         registro_.fijar("cap_carga", QLocale::c().toString(rs.doble(QStringLiteral("carga"))));
         mostrar_campos();
-        aplicar_color1(registro_.texto("color_pri"));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-    }
+    });
+    aplicar_color1(registro_.texto("color_pri"));
 }
 
 void FrmCertificado::aplicar_color1(const QString& nombre)
 {
-    try {
-        cmbColor1->clear();
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT id, nombre, nombre2 FROM cert_color WHERE idmoto = ? ORDER BY id"), {registro_.entero("idmoto")});
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString n = rs.texto(QStringLiteral("nombre"));
-            cmbColor1->addItem(n);
-            if (n != nombre || nombre.isEmpty())
-                continue;
-            // The colour keeps its model by the row's id.
-            registro_.fijar("idcolor", rs.entero(QStringLiteral("id")));
-            registro_.fijar("color_pri", n);
-            const QString n2 = rs.texto(QStringLiteral("nombre2"));
-            if (variante_ == VarianteCertificado::Concesionario && !n2.trimmed().isEmpty())
-                registro_.fijar("color_sec", n2);
-            if (auto* c1 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_pri"))))
-                c1->setText(n);
-            if (auto* c2 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_sec"))))
-                c2->setText(registro_.texto("color_sec"));
-        }
-        cmbColor1->setCurrentIndex(cmbColor1->findText(nombre));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-    }
+    if (nombre.isEmpty())
+        return;
+    const int modelo = registro_.entero("idmoto");
+    recorrer(rs_colores_.get(), [&](const Recordset& rs) {
+        if (rs.entero(QStringLiteral("idmoto")) != modelo || rs.texto(QStringLiteral("nombre")) != nombre)
+            return;
+        // The colour keeps its model by the row's id.
+        registro_.fijar("idcolor", rs.entero(QStringLiteral("id")));
+        registro_.fijar("color_pri", nombre);
+        const QString n2 = rs.texto(QStringLiteral("nombre2"));
+        if (variante_ == VarianteCertificado::Concesionario && !n2.trimmed().isEmpty())
+            registro_.fijar("color_sec", n2);
+        if (auto* c1 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_pri"))))
+            c1->setText(nombre);
+        if (auto* c2 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_sec"))))
+            c2->setText(registro_.texto("color_sec"));
+    });
 }
 
 void FrmCertificado::aplicar_color2(const QString& nombre)
@@ -495,15 +482,13 @@ void FrmCertificado::elegir_modelo()
 {
     valor_consulta_certificado() = QStringLiteral("0");
     FrmCertConsulta lista(this);
-    for (int i = 1; i < cmbModelo->count(); ++i)
-        lista.agregar(cmbModelo->itemData(i).toString(), cmbModelo->itemText(i));
+    recorrer(rs_modelos_.get(), [&lista](const Recordset& rs) {
+        lista.agregar(rs.texto(QStringLiteral("id")), rs.texto(QStringLiteral("modelo")));
+    });
     ui().ejecutar_modal(lista);
     const QString v = valor_consulta_certificado();
-    if (v.isEmpty())
-        return;
-    aplicar_modelo(v.toInt());
-    const int i = cmbModelo->findData(registro_.entero("idmoto"));
-    cmbModelo->setCurrentIndex(i >= 0 ? i : 0);
+    if (!v.isEmpty())
+        aplicar_modelo(v.toInt());
 }
 
 void FrmCertificado::elegir_color1()
@@ -511,15 +496,11 @@ void FrmCertificado::elegir_color1()
     valor_consulta_certificado().clear();
     FrmCertConsulta lista(this);
     lista.Lista->setHeaderLabels({QStringLiteral("Color 1"), QStringLiteral("Color 2")});
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT nombre, nombre2 FROM cert_color WHERE idmoto = ? ORDER BY id"), {registro_.entero("idmoto")});
-        for (; !rs.eof(); rs.siguiente())
+    const int modelo = registro_.entero("idmoto");
+    recorrer(rs_colores_.get(), [&](const Recordset& rs) {
+        if (rs.entero(QStringLiteral("idmoto")) == modelo)
             lista.agregar(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("nombre2")));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-        return;
-    }
+    });
     ui().ejecutar_modal(lista);
     if (!valor_consulta_certificado().isEmpty())
         aplicar_color1(valor_consulta_certificado());
@@ -530,21 +511,17 @@ void FrmCertificado::elegir_color2()
     valor_consulta_certificado().clear();
     FrmCertConsulta lista(this);
     lista.Lista->setColumnHidden(1, true);
-    try {
-        // The secondary colour offered is the one the model's catalogue pairs with the primary colour.
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT nombre2 FROM cert_color WHERE idmoto = ? AND nombre = ? ORDER BY id"),
-                 {registro_.entero("idmoto"), registro_.texto("color_pri")});
-        QString segundo;
-        for (; !rs.eof(); rs.siguiente())
-            if (!rs.texto(QStringLiteral("nombre2")).trimmed().isEmpty())
-                segundo = rs.texto(QStringLiteral("nombre2"));
-        if (!segundo.isEmpty())
-            lista.agregar(segundo, segundo);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-        return;
-    }
+    // The secondary colour offered is the one the model's catalogue pairs with the primary colour.
+    const int modelo = registro_.entero("idmoto");
+    const QString primero = registro_.texto("color_pri");
+    QString segundo;
+    recorrer(rs_colores_.get(), [&](const Recordset& rs) {
+        if (rs.entero(QStringLiteral("idmoto")) == modelo && rs.texto(QStringLiteral("nombre")) == primero &&
+            !rs.texto(QStringLiteral("nombre2")).trimmed().isEmpty())
+            segundo = rs.texto(QStringLiteral("nombre2"));
+    });
+    if (!segundo.isEmpty())
+        lista.agregar(segundo, segundo);
     ui().ejecutar_modal(lista);
     if (!valor_consulta_certificado().isEmpty())
         aplicar_color2(valor_consulta_certificado());

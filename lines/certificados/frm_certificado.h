@@ -9,24 +9,27 @@
 #include <QDialog>
 #include <QHash>
 
+#include <memory>
+
 class QComboBox;
 class QPushButton;
 class QTabWidget;
 
 namespace morvel {
 
+class Recordset;
+
 class FrmCertificado : public QDialog {
     Q_OBJECT
 public:
     explicit FrmCertificado(VarianteCertificado variante = VarianteCertificado::Empresa, QWidget* padre = nullptr);
+    ~FrmCertificado() override;
 
     QComboBox* cmbCertificado;
     QPushButton* cmdNuevo;
     QPushButton* cmdConsulta;
     QTabWidget* SSTab1;
     QComboBox* cmbContenedor;
-    QComboBox* cmbModelo;
-    QComboBox* cmbColor1;
     QPushButton* cmdModelo;  // "Más": the models in the pick list
     QPushButton* cmdColor1;  // "Más": the model's colours
     QPushButton* cmdColor2;  // "Más": the secondary colour of the primary one
@@ -67,6 +70,8 @@ private:
     Certificado registro_;
     QString certificado_inicial_;
     bool rellenar_contenedor_ = false;
+    // The catalogues as read at load, kept for the life of the form.
+    std::unique_ptr<Recordset> rs_contenedores_, rs_modelos_, rs_colores_;
 };
 
 }  // namespace morvel

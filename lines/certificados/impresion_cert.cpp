@@ -1,6 +1,7 @@
 #include "lines/certificados/impresion_cert.h"
 
 #include "core/db/conexion.h"
+#include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
@@ -44,8 +45,7 @@ QList<FilaImpresionCert> consultarImpCertificados()
 {
     QList<FilaImpresionCert> filas;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT id, descripcion, Fuente, tamano, pos_x, pos_y, resaltada, sistema FROM cert_impresion "
-                            "ORDER BY id"));
+    abrir_procedimiento_certificados(rs, conexion(), "consultarImpCertificados");
     for (; !rs.eof(); rs.siguiente()) {
         FilaImpresionCert f;
         f.id = rs.entero(QStringLiteral("id"));
@@ -64,27 +64,22 @@ QList<FilaImpresionCert> consultarImpCertificados()
 void actualizarImpCertificado(int id, const QString& descripcion, int sistema, double pos_x, double pos_y, int resaltada,
                               int tamano, const QString& fuente)
 {
-    const QVariantList v{descripcion, sistema, pos_x, pos_y, resaltada, tamano, fuente};
-    if (id == 0)
-        conexion().ejecutar(QStringLiteral("INSERT INTO cert_impresion (descripcion, sistema, pos_x, pos_y, resaltada, tamano, "
-                                           "Fuente) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            v);
-    else
-        conexion().ejecutar(QStringLiteral("UPDATE cert_impresion SET descripcion = ?, sistema = ?, pos_x = ?, pos_y = ?, "
-                                           "resaltada = ?, tamano = ?, Fuente = ? WHERE id = ?"),
-                            v + QVariantList{id});
+    ejecutar_procedimiento_certificados(conexion(), "actualizarImpCertificado",
+                                        {id, descripcion, sistema, pos_x, pos_y, resaltada, tamano, fuente});
 }
 
 void eliminarImpCertificado(int id)
 {
-    conexion().ejecutar(QStringLiteral("DELETE FROM cert_impresion WHERE id = ?"), {id});
+    ejecutar_procedimiento_certificados(conexion(), "eliminarImpCertificado", {id});
 }
 
 QStringList consultarVarConfiguracion()
 {
     QStringList nombres;
-    for (const ColumnaCertificado& c : columnas_certificado())
-        nombres << QLatin1String(c.nombre);
+    Recordset rs;
+    abrir_procedimiento_certificados(rs, conexion(), "consultarVarConfiguracion");
+    for (int i = 0; i < rs.cantidad_campos(); ++i)
+        nombres << rs.nombre_campo(i);
     return nombres;
 }
 

@@ -3,6 +3,8 @@
 // tape numbers only once its file is written, the serial release; and work orders from a sale.
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
+#include "core/db/procedimientos_certificados.h"
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -294,6 +296,48 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 1);
         eliminar_catalogo_cert(CatalogoCert::Color, c1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_color")), 0);
+    }
+
+    // The server keeps the certificate procedures under their names; on both back ends the
+    // printable variables are the certificate's columns, the form's catalogues leave out what is
+    // inactive while the editors' query gives every row, and the issuing company named is the last.
+    void procedimientos_y_empresa_emisora()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        if (conexion().es_mysql()) {
+            for (const QString& n : nombres_procedimientos_certificados())
+                QVERIFY2(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+                                               "AND ROUTINE_TYPE = 'PROCEDURE' AND ROUTINE_NAME = ?"),
+                                {n}) == 1,
+                         qPrintable(n));
+        }
+        QStringList columnas;
+        for (const auto& col : columnas_certificado())
+            columnas << QLatin1String(col.nombre);
+        QCOMPARE(consultarVarConfiguracion(), columnas);
+
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_contenedor (nombre, activo) VALUES ('VIEJO', 0), ('NUEVO', 1)"));
+        const auto nombres = [](const char* procedimiento, const QVariantList& valores) {
+            QStringList n;
+            Recordset rs;
+            abrir_procedimiento_certificados(rs, conexion(), procedimiento, valores);
+            for (; !rs.eof(); rs.siguiente())
+                n << rs.texto(QStringLiteral("nombre"));
+            return n;
+        };
+        QCOMPARE(nombres("consultarContenedorCert", {}), QStringList{"NUEVO"});
+        QCOMPARE(nombres("consultarCertContenedor", {0}), (QStringList{"VIEJO", "NUEVO"}));
+
+        guardar_catalogo_cert(CatalogoCert::Empresa, 0, {{"nombre", "Primera"}, {"rif", "J-1"}, {"refeciv", "R1"}});
+        const int segunda = guardar_catalogo_cert(CatalogoCert::Empresa, 0,
+                                                  {{"nombre", "Segunda"}, {"rif", "J-2"}, {"refeciv", "R2"}, {"ff_refeciv", QDate(2027, 3, 1)}});
+        QCOMPARE(nombres("consultarCertEmpresa", {}), (QStringList{"Primera", "Segunda"}));
+        const EmpresaCertificado emisora = empresa_certificado();
+        QCOMPARE(emisora.nombre, QStringLiteral("Segunda"));
+        QCOMPARE(emisora.rif, QStringLiteral("J-2"));
+        QCOMPARE(emisora.ff_refeciv, QDate(2027, 3, 1));
+        eliminar_catalogo_cert(CatalogoCert::Empresa, segunda);
+        QCOMPARE(empresa_certificado().nombre, QStringLiteral("Primera"));
     }
 
     // The records of the tape file byte by byte.
@@ -876,7 +920,7 @@ private slots:
         guion().responder_modal(elegir(0), QStringLiteral("FrmCertConsulta"));
         f.cmdModelo->click();
         QCOMPARE(f.registro().entero("idmoto"), 3);
-        QCOMPARE(f.cmbModelo->currentData().toInt(), 3);
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtModelo"))->text(), QStringLiteral("RX 150"));
 
         guion().responder_modal(elegir(1), QStringLiteral("FrmCertConsulta"));
         f.cmdColor1->click();
