@@ -29,6 +29,7 @@
 #include "reports/frm_rep_ef.h"
 #include "reports/frm_rpc.h"
 #include "reports/frm_rpsto_gto.h"
+#include "reports/frm_vtax_art.h"
 
 namespace morvel {
 
@@ -75,6 +76,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepRomana"), [] { return new FrmRepRomana; });
     registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
     registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
+    registrar_formulario(QStringLiteral("FrmVtaxArt"), [] { return new FrmVtaxArt; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
