@@ -30,6 +30,7 @@
 #include "reports/frm_rpc.h"
 #include "reports/frm_rpsto_gto.h"
 #include "reports/frm_vtax_art.h"
+#include "reports/frm_vtax_zona.h"
 
 namespace morvel {
 
@@ -77,6 +78,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
     registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
     registrar_formulario(QStringLiteral("FrmVtaxArt"), [] { return new FrmVtaxArt; });
+    registrar_formulario(QStringLiteral("FrmVtaxZona"), [] { return new FrmVtaxZona; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
 
