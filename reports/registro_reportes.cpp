@@ -22,6 +22,7 @@
 #include "reports/frm_rep_pprov.h"
 #include "reports/frm_rep_romana.h"
 #include "reports/frm_rep_trabajador.h"
+#include "reports/frm_rep_vc.h"
 #include "reports/frm_ring_cte.h"
 #include "reports/frm_reportes_dinero.h"
 #include "reports/frm_mayor_general.h"
@@ -78,6 +79,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
     registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
     registrar_formulario(QStringLiteral("FrmVtaxArt"), [] { return new FrmVtaxArt; });
+    registrar_formulario(QStringLiteral("FrmRepVC"), [] { return new FrmRepVC; });
     registrar_formulario(QStringLiteral("FrmVtaxZona"), [] { return new FrmVtaxZona; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
 }
