@@ -17,6 +17,7 @@
 #include "reports/frm_rep_cxc.h"
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_lote_uc.h"
+#include "reports/frm_rep_lista_precio.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_ppd.h"
 #include "reports/frm_rep_pprov.h"
@@ -79,6 +80,8 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmLibroSeniat"), [] { return new FrmLibroSeniat(false); });
     registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
     registrar_formulario(QStringLiteral("FrmVtaxArt"), [] { return new FrmVtaxArt; });
+    registrar_formulario(QStringLiteral("FrmRepListaPrecio"), [] { return new FrmRepListaPrecio(false); });
+    registrar_formulario(QStringLiteral("FrmListaDP"), [] { return new FrmRepListaPrecio(true); });
     registrar_formulario(QStringLiteral("FrmRepVC"), [] { return new FrmRepVC; });
     registrar_formulario(QStringLiteral("FrmVtaxZona"), [] { return new FrmVtaxZona; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
