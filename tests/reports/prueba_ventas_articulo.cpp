@@ -115,12 +115,15 @@ private slots:
         generar_reporte_articulos(conexion(), h, f);
         QCOMPARE(h.texto(1, 7), QStringLiteral("A1 Zanahoria"));
         QCOMPARE(h.texto(1, 8), QStringLiteral("Documento"));
-        // the two lines of the invoice each have their row
+        // the two lines of the invoice each have their row (in either order); the line without a
+        // warehouse counts no quantity but its amount
         QCOMPARE(h.texto(1, 9), QStringLiteral("X1 1"));
-        QCOMPARE(h.numero(3, 9), 2.0);
         QCOMPARE(h.texto(1, 10), QStringLiteral("X1 1"));
-        QCOMPARE(h.numero(3, 10), 0.0);
-        QCOMPARE(h.numero(5, 10), 50.0);
+        const int sin_almacen = h.numero(5, 9) == 50.0 ? 9 : 10;
+        QCOMPARE(h.numero(5, sin_almacen), 50.0);
+        QCOMPARE(h.numero(3, sin_almacen), 0.0);
+        QCOMPARE(h.numero(3, 19 - sin_almacen), 2.0);
+        QCOMPARE(h.numero(5, 19 - sin_almacen), 200.0);
         QCOMPARE(h.texto(1, 11), QStringLiteral("X2 2"));
         QCOMPARE(h.numero(5, 11), -100.0);
         QCOMPARE(h.texto(1, 12), QStringLiteral("TOTAL GENERAL ZANAHORIA"));
