@@ -38,6 +38,10 @@ public:
     void cargar_alias_precios();
     void mostrar_dolar();
 
+protected:
+    // Each activation shows the dollar rate valid today.
+    void showEvent(QShowEvent* e) override;
+
 private:
     bool resumida_;
     std::array<QString, 4> niveles_;
