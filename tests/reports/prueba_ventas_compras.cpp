@@ -4,6 +4,7 @@
 #include "core/hoja/hoja.h"
 #include "reports/frm_rep_vc.h"
 #include "reports/registro_reportes.h"
+#include "core/ui/formularios.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QCheckBox>
@@ -125,6 +126,16 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().compras.neto(), 254.0);
         delete w;
+    }
+
+    // the sales-report menu entries open these windows by name
+    void abiertas_por_nombre() {
+        for (const char* nombre : {"FrmVtaxArt", "FrmVtaxZona", "FrmRepVC", "FrmRepListaPrecio", "FrmListaDP"}) {
+            auto* m = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(m, nombre);
+            QCOMPARE(m->objectName(), QString::fromLatin1(nombre));
+            delete m;
+        }
     }
 };
 
