@@ -15,7 +15,7 @@ namespace {
 
 struct ColumnasVista {
     QString codigo, descripcion, col3, col4;
-    bool zona_en_grupo;  // the zone shown is part of the row's grouping
+    bool zona_en_grupo;  // the zone shown also groups the rows
 };
 
 ColumnasVista columnas_vista(VistaZona v) {
