@@ -58,7 +58,7 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
             "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.num_fact AS visible, e.fecha_emision, e.status, "
             "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
             "c.razonsocial, a.cc_venta AS cc, p.descripcion AS cc_des, e.vendedor, w.nombre AS wnom, w.apellido AS wape, "
-            "s.est_des, e.direccion, %1 AS ta "
+            "s.est_des, e.direccion, %1 AS ta, c.tipo AS ctipo, c.codigo AS ccod, r.id_cod_alm AS alm "
             "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
             "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
@@ -71,7 +71,7 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
             "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.numero AS visible, e.fecha_emision, e.status, "
             "r.precio, r.cantidad, r.porc_iva, 0 AS dolar_ref, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
             "v.nombre AS razonsocial, a.cc_compra AS cc, p.descripcion AS cc_des, '' AS vendedor, '' AS wnom, '' AS wape, "
-            "'' AS est_des, '' AS direccion, %1 AS ta "
+            "'' AS est_des, '' AS direccion, %1 AS ta, v.tipo AS ctipo, v.codigo AS ccod, 0 AS alm "
             "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
             "LEFT JOIN proveedor v ON v.codprov = e.codprov "
@@ -81,7 +81,14 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
     const QString fecha = v ? QStringLiteral("e.fecha_emision") : QStringLiteral("e.fecha_declaracion");
     if (f.desde) q.y(QStringLiteral(" AND ") + fecha + QStringLiteral(" >= ?"), {*f.desde});
     if (f.hasta) q.y(QStringLiteral(" AND ") + fecha + QStringLiteral(" < ?"), {f.hasta->addDays(1)});
-    if (!f.codart.isEmpty()) q.y(QStringLiteral(" AND r.codart = ?"), {f.codart});
+    if (!f.codart.isEmpty()) {
+        if (f.articulo_de_grupo && agrupado(f.grupo))
+            q.y(QStringLiteral(" AND %1 = (SELECT x.%2 FROM articulos x WHERE x.codigo = ?)")
+                    .arg(columna_grupo(f.grupo), columna_grupo(f.grupo).mid(2)),
+                {f.codart});
+        else
+            q.y(QStringLiteral(" AND r.codart = ?"), {f.codart});
+    }
     if (!f.tipo_doc.isEmpty()) {
         if (f.tipo_doc == QLatin1String("NE"))
             q.y(QStringLiteral(" AND (e.tipo_doc = ? OR (t.td_nc <> 0 AND t.td_fiscal = 0))"), {f.tipo_doc});
@@ -102,7 +109,8 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
         q.y(condicion_sin_anulados(QStringLiteral("e.status")));
         if (!f.todos) q.y(QStringLiteral(" AND t.td_ne = 0 AND t.td_fiscal <> 0"));
     }
-    q.y(QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"));
+    q.y(f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion, r.codart, e.fecha_emision, e.numero")
+                          : QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"));
 
     std::vector<LineaArticulo> lineas;
     Recordset rs;
@@ -124,6 +132,8 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
         l.zona = rs.texto(QStringLiteral("est_des"));
         l.direccion = rs.texto(QStringLiteral("direccion"));
         l.grupo = rs.campo(QStringLiteral("ta"));
+        l.cliente = (rs.texto(QStringLiteral("ctipo")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("ccod")).trimmed()).trimmed();
+        l.almacen = rs.entero(QStringLiteral("alm"));
         l.nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
         l.cuenta = rs.texto(QStringLiteral("status")) != QLatin1String("ANULADO") &&
                    (f.todos || (rs.entero(QStringLiteral("td_ne")) == 0 && rs.entero(QStringLiteral("td_fiscal")) != 0));
@@ -131,6 +141,11 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
         const double cant = std::fabs(rs.doble(QStringLiteral("cantidad")));
         l.cantidad = s * cant;
         l.cantidad_inv = v ? s * cant * std::abs(rs.entero(QStringLiteral("td_inventario"))) : l.cantidad;
+        if (f.cantidad != FiltrosArticulosPeriodo::Cantidad::Inventario) {
+            // the amounts keep the stored quantity
+            l.cantidad = f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen && l.almacen <= 0 ? 0.0 : s * cant;
+            l.cantidad_inv = l.cantidad;
+        }
         l.precio = std::fabs(rs.doble(QStringLiteral("precio")));
         if (f.tasa_documento) l.precio *= rs.doble(QStringLiteral("factor"));
         l.porc_iva = rs.doble(QStringLiteral("porc_iva"));
@@ -187,7 +202,8 @@ void sumar(TotalesArticulos& t, const TotalesArticulos& o) {
 }
 
 // The figures of a run of lines: quantity (weighted or not), average price, signed amounts.
-TotalesArticulos cifras(std::vector<LineaArticulo>::const_iterator a, std::vector<LineaArticulo>::const_iterator b, bool ponderada) {
+TotalesArticulos cifras(std::vector<LineaArticulo>::const_iterator a, std::vector<LineaArticulo>::const_iterator b, bool ponderada,
+                        bool precio_sumado = false) {
     TotalesArticulos t;
     int n = 0;
     for (auto i = a; i != b; ++i) {
@@ -201,7 +217,7 @@ TotalesArticulos cifras(std::vector<LineaArticulo>::const_iterator a, std::vecto
         t.total_ref += i->cantidad * i->dolar_ref;
         ++n;
     }
-    if (n > 0) t.precio /= n;
+    if (n > 0 && !precio_sumado) t.precio /= n;
     return t;
 }
 
@@ -232,7 +248,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     for (auto i = ls.begin(); i != ls.end();) {
         auto fin = i;
         while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
-        const TotalesArticulos art = cifras(i, fin, true);
+        const TotalesArticulos art = cifras(i, fin, true, f.precio_sumado);
         sumar(general, art);
         if (f.resumido) {
             fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
@@ -247,7 +263,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             // sales: one row per document and IVA rate; purchases: one per line
             for (auto d = i; d != fin;) {
                 auto dfin = std::next(d);
-                if (f.ventas)
+                if (f.ventas && !f.detalle_por_renglon)
                     while (dfin != fin && dfin->tipo_doc == d->tipo_doc && dfin->numero == d->numero && dfin->porc_iva == d->porc_iva) ++dfin;
                 const TotalesArticulos doc = cifras(d, dfin, false);
                 if (d->cuenta) {
@@ -272,7 +288,10 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
 TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                               const std::function<bool()>& avanzar) {
     const bool detalle = !f.resumido;
-    cabecera(h, titulo_reporte(f), detalle ? 8 : 5);
+    const bool clientes = detalle && f.columnas_cliente;
+    const int cols = detalle ? (clientes ? 10 : 8) : 5;
+    const int col_montos = clientes ? 6 : 4;
+    cabecera(h, titulo_reporte(f), cols);
     // the groups, in the order of their values, with the lines that count in each
     std::map<QString, std::vector<const LineaArticulo*>> grupos;
     std::map<QString, QVariant> valores;
@@ -286,7 +305,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     int r = 5;
     auto agregar = [&] {
         ++r;
-        dimensionar_hoja_reporte(h, r, detalle ? 8 : 5);
+        dimensionar_hoja_reporte(h, r, cols);
     };
     for (const auto& [clave, lineas] : grupos) {
         QString titulo;
@@ -299,7 +318,11 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
         escribir_etiqueta(h, 1, r, titulo);
         h.unir(1, r, detalle ? 6 : 5, 1);
         agregar();
-        if (detalle)
+        if (clientes)
+            escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Código", 12}, {"Razón Social", 25}, {"Fecha", 10},
+                                          {"Documento", 10}, {"Cantidad", 10}, {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10},
+                                          {"Total", 10}});
+        else if (detalle)
             escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Fecha", 10}, {"Documento", 12}, {"Cantidad", 10},
                                           {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
         else
@@ -321,14 +344,19 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 sumar(suma, m);
                 agregar();
                 escribir_celda_texto(h, 1, r, v.front().codart + QLatin1Char(' ') + v.front().desc_art, false, 9, true, true, false, false);
-                h.escribir_texto(2, r, fecha_hoja(v.front().fecha));
-                h.escribir_texto(3, r, v.front().tipo_doc + QLatin1Char(' ') + v.front().numero_visible);
-                montos(h, 4, r, m, false, f.decimales_precio);
+                int col = 2;
+                if (clientes) {
+                    h.escribir_texto(col++, r, v.front().cliente);
+                    h.escribir_texto(col++, r, v.front().razonsocial);
+                }
+                h.escribir_texto(col++, r, fecha_hoja(v.front().fecha));
+                h.escribir_texto(col, r, v.front().tipo_doc + QLatin1Char(' ') + v.front().numero_visible);
+                montos(h, col_montos, r, m, false, f.decimales_precio);
                 if (!seguir(avanzar)) return general;
             }
             agregar();
             escribir_etiqueta(h, 3, r, QStringLiteral("Total :"));
-            montos(h, 4, r, suma, true, f.decimales_precio);
+            montos(h, col_montos, r, suma, true, f.decimales_precio);
             sumar(general, suma);
         } else if (!lineas.empty()) {
             TotalesArticulos m;

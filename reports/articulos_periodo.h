@@ -40,6 +40,15 @@ struct FiltrosArticulosPeriodo {
     bool tasa_documento = false;    // purchases: prices and amounts converted by the rate stored on each document
     bool listado_sin_impuesto = false;  // the listing ends at "Subtotal"; its total price is the lines' mean price
     int decimales_precio = 2;       // decimals the unit prices show
+
+    // Options of the other windows that read these lines (the defaults are this report's own).
+    enum class Cantidad { Inventario, Documento, ConAlmacen };
+    Cantidad cantidad = Cantidad::Inventario;  // Documento: as stored; ConAlmacen: 0 for a line without warehouse
+    bool por_descripcion = false;      // articles ordered by description, else by code
+    bool precio_sumado = false;        // article rows: the sum of the unit prices, else their average
+    bool detalle_por_renglon = false;  // detail: one row per line, else per document and IVA rate
+    bool articulo_de_grupo = false;    // grouped: the article chooses its group, whose lines all count
+    bool columnas_cliente = false;     // grouped detail: the client's code and name
 };
 
 // One counted line with the figures it adds (signed: a credit note subtracts).
@@ -47,6 +56,8 @@ struct LineaArticulo {
     QString codart, descripcion, desc_art, tipo_doc, numero, numero_visible;
     QDate fecha;
     QString razonsocial, cc, cc_descripcion, vendedor, nombre_vendedor, zona, direccion;
+    QString cliente;  // client's type and code
+    int almacen = 0;  // warehouse of the line
     QVariant grupo;  // the article attribute of the grouping
     bool nota_credito = false;
     bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)

@@ -25,11 +25,13 @@
 #include "reports/frm_rep_cxp.h"
 #include "reports/frm_rep_lote_uc.h"
 #include "reports/frm_rep_maq.h"
+#include "reports/frm_rep_lista_precio.h"
 #include "reports/frm_rep_mov_bancos.h"
 #include "reports/frm_rep_ppd.h"
 #include "reports/frm_rep_pprov.h"
 #include "reports/frm_rep_romana.h"
 #include "reports/frm_rep_trabajador.h"
+#include "reports/frm_rep_vc.h"
 #include "reports/frm_ring_cte.h"
 #include "reports/frm_reportes_dinero.h"
 #include "reports/frm_mayor_general.h"
@@ -39,6 +41,8 @@
 #include "reports/frm_rpc.h"
 #include "reports/frm_rpsto_gto.h"
 #include "reports/frm_vta_anuales.h"
+#include "reports/frm_vtax_art.h"
+#include "reports/frm_vtax_zona.h"
 
 namespace morvel {
 
@@ -95,6 +99,11 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmEgrPro"), [] { return new FrmEgrPro; });
     registrar_formulario(QStringLiteral("FrmComxArt"), [] { return new FrmComxArt; });
     registrar_formulario(QStringLiteral("FrmArtxCom"), [] { return new FrmArtxCom; });
+    registrar_formulario(QStringLiteral("FrmVtaxArt"), [] { return new FrmVtaxArt; });
+    registrar_formulario(QStringLiteral("FrmRepListaPrecio"), [] { return new FrmRepListaPrecio(false); });
+    registrar_formulario(QStringLiteral("FrmListaDP"), [] { return new FrmRepListaPrecio(true); });
+    registrar_formulario(QStringLiteral("FrmRepVC"), [] { return new FrmRepVC; });
+    registrar_formulario(QStringLiteral("FrmVtaxZona"), [] { return new FrmVtaxZona; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
     registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
 }

@@ -1,0 +1,210 @@
+// Sales by article: the per-article summary and detail (fiscal types only, credit notes
+// subtract, annulled documents left out, unit prices summed, "Validar Cantidad"), the general
+// listing over every sales type, the grouped presentation narrowed by an article, and the window.
+#include "core/entorno.h"
+#include "core/hoja/hoja.h"
+#include "reports/frm_vtax_art.h"
+#include "reports/registro_reportes.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void venta(const QString& tipo, int numero, const QDate& dia, const QString& status) {
+    sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, fecha_emision, fecha_vence, subtotal, texcenta, "
+                       "tiva, total, dolar, status) VALUES (?, ?, ?, 'J', 'C1', ?, ?, 0, 0, 0, 0, 0, ?)"),
+        {tipo, numero, QString::number(numero), dia, dia, status});
+}
+
+void renglon(const QString& tipo, int numero, const QString& art, double cantidad, double precio, double iva, const QVariant& almacen) {
+    sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm) "
+                       "VALUES (?, ?, ?, ?, 'G', ?, ?, ?, ?)"),
+        {tipo, numero, art, art + QStringLiteral(" vendido"), cantidad, precio, iva, almacen});
+}
+
+FiltrosArticulosPeriodo filtros(int presentacion, bool resumido = true, bool validar = false, int orden = 0) {
+    FiltrosArticulosPeriodo f = filtros_ventas_por_articulo(presentacion, resumido, validar, orden);
+    f.desde = QDate(2025, 3, 1);
+    f.hasta = QDate(2025, 3, 31);
+    return f;
+}
+
+int fila(const Hoja& h, int col, const QString& texto) {
+    for (int r = 1; r <= h.filas(); ++r)
+        if (h.texto(col, r) == texto) return r;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaVentasArticulo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('X1', 'Factura', -1, -1, -1, 0, 0, 0, -1, 0), "
+                           "('X2', 'Nota de Crédito', -1, -1, 1, -1, 0, 0, -1, 0), ('X3', 'Nota de Entrega', -1, 0, -1, 0, 0, 0, -1, -1)"));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart, cod_pre, cc_venta) VALUES "
+                           "(901, 'A1', 'Zanahoria', 'Inventario', 'G1', 1, '4.1.01'), (902, 'A2', 'Arroz', 'Inventario', 'G1', 1, ''), "
+                           "(903, 'A3', 'Flete', 'Servicio', 'G2', NULL, '')"));
+        sql(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Viveres'), ('G2', 'Servicios')"));
+        sql(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des) VALUES (1, 'Saco')"));
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
+                           "VALUES ('J', 'C1', 'Cliente Uno', 'Cliente Uno C.A.', -1, 'C1')"));
+        const QDate m(2025, 3, 1);
+        venta(QStringLiteral("X1"), 1, m.addDays(4), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 2, 100, 16, 1);
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 1, 50, 0, QVariant());  // no warehouse
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A3"), 1, 30, 0, 0);
+        venta(QStringLiteral("X2"), 2, m.addDays(9), QStringLiteral("CANCELADO"));  // credit note, positive amounts
+        renglon(QStringLiteral("X2"), 2, QStringLiteral("A1"), 1, 100, 16, 1);
+        venta(QStringLiteral("X3"), 3, m.addDays(11), QStringLiteral("PENDIENTE"));  // delivery note
+        renglon(QStringLiteral("X3"), 3, QStringLiteral("A2"), 4, 10, 0, 1);
+        venta(QStringLiteral("X1"), 4, m.addDays(14), QStringLiteral("ANULADO"));
+        renglon(QStringLiteral("X1"), 4, QStringLiteral("A1"), 5, 100, 16, 1);
+        venta(QStringLiteral("X1"), 5, m.addDays(19), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 5, QStringLiteral("A2"), 1, 20, 0, 1);
+        venta(QStringLiteral("X1"), 6, QDate(2025, 4, 2), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 6, QStringLiteral("A2"), 7, 20, 0, 1);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void resumen_por_articulo() {
+        struct Caso {
+            bool validar;
+            int orden;
+            QStringList codigos;
+            double cantidad_a1;
+        };
+        // A1: 2 + 1 (no warehouse) - 1 (credit note); the delivery note, the annulled and April are out
+        for (const Caso& c : {Caso{false, 0, {"A1", "A2", "A3"}, 2}, Caso{true, 1, {"A1", "A2", "A3"}, 1},
+                              Caso{false, 2, {"A2", "A3", "A1"}, 2}}) {
+            Hoja h;
+            const TotalesArticulos t = generar_reporte_articulos(conexion(), h, filtros(0, true, c.validar, c.orden));
+            QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE VENTAS Desde 01/03/2025 Al 31/03/2025"));
+            QCOMPARE(h.texto(3, 6), QStringLiteral("Cantidad"));
+            for (int i = 0; i < c.codigos.size(); ++i) QCOMPARE(h.texto(1, 7 + i), c.codigos[i]);
+            const int a1 = fila(h, 1, QStringLiteral("A1"));
+            QCOMPARE(h.numero(3, a1), c.cantidad_a1);
+            QCOMPARE(h.numero(4, a1), 250.0);  // 100 + 50 + 100: the unit prices summed
+            QCOMPARE(h.numero(5, a1), 150.0);  // the amounts keep the stored quantity
+            QCOMPARE_MONTO(h.numero(7, a1), 166.0);
+            QCOMPARE_MONTO(t.subtotal, 200.0);
+            QCOMPARE(h.texto(1, 10), QStringLiteral("TOTAL GENERAL "));
+            QCOMPARE_MONTO(h.numero(5, 10), 200.0);
+        }
+    }
+
+    void detalle_por_renglon() {
+        Hoja h;
+        FiltrosArticulosPeriodo f = filtros(0, false, true);
+        f.codart = QStringLiteral("A1");
+        generar_reporte_articulos(conexion(), h, f);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A1 Zanahoria"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("Documento"));
+        // the two lines of the invoice each have their row (in either order); the line without a
+        // warehouse counts no quantity but its amount
+        QCOMPARE(h.texto(1, 9), QStringLiteral("X1 1"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("X1 1"));
+        const int sin_almacen = h.numero(5, 9) == 50.0 ? 9 : 10;
+        QCOMPARE(h.numero(5, sin_almacen), 50.0);
+        QCOMPARE(h.numero(3, sin_almacen), 0.0);
+        QCOMPARE(h.numero(3, 19 - sin_almacen), 2.0);
+        QCOMPARE(h.numero(5, 19 - sin_almacen), 200.0);
+        QCOMPARE(h.texto(1, 11), QStringLiteral("X2 2"));
+        QCOMPARE(h.numero(5, 11), -100.0);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("TOTAL GENERAL ZANAHORIA"));
+        QCOMPARE(h.numero(5, 12), 150.0);
+    }
+
+    void listado_general_todos_los_tipos() {
+        Hoja h;
+        const TotalesArticulos t = generar_reporte_articulos(conexion(), h, filtros(2));
+        QCOMPARE(h.columnas(), 13);
+        QVERIFY(fila(h, 1, QStringLiteral("X3 3")) > 0);  // a delivery note counts here
+        QCOMPARE(fila(h, 1, QStringLiteral("X1 4")), 0);
+        QCOMPARE_MONTO(t.subtotal, 240.0);
+        QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
+        QCOMPARE_MONTO(h.numero(11, h.filas()), 240.0);
+    }
+
+    void agrupado() {
+        struct Caso {
+            int presentacion;
+            bool resumido;
+            QString articulo, filtro;
+            QStringList titulos;
+            double subtotal;
+        };
+        const std::vector<Caso> casos = {
+            {1, true, {}, {}, {"Viveres", "Servicios"}, 240},
+            {1, true, QStringLiteral("A3"), {}, {"Servicios"}, 30},
+            {1, false, QStringLiteral("A2"), {}, {"Viveres"}, 210},  // the whole group of the article
+            {3, true, {}, QStringLiteral("1"), {"Saco"}, 210},
+        };
+        for (const Caso& c : casos) {
+            FiltrosArticulosPeriodo f = filtros(c.presentacion, c.resumido);
+            f.codart = c.articulo;
+            f.filtro = c.filtro;
+            Hoja h;
+            const TotalesArticulos t = generar_reporte_articulos(conexion(), h, f);
+            QCOMPARE_MONTO(t.subtotal, c.subtotal);
+            for (const QString& g : {QStringLiteral("Viveres"), QStringLiteral("Servicios"), QStringLiteral("Saco")})
+                QCOMPARE(fila(h, 1, g) > 0, c.titulos.contains(g));
+        }
+        // the detailed rows name the client
+        FiltrosArticulosPeriodo f = filtros(1, false);
+        f.filtro = QStringLiteral("G2");
+        Hoja h;
+        generar_reporte_articulos(conexion(), h, f);
+        QCOMPARE(h.columnas(), 10);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("Código"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A3 A3 vendido"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("J C1"));
+        QCOMPARE(h.texto(3, 8), QStringLiteral("Cliente Uno C.A."));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
+        QCOMPARE(h.numero(8, 8), 30.0);
+        QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
+    }
+
+    void ventana() {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("0"));
+        auto* w = new FrmVtaxArt;
+        QVERIFY(!w->ChkResumido->isChecked());
+        QCOMPARE(w->DTPDesde->date(), QDate::currentDate());
+        QCOMPARE(w->cmbtipodoc->itemText(0), QStringLiteral(" "));
+        QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X2")) > 0);
+        QCOMPARE(w->cmbfiltro->count(), 0);
+        w->cmbGrupo->setCurrentIndex(1);
+        QCOMPARE(w->cmbfiltro->itemText(0), QStringLiteral("(Todos)"));
+        QVERIFY(w->cmbfiltro->findText(QStringLiteral("Servicios"), Qt::MatchStartsWith) > 0);
+        w->ChkResumido->setChecked(true);
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QString()).toString(), QStringLiteral("1"));
+        w->cmbGrupo->setCurrentIndex(0);
+        w->chkCantidad->setChecked(true);
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->totales().subtotal, 200.0);
+        QCOMPARE(w->totales().cantidad, 2.0);  // A1 1, A2 1, A3 0 (warehouse 0)
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Artículos")}),
+                 1.0);
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaVentasArticulo)
+#include "prueba_ventas_articulo.moc"
