@@ -30,6 +30,7 @@
 #include "reports/frm_rpc.h"
 #include "reports/frm_rpsto_gto.h"
 #include "reports/frm_vta_anuales.h"
+#include "reports/frm_res_vtas.h"
 
 namespace morvel {
 
@@ -78,6 +79,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmLibroSeniat2"), [] { return new FrmLibroSeniat(true); });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
     registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
+    registrar_formulario(QStringLiteral("FrmResVtas"), [] { return new FrmResVtas; });
 }
 
 }  // namespace morvel
