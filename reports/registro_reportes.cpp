@@ -31,6 +31,7 @@
 #include "reports/frm_rpsto_gto.h"
 #include "reports/frm_vta_anuales.h"
 #include "reports/frm_res_vtas.h"
+#include "reports/frm_c_vend.h"
 
 namespace morvel {
 
@@ -80,6 +81,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
     registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
     registrar_formulario(QStringLiteral("FrmResVtas"), [] { return new FrmResVtas; });
+    registrar_formulario(QStringLiteral("FrmCVend"), [] { return new FrmCVend; });
 }
 
 }  // namespace morvel
