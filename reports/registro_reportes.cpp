@@ -32,6 +32,7 @@
 #include "reports/frm_vta_anuales.h"
 #include "reports/frm_res_vtas.h"
 #include "reports/frm_c_vend.h"
+#include "reports/frm_rep_cte_art.h"
 
 namespace morvel {
 
@@ -82,6 +83,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
     registrar_formulario(QStringLiteral("FrmResVtas"), [] { return new FrmResVtas; });
     registrar_formulario(QStringLiteral("FrmCVend"), [] { return new FrmCVend; });
+    registrar_formulario(QStringLiteral("FrmRepCteArt"), [] { return new FrmRepCteArt; });
 }
 
 }  // namespace morvel
