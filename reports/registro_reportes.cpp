@@ -33,6 +33,7 @@
 #include "reports/frm_res_vtas.h"
 #include "reports/frm_c_vend.h"
 #include "reports/frm_rep_cte_art.h"
+#include "reports/frm_vtas_semanales.h"
 
 namespace morvel {
 
@@ -84,6 +85,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmResVtas"), [] { return new FrmResVtas; });
     registrar_formulario(QStringLiteral("FrmCVend"), [] { return new FrmCVend; });
     registrar_formulario(QStringLiteral("FrmRepCteArt"), [] { return new FrmRepCteArt; });
+    registrar_formulario(QStringLiteral("FrmVtasSemanales"), [] { return new FrmVtasSemanales; });
 }
 
 }  // namespace morvel
