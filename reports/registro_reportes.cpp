@@ -34,6 +34,7 @@
 #include "reports/frm_c_vend.h"
 #include "reports/frm_rep_cte_art.h"
 #include "reports/frm_vtas_semanales.h"
+#include "reports/frm_rep_vpm.h"
 
 namespace morvel {
 
@@ -86,6 +87,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmCVend"), [] { return new FrmCVend; });
     registrar_formulario(QStringLiteral("FrmRepCteArt"), [] { return new FrmRepCteArt; });
     registrar_formulario(QStringLiteral("FrmVtasSemanales"), [] { return new FrmVtasSemanales; });
+    registrar_formulario(QStringLiteral("FrmRepVPM"), [] { return new FrmRepVPM; });
 }
 
 }  // namespace morvel
