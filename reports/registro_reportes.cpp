@@ -35,6 +35,7 @@
 #include "reports/frm_rep_cte_art.h"
 #include "reports/frm_vtas_semanales.h"
 #include "reports/frm_rep_vpm.h"
+#include "reports/frm_art_x_gru.h"
 
 namespace morvel {
 
@@ -88,6 +89,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmRepCteArt"), [] { return new FrmRepCteArt; });
     registrar_formulario(QStringLiteral("FrmVtasSemanales"), [] { return new FrmVtasSemanales; });
     registrar_formulario(QStringLiteral("FrmRepVPM"), [] { return new FrmRepVPM; });
+    registrar_formulario(QStringLiteral("FrmArtXGru"), [] { return new FrmArtXGru; });
 }
 
 }  // namespace morvel
