@@ -36,6 +36,7 @@
 #include "reports/frm_vtas_semanales.h"
 #include "reports/frm_rep_vpm.h"
 #include "reports/frm_art_x_gru.h"
+#include "reports/frm_rserv_x_cli.h"
 
 namespace morvel {
 
@@ -90,6 +91,7 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmVtasSemanales"), [] { return new FrmVtasSemanales; });
     registrar_formulario(QStringLiteral("FrmRepVPM"), [] { return new FrmRepVPM; });
     registrar_formulario(QStringLiteral("FrmArtXGru"), [] { return new FrmArtXGru; });
+    registrar_formulario(QStringLiteral("FrmRServXCli"), [] { return new FrmRServXCli; });
 }
 
 }  // namespace morvel
