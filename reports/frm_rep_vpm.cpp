@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "reports/cliente_codcli.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -47,6 +48,10 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     txtNomCli->setReadOnly(true);
     agregar_filtro(QString(), txtNomCli);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
+    connect(txtcodcli, &QLineEdit::returnPressed, this, [this] {
+        elegir_cliente_codcli(txtcodcli);
+        describir_cliente();
+    });
     cmbtipodoc->addItem(QStringLiteral(" "));
     try {
         Recordset rs;

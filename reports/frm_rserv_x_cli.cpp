@@ -8,6 +8,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "reports/cliente_codcli.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,6 +54,10 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     lblCliente->setObjectName(QStringLiteral("lblNombre"));
     agregar_filtro(QString(), lblCliente);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
+    connect(txtcodcli, &QLineEdit::returnPressed, this, [this] {
+        elegir_cliente_codcli(txtcodcli);
+        describir_cliente();
+    });
     try {
         Recordset rs;
         rs.abrir(conexion(),

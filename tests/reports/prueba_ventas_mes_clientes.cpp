@@ -115,8 +115,9 @@ private slots:
         QCOMPARE(w->DTPHasta->date().addDays(1), QDate(hoy.year(), hoy.month(), 1));
         w->DTPDesde->setDate(QDate(2025, 1, 1));
         w->DTPHasta->setDate(QDate(2025, 3, 31));
-        w->txtcodcli->setText(QStringLiteral("K2"));
-        w->describir_cliente();
+        w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it
+        emit w->txtcodcli->returnPressed();
+        QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
         QCOMPARE(w->txtNomCli->text(), QStringLiteral("Beta"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->clientes(), 1);
