@@ -48,10 +48,7 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     txtNomCli->setReadOnly(true);
     agregar_filtro(QString(), txtNomCli);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    connect(txtcodcli, &QLineEdit::returnPressed, this, [this] {
-        elegir_cliente_codcli(txtcodcli);
-        describir_cliente();
-    });
+    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); });
     cmbtipodoc->addItem(QStringLiteral(" "));
     try {
         Recordset rs;

@@ -54,10 +54,7 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     lblCliente->setObjectName(QStringLiteral("lblNombre"));
     agregar_filtro(QString(), lblCliente);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    connect(txtcodcli, &QLineEdit::returnPressed, this, [this] {
-        elegir_cliente_codcli(txtcodcli);
-        describir_cliente();
-    });
+    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); });
     try {
         Recordset rs;
         rs.abrir(conexion(),

@@ -7,6 +7,7 @@
 #include "reports/registro_reportes.h"
 #include "reports/ventas_mes_clientes.h"
 #include "tests/reports/apoyo_ventas.h"
+#include "tests/support/guion_ui.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,6 +118,10 @@ private slots:
         w->DTPHasta->setDate(QDate(2025, 3, 31));
         w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it
         emit w->txtcodcli->returnPressed();
+        QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
+        guion().esperar_mensaje(QStringLiteral("FrmBusAsi"));  // F4: the client search
+        QTest::keyRelease(w->txtcodcli, Qt::Key_F4);
+        guion().verificar();
         QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
         QCOMPARE(w->txtNomCli->text(), QStringLiteral("Beta"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
