@@ -1,5 +1,5 @@
 // "Resumen de Ventas": the sales of a period by document type, with withholdings, cash and
-// credit parts and collections.
+// credit sales and collections.
 #pragma once
 
 #include "core/ui/marco_reporte.h"

@@ -1,5 +1,5 @@
 // "Resumen de Ventas": the sales of a period document type by document type: what was invoiced
-// (subtotal, IVA, total) with the IVA and ISLR withheld, its cash and credit parts, what was
+// (subtotal, IVA, total) with the IVA and ISLR withheld, its cash and credit sales, what was
 // collected on those documents by kind of movement, and the total invoiced net of withholdings
 // set against the total collected. Only payment or fiscal types count; an annulled document
 // counts zero and a credit note subtracts.

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(h.texto(2, 14), QStringLiteral("Total de Cobros EF Desde 01/03/2025 Al 31/03/2025"));
         QCOMPARE_MONTO(h.numero(12, 14), 116);
         QCOMPARE_MONTO(h.numero(12, 15), 100);
-        QVERIFY(h.texto(7, 15).startsWith(QStringLiteral("Total TR 5")));  // the positive preferential part
+        QVERIFY(h.texto(7, 15).startsWith(QStringLiteral("Total TR 5")));  // the positive preferential amounts
         QCOMPARE(h.texto(2, 16), QStringLiteral("Total Cobrado en el Período"));
         QCOMPARE_MONTO(h.numero(12, 16), 216);
         // the credit note: negative, a cash row only, and the running collected total
