@@ -218,6 +218,8 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(cmdCla, &QPushButton::clicked, this, &FrmProDia::editar_tipos_tarea);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCant, &QLineEdit::editingFinished, this, &FrmProDia::calcular_cantidad_real);
+    // Enter in the produced quantity goes on to the next box.
+    connect(txtCant, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(txtNroOrden, &QLineEdit::editingFinished, this, &FrmProDia::cargar_orden_caja);
     connect(txtNroOrden, &QLineEdit::returnPressed, this, &FrmProDia::elegir_orden_produccion);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmProDia::buscar_formula);

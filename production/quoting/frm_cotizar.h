@@ -45,6 +45,13 @@ public slots:
     void cargar_articulo_renglon(int fila);
     void calcular_costo_total();
     void eliminar_renglon(int fila);
+    // Leaving the quantity with stock validation on: a warning when the warehouse's stock of the
+    // article (not a service) is below it.
+    void verificar_existencia(int fila);
+    // F1: the line's lot, expiry and alert through the article details window.
+    void detalles_renglon(int fila);
+    // F9: the stock of the line's article.
+    void existencia_renglon(int fila);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
