@@ -116,6 +116,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtcodart = caja("txtcodart", true);
     txtDescArt = caja("txtDescArt", true);
     txtCodigo = caja("txtCodigo");
+    txtDescrip = caja("txtDescrip", true);
     txtCant = caja("txtCant");
     txtTotal = caja("txtTotal");
     txtLote = caja("txtLote");
@@ -130,30 +131,41 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     auto etiqueta = [&](const char* t, int fila, int col) { g->addWidget(new QLabel(QString::fromUtf8(t), this), fila, col); };
     etiqueta("Nro:", f, 0);
     g->addWidget(txtNro, f, 1);
-    etiqueta("Orden:", f, 2);
+    etiqueta("Orden Producción:", f, 2);
     g->addWidget(txtNroOrden, f, 3);
-    etiqueta("Batch/PT:", f, 4);
-    g->addWidget(txtCodigo, f++, 5);
+    auto* lblBatch = new EtiquetaAccion(QStringLiteral("lblEtiqueta2"), QStringLiteral("Batch/PT:"), this);
+    g->addWidget(lblBatch, f, 4);
+    connect(lblBatch, &EtiquetaAccion::clicked, this, [this] {
+        if (!tiene_permiso_accion(2)) {
+            mostrar_advertencia(kSinPermiso);
+            return;
+        }
+        buscar_formula();
+    });
+    g->addWidget(txtCodigo, f, 5);
+    g->addWidget(txtDescrip, f++, 6);
     auto* lblProducto = new EtiquetaAccion(QStringLiteral("lblEtiqueta9"), QStringLiteral("Producto:"), this);
     g->addWidget(lblProducto, f, 0);
     connect(lblProducto, &EtiquetaAccion::clicked, this, &FrmProDia::elegir_producto);
     g->addWidget(txtcodart, f, 1);
     g->addWidget(txtDescArt, f, 2, 1, 3);
     g->addWidget(chkDerivados, f++, 5);
-    etiqueta("Inicio:", f, 0);
+    etiqueta("Fecha Inicio:", f, 0);
     g->addWidget(DtpFI, f, 1);
-    g->addWidget(DtpHora1, f, 2);
-    etiqueta("Fin:", f, 3);
-    g->addWidget(DtpFF, f, 4);
-    g->addWidget(DtpHora2, f++, 5);
-    etiqueta("Responsable:", f, 0);
+    etiqueta("Hora Inicio:", f, 2);
+    g->addWidget(DtpHora1, f++, 3);
+    etiqueta("Fecha fin:", f, 0);
+    g->addWidget(DtpFF, f, 1);
+    etiqueta("Hora Finalización:", f, 2);
+    g->addWidget(DtpHora2, f++, 3);
+    etiqueta("Operador:", f, 0);
     g->addWidget(txtCodTrab, f, 1);
     g->addWidget(txtNombre, f, 2, 1, 2);
-    etiqueta("Descanso:", f, 4);
+    etiqueta("Tiempo descanso(Horas):", f, 4);
     g->addWidget(txtHora, f++, 5);
     etiqueta("Departamento:", f, 0);
     g->addWidget(cmbDpto, f, 1, 1, 2);
-    etiqueta("Tarea:", f, 3);
+    etiqueta("Tipo Tarea:", f, 3);
     g->addWidget(cmbClas, f++, 4, 1, 2);
     etiqueta("Maquinaria:", f, 0);
     g->addWidget(cmbMaquina, f, 1, 1, 2);
@@ -166,9 +178,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(txtCant, f, 1);
     etiqueta("Cantidad Real:", f, 2);
     g->addWidget(txtTotal, f, 3);
-    etiqueta("Lote:", f, 4);
+    etiqueta("Número Lote:", f, 4);
     g->addWidget(txtLote, f++, 5);
-    etiqueta("Observación:", f, 0);
+    etiqueta("Observaciones:", f, 0);
     g->addWidget(txtObser, f++, 1, 1, 5);
     grilla_->set_columnas(kColumnas);
     grilla_->set_titulos_columnas({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
@@ -196,13 +208,18 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     cmdMas->setObjectName(QStringLiteral("cmdMas"));
     cmdOpe = new QPushButton(QStringLiteral("..."), this);
     cmdOpe->setObjectName(QStringLiteral("cmdOpe"));
-    cmdOpe->setToolTip(QStringLiteral("Operadores por producción"));
+    cmdOpe->setToolTip(QStringLiteral("Asignar más operadores a la producción diaria"));
+    cmdDet->setToolTip(QStringLiteral("Visualiza el detalle de la producción"));
+    cmdMas->setToolTip(QStringLiteral("Agrega más insumos o materia prima a la producción en fechas posteriores"));
+    cmdAdd->setToolTip(QStringLiteral("Guarda la información de la orden de producción"));
+    cmdEli->setToolTip(QStringLiteral("Anula la orden de producción"));
     cmdCla = new QPushButton(QStringLiteral("..."), this);
     cmdCla->setObjectName(QStringLiteral("cmdCla"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    g->addWidget(cmdOpe, 3, 6);
-    g->addWidget(cmdCla, 4, 6);
+    cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    g->addWidget(cmdOpe, 4, 6);
+    g->addWidget(cmdCla, 5, 6);
     for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste, cmdDet, cmdMas, cmdSalir}) {
         b->setAutoDefault(false);
         botones->addWidget(b);
@@ -231,7 +248,11 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
     cargar_tipos_tarea();
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina, QStringLiteral("SELECT maq_id, maq_des FROM maquinaria ORDER BY maq_des"));
+    // The machine shows its description and its code.
+    cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina,
+                 QStringLiteral("SELECT maq_id, ") + sesion().concatenar(QStringLiteral("maq_des"), QStringLiteral("maq_cod")) +
+                     QStringLiteral(" FROM maquinaria ORDER BY maq_des"));
+    txtCodigo->installEventFilter(this);
     txtNro->setText(QStringLiteral("0"));
 }
 
@@ -350,6 +371,10 @@ void FrmProDia::salir_celda(int columna, int fila, int fila_nueva) {
 }
 
 bool FrmProDia::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodigo && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_formula();
+        return true;
+    }
     if (o != fpDetalles || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return QDialog::eventFilter(o, e);
     const auto* k = static_cast<QKeyEvent*>(e);
     const QModelIndex i = fpDetalles->currentIndex();
@@ -457,6 +482,7 @@ void FrmProDia::cargar() {
         txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
         rs.cerrar();
         txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
+        if (p.batch > 0 && p.op_id <= 0) txtDescrip->setText(describir_formula_produccion(p.batch));
         cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(p.almacen)));
         elegir_clave(cmbDpto, p.dpto);
         elegir_clave(cmbClas, p.tarea);
@@ -733,6 +759,7 @@ void FrmProDia::buscar_formula() {
         txtCodigo->setText(QString::number(formula));
         tp.produccion_componente = formula;
         const QString descripcion = describir_formula_produccion(formula);
+        txtDescrip->setText(descripcion);
         if (entrada_ != 0) return;
         txtcodart->setText(buscar_producto_formula(formula));
         txtDescArt->setText(descripcion);

@@ -38,6 +38,7 @@ public:
     QLineEdit* txtcodart;
     QLineEdit* txtDescArt;
     QLineEdit* txtCodigo;
+    QLineEdit* txtDescrip;  // the formula's description
     QLineEdit* txtCant;   // "Cantidad Producida"
     QLineEdit* txtTotal;  // "Cantidad Real"
     QLineEdit* txtLote;

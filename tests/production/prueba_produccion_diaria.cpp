@@ -377,6 +377,7 @@ private slots:
         g.cargar_orden_caja();
         QCOMPARE(g.txtcodart->text(), QStringLiteral("PT"));
         QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan"));
+        QVERIFY(g.cmbMaquina->currentText().startsWith(QStringLiteral("Horno M1")));  // the formula's machine, with its code
         QCOMPARE(g.grilla().texto(1, 1), QStringLiteral("HAR"));
         QCOMPARE(g.grilla().numero(4, 1), 2.0);
 
