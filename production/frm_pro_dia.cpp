@@ -254,6 +254,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
                      QStringLiteral(" FROM maquinaria ORDER BY maq_des"));
     txtCodigo->installEventFilter(this);
     txtNro->setText(QStringLiteral("0"));
+    llenar_materiales(ProduccionDiaria{});  // a new run opens with one empty row
 }
 
 FrmProDia::~FrmProDia() = default;

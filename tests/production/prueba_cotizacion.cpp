@@ -139,6 +139,10 @@ private slots:
         auto* f = new FrmCotizar;
         QTableWidget* g = f->GridVentas;
         QVERIFY(g->item(0, 2)->data(Qt::UserRole + 1).toStringList().contains(QStringLiteral("Tienda")));
+        // A line without code keeps the cursor in its code.
+        g->setCurrentCell(0, 0);
+        g->setCurrentCell(0, 4);
+        QCOMPARE(g->currentColumn(), 0);
         // The article's warehouse and its sale location come with it.
         g->item(0, 0)->setText(QStringLiteral("MESA"));
         QCOMPARE(g->item(0, 2)->text(), QStringLiteral("Tienda"));

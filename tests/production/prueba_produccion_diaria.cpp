@@ -403,6 +403,8 @@ private slots:
                 QStringLiteral("FrmBusAsi"));
         };
         FrmProDia h;
+        QCOMPARE(h.grilla().filas(), 1);  // a new run: one empty row
+        QVERIFY(h.grilla().texto(1, 1).isEmpty());
         elegir(QString::number(x.orden));
         h.elegir_orden_produccion();
         QCOMPARE(h.txtNroOrden->text(), QString::number(x.orden));
