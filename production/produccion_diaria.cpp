@@ -14,6 +14,7 @@
 #include "inventory/movimientos_manuales.h"
 #include "production/rutinas_produccion.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace morvel {
@@ -276,8 +277,16 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
         p.materiales.push_back(m);
     }
     rs.cerrar();
+    // The fixed flag of each article's first line in the run's formula.
     const int formula = p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch;
-    for (MaterialProduccion& m : p.materiales) m.fijo = material_fijo_formula(formula, m.codigo);
+    QHash<QString, bool> fijos;
+    rs.abrir(QStringLiteral("SELECT ren_art, ren_fijo FROM rencomponente WHERE ren_com = ? ORDER BY ren_id"), {formula});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString articulo = rs.texto(QStringLiteral("ren_art"));
+        if (!fijos.contains(articulo)) fijos.insert(articulo, rs.entero(QStringLiteral("ren_fijo")) != 0);
+    }
+    rs.cerrar();
+    for (MaterialProduccion& m : p.materiales) m.fijo = fijos.value(m.codigo, false);
     rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
              {mi_id, almacen});
     for (; !rs.eof(); rs.siguiente())
