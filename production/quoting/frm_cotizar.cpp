@@ -246,6 +246,7 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
             GridVentas->setRowCount(GridVentas->rowCount() - 1);
         if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && fila == GridVentas->rowCount() - 1 &&
             GridVentas->currentColumn() == SubTotal && !texto_celda(GridVentas, fila, Codigo).isEmpty()) {
+            precio_desde_total(fila);
             GridVentas->setRowCount(fila + 2);
             preparar_renglon(fila + 1);
             GridVentas->setCurrentCell(fila + 1, Codigo);
@@ -455,6 +456,21 @@ void FrmCotizar::calcular_costo_total() {
     }
     llenando_ = antes;
     txtSubtotalI->setText(formatear_numero(redondear(total, 2), empresa().formato_numero));
+}
+
+void FrmCotizar::precio_desde_total(int fila) {
+    if (empresa().empresa_lista) return;
+    const double dcto = numero_celda(GridVentas, fila, Dcto);
+    const double total = numero_celda(GridVentas, fila, Total);
+    const double tasa = numero_celda(GridVentas, fila, IvaPorc);
+    const double q = numero_celda(GridVentas, fila, Cantidad);
+    const double sub = total / (tasa / 100 + 1);
+    const double bruto = dcto < 100 ? sub / (1 - dcto / 100) : sub;
+    const double precio = std::abs(bruto / (q > 0 ? q : 1));
+    // The total shown is rounded to cents: only a price it really contradicts is replaced
+    // (a line without quantity), never a typed price by its rounding.
+    if (std::abs(precio - numero_celda(GridVentas, fila, Costo)) < 0.01) return;
+    GridVentas->item(fila, Costo)->setText(QString::number(redondear(precio, 2), 'f', 2));
 }
 
 void FrmCotizar::verificar_existencia(int fila) {

@@ -52,6 +52,9 @@ public slots:
     void detalles_renglon(int fila);
     // F9: the stock of the line's article.
     void existencia_renglon(int fila);
+    // The price worked back from the line's total (tax and discount taken out), as the line is
+    // left from its subtotal to add another: a line without quantity gets price 0.
+    void precio_desde_total(int fila);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -183,12 +183,22 @@ private slots:
         QTest::keyClick(g, Qt::Key_F9);
         QCOMPARE(articulo, QStringLiteral("MESA"));
         QCOMPARE(modo, 2);
-        // A line added from the subtotal goes again with Up while it has no code.
+        // A line added from the subtotal goes again with Up while it has no code; adding it works
+        // the price back from the total: a typed price stays, a line without quantity gets 0.
+        traspaso().valida_inventario = 0;
+        g->item(0, 4)->setText(QStringLiteral("2"));
+        g->item(0, 5)->setText(QStringLiteral("10.333"));
         g->setCurrentCell(0, 8);
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->item(0, 5)->text(), QStringLiteral("10.333"));
         QTest::keyClick(g, Qt::Key_Up);
         QCOMPARE(g->rowCount(), 1);
+        g->item(0, 4)->setText(QStringLiteral("0"));
+        g->setCurrentCell(0, 8);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->item(0, 5)->text(), QStringLiteral("0.00"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral(",00"));
         traspaso().valida_inventario = 0;
         delete f;
     }
