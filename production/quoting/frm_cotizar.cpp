@@ -8,6 +8,7 @@
 #include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -187,6 +188,11 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
         if (fila == fila_antes && GridVentas->currentColumn() == Codigo) return;
         if (texto_celda(GridVentas, fila_antes, Codigo).trimmed().isEmpty()) GridVentas->setCurrentCell(fila_antes, Codigo);
     });
+    try {
+        reducido_ = leer_opcion_empresa(QStringLiteral("reducido"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
     GridVentas->setRowCount(1);
     preparar_renglon(0);
 }
@@ -336,6 +342,9 @@ void FrmCotizar::preparar_renglon(int fila) {
     }
     GridVentas->item(fila, Almacen)->setData(
         kLista, opciones([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); }));
+    // With several tax rates the letter is chosen from a list.
+    if (reducido_)
+        GridVentas->item(fila, TipoIva)->setData(kLista, QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     llenando_ = antes;
 }
 

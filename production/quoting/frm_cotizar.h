@@ -63,6 +63,7 @@ private:
     void preparar_renglon(int fila);
     void renglon_cambiado(int fila, int columna);
     bool llenando_ = false;
+    bool reducido_ = false;  // the company's several-tax-rates switch
 };
 
 // "Formulas": the formula editor; takes and gives back the text in traspaso().campo_presupuesto.

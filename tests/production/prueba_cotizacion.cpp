@@ -136,8 +136,10 @@ private slots:
         articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa"), tienda);
         movimiento_prod(tienda, 1, QDate::currentDate().addDays(-1), QStringLiteral("MESA"), 3, 10);
         traspaso().valida_inventario = -1;
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET reducido = -1"));
         auto* f = new FrmCotizar;
         QTableWidget* g = f->GridVentas;
+        QCOMPARE(g->item(0, 6)->data(Qt::UserRole + 1).toStringList(), QStringList({"E", "A", "B", "C"}));
         QVERIFY(g->item(0, 2)->data(Qt::UserRole + 1).toStringList().contains(QStringLiteral("Tienda")));
         // A line without code keeps the cursor in its code.
         g->setCurrentCell(0, 0);
