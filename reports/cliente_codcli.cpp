@@ -1,5 +1,6 @@
 #include "reports/cliente_codcli.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/traspaso.h"
@@ -26,13 +27,28 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != caja_ || e->type() != QEvent::KeyRelease) return false;
-        if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_F4) return false;
+        if (o != caja_) return false;
+        const QEvent::Type tipo = e->type();
+        if (tipo != QEvent::KeyRelease && tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_F4 && k != Qt::Key_F5) return false;
+        if (tipo == QEvent::ShortcutOverride) {
+            // the keys stay in the box, before any window shortcut
+            e->accept();
+            return true;
+        }
+        if (tipo == QEvent::KeyPress) return true;
         Traspaso& t = traspaso();
         t.busqueda_codigo.clear();
         t.busqueda_valor2.clear();
-        buscar(caja_);
-        if (!t.busqueda_codigo.isEmpty()) {
+        if (k == Qt::Key_F4) {
+            buscar(caja_);
+        } else {
+            // the client master: a client chosen or saved there comes back in the lookup values
+            contexto_menu().refrescar_al_volver = false;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+        }
+        if (!t.busqueda_codigo.isEmpty() && (k == Qt::Key_F4 || !t.busqueda_valor2.isEmpty())) {
             caja_->setText(t.busqueda_codigo);
             if (elegido_) elegido_();
         }
@@ -63,6 +79,7 @@ void elegir_cliente_codcli(QLineEdit* caja) {
 }
 
 void instalar_caja_cliente_codcli(QLineEdit* caja, std::function<void()> elegido) {
+    caja->setProperty("teclas_propias", true);
     caja->installEventFilter(new TeclasCliente(caja, elegido));
     QObject::connect(caja, &QLineEdit::returnPressed, caja, [caja, elegido] {
         elegir_cliente_codcli(caja);

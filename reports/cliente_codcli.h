@@ -1,6 +1,6 @@
 // The client box of the reports that filter by the client's internal code (codcli): Enter takes
 // the one client whose code or name holds the typed text, or opens the client search dialog; F4
-// opens the search dialog.
+// opens the search dialog and F5 the client master.
 #pragma once
 
 #include <functional>

@@ -59,6 +59,8 @@ protected:
         if (!o->isWidgetType()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (!es_tecla_reporte(k->key())) return false;
+        // a box that handles these keys itself (a master form behind F5) keeps them
+        if (o->property("teclas_propias").toBool()) return false;
         MarcoReporte* m = marco_reporte_de(static_cast<QWidget*>(o));
         if (!m) return false;
         e->accept();

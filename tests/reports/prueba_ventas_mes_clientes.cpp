@@ -122,6 +122,9 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("FrmBusAsi"));  // F4: the client search
         QTest::keyRelease(w->txtcodcli, Qt::Key_F4);
         guion().verificar();
+        guion().esperar_mensaje(QStringLiteral("FrmCli"));  // F5: the client master, past the report keys
+        QTest::keyRelease(w->txtcodcli, Qt::Key_F5);
+        guion().verificar();
         QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
         QCOMPARE(w->txtNomCli->text(), QStringLiteral("Beta"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
