@@ -113,9 +113,14 @@ double costo_anterior(const QString& base, const QString& codigo, const QDate& f
                       int mi_id, bool usar_precio_unitario, int almacen) {
     const QString linea = tabla_base(base, QStringLiteral("det_mov_inv"));
     const QString enc = tabla_base(base, QStringLiteral("enc_mov_inv"));
+    // On SQLite both directions are expressions: the header is then reached by its key (number
+    // and warehouse), never through the index on direction and date, which SQLite, without
+    // statistics, would otherwise walk for every line of the article. MariaDB plans the key
+    // itself and keeps the header's direction in its key lookup.
+    const QString direccion = conexion().backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
     const QString join = QStringLiteral("%1 d INNER JOIN %2 e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                        "AND e.mi_tipo_mov = d.mid_tipo_mov + 0")
-                             .arg(linea, enc);
+                                        "AND %3 = d.mid_tipo_mov + 0")
+                             .arg(linea, enc, direccion);
     const QString columna_precio = usar_precio_unitario ? QStringLiteral("mid_precio") : QStringLiteral("mid_precio_prom");
 
     // 1. The latest priced entry on or before the date. Entries are asked for as a range of the

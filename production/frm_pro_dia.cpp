@@ -20,6 +20,7 @@
 #include "inventory/almacenes.h"
 #include "production/detalles_produccion.h"
 #include "production/formulas.h"
+#include "production/grilla_produccion.h"
 #include "production/frm_aju_ord.h"
 #include "production/orden_produccion.h"
 #include "production/produccion_derivada.h"
@@ -33,6 +34,8 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +116,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtcodart = caja("txtcodart", true);
     txtDescArt = caja("txtDescArt", true);
     txtCodigo = caja("txtCodigo");
+    txtDescrip = caja("txtDescrip", true);
     txtCant = caja("txtCant");
     txtTotal = caja("txtTotal");
     txtLote = caja("txtLote");
@@ -127,30 +131,41 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     auto etiqueta = [&](const char* t, int fila, int col) { g->addWidget(new QLabel(QString::fromUtf8(t), this), fila, col); };
     etiqueta("Nro:", f, 0);
     g->addWidget(txtNro, f, 1);
-    etiqueta("Orden:", f, 2);
+    etiqueta("Orden Producción:", f, 2);
     g->addWidget(txtNroOrden, f, 3);
-    etiqueta("Batch/PT:", f, 4);
-    g->addWidget(txtCodigo, f++, 5);
+    auto* lblBatch = new EtiquetaAccion(QStringLiteral("lblEtiqueta2"), QStringLiteral("Batch/PT:"), this);
+    g->addWidget(lblBatch, f, 4);
+    connect(lblBatch, &EtiquetaAccion::clicked, this, [this] {
+        if (!tiene_permiso_accion(2)) {
+            mostrar_advertencia(kSinPermiso);
+            return;
+        }
+        buscar_formula();
+    });
+    g->addWidget(txtCodigo, f, 5);
+    g->addWidget(txtDescrip, f++, 6);
     auto* lblProducto = new EtiquetaAccion(QStringLiteral("lblEtiqueta9"), QStringLiteral("Producto:"), this);
     g->addWidget(lblProducto, f, 0);
     connect(lblProducto, &EtiquetaAccion::clicked, this, &FrmProDia::elegir_producto);
     g->addWidget(txtcodart, f, 1);
     g->addWidget(txtDescArt, f, 2, 1, 3);
     g->addWidget(chkDerivados, f++, 5);
-    etiqueta("Inicio:", f, 0);
+    etiqueta("Fecha Inicio:", f, 0);
     g->addWidget(DtpFI, f, 1);
-    g->addWidget(DtpHora1, f, 2);
-    etiqueta("Fin:", f, 3);
-    g->addWidget(DtpFF, f, 4);
-    g->addWidget(DtpHora2, f++, 5);
-    etiqueta("Responsable:", f, 0);
+    etiqueta("Hora Inicio:", f, 2);
+    g->addWidget(DtpHora1, f++, 3);
+    etiqueta("Fecha fin:", f, 0);
+    g->addWidget(DtpFF, f, 1);
+    etiqueta("Hora Finalización:", f, 2);
+    g->addWidget(DtpHora2, f++, 3);
+    etiqueta("Operador:", f, 0);
     g->addWidget(txtCodTrab, f, 1);
     g->addWidget(txtNombre, f, 2, 1, 2);
-    etiqueta("Descanso:", f, 4);
+    etiqueta("Tiempo descanso(Horas):", f, 4);
     g->addWidget(txtHora, f++, 5);
     etiqueta("Departamento:", f, 0);
     g->addWidget(cmbDpto, f, 1, 1, 2);
-    etiqueta("Tarea:", f, 3);
+    etiqueta("Tipo Tarea:", f, 3);
     g->addWidget(cmbClas, f++, 4, 1, 2);
     etiqueta("Maquinaria:", f, 0);
     g->addWidget(cmbMaquina, f, 1, 1, 2);
@@ -163,15 +178,22 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(txtCant, f, 1);
     etiqueta("Cantidad Real:", f, 2);
     g->addWidget(txtTotal, f, 3);
-    etiqueta("Lote:", f, 4);
+    etiqueta("Número Lote:", f, 4);
     g->addWidget(txtLote, f++, 5);
-    etiqueta("Observación:", f, 0);
+    etiqueta("Observaciones:", f, 0);
     g->addWidget(txtObser, f++, 1, 1, 5);
     grilla_->set_columnas(kColumnas);
-    grilla_->set_titulos_columnas({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
-                                   QStringLiteral("Cantidad"), QStringLiteral("Almacén")});
+    grilla_->set_titulos_columnas({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
+                                   QStringLiteral("Cantidad"), QString(), QString(), QString(), QString(), QStringLiteral("Merma"),
+                                   QStringLiteral("Fijo"), QStringLiteral("NroLote"), QStringLiteral("FVence")});
+    for (int c : {5, 6, 7, 8, 10, 11, 12}) grilla_->ocultar_columna(c);
     fpDetalles = new VistaHoja(*grilla_, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
+    fpDetalles->installEventFilter(this);
+    connect(fpDetalles->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex& anterior) {
+                if (anterior.isValid()) salir_celda(anterior.column() + 1, anterior.row() + 1, actual.row() + 1);
+            });
     capa->addWidget(fpDetalles, 1);
     auto* botones = new QHBoxLayout;
     cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
@@ -186,13 +208,18 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     cmdMas->setObjectName(QStringLiteral("cmdMas"));
     cmdOpe = new QPushButton(QStringLiteral("..."), this);
     cmdOpe->setObjectName(QStringLiteral("cmdOpe"));
-    cmdOpe->setToolTip(QStringLiteral("Operadores por producción"));
+    cmdOpe->setToolTip(QStringLiteral("Asignar más operadores a la producción diaria"));
+    cmdDet->setToolTip(QStringLiteral("Visualiza el detalle de la producción"));
+    cmdMas->setToolTip(QStringLiteral("Agrega más insumos o materia prima a la producción en fechas posteriores"));
+    cmdAdd->setToolTip(QStringLiteral("Guarda la información de la orden de producción"));
+    cmdEli->setToolTip(QStringLiteral("Anula la orden de producción"));
     cmdCla = new QPushButton(QStringLiteral("..."), this);
     cmdCla->setObjectName(QStringLiteral("cmdCla"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    g->addWidget(cmdOpe, 3, 6);
-    g->addWidget(cmdCla, 4, 6);
+    cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    g->addWidget(cmdOpe, 4, 6);
+    g->addWidget(cmdCla, 5, 6);
     for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste, cmdDet, cmdMas, cmdSalir}) {
         b->setAutoDefault(false);
         botones->addWidget(b);
@@ -208,6 +235,8 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(cmdCla, &QPushButton::clicked, this, &FrmProDia::editar_tipos_tarea);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCant, &QLineEdit::editingFinished, this, &FrmProDia::calcular_cantidad_real);
+    // Enter in the produced quantity goes on to the next box.
+    connect(txtCant, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(txtNroOrden, &QLineEdit::editingFinished, this, &FrmProDia::cargar_orden_caja);
     connect(txtNroOrden, &QLineEdit::returnPressed, this, &FrmProDia::elegir_orden_produccion);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmProDia::buscar_formula);
@@ -219,32 +248,183 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
     cargar_tipos_tarea();
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina, QStringLiteral("SELECT maq_id, maq_des FROM maquinaria ORDER BY maq_des"));
+    // The machine shows its description and its code.
+    cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina,
+                 QStringLiteral("SELECT maq_id, ") + sesion().concatenar(QStringLiteral("maq_des"), QStringLiteral("maq_cod")) +
+                     QStringLiteral(" FROM maquinaria ORDER BY maq_des"));
+    txtCodigo->installEventFilter(this);
     txtNro->setText(QStringLiteral("0"));
+    llenar_materiales(ProduccionDiaria{});  // a new run opens with one empty row
 }
 
 FrmProDia::~FrmProDia() = default;
 
+void FrmProDia::preparar_fila(int fila) {
+    Hoja& h = *grilla_;
+    h.escribir_texto(1, fila, QString());
+    h.escribir_texto(2, fila, QString());
+    llenar_celda_almacenes_por_uso(fila, 3, h, 3);
+    h.escribir_texto(3, fila, QString());
+    h.escribir_numero(4, fila, 0);
+    for (int c = 5; c <= 8; ++c) h.escribir_numero(c, fila, 0);
+    h.escribir_casilla(9, fila, false);
+    h.escribir_casilla(10, fila, false);
+}
+
+void FrmProDia::agregar_fila() {
+    Hoja& h = *grilla_;
+    const int r = h.filas() + 1;
+    h.set_filas(r);
+    preparar_fila(r);
+    fpDetalles->aplicar_estructura();
+    fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(r - 1, 0));
+}
+
 void FrmProDia::llenar_materiales(const ProduccionDiaria& p) {
     Hoja& h = *grilla_;
     h.set_filas(0);
-    h.set_filas(int(p.materiales.size()));
-    int r = 1;
-    for (const MaterialProduccion& m : p.materiales) {
-        h.escribir_texto(1, r, m.codigo);
-        h.escribir_texto(2, r, m.descripcion);
-        h.escribir_numero(4, r, m.cantidad);
-        h.escribir_numero(5, r, m.almacen);
-        h.escribir_numero(6, r, m.mid_id);
-        h.escribir_numero(7, r, m.mi_id);
-        h.escribir_numero(8, r, m.base);
-        h.escribir_texto(9, r, m.merma ? QStringLiteral("1") : QStringLiteral("0"));
-        h.escribir_texto(11, r, m.lote);
-        if (m.vencimiento.toDate().isValid()) h.escribir_texto(12, r, m.vencimiento.toDate().toString(Qt::ISODate));
-        ++r;
+    h.set_filas(std::max<int>(1, int(p.materiales.size())));
+    try {
+        int r = 1;
+        preparar_fila(1);
+        for (const MaterialProduccion& m : p.materiales) {
+            if (r > 1) preparar_fila(r);
+            h.escribir_texto(1, r, m.codigo);
+            h.escribir_texto(2, r, m.descripcion);
+            h.escribir_texto(3, r, m.almacen > 0 ? buscar_descripcion_almacen(m.almacen) : QString());
+            h.escribir_numero(4, r, m.cantidad);
+            h.escribir_numero(5, r, m.almacen);
+            h.escribir_numero(6, r, m.mid_id);
+            h.escribir_numero(7, r, m.mi_id);
+            h.escribir_numero(8, r, m.base);
+            h.escribir_casilla(9, r, m.merma);
+            h.escribir_casilla(10, r, m.fijo);
+            h.escribir_texto(11, r, m.lote == QLatin1String("Null") ? QString() : m.lote);
+            if (m.vencimiento.toDate().isValid()) h.escribir_texto(12, r, m.vencimiento.toDate().toString(Qt::ISODate));
+            ++r;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
-    for (int c = 6; c <= kColumnas; ++c) h.ocultar_columna(c);
     fpDetalles->aplicar_estructura();
+}
+
+void FrmProDia::eliminar_renglon(int fila) {
+    Hoja& h = *grilla_;
+    if (fila < 1 || fila > h.filas()) return;
+    if (h.dato(10, fila).toBool()) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, QStringLiteral("El producto está bloqueado no se puede eliminar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el componente?"))) return;
+    // A saved line leaves the stock at the next save, with the product's cost recomputed.
+    const int mid = int(h.numero(6, fila));
+    if (mid > 0) eliminados_.push_back(mid);
+    for (int s = fila; s < h.filas(); ++s)
+        for (int c = 1; c <= kColumnas; ++c) {
+            h.escribir(c, s, h.dato(c, s + 1));
+            h.set_lista(c, s, h.lista(c, s + 1));
+        }
+    h.set_filas(h.filas() - 1);
+    fpDetalles->aplicar_estructura();
+}
+
+void FrmProDia::detalles_lote(int fila) {
+    Hoja& h = *grilla_;
+    if (fila < 1 || fila > h.filas()) return;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = h.texto(1, fila).trimmed();
+    if (t.articulo_codigo.isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe especificar un producto para continuar"));
+        return;
+    }
+    t.lote_renglon = h.texto(11, fila);
+    t.vencimiento_renglon = h.texto(12, fila);
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
+    h.escribir_texto(11, fila, t.lote_renglon);
+    h.escribir_texto(12, fila, t.vencimiento_renglon);
+}
+
+void FrmProDia::sumar_cantidad_real() {
+    const Hoja& h = *grilla_;
+    double total = 0;
+    for (int r = 1; r <= h.filas(); ++r) total += h.numero(4, r);
+    txtTotal->setText(formatear_numero(total, empresa().formato_numero));
+}
+
+void FrmProDia::salir_celda(int columna, int fila, int fila_nueva) {
+    Hoja& h = *grilla_;
+    if (fila < 1 || fila > h.filas()) return;
+    if (columna == 1 && h.texto(1, fila).trimmed().isEmpty() && fila_nueva != fila - 1) {
+        QMetaObject::invokeMethod(
+            this, [this, fila] { if (fila <= grilla_->filas()) fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(fila - 1, 0)); },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (columna == 3) {
+        try {
+            h.escribir_numero(5, fila, buscar_id_almacen(h.texto(3, fila).trimmed()));
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    if (traspaso_produccion().formula_es_batch != 0) sumar_cantidad_real();
+}
+
+bool FrmProDia::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodigo && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_formula();
+        return true;
+    }
+    if (o != fpDetalles || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return QDialog::eventFilter(o, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const QModelIndex i = fpDetalles->currentIndex();
+    const int fila = i.row() + 1, columna = i.column() + 1;
+    Hoja& h = *grilla_;
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (e->type() == QEvent::KeyRelease) {
+        if (k->key() == Qt::Key_F1) {
+            detalles_lote(fila);
+            return true;
+        }
+        if (fila >= 1 && fila <= h.filas() && h.texto(1, fila).trimmed().isEmpty() && !h.texto(2, fila).isEmpty())
+            h.escribir_texto(2, fila, QString());
+        return QDialog::eventFilter(o, e);
+    }
+    if (!i.isValid() || fila > h.filas()) return QDialog::eventFilter(o, e);
+    if (enter && columna == 1) {
+        if (const std::optional<ArticuloRenglon> a = elegir_articulo_renglon(h, fila)) {
+            bool numero = false;
+            const int almacen = a->cod_alm.toInt(&numero);
+            try {
+                if (numero) {
+                    h.escribir_texto(3, fila, buscar_descripcion_almacen(almacen));
+                    h.escribir_numero(5, fila, almacen);
+                }
+            } catch (const ErrorBD& err) {
+                mostrar_advertencia(QString(), err.mensaje());
+            }
+        }
+    }
+    if ((enter || k->key() == Qt::Key_Down) && columna == 9) {
+        if (fila == h.filas() && !h.texto(1, fila).trimmed().isEmpty()) agregar_fila();
+        return true;
+    }
+    if (enter) {
+        const int siguiente = columna >= 4 ? 9 : columna + 1;  // the hidden columns are skipped
+        fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(i.row(), siguiente - 1));
+        return true;
+    }
+    // on the press, before the view moves to the row above
+    if (k->key() == Qt::Key_Up && h.filas() > 1 && h.texto(1, fila).trimmed().isEmpty()) {
+        h.set_filas(h.filas() - 1);
+        fpDetalles->aplicar_estructura();
+    }
+    if (k->key() == Qt::Key_Delete && h.filas() > 0) {
+        eliminar_renglon(fila);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmProDia::cargar() {
@@ -290,10 +470,7 @@ void FrmProDia::cargar() {
             p.batch = o.op_batch;
             p.codigo = o.op_art;
             const double pendiente = std::max(0.0, o.op_cant - cantidad_producida_orden(orden));
-            Formula f;
-            const int descarga = cargar_formula(o.op_batch, f) && f.enc_alm > 0 ? f.enc_alm : o.op_alm;
-            for (const RenglonOrden& r : renglones_formula_orden(o.op_batch, pendiente))
-                p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant, descarga, 0, 0, r.enc_cant});
+            p.materiales = generar_materiales_produccion(orden, o.op_batch, pendiente, empresa().empresa_pregla != 0);
             txtCant->setText(formatear_decimales(pendiente, 2));
             txtTotal->setText(formatear_decimales(pendiente, 2));
         }
@@ -306,6 +483,7 @@ void FrmProDia::cargar() {
         txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
         rs.cerrar();
         txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
+        if (p.batch > 0 && p.op_id <= 0) txtDescrip->setText(describir_formula_produccion(p.batch));
         cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(p.almacen)));
         elegir_clave(cmbDpto, p.dpto);
         elegir_clave(cmbClas, p.tarea);
@@ -348,12 +526,14 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
         m.mid_id = int(h.numero(6, r));
         m.mi_id = int(h.numero(7, r));
         m.base = h.numero(8, r);
-        m.merma = h.texto(9, r) == QLatin1String("1");
+        m.merma = h.dato(9, r).toBool();
+        m.fijo = h.dato(10, r).toBool();
         m.lote = h.texto(11, r);
         const QDate vence = QDate::fromString(h.texto(12, r), Qt::ISODate);
         if (vence.isValid()) m.vencimiento = vence;
         p.materiales.push_back(m);
     }
+    p.eliminados = eliminados_;
     // The run's own operator, unless the operators window lists that worker, and the others.
     p.operadores.clear();
     bool propio = false;
@@ -396,6 +576,7 @@ void FrmProDia::guardar() {
         } else {
             entrada_ = guardar_produccion_diaria(p).mi_id;
         }
+        eliminados_.clear();
         almacen_entrada_ = p.almacen;
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
@@ -518,19 +699,9 @@ void FrmProDia::calcular_cantidad_real() {
     const int orden = txtNroOrden->text().trimmed().toInt();
     int formula = txtCodigo->text().trimmed().toInt();
     try {
-        if (orden > 0) {
-            OrdenProduccion o;
-            if (!cargar_orden_produccion(orden, o)) return;
-            formula = o.op_batch;
-        }
-        if (formula <= 0) return;
-        Formula f;
-        const bool hay = cargar_formula(formula, f);
+        if (orden <= 0 && formula <= 0) return;
         ProduccionDiaria p;
-        for (const RenglonOrden& r : renglones_formula_orden(formula, q)) {
-            const int almacen = hay && f.enc_alm > 0 ? f.enc_alm : cmbAlmacen->currentData().toInt();
-            p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant, almacen, 0, 0, r.enc_cant});
-        }
+        p.materiales = generar_materiales_produccion(orden, formula, q, empresa().empresa_pregla != 0);
         llenar_materiales(p);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -589,6 +760,7 @@ void FrmProDia::buscar_formula() {
         txtCodigo->setText(QString::number(formula));
         tp.produccion_componente = formula;
         const QString descripcion = describir_formula_produccion(formula);
+        txtDescrip->setText(descripcion);
         if (entrada_ != 0) return;
         txtcodart->setText(buscar_producto_formula(formula));
         txtDescArt->setText(descripcion);
@@ -604,6 +776,7 @@ void FrmProDia::buscar_formula() {
                 if (!rs.eof()) almacen = rs.entero(QStringLiteral("cod_alm"));
             }
             p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant_com, almacen, 0, 0, r.ren_cant_com});
+            p.materiales.back().fijo = material_fijo_formula(formula, r.ren_art);
         }
         llenar_materiales(p);
         if (f.enc_der) {

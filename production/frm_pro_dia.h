@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,7 @@ public:
     QLineEdit* txtcodart;
     QLineEdit* txtDescArt;
     QLineEdit* txtCodigo;
+    QLineEdit* txtDescrip;  // the formula's description
     QLineEdit* txtCant;   // "Cantidad Producida"
     QLineEdit* txtTotal;  // "Cantidad Real"
     QLineEdit* txtLote;
@@ -59,6 +61,18 @@ public:
     QPushButton* cmdSalir;
 
     Hoja& grilla() { return *grilla_; }
+
+    // The grid's keys: Enter in the code looks the article up, Enter or Down in "Merma" of the
+    // last row with a code adds a row, Up on a row without code drops the last row, Delete
+    // removes a row that is not fixed (a saved line is deleted by the next save), F1 edits the
+    // row's lot and expiry.
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // Leaving a cell: an empty code keeps the cell; the warehouse typed gives the row its id; for
+    // a batch formula the real quantity becomes the sum of the quantities.
+    void salir_celda(int columna, int fila, int fila_nueva);
+    void sumar_cantidad_real();
+    void detalles_lote(int fila);
+    void eliminar_renglon(int fila);
 
 public slots:
     // Opens the run the shared values name: a saved entry (movimiento_inventario_id in
@@ -98,12 +112,15 @@ public slots:
 
 private:
     void llenar_materiales(const ProduccionDiaria& p);
+    void preparar_fila(int fila);
+    void agregar_fila();
     void leer(ProduccionDiaria& p) const;
     std::unique_ptr<Hoja> grilla_;
     int entrada_ = 0;
     int almacen_entrada_ = 0;
     QString uuid_;              // the derived run on screen; empty for none
     double cantidad_anterior_ = 0;  // what the saved derived run consumed
+    std::vector<int> eliminados_;   // saved material lines removed from the grid
 };
 
 }  // namespace morvel

@@ -11,12 +11,12 @@
 
 namespace morvel {
 
-void buscar_articulo_renglon(Hoja& h, int fila, int columna_id_unidad) {
+std::optional<ArticuloRenglon> elegir_articulo_renglon(Hoja& h, int fila) {
     Traspaso& t = traspaso();
     const QString descripcion = h.texto(2, fila);
     t.busqueda_codigo.clear();
     const QString texto = h.texto(1, fila);
-    if (texto.trimmed().isEmpty()) return;
+    if (texto.trimmed().isEmpty()) return std::nullopt;
     t.busqueda_texto = texto;
     try {
         const QString unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, -1, 0, 0);
@@ -26,20 +26,31 @@ void buscar_articulo_renglon(Hoja& h, int fila, int columna_id_unidad) {
             t.busqueda_tipo = 1;
             mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
         }
-        if (t.busqueda_codigo.isEmpty()) return;
+        if (t.busqueda_codigo.isEmpty()) return std::nullopt;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codigo, descripcion, cod_uni FROM articulos WHERE codigo = ?"), {t.busqueda_codigo});
-        if (rs.eof()) return;
-        const QString codigo = rs.texto(QStringLiteral("codigo"));
-        if (codigo == texto && !descripcion.isEmpty()) return;
-        h.escribir_texto(1, fila, codigo);
-        h.escribir_texto(2, fila, rs.texto(QStringLiteral("descripcion")));
-        bool numero = false;
-        const int unidad = rs.texto(QStringLiteral("cod_uni")).toInt(&numero);
-        if (numero) {
-            h.escribir_texto(3, fila, buscar_descripcion_por_id(unidad, QStringLiteral("unidad")));
-            h.escribir_texto(columna_id_unidad, fila, QString::number(unidad));
-        }
+        rs.abrir(QStringLiteral("SELECT codigo, descripcion, cod_uni, cod_alm FROM articulos WHERE codigo = ?"), {t.busqueda_codigo});
+        if (rs.eof()) return std::nullopt;
+        ArticuloRenglon a{rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")),
+                          rs.texto(QStringLiteral("cod_uni")), rs.texto(QStringLiteral("cod_alm"))};
+        if (a.codigo == texto && !descripcion.isEmpty()) return std::nullopt;
+        h.escribir_texto(1, fila, a.codigo);
+        h.escribir_texto(2, fila, a.descripcion);
+        return a;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return std::nullopt;
+    }
+}
+
+void buscar_articulo_renglon(Hoja& h, int fila, int columna_id_unidad) {
+    const std::optional<ArticuloRenglon> a = elegir_articulo_renglon(h, fila);
+    if (!a) return;
+    bool numero = false;
+    const int unidad = a->cod_uni.toInt(&numero);
+    if (!numero) return;
+    try {
+        h.escribir_texto(3, fila, buscar_descripcion_por_id(unidad, QStringLiteral("unidad")));
+        h.escribir_texto(columna_id_unidad, fila, QString::number(unidad));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -1,6 +1,9 @@
 // Editing helpers shared by the material grids of the production windows.
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace morvel {
 
 class Hoja;
@@ -11,5 +14,16 @@ class Hoja;
 // is a number, the unit's name to column 3 and its id to `columna_id_unidad`. A failing
 // statement shows the warning box.
 void buscar_articulo_renglon(Hoja& h, int fila, int columna_id_unidad);
+
+// The article chosen for a material row (its unit and default warehouse as stored, "" when Null).
+struct ArticuloRenglon {
+    QString codigo;
+    QString descripcion;
+    QString cod_uni;
+    QString cod_alm;
+};
+// The same lookup, leaving the other columns to the caller: nothing when no article was chosen or
+// the row already shows the code typed with its description.
+std::optional<ArticuloRenglon> elegir_articulo_renglon(Hoja& h, int fila);
 
 }  // namespace morvel

@@ -14,6 +14,7 @@
 #include "inventory/movimientos_manuales.h"
 #include "production/rutinas_produccion.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace morvel {
@@ -189,6 +190,21 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (?, ?, ?, ?, ?)"),
                        {o.trabajador, entrada, almacen, o.actividad, o.horas});
 
+        // The saved consumption lines removed from the run, then the stock of their articles.
+        for (int mid : q.eliminados) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                    "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                    "WHERE d.mid_id = ? AND e.mi_tipo_mov = -1 AND e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
+                     {mid, entrada, almacen});
+            if (rs.eof()) continue;  // not a line of this run
+            const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
+            rs.cerrar();
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
+            actualizar_existencia_articulo(articulo);
+        }
+        q.eliminados.clear();
+
         // The materials and the cost of the product.
         double costo = guardar_consumo_materiales(q, entrada, almacen);
         const double cantidad = q.cantidad_real;
@@ -261,12 +277,64 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
         p.materiales.push_back(m);
     }
     rs.cerrar();
+    // The fixed flag of each article's first line in the run's formula.
+    const int formula = p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch;
+    QHash<QString, bool> fijos;
+    rs.abrir(QStringLiteral("SELECT ren_art, ren_fijo FROM rencomponente WHERE ren_com = ? ORDER BY ren_id"), {formula});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString articulo = rs.texto(QStringLiteral("ren_art"));
+        if (!fijos.contains(articulo)) fijos.insert(articulo, rs.entero(QStringLiteral("ren_fijo")) != 0);
+    }
+    rs.cerrar();
+    for (MaterialProduccion& m : p.materiales) m.fijo = fijos.value(m.codigo, false);
     rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
              {mi_id, almacen});
     for (; !rs.eof(); rs.siguiente())
         p.operadores.push_back({rs.entero(QStringLiteral("opp_trab")), rs.entero(QStringLiteral("opp_act")),
                                 rs.doble(QStringLiteral("opp_hora"))});
     return true;
+}
+
+std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int formula, double q, bool regla_de_tres) {
+    std::vector<MaterialProduccion> lista;
+    Recordset rs;
+    const bool por_orden = orden > 0;
+    if (por_orden) {
+        rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, a.cod_alm, o.op_cant AS base, 0 AS enc_alm, 0 AS ren_fijo, "
+                                "w.desc_alm FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
+                                "INNER JOIN enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = r.ren_art "
+                                "INNER JOIN alm_art w ON w.id_alm = a.cod_alm WHERE r.ren_op = ? ORDER BY r.ren_id"),
+                 {orden});
+    } else {
+        rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, a.cod_alm, e.enc_cant AS base, e.enc_alm, r.ren_fijo, "
+                                "w.desc_alm FROM rencomponente r INNER JOIN enccomponente e ON e.enc_id = r.ren_com "
+                                "INNER JOIN articulos a ON a.codigo = r.ren_art INNER JOIN alm_art w ON w.id_alm = a.cod_alm "
+                                "WHERE r.ren_com = ? ORDER BY r.ren_id"),
+                 {formula});
+    }
+    for (; !rs.eof(); rs.siguiente()) {
+        MaterialProduccion m;
+        m.codigo = rs.texto(QStringLiteral("ren_art"));
+        m.descripcion = rs.texto(QStringLiteral("ren_des"));
+        const double renglon = rs.doble(QStringLiteral("ren_cant"));
+        double base = rs.doble(QStringLiteral("base"));
+        if (base <= 0) base = 1;
+        const double divisor = por_orden ? base : 1;
+        m.cantidad = regla_de_tres ? renglon * q / base : q * renglon / divisor;
+        const int propio = rs.entero(QStringLiteral("enc_alm"));
+        m.almacen = propio > 0 ? propio : rs.entero(QStringLiteral("cod_alm"));
+        m.base = renglon;
+        m.fijo = rs.entero(QStringLiteral("ren_fijo")) != 0;
+        lista.push_back(m);
+    }
+    return lista;
+}
+
+bool material_fijo_formula(int formula, const QString& articulo) {
+    if (formula <= 0) return false;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ren_fijo FROM rencomponente WHERE ren_com = ? AND ren_art = ? ORDER BY ren_id"), {formula, articulo});
+    return !rs.eof() && rs.entero(QStringLiteral("ren_fijo")) != 0;
 }
 
 void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres) {

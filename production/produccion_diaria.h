@@ -22,6 +22,7 @@ struct MaterialProduccion {
     QString lote;     // "" or "Null": none
     QVariant vencimiento;
     bool merma = false;
+    bool fijo = false;  // a fixed line of the formula: it cannot be removed from the run
 };
 
 struct OperadorProduccion {
@@ -57,6 +58,8 @@ struct ProduccionDiaria {
     // movements together (empty for a new run).
     bool derivados = false;
     QString uuid;
+    // Saved consumption lines the user removed: the save deletes them in its unit of work.
+    std::vector<int> eliminados;
 };
 
 struct ResultadoProduccion {
@@ -83,6 +86,17 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p);
 // The saved run whose product entry is mi_id in `almacen`, with its materials (the lines of the
 // exits linked to it that are not annulled) and its operators; false when there is no such entry.
 bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p);
+// The materials of a new run of q units. With an order (orden > 0): its lines (ren_op) when its
+// formula exists, each from the article's default warehouse, fixed flag off, quantity
+// ren_cant x q / op_cant (the rule of three gives the same; an order quantity not above 0 counts
+// 1). Else the lines of `formula` (rencomponente), from the formula's warehouse when it has one,
+// else the article's, with their fixed flag, quantity ren_cant x q / enc_cant with the rule of
+// three on and q x ren_cant with it off (a base not above 0 counts 1). Lines whose article has no
+// default warehouse are left out; the base quantity is the line's own quantity.
+std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int formula, double q, bool regla_de_tres);
+// The fixed flag (ren_fijo) of the first line of `formula` for `articulo`; false when none.
+bool material_fijo_formula(int formula, const QString& articulo);
+
 // Rescales the quantities of the run's materials for a new produced quantity q: from the order's
 // material lines when the run has an order whose formula exists (ren_cant x q / op_cant), else
 // from the formula's lines (ren_cant x q / base with the rule of three on, q x ren_cant with it

@@ -43,6 +43,13 @@
 #include "reports/frm_vta_anuales.h"
 #include "reports/frm_vtax_art.h"
 #include "reports/frm_vtax_zona.h"
+#include "reports/frm_res_vtas.h"
+#include "reports/frm_c_vend.h"
+#include "reports/frm_rep_cte_art.h"
+#include "reports/frm_vtas_semanales.h"
+#include "reports/frm_rep_vpm.h"
+#include "reports/frm_art_x_gru.h"
+#include "reports/frm_rserv_x_cli.h"
 
 namespace morvel {
 
@@ -106,6 +113,13 @@ void registrar_formularios_reportes() {
     registrar_formulario(QStringLiteral("FrmVtaxZona"), [] { return new FrmVtaxZona; });
     registrar_formulario(QStringLiteral("FrmEdoCtaProv"), [] { return new FrmEdoCtaCte(ModoEstadoCuenta::Proveedor); });
     registrar_formulario(QStringLiteral("FrmVtaAnuales"), [] { return new FrmVtaAnuales; });
+    registrar_formulario(QStringLiteral("FrmResVtas"), [] { return new FrmResVtas; });
+    registrar_formulario(QStringLiteral("FrmCVend"), [] { return new FrmCVend; });
+    registrar_formulario(QStringLiteral("FrmRepCteArt"), [] { return new FrmRepCteArt; });
+    registrar_formulario(QStringLiteral("FrmVtasSemanales"), [] { return new FrmVtasSemanales; });
+    registrar_formulario(QStringLiteral("FrmRepVPM"), [] { return new FrmRepVPM; });
+    registrar_formulario(QStringLiteral("FrmArtXGru"), [] { return new FrmArtXGru; });
+    registrar_formulario(QStringLiteral("FrmRServXCli"), [] { return new FrmRServXCli; });
 }
 
 }  // namespace morvel

@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <array>
+#include <map>
 
 namespace morvel {
 
@@ -79,55 +80,56 @@ void numero(Hoja& h, int c, int f, double v) {
 
 // The article rows of one year, from the row after the sheet's last; false when stopped.
 bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, const std::function<bool()>& avanzar) {
-    const QVariantList periodo{QDate(anio, 1, 1), QDate(anio + 1, 1, 1)};
     const QString desde = desde_documentos(o);
     QString valor = QStringLiteral("b.precio * b.cantidad");
     if (o.aplicar_dolar) valor += QStringLiteral(" * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)");
     const QString neto = cifra_con_signo_sql(valor, QStringLiteral("c.td_nc"));
 
-    // One query gives every article's twelve months.
-    QHash<QString, std::array<std::pair<double, double>, 12>> meses;
-    {
+    // One query gives every article of the year with its twelve months; an article sold only on
+    // annulled documents stays in the list with zeros.
+    const QString cuenta = QStringLiteral("CASE WHEN COALESCE(a.status, '') <> 'ANULADO' THEN %1 ELSE 0 END");
+    const QString sql = QStringLiteral("SELECT b.codart AS codart, SUM(%1) AS subtotal, SUM(%2) AS iva")
+                            .arg(cuenta.arg(neto), cuenta.arg(neto + QStringLiteral(" * b.porc_iva / 100"))) +
+                        desde + QStringLiteral(" GROUP BY b.codart");
+    // One grouped query per month (a date range, no function over the dates).
+    std::map<QString, std::array<std::pair<double, double>, 12>> meses;
+    for (int m = 1; m <= 12; ++m) {
         Recordset rs;
-        rs.abrir(cn,
-                 QStringLiteral("SELECT b.codart AS codart, MONTH(a.%1) AS mes, SUM(%2) AS subtotal, SUM(%2 * b.porc_iva / 100) AS iva")
-                         .arg(lado(o.lado).fecha, neto) +
-                     desde + condicion_sin_anulados(QStringLiteral("a.status")) + QStringLiteral(" GROUP BY b.codart, MONTH(a.%1)").arg(lado(o.lado).fecha),
-                 periodo);
-        for (; !rs.eof(); rs.siguiente()) {
-            const int m = rs.entero(QStringLiteral("mes"));
-            if (m < 1 || m > 12) continue;
-            auto& a = meses[rs.texto(QStringLiteral("codart"))];
-            a[size_t(m - 1)] = {rs.doble(QStringLiteral("subtotal")), rs.doble(QStringLiteral("iva"))};
+        rs.abrir(cn, sql, {QDate(anio, m, 1), QDate(anio, m, 1).addMonths(1)});
+        for (; !rs.eof(); rs.siguiente())
+            meses[rs.texto(QStringLiteral("codart"))][size_t(m - 1)] = {rs.doble(QStringLiteral("subtotal")), rs.doble(QStringLiteral("iva"))};
+    }
+    // The articles' texts.
+    QHash<QString, QStringList> textos;
+    {
+        Recordset t;
+        t.abrir(cn,
+                QStringLiteral("SELECT codigo, descripcion, tipoart, cc_compra, "
+                               "(SELECT p.descripcion FROM plan_cuentas p WHERE p.codigo = articulos.cc_compra) AS cuenta FROM articulos"));
+        for (; !t.eof(); t.siguiente()) {
+            const QString codigo = t.texto(QStringLiteral("codigo"));
+            if (meses.count(codigo))
+                textos.insert(codigo, {t.texto(QStringLiteral("descripcion")), t.texto(QStringLiteral("tipoart")), t.texto(QStringLiteral("cc_compra")),
+                                       t.texto(QStringLiteral("cuenta"))});
         }
     }
 
     const bool compras = o.lado == LadoAnual::Compras;
-    Recordset rs;
-    rs.abrir(cn,
-             QStringLiteral("SELECT codigo, descripcion, tipoart, cc_compra, "
-                            "(SELECT p.descripcion FROM plan_cuentas p WHERE p.codigo = articulos.cc_compra) AS cuenta "
-                            "FROM articulos WHERE codigo IN (SELECT DISTINCT b.codart") +
-                 desde + QStringLiteral(") ORDER BY codigo"),
-             periodo);
     const int base = columnas_articulo_anual(o.lado);
-    for (; !rs.eof(); rs.siguiente()) {
+    for (const auto& [codigo, montos] : meses) {
+        const auto texto = textos.constFind(codigo);
+        if (texto == textos.cend()) continue;  // a line of an article that is not on file
         agregar_fila_hoja(h);
         const int f = h.filas();
-        const QString codigo = rs.texto(QStringLiteral("codigo"));
         if (compras) {
             h.escribir_texto(1, f, codigo);
-            h.escribir_texto(2, f, rs.texto(QStringLiteral("descripcion")));
-            h.escribir_texto(3, f, rs.texto(QStringLiteral("tipoart")));
-            h.escribir_texto(4, f, rs.texto(QStringLiteral("cc_compra")));
-            h.escribir_texto(5, f, rs.texto(QStringLiteral("cuenta")));
+            for (int k = 0; k < 4; ++k) h.escribir_texto(2 + k, f, (*texto)[k]);
         } else {
-            h.escribir_texto(1, f, codigo + QLatin1Char(' ') + rs.texto(QStringLiteral("descripcion")));
+            h.escribir_texto(1, f, codigo + QLatin1Char(' ') + (*texto)[0]);
         }
         double subtotal = 0, iva = 0;
-        const auto it = meses.constFind(codigo);
         for (int m = 0; m < 12; ++m) {
-            const auto [s, i] = it == meses.cend() ? std::pair<double, double>{0, 0} : (*it)[size_t(m)];
+            const auto [s, i] = montos[size_t(m)];
             const int c = base + 1 + 3 * m;
             numero(h, c, f, s);
             numero(h, c + 1, f, i);

@@ -3,13 +3,19 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/contabilidad.h"
 #include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/rutinas/busqueda_codigo.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/sesion.h"
+#include "inventory/almacenes.h"
+#include "inventory/existencia_fecha.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,10 +27,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace morvel {
 
@@ -44,6 +52,39 @@ double numero_celda(const QTableWidget* g, int fila, int col) {
 QString texto_celda(const QTableWidget* g, int fila, int col) {
     const QTableWidgetItem* it = g->item(fila, col);
     return it ? it->text() : QString();
+}
+
+// The choices of a list cell (warehouse, cost centre), kept in the item's data.
+constexpr int kLista = Qt::UserRole + 1;
+
+// A list cell is edited with a drop-down of its choices.
+class DelegadoListas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const QStringList lista = i.data(kLista).toStringList();
+        if (lista.isEmpty()) return QStyledItemDelegate::createEditor(padre, o, i);
+        auto* c = new QComboBox(padre);
+        c->addItems(lista);
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        if (auto* c = qobject_cast<QComboBox*>(editor)) c->setCurrentText(i.data().toString());
+        else QStyledItemDelegate::setEditorData(editor, i);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (auto* c = qobject_cast<QComboBox*>(editor)) m->setData(i, c->currentText());
+        else QStyledItemDelegate::setModelData(editor, m, i);
+    }
+};
+
+// The choices the program's list-cell routines give, as a list.
+QStringList opciones(const std::function<void(Hoja&)>& llenar) {
+    Hoja h;
+    h.set_columnas(1);
+    h.set_filas(1);
+    llenar(h);
+    return h.lista(1, 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -119,6 +160,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     for (int c = 0; c < NCol; ++c)
         if (c != Codigo && c != Descripcion && c != Cantidad && c != Costo && c != SubTotal) GridVentas->setColumnHidden(c, true);
     GridVentas->installEventFilter(this);
+    GridVentas->setItemDelegate(new DelegadoListas(GridVentas));
     auto* d = new QVBoxLayout(detalles);
     d->addWidget(GridVentas);
     txtSubtotalI = new QLineEdit(this);
@@ -140,6 +182,17 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmCotizar::guardar_formula_articulo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(GridVentas, &QTableWidget::cellChanged, this, &FrmCotizar::renglon_cambiado);
+    // Leaving the code of a line without code brings the cursor back to it.
+    connect(GridVentas, &QTableWidget::currentCellChanged, this, [this](int fila, int, int fila_antes, int columna_antes) {
+        if (columna_antes != Codigo || fila_antes < 0 || fila_antes >= GridVentas->rowCount() || fila == fila_antes - 1) return;
+        if (fila == fila_antes && GridVentas->currentColumn() == Codigo) return;
+        if (texto_celda(GridVentas, fila_antes, Codigo).trimmed().isEmpty()) GridVentas->setCurrentCell(fila_antes, Codigo);
+    });
+    try {
+        reducido_ = leer_opcion_empresa(QStringLiteral("reducido"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
     GridVentas->setRowCount(1);
     preparar_renglon(0);
 }
@@ -186,8 +239,20 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
             mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
             return true;
         }
+        if (k == Qt::Key_F1 && fila >= 0) {
+            detalles_renglon(fila);
+            return true;
+        }
+        if (k == Qt::Key_F9 && fila >= 0) {
+            existencia_renglon(fila);
+            return true;
+        }
+        // Up on a line without code drops the last line.
+        if (k == Qt::Key_Up && GridVentas->rowCount() > 1 && fila >= 0 && texto_celda(GridVentas, fila, Codigo).trimmed().isEmpty())
+            GridVentas->setRowCount(GridVentas->rowCount() - 1);
         if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && fila == GridVentas->rowCount() - 1 &&
             GridVentas->currentColumn() == SubTotal && !texto_celda(GridVentas, fila, Codigo).isEmpty()) {
+            precio_desde_total(fila);
             GridVentas->setRowCount(fila + 2);
             preparar_renglon(fila + 1);
             GridVentas->setCurrentCell(fila + 1, Codigo);
@@ -275,15 +340,34 @@ void FrmCotizar::preparar_renglon(int fila) {
         if (c == SubTotal) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         GridVentas->setItem(fila, c, it);
     }
+    GridVentas->item(fila, Almacen)->setData(
+        kLista, opciones([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); }));
+    // With several tax rates the letter is chosen from a list.
+    if (reducido_)
+        GridVentas->item(fila, TipoIva)->setData(kLista, QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     llenando_ = antes;
 }
 
 void FrmCotizar::renglon_cambiado(int fila, int columna) {
     if (llenando_) return;
     if (columna == Codigo) cargar_articulo_renglon(fila);
-    else if (columna == Cantidad || columna == Costo || columna == Dcto) {
+    else if (columna == Almacen) {
+        // The warehouse chosen and its first sale location.
+        try {
+            Traspaso& t = traspaso();
+            t.almacen_actual = buscar_id_almacen(texto_celda(GridVentas, fila, Almacen).trimmed());
+            t.ubicacion_actual = buscar_ubicacion_venta(t.almacen_actual);
+            llenando_ = true;
+            GridVentas->item(fila, Ubicacion)->setText(QString::number(t.ubicacion_actual));
+            llenando_ = false;
+        } catch (const ErrorBD& e) {
+            llenando_ = false;
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    } else if (columna == Cantidad || columna == Costo || columna == Dcto) {
         // A new line takes the price of the article's quantity range, when one covers the quantity.
         const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
+        if (columna == Cantidad && traspaso().valida_inventario != 0) verificar_existencia(fila);
         if (columna == Cantidad && !codigo.isEmpty() && numero_celda(GridVentas, fila, IdRenglon) == 0) {
             try {
                 const double precio = buscar_precio_por_cantidad(codigo, numero_celda(GridVentas, fila, Cantidad),
@@ -318,8 +402,20 @@ void FrmCotizar::cargar_articulo_renglon(int fila) {
         preparar_renglon(fila);
         if (!codigo.isEmpty()) {
             Recordset rs;
-            rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
+            rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio, cod_alm, cc_venta FROM articulos WHERE codigo = ?"),
+                     {codigo});
             if (!rs.eof()) {
+                // The article's warehouse, its first sale location and the cost centres of its sales account.
+                Traspaso& t = traspaso();
+                t.almacen_actual = rs.entero(QStringLiteral("cod_alm"));
+                const QString cuenta = rs.texto(QStringLiteral("cc_venta"));
+                if (t.almacen_actual > 0) {
+                    GridVentas->item(fila, Almacen)->setText(buscar_descripcion_almacen(t.almacen_actual));
+                    t.ubicacion_actual = buscar_ubicacion_venta(t.almacen_actual);
+                    GridVentas->item(fila, Ubicacion)->setText(QString::number(t.ubicacion_actual));
+                }
+                GridVentas->item(fila, CentroCosto)
+                    ->setData(kLista, opciones([&](Hoja& h) { cargar_lista_centros_costo_celda(cuenta, 1, 1, h, false); }));
                 GridVentas->item(fila, Codigo)->setText(rs.texto(QStringLiteral("codigo")));
                 GridVentas->item(fila, CodAux)->setText(rs.texto(QStringLiteral("codigo")));
                 GridVentas->item(fila, Descripcion)->setText(rs.texto(QStringLiteral("descripcion")));
@@ -369,6 +465,67 @@ void FrmCotizar::calcular_costo_total() {
     }
     llenando_ = antes;
     txtSubtotalI->setText(formatear_numero(redondear(total, 2), empresa().formato_numero));
+}
+
+void FrmCotizar::precio_desde_total(int fila) {
+    if (empresa().empresa_lista) return;
+    const double dcto = numero_celda(GridVentas, fila, Dcto);
+    const double total = numero_celda(GridVentas, fila, Total);
+    const double tasa = numero_celda(GridVentas, fila, IvaPorc);
+    const double q = numero_celda(GridVentas, fila, Cantidad);
+    const double sub = total / (tasa / 100 + 1);
+    const double bruto = dcto < 100 ? sub / (1 - dcto / 100) : sub;
+    const double precio = std::abs(bruto / (q > 0 ? q : 1));
+    // The total shown is rounded to cents: only a price it really contradicts is replaced
+    // (a line without quantity), never a typed price by its rounding.
+    if (std::abs(precio - numero_celda(GridVentas, fila, Costo)) < 0.01) return;
+    GridVentas->item(fila, Costo)->setText(QString::number(redondear(precio, 2), 'f', 2));
+}
+
+void FrmCotizar::verificar_existencia(int fila) {
+    const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Traspaso& t = traspaso();
+        t.almacen_actual = buscar_id_almacen(texto_celda(GridVentas, fila, Almacen).trimmed());
+        if (!articulo_no_es_servicio(codigo) || t.almacen_actual <= 0) return;
+        const double cantidad = numero_celda(GridVentas, fila, Cantidad);
+        const double existencia = existencia_articulo_a_fecha(codigo, QDate::currentDate(), t.almacen_actual, t.ubicacion_actual,
+                                                              texto_celda(GridVentas, fila, NroLote).trimmed());
+        if (existencia >= cantidad) return;
+        // Only a warning: the quantity stays.
+        GridVentas->setCurrentCell(fila, SubTotal);
+        const QString formato = empresa().formato_numero;
+        mostrar_advertencia(QStringLiteral("la cantidad seleccionada (") + formatear_numero(cantidad, formato) +
+                            QStringLiteral(")\n excede la que hay en el almacén existencia (") + formatear_numero(existencia, formato) +
+                            QStringLiteral(")"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmCotizar::detalles_renglon(int fila) {
+    if (fila < 0 || fila >= GridVentas->rowCount()) return;
+    Traspaso& t = traspaso();
+    t.articulo_codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
+    t.lote_renglon = texto_celda(GridVentas, fila, NroLote);
+    t.vencimiento_renglon = texto_celda(GridVentas, fila, FechaVcto);
+    t.recordatorio_renglon = int(numero_celda(GridVentas, fila, Alerta));
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
+    llenando_ = true;
+    GridVentas->item(fila, NroLote)->setText(t.lote_renglon);
+    GridVentas->item(fila, FechaVcto)->setText(t.vencimiento_renglon);
+    GridVentas->item(fila, Alerta)->setText(QString::number(t.recordatorio_renglon));
+    llenando_ = false;
+}
+
+void FrmCotizar::existencia_renglon(int fila) {
+    if (fila < 0 || fila >= GridVentas->rowCount()) return;
+    Traspaso& t = traspaso();
+    t.fecha_reporte = QDate::currentDate();
+    t.articulo_codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
+    t.lista_seleccion_modo = 2;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"));
 }
 
 void FrmCotizar::eliminar_renglon(int fila) {

@@ -45,6 +45,16 @@ public slots:
     void cargar_articulo_renglon(int fila);
     void calcular_costo_total();
     void eliminar_renglon(int fila);
+    // Leaving the quantity with stock validation on: a warning when the warehouse's stock of the
+    // article (not a service) is below it.
+    void verificar_existencia(int fila);
+    // F1: the line's lot, expiry and alert through the article details window.
+    void detalles_renglon(int fila);
+    // F9: the stock of the line's article.
+    void existencia_renglon(int fila);
+    // The price worked back from the line's total (tax and discount taken out), as the line is
+    // left from its subtotal to add another: a line without quantity gets price 0.
+    void precio_desde_total(int fila);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -53,6 +63,7 @@ private:
     void preparar_renglon(int fila);
     void renglon_cambiado(int fila, int columna);
     bool llenando_ = false;
+    bool reducido_ = false;  // the company's several-tax-rates switch
 };
 
 // "Formulas": the formula editor; takes and gives back the text in traspaso().campo_presupuesto.

@@ -1,6 +1,8 @@
 // Quoting by formula: the dimensions put into the formula, the program's numeric evaluator over
 // a table of formulas (refused text included: nothing reaches the database), the quoting window
 // loading, evaluating and saving an article, its lines totalled; the recalculation levels.
+#include <QDialog>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "production/quoting/formula_cotizacion.h"
 #include "production/quoting/frm_cotizar.h"
@@ -123,6 +126,82 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
         f->eliminar_renglon(0);
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("15,00"));
+        delete f;
+    }
+
+    void renglon_almacen_existencia_y_dialogos() {
+        EmpresaPrueba e(Esquema::Completa);
+        empresa().formato_numero = QStringLiteral("###,###.00");
+        const int tienda = almacen_prod(QStringLiteral("Tienda"));
+        articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa"), tienda);
+        movimiento_prod(tienda, 1, QDate::currentDate().addDays(-1), QStringLiteral("MESA"), 3, 10);
+        traspaso().valida_inventario = -1;
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET reducido = -1"));
+        auto* f = new FrmCotizar;
+        QTableWidget* g = f->GridVentas;
+        QCOMPARE(g->item(0, 6)->data(Qt::UserRole + 1).toStringList(), QStringList({"E", "A", "B", "C"}));
+        QVERIFY(g->item(0, 2)->data(Qt::UserRole + 1).toStringList().contains(QStringLiteral("Tienda")));
+        // A line without code keeps the cursor in its code.
+        g->setCurrentCell(0, 0);
+        g->setCurrentCell(0, 4);
+        QCOMPARE(g->currentColumn(), 0);
+        // The article's warehouse and its sale location come with it.
+        g->item(0, 0)->setText(QStringLiteral("MESA"));
+        QCOMPARE(g->item(0, 2)->text(), QStringLiteral("Tienda"));
+        QCOMPARE(traspaso().almacen_actual, tienda);
+        QVERIFY(g->item(0, 13)->text().toInt() > 0);
+        // Stock check on the quantity: a warning only above the 3 in stock; the quantity stays.
+        g->item(0, 4)->setText(QStringLiteral("3"));
+        guion().esperar_mensaje(QStringLiteral("la cantidad seleccionada (5,00)\n excede la que hay en el almacén existencia (3,00)"));
+        g->item(0, 4)->setText(QStringLiteral("5"));
+        QCOMPARE(g->item(0, 4)->text(), QStringLiteral("5"));
+        QCOMPARE(g->currentColumn(), 8);
+        // F1: lot, expiry and alert of the line; F9: the article's stock window.
+        for (const char* nombre : {"FrmArtDeta", "FrmvMaq"})
+            registrar_formulario(QLatin1String(nombre), [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(QLatin1String(nombre));
+                return d;
+            });
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().lote_renglon = QStringLiteral("L7");
+                traspaso().recordatorio_renglon = 4;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmArtDeta"));
+        QTest::keyClick(g, Qt::Key_F1);
+        QCOMPARE(g->item(0, 18)->text(), QStringLiteral("L7"));
+        QCOMPARE(g->item(0, 20)->text(), QStringLiteral("4"));
+        QString articulo;
+        int modo = 0;
+        guion().responder_modal(
+            [&](QDialog&) {
+                articulo = traspaso().articulo_codigo;
+                modo = traspaso().lista_seleccion_modo;
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmvMaq"));
+        QTest::keyClick(g, Qt::Key_F9);
+        QCOMPARE(articulo, QStringLiteral("MESA"));
+        QCOMPARE(modo, 2);
+        // A line added from the subtotal goes again with Up while it has no code; adding it works
+        // the price back from the total: a typed price stays, a line without quantity gets 0.
+        traspaso().valida_inventario = 0;
+        g->item(0, 4)->setText(QStringLiteral("2"));
+        g->item(0, 5)->setText(QStringLiteral("10.333"));
+        g->setCurrentCell(0, 8);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->item(0, 5)->text(), QStringLiteral("10.333"));
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 1);
+        g->item(0, 4)->setText(QStringLiteral("0"));
+        g->setCurrentCell(0, 8);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->item(0, 5)->text(), QStringLiteral("0.00"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral(",00"));
+        traspaso().valida_inventario = 0;
         delete f;
     }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -69,6 +70,7 @@ Base base() {
     o.op_trab = 5;
     o.op_alm = x.a;
     o.op_art = QStringLiteral("PT");
+    o.renglones = renglones_formula_orden(formula, o.op_cant);
     x.orden = guardar_orden_produccion(o);
     return x;
 }
@@ -375,6 +377,7 @@ private slots:
         g.cargar_orden_caja();
         QCOMPARE(g.txtcodart->text(), QStringLiteral("PT"));
         QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan"));
+        QVERIFY(g.cmbMaquina->currentText().startsWith(QStringLiteral("Horno M1")));  // the formula's machine, with its code
         QCOMPARE(g.grilla().texto(1, 1), QStringLiteral("HAR"));
         QCOMPARE(g.grilla().numero(4, 1), 2.0);
 
@@ -400,6 +403,8 @@ private slots:
                 QStringLiteral("FrmBusAsi"));
         };
         FrmProDia h;
+        QCOMPARE(h.grilla().filas(), 1);  // a new run: one empty row
+        QVERIFY(h.grilla().texto(1, 1).isEmpty());
         elegir(QString::number(x.orden));
         h.elegir_orden_produccion();
         QCOMPARE(h.txtNroOrden->text(), QString::number(x.orden));
@@ -409,6 +414,195 @@ private slots:
         QCOMPARE(h.txtcodart->text(), QStringLiteral("SAL"));
         QCOMPARE(h.txtDescArt->text(), QStringLiteral("Sal"));
         QCOMPARE(tipos, QList<int>({22, 1}));
+    }
+
+    void materiales_de_una_corrida_nueva() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        articulo_prod(QStringLiteral("AGU"), QStringLiteral("Agua"), x.a);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_alm = NULL WHERE codigo = 'AGU'"));  // no default warehouse
+        const int u = unidad_prod(QStringLiteral("UN"));
+        Formula f;
+        f.enc_art = QStringLiteral("PT");
+        f.enc_uni = u;
+        f.enc_cant = 20;
+        f.enc_maq = maquina_prod(QStringLiteral("M2"), QStringLiteral("Mezcladora"));
+        f.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), u, 0.5, true, false},
+                       {0, QStringLiteral("AGU"), QStringLiteral("Agua"), u, 3, false, false},
+                       {0, QStringLiteral("SAL"), QStringLiteral("Sal"), u, 2, false, false}};
+        const int formula = guardar_formula(f);
+        const int orden = orden_prod(formula, QStringLiteral("PT"), 200, kDia, QStringLiteral("PENDIENTE"), 5);
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_op (ren_op, ren_art, ren_des, ren_cant) VALUES (?, 'SAL', 'Sal', 50)"), {orden});
+        struct Caso {
+            const char* nombre;
+            int orden;
+            double q;
+            bool regla;
+            QStringList codigos;
+            QList<double> cantidades;
+            QList<int> almacenes;
+            QList<bool> fijos;
+        };
+        const QList<Caso> casos{
+            {"fórmula sin regla de tres", 0, 10, false, {"HAR", "SAL"}, {5, 20}, {x.a, x.b}, {true, false}},
+            {"fórmula con regla de tres", 0, 10, true, {"HAR", "SAL"}, {0.25, 1}, {x.a, x.b}, {true, false}},
+            {"orden", orden, 40, false, {"SAL"}, {10}, {x.b}, {false}},
+            {"orden con regla de tres", orden, 40, true, {"SAL"}, {10}, {x.b}, {false}},
+        };
+        for (const Caso& c : casos) {
+            const std::vector<MaterialProduccion> m = generar_materiales_produccion(c.orden, formula, c.q, c.regla);
+            QStringList codigos;
+            QList<double> cantidades;
+            QList<int> almacenes;
+            QList<bool> fijos;
+            for (const MaterialProduccion& r : m) {
+                codigos << r.codigo;
+                cantidades << r.cantidad;
+                almacenes << r.almacen;
+                fijos << r.fijo;
+            }
+            QVERIFY2(codigos == c.codigos, c.nombre);
+            QVERIFY2(cantidades == c.cantidades, c.nombre);
+            QVERIFY2(almacenes == c.almacenes, c.nombre);
+            QVERIFY2(fijos == c.fijos, c.nombre);
+        }
+        // A formula yield of 0 counts as 1; the formula's own warehouse takes every line.
+        conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_cant = 0, enc_alm = ? WHERE enc_id = ?"), {x.c, formula});
+        const std::vector<MaterialProduccion> m = generar_materiales_produccion(0, formula, 4, true);
+        QCOMPARE(m.at(0).cantidad, 2.0);
+        QCOMPARE(m.at(1).almacen, x.c);
+        QCOMPARE(m.at(1).base, 2.0);
+    }
+
+    void material_quitado_sale_con_el_guardado() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("UPDATE rencomponente SET ren_fijo = -1 WHERE ren_art = 'HAR'"));
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 9.0);
+        ProduccionDiaria leida;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, leida));
+        QList<bool> fijos;
+        for (const MaterialProduccion& m : leida.materiales) fijos << m.fijo;
+        QCOMPARE(fijos, QList<bool>({true, true, false}));  // the fixed flag of the order's formula
+
+        // The salt line removed: deleted by the save, its stock back, the product's cost without it;
+        // a line id of another run is ignored.
+        const int sal = p.materiales[1].mid_id;
+        p.eliminados = {sal, r.mid_id};
+        p.materiales.erase(p.materiales.begin() + 1);
+        const ResultadoProduccion r2 = guardar_produccion_diaria(p);
+        QVERIFY(p.eliminados.empty());
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id = ?"), {sal}), 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id = ?"), {r.mid_id}), 1);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 10.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'SAL'")), 20);
+        QCOMPARE(r2.costo_materiales, 3 * 2 + 1 * 2.0);
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, leida));
+        QCOMPARE(int(leida.materiales.size()), 2);
+    }
+
+    void grilla_de_materiales() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2)"));
+        const int dpto = contar_prod(QStringLiteral("SELECT MAX(dpt_id) FROM dpto"));
+        const int tarea = contar_prod(QStringLiteral("SELECT MAX(cla_id) FROM clasificacion"));
+        conexion().ejecutar(QStringLiteral("UPDATE rencomponente SET ren_fijo = -1 WHERE ren_art = 'HAR'"));
+        ProduccionDiaria p = corrida(x, 4);
+        p.dpto = dpto;
+        p.tarea = tarea;
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        traspaso().movimiento_inventario_id = r.mi_id;
+        traspaso().almacen_actual = x.a;
+        FrmProDia f;
+        f.cargar();
+        Hoja& h = f.grilla();
+        QCOMPARE(h.filas(), 3);
+        QCOMPARE(h.texto(3, 3), QStringLiteral("Depósito"));
+        QVERIFY(h.dato(10, 1).toBool());
+        const auto ir = [&](int fila, int columna) { f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(fila - 1, columna - 1)); };
+
+        // A fixed row stays; "Merma" of the last row with a code adds a row; F1 on it asks for a code.
+        ir(1, 2);
+        guion().esperar_mensaje(QStringLiteral("El producto está bloqueado no se puede eliminar"));
+        QTest::keyClick(f.fpDetalles, Qt::Key_Delete);
+        QCOMPARE(h.filas(), 3);
+        ir(3, 9);
+        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        QCOMPARE(h.filas(), 4);
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 3);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un producto para continuar"));
+        QTest::keyClick(f.fpDetalles, Qt::Key_F1);
+        QTest::keyClick(f.fpDetalles, Qt::Key_Up);
+        QCOMPARE(h.filas(), 3);
+
+        // Enter in a typed code: the article with its default warehouse; leaving the warehouse cell
+        // with a text that names none clears the id.
+        ir(3, 9);
+        QTest::keyClick(f.fpDetalles, Qt::Key_Down);
+        h.escribir_texto(1, 4, QStringLiteral("SAL"));
+        ir(4, 1);
+        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        QCOMPARE(h.texto(2, 4), QStringLiteral("Sal"));
+        QCOMPARE(h.texto(3, 4), QStringLiteral("Depósito"));
+        QCOMPARE(int(h.numero(5, 4)), x.b);
+        h.escribir_texto(3, 4, QStringLiteral("Frío"));
+        ir(4, 3);
+        ir(4, 4);
+        QCOMPARE(int(h.numero(5, 4)), x.c);
+        h.escribir_texto(3, 4, QStringLiteral("Ninguno"));
+        ir(4, 3);
+        ir(4, 4);
+        QCOMPARE(int(h.numero(5, 4)), 0);
+        h.escribir_texto(3, 4, QStringLiteral("Frío"));
+        ir(4, 3);
+        ir(4, 4);
+        h.escribir_numero(4, 4, 2);
+
+        // F1 edits the lot and expiry of the row through the article details window.
+        registrar_formulario(QStringLiteral("FrmArtDeta"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmArtDeta"));
+            return d;
+        });
+        QString articulo;
+        guion().responder_modal(
+            [&articulo](QDialog&) {
+                articulo = traspaso().articulo_codigo;
+                traspaso().lote_renglon = QStringLiteral("L9");
+                traspaso().vencimiento_renglon = QStringLiteral("2027-01-31");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmArtDeta"));
+        QTest::keyClick(f.fpDetalles, Qt::Key_F1);
+        QCOMPARE(articulo, QStringLiteral("SAL"));
+        QCOMPARE(h.texto(11, 4), QStringLiteral("L9"));
+
+        // The saved salt row of Depósito removed: the save deletes it, the new row goes out of Frío.
+        ir(3, 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el componente?"));
+        QTest::keyClick(f.fpDetalles, Qt::Key_Delete);
+        QCOMPARE(h.filas(), 3);
+        QCOMPARE(h.texto(11, 3), QStringLiteral("L9"));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 9.0);  // not before the save
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f.guardar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 10.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.c), 8.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT d.mid_nro_lote FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov "
+                                           "AND m.mi_cod_alm = d.mid_cod_alm AND m.mi_tipo_mov = d.mid_tipo_mov "
+                                           "WHERE m.mi_id_rel = ? AND d.mid_cod_alm = ?"),
+                           {r.mi_id, x.c})
+                     .toString(),
+                 QStringLiteral("L9"));
     }
 };
 

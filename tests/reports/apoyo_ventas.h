@@ -24,6 +24,8 @@ struct Venta {
     QString status = QStringLiteral("PENDIENTE");
     QString codcli = QStringLiteral("C1");
     double subtotal = 0, texcenta = 0, tiva = 0, total = 0;
+    double porc_ret_iva = 0, total_islr = 0;
+    QDate fecha_iva, fecha_islr;
     int vendedor = 1, cobrador = 1;
     QString usuario = QStringLiteral("ana");
 };
@@ -32,10 +34,11 @@ inline void venta(const Venta& v) {
     const QDate vence = v.vence.isValid() ? v.vence : v.emision;
     sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
                        "texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, contado, inicial, "
-                       "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor, cobrador) VALUES "
-                       "(?, ?, ?, 'J', ?, ?, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, ?, '', 'Calle 1', ?, ?)"),
+                       "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor, cobrador, fecha_iva, fecha_islr) VALUES "
+                       "(?, ?, ?, 'J', ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, 16, 0, ?, 0, 0, ?, ?, ?, ?, '', 'Calle 1', ?, ?, ?, ?)"),
         {v.tipo_doc, v.numero, QStringLiteral("F-%1").arg(v.numero), v.codcli, v.numero, v.emision, vence, v.subtotal, v.texcenta, v.tiva,
-         v.total, v.status, v.emision, v.tipo_doc, v.numero, v.usuario, v.vendedor, v.cobrador});
+         v.total, v.total_islr, v.porc_ret_iva, v.status, v.emision, v.tipo_doc, v.numero, v.usuario, v.vendedor, v.cobrador,
+         v.fecha_iva.isValid() ? QVariant(v.fecha_iva) : QVariant(), v.fecha_islr.isValid() ? QVariant(v.fecha_islr) : QVariant()});
 }
 
 inline void renglon(const QString& tipo, int numero, const QString& art, double cantidad, double precio, double iva = 16) {

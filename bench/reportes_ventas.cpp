@@ -1,0 +1,139 @@
+// Sales reports over many invoices of three lines: the sales summary by document type, the
+// yearly sales by article and month and the weekly sales per seller.
+//   bench_reportes_ventas [invoices] [articles] [clients] [zones] [sellers]   (default 100000 2000 1000 50 20)
+//   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+#include "banco.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "reports/resumen_ventas.h"
+#include "reports/ventas_anuales.h"
+#include "reports/ventas_semanales.h"
+#include "schema/actualizacion.h"
+#include "schema/crear_empresa.h"
+
+#include <QApplication>
+
+using namespace morvel;
+
+namespace {
+
+const QDate kInicio(2025, 1, 1), kFin(2025, 12, 31);
+
+class InterfazBanco : public InterfazQt {
+public:
+    void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
+};
+
+// The size of the sales company of the benchmark.
+struct DatosVentas {
+    int facturas = 100000, articulos = 2000, clientes = 1000, zonas = 50, vendedores = 20;
+    int lineas = 3;  // lines per invoice
+};
+
+QString cliente(int i) { return QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')); }
+QString articulo(int i) { return QStringLiteral("A%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+// A new company with the sales of one year: invoices spread over the year (one in 40 a credit
+// note, one in 50 annulled, one in three on credit), the articles, the clients spread over the
+// zones, the sellers and a collection for every second invoice. The reports of the other sales
+// views measure on the same company.
+void cargar_ventas(Conexion& c, const DatosVentas& d) {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    sesion().fijar(c.backend());
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                              "td_pago, td_ne) VALUES ('X1', 'Factura', -1, -1, -1, 0, 0, 0, -1, 0), "
+                              "('X2', 'Nota de Crédito', -1, -1, 1, -1, 0, 0, -1, 0)"));
+    {
+        banco::Lote z(c, QStringLiteral("INSERT INTO zonas (zon_id, zon_cod, zon_des, zon_ciu) VALUES "), 4);
+        for (int i = 1; i <= d.zonas; ++i) z.agregar({i, QStringLiteral("Z%1").arg(i), QStringLiteral("Zona %1").arg(i), 1});
+        banco::Lote a(c, QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart) VALUES "), 5);
+        for (int i = 1; i <= d.articulos; ++i)
+            a.agregar({100000 + i, articulo(i), QStringLiteral("Artículo %1").arg(i), i % 5 ? QStringLiteral("Inventario") : QStringLiteral("Servicio"),
+                       QStringLiteral("G%1").arg(i % 10)});
+        banco::Lote k(c, QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, cod_zona) VALUES "), 7);
+        for (int i = 1; i <= d.clientes; ++i)
+            k.agregar({QStringLiteral("J"), cliente(i), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i), -1, cliente(i),
+                       1 + i % d.zonas});
+        banco::Lote w(c, QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES "), 4);
+        for (int i = 1; i <= d.vendedores; ++i) w.agregar({i, QStringLiteral("Vendedor"), QString::number(i), -1});
+    }
+    banco::Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                                    "subtotal, texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, "
+                                    "contado, inicial, fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor, fecha_iva) VALUES "),
+                  QStringLiteral("(?, ?, ?, 'J', ?, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', '', ?, ?)"));
+    banco::Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm) VALUES "),
+                  QStringLiteral("(?, ?, ?, ?, 'G', ?, ?, 16, 1)"));
+    banco::Lote k(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, nro_mov) VALUES "),
+                  QStringLiteral("(?, 'J', ?, ?, 0, ?, ?)"));
+    banco::Lote p(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES "),
+                  QStringLiteral("(?, ?, ?, ?, ?, 'Cobro')"));
+    for (int i = 1; i <= d.facturas; ++i) {
+        const QString tipo = i % 40 == 0 ? QStringLiteral("X2") : QStringLiteral("X1");
+        const QDate dia = kInicio.addDays((i * 364LL) / (d.facturas + 1));
+        const QString cli = cliente(1 + i % d.clientes);
+        double subtotal = 0;
+        for (int l = 0; l < d.lineas; ++l) {
+            const int a = 1 + (i * 7 + l * 13) % d.articulos;
+            const double precio = 10.0 + a % 50;
+            subtotal += precio * (1 + l);
+            r.agregar({tipo, i, articulo(a), QStringLiteral("Artículo %1").arg(a), 1 + l, precio});
+        }
+        const double iva = subtotal * 0.16;
+        e.agregar({tipo, i, QString::number(i), cli, i, dia, i % 3 ? dia : dia.addDays(15), subtotal, iva, subtotal + iva, i % 10 ? 0 : 75,
+                   i % 50 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"), dia, tipo, i, 1 + i % d.vendedores, dia});
+        if (i % 2 == 0) {
+            k.agregar({i, cli, dia.addDays(10), i % 4 ? QStringLiteral("EF") : QStringLiteral("TR"), QString::number(i)});
+            p.agregar({i, tipo, i, subtotal, dia.addDays(10)});
+        }
+    }
+    e.vaciar();
+    r.vaciar();
+    k.vaciar();
+    p.vaciar();
+    t.confirmar();
+}
+
+void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 facturas de %2 líneas").arg(d.facturas).arg(d.lineas)),
+                    banco::medir_ms([&] { cargar_ventas(c, d); }));
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "articulos", "clientes", "enc_cxc", "ren_cxc", "trabajador"});
+    Hoja h;
+    FiltrosResumenVentas r;
+    r.desde = kInicio;
+    r.hasta = kFin;
+    banco::imprimir(nombre, "resumen de ventas del año", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    r.desde = r.hasta = QDate(2025, 6, 2);
+    banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    OpcionesAnuales a;
+    a.anio = 2025;
+    banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_ms([&] { generar_reporte_anual(c, h, a); }));
+    OpcionesVentasSemanales s;
+    s.desde = QDate(2025, 3, 1);
+    s.semanas = contar_semanas_mes(s.desde);
+    s.solo_mes = true;
+    s.iva = s.retenciones = true;
+    banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_ms([&] { generar_ventas_semanales(c, h, s); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    auto arg = [&](int i, int porDefecto) { return argc > i ? std::max(1, QString::fromLocal8Bit(argv[i]).toInt()) : porDefecto; };
+    DatosVentas d;
+    d.facturas = arg(1, d.facturas);
+    d.articulos = arg(2, d.articulos);
+    d.clientes = arg(3, d.clientes);
+    d.zonas = arg(4, d.zonas);
+    d.vendedores = arg(5, d.vendedores);
+    InterfazBanco interfaz;
+    instalar_interfaz(&interfaz);
+    banco::en_cada_base(conexion(), QStringLiteral("reportes_ventas"), [&](const char* nombre) { medir(conexion(), nombre, d); });
+    instalar_interfaz(nullptr);
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "reports/frm_rep_cte_art.h"
+
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace morvel {
+
+namespace {
+
+VarianteReporte variante_clientes_articulos() {
+    VarianteReporte v;
+    v.nombre = QStringLiteral("FrmRepCteArt");
+    v.titulo = QStringLiteral("Artículos por Clientes");
+    v.modulo = QStringLiteral("Reportes");
+    v.teclas = false;
+    v.fechas = true;
+    v.fechas_vacias = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.desde_inicial = FechaInicial::Vacia;
+    v.hasta_inicial = FechaInicial::Vacia;
+    v.botones_mes = true;
+    v.boton_hoy = true;
+    v.caja_cliente = true;
+    v.bloquear = false;
+    v.filas_iniciales = 0;
+    return v;
+}
+
+}  // namespace
+
+FrmRepCteArt::FrmRepCteArt(QWidget* padre)
+    : MarcoReporte(variante_clientes_articulos(),
+                   [this](MarcoReporte&, Hoja& h) { clientes_ = generar_articulos_clientes(conexion(), h, filtros()); }, padre) {
+    if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Seleccione"));
+    cmbtipodoc = new QComboBox(this);
+    cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    cmbtipodoc->addItem(QStringLiteral(" "));
+    try {
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0 ORDER BY td_tipo"));
+        for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    cmbtipodoc->setCurrentIndex(0);
+    terminar_carga();
+}
+
+FiltrosArticulosClientes FrmRepCteArt::filtros() const {
+    FiltrosArticulosClientes f;
+    f.desde = desde();
+    f.hasta = hasta();
+    f.tipo_doc = cmbtipodoc->currentText().trimmed();
+    f.tipo = txtTipo->text().trimmed();
+    f.codigo = txtCodigo->text().trimmed();
+    return f;
+}
+
+}  // namespace morvel

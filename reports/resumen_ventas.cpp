@@ -1,0 +1,218 @@
+#include "reports/resumen_ventas.h"
+
+#include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
+#include "reports/hoja_tabla.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace morvel {
+
+namespace {
+
+struct Condicion {
+    QString sql;
+    QVariantList valores;
+};
+
+// The user and series conditions on the header `e`.
+void usuario_serie(Condicion& q, const FiltrosResumenVentas& f, const QString& tipo) {
+    if (!f.usuario_nombre.isEmpty() || !f.usuario_login.isEmpty()) {
+        // the name or the login, whichever the document was stamped with
+        q.sql += QStringLiteral(" AND e.usuario IN (?, ?)");
+        q.valores << (f.usuario_nombre.isEmpty() ? f.usuario_login : f.usuario_nombre)
+                  << (f.usuario_login.isEmpty() ? f.usuario_nombre : f.usuario_login);
+    }
+    if (!tipo.isEmpty()) {
+        q.sql += QStringLiteral(" AND e.tipo_doc = ?");
+        q.valores << tipo;
+    }
+}
+
+// Documents of the period (by `fecha`) whose type takes payments or is fiscal, not annulled.
+Condicion universo(const FiltrosResumenVentas& f, const QString& fecha, const QString& tipo) {
+    Condicion q;
+    q.sql = QStringLiteral(" FROM encventa e JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (t.td_pago <> 0 OR t.td_fiscal <> 0)") +
+            condicion_sin_anulados(QStringLiteral("e.status")) + QStringLiteral(" AND e.%1 >= ? AND e.%1 < ?").arg(fecha);
+    q.valores << f.desde << f.hasta.addDays(1);
+    usuario_serie(q, f, tipo);
+    return q;
+}
+
+QString condicion_modo(ModoRetencion m) {
+    switch (m) {
+    case ModoRetencion::Contado: return QStringLiteral(" AND e.fecha_emision = e.fecha_vence");
+    case ModoRetencion::Credito: return QStringLiteral(" AND e.fecha_emision < e.fecha_vence");
+    default: return {};
+    }
+}
+
+double retencion(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo, ModoRetencion modo, const QString& monto,
+                 const QString& fecha) {
+    const Condicion q = universo(f, fecha, tipo);
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT SUM(%1) AS r").arg(cifra_con_signo_sql(monto, QStringLiteral("t.td_nc"))) + q.sql + condicion_modo(modo),
+             q.valores);
+    return rs.eof() ? 0 : rs.doble(QStringLiteral("r"));
+}
+
+const QString kSumas = QStringLiteral("SUM(%1) AS stotal, SUM(%2) AS siva, SUM(%3) AS gtotal");
+
+QString sumas() {
+    const QString nc = QStringLiteral("t.td_nc");
+    return kSumas.arg(cifra_con_signo_sql(QStringLiteral("(COALESCE(e.subtotal, 0) + COALESCE(e.texcenta, 0))"), nc),
+                      cifra_con_signo_sql(QStringLiteral("COALESCE(e.tiva, 0)"), nc),
+                      cifra_con_signo_sql(QStringLiteral("COALESCE(e.total, 0)"), nc));
+}
+
+class Escritor {
+public:
+    explicit Escritor(Hoja& h) : h_(h) {}
+
+    void titulo_seccion(const QString& titulo, const QStringList& columnas) {
+        h_.set_ancho_columna(2, 12);
+        for (int c = 7; c <= 11; ++c) h_.set_ancho_columna(c, 11);
+        h_.set_ancho_columna(12, 13);
+        agregar_fila_hoja(h_);
+        const int f = h_.filas();
+        h_.escribir_texto(1, f, titulo);
+        h_.unir(1, f, 5, 1);
+        for (int i = 0; i < columnas.size() && i < 6; ++i) {
+            if (columnas[i].isEmpty()) continue;
+            h_.escribir_texto(7 + i, f, columnas[i]);
+            h_.modificar_estilo(7 + i, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        }
+        h_.modificar_estilo(Rango{1, f, 12, f}, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.tamano = 10;
+            e.color_fondo = QColor(227, 227, 227);
+        });
+    }
+
+    void montos(const QString& titulo, double stotal, double siva, double gtotal, double ret_iva, double ret_islr, double total,
+                bool negrita, const QString& etiqueta = {}) {
+        agregar_fila_hoja(h_);
+        const int f = h_.filas();
+        h_.escribir_texto(2, f, titulo);
+        h_.unir(2, f, 4, 1);
+        if (stotal != 0) {
+            if (etiqueta.isEmpty()) {
+                escribir_monto(h_, 7, f, stotal);
+            } else {
+                h_.escribir_texto(7, f, QStringLiteral("Total ") + etiqueta + QLatin1Char(' ') + formatear_numero(stotal, empresa().formato_numero));
+                h_.modificar_estilo(7, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+            }
+        }
+        const double v[] = {siva, gtotal, ret_iva, ret_islr};
+        for (int i = 0; i < 4; ++i)
+            if (v[i] != 0) escribir_monto(h_, 8 + i, f, v[i]);
+        escribir_monto(h_, 12, f, total != 0 ? total : gtotal - ret_iva - ret_islr);
+        h_.modificar_estilo(Rango{1, f, 12, f}, [negrita](EstiloCelda& e) {
+            e.tamano = 8;
+            e.negrita = negrita;
+        });
+    }
+
+    void vacias(int n) {
+        for (int i = 0; i < n; ++i) agregar_fila_hoja(h_);
+    }
+
+private:
+    Hoja& h_;
+};
+
+}  // namespace
+
+double total_retIva(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo, ModoRetencion modo) {
+    return retencion(c, f, tipo, modo, QStringLiteral("COALESCE(e.tiva, 0) * COALESCE(e.porc_ret_iva, 0) / 100"), QStringLiteral("fecha_iva"));
+}
+
+double total_retIslr(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo, ModoRetencion modo) {
+    return retencion(c, f, tipo, modo, QStringLiteral("(COALESCE(e.total_islr, 0) + COALESCE(e.total_islr2, 0))"), QStringLiteral("fecha_islr"));
+}
+
+QString texto_periodo_resumen(const QDate& desde, const QDate& hasta) {
+    if (desde == hasta) return QStringLiteral("Al ") + fecha_hoja(desde);
+    return QStringLiteral("Desde ") + fecha_hoja(desde) + QStringLiteral(" Al ") + fecha_hoja(hasta);
+}
+
+TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosResumenVentas& f) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 12);
+    QString titulo = QStringLiteral("Resumen de Ventas período ") + fecha_hoja(f.desde) + QStringLiteral(" Al ") + fecha_hoja(f.hasta);
+    if (!f.usuario_nombre.isEmpty() || !f.usuario_login.isEmpty())
+        titulo += QStringLiteral(" Usuario :") + (f.usuario_nombre.isEmpty() ? f.usuario_login : f.usuario_nombre);
+    preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
+    TotalesResumenVentas t;
+    Escritor w(h);
+    const QString periodo = texto_periodo_resumen(f.desde, f.hasta);
+    const QStringList columnas{QStringLiteral("Subtotal"), QStringLiteral("Iva"), QStringLiteral("Total"),
+                               QStringLiteral("Ret. Iva"), QStringLiteral("Ret Islr"), QStringLiteral("Total General")};
+
+    const Condicion q = universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
+    Recordset tipos;
+    tipos.abrir(c, QStringLiteral("SELECT t.td_tipo AS td_tipo, t.td_desc AS td_desc, ") + sumas() + q.sql +
+                       QStringLiteral(" GROUP BY t.td_tipo, t.td_desc ORDER BY t.td_tipo"),
+                q.valores);
+    for (; !tipos.eof(); tipos.siguiente()) {
+        const QString tipo = tipos.texto(QStringLiteral("td_tipo")).trimmed();
+        const QString desc = tipos.texto(QStringLiteral("td_desc")).trimmed();
+        w.titulo_seccion(tipo + QLatin1Char(' ') + desc, columnas);
+        const double ri = total_retIva(c, f, tipo, ModoRetencion::Todos);
+        const double rl = total_retIslr(c, f, tipo, ModoRetencion::Todos);
+        const double gtotal = tipos.doble(QStringLiteral("gtotal"));
+        t.facturado += gtotal - ri - rl;
+        w.montos(QStringLiteral("Resumen de Ventas ") + periodo, tipos.doble(QStringLiteral("stotal")), tipos.doble(QStringLiteral("siva")),
+                 gtotal, ri, rl, 0, false);
+        w.vacias(2);
+        // the cash and the credit rows
+        for (const bool contado : {true, false}) {
+            const Condicion p = universo(f, QStringLiteral("fecha_emision"), tipo);
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT COUNT(*) AS n, ") + sumas() + p.sql +
+                         (contado ? QStringLiteral(" AND e.fecha_emision = e.fecha_vence") : QStringLiteral(" AND e.fecha_emision <> e.fecha_vence")),
+                     p.valores);
+            if (rs.eof() || rs.entero(QStringLiteral("n")) == 0) continue;
+            const ModoRetencion m = contado ? ModoRetencion::Contado : ModoRetencion::Credito;
+            w.montos((contado ? QStringLiteral("Total de Ventas a Contado ") : QStringLiteral("Total de Ventas a Crédito ")) + periodo,
+                     rs.doble(QStringLiteral("stotal")), rs.doble(QStringLiteral("siva")), rs.doble(QStringLiteral("gtotal")),
+                     total_retIva(c, f, tipo, m), total_retIslr(c, f, tipo, m), 0, false);
+        }
+        w.vacias(1);
+        w.titulo_seccion(QStringLiteral("Resumen de Cobros ") + tipo + QLatin1Char(' ') + desc,
+                         {QString(), QString(), QString(), QString(), QString(), QStringLiteral("Total")});
+        // collections on the documents of the type issued in the period, whenever paid
+        Condicion k = universo(f, QStringLiteral("fecha_emision"), tipo);
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT m.tipo_mov AS tipo_mov, SUM(r.monto) AS total, SUM(r.preferencial) AS spre, "
+                                "SUM(CASE WHEN r.preferencial > 0 THEN r.preferencial ELSE 0 END) AS trefe "
+                                "FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                                "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                "JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ") +
+                     k.sql.mid(k.sql.indexOf(QStringLiteral("WHERE ")) + 6) + QStringLiteral(" GROUP BY m.tipo_mov ORDER BY m.tipo_mov"),
+                 k.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString mov = rs.texto(QStringLiteral("tipo_mov")).trimmed();
+            const double total = rs.doble(QStringLiteral("total"));
+            t.cobrado += total;
+            const double spre = rs.doble(QStringLiteral("spre"));
+            w.montos(QStringLiteral("Total de Cobros ") + mov + QLatin1Char(' ') + periodo, spre > 0 ? rs.doble(QStringLiteral("trefe")) : 0, 0,
+                     0, 0, 0, total, false, mov);
+        }
+        w.montos(QStringLiteral("Total Cobrado en el Período"), 0, 0, 0, 0, 0, t.cobrado, true);
+    }
+    w.montos(QStringLiteral("Total Facturado en el Período "), 0, 0, 0, 0, 0, t.facturado, true);
+    w.montos(QStringLiteral("Diferencia entre lo Facturado y lo Cobrado"), 0, 0, 0, 0, 0, t.facturado - t.cobrado, true);
+    w.vacias(2);
+    return t;
+}
+
+}  // namespace morvel

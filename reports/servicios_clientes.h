@@ -1,0 +1,36 @@
+// "Reporte de Servicios": the sales documents of a period with what their service lines,
+// inventory lines or all lines make, one row per document and client with subtotal, IVA and
+// total and a totals row; or that list once per article classification. Fiscal types that are
+// not delivery notes; annulled documents left out and a credit note subtracting.
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace morvel {
+
+class Conexion;
+class Hoja;
+
+enum class VistaServicios { Todos = 0, Servicios = 1, Inventarios = 2, Clasificacion = 3 };
+
+struct FiltrosServiciosClientes {
+    std::optional<QDate> desde, hasta;
+    QString tipo_doc;  // one type; empty: every fiscal type that is not a delivery note
+    QString codcli;    // one client's internal code; empty: every client
+    VistaServicios vista = VistaServicios::Todos;
+};
+
+struct ResultadoServicios {
+    int documentos = 0, clasificaciones = 0;
+    double total = 0;
+    QHash<int, std::pair<QString, QString>> filas;  // sheet row -> document type and number
+};
+
+ResultadoServicios generar_servicios_clientes(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f);
+
+}  // namespace morvel

@@ -1,0 +1,129 @@
+// Grouped article sales: the groups by kind, presentation, article group and unit with their
+// titles ("No Definido" for none), one row per line, the total row with the average price;
+// credit notes subtracting, annulled documents and delivery notes left out unless the type is
+// chosen, the value filter, and the window.
+#include "core/db/conexion.h"
+#include "reports/articulos_agrupados.h"
+#include "reports/frm_art_x_gru.h"
+#include "reports/registro_reportes.h"
+#include "tests/reports/apoyo_ventas.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void doc(const char* tipo, int numero, const char* status = "PENDIENTE") {
+    Venta v;
+    v.tipo_doc = QString::fromLatin1(tipo);
+    v.numero = numero;
+    v.emision = QDate(2025, 3, numero);
+    v.status = QString::fromLatin1(status);
+    venta(v);
+}
+
+}  // namespace
+
+class PruebaArticulosAgrupados : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        tipos_venta();
+        sql(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des) VALUES (1, 'Caja'), (2, 'Bulto')"));
+        sql(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG'), (2, 'UND')"));
+        sql(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Granos')"));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, cod_pre, gruart, cod_uni) VALUES "
+                           "(1, 'A1', 'Arroz', 'Inventario', 1, 'G1', 1), (2, 'A2', 'Flete', 'Servicio', NULL, 'G1', 2), "
+                           "(3, 'A3', 'Sal', 'Inventario', 2, 'G1', 1)"));
+        doc("X1", 1);
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 2, 10);
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A2"), 1, 5, 0);
+        doc("X2", 2);  // a credit note stored positive
+        renglon(QStringLiteral("X2"), 2, QStringLiteral("A1"), 1, 10);
+        doc("X1", 3, "ANULADO");
+        renglon(QStringLiteral("X1"), 3, QStringLiteral("A3"), 9, 9);
+        doc("X3", 4);  // a delivery note
+        renglon(QStringLiteral("X3"), 4, QStringLiteral("A3"), 1, 100, 0);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void por_tipo() {
+        FiltrosArticulosAgrupados f;
+        Hoja h;
+        const TotalesArticulosAgrupados t = generar_articulos_agrupados(conexion(), h, f);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte por Tipo de Artículos"));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Inventario"));
+        QCOMPARE(h.texto(5, 7), QStringLiteral("Precio Prom."));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1 Arroz"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("01/03/2025"));
+        QCOMPARE(h.texto(3, 8), QStringLiteral("X1 1"));
+        QCOMPARE_MONTO(h.numero(8, 8), 23.2);
+        QCOMPARE(h.texto(3, 9), QStringLiteral("X2 2"));
+        QCOMPARE_MONTO(h.numero(4, 9), -1);
+        QCOMPARE_MONTO(h.numero(6, 9), -10);
+        QCOMPARE(h.texto(3, 10), QStringLiteral("TOTAL:"));
+        const double total[] = {1, 10, 10, 1.6, 11.6};
+        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(4 + i, 10), total[i]);
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Servicio"));
+        QCOMPARE_MONTO(h.numero(8, 14), 5);
+        QCOMPARE(h.filas(), 14);
+        QCOMPARE(t.lineas, 3);
+    }
+
+    void agrupaciones_data() {
+        QTest::addColumn<int>("agrupacion");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("titulos");
+        QTest::addColumn<double>("total");
+        QTest::newRow("presentacion") << 1 << QString() << QString() << QStringList{"No Definido", "Caja"} << 16.6;
+        QTest::newRow("grupo") << 2 << QString() << QString() << QStringList{"Granos"} << 16.6;
+        QTest::newRow("unidad") << 3 << QString() << QString() << QStringList{"KG", "UND"} << 16.6;
+        QTest::newRow("un valor") << 0 << QStringLiteral("Servicio") << QString() << QStringList{"Servicio"} << 5.0;
+        QTest::newRow("nota de entrega elegida") << 0 << QString() << QStringLiteral("X3") << QStringList{"Inventario"} << 100.0;
+    }
+    void agrupaciones() {
+        QFETCH(int, agrupacion);
+        QFETCH(QString, filtro);
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, titulos);
+        QFETCH(double, total);
+        FiltrosArticulosAgrupados f;
+        f.agrupacion = AgrupacionArticulos(agrupacion);
+        f.filtro = filtro;
+        f.tipo_doc = tipo;
+        Hoja h;
+        const TotalesArticulosAgrupados t = generar_articulos_agrupados(conexion(), h, f);
+        QCOMPARE(t.grupos, int(titulos.size()));
+        QCOMPARE(h.texto(1, 6), titulos.first());
+        if (titulos.size() > 1) QVERIFY(buscar_fila(h, 1, titulos.last()) > 6);
+        QCOMPARE_MONTO(t.total, total);
+    }
+
+    void ventana() {
+        auto* w = new FrmArtXGru;
+        QCOMPARE(w->cmbFiltro->count(), 3);
+        w->cmbGrupo->setCurrentIndex(3);
+        w->cargar_filtro_grupo();
+        QCOMPARE(w->cmbFiltro->itemText(0), QStringLiteral("(Todos)"));
+        w->cmbFiltro->setCurrentIndex(w->cmbFiltro->findText(QStringLiteral("UND"), Qt::MatchStartsWith));
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("Reporte por Unidad Medida"));
+        QCOMPARE(w->totales().grupos, 1);
+        QCOMPARE_MONTO(w->totales().total, 5);
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaArticulosAgrupados)
+#include "prueba_articulos_agrupados.moc"

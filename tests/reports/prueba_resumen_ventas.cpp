@@ -1,0 +1,171 @@
+// Sales summary by document type: the summary, cash and credit rows with their withholdings, the
+// collections by kind of movement of the documents issued in the period, the running collected
+// total and the closing rows; credit notes subtract and annulled documents count nowhere.
+#include "core/db/conexion.h"
+#include "reports/frm_res_vtas.h"
+#include "reports/registro_reportes.h"
+#include "reports/resumen_ventas.h"
+#include "tests/reports/apoyo_ventas.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kMarzo(2025, 3, 1);
+
+FiltrosResumenVentas marzo() {
+    FiltrosResumenVentas f;
+    f.desde = kMarzo;
+    f.hasta = QDate(2025, 3, 31);
+    return f;
+}
+
+}  // namespace
+
+class PruebaResumenVentas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        tipos_venta();
+        Venta v;
+        v.tipo_doc = QStringLiteral("X1");
+        v.numero = 1;  // cash, IVA withheld
+        v.emision = kMarzo.addDays(4);
+        v.subtotal = 100, v.tiva = 16, v.total = 116, v.porc_ret_iva = 75, v.fecha_iva = v.emision;
+        venta(v);
+        v = Venta{};
+        v.tipo_doc = QStringLiteral("X1");
+        v.numero = 2;  // credit, ISLR withheld
+        v.emision = kMarzo.addDays(9);
+        v.vence = QDate(2025, 4, 10);
+        v.subtotal = 150, v.texcenta = 50, v.tiva = 32, v.total = 232, v.total_islr = 4, v.fecha_islr = v.emision;
+        venta(v);
+        v = Venta{};
+        v.tipo_doc = QStringLiteral("X2");
+        v.numero = 3;  // a credit note stored positive
+        v.emision = kMarzo.addDays(11);
+        v.subtotal = 50, v.tiva = 8, v.total = 58;
+        venta(v);
+        v = Venta{};
+        v.tipo_doc = QStringLiteral("X1");
+        v.numero = 4;
+        v.emision = kMarzo.addDays(14);
+        v.subtotal = 1000, v.total = 1000, v.status = QStringLiteral("ANULADO");
+        venta(v);
+        v = Venta{};
+        v.tipo_doc = QStringLiteral("X1");
+        v.numero = 5;  // issued before the period
+        v.emision = QDate(2025, 2, 20);
+        v.subtotal = 50, v.total = 50;
+        venta(v);
+        v = Venta{};
+        v.tipo_doc = QStringLiteral("X1");
+        v.numero = 6;  // another user's
+        v.emision = kMarzo.addDays(20);
+        v.subtotal = 10, v.total = 10, v.usuario = QStringLiteral("luis");
+        venta(v);
+        cobro(1, kMarzo.addDays(4), QStringLiteral("X1"), 1, 116);
+        cobro(2, QDate(2025, 4, 20), QStringLiteral("X1"), 2, 100, QStringLiteral("TR"), 5);  // paid after the period: counts
+        cobro(3, kMarzo.addDays(2), QStringLiteral("X1"), 5, 50);                             // issued before: does not
+        cobro(4, kMarzo.addDays(5), QStringLiteral("X1"), 4, 1000);                           // annulled: does not
+        sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, activo, alerta_inv) VALUES ('V', '9', 'luis', 'LU', -1, 0)"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void resumen_por_tipo() {
+        Hoja h;
+        const TotalesResumenVentas t = generar_resumen_ventas(conexion(), h, marzo());
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de Ventas período 01/03/2025 Al 31/03/2025"));
+        QCOMPARE(h.texto(1, 6), QStringLiteral("X1 Factura"));
+        QCOMPARE(h.texto(12, 6), QStringLiteral("Total General"));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("Resumen de Ventas Desde 01/03/2025 Al 31/03/2025"));
+        const double resumen[] = {310, 48, 358, 12, 4, 342};
+        for (int i = 0; i < 6; ++i) QCOMPARE_MONTO(h.numero(7 + i, 7), resumen[i]);
+        QCOMPARE(h.texto(2, 10), QStringLiteral("Total de Ventas a Contado Desde 01/03/2025 Al 31/03/2025"));
+        QCOMPARE_MONTO(h.numero(9, 10), 126);
+        QCOMPARE_MONTO(h.numero(10, 10), 12);
+        QCOMPARE(h.tipo(11, 10), TipoCelda::Vacia);  // no ISLR on cash documents
+        QCOMPARE(h.texto(2, 11), QStringLiteral("Total de Ventas a Crédito Desde 01/03/2025 Al 31/03/2025"));
+        QCOMPARE_MONTO(h.numero(7, 11), 200);
+        QCOMPARE_MONTO(h.numero(12, 11), 228);
+        QCOMPARE(h.texto(1, 13), QStringLiteral("Resumen de Cobros X1 Factura"));
+        QCOMPARE(h.texto(2, 14), QStringLiteral("Total de Cobros EF Desde 01/03/2025 Al 31/03/2025"));
+        QCOMPARE_MONTO(h.numero(12, 14), 116);
+        QCOMPARE_MONTO(h.numero(12, 15), 100);
+        QVERIFY(h.texto(7, 15).startsWith(QStringLiteral("Total TR 5")));  // the positive preferential amounts
+        QCOMPARE(h.texto(2, 16), QStringLiteral("Total Cobrado en el Período"));
+        QCOMPARE_MONTO(h.numero(12, 16), 216);
+        // the credit note: negative, a cash row only, and the running collected total
+        QCOMPARE(h.texto(1, 17), QStringLiteral("X2 Nota de Crédito"));
+        QCOMPARE_MONTO(h.numero(9, 18), -58);
+        QVERIFY(h.texto(2, 21).startsWith(QStringLiteral("Total de Ventas a Contado")));
+        QCOMPARE(h.texto(1, 23), QStringLiteral("Resumen de Cobros X2 Nota de Crédito"));
+        QCOMPARE(h.texto(2, 24), QStringLiteral("Total Cobrado en el Período"));
+        QCOMPARE_MONTO(h.numero(12, 24), 216);
+        QCOMPARE(h.texto(2, 25), QStringLiteral("Total Facturado en el Período "));
+        QCOMPARE_MONTO(h.numero(12, 25), 284);
+        QCOMPARE(h.texto(2, 26), QStringLiteral("Diferencia entre lo Facturado y lo Cobrado"));
+        QCOMPARE_MONTO(h.numero(12, 26), 68);
+        QCOMPARE(h.filas(), 28);
+        QCOMPARE_MONTO(t.cobrado, 216);
+    }
+
+    void filtros_data() {
+        QTest::addColumn<QDate>("desde");
+        QTest::addColumn<QDate>("hasta");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<double>("facturado");
+        QTest::addColumn<QString>("fila7");
+        QTest::newRow("sin ventas") << QDate(2025, 5, 1) << QDate(2025, 5, 31) << QString() << QString() << 0.0 << QStringLiteral("Total Facturado en el Período ");
+        QTest::newRow("un dia") << kMarzo.addDays(4) << kMarzo.addDays(4) << QString() << QString() << 104.0
+                                << QStringLiteral("Resumen de Ventas Al 05/03/2025");
+        QTest::newRow("usuario") << kMarzo << QDate(2025, 3, 31) << QStringLiteral("luis") << QString() << 10.0
+                                 << QStringLiteral("Resumen de Ventas Desde 01/03/2025 Al 31/03/2025");
+        QTest::newRow("serie") << kMarzo << QDate(2025, 3, 31) << QString() << QStringLiteral("X2") << -58.0
+                               << QStringLiteral("Resumen de Ventas Desde 01/03/2025 Al 31/03/2025");
+    }
+    void filtros() {
+        QFETCH(QDate, desde);
+        QFETCH(QDate, hasta);
+        QFETCH(QString, usuario);
+        QFETCH(QString, tipo);
+        QFETCH(double, facturado);
+        QFETCH(QString, fila7);
+        FiltrosResumenVentas f;
+        f.desde = desde;
+        f.hasta = hasta;
+        f.usuario_nombre = usuario;
+        f.tipo_doc = tipo;
+        Hoja h;
+        const TotalesResumenVentas t = generar_resumen_ventas(conexion(), h, f);
+        QCOMPARE_MONTO(t.facturado, facturado);
+        QCOMPARE(h.texto(2, h.tipo(1, 6) == TipoCelda::Vacia ? 6 : 7), fila7);
+        QCOMPARE_MONTO(h.numero(12, h.filas() - 3), facturado);
+    }
+
+    void ventana() {
+        auto* w = new FrmResVtas;
+        QCOMPARE(w->cmbUsuario->itemText(0), QStringLiteral("(Todos)"));
+        QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X2")) > 0);
+        w->DTPDesde->setDate(kMarzo);
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        w->cmbUsuario->setCurrentIndex(w->cmbUsuario->findText(QStringLiteral("luis"), Qt::MatchStartsWith));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("Resumen de Ventas período 01/03/2025 Al 31/03/2025 Usuario :luis"));
+        QCOMPARE_MONTO(w->totales().facturado, 10);
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaResumenVentas)
+#include "prueba_resumen_ventas.moc"

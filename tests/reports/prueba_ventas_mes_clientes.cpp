@@ -1,0 +1,134 @@
+// Sales per client by month: one column per calendar month of the period, the three bases
+// (quantity, with and without IVA), credit notes subtracting, annulled documents left out, a
+// client without fiscal sales getting zeros, the article and series filters, a reversed period,
+// and the window.
+#include "core/db/conexion.h"
+#include "reports/frm_rep_vpm.h"
+#include "reports/registro_reportes.h"
+#include "reports/ventas_mes_clientes.h"
+#include "tests/reports/apoyo_ventas.h"
+#include "tests/support/guion_ui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+void doc(const char* tipo, int numero, const QDate& dia, const char* cliente, double tiva = 0, const char* status = "PENDIENTE") {
+    Venta v;
+    v.tipo_doc = QString::fromLatin1(tipo);
+    v.numero = numero;
+    v.emision = dia;
+    v.codcli = QString::fromLatin1(cliente);
+    v.tiva = tiva;
+    v.status = QString::fromLatin1(status);
+    venta(v);
+}
+
+}  // namespace
+
+class PruebaVentasMesClientes : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void initTestCase() {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        registrar_formularios_reportes();
+        sin_claves_foraneas();
+        tipos_venta();
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, direccion, tel1) VALUES "
+                           "('J', 'C1', 'Pedro', 'Cliente Uno', -1, 'K1', 'Calle 1', '0212'), ('J', 'C2', 'Rosa', 'Beta', 0, 'K2', 'Calle 2', '0414')"));
+        doc("X1", 1, QDate(2025, 1, 20), "C1", 4);
+        sql(QStringLiteral("UPDATE encventa SET descuento = 1 WHERE numero = 1"));
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 2, 10);
+        renglon(QStringLiteral("X1"), 1, QStringLiteral("A2"), 1, 5);
+        doc("X1", 2, QDate(2025, 2, 10), "C1", 1.6);
+        renglon(QStringLiteral("X1"), 2, QStringLiteral("A1"), 1, 10);
+        doc("X2", 3, QDate(2025, 2, 12), "C1");  // a credit note stored positive
+        renglon(QStringLiteral("X2"), 3, QStringLiteral("A1"), 1, 10);
+        doc("X1", 4, QDate(2025, 3, 5), "C1", 0, "ANULADO");
+        renglon(QStringLiteral("X1"), 4, QStringLiteral("A1"), 100, 10);
+        doc("X4", 5, QDate(2025, 3, 8), "C2");   // non-fiscal only
+        renglon(QStringLiteral("X4"), 5, QStringLiteral("A1"), 4, 10);
+        doc("X1", 6, QDate(2025, 3, 20), "C1");  // after the end, in its month
+        renglon(QStringLiteral("X1"), 6, QStringLiteral("A1"), 2, 10);
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    void meses_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("articulo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QList<double>>("c1");  // January, February, March, total
+        QTest::newRow("cantidad") << 0 << QString() << QString() << QList<double>{3, 0, 2, 5};
+        QTest::newRow("con iva") << 1 << QString() << QString() << QList<double>{28, 1.6, 20, 49.6};
+        QTest::newRow("sin iva") << 2 << QString() << QString() << QList<double>{24, 0, 20, 44};
+        QTest::newRow("un articulo") << 2 << QStringLiteral("A2") << QString() << QList<double>{4, 0, 0, 4};
+        QTest::newRow("una serie") << 0 << QString() << QStringLiteral("X2") << QList<double>{0, -1, 0, -1};
+    }
+    void meses() {
+        QFETCH(int, base);
+        QFETCH(QString, articulo);
+        QFETCH(QString, tipo);
+        QFETCH(QList<double>, c1);
+        FiltrosVentasMes f;
+        f.desde = QDate(2025, 1, 15);
+        f.hasta = QDate(2025, 3, 10);
+        f.base = BaseVentasMes(base);
+        f.codart = articulo;
+        f.tipo_doc = tipo;
+        Hoja h;
+        QCOMPARE(generar_ventas_por_mes(conexion(), h, f), 2);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de ventas  al 10/03/2025"));
+        QCOMPARE(h.texto(3, 6), QStringLiteral("01/2025"));
+        QCOMPARE(h.texto(5, 6), QStringLiteral("03/2025"));  // the end's month, though the end is before its day
+        QCOMPARE(h.texto(6, 6), QStringLiteral("Total General"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("J C1"));
+        for (int i = 0; i < 4; ++i) QCOMPARE_MONTO(h.numero(3 + i, 7), c1[i]);
+        QCOMPARE(h.texto(2, 8), QStringLiteral("Beta"));
+        QCOMPARE_MONTO(h.numero(6, 8), 0);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("Totales :"));
+        QCOMPARE(h.formula(6, 9), QStringLiteral("=SUM(F7:F8)"));
+        QCOMPARE_MONTO(h.numero(6, 9), c1[3]);
+        QCOMPARE_MONTO(cargar_ventas(conexion(), f, QDate(2025, 1, 1), QStringLiteral("J C1")), c1[0]);
+    }
+
+    void periodo_invertido() {
+        FiltrosVentasMes f;
+        f.desde = QDate(2025, 3, 1);
+        f.hasta = QDate(2025, 2, 1);
+        Hoja h;
+        QCOMPARE(generar_ventas_por_mes(conexion(), h, f), 0);
+        QCOMPARE(h.texto(3, 6), QStringLiteral("Total General"));
+        QCOMPARE(h.texto(2, 7), QStringLiteral("Totales :"));
+        QCOMPARE(h.tipo(3, 7), TipoCelda::Numero);
+    }
+
+    void ventana() {
+        auto* w = new FrmRepVPM;
+        const QDate hoy = QDate::currentDate();
+        QCOMPARE(w->DTPDesde->date(), QDate(hoy.year(), hoy.month(), 1).addMonths(-1));
+        QCOMPARE(w->DTPHasta->date().addDays(1), QDate(hoy.year(), hoy.month(), 1));
+        w->DTPDesde->setDate(QDate(2025, 1, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it
+        emit w->txtcodcli->returnPressed();
+        QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
+        guion().esperar_mensaje(QStringLiteral("FrmBusAsi"));  // F4: the client search
+        QTest::keyRelease(w->txtcodcli, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
+        QCOMPARE(w->txtNomCli->text(), QStringLiteral("Beta"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->clientes(), 1);
+        delete w;
+    }
+};
+
+MORVEL_TEST_DB(PruebaVentasMesClientes)
+#include "prueba_ventas_mes_clientes.moc"
