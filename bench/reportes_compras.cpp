@@ -1,5 +1,6 @@
 // The purchase reports over a year of purchases: per supplier (with and without the products),
-// by article in its modes and the articles of the period with their freight.
+// by article in its modes, the articles of the period with their freight, per document (summary,
+// with products and comments, and line by line) and the year by month.
 //   bench_reportes_compras [lines] [suppliers] [articles]   (default 100000 1000 2000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -8,7 +9,9 @@
 #include "core/ui/interfaz.h"
 #include "reports/articulos_compras_periodo.h"
 #include "reports/articulos_periodo.h"
+#include "reports/compras_documento.h"
 #include "reports/compras_proveedor.h"
+#include "reports/ventas_anuales.h"
 
 #include <QApplication>
 
@@ -55,6 +58,24 @@ void medir(Conexion& c, const char* nombre, const banco::DatosReportesCompras& d
     f.desde = desde;
     f.hasta = hasta;
     banco::imprimir(nombre, "artículos en el período con fletes", banco::medir_ms([&] { generar_articulos_compras_periodo(c, h, f); }));
+    FiltrosComprasDocumento cd;
+    cd.desde = desde;
+    cd.hasta = hasta;
+    banco::imprimir(nombre, "compras por documento resumido", banco::medir_ms([&] { llenar_compras_documento(c, h, cd); }));
+    cd.productos = true;
+    cd.comentarios = true;
+    banco::imprimir(nombre, "compras por documento, productos y comentarios", banco::medir_ms([&] { llenar_compras_documento(c, h, cd); }));
+    cd.resumido = false;
+    banco::imprimir(nombre, "compras por documento detalle", banco::medir_ms([&] { llenar_compras_documento(c, h, cd); }));
+    OpcionesAnuales o;
+    o.lado = LadoAnual::Compras;
+    o.anio = d.inicio.year();
+    o.titulo = QStringLiteral("Resumen de Compras Anuales %1").arg(d.inicio.year());
+    o.aplicar_dolar = true;
+    banco::imprimir(nombre, "compras anuales", banco::medir_ms([&] { generar_reporte_anual(c, h, o); }));
+    o.solo_fiscales = false;
+    o.mostrar_cuenta = true;
+    banco::imprimir(nombre, "compras anuales, pagos y cuenta contable", banco::medir_ms([&] { generar_reporte_anual(c, h, o); }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Sales reports over many invoices of three lines: the sales summary by document type, the
-// yearly sales by article and month and the weekly sales per seller.
+// yearly sales by article and month, the weekly sales per seller, the sales by article in its
+// presentations and the sales by zone.
 //   bench_reportes_ventas [invoices] [articles] [clients] [zones] [sellers]   (default 100000 2000 1000 50 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -7,9 +8,12 @@
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "reports/articulos_periodo.h"
+#include "reports/frm_vtax_art.h"
 #include "reports/resumen_ventas.h"
 #include "reports/ventas_anuales.h"
 #include "reports/ventas_semanales.h"
+#include "reports/ventas_zonas.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -55,10 +59,24 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
         for (int i = 1; i <= d.articulos; ++i)
             a.agregar({100000 + i, articulo(i), QStringLiteral("Artículo %1").arg(i), i % 5 ? QStringLiteral("Inventario") : QStringLiteral("Servicio"),
                        QStringLiteral("G%1").arg(i % 10)});
-        banco::Lote k(c, QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, cod_zona) VALUES "), 7);
+        // five divisions and classifications, ten states of five cities each; one client in 100
+        // lacks its city (listed among the clients with incomplete data)
+        banco::Lote dv(c, QStringLiteral("INSERT INTO division (div_id, div_des) VALUES "), 2);
+        banco::Lote cl(c, QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES "), 3);
+        for (int i = 0; i < 5; ++i) {
+            dv.agregar({901 + i, QStringLiteral("División %1").arg(i)});
+            cl.agregar({901 + i, QStringLiteral("Clase %1").arg(i), 1});
+        }
+        banco::Lote es(c, QStringLiteral("INSERT INTO estado (est_id, est_des) VALUES "), 2);
+        for (int i = 0; i < 10; ++i) es.agregar({901 + i, QStringLiteral("Estado %1").arg(i)});
+        banco::Lote ci(c, QStringLiteral("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES "), 3);
+        for (int i = 0; i < 50; ++i) ci.agregar({901 + i, QStringLiteral("Ciudad %1").arg(i), 901 + i % 10});
+        banco::Lote k(c, QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, cod_zona, cod_div, cla_id, "
+                                        "cod_edo, cod_ciu, id_trab) VALUES "), 12);
         for (int i = 1; i <= d.clientes; ++i)
             k.agregar({QStringLiteral("J"), cliente(i), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i), -1, cliente(i),
-                       1 + i % d.zonas});
+                       1 + i % d.zonas, 901 + i % 5, 901 + i % 5, 901 + i % 50 % 10, i % 100 ? QVariant(901 + i % 50) : QVariant(),
+                       1 + i % d.vendedores});
         banco::Lote w(c, QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES "), 4);
         for (int i = 1; i <= d.vendedores; ++i) w.agregar({i, QStringLiteral("Vendedor"), QString::number(i), -1});
     }
@@ -118,6 +136,37 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     s.solo_mes = true;
     s.iva = s.retenciones = true;
     banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_ms([&] { generar_ventas_semanales(c, h, s); }));
+    // sales by article in its four presentations, over the year
+    struct Presentacion {
+        const char* nombre;
+        int presentacion;
+        bool resumido;
+    };
+    for (const Presentacion& p : {Presentacion{"ventas por artículo resumido", 0, true}, Presentacion{"ventas por artículo detalle", 0, false},
+                                  Presentacion{"ventas por artículo, listado general", 2, true},
+                                  Presentacion{"ventas por grupo de artículo resumido", 1, true},
+                                  Presentacion{"ventas por grupo de artículo detallado", 1, false}}) {
+        FiltrosArticulosPeriodo f = filtros_ventas_por_articulo(p.presentacion, p.resumido, false, 0);
+        f.desde = kInicio;
+        f.hasta = kFin;
+        banco::imprimir(nombre, p.nombre, banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    }
+    // sales by zone: summarised and detailed by zone, summarised by article
+    struct Zona {
+        const char* nombre;
+        VistaZona vista;
+        bool resumido;
+        const char* texto;
+    };
+    for (const Zona& z : {Zona{"ventas por zona resumido", VistaZona::Zona, true, "Zona"}, Zona{"ventas por zona detallado", VistaZona::Zona, false, "Zona"},
+                          Zona{"ventas por zona, vista por artículos", VistaZona::Articulos, true, "Artículos"}}) {
+        FiltrosVentasZona f;
+        f.desde = kInicio;
+        f.hasta = kFin;
+        f.vista = z.vista;
+        f.resumido = z.resumido;
+        banco::imprimir(nombre, z.nombre, banco::medir_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
+    }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
     }
     if (!con_excluidas) {
         q.y(condicion_sin_anulados(QStringLiteral("e.status")));
-        if (!f.todos) q.y(QStringLiteral(" AND t.td_ne = 0 AND t.td_fiscal <> 0"));
+        if (!f.todos) q.y(f.fiscal_con_entregas ? QStringLiteral(" AND t.td_fiscal <> 0") : QStringLiteral(" AND t.td_ne = 0 AND t.td_fiscal <> 0"));
     }
     q.y(f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion, r.codart, e.fecha_emision, e.numero")
                           : QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"));
@@ -136,7 +136,8 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
         l.almacen = rs.entero(QStringLiteral("alm"));
         l.nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
         l.cuenta = rs.texto(QStringLiteral("status")) != QLatin1String("ANULADO") &&
-                   (f.todos || (rs.entero(QStringLiteral("td_ne")) == 0 && rs.entero(QStringLiteral("td_fiscal")) != 0));
+                   (f.todos || ((f.fiscal_con_entregas || rs.entero(QStringLiteral("td_ne")) == 0) &&
+                                rs.entero(QStringLiteral("td_fiscal")) != 0));
         const double s = signo_documento(l.nota_credito);
         const double cant = std::fabs(rs.doble(QStringLiteral("cantidad")));
         l.cantidad = s * cant;
@@ -180,15 +181,26 @@ void cabecera(Hoja& h, const QString& titulo, int columnas) {
     h.set_filas_fijas(5);
 }
 
-void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2) {
+// The five amounts from `col`; the price with `decimales`, and every amount with them when
+// `todos_con_decimales`.
+void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool todos_con_decimales = false) {
     escribir_monto(h, col, fila, t.cantidad, negrita);
     escribir_monto(h, col + 1, fila, t.precio, negrita);
-    if (decimales != 2)
-        h.set_formato(col + 1, fila, decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0"));
     escribir_monto(h, col + 2, fila, t.subtotal, negrita);
     escribir_monto(h, col + 3, fila, t.iva, negrita);
     escribir_monto(h, col + 4, fila, t.total, negrita);
+    if (decimales != 2) {
+        const QString formato = decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0");
+        for (int i = todos_con_decimales ? col : col + 1; i <= (todos_con_decimales ? col + 4 : col + 1); ++i) h.set_formato(i, fila, formato);
+    }
     if (negrita) subrayar_totales(h, fila, col, col + 4);
+}
+
+// The plain mean of the prices a total row closes (0 for none).
+double media(const std::vector<double>& precios) {
+    double s = 0;
+    for (double p : precios) s += p;
+    return precios.empty() ? 0.0 : s / double(precios.size());
 }
 
 void sumar(TotalesArticulos& t, const TotalesArticulos& o) {
@@ -245,6 +257,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     else h.set_filas_fijas(5);
     int r = 7;
     TotalesArticulos general;
+    std::vector<double> precios;  // the price of each article row or article total
     for (auto i = ls.begin(); i != ls.end();) {
         auto fin = i;
         while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
@@ -252,6 +265,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
         sumar(general, art);
         if (f.resumido) {
             fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
+            precios.push_back(art.precio);
         } else {
             dimensionar_hoja_reporte(h, r, 7);
             escribir_etiqueta(h, 1, r, i->codart + QLatin1Char(' ') + i->descripcion);
@@ -273,13 +287,17 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                 }
                 d = dfin;
             }
-            fila(h, r, QString(), i->descripcion, art, true, f.decimales_precio);
+            TotalesArticulos total = art;
+            if (f.promedio_en_totales) total.precio = cifras(i, fin, true).precio;  // the mean of its lines' prices
+            fila(h, r, QString(), i->descripcion, total, true, f.decimales_precio);
+            precios.push_back(total.precio);
             ++r;
         }
         ++r;
         if (!seguir(avanzar)) return general;
         i = fin;
     }
+    if (f.promedio_en_totales) general.precio = media(precios);
     fila(h, r, QString(), QString(), general, true, f.decimales_precio);
     bloquear_hoja_reporte(h);
     return general;
@@ -302,6 +320,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
         if (l.cuenta) g.push_back(&l);
     }
     TotalesArticulos general;
+    std::vector<double> precios_grupos;  // the price of each group's summary row
     int r = 5;
     auto agregar = [&] {
         ++r;
@@ -331,6 +350,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
         if (detalle) {
             // one row per document and article line text
             TotalesArticulos suma;
+            std::vector<double> precios;
             std::map<std::tuple<QDate, QString, QString, QString, QString>, std::vector<LineaArticulo>> filas;
             std::vector<std::tuple<QDate, QString, QString, QString, QString>> orden;
             for (const LineaArticulo* l : lineas) {
@@ -342,6 +362,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 const std::vector<LineaArticulo>& v = filas[k];
                 const TotalesArticulos m = cifras(v.begin(), v.end(), false);
                 sumar(suma, m);
+                precios.push_back(m.precio);
                 agregar();
                 escribir_celda_texto(h, 1, r, v.front().codart + QLatin1Char(' ') + v.front().desc_art, false, 9, true, true, false, false);
                 int col = 2;
@@ -356,6 +377,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             }
             agregar();
             escribir_etiqueta(h, 3, r, QStringLiteral("Total :"));
+            if (f.promedio_en_totales) suma.precio = media(precios);
             montos(h, col_montos, r, suma, true, f.decimales_precio);
             sumar(general, suma);
         } else if (!lineas.empty()) {
@@ -371,6 +393,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             }
             m.precio /= n;
             sumar(general, m);
+            precios_grupos.push_back(m.precio);
             agregar();
             montos(h, 1, r, m, false, f.decimales_precio);
             if (!seguir(avanzar)) return general;
@@ -378,6 +401,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     }
     if (!detalle) {
         agregar();
+        if (f.promedio_en_totales) general.precio = media(precios_grupos);
         montos(h, 1, r, general, true, f.decimales_precio);
     }
     return general;
@@ -390,8 +414,8 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     const int cols = ref ? 19 : corto ? 11 : 13;
     // the amounts of a row: up to "Total", or up to "Subtotal" in the short listing
     auto cifras_fila = [&](int r, const TotalesArticulos& m, bool negrita) {
-        if (!corto) return montos(h, 9, r, m, negrita, f.decimales_precio);
-        montos(h, 9, r, m, negrita, f.decimales_precio);
+        if (!corto) return montos(h, 9, r, m, negrita, f.decimales_precio, f.decimales_en_montos);
+        montos(h, 9, r, m, negrita, f.decimales_precio, f.decimales_en_montos);
         h.set_columnas(cols);
     };
     QString titulo = titulo_reporte(f);

@@ -44,6 +44,7 @@ VarianteReporte variante_comx_art() {
     v.columnas_iniciales = 6;
     v.titulo_inicial = QStringLiteral("Resumen Artículos");
     v.columnas_direccion = 7;
+    v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmComxArt*>(&m);
         const GrupoArticulos g = modo(f->cmbGrupo->currentIndex());
@@ -127,6 +128,12 @@ FiltrosArticulosPeriodo FrmComxArt::filtros() const {
     f.todos = f.grupo == GrupoArticulos::ListadoGeneral;
     f.tasa_documento = f.grupo == GrupoArticulos::Ninguno;
     f.listado_sin_impuesto = true;
+    f.decimales_en_montos = true;
+    // article rows: the sum of their lines' prices; every total row: the mean of the prices it closes
+    f.precio_sumado = true;
+    f.promedio_en_totales = true;
+    // the grouped reports take the fiscal types, delivery notes included
+    f.fiscal_con_entregas = f.grupo == GrupoArticulos::GrupoArticulo || f.grupo == GrupoArticulos::Presentacion;
     f.codart = f.grupo == GrupoArticulos::Ninguno || f.grupo == GrupoArticulos::ListadoGeneral ? txtcodart->text() : QString();
     f.tipo_doc = cmbDoc->currentIndex() > 0 ? valor_oculto_combo(cmbDoc->currentText()) : QString();
     f.resumido = ChkResumido->isChecked();

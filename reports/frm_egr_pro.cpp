@@ -1,15 +1,43 @@
 #include "reports/frm_egr_pro.h"
 
+#include "core/contexto_menu.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace morvel {
 
 namespace {
+
+// F5 released in the supplier box. The report frame takes F5 for the whole window through an
+// application filter; this one is installed after it, so it sees the key first and leaves the
+// press to the frame.
+class TeclaProveedorNuevo : public QObject {
+public:
+    explicit TeclaProveedorNuevo(FrmEgrPro* f) : QObject(f), form_(f) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyRelease || !form_ || o != form_->txtCodigo) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F5) return false;
+        e->accept();
+        if (!k->isAutoRepeat()) form_->agregar_proveedor();
+        return true;
+    }
+
+private:
+    QPointer<FrmEgrPro> form_;
+};
 
 VarianteReporte variante_egr_pro() {
     VarianteReporte v;
@@ -53,7 +81,27 @@ FrmEgrPro::FrmEgrPro(QWidget* padre)
     chkDetalle = casilla("chkDetalle", QStringLiteral("Detallados"));
     chkProductos = casilla("chkProductos", QStringLiteral("Incluir Productos"));
     chkDoc = casilla("chkDoc", QStringLiteral("Todos los Documentos"));
+    new TeclaProveedorNuevo(this);
     terminar_carga();
+}
+
+void FrmEgrPro::agregar_proveedor() {
+    VerReporte();
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    contexto_menu().refrescar_al_volver = false;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmPro"));
+    if (t.busqueda_codigo.isEmpty()) return;
+    txtCodigo->setText(t.busqueda_codigo);
+    // leaving the box shows the supplier's name (a window that is not active moves no focus:
+    // the box is told it was left)
+    txtCodigo->setFocus();
+    chkDoc->setFocus();
+    if (lblNombre->text().isEmpty()) {
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(txtCodigo, &fuera);
+    }
 }
 
 FiltrosComprasProveedor FrmEgrPro::filtros() const {

@@ -18,6 +18,9 @@ public:
     QCheckBox* chkDoc = nullptr;
 
     FiltrosComprasProveedor filtros() const;
+    // F5 in the supplier box: the report is built (which empties the box), then the supplier
+    // master opens for a new supplier, and the supplier saved there fills the box.
+    void agregar_proveedor();
     const TotalesComprasProveedor& totales() const { return totales_; }
 
 private:

@@ -34,6 +34,7 @@ VarianteReporte variante_ventas_articulo() {
     v.filas_iniciales = 4;
     v.columnas_iniciales = 6;
     v.titulo_inicial = QStringLiteral("Resumen Artículos");
+    v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const int g = static_cast<const FrmVtaxArt*>(&m)->cmbGrupo->currentIndex();
         // the grouped presentations write no audit row

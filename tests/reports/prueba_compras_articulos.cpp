@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/entorno.h"
+#include "core/contexto_menu.h"
 #include "core/traspaso.h"
 #include "reports/articulos_compras_periodo.h"
 #include "reports/articulos_periodo.h"
@@ -96,6 +97,7 @@ private slots:
                            "td_pago, td_ne) VALUES ('Y1', 'Factura de Compra', 0, -1, 1, 0, 0, 0, -1, 0), "
                            "('Y2', 'Nota de Crédito de Compra', 0, -1, -1, -1, 0, 0, -1, 0), "
                            "('Y3', 'Nota de Entrega de Compra', 0, 0, 1, 0, 0, 0, -1, -1), ('Y4', 'Orden interna', 0, 0, 0, 0, 0, 0, 0, 0), "
+                           "('Y5', 'Nota de Entrega Fiscal', 0, -1, 1, 0, 0, 0, -1, -1), "
                            "('X1', 'Factura de Venta', -1, -1, -1, 0, 0, 0, -1, 0)"));
         sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart, cod_pre, cc_compra, cod_uni) VALUES "
                            "(901, 'A1', 'Arroz', 'Inventario', 'G1', 1, '5.1.01', 1), (902, 'A2', 'Flete', 'Servicio', 'G2', NULL, NULL, NULL)"));
@@ -127,6 +129,9 @@ private slots:
         linea("Y1", "7", "P2", "A1", QStringLiteral("Arroz febrero"), 1, 40, 16);
         documento({"Y4", "8", "P1", m.addDays(20), m.addDays(20), m.addDays(20), 7, 7, 0, 0, "PENDIENTE"});
         linea("Y4", "8", "P1", "A1", QStringLiteral("Arroz interno"), 1, 7, 0);
+        // a fiscal delivery note in May
+        documento({"Y5", "9", "P1", QDate(2025, 5, 5), QDate(2025, 5, 5), QDate(2025, 5, 5), 50, 50, 0, 0, "PENDIENTE"});
+        linea("Y5", "9", "P1", "A1", QStringLiteral("Arroz de mayo"), 2, 25, 0);
         // the freight assigned to purchase Y1 7: 25 % of 100, and an adjusted 40
         sql(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2, fl_monto, fl_porc, fl_ajuste) "
                            "VALUES ('Y1', '2', 'P1', 'Y1', '7', 'P2', 100, 0.25, 0), ('Y3', '5', 'P2', 'Y1', '7', 'P2', 10, 1, 40)"));
@@ -233,6 +238,24 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                         {QStringLiteral("Seleccionó Compras en el período  Período 01/03/2025 31/03/2025")}),
                  2.0);
+        // F5 in the supplier box builds the report for the supplier in it, then opens the
+        // supplier master, whose saved supplier fills the box
+        f->show();
+        f->txtCodigo->setText(QStringLiteral("P2"));
+        contexto_menu().refrescar_al_volver = true;
+        elegir("FrmPro", QStringLiteral("P1"));
+        QTest::keyClick(f->txtCodigo, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(f->totales().grupos, 1);
+        QVERIFY(!contexto_menu().refrescar_al_volver);
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("P1"));
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
+        // the master left without saving: the box stays empty after the report
+        elegir("FrmPro", QString());
+        QTest::keyClick(f->txtCodigo, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(f->totales().grupos, 1);
+        QVERIFY(f->txtCodigo->text().isEmpty());
         delete w;
     }
 
@@ -244,15 +267,21 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<double>("subtotal");
         QTest::addColumn<int>("columnas");
-        // A1 100 - 50 (credit note) + 40; A2 10 x 4.5
-        QTest::newRow("resumido") << 0 << true << QString() << 135.0 << 7;
-        QTest::newRow("detalle") << 0 << false << QString() << 135.0 << 7;
-        QTest::newRow("nota de credito") << 0 << true << QStringLiteral("Y2") << -50.0 << 7;
+        QTest::addColumn<int>("col_precio");
+        QTest::addColumn<double>("precio");  // of the last total row
+        QTest::addColumn<bool>("bloqueada");
+        // A1 100 - 50 (credit note) + 40 at unit prices 50, 50 and 40; A2 10 x 4.5.
+        // The total price is the plain mean of the rows it closes: A1 140 (prices summed) and A2 45
+        // give 92.5; A1's mean 46.67 and 45 give 45.83.
+        QTest::newRow("resumido") << 0 << true << QString() << 135.0 << 7 << 4 << 92.5 << true;
+        QTest::newRow("detalle") << 0 << false << QString() << 135.0 << 7 << 4 << (140.0 / 3 + 45) / 2 << true;
+        QTest::newRow("nota de credito") << 0 << true << QStringLiteral("Y2") << -50.0 << 7 << 4 << 50.0 << true;
         // every type in its own currency: + 30 (delivery note) + 7 (internal order), A2 at 10
-        QTest::newRow("listado") << 2 << true << QString() << 137.0 << 11;
-        QTest::newRow("listado de un tipo") << 2 << true << QStringLiteral("Y3") << 30.0 << 11;
-        QTest::newRow("grupo") << 1 << true << QString() << 100.0 << 5;
-        QTest::newRow("presentacion detallado") << 3 << false << QString() << 100.0 << 8;
+        QTest::newRow("listado") << 2 << true << QString() << 137.0 << 11 << 10 << 187.0 / 6 << true;
+        QTest::newRow("listado de un tipo") << 2 << true << QStringLiteral("Y3") << 30.0 << 11 << 10 << 30.0 << true;
+        // grouped, left unlocked: G1's mean 46.67 and G2's 10; the last group "Saco" closes 40, 50, 50
+        QTest::newRow("grupo") << 1 << true << QString() << 100.0 << 5 << 2 << (140.0 / 3 + 10) / 2 << false;
+        QTest::newRow("presentacion detallado") << 3 << false << QString() << 100.0 << 8 << 5 << 140.0 / 3 << false;
     }
     void compras_por_articulo() {
         QFETCH(int, modo);
@@ -260,6 +289,9 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(double, subtotal);
         QFETCH(int, columnas);
+        QFETCH(int, col_precio);
+        QFETCH(double, precio);
+        QFETCH(bool, bloqueada);
         auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
         QVERIFY(w);
         w->DTPDesde->setDate(kDesde);
@@ -275,11 +307,14 @@ private slots:
         QCOMPARE_MONTO(w->totales().subtotal, subtotal);
         const Hoja& h = w->hoja();
         QCOMPARE(h.columnas(), columnas);
+        QCOMPARE_MONTO(h.numero(col_precio, h.filas()), precio);
+        QCOMPARE(h.bloqueada(col_precio, h.filas()), bloqueada);
         if (modo == 0 && tipo.isEmpty()) {
             QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ARTICULOS DE COMPRAS Desde 01/03/2025 Al 31/03/2025"));
             if (resumido) {
                 QCOMPARE(h.texto(1, 7), QStringLiteral("A1"));
                 QCOMPARE_MONTO(h.numero(3, 7), 2.0);
+                QCOMPARE_MONTO(h.numero(4, 7), 140.0);
                 QCOMPARE_MONTO(h.numero(5, 7), 90.0);
                 QCOMPARE_MONTO(h.numero(7, 8), 52.2);  // 45 + 16 %
             } else {
@@ -288,6 +323,8 @@ private slots:
                 QCOMPARE(h.texto(1, 10), QStringLiteral("Y1 1"));
                 QCOMPARE(h.texto(1, 11), QStringLiteral("Y2 3"));
                 QCOMPARE_MONTO(h.numero(5, 11), -50.0);
+                QCOMPARE(h.texto(1, 12), QStringLiteral("TOTAL GENERAL ARROZ"));
+                QCOMPARE_MONTO(h.numero(4, 12), 140.0 / 3);
                 const int a2 = fila(h, 1, QStringLiteral("Y1 2"));
                 QVERIFY(a2 > 0);
                 QCOMPARE_MONTO(h.numero(4, a2), 45.0);
@@ -337,6 +374,41 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->hoja().texto(4, 8), QStringLiteral("45.0000"));
         QCOMPARE(w->hoja().texto(5, 8), QStringLiteral("45.00"));
+        // the listing: its quantities and amounts take the decimals too, the totals included
+        w->cmbGrupo->setCurrentIndex(2);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        const Hoja& h = w->hoja();
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
+        for (const auto& [col, texto] : {std::pair{9, "1.0000"}, {10, "40.0000"}, {11, "40.0000"}}) QCOMPARE(h.texto(col, 7), QString::fromLatin1(texto));
+        QCOMPARE(h.texto(11, h.filas()), QStringLiteral("137.0000"));
+        w->txtDecimal->setText(QStringLiteral("2"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(9, 7), QStringLiteral("1.00"));
+        QCOMPARE(h.texto(10, 7), QStringLiteral("40.00"));
+        delete w;
+    }
+
+    // A fiscal delivery note counts in the grouped reports (the fiscal rule alone) and not in the
+    // per-article report (fiscal types that are not delivery notes).
+    void entrega_fiscal_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("resumido");
+        QTest::addColumn<double>("subtotal");
+        QTest::newRow("grupo") << 1 << true << 50.0;
+        QTest::newRow("presentacion detallado") << 3 << false << 50.0;
+        QTest::newRow("por articulo") << 0 << true << 0.0;
+    }
+    void entrega_fiscal() {
+        QFETCH(int, modo);
+        QFETCH(bool, resumido);
+        QFETCH(double, subtotal);
+        auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
+        w->DTPDesde->setDate(QDate(2025, 5, 1));
+        w->DTPHasta->setDate(QDate(2025, 5, 31));
+        w->cmbGrupo->setCurrentIndex(modo);
+        w->ChkResumido->setChecked(resumido);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->totales().subtotal, subtotal);
         delete w;
     }
 
@@ -387,7 +459,7 @@ private slots:
         QTest::newRow("servicios") << QStringLiteral("Servicio") << QString() << QString() << true << 10.0;
         QTest::newRow("cuenta") << QString() << QStringLiteral("5.1.01") << QString() << true << 125.0;
         QTest::newRow("tipo") << QString() << QString() << QStringLiteral("Y3") << true << 30.0;
-        QTest::newRow("sin periodo") << QString() << QString() << QString() << false << 585.0;
+        QTest::newRow("sin periodo") << QString() << QString() << QString() << false << 635.0;  // April and May too
     }
     void articulos_en_el_periodo_filtros() {
         QFETCH(QString, tipoart);

@@ -202,6 +202,12 @@ private slots:
         QCOMPARE(w->totales().cantidad, 2.0);  // A1 1, A2 1, A3 0 (warehouse 0)
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Artículos")}),
                  1.0);
+        // the per-article report locks its sheet, the grouped one leaves it open
+        QVERIFY(w->hoja().bloqueada(5, w->hoja().filas()));
+        w->cmbGrupo->setCurrentIndex(1);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->hoja().texto(1, 6), QStringLiteral("Viveres"));
+        QVERIFY(!w->hoja().bloqueada(5, w->hoja().filas()));
         delete w;
     }
 };
