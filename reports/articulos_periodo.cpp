@@ -6,10 +6,12 @@
 #include "core/negocio/terceros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -115,46 +117,66 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
     std::vector<LineaArticulo> lineas;
     Recordset rs;
     rs.abrir(c, q.sql, q.valores);
+    // the position of each column, looked up once instead of by name on every row
+    enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
+               TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
+               Alm, NumCols };
+    static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
+                                                 "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
+                                                 "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm"};
+    int col[NumCols];
+    for (int i = 0; i < NumCols; ++i) {
+        col[i] = -1;
+        for (int k = 0; k < rs.cantidad_campos() && col[i] < 0; ++k)
+            if (rs.nombre_campo(k).compare(QLatin1String(nombres[i]), Qt::CaseInsensitive) == 0) col[i] = k;
+        if (col[i] < 0) col[i] = 0;  // not reached: every column is named by the query above
+    }
+    auto campo = [&](Col k) { return rs.campo(col[k]); };
+    auto texto = [&](Col k) { return a_texto(rs.campo(col[k])); };
+    auto entero = [&](Col k) { return a_entero(rs.campo(col[k])); };
+    auto doble = [&](Col k) { return a_doble(rs.campo(col[k])); };
+    const QLatin1Char espacio(' ');
     for (; !rs.eof(); rs.siguiente()) {
-        LineaArticulo l;
-        l.codart = rs.texto(QStringLiteral("codart"));
-        l.descripcion = rs.texto(QStringLiteral("descripcion"));
-        l.desc_art = rs.texto(QStringLiteral("desc_art"));
-        l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        l.numero = rs.texto(QStringLiteral("numero"));
-        l.numero_visible = rs.texto(QStringLiteral("visible"));
-        l.fecha = rs.fecha(QStringLiteral("fecha_emision"));
-        l.razonsocial = rs.texto(QStringLiteral("razonsocial"));
-        l.cc = rs.texto(QStringLiteral("cc"));
-        l.cc_descripcion = rs.texto(QStringLiteral("cc_des"));
-        l.vendedor = rs.texto(QStringLiteral("vendedor"));
-        l.nombre_vendedor = (rs.texto(QStringLiteral("wnom")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("wape")).trimmed()).trimmed();
-        l.zona = rs.texto(QStringLiteral("est_des"));
-        l.direccion = rs.texto(QStringLiteral("direccion"));
-        l.grupo = rs.campo(QStringLiteral("ta"));
-        l.cliente = (rs.texto(QStringLiteral("ctipo")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("ccod")).trimmed()).trimmed();
-        l.almacen = rs.entero(QStringLiteral("alm"));
-        l.nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
-        l.cuenta = rs.texto(QStringLiteral("status")) != QLatin1String("ANULADO") &&
-                   (f.todos || ((f.fiscal_con_entregas || rs.entero(QStringLiteral("td_ne")) == 0) &&
-                                rs.entero(QStringLiteral("td_fiscal")) != 0));
+        // built in place: the lines are large and a move per line shows in long periods
+        if (lineas.size() == lineas.capacity()) lineas.reserve(std::max<size_t>(1024, lineas.capacity() * 2));
+        LineaArticulo& l = lineas.emplace_back();
+        l.codart = texto(Codart);
+        l.descripcion = texto(Descripcion);
+        l.desc_art = texto(DescArt);
+        l.tipo_doc = texto(TipoDoc);
+        l.numero = texto(Numero);
+        l.numero_visible = texto(Visible);
+        l.fecha = a_fecha(campo(Fecha));
+        l.razonsocial = texto(Razonsocial);
+        l.cc = texto(Cc);
+        l.cc_descripcion = texto(CcDes);
+        l.vendedor = texto(Vendedor);
+        l.nombre_vendedor = (texto(Wnom).trimmed() + espacio + texto(Wape).trimmed()).trimmed();
+        l.zona = texto(EstDes);
+        l.direccion = texto(Direccion);
+        l.grupo = campo(Ta);
+        l.cliente = (texto(Ctipo).trimmed() + espacio + texto(Ccod).trimmed()).trimmed();
+        l.almacen = entero(Alm);
+        l.nota_credito = entero(TdNc) != 0;
+        l.cuenta = texto(Status) != QLatin1String("ANULADO") &&
+                   (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
         const double s = signo_documento(l.nota_credito);
-        const double cant = std::fabs(rs.doble(QStringLiteral("cantidad")));
+        const double cant = std::fabs(doble(Cantidad));
         l.cantidad = s * cant;
-        l.cantidad_inv = v ? s * cant * std::abs(rs.entero(QStringLiteral("td_inventario"))) : l.cantidad;
+        l.cantidad_inv = v ? s * cant * std::abs(entero(TdInventario)) : l.cantidad;
         if (f.cantidad != FiltrosArticulosPeriodo::Cantidad::Inventario) {
             // the amounts keep the stored quantity
             l.cantidad = f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen && l.almacen <= 0 ? 0.0 : s * cant;
             l.cantidad_inv = l.cantidad;
         }
-        l.precio = std::fabs(rs.doble(QStringLiteral("precio")));
-        if (f.tasa_documento) l.precio *= rs.doble(QStringLiteral("factor"));
-        l.porc_iva = rs.doble(QStringLiteral("porc_iva"));
-        l.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
+        l.precio = std::fabs(doble(Precio));
+        if (f.tasa_documento) l.precio *= doble(Factor);
+        l.porc_iva = doble(PorcIva);
+        l.dolar_ref = doble(DolarRef);
         l.subtotal = cifra_con_signo(l.precio * cant, l.nota_credito);
         l.iva = l.subtotal * l.porc_iva / 100.0;
         l.total = l.subtotal + l.iva;
-        lineas.push_back(std::move(l));
     }
     return lineas;
 }
@@ -181,19 +203,22 @@ void cabecera(Hoja& h, const QString& titulo, int columnas) {
     h.set_filas_fijas(5);
 }
 
-// The five amounts from `col`; the price with `decimales`, and every amount with them when
-// `todos_con_decimales`.
-void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool todos_con_decimales = false) {
-    escribir_monto(h, col, fila, t.cantidad, negrita);
-    escribir_monto(h, col + 1, fila, t.precio, negrita);
-    escribir_monto(h, col + 2, fila, t.subtotal, negrita);
-    escribir_monto(h, col + 3, fila, t.iva, negrita);
-    escribir_monto(h, col + 4, fila, t.total, negrita);
+// Sizes the cells of row `fila` up to column `hasta` at once (a row that grows a cell at a time
+// reallocates at each step); the cell is written afterwards by the caller.
+void reservar_fila(Hoja& h, int fila, int hasta) { h.escribir_texto(hasta, fila, QString()); }
+
+// The five amounts from `col` (the first `cuantos` of them); the price with `decimales`, and
+// every amount with them when `todos_con_decimales`.
+void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool todos_con_decimales = false,
+            int cuantos = 5) {
+    const int ultima = col + cuantos - 1;
+    const double cifras[5] = {t.cantidad, t.precio, t.subtotal, t.iva, t.total};
+    for (int i = 0; i < cuantos; ++i) escribir_monto(h, col + i, fila, cifras[i], negrita);
     if (decimales != 2) {
         const QString formato = decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0");
-        for (int i = todos_con_decimales ? col : col + 1; i <= (todos_con_decimales ? col + 4 : col + 1); ++i) h.set_formato(i, fila, formato);
+        for (int i = todos_con_decimales ? col : col + 1; i <= (todos_con_decimales ? ultima : col + 1); ++i) h.set_formato(i, fila, formato);
     }
-    if (negrita) subrayar_totales(h, fila, col, col + 4);
+    if (negrita) subrayar_totales(h, fila, col, ultima);
 }
 
 // The plain mean of the prices a total row closes (0 for none).
@@ -213,20 +238,24 @@ void sumar(TotalesArticulos& t, const TotalesArticulos& o) {
     t.total_ref += o.total_ref;
 }
 
+const LineaArticulo& linea(const LineaArticulo& l) { return l; }
+const LineaArticulo& linea(const LineaArticulo* l) { return *l; }
+
 // The figures of a run of lines: quantity (weighted or not), average price, signed amounts.
-TotalesArticulos cifras(std::vector<LineaArticulo>::const_iterator a, std::vector<LineaArticulo>::const_iterator b, bool ponderada,
-                        bool precio_sumado = false) {
+template <class It>
+TotalesArticulos cifras(It a, It b, bool ponderada, bool precio_sumado = false) {
     TotalesArticulos t;
     int n = 0;
     for (auto i = a; i != b; ++i) {
-        if (!i->cuenta) continue;
-        t.cantidad += ponderada ? i->cantidad_inv : i->cantidad;
-        t.precio += i->precio;
-        t.subtotal += i->subtotal;
-        t.iva += i->iva;
-        t.total += i->total;
-        t.dolar += i->dolar_ref;
-        t.total_ref += i->cantidad * i->dolar_ref;
+        const LineaArticulo& l = linea(*i);
+        if (!l.cuenta) continue;
+        t.cantidad += ponderada ? l.cantidad_inv : l.cantidad;
+        t.precio += l.precio;
+        t.subtotal += l.subtotal;
+        t.iva += l.iva;
+        t.total += l.total;
+        t.dolar += l.dolar_ref;
+        t.total_ref += l.cantidad * l.dolar_ref;
         ++n;
     }
     if (n > 0 && !precio_sumado) t.precio /= n;
@@ -235,6 +264,7 @@ TotalesArticulos cifras(std::vector<LineaArticulo>::const_iterator a, std::vecto
 
 void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const TotalesArticulos& m, bool total, int decimales) {
     dimensionar_hoja_reporte(h, fila, h.columnas());
+    reservar_fila(h, fila, 7);
     if (total) {
         escribir_etiqueta(h, 1, fila, (QStringLiteral("Total General ") + t2).toUpper());
         h.unir(1, fila, 2, 1);
@@ -351,27 +381,30 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             // one row per document and article line text
             TotalesArticulos suma;
             std::vector<double> precios;
-            std::map<std::tuple<QDate, QString, QString, QString, QString>, std::vector<LineaArticulo>> filas;
-            std::vector<std::tuple<QDate, QString, QString, QString, QString>> orden;
+            // the rows in the order their first line comes, each with the lines it gathers
+            using Clave = std::tuple<QDate, QString, QString, QString, QString>;
+            std::map<Clave, size_t> indice;
+            std::vector<std::vector<const LineaArticulo*>> filas;
             for (const LineaArticulo* l : lineas) {
-                const auto k = std::make_tuple(l->fecha, l->tipo_doc, l->numero, l->codart, l->desc_art);
-                if (!filas.count(k)) orden.push_back(k);
-                filas[k].push_back(*l);
+                const auto [it, nueva] = indice.try_emplace(Clave(l->fecha, l->tipo_doc, l->numero, l->codart, l->desc_art), filas.size());
+                if (nueva) filas.emplace_back();
+                filas[it->second].push_back(l);
             }
-            for (const auto& k : orden) {
-                const std::vector<LineaArticulo>& v = filas[k];
+            for (const std::vector<const LineaArticulo*>& v : filas) {
                 const TotalesArticulos m = cifras(v.begin(), v.end(), false);
                 sumar(suma, m);
                 precios.push_back(m.precio);
                 agregar();
-                escribir_celda_texto(h, 1, r, v.front().codart + QLatin1Char(' ') + v.front().desc_art, false, 9, true, true, false, false);
+                reservar_fila(h, r, cols);
+                const LineaArticulo& p = *v.front();
+                escribir_celda_texto(h, 1, r, p.codart + QLatin1Char(' ') + p.desc_art, false, 9, true, true, false, false);
                 int col = 2;
                 if (clientes) {
-                    h.escribir_texto(col++, r, v.front().cliente);
-                    h.escribir_texto(col++, r, v.front().razonsocial);
+                    h.escribir_texto(col++, r, p.cliente);
+                    h.escribir_texto(col++, r, p.razonsocial);
                 }
-                h.escribir_texto(col++, r, fecha_hoja(v.front().fecha));
-                h.escribir_texto(col, r, v.front().tipo_doc + QLatin1Char(' ') + v.front().numero_visible);
+                h.escribir_texto(col++, r, fecha_hoja(p.fecha));
+                h.escribir_texto(col, r, p.tipo_doc + QLatin1Char(' ') + p.numero_visible);
                 montos(h, col_montos, r, m, false, f.decimales_precio);
                 if (!seguir(avanzar)) return general;
             }
@@ -414,9 +447,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     const int cols = ref ? 19 : corto ? 11 : 13;
     // the amounts of a row: up to "Total", or up to "Subtotal" in the short listing
     auto cifras_fila = [&](int r, const TotalesArticulos& m, bool negrita) {
-        if (!corto) return montos(h, 9, r, m, negrita, f.decimales_precio, f.decimales_en_montos);
-        montos(h, 9, r, m, negrita, f.decimales_precio, f.decimales_en_montos);
-        h.set_columnas(cols);
+        montos(h, 9, r, m, negrita, f.decimales_precio, f.decimales_en_montos, corto ? 3 : 5);
     };
     QString titulo = titulo_reporte(f);
     if (f.ventas && f.almacen > 0) titulo += QStringLiteral(" / ") + f.almacen_texto;
@@ -444,6 +475,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     int r = 7;
     for (const LineaArticulo& l : ls) {
         dimensionar_hoja_reporte(h, r, cols);
+        reservar_fila(h, r, cols);
         const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
                                    l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
         for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
