@@ -52,33 +52,56 @@ double tasa_referencial(const QString& texto) {
     return v > 0 ? v : 1.0;
 }
 
-std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas) {
+namespace {
+
+// The texts of the lines a presentation writes: every one for the callers of the lines, fewer
+// for the reports that show less (the others are read as empty, and the joins that give them
+// are left to the database to skip).
+struct TextosLinea {
+    bool documento = true;  // line text, visible number, client or supplier
+    bool listado = true;    // account, seller, zone and address
+};
+
+std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas, TextosLinea textos) {
     const bool v = f.ventas;
     Condicion q;
+    // a column the presentation does not write is read as an empty text under the same name
+    auto texto_si = [](bool hace_falta, const char* expresion, const char* nombre) {
+        return hace_falta ? QStringLiteral("%1 AS %2").arg(QLatin1String(expresion), QLatin1String(nombre))
+                          : QStringLiteral("'' AS %1").arg(QLatin1String(nombre));
+    };
+    const bool d = textos.documento, l = textos.listado;
     if (v) {
-        q.y(QStringLiteral(
-            "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.num_fact AS visible, e.fecha_emision, e.status, "
-            "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
-            "c.razonsocial, a.cc_venta AS cc, p.descripcion AS cc_des, e.vendedor, w.nombre AS wnom, w.apellido AS wape, "
-            "s.est_des, e.direccion, %1 AS ta, c.tipo AS ctipo, c.codigo AS ccod, r.id_cod_alm AS alm "
+        q.y(QStringLiteral("SELECT r.codart, a.descripcion, %1, e.tipo_doc, e.numero, %2, e.fecha_emision, e.status, "
+                           "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
+                           "%3, %4, %5, %6, %7, %8, ")
+                .arg(texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.num_fact", "visible"),
+                     texto_si(d, "c.razonsocial", "razonsocial"), texto_si(l, "a.cc_venta", "cc"), texto_si(l, "p.descripcion", "cc_des"),
+                     texto_si(l, "e.vendedor", "vendedor"), texto_si(l, "w.nombre", "wnom"), texto_si(l, "w.apellido", "wape")) +
+            QStringLiteral("%1, %2, %3 AS ta, %4, %5, r.id_cod_alm AS alm ")
+                .arg(texto_si(l, "s.est_des", "est_des"), texto_si(l, "e.direccion", "direccion"), columna_grupo(f.grupo),
+                     texto_si(d, "c.tipo", "ctipo"), texto_si(d, "c.codigo", "ccod")) +
+            QStringLiteral(
             "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
             "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
             "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_venta "
             "LEFT JOIN trabajador w ON w.id_trabajador = e.vendedor "
-            "LEFT JOIN estado s ON s.est_id = c.cod_edo WHERE 1 = 1")
-                .arg(columna_grupo(f.grupo)));
+            "LEFT JOIN estado s ON s.est_id = c.cod_edo WHERE 1 = 1"));
     } else {
         q.y(QStringLiteral(
-            "SELECT r.codart, a.descripcion, r.desc_art, e.tipo_doc, e.numero, e.numero AS visible, e.fecha_emision, e.status, "
+            "SELECT r.codart, a.descripcion, %2, e.tipo_doc, e.numero, %3, e.fecha_emision, e.status, "
             "r.precio, r.cantidad, r.porc_iva, 0 AS dolar_ref, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
-            "v.nombre AS razonsocial, a.cc_compra AS cc, p.descripcion AS cc_des, '' AS vendedor, '' AS wnom, '' AS wape, "
-            "'' AS est_des, '' AS direccion, %1 AS ta, v.tipo AS ctipo, v.codigo AS ccod, 0 AS alm "
+            "%4, %5, %6, '' AS vendedor, '' AS wnom, '' AS wape, "
+            "'' AS est_des, '' AS direccion, %1 AS ta, %7, %8, 0 AS alm ")
+                .arg(columna_grupo(f.grupo), texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.numero", "visible"),
+                     texto_si(d, "v.nombre", "razonsocial"), texto_si(l, "a.cc_compra", "cc"), texto_si(l, "p.descripcion", "cc_des"),
+                     texto_si(d, "v.tipo", "ctipo"), texto_si(d, "v.codigo", "ccod")) +
+            QStringLiteral(
             "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
             "LEFT JOIN proveedor v ON v.codprov = e.codprov "
-            "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_compra WHERE 1 = 1")
-                .arg(columna_grupo(f.grupo)));
+            "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_compra WHERE 1 = 1"));
     }
     const QString fecha = v ? QStringLiteral("e.fecha_emision") : QStringLiteral("e.fecha_declaracion");
     if (f.desde) q.y(QStringLiteral(" AND ") + fecha + QStringLiteral(" >= ?"), {*f.desde});
@@ -179,6 +202,12 @@ std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosP
         l.total = l.subtotal + l.iva;
     }
     return lineas;
+}
+
+}  // namespace
+
+std::vector<LineaArticulo> lineas_articulos(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas) {
+    return leer_lineas(c, f, con_excluidas, TextosLinea{});
 }
 
 QString grupo_presentacion(Conexion& c, const QVariant& codigo) {
@@ -525,8 +554,10 @@ TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosAr
         const double tasa = f.ventas && f.referencial ? tasa_referencial(f.valor) : 1.0;
         return listado(h, f, lineas_articulos(c, f), tasa, avanzar);
     }
-    if (f.grupo == GrupoArticulos::Ninguno) return sin_grupo(h, f, lineas_articulos(c, f), avanzar);
-    return agrupado_por(c, h, f, lineas_articulos(c, f, true), avanzar);
+    // the summaries write no document text; neither presentation writes the listing's texts
+    const TextosLinea textos{!f.resumido, false};
+    if (f.grupo == GrupoArticulos::Ninguno) return sin_grupo(h, f, leer_lineas(c, f, false, textos), avanzar);
+    return agrupado_por(c, h, f, leer_lineas(c, f, true, textos), avanzar);
 }
 
 }  // namespace morvel
