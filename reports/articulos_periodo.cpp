@@ -372,11 +372,16 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     // the groups, in the order of their values, with the lines that count in each
     std::map<QString, std::vector<const LineaArticulo*>> grupos;
     std::map<QString, QVariant> valores;
+    const QVariant* anterior = nullptr;  // the lines of an article come together: their group is looked up once
+    std::vector<const LineaArticulo*>* g = nullptr;
     for (const LineaArticulo& l : ls) {
-        const QString clave = l.grupo.isNull() ? QString() : l.grupo.toString();
-        auto& g = grupos[clave];
-        if (!valores.count(clave)) valores[clave] = l.grupo;
-        if (l.cuenta) g.push_back(&l);
+        if (!anterior || l.grupo.isNull() != anterior->isNull() || !(l.grupo == *anterior)) {
+            const QString clave = l.grupo.isNull() ? QString() : l.grupo.toString();
+            g = &grupos[clave];
+            valores.try_emplace(clave, l.grupo);
+            anterior = &l.grupo;
+        }
+        if (l.cuenta) g->push_back(&l);
     }
     TotalesArticulos general;
     std::vector<double> precios_grupos;  // the price of each group's summary row
