@@ -3,7 +3,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "reports/cliente_codcli.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,7 +29,6 @@ VarianteReporte variante_clientes_articulos() {
     v.hasta_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
     v.boton_hoy = true;
-    v.caja_cliente = true;
     v.bloquear = false;
     v.filas_iniciales = 0;
     return v;
@@ -42,6 +43,21 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    txtcodcli = new QLineEdit(this);
+    txtcodcli->setObjectName(QStringLiteral("txtcodcli"));
+    agregar_filtro(QStringLiteral("Cliente:"), txtcodcli);
+    txtNomcli = new QLineEdit(this);
+    txtNomcli->setObjectName(QStringLiteral("txtNomcli"));
+    txtNomcli->setReadOnly(true);
+    agregar_filtro(QString(), txtNomcli);
+    txtTipo = new QLineEdit(this);
+    txtTipo->setObjectName(QStringLiteral("txtTipo"));
+    txtTipo->setVisible(false);
+    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
+    instalar_caja_cliente_codcli(txtcodcli, [this] {
+        if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
+        describir_cliente();
+    });
     cmbtipodoc->addItem(QStringLiteral(" "));
     try {
         Recordset rs;
@@ -54,13 +70,25 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     terminar_carga();
 }
 
+void FrmRepCteArt::describir_cliente() {
+    const QString codigo = txtcodcli->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE codcli = ?"), {codigo});
+        if (rs.eof()) return;
+        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
+        txtNomcli->setText(rs.texto(QStringLiteral("razonsocial")));
+    } catch (const ErrorBD&) {
+    }
+}
+
 FiltrosArticulosClientes FrmRepCteArt::filtros() const {
     FiltrosArticulosClientes f;
     f.desde = desde();
     f.hasta = hasta();
     f.tipo_doc = cmbtipodoc->currentText().trimmed();
-    f.tipo = txtTipo->text().trimmed();
-    f.codigo = txtCodigo->text().trimmed();
+    f.codcli = txtcodcli->text().trimmed();
     return f;
 }
 

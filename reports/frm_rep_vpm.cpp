@@ -33,6 +33,10 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     : MarcoReporte(variante_mes(), [this](MarcoReporte&, Hoja& h) { clientes_ = generar_ventas_por_mes(conexion(), h, filtros()); },
                    padre) {
     if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Sueldo Acumulado"));
+    DtpVdesde = DTPDesde;
+    DtpVHasta = DTPHasta;
+    DtpVdesde->setObjectName(QStringLiteral("DtpVdesde"));
+    DtpVHasta->setObjectName(QStringLiteral("DtpVHasta"));
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
@@ -61,8 +65,8 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     // the whole previous month
     const QDate hoy = QDate::currentDate();
     const QDate inicio = QDate(hoy.year(), hoy.month(), 1).addMonths(-1);
-    DTPDesde->setDate(inicio);
-    DTPHasta->setDate(QDate(inicio.year(), inicio.month(), inicio.daysInMonth()));
+    DtpVdesde->setDate(inicio);
+    DtpVHasta->setDate(QDate(inicio.year(), inicio.month(), inicio.daysInMonth()));
 }
 
 void FrmRepVPM::describir_cliente() {
