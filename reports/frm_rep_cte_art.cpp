@@ -31,6 +31,7 @@ VarianteReporte variante_clientes_articulos() {
     v.boton_hoy = true;
     v.bloquear = false;
     v.filas_iniciales = 0;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace morvel {
@@ -65,6 +66,7 @@ FrmRepListaPrecio::FrmRepListaPrecio(bool resumida, QWidget* padre)
           filas_ = generar_lista_precios(conexion(), h, opciones());
       }, padre),
       resumida_(resumida) {
+    if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Selecicone"));
     chkpvp1 = casilla(this, "chkpvp1", QStringLiteral("Precio 1"), true);
     chkpvp2 = casilla(this, "chkpvp2", QStringLiteral("Precio2"), false);
     chkpvp3 = casilla(this, "chkpvp3", QStringLiteral("Precio 3"), false);

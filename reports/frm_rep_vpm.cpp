@@ -24,6 +24,7 @@ VarianteReporte variante_mes() {
     v.fechas = true;
     v.caja_articulo = true;
     v.bloquear = false;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 

@@ -20,6 +20,7 @@ VarianteReporte variante_anuales() {
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.bloquear = false;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 
