@@ -53,8 +53,14 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     lblCliente = new QLabel(this);
     lblCliente->setObjectName(QStringLiteral("lblNombre"));
     agregar_filtro(QString(), lblCliente);
+    txtTipo = new QLineEdit(this);
+    txtTipo->setObjectName(QStringLiteral("txtTipo"));
+    txtTipo->setVisible(false);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); });
+    instalar_caja_cliente_codcli(txtcodcli, [this] {
+        if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
+        describir_cliente();
+    });
     try {
         Recordset rs;
         rs.abrir(conexion(),

@@ -78,6 +78,8 @@ private slots:
             {"por presentacion", false, A::Presentacion, true, 0, 1, {"A1"}, {"Saco"}},
             {"almacen", false, A::Listado, false, 902, 1, {"A3"}, {}},
             {"resumida", true, A::Listado, true, 0, 1, {"A2", "A3", "A1"}, {}},  // by description
+            {"resumida por grupo", true, A::GrupoArticulos, true, 0, 1, {"A2", "A1"}, {"Viveres"}},
+            {"resumida por presentacion", true, A::Presentacion, false, 0, 1, {"A1"}, {"Saco"}},
         };
         for (const Caso& c : casos) {
             OpcionesListaPrecios o;
