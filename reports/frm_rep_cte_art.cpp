@@ -55,10 +55,7 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
     txtTipo->setVisible(false);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    instalar_caja_cliente_codcli(txtcodcli, [this] {
-        if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
-        describir_cliente();
-    });
+    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); }, txtTipo);
     cmbtipodoc->addItem(QStringLiteral(" "));
     try {
         Recordset rs;
@@ -72,16 +69,7 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
 }
 
 void FrmRepCteArt::describir_cliente() {
-    const QString codigo = txtcodcli->text().trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE codcli = ?"), {codigo});
-        if (rs.eof()) return;
-        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
-        txtNomcli->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-    }
+    if (const auto nombre = nombre_cliente_codcli(txtcodcli)) txtNomcli->setText(*nombre);
 }
 
 FiltrosArticulosClientes FrmRepCteArt::filtros() const {

@@ -72,16 +72,7 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
 
 void FrmRepVPM::describir_cliente() {
     txtNomCli->clear();
-    const QString codigo = txtcodcli->text().trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE codcli = ?"), {codigo});
-        if (rs.eof()) return;
-        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
-        txtNomCli->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-    }
+    if (const auto nombre = nombre_cliente_codcli(txtcodcli)) txtNomCli->setText(*nombre);
 }
 
 FiltrosVentasMes FrmRepVPM::filtros() const {

@@ -57,10 +57,7 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
     txtTipo->setVisible(false);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    instalar_caja_cliente_codcli(txtcodcli, [this] {
-        if (!traspaso().busqueda_valor2.isEmpty()) txtTipo->setText(traspaso().busqueda_valor2);
-        describir_cliente();
-    });
+    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); }, txtTipo);
     try {
         Recordset rs;
         rs.abrir(conexion(),
@@ -75,16 +72,7 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
 }
 
 void FrmRServXCli::describir_cliente() {
-    const QString codigo = txtcodcli->text().trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE TRIM(codcli) = ?"), {codigo});
-        if (rs.eof()) return;
-        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
-        lblCliente->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-    }
+    if (const auto nombre = nombre_cliente_codcli(txtcodcli)) lblCliente->setText(*nombre);
 }
 
 FiltrosServiciosClientes FrmRServXCli::filtros() const {
