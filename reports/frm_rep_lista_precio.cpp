@@ -75,8 +75,9 @@ FrmRepListaPrecio::FrmRepListaPrecio(bool resumida, QWidget* padre)
     ChkInv = casilla(this, "ChkInv", QStringLiteral("Mostrar Inventarios"), true);
     if (resumida) {
         ChkResumen = casilla(this, "ChkResumen", QStringLiteral("Resumido"), false);
-        ChkResumen->setChecked(leer_ajuste(kApp, kSeccion, QStringLiteral("re"), false).toBool());
-        connect(ChkResumen, &QCheckBox::toggled, this, [](bool v) { guardar_ajuste(kApp, kSeccion, QStringLiteral("re"), v); });
+        // the box's value, 1 or 0
+        ChkResumen->setChecked(leer_ajuste(kApp, kSeccion, QStringLiteral("re"), 0).toInt() != 0);
+        connect(ChkResumen, &QCheckBox::toggled, this, [](bool v) { guardar_ajuste(kApp, kSeccion, QStringLiteral("re"), v ? 1 : 0); });
     }
     cmbAlm = lista(this, "cmbAlm", QStringLiteral("Almacen:"));
     if (!resumida) {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -166,6 +167,12 @@ private slots:
         QCOMPARE(d->construir(), ResultadoReporte::Hecho);
         QCOMPARE(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegLP"), QStringLiteral("gr"), 0).toInt(), 2);
         QCOMPARE(d->articulos_listados(), 1);
+        QCOMPARE(d->fraSeleccion->title(), QStringLiteral("Selecicone"));
+        d->ChkResumen->setChecked(true);  // "Resumido" kept as the box's value
+        QCOMPARE(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegLP"), QStringLiteral("re"), 0).toString(), QStringLiteral("1"));
+        delete d;
+        d = new FrmRepListaPrecio(true);
+        QVERIFY(d->ChkResumen->isChecked());
         delete d;
     }
 };
