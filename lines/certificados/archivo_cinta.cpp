@@ -25,6 +25,8 @@ QString fecha_txt(const QDate& d)
 // A number taken to the nearest whole and zero-filled to `ancho` digits (a longer one is whole).
 QString ceros(double n, int ancho)
 {
+    if (!std::isfinite(n))
+        n = 0;
     return QStringLiteral("%1").arg(static_cast<qlonglong>(std::llround(n)), ancho, 10, QLatin1Char('0'));
 }
 
@@ -33,17 +35,21 @@ QString ceros_si_numero(const QString& t, int ancho)
 {
     bool ok = false;
     const double n = t.trimmed().toDouble(&ok);
-    return ok && !t.trimmed().isEmpty() ? ceros(n, ancho) : t;
+    return ok && std::isfinite(n) && !t.trimmed().isEmpty() ? ceros(n, ancho) : t;
 }
 
 // The group followed by the spaces that take its trimmed length up to `ancho`; never cut.
 QString rellenar(const QString& grupo, int ancho)
 {
-    const qsizetype largo = grupo.trimmed().size();
-    return largo >= ancho ? grupo : grupo + QString(ancho - largo, QLatin1Char(' '));
+    return grupo + generarEspacios(grupo.trimmed().size(), ancho);
 }
 
 }  // namespace
+
+QString generarEspacios(qsizetype largo, qsizetype ancho)
+{
+    return largo >= ancho ? QString() : QString(ancho - largo, QLatin1Char(' '));
+}
 
 QString registro_cabecera_cinta(const QString& cinta, const QDateTime& momento, const EmpresaCertificado& e)
 {
@@ -223,7 +229,6 @@ ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& 
 
 QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)
 {
-    // In the order of their documents: the ids are random keys and give no order of their own.
     const QString cinta = con_cinta ? QString() : QStringLiteral(" AND c.nro_cinta = 0");
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT c.id FROM certificado c INNER JOIN cert_contenedor t ON t.id = c.plantilla "
@@ -231,7 +236,7 @@ QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cin
                             "WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ?") +
                  cinta +
                  QStringLiteral(" AND (c.tipo_doc = 'CC' OR EXISTS (SELECT 1 FROM encventa v WHERE v.tipo_doc = c.tipo_doc "
-                                "AND v.numero = c.nro_doc)) ORDER BY c.fecha_planilla, c.tipo_doc, c.nro_doc, c.id"),
+                                "AND v.numero = c.nro_doc)) ORDER BY c.id"),
              {desde, hasta});
     QStringList ids;
     for (; !rs.eof(); rs.siguiente())

@@ -8,6 +8,9 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 
 #include <memory>
 
@@ -57,12 +60,16 @@ public:
     void aplicar_modelo(int id);
     void aplicar_color1(const QString& nombre);
     void aplicar_color2(const QString& nombre);
+    // The (primary, secondary) colour names the model's catalogue offers, in catalogue order.
+    void listar_colores_modelo(int idmoto);
     // The pickers: fill the pick list, show it, apply what was picked.
     void elegir_modelo();
     void elegir_color1();
     void elegir_color2();
 
     const Certificado& registro() const { return registro_; }
+    const QList<QPair<QString, QString>>& colores_modelo() const { return colores_modelo_; }
+    const QStringList& colores_secundarios() const { return colores_secundarios_; }
 
 private:
     VarianteCertificado variante_;
@@ -72,6 +79,9 @@ private:
     bool rellenar_contenedor_ = false;
     // The catalogues as read at load, kept for the life of the form.
     std::unique_ptr<Recordset> rs_contenedores_, rs_modelos_, rs_colores_;
+    QList<QPair<QString, QString>> colores_modelo_;
+    // The secondary colour offered for the last primary colour applied: none or one name.
+    QStringList colores_secundarios_;
 };
 
 }  // namespace morvel

@@ -117,7 +117,6 @@ void FrmCertificados::nuevo()
         return;
     }
     mostrar_formulario_por_nombre(empresa().empresa_factor2 != 0 ? QStringLiteral("FrmCertificadoConc") : QStringLiteral("FrmCertificado"));
-    buscar_certificados();
 }
 
 void FrmCertificados::abrir(int fila)
@@ -130,7 +129,6 @@ void FrmCertificados::abrir(int fila)
     t.documento_numero = QString::number(item->data(1, Qt::UserRole).toLongLong());
     t.documento_certificado = item->text(7);
     mostrar_formulario_por_nombre(empresa().empresa_factor2 != 0 ? QStringLiteral("FrmCertificadoConc") : QStringLiteral("FrmCertificado"));
-    buscar_certificados();
 }
 
 }  // namespace morvel

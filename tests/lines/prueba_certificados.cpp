@@ -197,13 +197,26 @@ private slots:
         }
         c->fijar("fecha_acq", QDate(1900, 1, 1));  // the year 1900 stands for no date
         c->fijar("nro_cinta", 0);
+        c->fijar("cap_carga", QStringLiteral("150"));
+        c->fijar("fec_vtopol", QStringLiteral("31/03/2027"));  // a text holding a date, kept in the database's form
         registrarCertificado(*c);
         const auto leido = consultarCertificado(id);
         QVERIFY(leido.has_value());
         c->fijar("fecha_acq", QDate());
         c->fijar("nro_cinta", 5);
+        c->fijar("fec_vtopol", QStringLiteral("2027-03-31"));
         for (const auto& col : columnas_certificado())
             QCOMPARE(leido->valores.value(QLatin1String(col.nombre)), c->valores.value(QLatin1String(col.nombre)));
+
+        // "Carga" travels as a number: a regional decimal is kept as its number, letters are refused
+        // and leave the row as it was.
+        c->fijar("cap_carga", QStringLiteral("2,5"));
+        registrarCertificado(*c);
+        QCOMPARE(consultarCertificado(id)->texto("cap_carga"), QStringLiteral("2.5"));
+        c->fijar("cap_carga", QStringLiteral("mucha"));
+        c->fijar("placa", QStringLiteral("OTRA"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, registrarCertificado(*c));
+        QCOMPARE(consultarCertificado(id)->texto("placa"), QStringLiteral("PLACA ñ'"));
 
         eliminarCertificado(id);
         QVERIFY(!consultarCertificado(id).has_value());
