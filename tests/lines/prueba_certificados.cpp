@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <functional>
+#include <tuple>
 #include <QFile>
 #include <QGroupBox>
 #include <QLocale>
@@ -324,6 +325,15 @@ private slots:
                                 {n}) == 1,
                          qPrintable(n));
         }
+        if (conexion().es_mysql()) {
+            // What the program runs there is the server's procedure under that name.
+            conexion().ejecutar(QStringLiteral("DROP PROCEDURE consultarCertEmpresa"));
+            conexion().ejecutar(QStringLiteral("CREATE PROCEDURE consultarCertEmpresa() SELECT 1 AS id, 'DEL SERVIDOR' AS nombre, "
+                                               "'J-9' AS rif, 'R-9' AS refeciv, DATE('2026-01-02') AS ff_refeciv"));
+            QCOMPARE(empresa_certificado().nombre, QStringLiteral("DEL SERVIDOR"));
+            QVERIFY(crear_procedimientos_certificados(conexion()));
+            QCOMPARE(empresa_certificado().nombre, QString());
+        }
         QStringList columnas;
         for (const auto& col : columnas_certificado())
             columnas << QLatin1String(col.nombre);
@@ -381,7 +391,12 @@ private slots:
             {"combustible no numerico", [](DatosRegistroCinta& d) { d.combustible_txt = QStringLiteral("GAS"); }, {{29, QStringLiteral("GAS")}}},
             {"grupo largo sin cortar", [](DatosRegistroCinta& d) { d.dua = QStringLiteral("D123456789012345"); },
              {{16, QStringLiteral("20260301J123456789PCD123456789012345")}}},
+            // The spaces count the group without its blanks, and the blanks stay.
+            {"grupo con blancos", [](DatosRegistroCinta& d) { d.modelo_txt = QStringLiteral("ABC  "); },
+             {{2, QStringLiteral("ABC  ") + QString(12, QLatin1Char(' '))}}},
         };
+        for (const auto& [largo, ancho, espacios] : {std::tuple{3, 15, 12}, {15, 15, 0}, {20, 15, 0}, {0, 2, 2}})
+            QCOMPARE(generarEspacios(largo, ancho), QString(espacios, QLatin1Char(' ')));
         for (const auto& k : casos) {
             DatosRegistroCinta d = datos_base();
             k.cambio(d);
@@ -613,9 +628,13 @@ private slots:
             v.emision = QDate::currentDate();
             venta(v);
         }
-        certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        // The view lists the certificates in the text order of their ids, not of their documents.
+        const auto con_id = [](const QString& id, const QString& nuevo) {
+            conexion().ejecutar(QStringLiteral("UPDATE certificado SET id = ? WHERE id = ?"), {nuevo, id});
+        };
+        con_id(certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO")), QStringLiteral("f0-1"));
         certificado_completo(2, QStringLiteral("CAR200"), QStringLiteral("ROJO"));  // its sale is not stored
-        certificado_completo(3, QStringLiteral("CAR300"), QStringLiteral("ROJO"));
+        con_id(certificado_completo(3, QStringLiteral("CAR300"), QStringLiteral("ROJO")), QStringLiteral("0f-3"));
         const QString carpeta = carpeta_temporal() + QStringLiteral("/lote");
         QDir().mkpath(carpeta);
 
@@ -643,9 +662,10 @@ private slots:
         QCOMPARE(h.texto(18, 9), QStringLiteral("PUERTO DE  ENTRADA"));
         const QStringList fila{h.texto(1, 10), h.texto(2, 10), h.texto(4, 10), h.texto(7, 10), h.texto(8, 10),
                                h.texto(16, 10), h.texto(20, 10), h.texto(26, 10), h.texto(32, 10), h.texto(33, 10)};
-        QCOMPARE(fila, (QStringList{"41", "MODELO DE VEINTE CAR", "CAR123", "ROJO", "95", "01-03-2026", "01/02/2026",
+        QCOMPARE(fila, (QStringList{"41", "MODELO DE VEINTE CAR", "CAR300", "ROJO", "95", "01-03-2026", "01/02/2026",
                                     "05-03-2026", "05/03/2026", "0"}));
-        QCOMPARE(h.texto(4, 11), QStringLiteral("CAR300"));
+        QCOMPARE(h.texto(4, 11), QStringLiteral("CAR123"));
+        QCOMPARE(f.lwTxt->topLevelItem(1)->text(1), QStringLiteral("0f-3"));
         QVERIFY(f.cmdImprimir->isEnabled());
         {
             QTemporaryDir dir;
@@ -655,7 +675,7 @@ private slots:
             const QStringList libros = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
             QCOMPARE(libros.size(), 1);
             const auto celdas = celdas_xlsx(dir.filePath(libros.first()));
-            QCOMPARE(celdas.value(QStringLiteral("D10")).valor, QStringLiteral("CAR123"));
+            QCOMPARE(celdas.value(QStringLiteral("D10")).valor, QStringLiteral("CAR300"));
             QCOMPARE(celdas.value(QStringLiteral("A11")).valor, QStringLiteral("42"));
         }
         f.chkSel->click();
@@ -930,6 +950,11 @@ private slots:
         QCOMPARE(filas, (QStringList{"3|RX 150", "5|ZZ 200"}));
         QCOMPARE(f.registro().entero("idmoto"), 5);
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtMarca"))->text(), QStringLiteral("Otra"));
+        // A model without colours: the colours on the certificate stay, the picker offers none.
+        const int rojo = valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'ROJO'")).toInt();
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor1"))->text(), QStringLiteral("ROJO"));
+        QCOMPARE(f.registro().entero("idcolor"), rojo);
+        QVERIFY(f.colores_modelo().isEmpty());
         guion().responder_modal(elegir(0), QStringLiteral("FrmCertConsulta"));
         f.cmdModelo->click();
         QCOMPARE(f.registro().entero("idmoto"), 3);
@@ -950,6 +975,16 @@ private slots:
         guion().verificar();
         QCOMPARE(filas, QStringList{"BLANCO|BLANCO"});
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+
+        // The dealer variant takes the secondary colour of the primary one at once; a primary colour
+        // without one leaves the secondary colour and offers nothing.
+        FrmCertificado conc(VarianteCertificado::Concesionario);
+        conc.aplicar_color1(QStringLiteral("AZUL"));
+        QCOMPARE(conc.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+        conc.aplicar_color1(QStringLiteral("ROJO"));
+        QCOMPARE(conc.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+        QVERIFY(conc.colores_secundarios().isEmpty());
+        QCOMPARE(conc.registro().entero("idcolor"), rojo);
     }
 
     void editor_del_formato()
