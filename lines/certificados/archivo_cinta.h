@@ -63,10 +63,10 @@ struct ResultadoCinta {
 ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento,
                              bool asignar = true);
 
-// The certificates of a batch view: those with a container whose date (fecha_planilla) lies in
+// The records' data of the certificates of a batch view: those with a container whose date (fecha_planilla) lies in
 // the period, of a stored sale or made from scratch ("CC"), on no tape unless con_cinta; in the
 // text order of their ids. Throws ErrorBD.
-QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta);
+QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta);
 // How many certificates are on the tape. Throws ErrorBD.
 int certificados_en_cinta(int cinta);
 

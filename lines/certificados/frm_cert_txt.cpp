@@ -128,8 +128,7 @@ bool FrmCertTxt::ver()
         const EmpresaCertificado empresa = empresa_certificado();
         (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), QDateTime::currentDateTime(), empresa)}));
         preparar_hoja_cinta(*reporte_, empresa);
-        const QList<DatosRegistroCinta> datos =
-            datos_registros_cinta(seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked()));
+        const QList<DatosRegistroCinta> datos = seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked());
         int n = correlativo;
         for (const auto& d : datos) {
             auto* item = new QTreeWidgetItem(lwTxt, {registro_certificado_cinta(d, ++n), d.id});

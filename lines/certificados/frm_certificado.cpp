@@ -434,6 +434,15 @@ void FrmCertificado::guardar()
         mostrar_advertencia(cinta);
         return;
     }
+    try {
+        guardar_certificado();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+    }
+}
+
+void FrmCertificado::guardar_certificado()
+{
     if (!leer_campos())
         return;
     const QString aviso = validar_certificado(variante_, registro_);
@@ -441,12 +450,8 @@ void FrmCertificado::guardar()
         mostrar_advertencia(aviso);
         return;
     }
-    try {
-        registrarCertificado(registro_);
-        ui().mensaje(TipoMensaje::Informacion, QStringLiteral("Morvel"), QStringLiteral("Proceso completado con éxito!!"));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-    }
+    registrarCertificado(registro_);
+    ui().mensaje(TipoMensaje::Informacion, QStringLiteral("Morvel"), QStringLiteral("Proceso completado con éxito!!"));
 }
 
 void FrmCertificado::eliminar()

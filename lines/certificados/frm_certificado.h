@@ -50,7 +50,11 @@ public:
     void cargar_certificados_documento();
     void cargar_certificado();
     void nuevo();
+    // "Guardar": the tape guard, then guardar_certificado; a failure is shown.
     void guardar();
+    // The fields into the record, the variant's checks, registrarCertificado and the success
+    // message. Throws ErrorBD.
+    void guardar_certificado();
     void eliminar();
     // The stored certificate on the print layout (the company variant in bold).
     void imprimir();

@@ -279,7 +279,7 @@ private slots:
                                {"combustible", "Gasolina"}, {"combustible_txt", "1"}, {"clase", "Moto"}, {"clase_txt", "M"},
                                {"tipo", "Paseo"}, {"tipo_txt", "P"}, {"uso", "Particular"}, {"uso_txt", "U"},
                                {"servicio", "Privado"}, {"servicio_txt", "S"}, {"diametro", "17"}, {"ejes", ""},
-                               {"peso", "95"}, {"carga", "150"}, {"puestos", "2"}};
+                               {"peso", "95,5"}, {"carga", "150"}, {"puestos", "2"}};
         QVariantMap moto_sin_uso = moto;
         moto_sin_uso.insert(QStringLiteral("uso_txt"), QString());
         QVariantMap moto_peso = moto;
@@ -301,6 +301,7 @@ private slots:
         const int m = guardar_catalogo_cert(CatalogoCert::Motos, 0, moto);
         QVERIFY(m > 0);
         QCOMPARE(valor(QStringLiteral("SELECT ejes FROM cert_motos WHERE id = ?"), {m}).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT peso FROM cert_motos WHERE id = ?"), {m}).toDouble(), 95.5);
         QVariantMap rojo{{"nombre", "ROJO"}, {"codigo", "RJ"}, {"idmoto", m}, {"nombre2", ""}};
         const int c1 = guardar_catalogo_cert(CatalogoCert::Color, 0, rojo);
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_catalogo_cert(CatalogoCert::Color, 0, rojo));
@@ -876,7 +877,7 @@ private slots:
             QPdfWriter pdf(ruta);
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
             QPainter p(&pdf);
-            error = imprimir_certificado(p, pdf, id, true);
+            error = imprimir_documento(p, id, true);
         }
         QCOMPARE(error, QStringLiteral("El certificado no tiene la variable no_existe"));
         const QList<Palabra> palabras = palabras_pdf(ruta);
@@ -895,7 +896,7 @@ private slots:
 
         QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
         QPainter p(&vacio);
-        QCOMPARE(imprimir_certificado(p, vacio, QStringLiteral("no-guardado"), false), QString());
+        QCOMPARE(imprimir_documento(p, QStringLiteral("no-guardado"), false), QString());
     }
 
     // The editor: nothing to save or delete before a line is picked; "(Nuevo)" adds a row with
