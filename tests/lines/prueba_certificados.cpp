@@ -614,6 +614,13 @@ private slots:
         QCOMPARE(f.listaSerial->topLevelItemCount(), 1);
         QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
         QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {a}).toInt(), 3);
+        // "Marcar Todos" marks what is listed; a release answered No keeps every tape.
+        f.chkTodos->click();
+        QCOMPARE(f.listaSerial->topLevelItem(0)->checkState(0), Qt::Checked);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar los seriales marcados?"));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {a}).toInt(), 3);
     }
 
     // The batch view numbers the certificates of stored sales after "Correlativo:"; "Confirmar"
