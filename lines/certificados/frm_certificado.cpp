@@ -280,21 +280,10 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
         SSTab1->setTabVisible(0, false);
     }
 
-    // The catalogues, read once.
-    try {
-        rs_colores_ = std::make_unique<Recordset>();
-        abrir_procedimiento_certificados(*rs_colores_, conexion(), "consultarColorCert", {}, true);
-        rs_contenedores_ = std::make_unique<Recordset>();
-        abrir_procedimiento_certificados(*rs_contenedores_, conexion(), "consultarContenedorCert", {}, true);
-        cmbContenedor->addItem(QStringLiteral("(Seleccione Contenedor)"), 0);
-        recorrer(rs_contenedores_.get(), [this](const Recordset& rs) {
-            cmbContenedor->addItem(rs.texto(QStringLiteral("nombre")), rs.entero(QStringLiteral("id")));
-        });
-        rs_modelos_ = std::make_unique<Recordset>();
-        abrir_procedimiento_certificados(*rs_modelos_, conexion(), "consultarMotosCert", {}, true);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-    }
+    // The catalogues, read once for the life of the form.
+    cargar_colores();
+    cargar_contenedores();
+    cargar_modelos();
 
     connect(cmbCertificado, &QComboBox::activated, this, [this] { cargar_certificado(); });
     connect(cmbContenedor, &QComboBox::activated, this, [this](int i) { aplicar_contenedor(cmbContenedor->itemData(i).toInt()); });
@@ -309,6 +298,47 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 
     cargar_certificados_documento();
+}
+
+void FrmCertificado::cargar_colores()
+{
+    colores_modelo_.clear();
+    colores_secundarios_.clear();
+    try {
+        rs_colores_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_colores_, conexion(), "consultarColorCert", {}, true);
+    } catch (const ErrorBD& e) {
+        rs_colores_.reset();
+        mostrar_advertencia(e.mensaje());
+    }
+}
+
+void FrmCertificado::cargar_contenedores()
+{
+    cmbContenedor->clear();
+    cmbContenedor->addItem(QStringLiteral("(Seleccione Contenedor)"), 0);
+    try {
+        rs_contenedores_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_contenedores_, conexion(), "consultarContenedorCert", {}, true);
+        recorrer(rs_contenedores_.get(), [this](const Recordset& rs) {
+            cmbContenedor->addItem(rs.texto(QStringLiteral("nombre")), rs.entero(QStringLiteral("id")));
+        });
+    } catch (const ErrorBD& e) {
+        rs_contenedores_.reset();
+        mostrar_advertencia(e.mensaje());
+    }
+    cmbContenedor->setCurrentIndex(0);
+}
+
+void FrmCertificado::cargar_modelos()
+{
+    try {
+        rs_modelos_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_modelos_, conexion(), "consultarMotosCert", {}, true);
+    } catch (const ErrorBD& e) {
+        rs_modelos_.reset();
+        mostrar_advertencia(e.mensaje());
+    }
 }
 
 bool FrmCertificado::leer_campos()

@@ -46,6 +46,11 @@ public:
 
     // Every field into the working record; false (and the warning) when a number does not convert.
     bool leer_campos();
+    // The catalogues the form offers, kept for its life (consultarColorCert, consultarContenedorCert
+    // with the container list, consultarMotosCert).
+    void cargar_colores();
+    void cargar_contenedores();
+    void cargar_modelos();
     void mostrar_campos();
     void cargar_certificados_documento();
     void cargar_certificado();
@@ -80,7 +85,6 @@ private:
     QHash<QString, QWidget*> campos_;
     Certificado registro_;
     QString certificado_inicial_;
-    bool rellenar_contenedor_ = false;
     // The catalogues as read at load, kept for the life of the form.
     std::unique_ptr<Recordset> rs_contenedores_, rs_modelos_, rs_colores_;
     QList<QPair<QString, QString>> colores_modelo_;
