@@ -1,5 +1,6 @@
 #include "lines/certificados/certificados.h"
 
+#include "core/entorno.h"
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
@@ -71,7 +72,7 @@ QString crear_certificado(const QString& tipo, qlonglong numero, const Comprador
                                        "fecha_planilla, ano_fab, ano_mod, nro_puesto, nro_ejes, peso, cap_carga) "
                                        "VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, '0')"),
                         {id, tipo, numero, comprador.tipo + QLatin1Char('-') + comprador.codigo, comprador.nombre,
-                         comprador.direccion, QDate::currentDate()});
+                         comprador.direccion, hoy()});
     return id;
 }
 

@@ -1,6 +1,7 @@
 #include "lines/certificados/frm_certificado.h"
 
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
@@ -440,7 +441,7 @@ void FrmCertificado::cargar_certificado()
 
 void FrmCertificado::nuevo()
 {
-    if (ui().pregunta(QStringLiteral("Morvel"), QStringLiteral("¿Confirma generar un documento nuevo?")) != Respuesta::Si)
+    if (ui().pregunta(QString::fromLatin1(kTituloPrograma), QStringLiteral("¿Confirma generar un documento nuevo?")) != Respuesta::Si)
         return;
     const Traspaso& t = traspaso();
     try {
@@ -481,7 +482,7 @@ void FrmCertificado::guardar_certificado()
         return;
     }
     registrarCertificado(registro_);
-    ui().mensaje(TipoMensaje::Informacion, QStringLiteral("Morvel"), QStringLiteral("Proceso completado con éxito!!"));
+    ui().mensaje(TipoMensaje::Informacion, QString::fromLatin1(kTituloPrograma), QStringLiteral("Proceso completado con éxito!!"));
 }
 
 void FrmCertificado::eliminar()

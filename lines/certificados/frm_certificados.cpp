@@ -1,5 +1,6 @@
 #include "lines/certificados/frm_certificados.h"
 
+#include "core/entorno.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/traspaso.h"
@@ -32,9 +33,9 @@ FrmCertificados::FrmCertificados(QWidget* padre) : QDialog(padre)
         b->setObjectName(QLatin1String(nombre));
         b->setToolTip(ayuda);
     };
-    DTPDesde = new QDateEdit(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), marco);
+    DTPDesde = new QDateEdit(QDate(hoy().year(), hoy().month(), 1), marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DtpHasta = new QDateEdit(QDate::currentDate(), marco);
+    DtpHasta = new QDateEdit(hoy(), marco);
     DtpHasta->setObjectName(QStringLiteral("DtpHasta"));
     for (auto* f : {DTPDesde, DtpHasta}) {
         f->setCalendarPopup(true);

@@ -3,6 +3,7 @@
 // tape numbers only once its file is written, the serial release; and work orders from a sale.
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -169,7 +170,9 @@ private slots:
     void certificado_de_venta_guardado_recargado_y_borrado()
     {
         EmpresaPrueba e(Esquema::Iniciada);
+        fijar_reloj(QDateTime(QDate(2026, 2, 3), QTime(9, 0)));
         const QString id = certificado_de_documento(QStringLiteral("FV"), 7, comprador());
+        fijar_reloj(std::nullopt);
         QVERIFY(!id.isEmpty());
         QCOMPARE(certificado_de_documento(QStringLiteral("FV"), 7, comprador()), id);
         const QString otro = crear_certificado(QStringLiteral("FV"), 7, {});
@@ -179,7 +182,7 @@ private slots:
         QVERIFY(c.has_value());
         QCOMPARE(c->texto("rif_comp"), QStringLiteral("V-12345678"));
         QCOMPARE(c->texto("nom_comp"), QStringLiteral("Ana O'Neil"));
-        QCOMPARE(c->fecha("fecha_planilla"), QDate::currentDate());
+        QCOMPARE(c->fecha("fecha_planilla"), QDate(2026, 2, 3));
         QCOMPARE(c->texto("cap_carga"), QStringLiteral("0"));
         QCOMPARE(consultarCertificado(otro)->texto("rif_comp"), QStringLiteral("-"));
 
