@@ -1,6 +1,7 @@
 #include "production/quoting/frm_cotizar.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -15,6 +16,7 @@
 #include "core/ui/interfaz.h"
 #include "core/sesion.h"
 #include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
 
 #include <QComboBox>
@@ -219,6 +221,16 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
             cargar_articulo();
         }
     }
+    if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        // A line without code keeps no description.
+        const int activa = GridVentas->currentRow();
+        if (activa >= 0 && texto_celda(GridVentas, activa, Codigo).trimmed().isEmpty() && GridVentas->item(activa, Descripcion) &&
+            !GridVentas->item(activa, Descripcion)->text().isEmpty()) {
+            llenando_ = true;
+            GridVentas->item(activa, Descripcion)->setText(QString());
+            llenando_ = false;
+        }
+    }
     if (o == GridVentas && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const int fila = GridVentas->currentRow();
@@ -236,6 +248,7 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (k == Qt::Key_F5) {
+            contexto_menu().refrescar_al_volver = false;
             mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
             return true;
         }
@@ -364,6 +377,12 @@ void FrmCotizar::renglon_cambiado(int fila, int columna) {
             llenando_ = false;
             mostrar_advertencia(QString(), e.mensaje());
         }
+    } else if (columna == TipoIva) {
+        // The new tax letter and, through the total, its rate today.
+        llenando_ = true;
+        GridVentas->item(fila, TipoIva2)->setText(texto_celda(GridVentas, fila, TipoIva));
+        llenando_ = false;
+        calcular_costo_total();
     } else if (columna == Cantidad || columna == Costo || columna == Dcto) {
         // A new line takes the price of the article's quantity range, when one covers the quantity.
         const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
@@ -384,52 +403,114 @@ void FrmCotizar::renglon_cambiado(int fila, int columna) {
     }
 }
 
+namespace {
+
+// An article as a quoted line takes it.
+struct ArticuloCotizado {
+    QString codigo, descripcion, tipoiva, cuenta;
+    int almacen = 0;
+    double precio = 0;
+};
+
+bool leer_articulo_cotizado(const QString& codigo, ArticuloCotizado& a) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio, cod_alm, cc_venta FROM articulos WHERE codigo = ?"), {codigo});
+    if (rs.eof()) return false;
+    a.codigo = rs.texto(QStringLiteral("codigo"));
+    a.descripcion = rs.texto(QStringLiteral("descripcion"));
+    a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
+    a.cuenta = rs.texto(QStringLiteral("cc_venta"));
+    a.almacen = rs.entero(QStringLiteral("cod_alm"));
+    a.precio = rs.doble(QStringLiteral("precio"));
+    return true;
+}
+
+// The article chosen in the article search: its own price, the warehouse the search chose (else
+// its own); the sales account stays the one of the article the text designated, if any.
+void articulo_elegido(const QString& codigo, ArticuloCotizado& a) {
+    ArticuloCotizado e;
+    if (!leer_articulo_cotizado(codigo, e)) return;
+    e.cuenta = a.cuenta;
+    a = e;
+    Traspaso& t = traspaso();
+    if (t.almacen_actual == 0) t.almacen_actual = e.almacen;
+}
+
+}  // namespace
+
 void FrmCotizar::cargar_articulo_renglon(int fila) {
     const QString tecleado = texto_celda(GridVentas, fila, Codigo).trimmed();
     if (tecleado.isEmpty()) return;
-    QString codigo;
+    Traspaso& t = traspaso();
+    // What the line holds: the code it was filled with, its description, id, batch and expiry.
+    const QString anterior = texto_celda(GridVentas, fila, CodAux).trimmed();
+    const bool con_descripcion = !texto_celda(GridVentas, fila, Descripcion).trimmed().isEmpty();
+    const int id_renglon = int(numero_celda(GridVentas, fila, IdRenglon));
+    t.lote_renglon = texto_celda(GridVentas, fila, NroLote);
+    t.vencimiento_renglon = texto_celda(GridVentas, fila, FechaVcto);
+    t.busqueda_texto = tecleado;
+    t.busqueda_codigo.clear();
     try {
-        codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0);
-        if (codigo.isEmpty()) {
-            Traspaso& t = traspaso();
-            t.busqueda_codigo.clear();
-            t.busqueda_texto = tecleado;
-            t.busqueda_tipo = 1;
+        t.almacen_actual = buscar_id_almacen(texto_celda(GridVentas, fila, Almacen).trimmed());
+        // The one article the text designates, else the article whose code it is.
+        QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0, id_renglon != 0 ? 1 : 0);
+        if (codigo.isEmpty()) codigo = tecleado;
+        ArticuloCotizado a;
+        const bool existe = leer_articulo_cotizado(codigo, a);
+        if (existe && a.codigo == anterior && con_descripcion) {
+            // The article the line already holds: the line stays as it is.
+            llenando_ = true;
+            GridVentas->item(fila, Codigo)->setText(anterior);
+            llenando_ = false;
+            GridVentas->setCurrentCell(fila, Descripcion);
+            return;
+        }
+        if (existe) {
+            const short almacenes = contar_almacenes_con_movimientos(a.codigo);
+            t.almacen_actual = a.almacen;
+            a.precio = buscar_precio_por_cantidad(a.codigo, 1, a.precio);
+            t.ubicacion_actual = buscar_ubicacion_venta(t.almacen_actual);
+            // Stock in some warehouse but no warehouse of its own: the warehouse (and lot) are
+            // chosen in the article search.
+            if (almacenes > 0 && t.almacen_actual == 0) {
+                mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
+                if (!t.busqueda_codigo.isEmpty() && (t.busqueda_codigo != tecleado || !con_descripcion))
+                    articulo_elegido(t.busqueda_codigo, a);
+            }
+        } else {
+            // Nothing designated: the article search; a search left without a choice leaves a line
+            // without code.
+            a = ArticuloCotizado{};
+            llenando_ = true;
+            preparar_renglon(fila);
+            llenando_ = false;
             mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
-            codigo = t.busqueda_codigo;
+            if (!t.busqueda_codigo.isEmpty()) articulo_elegido(t.busqueda_codigo, a);
         }
         llenando_ = true;
         preparar_renglon(fila);
-        if (!codigo.isEmpty()) {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio, cod_alm, cc_venta FROM articulos WHERE codigo = ?"),
-                     {codigo});
-            if (!rs.eof()) {
-                // The article's warehouse, its first sale location and the cost centres of its sales account.
-                Traspaso& t = traspaso();
-                t.almacen_actual = rs.entero(QStringLiteral("cod_alm"));
-                const QString cuenta = rs.texto(QStringLiteral("cc_venta"));
-                if (t.almacen_actual > 0) {
-                    GridVentas->item(fila, Almacen)->setText(buscar_descripcion_almacen(t.almacen_actual));
-                    t.ubicacion_actual = buscar_ubicacion_venta(t.almacen_actual);
-                    GridVentas->item(fila, Ubicacion)->setText(QString::number(t.ubicacion_actual));
-                }
-                GridVentas->item(fila, CentroCosto)
-                    ->setData(kLista, opciones([&](Hoja& h) { cargar_lista_centros_costo_celda(cuenta, 1, 1, h, false); }));
-                GridVentas->item(fila, Codigo)->setText(rs.texto(QStringLiteral("codigo")));
-                GridVentas->item(fila, CodAux)->setText(rs.texto(QStringLiteral("codigo")));
-                GridVentas->item(fila, Descripcion)->setText(rs.texto(QStringLiteral("descripcion")));
-                GridVentas->item(fila, TipoIva)->setText(rs.texto(QStringLiteral("tipoiva")));
-                GridVentas->item(fila, TipoIva2)->setText(rs.texto(QStringLiteral("tipoiva")));
-                GridVentas->item(fila, Cantidad)->setText(QStringLiteral("1"));
-                GridVentas->item(fila, Costo)->setText(QString::number(rs.doble(QStringLiteral("precio")), 'f', 2));
-            }
-        }
+        if (id_renglon > 0) GridVentas->item(fila, IdRenglon)->setText(QString::number(id_renglon));
+        GridVentas->item(fila, Codigo)->setText(a.codigo);
+        GridVentas->item(fila, CodAux)->setText(a.codigo);
+        GridVentas->item(fila, Descripcion)->setText(a.descripcion);
+        GridVentas->item(fila, Almacen)->setText(buscar_descripcion_almacen(t.almacen_actual));
+        const QString cuenta = a.cuenta;
+        GridVentas->item(fila, CentroCosto)
+            ->setData(kLista, opciones([&](Hoja& h) { cargar_lista_centros_costo_celda(cuenta, 1, 1, h, false); }));
+        GridVentas->item(fila, Cantidad)->setText(QStringLiteral("1"));
+        GridVentas->item(fila, Costo)->setText(QString::number(a.precio, 'f', 2));
+        GridVentas->item(fila, TipoIva)->setText(a.tipoiva);
+        GridVentas->item(fila, TipoIva2)->setText(a.tipoiva);
+        GridVentas->item(fila, Ubicacion)->setText(QString::number(t.ubicacion_actual));
+        GridVentas->item(fila, NroLote)->setText(t.lote_renglon);
+        GridVentas->item(fila, FechaVcto)->setText(t.vencimiento_renglon);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     llenando_ = false;
     calcular_costo_total();
+    // A line left without code keeps the cursor in its code; else the description follows.
+    GridVentas->setCurrentCell(fila, texto_celda(GridVentas, fila, Codigo).trimmed().isEmpty() ? Codigo : Descripcion);
 }
 
 void FrmCotizar::calcular_costo_total() {
