@@ -18,6 +18,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
+#include "production/celdas_produccion.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,12 +30,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <functional>
 
 namespace morvel {
 
@@ -54,39 +53,6 @@ double numero_celda(const QTableWidget* g, int fila, int col) {
 QString texto_celda(const QTableWidget* g, int fila, int col) {
     const QTableWidgetItem* it = g->item(fila, col);
     return it ? it->text() : QString();
-}
-
-// The choices of a list cell (warehouse, cost centre), kept in the item's data.
-constexpr int kLista = Qt::UserRole + 1;
-
-// A list cell is edited with a drop-down of its choices.
-class DelegadoListas : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        const QStringList lista = i.data(kLista).toStringList();
-        if (lista.isEmpty()) return QStyledItemDelegate::createEditor(padre, o, i);
-        auto* c = new QComboBox(padre);
-        c->addItems(lista);
-        return c;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
-        if (auto* c = qobject_cast<QComboBox*>(editor)) c->setCurrentText(i.data().toString());
-        else QStyledItemDelegate::setEditorData(editor, i);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
-        if (auto* c = qobject_cast<QComboBox*>(editor)) m->setData(i, c->currentText());
-        else QStyledItemDelegate::setModelData(editor, m, i);
-    }
-};
-
-// The choices the program's list-cell routines give, as a list.
-QStringList opciones(const std::function<void(Hoja&)>& llenar) {
-    Hoja h;
-    h.set_columnas(1);
-    h.set_filas(1);
-    llenar(h);
-    return h.lista(1, 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -162,7 +128,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     for (int c = 0; c < NCol; ++c)
         if (c != Codigo && c != Descripcion && c != Cantidad && c != Costo && c != SubTotal) GridVentas->setColumnHidden(c, true);
     GridVentas->installEventFilter(this);
-    GridVentas->setItemDelegate(new DelegadoListas(GridVentas));
+    usar_listas_en_celdas(GridVentas);
     auto* d = new QVBoxLayout(detalles);
     d->addWidget(GridVentas);
     txtSubtotalI = new QLineEdit(this);
@@ -353,11 +319,10 @@ void FrmCotizar::preparar_renglon(int fila) {
         if (c == SubTotal) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         GridVentas->setItem(fila, c, it);
     }
-    GridVentas->item(fila, Almacen)->setData(
-        kLista, opciones([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); }));
+    fijar_opciones_celda(GridVentas->item(fila, Almacen), opciones_celda([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); }));
     // With several tax rates the letter is chosen from a list.
     if (reducido_)
-        GridVentas->item(fila, TipoIva)->setData(kLista, QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        fijar_opciones_celda(GridVentas->item(fila, TipoIva), {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     llenando_ = antes;
 }
 
@@ -495,8 +460,8 @@ void FrmCotizar::cargar_articulo_renglon(int fila) {
         GridVentas->item(fila, Descripcion)->setText(a.descripcion);
         GridVentas->item(fila, Almacen)->setText(buscar_descripcion_almacen(t.almacen_actual));
         const QString cuenta = a.cuenta;
-        GridVentas->item(fila, CentroCosto)
-            ->setData(kLista, opciones([&](Hoja& h) { cargar_lista_centros_costo_celda(cuenta, 1, 1, h, false); }));
+        fijar_opciones_celda(GridVentas->item(fila, CentroCosto),
+                             opciones_celda([&](Hoja& h) { cargar_lista_centros_costo_celda(cuenta, 1, 1, h, false); }));
         GridVentas->item(fila, Cantidad)->setText(QStringLiteral("1"));
         GridVentas->item(fila, Costo)->setText(QString::number(a.precio, 'f', 2));
         GridVentas->item(fila, TipoIva)->setText(a.tipoiva);
