@@ -191,11 +191,7 @@ private slots:
         QTest::keyClick(g, Qt::Key_Up);
         QCOMPARE(g->rowCount(), 1);
 
-        registrar_formulario(QStringLiteral("FrmClasif"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmClasif"));
-            return d;
-        });
+        registrar_dialogo_prod(QStringLiteral("FrmClasif"));
         f->cmbClas->setCurrentIndex(1);
         guion().responder_modal(
             [](QDialog&) {

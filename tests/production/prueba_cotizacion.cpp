@@ -220,11 +220,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('MESA', 1, 4, 9)"));
         conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('E', '2020-01-01', 0)"));
         movimiento_prod(tienda, 1, QDate::currentDate().addDays(-1), QStringLiteral("SILLA"), 6, 3);
-        registrar_formulario(QStringLiteral("frmbArt"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("frmbArt"));
-            return d;
-        });
+        registrar_dialogo_prod(QStringLiteral("frmbArt"));
         auto* f = new FrmCotizar;
         QTableWidget* g = f->GridVentas;
         g->item(0, 0)->setText(QStringLiteral("MESA"));

@@ -177,11 +177,7 @@ private slots:
         QCOMPARE(f->fpDetalles->rowCount(), 1);
         QVERIFY(opciones_de_celda(f->fpDetalles->item(0, 2)).contains(QStringLiteral("Cava")));
         // The task button: the classification editor, then the tasks reloaded, the chosen one kept.
-        registrar_formulario(QStringLiteral("FrmClasif"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmClasif"));
-            return d;
-        });
+        registrar_dialogo_prod(QStringLiteral("FrmClasif"));
         f->cmbClas->setCurrentIndex(1);
         guion().responder_modal(
             [](QDialog&) {
