@@ -1,10 +1,12 @@
 #include "production/celdas_produccion.h"
 
 #include "core/contexto_menu.h"
+#include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
 
 #include <QComboBox>
 #include <QStyledItemDelegate>
@@ -50,7 +52,12 @@ void editar_combo_tipos_tarea(QComboBox* combo) {
     contexto_menu().tabla_codigos_modo = 0;
     t.tabla_codigos_largo = QStringLiteral("2");
     mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"));
-    llenar_combo_tipos_tarea(combo);
+    try {
+        llenar_combo_tipos_tarea(combo);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     if (!t.clasificacion_seleccionada.isEmpty()) {
         const int i = combo->findText(t.clasificacion_seleccionada);
         if (i >= 0) combo->setCurrentIndex(i);
@@ -72,5 +79,14 @@ void fijar_opciones_celda(QTableWidgetItem* item, const QStringList& opciones) {
 QStringList opciones_de_celda(const QTableWidgetItem* item) { return item ? item->data(kOpciones).toStringList() : QStringList(); }
 
 void usar_listas_en_celdas(QTableWidget* grilla) { grilla->setItemDelegate(new DelegadoOpciones(grilla)); }
+
+void retener_celda_codigo(QTableWidget* grilla, int codigo) {
+    QObject::connect(grilla, &QTableWidget::currentCellChanged, grilla, [grilla, codigo](int fila, int, int fila_antes, int columna_antes) {
+        if (columna_antes != codigo || fila_antes < 0 || fila_antes >= grilla->rowCount() || fila == fila_antes - 1) return;
+        if (fila == fila_antes && grilla->currentColumn() == codigo) return;
+        const QTableWidgetItem* it = grilla->item(fila_antes, codigo);
+        if (!it || it->text().trimmed().isEmpty()) grilla->setCurrentCell(fila_antes, codigo);
+    });
+}
 
 }  // namespace morvel

@@ -18,7 +18,8 @@ class Hoja;
 // "(Seleccione)" and the task classifications (clasificacion rows of cla_cod 2), by description.
 void llenar_combo_tipos_tarea(QComboBox* combo);
 // The classification editor (FrmClasif) on the task classifications, opened on the combo's text;
-// then the combo filled again and showing the classification the editor left chosen.
+// then the combo filled again and showing the classification the editor left chosen. A database
+// failure shows the warning box.
 void editar_combo_tipos_tarea(QComboBox* combo);
 
 // The choices a list-cell routine of the sheets writes into a cell (llenar_celda_almacenes_por_uso,
@@ -29,5 +30,8 @@ void fijar_opciones_celda(QTableWidgetItem* item, const QStringList& opciones);
 QStringList opciones_de_celda(const QTableWidgetItem* item);
 // The grid edits each cell that has choices with a drop-down of them.
 void usar_listas_en_celdas(QTableWidget* grilla);
+// A row of the grid cannot be left from its code cell (column `codigo`) while the code is empty:
+// the cursor goes back to it. Moving up to the row above is let through (Up drops such a row).
+void retener_celda_codigo(QTableWidget* grilla, int codigo);
 
 }  // namespace morvel

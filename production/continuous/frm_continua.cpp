@@ -404,20 +404,8 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     v->addWidget(fpDetalles, 1);
     v->addLayout(b);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProdDiaAdic::guardar);
-    connect(cmdCla, &QPushButton::clicked, this, [this] {
-        try {
-            editar_combo_tipos_tarea(cmbClas);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
-    // A row cannot be left without its code.
-    connect(fpDetalles, &QTableWidget::currentCellChanged, this, [this](int f, int, int f_antes, int c_antes) {
-        if (c_antes != CCodigo || f_antes < 0 || f_antes >= fpDetalles->rowCount() || f == f_antes - 1) return;
-        if (f == f_antes && fpDetalles->currentColumn() == CCodigo) return;
-        if (fpDetalles->item(f_antes, CCodigo) && fpDetalles->item(f_antes, CCodigo)->text().trimmed().isEmpty())
-            fpDetalles->setCurrentCell(f_antes, CCodigo);
-    });
+    connect(cmdCla, &QPushButton::clicked, this, [this] { editar_combo_tipos_tarea(cmbClas); });
+    retener_celda_codigo(fpDetalles, CCodigo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(fpDetalles, &QTableWidget::cellChanged, this, [this](int f, int c) {
         if (llenando_) return;

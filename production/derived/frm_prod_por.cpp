@@ -161,19 +161,8 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
 
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProdPor::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdCla, &QPushButton::clicked, this, [this] {
-        try {
-            editar_combo_tipos_tarea(cmbClas);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
-    // A row cannot be left without its code.
-    connect(fpDetalles, &QTableWidget::currentCellChanged, this, [this](int fila, int, int fila_antes, int columna_antes) {
-        if (columna_antes != Codigo || fila_antes < 0 || fila_antes >= fpDetalles->rowCount() || fila == fila_antes - 1) return;
-        if (fila == fila_antes && fpDetalles->currentColumn() == Codigo) return;
-        if (texto(fpDetalles, fila_antes, Codigo).trimmed().isEmpty()) fpDetalles->setCurrentCell(fila_antes, Codigo);
-    });
+    connect(cmdCla, &QPushButton::clicked, this, [this] { editar_combo_tipos_tarea(cmbClas); });
+    retener_celda_codigo(fpDetalles, Codigo);
     connect(fpDetalles, &QTableWidget::cellClicked, this, [this](int fila, int col) {
         if (col == Ver) ver_derivados(fila);
     });

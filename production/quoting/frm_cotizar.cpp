@@ -151,11 +151,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(GridVentas, &QTableWidget::cellChanged, this, &FrmCotizar::renglon_cambiado);
     // Leaving the code of a line without code brings the cursor back to it.
-    connect(GridVentas, &QTableWidget::currentCellChanged, this, [this](int fila, int, int fila_antes, int columna_antes) {
-        if (columna_antes != Codigo || fila_antes < 0 || fila_antes >= GridVentas->rowCount() || fila == fila_antes - 1) return;
-        if (fila == fila_antes && GridVentas->currentColumn() == Codigo) return;
-        if (texto_celda(GridVentas, fila_antes, Codigo).trimmed().isEmpty()) GridVentas->setCurrentCell(fila_antes, Codigo);
-    });
+    retener_celda_codigo(GridVentas, Codigo);
     try {
         reducido_ = leer_opcion_empresa(QStringLiteral("reducido"));
     } catch (const ErrorBD& e) {
