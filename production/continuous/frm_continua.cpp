@@ -451,6 +451,10 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
 void FrmProdDiaAdic::preparar(int f) {
     for (int c = 0; c < NColC; ++c)
         fpDetalles->setItem(f, c, new QTableWidgetItem(c >= CCantidad && c != CMerma ? QStringLiteral("0") : QString()));
+    // The waste mark is a check box.
+    QTableWidgetItem* merma = fpDetalles->item(f, CMerma);
+    merma->setFlags((merma->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    merma->setCheckState(Qt::Unchecked);
     // The warehouses that have a production location, of the user's branch.
     try {
         fijar_opciones_celda(fpDetalles->item(f, CAlmacen), opciones_celda([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 3); }));
@@ -483,7 +487,7 @@ void FrmProdDiaAdic::mostrar() {
         fpDetalles->item(i, CIdMov)->setText(QString::number(x.mid_id));
         fpDetalles->item(i, CIdEnc)->setText(QString::number(x.mi_id));
         fpDetalles->item(i, CPlan)->setText(QString::number(x.planificado));
-        fpDetalles->item(i, CMerma)->setText(x.merma ? QStringLiteral("1") : QString());
+        fpDetalles->item(i, CMerma)->setCheckState(x.merma ? Qt::Checked : Qt::Unchecked);
         fpDetalles->item(i, CFijo)->setText(x.fijo ? QStringLiteral("1") : QStringLiteral("0"));
     }
     llenando_ = false;
@@ -509,7 +513,7 @@ void FrmProdDiaAdic::leer() {
         x.mid_id = t(CIdMov).toInt();
         x.mi_id = t(CIdEnc).toInt();
         x.planificado = t(CPlan).toDouble();
-        x.merma = t(CMerma) == QLatin1String("1");
+        x.merma = fpDetalles->item(i, CMerma) && fpDetalles->item(i, CMerma)->checkState() == Qt::Checked;
         x.fijo = t(CFijo) == QLatin1String("1");
         r_.componentes.push_back(x);
     }

@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
     }
 
-    // The daily record window on a stored record of an order: its bill's fixed component cannot
-    // be removed, the rows pick their warehouse among those with a production location, Up drops
+    // The daily record window on a stored record of an order: its waste line shows ticked, its
+    // bill's fixed component cannot be removed, the rows pick their warehouse among those with a production location, Up drops
     // the blank last row, and the task button reloads the task classifications.
     void ventana_del_registro() {
         EmpresaPrueba e(Esquema::Completa);
@@ -170,6 +170,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE ubicacion SET produccion = -1 WHERE id_almacen = ?"), {x.a});
         RegistroDiario r = registro(x);
         r.orden = orden_prod(formula, QStringLiteral("PT"), 4, kDia, QStringLiteral("PENDIENTE"), 5);
+        r.componentes[0].merma = true;
         const std::vector<int> nuevos = guardar_registro_diario(r);
         traspaso().movimiento_inventario_id = nuevos[0];
         traspaso().almacen_actual = x.a;
@@ -180,6 +181,8 @@ private slots:
         QTableWidget* g = f->fpDetalles;
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("HAR"));
         QCOMPARE(traspaso_produccion().produccion_batch, formula);
+        QCOMPARE(g->item(0, 8)->checkState(), Qt::Checked);
+        QCOMPARE(g->item(1, 8)->checkState(), Qt::Unchecked);
         QVERIFY(opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Planta")));
         QVERIFY(!opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Depósito")));
         g->setCurrentCell(0, 1);
