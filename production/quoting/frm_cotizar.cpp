@@ -411,6 +411,7 @@ void FrmCotizar::cargar_articulo_renglon(int fila) {
     t.vencimiento_renglon = texto_celda(GridVentas, fila, FechaVcto);
     t.busqueda_texto = tecleado;
     t.busqueda_codigo.clear();
+    t.busqueda_tipo = 1;
     try {
         t.almacen_actual = buscar_id_almacen(texto_celda(GridVentas, fila, Almacen).trimmed());
         // The one article the text designates, else the article whose code it is.
