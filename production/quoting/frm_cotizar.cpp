@@ -20,6 +20,7 @@
 #include "inventory/existencia_fecha.h"
 #include "production/celdas_produccion.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -206,7 +207,10 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
                                            texto_celda(GridVentas, fila, Nota));
             const QString t = nota ? *nota : QString();
             GridVentas->item(fila, Nota)->setText(t);
-            GridVentas->item(fila, Descripcion)->setToolTip(t);
+            // The description carries the note, marked in orange.
+            QTableWidgetItem* d = GridVentas->item(fila, Descripcion);
+            d->setToolTip(t);
+            d->setData(Qt::DecorationRole, t.isEmpty() ? QVariant() : QVariant(QColor(255, 128, 0)));
             return true;
         }
         if (k == Qt::Key_F5) {

@@ -1,6 +1,7 @@
 // Quoting by formula: the dimensions put into the formula, the program's numeric evaluator over
 // a table of formulas (refused text included: nothing reaches the database), the quoting window
 // loading, evaluating and saving an article, its lines totalled; the recalculation levels.
+#include <QColor>
 #include <QDialog>
 #include <QTest>
 #include <QLabel>
@@ -262,6 +263,18 @@ private slots:
         QCOMPARE(g->item(1, 5)->text(), QStringLiteral("0.00"));
         QCOMPARE(g->currentColumn(), 0);
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("27,00"));
+
+        // F2: the line's note on its description, marked; a cancelled box empties both.
+        g->setCurrentCell(0, 1);
+        guion().responder_entrada(QStringLiteral("Sin barniz"), QStringLiteral("Especifique la nota"));
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(g->item(0, 15)->text(), QStringLiteral("Sin barniz"));
+        QCOMPARE(g->item(0, 1)->toolTip(), QStringLiteral("Sin barniz"));
+        QCOMPARE(g->item(0, 1)->data(Qt::DecorationRole).value<QColor>(), QColor(255, 128, 0));
+        guion().responder_entrada(std::nullopt, QStringLiteral("Especifique la nota"));
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(g->item(0, 15)->text(), QString());
+        QVERIFY(!g->item(0, 1)->data(Qt::DecorationRole).isValid());
         delete f;
     }
 
