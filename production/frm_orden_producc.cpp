@@ -648,6 +648,7 @@ void FrmOrdenProducc::abrir_produccion(int fila) {
     t.almacen_actual = fila == 0 ? almacen_elegido(cmbAlmacen) : item->data(Qt::UserRole + 1).toInt();
     traspaso_produccion().produccion_orden_numero = op_id;
     traspaso_produccion().produccion_batch = txtCodigo->text().toInt();
+    traspaso_produccion().produccion_uuid.clear();
     abrir_formulario_produccion(QStringLiteral("FrmProDia"), {}, {}, "cargar");
     try {
         cargar_cantidades_producidas(op_id);

@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace morvel {
 
@@ -77,6 +78,19 @@ double cifra(const QLineEdit* c) {
     return leer_numero_regional(c->text().trimmed(), v) ? v : 0;
 }
 
+// A produced or real quantity as the boxes show it: two decimals, or up to the five the run keeps,
+// so that a save reads back the quantity stored.
+QString cantidad_texto(double v) {
+    int d = 2;
+    while (d < 5 && std::abs(redondear(v, d) - v) > 1e-9) ++d;
+    return formatear_decimales(redondear(v, 5), d);
+}
+
+// The end date may be empty: its lowest date shows blank.
+const QDate kSinFecha(1900, 1, 1);
+
+QDate fecha_opcional(const QDateEdit* d) { return d->date() == d->minimumDate() ? QDate() : d->date(); }
+
 }  // namespace
 
 FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<Hoja>()) {
@@ -104,6 +118,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     DtpFF = new QDateEdit(QDate::currentDate(), this);
     DtpFF->setObjectName(QStringLiteral("DtpFF"));
     DtpFF->setCalendarPopup(true);
+    DtpFF->setMinimumDate(kSinFecha);
+    DtpFF->setSpecialValueText(QStringLiteral(" "));
+    DtpFF->setDate(kSinFecha);  // today, then empty
     DtpHora1 = new QTimeEdit(QTime::currentTime(), this);
     DtpHora1->setObjectName(QStringLiteral("DtpHora1"));
     DtpHora1->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -169,8 +186,11 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(cmbClas, f++, 4, 1, 2);
     etiqueta("Maquinaria:", f, 0);
     g->addWidget(cmbMaquina, f, 1, 1, 2);
-    lblAlmacen = new QLabel(QStringLiteral("Almacén Destino:"), this);
-    lblAlmacen->setObjectName(QStringLiteral("lblEtiqueta10"));
+    lblAlmacen = new EtiquetaAccion(QStringLiteral("lblEtiqueta10"), QStringLiteral("Almacén Destino:"), this);
+    // A label of the array without an action of its own: only the modify right is checked.
+    connect(static_cast<EtiquetaAccion*>(lblAlmacen), &EtiquetaAccion::clicked, this, [] {
+        if (!tiene_permiso_accion(2)) mostrar_advertencia(kSinPermiso);
+    });
     g->addWidget(lblAlmacen, f, 3);
     g->addWidget(cmbAlmacen, f++, 4, 1, 2);
     lblCantidad = new EtiquetaAccion(QStringLiteral("lblEtiqueta4"), QStringLiteral("Cantidad Producida:"), this);
@@ -241,7 +261,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(txtNroOrden, &QLineEdit::returnPressed, this, &FrmProDia::elegir_orden_produccion);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmProDia::buscar_formula);
     connect(static_cast<EtiquetaAccion*>(lblCantidad), &EtiquetaAccion::clicked, this, &FrmProDia::cambiar_cantidad_producida);
-    connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmProDia::validar_trabajador_caja);
+    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { entrar_trabajador_produccion(txtCodTrab->text(), txtCodTrab, txtNombre, cmbDpto); });
     connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
     aplicar_estilo_formulario(this);
@@ -255,6 +275,17 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtCodigo->installEventFilter(this);
     txtNro->setText(QStringLiteral("0"));
     llenar_materiales(ProduccionDiaria{});  // a new run opens with one empty row
+    detalles_produccion_al_abrir(fpDetalles, cmdDet, this);
+}
+
+void FrmProDia::showEvent(QShowEvent* e) {
+    menu_codigo_actual() = QStringLiteral("09.005");  // the rights of the continuous production
+    QDialog::showEvent(e);
+}
+
+void FrmProDia::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) menu_codigo_actual() = QStringLiteral("09.005");
+    QDialog::changeEvent(e);
 }
 
 FrmProDia::~FrmProDia() = default;
@@ -406,13 +437,17 @@ bool FrmProDia::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if ((enter || k->key() == Qt::Key_Down) && columna == 9) {
-        if (fila == h.filas() && !h.texto(1, fila).trimmed().isEmpty()) agregar_fila();
+    if ((enter || k->key() == Qt::Key_Down) && columna == 9 && fila == h.filas() && !h.texto(1, fila).trimmed().isEmpty()) {
+        agregar_fila();
         return true;
     }
     if (enter) {
-        const int siguiente = columna >= 4 ? 9 : columna + 1;  // the hidden columns are skipped
-        fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(i.row(), siguiente - 1));
+        // the next cell, the hidden columns skipped; from "Merma" the code of the next row
+        if (columna >= 9) {
+            if (fila < h.filas()) fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(fila, 0));
+        } else {
+            fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(i.row(), (columna >= 4 ? 9 : columna + 1) - 1));
+        }
         return true;
     }
     // on the press, before the view moves to the row above
@@ -443,15 +478,18 @@ void FrmProDia::cargar() {
                 cantidad_anterior_ = p.producido;
                 chkDerivados->setChecked(true);
                 cambiar_derivados();
+                // the derived articles fixed in the run's formula
+                marcar_materiales_fijos(p.materiales, p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch);
             }
             txtNro->setText(QString::number(p.mi_id));
             DtpFI->setDate(p.fecha);
-            DtpHora1->setTime(p.hora_inicio);
+            // a time or end date not stored leaves the box as it opened
+            if (p.hora_inicio.isValid()) DtpHora1->setTime(p.hora_inicio);
             if (p.fecha_fin.isValid()) DtpFF->setDate(p.fecha_fin);
-            DtpHora2->setTime(p.hora_fin);
+            if (p.hora_fin.isValid()) DtpHora2->setTime(p.hora_fin);
             txtHora->setText(formatear_decimales(p.horas_descanso, 2));
-            txtCant->setText(formatear_decimales(p.producido, 2));
-            txtTotal->setText(formatear_decimales(p.cantidad_real, 2));
+            txtCant->setText(cantidad_texto(p.producido));
+            txtTotal->setText(cantidad_texto(p.cantidad_real));
             txtLote->setText(p.lote);
             txtObser->setText(p.observacion);
             cmbAlmacen->setEnabled(false);
@@ -465,23 +503,27 @@ void FrmProDia::cargar() {
             OrdenProduccion o;
             if (orden <= 0 || !cargar_orden_produccion(orden, o)) return;
             p.op_id = orden;
-            p.almacen = o.op_alm;
+            // the warehouse the opener proposes, else the order's
+            p.almacen = t.almacen_actual > 0 ? t.almacen_actual : o.op_alm;
             p.trabajador = o.op_trab;
             p.batch = o.op_batch;
             p.codigo = o.op_art;
             const double pendiente = std::max(0.0, o.op_cant - cantidad_producida_orden(orden));
             p.materiales = generar_materiales_produccion(orden, o.op_batch, pendiente, empresa().empresa_pregla != 0);
-            txtCant->setText(formatear_decimales(pendiente, 2));
-            txtTotal->setText(formatear_decimales(pendiente, 2));
+            txtCant->setText(cantidad_texto(pendiente));
+            txtTotal->setText(cantidad_texto(pendiente));
         }
         txtNroOrden->setText(p.op_id > 0 ? QString::number(p.op_id) : QString());
         txtCodTrab->setText(p.trabajador > 0 ? QString::number(p.trabajador) : QString());
         validar_trabajador_caja();
         txtcodart->setText(p.codigo);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {p.codigo});
-        txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
-        rs.cerrar();
+        if (entrada_ > 0) {
+            txtDescArt->setText(p.descripcion);  // as the run stored it
+        } else {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {p.codigo});
+            txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
+        }
         txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
         if (p.batch > 0 && p.op_id <= 0) txtDescrip->setText(describir_formula_produccion(p.batch));
         cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(p.almacen)));
@@ -502,7 +544,7 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
     p.fecha = DtpFI->date();
     p.hora_inicio = DtpHora1->time();
     p.hora_fin = DtpHora2->time();
-    p.fecha_fin = DtpFF->date();
+    p.fecha_fin = fecha_opcional(DtpFF);
     p.horas_descanso = cifra(txtHora);
     p.maquina = clave_combo(cmbMaquina);
     p.trabajador = txtCodTrab->text().trimmed().toInt();
@@ -694,8 +736,8 @@ void FrmProDia::calcular_cantidad_real() {
     const double q = cifra(txtCant);
     const TraspasoProduccion& tp = traspaso_produccion();
     const double real = redondear(tp.formula_es_batch != 0 ? q * tp.formula_total : q, 5);
-    txtTotal->setText(formatear_decimales(real, 2));
-    if (entrada_ != 0 || chkDerivados->isChecked()) return;
+    txtTotal->setText(cantidad_texto(real));
+    if (entrada_ != 0) return;
     const int orden = txtNroOrden->text().trimmed().toInt();
     int formula = txtCodigo->text().trimmed().toInt();
     try {
@@ -765,21 +807,11 @@ void FrmProDia::buscar_formula() {
         txtcodart->setText(buscar_producto_formula(formula));
         txtDescArt->setText(descripcion);
         // The formula's lines with their own quantities; the produced quantity scales them later.
-        Formula f;
-        if (!cargar_formula(formula, f)) return;
+        bool derivados = false;
         ProduccionDiaria p;
-        for (const RenglonOrden& r : renglones_formula_orden(formula, 1)) {
-            int almacen = f.enc_alm > 0 ? f.enc_alm : 0;
-            if (almacen == 0) {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {r.ren_art});
-                if (!rs.eof()) almacen = rs.entero(QStringLiteral("cod_alm"));
-            }
-            p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant_com, almacen, 0, 0, r.ren_cant_com});
-            p.materiales.back().fijo = material_fijo_formula(formula, r.ren_art);
-        }
+        p.materiales = materiales_formula_produccion(formula, &derivados);
         llenar_materiales(p);
-        if (f.enc_der) {
+        if (derivados) {
             chkDerivados->setChecked(true);
             cambiar_derivados();
         }
@@ -826,7 +858,7 @@ void FrmProDia::cambiar_cantidad_producida() {
     if (!preguntar(QStringLiteral("¿Confirma modificar la cantidad producida?"))) return;
     const TraspasoProduccion& tp = traspaso_produccion();
     const double real = redondear(tp.formula_es_batch != 0 ? nueva * tp.formula_total : nueva, 5);
-    txtTotal->setText(formatear_decimales(real, 2));
+    txtTotal->setText(cantidad_texto(real));
     txtCant->setText(formatear_numero(nueva, empresa().formato_numero));
     try {
         ProduccionDiaria p;

@@ -110,6 +110,11 @@ public slots:
     // Opens the adjustment window over the saved run (modify right and supervisor key first).
     void abrir_ajuste_orden();
 
+protected:
+    // Shown or activated: the menu code of the rights it checks.
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
 private:
     void llenar_materiales(const ProduccionDiaria& p);
     void preparar_fila(int fila);
