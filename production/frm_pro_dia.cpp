@@ -265,6 +265,11 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdMas, 1);
+    asignar_imagen_boton(cmdAdd, 2);
+    asignar_imagen_boton(cmdDet, 3);
+    asignar_imagen_boton(cmdEli, 4);
+    asignar_imagen_boton(cmdSalir, 6);
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
     cargar_tipos_tarea();
@@ -275,7 +280,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtCodigo->installEventFilter(this);
     txtNro->setText(QStringLiteral("0"));
     llenar_materiales(ProduccionDiaria{});  // a new run opens with one empty row
-    detalles_produccion_al_abrir(fpDetalles, cmdDet, this);
+    if (empresa().empresa_oreceta != 0) ocultar_detalles();  // a company that hides recipes
 }
 
 void FrmProDia::showEvent(QShowEvent* e) {
@@ -380,7 +385,7 @@ void FrmProDia::sumar_cantidad_real() {
     const Hoja& h = *grilla_;
     double total = 0;
     for (int r = 1; r <= h.filas(); ++r) total += h.numero(4, r);
-    txtTotal->setText(formatear_numero(total, empresa().formato_numero));
+    txtTotal->setText(cantidad_texto(total));  // with its decimals: the save reads it back
 }
 
 void FrmProDia::salir_celda(int columna, int fila, int fila_nueva) {
@@ -859,7 +864,7 @@ void FrmProDia::cambiar_cantidad_producida() {
     const TraspasoProduccion& tp = traspaso_produccion();
     const double real = redondear(tp.formula_es_batch != 0 ? nueva * tp.formula_total : nueva, 5);
     txtTotal->setText(cantidad_texto(real));
-    txtCant->setText(formatear_numero(nueva, empresa().formato_numero));
+    txtCant->setText(cantidad_texto(nueva));  // with its decimals: the save reads it back
     try {
         ProduccionDiaria p;
         leer(p);

@@ -339,6 +339,8 @@ private slots:
         {
             FrmProDia oculta;
             QVERIFY(oculta.fpDetalles->isHidden());
+            QCOMPARE(oculta.cmdDet->text(), QStringLiteral("Detalles >>>"));
+            QCOMPARE(oculta.cmdDet->toolTip(), QStringLiteral("Visualiza el detalle de la producción"));
         }
         empresa().empresa_oreceta = 0;
 
