@@ -1,6 +1,7 @@
 #include "production/frm_pro_dia.h"
 
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -112,19 +113,19 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     };
     txtNro = caja("txtNro", true);
     txtNroOrden = caja("txtNroOrden");
-    DtpFI = new QDateEdit(QDate::currentDate(), this);
+    DtpFI = new QDateEdit(hoy(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
-    DtpFF = new QDateEdit(QDate::currentDate(), this);
+    DtpFF = new QDateEdit(hoy(), this);
     DtpFF->setObjectName(QStringLiteral("DtpFF"));
     DtpFF->setCalendarPopup(true);
     DtpFF->setMinimumDate(kSinFecha);
     DtpFF->setSpecialValueText(QStringLiteral(" "));
     DtpFF->setDate(kSinFecha);  // today, then empty
-    DtpHora1 = new QTimeEdit(QTime::currentTime(), this);
+    DtpHora1 = new QTimeEdit(ahora().time(), this);
     DtpHora1->setObjectName(QStringLiteral("DtpHora1"));
     DtpHora1->setDisplayFormat(QStringLiteral("HH:mm"));
-    DtpHora2 = new QTimeEdit(QTime::currentTime(), this);
+    DtpHora2 = new QTimeEdit(ahora().time(), this);
     DtpHora2->setObjectName(QStringLiteral("DtpHora2"));
     DtpHora2->setDisplayFormat(QStringLiteral("HH:mm"));
     txtHora = caja("txtHora");
