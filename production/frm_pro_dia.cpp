@@ -634,6 +634,15 @@ void FrmProDia::guardar() {
 }
 
 void FrmProDia::anular() {
+    try {
+        if (uuid_.isEmpty() && produccion_contabilizada(entrada_, almacen_entrada_)) {
+            mostrar_advertencia(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+            return;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     if (!tiene_permiso_accion(2)) {
         mostrar_advertencia(kSinPermiso);
         return;

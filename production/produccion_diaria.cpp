@@ -22,6 +22,8 @@ namespace morvel {
 
 namespace {
 
+const QString kContabilizado = QStringLiteral("Movimiento contabilizado no puede ser eliminado");
+
 int ubicacion_producto(int almacen) {
     const int venta = ubicacion_de_uso(almacen, UsoUbicacion::Venta);
     return venta > 0 ? venta : ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion);
@@ -113,14 +115,15 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
 
 }  // namespace
 
+bool produccion_contabilizada(int mi_id, int almacen) {
+    QString numero = QString::number(almacen);
+    return mi_id > 0 && tiene_asiento_contable_documento(QString::number(mi_id), numero, 6, {}, false, QDate());
+}
+
 QString validar_produccion_diaria(const ProduccionDiaria& p) {
     if (!esta_abierto_mes_administrativo(p.fecha))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
-    if (p.mi_id > 0 && !p.derivados) {
-        QString almacen = QString::number(p.almacen);
-        if (tiene_asiento_contable_documento(QString::number(p.mi_id), almacen, 6, {}, false, p.fecha))
-            return QStringLiteral("Movimiento contabilizado no puede ser eliminado");
-    }
+    if (p.mi_id > 0 && !p.derivados && produccion_contabilizada(p.mi_id, p.almacen)) return kContabilizado;
     if (p.almacen <= 0)
         return p.derivados ? QStringLiteral("Debe seleccionar un Almacén Descarga") : QStringLiteral("Debe seleccionar un Almacén Destino:");
     if (p.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
@@ -410,6 +413,7 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
 
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
     if (mi_id <= 0) return;
+    if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         anular_movimiento(mi_id, almacen, 1, motivo, buscar_descripcion_almacen(almacen));

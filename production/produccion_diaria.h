@@ -74,6 +74,8 @@ struct ResultadoProduccion {
 // department, the order's status (a new run only), task type and the material quantities (a
 // derived run has its own quantity checks, validar_cantidades_derivados).
 QString validar_produccion_diaria(const ProduccionDiaria& p);
+// The run's product entry mi_id in `almacen` is posted to accounting.
+bool produccion_contabilizada(int mi_id, int almacen);
 // The rows whose stock at the start date in their warehouse is short of their quantity: their
 // descriptions, each followed by a line break ("" when every row is covered).
 QString validar_inventario_produccion(const ProduccionDiaria& p);
@@ -115,7 +117,8 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
 // Annuls the run whose product entry is mi_id in `almacen`: the entry (its produced quantity
 // zeroed too) and every movement linked to it, through the stock engine's annulment, which
 // rewrites the stored stock and average cost of the articles touched. An empty reason becomes
-// "No especifico el motivo de la anulación". One unit of work.
+// "No especifico el motivo de la anulación". One unit of work. A run posted to accounting is
+// refused (ErrorBD "Movimiento contabilizado no puede ser eliminado").
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
 
 }  // namespace morvel

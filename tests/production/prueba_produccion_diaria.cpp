@@ -625,6 +625,15 @@ private slots:
         QCOMPARE(validar_produccion_diaria(p), QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(p));
         QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {r.mid_id}).toDouble(), 4.0);
+        // Nor annulled, from the window (before any right or question) or by the rule.
+        traspaso().movimiento_inventario_id = r.mi_id;
+        traspaso().almacen_actual = x.a;
+        FrmProDia f;
+        f.cargar();
+        guion().esperar_mensaje(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+        f.anular();
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_diaria(r.mi_id, x.a, QString()));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 0);
         // A month closed for administration takes no run; another month still does.
         conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES (?, 0)"), {QDate(kDia.year(), kDia.month(), 1)});
         ProduccionDiaria nueva = corrida(x, 2);
