@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -296,11 +297,14 @@ void FrmProDia::changeEvent(QEvent* e) {
 
 FrmProDia::~FrmProDia() = default;
 
-void FrmProDia::preparar_fila(int fila) {
+void FrmProDia::preparar_fila(int fila, int modelo) {
     Hoja& h = *grilla_;
     h.escribir_texto(1, fila, QString());
     h.escribir_texto(2, fila, QString());
-    llenar_celda_almacenes_por_uso(fila, 3, h, 3);
+    if (modelo > 0)
+        h.set_lista(3, fila, h.lista(3, modelo));  // the same warehouses as the row already prepared
+    else
+        llenar_celda_almacenes_por_uso(fila, 3, h, 3);
     h.escribir_texto(3, fila, QString());
     h.escribir_numero(4, fila, 0);
     for (int c = 5; c <= 8; ++c) h.escribir_numero(c, fila, 0);
@@ -324,11 +328,13 @@ void FrmProDia::llenar_materiales(const ProduccionDiaria& p) {
     try {
         int r = 1;
         preparar_fila(1);
+        QHash<int, QString> almacenes;  // each warehouse's description read once
         for (const MaterialProduccion& m : p.materiales) {
-            if (r > 1) preparar_fila(r);
+            if (r > 1) preparar_fila(r, 1);
             h.escribir_texto(1, r, m.codigo);
             h.escribir_texto(2, r, m.descripcion);
-            h.escribir_texto(3, r, m.almacen > 0 ? buscar_descripcion_almacen(m.almacen) : QString());
+            if (m.almacen > 0 && !almacenes.contains(m.almacen)) almacenes.insert(m.almacen, buscar_descripcion_almacen(m.almacen));
+            h.escribir_texto(3, r, almacenes.value(m.almacen));
             h.escribir_numero(4, r, m.cantidad);
             h.escribir_numero(5, r, m.almacen);
             h.escribir_numero(6, r, m.mid_id);

@@ -117,7 +117,8 @@ protected:
 
 private:
     void llenar_materiales(const ProduccionDiaria& p);
-    void preparar_fila(int fila);
+    // A row without material; `modelo`, a row already prepared, lends it its warehouse list.
+    void preparar_fila(int fila, int modelo = 0);
     void agregar_fila();
     void leer(ProduccionDiaria& p) const;
     std::unique_ptr<Hoja> grilla_;
