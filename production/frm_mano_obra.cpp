@@ -16,6 +16,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
+#include "production/grilla_produccion.h"
 #include "production/registro_mano_obra.h"
 #include "production/trabajador_produccion.h"
 
@@ -172,6 +173,7 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     connect(txtcodart, &QLineEdit::returnPressed, this, &FrmManoObra::buscar_recurso);
     txtcodart->installEventFilter(this);
     fpComponente->installEventFilter(this);
+    confirmar_editores_con_enter(fpComponente);
     connect(cmbComponente, &QComboBox::activated, this, &FrmManoObra::cargar_componentes);
     connect(txtCp, &QLineEdit::editingFinished, this, [this] {
         double v = 0;

@@ -210,6 +210,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     d->addWidget(cmdGuardar);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_renglones);
     fpDetalles->installEventFilter(this);
+    confirmar_editores_con_enter(fpDetalles);
     connect(fpDetalles->modelo(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
         // a chosen unit name gives the row its unit id
         if (i.column() + 1 == 3) grilla_->escribir_numero(9, i.row() + 1, buscar_id_por_descripcion(grilla_->texto(3, i.row() + 1),

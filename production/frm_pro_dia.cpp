@@ -212,6 +212,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     fpDetalles = new VistaHoja(*grilla_, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     fpDetalles->installEventFilter(this);
+    confirmar_editores_con_enter(fpDetalles);
     connect(fpDetalles->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& actual, const QModelIndex& anterior) {
                 if (anterior.isValid()) salir_celda(anterior.column() + 1, anterior.row() + 1, actual.row() + 1);

@@ -358,6 +358,15 @@ private slots:
         f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(1, 5));
         QTest::keyClick(f.fpDetalles, Qt::Key_Return);
         QCOMPARE(g.filas(), 3);
+        // The code typed in its cell's editor, then Enter: the article is looked up.
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(2, 0));
+        f.fpDetalles->edit(f.fpDetalles->currentIndex());
+        auto* editor = f.fpDetalles->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("MASA"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(g.texto(1, 3), QStringLiteral("MASA"));
+        QCOMPARE(g.texto(2, 3), QStringLiteral("Masa"));
         g.escribir_texto(1, 3, g.texto(1, 1));
         g.escribir_texto(2, 3, QStringLiteral("Extra"));
         g.escribir_numero(4, 3, 2);

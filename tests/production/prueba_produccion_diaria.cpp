@@ -3,6 +3,7 @@
 // re-save of a saved run and the runs that are refused or fail without leaving anything.
 #include <functional>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -724,9 +725,15 @@ private slots:
         // with a text that names none clears the id.
         ir(3, 9);
         QTest::keyClick(f.fpDetalles, Qt::Key_Down);
-        h.escribir_texto(1, 4, QStringLiteral("SAL"));
         ir(4, 1);
-        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        // typed in the cell's editor, as the user does
+        f.fpDetalles->edit(f.fpDetalles->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) editor = f.fpDetalles->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("SAL"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("SAL"));
         QCOMPARE(h.texto(2, 4), QStringLiteral("Sal"));
         QCOMPARE(h.texto(3, 4), QStringLiteral("Depósito"));
         QCOMPARE(int(h.numero(5, 4)), x.b);
