@@ -1,7 +1,7 @@
 // Daily production: the save and reload of a run of 100 materials in three warehouses (one
 // consumption exit per warehouse, the product valued at the cost of its materials), its re-save
-// in place, and the load of a production order with 500 production entries in its window (the
-// order, its material lines with what was used, the produced list) and in its report.
+// in place and its window, and the load of a production order with 500 production entries in its
+// window (the order, its material lines with what was used, the produced list) and in its report.
 //   bench_produccion_diaria [materials] [entries]   (default 100 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -10,7 +10,9 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
+#include "core/traspaso.h"
 #include "production/frm_orden_producc.h"
+#include "production/frm_pro_dia.h"
 #include "production/orden_produccion.h"
 #include "production/produccion_diaria.h"
 #include "production/reporte_orden_produccion.h"
@@ -126,6 +128,13 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                     banco::medir_ms([&] { cargar_produccion_diaria(p.mi_id, 1, leida); }));
     if (int(leida.materiales.size()) != materiales) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo ") + que), banco::medir_ms([&] { guardar_produccion_diaria(leida); }));
+    {
+        traspaso().movimiento_inventario_id = p.mi_id;
+        traspaso().almacen_actual = 1;
+        FrmProDia d;
+        banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la ") + que), banco::medir_ms([&] { d.cargar(); }));
+        if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
+    }
 
     FrmOrdenProducc f;
     banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la orden con %1 entradas").arg(entradas + 1)), banco::medir_ms([&] {

@@ -145,6 +145,7 @@ FrmComponente::FrmComponente(QWidget* padre) : QDialog(padre), grilla_(std::make
     fpComponente = new VistaHoja(*grilla_, datos);
     fpComponente->setObjectName(QStringLiteral("fpComponente"));
     fpComponente->installEventFilter(this);
+    confirmar_editores_con_enter(fpComponente);
     g->addWidget(fpComponente, f++, 0, 1, 8);
     g->addWidget(new QLabel(QStringLiteral("Total:"), datos), f, 5);
     g->addWidget(txtTotal, f, 6, 1, 2);

@@ -155,24 +155,6 @@ void FrmListaPt::articulo_dejado() {
     }
 }
 
-void FrmListaPt::validar_trabajador(const QString& texto) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = texto;
-    t.busqueda_tipo = 10;
-    try {
-        TrabajadorProduccion w;
-        if (!texto.trimmed().isEmpty()) w = buscar_trabajador_produccion(texto);
-        if (w.id <= 0) {
-            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-            if (!t.busqueda_codigo.isEmpty()) w = buscar_trabajador_produccion(t.busqueda_codigo);
-        }
-        if (w.id <= 0) return;
-        txtCodTrab->setText(QString::number(w.id));
-        txtNombre->setText(describir_trabajador(w.id));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
+void FrmListaPt::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre); }
 
 }  // namespace morvel

@@ -17,6 +17,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 #include "production/celdas_produccion.h"
+#include "production/grilla_produccion.h"
 #include "production/registro_mano_obra.h"
 #include "production/trabajador_produccion.h"
 
@@ -173,6 +174,7 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     connect(txtcodart, &QLineEdit::returnPressed, this, &FrmManoObra::buscar_recurso);
     txtcodart->installEventFilter(this);
     fpComponente->installEventFilter(this);
+    confirmar_editores_con_enter(fpComponente);
     connect(cmbComponente, &QComboBox::activated, this, &FrmManoObra::cargar_componentes);
     connect(txtCp, &QLineEdit::editingFinished, this, [this] {
         double v = 0;
@@ -443,27 +445,6 @@ bool FrmManoObra::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-void FrmManoObra::validar_trabajador(const QString& texto) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = texto;
-    t.busqueda_tipo = 10;
-    try {
-        TrabajadorProduccion w;
-        if (!texto.trimmed().isEmpty()) w = buscar_trabajador_produccion(texto);
-        if (w.id <= 0) {
-            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-            if (!t.busqueda_codigo.isEmpty()) w = buscar_trabajador_produccion(t.busqueda_codigo);
-        }
-        if (w.id <= 0) return;
-        txtCodigo->setText(QString::number(w.id));
-        txtNombre->setText(describir_trabajador(w.id));
-        const int dpto = t.codigo_clasificacion;
-        if (dpto > 0) asignar_texto_combo(cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(dpto));
-        cmbDpto->setFocus();
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
+void FrmManoObra::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodigo, txtNombre, cmbDpto); }
 
 }  // namespace morvel

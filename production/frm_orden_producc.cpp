@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -210,6 +211,19 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     d->addWidget(cmdGuardar);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmOrdenProducc::guardar_renglones);
     fpDetalles->installEventFilter(this);
+    confirmar_editores_con_enter(fpDetalles);
+    // A right click makes its row current; a component that is itself produced (a bold row)
+    // offers "Generar Tarea", which does nothing: tasks are registered from the toolbar.
+    auto* mn_00 = new QMenu(this);
+    mn_00->setObjectName(QStringLiteral("mn_00"));
+    mn_00->addAction(QStringLiteral("Generar Tarea"))->setObjectName(QStringLiteral("mn_01"));
+    fpDetalles->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fpDetalles, &QWidget::customContextMenuRequested, this, [this, mn_00](const QPoint& punto) {
+        const QModelIndex i = fpDetalles->indexAt(punto);
+        if (!i.isValid()) return;
+        fpDetalles->setCurrentIndex(i);
+        if (grilla_->estilo(1, i.row() + 1).negrita) mn_00->popup(fpDetalles->viewport()->mapToGlobal(punto));
+    });
     connect(fpDetalles->modelo(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {
         // a chosen unit name gives the row its unit id
         if (i.column() + 1 == 3) grilla_->escribir_numero(9, i.row() + 1, buscar_id_por_descripcion(grilla_->texto(3, i.row() + 1),
@@ -648,6 +662,7 @@ void FrmOrdenProducc::abrir_produccion(int fila) {
     t.almacen_actual = fila == 0 ? almacen_elegido(cmbAlmacen) : item->data(Qt::UserRole + 1).toInt();
     traspaso_produccion().produccion_orden_numero = op_id;
     traspaso_produccion().produccion_batch = txtCodigo->text().toInt();
+    traspaso_produccion().produccion_uuid.clear();
     abrir_formulario_produccion(QStringLiteral("FrmProDia"), {}, {}, "cargar");
     try {
         cargar_cantidades_producidas(op_id);

@@ -1,6 +1,7 @@
 #include "production/frm_pro_dia.h"
 
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -43,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace morvel {
 
@@ -77,6 +80,19 @@ double cifra(const QLineEdit* c) {
     return leer_numero_regional(c->text().trimmed(), v) ? v : 0;
 }
 
+// A produced or real quantity as the boxes show it: two decimals, or up to the five the run keeps,
+// so that a save reads back the quantity stored.
+QString cantidad_texto(double v) {
+    int d = 2;
+    while (d < 5 && std::abs(redondear(v, d) - v) > 1e-9) ++d;
+    return formatear_decimales(redondear(v, 5), d);
+}
+
+// The end date may be empty: its lowest date shows blank.
+const QDate kSinFecha(1900, 1, 1);
+
+QDate fecha_opcional(const QDateEdit* d) { return d->date() == d->minimumDate() ? QDate() : d->date(); }
+
 }  // namespace
 
 FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<Hoja>()) {
@@ -98,16 +114,19 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     };
     txtNro = caja("txtNro", true);
     txtNroOrden = caja("txtNroOrden");
-    DtpFI = new QDateEdit(QDate::currentDate(), this);
+    DtpFI = new QDateEdit(hoy(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
     DtpFI->setCalendarPopup(true);
-    DtpFF = new QDateEdit(QDate::currentDate(), this);
+    DtpFF = new QDateEdit(hoy(), this);
     DtpFF->setObjectName(QStringLiteral("DtpFF"));
     DtpFF->setCalendarPopup(true);
-    DtpHora1 = new QTimeEdit(QTime::currentTime(), this);
+    DtpFF->setMinimumDate(kSinFecha);
+    DtpFF->setSpecialValueText(QStringLiteral(" "));
+    DtpFF->setDate(kSinFecha);  // today, then empty
+    DtpHora1 = new QTimeEdit(ahora().time(), this);
     DtpHora1->setObjectName(QStringLiteral("DtpHora1"));
     DtpHora1->setDisplayFormat(QStringLiteral("HH:mm"));
-    DtpHora2 = new QTimeEdit(QTime::currentTime(), this);
+    DtpHora2 = new QTimeEdit(ahora().time(), this);
     DtpHora2->setObjectName(QStringLiteral("DtpHora2"));
     DtpHora2->setDisplayFormat(QStringLiteral("HH:mm"));
     txtHora = caja("txtHora");
@@ -169,8 +188,11 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(cmbClas, f++, 4, 1, 2);
     etiqueta("Maquinaria:", f, 0);
     g->addWidget(cmbMaquina, f, 1, 1, 2);
-    lblAlmacen = new QLabel(QStringLiteral("Almacén Destino:"), this);
-    lblAlmacen->setObjectName(QStringLiteral("lblEtiqueta10"));
+    lblAlmacen = new EtiquetaAccion(QStringLiteral("lblEtiqueta10"), QStringLiteral("Almacén Destino:"), this);
+    // A label of the array without an action of its own: only the modify right is checked.
+    connect(static_cast<EtiquetaAccion*>(lblAlmacen), &EtiquetaAccion::clicked, this, [] {
+        if (!tiene_permiso_accion(2)) mostrar_advertencia(kSinPermiso);
+    });
     g->addWidget(lblAlmacen, f, 3);
     g->addWidget(cmbAlmacen, f++, 4, 1, 2);
     lblCantidad = new EtiquetaAccion(QStringLiteral("lblEtiqueta4"), QStringLiteral("Cantidad Producida:"), this);
@@ -190,6 +212,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     fpDetalles = new VistaHoja(*grilla_, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     fpDetalles->installEventFilter(this);
+    confirmar_editores_con_enter(fpDetalles);
     connect(fpDetalles->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& actual, const QModelIndex& anterior) {
                 if (anterior.isValid()) salir_celda(anterior.column() + 1, anterior.row() + 1, actual.row() + 1);
@@ -241,10 +264,15 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     connect(txtNroOrden, &QLineEdit::returnPressed, this, &FrmProDia::elegir_orden_produccion);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmProDia::buscar_formula);
     connect(static_cast<EtiquetaAccion*>(lblCantidad), &EtiquetaAccion::clicked, this, &FrmProDia::cambiar_cantidad_producida);
-    connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmProDia::validar_trabajador_caja);
+    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { entrar_trabajador_produccion(txtCodTrab->text(), txtCodTrab, txtNombre, cmbDpto); });
     connect(chkDerivados, &QCheckBox::clicked, this, &FrmProDia::cambiar_derivados);
 
     aplicar_estilo_formulario(this);
+    asignar_imagen_boton(cmdMas, 1);
+    asignar_imagen_boton(cmdAdd, 2);
+    asignar_imagen_boton(cmdDet, 3);
+    asignar_imagen_boton(cmdEli, 4);
+    asignar_imagen_boton(cmdSalir, 6);
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
     cargar_tipos_tarea();
@@ -255,15 +283,29 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtCodigo->installEventFilter(this);
     txtNro->setText(QStringLiteral("0"));
     llenar_materiales(ProduccionDiaria{});  // a new run opens with one empty row
+    if (empresa().empresa_oreceta != 0) ocultar_detalles();  // a company that hides recipes
+}
+
+void FrmProDia::showEvent(QShowEvent* e) {
+    menu_codigo_actual() = QStringLiteral("09.005");  // the rights of the continuous production
+    QDialog::showEvent(e);
+}
+
+void FrmProDia::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) menu_codigo_actual() = QStringLiteral("09.005");
+    QDialog::changeEvent(e);
 }
 
 FrmProDia::~FrmProDia() = default;
 
-void FrmProDia::preparar_fila(int fila) {
+void FrmProDia::preparar_fila(int fila, int modelo) {
     Hoja& h = *grilla_;
     h.escribir_texto(1, fila, QString());
     h.escribir_texto(2, fila, QString());
-    llenar_celda_almacenes_por_uso(fila, 3, h, 3);
+    if (modelo > 0)
+        h.set_lista(3, fila, h.lista(3, modelo));  // the same warehouses as the row already prepared
+    else
+        llenar_celda_almacenes_por_uso(fila, 3, h, 3);
     h.escribir_texto(3, fila, QString());
     h.escribir_numero(4, fila, 0);
     for (int c = 5; c <= 8; ++c) h.escribir_numero(c, fila, 0);
@@ -287,11 +329,13 @@ void FrmProDia::llenar_materiales(const ProduccionDiaria& p) {
     try {
         int r = 1;
         preparar_fila(1);
+        QHash<int, QString> almacenes;  // each warehouse's description read once
         for (const MaterialProduccion& m : p.materiales) {
-            if (r > 1) preparar_fila(r);
+            if (r > 1) preparar_fila(r, 1);
             h.escribir_texto(1, r, m.codigo);
             h.escribir_texto(2, r, m.descripcion);
-            h.escribir_texto(3, r, m.almacen > 0 ? buscar_descripcion_almacen(m.almacen) : QString());
+            if (m.almacen > 0 && !almacenes.contains(m.almacen)) almacenes.insert(m.almacen, buscar_descripcion_almacen(m.almacen));
+            h.escribir_texto(3, r, almacenes.value(m.almacen));
             h.escribir_numero(4, r, m.cantidad);
             h.escribir_numero(5, r, m.almacen);
             h.escribir_numero(6, r, m.mid_id);
@@ -349,7 +393,7 @@ void FrmProDia::sumar_cantidad_real() {
     const Hoja& h = *grilla_;
     double total = 0;
     for (int r = 1; r <= h.filas(); ++r) total += h.numero(4, r);
-    txtTotal->setText(formatear_numero(total, empresa().formato_numero));
+    txtTotal->setText(cantidad_texto(total));  // with its decimals: the save reads it back
 }
 
 void FrmProDia::salir_celda(int columna, int fila, int fila_nueva) {
@@ -406,13 +450,17 @@ bool FrmProDia::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if ((enter || k->key() == Qt::Key_Down) && columna == 9) {
-        if (fila == h.filas() && !h.texto(1, fila).trimmed().isEmpty()) agregar_fila();
+    if ((enter || k->key() == Qt::Key_Down) && columna == 9 && fila == h.filas() && !h.texto(1, fila).trimmed().isEmpty()) {
+        agregar_fila();
         return true;
     }
     if (enter) {
-        const int siguiente = columna >= 4 ? 9 : columna + 1;  // the hidden columns are skipped
-        fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(i.row(), siguiente - 1));
+        // the next cell, the hidden columns skipped; from "Merma" the code of the next row
+        if (columna >= 9) {
+            if (fila < h.filas()) fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(fila, 0));
+        } else {
+            fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(i.row(), (columna >= 4 ? 9 : columna + 1) - 1));
+        }
         return true;
     }
     // on the press, before the view moves to the row above
@@ -443,15 +491,18 @@ void FrmProDia::cargar() {
                 cantidad_anterior_ = p.producido;
                 chkDerivados->setChecked(true);
                 cambiar_derivados();
+                // the derived articles fixed in the run's formula
+                marcar_materiales_fijos(p.materiales, p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch);
             }
             txtNro->setText(QString::number(p.mi_id));
             DtpFI->setDate(p.fecha);
-            DtpHora1->setTime(p.hora_inicio);
+            // a time or end date not stored leaves the box as it opened
+            if (p.hora_inicio.isValid()) DtpHora1->setTime(p.hora_inicio);
             if (p.fecha_fin.isValid()) DtpFF->setDate(p.fecha_fin);
-            DtpHora2->setTime(p.hora_fin);
+            if (p.hora_fin.isValid()) DtpHora2->setTime(p.hora_fin);
             txtHora->setText(formatear_decimales(p.horas_descanso, 2));
-            txtCant->setText(formatear_decimales(p.producido, 2));
-            txtTotal->setText(formatear_decimales(p.cantidad_real, 2));
+            txtCant->setText(cantidad_texto(p.producido));
+            txtTotal->setText(cantidad_texto(p.cantidad_real));
             txtLote->setText(p.lote);
             txtObser->setText(p.observacion);
             cmbAlmacen->setEnabled(false);
@@ -465,23 +516,27 @@ void FrmProDia::cargar() {
             OrdenProduccion o;
             if (orden <= 0 || !cargar_orden_produccion(orden, o)) return;
             p.op_id = orden;
-            p.almacen = o.op_alm;
+            // the warehouse the opener proposes, else the order's
+            p.almacen = t.almacen_actual > 0 ? t.almacen_actual : o.op_alm;
             p.trabajador = o.op_trab;
             p.batch = o.op_batch;
             p.codigo = o.op_art;
             const double pendiente = std::max(0.0, o.op_cant - cantidad_producida_orden(orden));
             p.materiales = generar_materiales_produccion(orden, o.op_batch, pendiente, empresa().empresa_pregla != 0);
-            txtCant->setText(formatear_decimales(pendiente, 2));
-            txtTotal->setText(formatear_decimales(pendiente, 2));
+            txtCant->setText(cantidad_texto(pendiente));
+            txtTotal->setText(cantidad_texto(pendiente));
         }
         txtNroOrden->setText(p.op_id > 0 ? QString::number(p.op_id) : QString());
         txtCodTrab->setText(p.trabajador > 0 ? QString::number(p.trabajador) : QString());
         validar_trabajador_caja();
         txtcodart->setText(p.codigo);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {p.codigo});
-        txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
-        rs.cerrar();
+        if (entrada_ > 0) {
+            txtDescArt->setText(p.descripcion);  // as the run stored it
+        } else {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {p.codigo});
+            txtDescArt->setText(rs.eof() ? p.descripcion : rs.texto(QStringLiteral("descripcion")));
+        }
         txtCodigo->setText(p.batch > 0 ? QString::number(p.batch) : QString());
         if (p.batch > 0 && p.op_id <= 0) txtDescrip->setText(describir_formula_produccion(p.batch));
         cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(p.almacen)));
@@ -502,7 +557,7 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
     p.fecha = DtpFI->date();
     p.hora_inicio = DtpHora1->time();
     p.hora_fin = DtpHora2->time();
-    p.fecha_fin = DtpFF->date();
+    p.fecha_fin = fecha_opcional(DtpFF);
     p.horas_descanso = cifra(txtHora);
     p.maquina = clave_combo(cmbMaquina);
     p.trabajador = txtCodTrab->text().trimmed().toInt();
@@ -586,6 +641,15 @@ void FrmProDia::guardar() {
 }
 
 void FrmProDia::anular() {
+    try {
+        if (uuid_.isEmpty() && produccion_contabilizada(entrada_, almacen_entrada_)) {
+            mostrar_advertencia(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+            return;
+        }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     if (!tiene_permiso_accion(2)) {
         mostrar_advertencia(kSinPermiso);
         return;
@@ -694,8 +758,8 @@ void FrmProDia::calcular_cantidad_real() {
     const double q = cifra(txtCant);
     const TraspasoProduccion& tp = traspaso_produccion();
     const double real = redondear(tp.formula_es_batch != 0 ? q * tp.formula_total : q, 5);
-    txtTotal->setText(formatear_decimales(real, 2));
-    if (entrada_ != 0 || chkDerivados->isChecked()) return;
+    txtTotal->setText(cantidad_texto(real));
+    if (entrada_ != 0) return;
     const int orden = txtNroOrden->text().trimmed().toInt();
     int formula = txtCodigo->text().trimmed().toInt();
     try {
@@ -765,21 +829,11 @@ void FrmProDia::buscar_formula() {
         txtcodart->setText(buscar_producto_formula(formula));
         txtDescArt->setText(descripcion);
         // The formula's lines with their own quantities; the produced quantity scales them later.
-        Formula f;
-        if (!cargar_formula(formula, f)) return;
+        bool derivados = false;
         ProduccionDiaria p;
-        for (const RenglonOrden& r : renglones_formula_orden(formula, 1)) {
-            int almacen = f.enc_alm > 0 ? f.enc_alm : 0;
-            if (almacen == 0) {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {r.ren_art});
-                if (!rs.eof()) almacen = rs.entero(QStringLiteral("cod_alm"));
-            }
-            p.materiales.push_back({r.ren_art, r.ren_des, r.ren_cant_com, almacen, 0, 0, r.ren_cant_com});
-            p.materiales.back().fijo = material_fijo_formula(formula, r.ren_art);
-        }
+        p.materiales = materiales_formula_produccion(formula, &derivados);
         llenar_materiales(p);
-        if (f.enc_der) {
+        if (derivados) {
             chkDerivados->setChecked(true);
             cambiar_derivados();
         }
@@ -826,8 +880,8 @@ void FrmProDia::cambiar_cantidad_producida() {
     if (!preguntar(QStringLiteral("¿Confirma modificar la cantidad producida?"))) return;
     const TraspasoProduccion& tp = traspaso_produccion();
     const double real = redondear(tp.formula_es_batch != 0 ? nueva * tp.formula_total : nueva, 5);
-    txtTotal->setText(formatear_decimales(real, 2));
-    txtCant->setText(formatear_numero(nueva, empresa().formato_numero));
+    txtTotal->setText(cantidad_texto(real));
+    txtCant->setText(cantidad_texto(nueva));  // with its decimals: the save reads it back
     try {
         ProduccionDiaria p;
         leer(p);

@@ -110,9 +110,15 @@ public slots:
     // Opens the adjustment window over the saved run (modify right and supervisor key first).
     void abrir_ajuste_orden();
 
+protected:
+    // Shown or activated: the menu code of the rights it checks.
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
 private:
     void llenar_materiales(const ProduccionDiaria& p);
-    void preparar_fila(int fila);
+    // A row without material; `modelo`, a row already prepared, lends it its warehouse list.
+    void preparar_fila(int fila, int modelo = 0);
     void agregar_fila();
     void leer(ProduccionDiaria& p) const;
     std::unique_ptr<Hoja> grilla_;

@@ -131,8 +131,12 @@ void FrmProdContinua::abrir_fila(int fila) {
         t.movimiento_inventario_id = 0;
         t.almacen_actual = 0;
         p.produccion_orden_id = 0;
+        p.produccion_uuid.clear();
+        p.produccion_cantidad = 0;
     } else {
         t.movimiento_inventario_id = int(h.texto(2, fila).toInt());
+        p.produccion_uuid = h.texto(18, fila).trimmed();  // a derived run is opened by its identifier
+        p.produccion_cantidad = h.numero(9, fila);
         p.produccion_orden_id = int(h.numero(15, fila));
         t.almacen_actual = int(h.numero(14, fila));
         p.produccion_orden_numero = int(h.numero(16, fila));
@@ -166,24 +170,6 @@ void FrmProdContinua::articulo_dejado() {
     }
 }
 
-void FrmProdContinua::validar_trabajador(const QString& texto) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = texto;
-    t.busqueda_tipo = 10;
-    try {
-        TrabajadorProduccion w;
-        if (!texto.trimmed().isEmpty()) w = buscar_trabajador_produccion(texto);
-        if (w.id <= 0) {
-            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-            if (!t.busqueda_codigo.isEmpty()) w = buscar_trabajador_produccion(t.busqueda_codigo);
-        }
-        if (w.id <= 0) return;
-        txtCodTrab->setText(QString::number(w.id));
-        txtNombre->setText(describir_trabajador(w.id));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
+void FrmProdContinua::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre); }
 
 }  // namespace morvel

@@ -490,28 +490,7 @@ void FrmPt::producto_dejado() {
     }
 }
 
-void FrmPt::validar_trabajador(const QString& texto) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = texto;
-    t.busqueda_tipo = 10;
-    try {
-        TrabajadorProduccion w;
-        if (!texto.trimmed().isEmpty()) w = buscar_trabajador_produccion(texto);
-        if (w.id <= 0) {
-            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-            if (!t.busqueda_codigo.isEmpty()) w = buscar_trabajador_produccion(t.busqueda_codigo);
-        }
-        if (w.id <= 0) return;
-        txtCodTrab->setText(QString::number(w.id));
-        txtNombre->setText(describir_trabajador(w.id));
-        const int dpto = t.codigo_clasificacion;  // the worker's department, left by describir_trabajador
-        if (dpto > 0) asignar_texto_combo(cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(dpto));
-        cmbDpto->setFocus();
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
+void FrmPt::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre, cmbDpto); }
 
 void FrmPt::cargar_tipos_tarea() {
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2"));

@@ -3,13 +3,43 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
+#include <QChildEvent>
+#include <QKeyEvent>
+
 namespace morvel {
+
+namespace {
+
+// Watches the view's viewport for the editors it creates, and each editor for Enter.
+class ConfirmarEditores : public QObject {
+public:
+    explicit ConfirmarEditores(VistaHoja* vista) : QObject(vista), vista_(vista) { vista->viewport()->installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == vista_->viewport()) {
+            if (e->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
+        } else if (e->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(e)->key();
+            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && o->isWidgetType())
+                QMetaObject::invokeMethod(vista_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, static_cast<QWidget*>(o)));
+        }
+        return false;
+    }
+
+private:
+    VistaHoja* vista_;
+};
+
+}  // namespace
+
+void confirmar_editores_con_enter(VistaHoja* vista) { new ConfirmarEditores(vista); }
 
 std::optional<ArticuloRenglon> elegir_articulo_renglon(Hoja& h, int fila) {
     Traspaso& t = traspaso();

@@ -7,6 +7,12 @@
 namespace morvel {
 
 class Hoja;
+class VistaHoja;
+
+// Enter in the editor of a cell of `vista` stores the text typed in the sheet at once, so that the
+// form's handlers of the grid's keys (an event filter on the view, which the key reaches after the
+// editor) read the cell as typed.
+void confirmar_editores_con_enter(VistaHoja* vista);
 
 // Enter in the code cell (column 1) of a material row: the quick unique lookup of the typed
 // text, else the article search; the chosen article's code and description go to columns 1

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -20,6 +21,8 @@
 namespace morvel {
 
 namespace {
+
+const QString kContabilizado = QStringLiteral("Movimiento contabilizado no puede ser eliminado");
 
 int ubicacion_producto(int almacen) {
     const int venta = ubicacion_de_uso(almacen, UsoUbicacion::Venta);
@@ -112,7 +115,15 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
 
 }  // namespace
 
+bool produccion_contabilizada(int mi_id, int almacen) {
+    QString numero = QString::number(almacen);
+    return mi_id > 0 && tiene_asiento_contable_documento(QString::number(mi_id), numero, 6, {}, false, QDate());
+}
+
 QString validar_produccion_diaria(const ProduccionDiaria& p) {
+    if (!esta_abierto_mes_administrativo(p.fecha))
+        return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
+    if (p.mi_id > 0 && !p.derivados && produccion_contabilizada(p.mi_id, p.almacen)) return kContabilizado;
     if (p.almacen <= 0)
         return p.derivados ? QStringLiteral("Debe seleccionar un Almacén Descarga") : QStringLiteral("Debe seleccionar un Almacén Destino:");
     if (p.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
@@ -278,15 +289,7 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     }
     rs.cerrar();
     // The fixed flag of each article's first line in the run's formula.
-    const int formula = p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch;
-    QHash<QString, bool> fijos;
-    rs.abrir(QStringLiteral("SELECT ren_art, ren_fijo FROM rencomponente WHERE ren_com = ? ORDER BY ren_id"), {formula});
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString articulo = rs.texto(QStringLiteral("ren_art"));
-        if (!fijos.contains(articulo)) fijos.insert(articulo, rs.entero(QStringLiteral("ren_fijo")) != 0);
-    }
-    rs.cerrar();
-    for (MaterialProduccion& m : p.materiales) m.fijo = fijos.value(m.codigo, false);
+    marcar_materiales_fijos(p.materiales, p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch);
     rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
              {mi_id, almacen});
     for (; !rs.eof(); rs.siguiente())
@@ -299,19 +302,24 @@ std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int for
     std::vector<MaterialProduccion> lista;
     Recordset rs;
     const bool por_orden = orden > 0;
+    // The conversion of the article's unit to itself, applied without the rule of three.
+    const QString conversion = QStringLiteral(
+        " LEFT JOIN conversion v ON v.cod_art = a.codigo AND v.cod_uni = a.cod_uni AND v.cod_adi = a.cod_uni");
     if (por_orden) {
-        rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, a.cod_alm, o.op_cant AS base, 0 AS enc_alm, 0 AS ren_fijo, "
-                                "w.desc_alm FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
+        rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, a.codigo, a.cod_alm, a.cod_uni, o.op_cant AS base, 0 AS enc_alm, "
+                                "0 AS ren_fijo, v.monto, v.operacion FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
                                 "INNER JOIN enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = r.ren_art "
-                                "INNER JOIN alm_art w ON w.id_alm = a.cod_alm WHERE r.ren_op = ? ORDER BY r.ren_id"),
+                                "INNER JOIN alm_art w ON w.id_alm = a.cod_alm") +
+                     conversion + QStringLiteral(" WHERE r.ren_op = ? ORDER BY r.ren_id"),
                  {orden});
     } else {
-        rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, a.cod_alm, e.enc_cant AS base, e.enc_alm, r.ren_fijo, "
-                                "w.desc_alm FROM rencomponente r INNER JOIN enccomponente e ON e.enc_id = r.ren_com "
-                                "INNER JOIN articulos a ON a.codigo = r.ren_art INNER JOIN alm_art w ON w.id_alm = a.cod_alm "
-                                "WHERE r.ren_com = ? ORDER BY r.ren_id"),
+        rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, a.codigo, a.cod_alm, a.cod_uni, e.enc_cant AS base, e.enc_alm, "
+                                "r.ren_fijo, v.monto, v.operacion FROM rencomponente r INNER JOIN enccomponente e ON e.enc_id = r.ren_com "
+                                "INNER JOIN articulos a ON a.codigo = r.ren_art INNER JOIN alm_art w ON w.id_alm = a.cod_alm") +
+                     conversion + QStringLiteral(" WHERE r.ren_com = ? ORDER BY r.ren_id"),
                  {formula});
     }
+    Traspaso& t = traspaso();
     for (; !rs.eof(); rs.siguiente()) {
         MaterialProduccion m;
         m.codigo = rs.texto(QStringLiteral("ren_art"));
@@ -320,7 +328,15 @@ std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int for
         double base = rs.doble(QStringLiteral("base"));
         if (base <= 0) base = 1;
         const double divisor = por_orden ? base : 1;
-        m.cantidad = regla_de_tres ? renglon * q / base : q * renglon / divisor;
+        if (regla_de_tres) {
+            m.cantidad = renglon * q / base;
+        } else {
+            t.articulo_codigo = rs.texto(QStringLiteral("codigo"));
+            t.conversion_unidad = rs.entero(QStringLiteral("cod_uni"));
+            t.monto_seleccionado = rs.doble(QStringLiteral("monto"));
+            t.unidad_operacion = rs.texto(QStringLiteral("operacion"));
+            m.cantidad = convertir_cantidad_unidad(q * renglon / divisor);
+        }
         const int propio = rs.entero(QStringLiteral("enc_alm"));
         m.almacen = propio > 0 ? propio : rs.entero(QStringLiteral("cod_alm"));
         m.base = renglon;
@@ -330,11 +346,39 @@ std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int for
     return lista;
 }
 
-bool material_fijo_formula(int formula, const QString& articulo) {
-    if (formula <= 0) return false;
+std::vector<MaterialProduccion> materiales_formula_produccion(int formula, bool* derivados) {
+    std::vector<MaterialProduccion> lista;
+    if (derivados) *derivados = false;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT ren_fijo FROM rencomponente WHERE ren_com = ? AND ren_art = ? ORDER BY ren_id"), {formula, articulo});
-    return !rs.eof() && rs.entero(QStringLiteral("ren_fijo")) != 0;
+    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_fijo, a.cod_alm, e.enc_alm, e.enc_der FROM rencomponente r "
+                            "INNER JOIN enccomponente e ON e.enc_id = r.ren_com INNER JOIN articulos a ON a.codigo = r.ren_art "
+                            "WHERE r.ren_com = ? ORDER BY r.ren_id"),
+             {formula});
+    for (; !rs.eof(); rs.siguiente()) {
+        if (derivados && rs.entero(QStringLiteral("enc_der")) != 0) *derivados = true;
+        MaterialProduccion m;
+        m.codigo = rs.texto(QStringLiteral("ren_art"));
+        m.descripcion = rs.texto(QStringLiteral("ren_des"));
+        m.cantidad = m.base = rs.doble(QStringLiteral("ren_cant"));
+        const int propio = rs.entero(QStringLiteral("enc_alm"));
+        m.almacen = propio > 0 ? propio : rs.entero(QStringLiteral("cod_alm"));
+        m.fijo = rs.entero(QStringLiteral("ren_fijo")) != 0;
+        lista.push_back(m);
+    }
+    return lista;
+}
+
+void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula) {
+    QHash<QString, bool> fijos;
+    if (formula > 0) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ren_art, ren_fijo FROM rencomponente WHERE ren_com = ? ORDER BY ren_id"), {formula});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString articulo = rs.texto(QStringLiteral("ren_art"));
+            if (!fijos.contains(articulo)) fijos.insert(articulo, rs.entero(QStringLiteral("ren_fijo")) != 0);
+        }
+    }
+    for (MaterialProduccion& m : materiales) m.fijo = fijos.value(m.codigo, false);
 }
 
 void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres) {
@@ -369,6 +413,7 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
 
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
     if (mi_id <= 0) return;
+    if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         anular_movimiento(mi_id, almacen, 1, motivo, buscar_descripcion_almacen(almacen));

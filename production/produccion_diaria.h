@@ -69,10 +69,13 @@ struct ResultadoProduccion {
     double costo_promedio = 0;    // mid_precio_prom of the product line
 };
 
-// The first reason the run cannot be saved ("" when none): warehouse, responsible, quantity,
+// The first reason the run cannot be saved ("" when none): the start date's month closed, a saved
+// entry already posted to accounting, warehouse, responsible, quantity,
 // department, the order's status (a new run only), task type and the material quantities (a
 // derived run has its own quantity checks, validar_cantidades_derivados).
 QString validar_produccion_diaria(const ProduccionDiaria& p);
+// The run's product entry mi_id in `almacen` is posted to accounting.
+bool produccion_contabilizada(int mi_id, int almacen);
 // The rows whose stock at the start date in their warehouse is short of their quantity: their
 // descriptions, each followed by a line break ("" when every row is covered).
 QString validar_inventario_produccion(const ProduccionDiaria& p);
@@ -91,11 +94,19 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p);
 // ren_cant x q / op_cant (the rule of three gives the same; an order quantity not above 0 counts
 // 1). Else the lines of `formula` (rencomponente), from the formula's warehouse when it has one,
 // else the article's, with their fixed flag, quantity ren_cant x q / enc_cant with the rule of
-// three on and q x ren_cant with it off (a base not above 0 counts 1). Lines whose article has no
-// default warehouse are left out; the base quantity is the line's own quantity.
+// three on and q x ren_cant with it off (a base not above 0 counts 1). Without the rule of three
+// the quantity then goes through the article's conversion of its own unit to itself, when it has
+// one ("Multiplica" / "Divide"). Lines whose article has no default warehouse are left out; the
+// base quantity is the line's own quantity.
 std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int formula, double q, bool regla_de_tres);
-// The fixed flag (ren_fijo) of the first line of `formula` for `articulo`; false when none.
-bool material_fijo_formula(int formula, const QString& articulo);
+// The lines of `formula` as they are written (quantity and base both ren_cant), each with its
+// fixed flag and warehouse: the formula's own when it has one, else the article's default (0 when
+// none); lines whose article does not exist are left out. `derivados` tells whether the formula
+// yields derived products (enc_der).
+std::vector<MaterialProduccion> materiales_formula_produccion(int formula, bool* derivados = nullptr);
+// Marks each material with the fixed flag (ren_fijo) of the first line of `formula` for its
+// article; unmarked when the formula has none.
+void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula);
 
 // Rescales the quantities of the run's materials for a new produced quantity q: from the order's
 // material lines when the run has an order whose formula exists (ren_cant x q / op_cant), else
@@ -106,7 +117,8 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
 // Annuls the run whose product entry is mi_id in `almacen`: the entry (its produced quantity
 // zeroed too) and every movement linked to it, through the stock engine's annulment, which
 // rewrites the stored stock and average cost of the articles touched. An empty reason becomes
-// "No especifico el motivo de la anulación". One unit of work.
+// "No especifico el motivo de la anulación". One unit of work. A run posted to accounting is
+// refused (ErrorBD "Movimiento contabilizado no puede ser eliminado").
 void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
 
 }  // namespace morvel

@@ -318,6 +318,23 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                              {QStringLiteral("Modificó la cantidad producida orden número %1%").arg(x.orden)}),
                  1);
+
+        // A batch formula: the real quantity is its yield times the new quantity, and both are
+        // stored with their decimals.
+        traspaso_produccion().formula_es_batch = -1;
+        traspaso_produccion().formula_total = 2.5;
+        traspaso().movimiento_inventario_id = x.entrada;
+        traspaso().almacen_actual = x.a;
+        FrmProDia g;
+        g.cargar();
+        guion().responder_entrada(QStringLiteral("2,125"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar la cantidad producida?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        g.cambiar_cantidad_producida();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 5.3125);
+        QCOMPARE(cantidad_producida_orden(x.orden), 2.125);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 17.875);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -322,6 +323,21 @@ private slots:
         QCOMPARE(f.txtCodart->text(), QStringLiteral("PT"));
         QCOMPARE(f.grilla().filas(), 2);
         QCOMPARE(f.grilla().numero(4, 1), 4.8);
+        // A right click on a component that is itself produced offers "Generar Tarea"; on another
+        // row no menu opens.
+        auto* menu = f.findChild<QMenu*>(QStringLiteral("mn_00"));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Generar Tarea"));
+        f.fpDetalles->resize(600, 300);
+        const auto clic = [&f](int fila) {
+            emit f.fpDetalles->customContextMenuRequested(f.fpDetalles->visualRect(f.fpDetalles->modelo()->index(fila - 1, 0)).center());
+        };
+        clic(1);
+        QVERIFY(!menu->isVisible());
+        clic(2);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 1);
+        menu->hide();
 
         // No warehouse yet: the save is refused and writes nothing.
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un almacén destino"));
@@ -358,6 +374,15 @@ private slots:
         f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(1, 5));
         QTest::keyClick(f.fpDetalles, Qt::Key_Return);
         QCOMPARE(g.filas(), 3);
+        // The code typed in its cell's editor, then Enter: the article is looked up.
+        f.fpDetalles->setCurrentIndex(f.fpDetalles->modelo()->index(2, 0));
+        f.fpDetalles->edit(f.fpDetalles->currentIndex());
+        auto* editor = f.fpDetalles->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("MASA"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(g.texto(1, 3), QStringLiteral("MASA"));
+        QCOMPARE(g.texto(2, 3), QStringLiteral("Masa"));
         g.escribir_texto(1, 3, g.texto(1, 1));
         g.escribir_texto(2, 3, QStringLiteral("Extra"));
         g.escribir_numero(4, 3, 2);

@@ -2,6 +2,7 @@
 // between exits and entries, the re-save, the quantity checks, a failing line leaving nothing,
 // and the annulment; the writer of one exit with several linked entries.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,9 @@
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "production/frm_pro_dia.h"
+#include "production/frm_prod_continua.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "production/produccion_derivada.h"
 #include "production/produccion_diaria.h"
 #include "tests/production/datos_produccion.h"
@@ -298,6 +302,45 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, x.a), 14.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("LOM"), kDia, x.b), 2.0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_der <> 0")), 4);
+
+        // The production browser opens a derived entry as its derived run, by its identifier: the
+        // main article consumed and the derived articles.
+        registrar_formulario(QStringLiteral("FrmProDia"), [] { return new FrmProDia; });
+        FrmProdContinua l;
+        l.DTPDesde->setDate(kDia);
+        l.DTPHasta->setDate(kDia);
+        l.VerReporte();
+        QCOMPARE(l.filas_datos(), 2);
+        bool derivada = false;
+        QString producto, cantidad;
+        QStringList articulos;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& g = static_cast<FrmProDia&>(d);
+                derivada = g.chkDerivados->isChecked();
+                producto = g.txtcodart->text();
+                cantidad = g.txtCant->text();
+                for (int r = 1; r <= g.grilla().filas(); ++r) articulos << g.grilla().texto(1, r);
+                return 0;
+            },
+            QStringLiteral("FrmProDia"));
+        l.abrir(3);
+        QVERIFY(derivada);
+        QCOMPARE(producto, QStringLiteral("RES"));
+        QCOMPARE(cantidad, QStringLiteral("6,00"));
+        QCOMPARE(articulos, QStringList({QStringLiteral("LOM"), QStringLiteral("HUE")}));
+        QVERIFY(!traspaso_produccion().produccion_uuid.isEmpty());
+        // "(Nuevo)" opens an empty run, whatever was opened before.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window goes
+        guion().responder_modal(
+            [&](QDialog& d) {
+                derivada = static_cast<FrmProDia&>(d).chkDerivados->isChecked();
+                return 0;
+            },
+            QStringLiteral("FrmProDia"));
+        l.abrir(1);
+        QVERIFY(!derivada);
+        QVERIFY(traspaso_produccion().produccion_uuid.isEmpty());
     }
 };
 

@@ -3,11 +3,15 @@
 // re-save of a saved run and the runs that are refused or fail without leaving anything.
 #include <functional>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -271,9 +275,10 @@ private slots:
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         menu_codigo_actual() = QStringLiteral("09.005");
 
-        // A new run for the order: its product, warehouse, worker, pending quantity and materials.
+        // A new run for the order: its product, warehouse (none proposed), worker, pending quantity and materials.
         traspaso_produccion().produccion_orden_numero = x.orden;
         traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = 0;
         FrmProDia f;
         f.cargar();
         QCOMPARE(f.txtcodart->text(), QStringLiteral("PT"));
@@ -310,6 +315,113 @@ private slots:
         g.anular();
         QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
+    }
+
+    void formulario_abre_y_vuelve_a_guardar() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Empaque')"));
+        const int empaque = contar_prod(QStringLiteral("SELECT MAX(dpt_id) FROM dpto"));
+        conexion().ejecutar(QStringLiteral("UPDATE trabajador SET dpto = ? WHERE id_trabajador = 6"), {empaque});
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+
+        // A company that hides recipes opens the window with its materials hidden.
+        empresa().empresa_oreceta = 1;
+        {
+            FrmProDia oculta;
+            QVERIFY(oculta.fpDetalles->isHidden());
+            QCOMPARE(oculta.cmdDet->text(), QStringLiteral("Detalles >>>"));
+            QCOMPARE(oculta.cmdDet->toolTip(), QStringLiteral("Visualiza el detalle de la producción"));
+        }
+        empresa().empresa_oreceta = 0;
+
+        // A new run for the order, in the warehouse its opener proposes and without end date.
+        traspaso_produccion().produccion_orden_numero = x.orden;
+        traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = x.b;
+        FrmProDia f;
+        f.cargar();
+        QVERIFY(!f.fpDetalles->isHidden());
+        QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.b);
+        QCOMPARE(f.DtpFF->date(), f.DtpFF->minimumDate());
+
+        // The operator's box: a worker not found opens the worker search, and closed without a
+        // choice it changes nothing; a worker found brings his department.
+        int tipo = 0;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f.txtCodTrab->setText(QStringLiteral("999"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
+        QCOMPARE(tipo, 10);
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("999"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QCOMPARE(f.cmbDpto->currentIndex(), 0);
+        f.txtCodTrab->setText(QStringLiteral("Luis"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("6"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Luis Rojas"));
+        QVERIFY(f.cmbDpto->currentText().startsWith(QStringLiteral("Empaque")));
+
+        // A produced quantity with three decimals is saved as typed, with no end date.
+        f.cmbClas->setCurrentIndex(1);
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(x.a));
+        f.txtCant->setText(QStringLiteral("2,125"));
+        f.calcular_cantidad_real();
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("2,125"));
+        QCOMPARE(f.grilla().numero(4, 1), 2.125);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f.guardar();
+        const int entrada = contar_prod(QStringLiteral("SELECT mi_id FROM enc_mov_inv WHERE mi_nro_op = ? AND mi_tipo_mov = 1"), {x.orden});
+        QVERIFY(entrada > 0);
+        QVERIFY(valor_prod(QStringLiteral("SELECT mi_ffin FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = 1"), {entrada}).isNull());
+        const auto real = [entrada] {
+            return valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = 1"), {entrada})
+                .toDouble();
+        };
+        QCOMPARE(real(), 2.125);
+
+        // Opened again: the quantities with their decimals, the description as stored, the end
+        // date still empty; saved again as it stands, the real quantity keeps its decimals.
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_desc_art = 'Pan integral' WHERE mid_id_mov = ? AND mid_tipo_mov = 1"),
+                            {entrada});
+        traspaso().movimiento_inventario_id = entrada;
+        traspaso().almacen_actual = x.a;
+        FrmProDia g;
+        g.cargar();
+        QCOMPARE(g.txtCant->text(), QStringLiteral("2,125"));
+        QCOMPARE(g.txtTotal->text(), QStringLiteral("2,125"));
+        QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan integral"));
+        QCOMPARE(g.DtpFF->date(), g.DtpFF->minimumDate());
+        QVERIFY(!g.txtCant->isEnabled());
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        g.guardar();
+        QCOMPARE(real(), 2.125);
+
+        // Shown, the window makes its menu code current; its labels ask for the modify right,
+        // also one without an action of its own.
+        menu_codigo_actual() = QStringLiteral("01.001");
+        g.show();
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("09.005"));
+        g.hide();
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET modificar = 0"));
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        QTest::mouseClick(g.findChild<QLabel*>(QStringLiteral("lblEtiqueta10")), Qt::LeftButton);
     }
 
     void detalles_cantidad_real_y_tipos_de_tarea() {
@@ -466,12 +578,70 @@ private slots:
             QVERIFY2(almacenes == c.almacenes, c.nombre);
             QVERIFY2(fijos == c.fijos, c.nombre);
         }
+        // Without the rule of three the article's conversion of its unit to itself applies; the
+        // rule of three takes the formula's quantities as they are.
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = ? WHERE codigo IN ('HAR', 'SAL')"), {u});
+        conexion().ejecutar(QStringLiteral("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES "
+                                           "('HAR', ?, ?, 1000, 'Multiplica'), ('SAL', ?, ?, 4, 'Divide')"),
+                            {u, u, u, u});
+        std::vector<MaterialProduccion> convertidos = generar_materiales_produccion(0, formula, 10, false);
+        QCOMPARE(convertidos.at(0).cantidad, 5000.0);
+        QCOMPARE(convertidos.at(1).cantidad, 5.0);
+        QCOMPARE(generar_materiales_produccion(0, formula, 10, true).at(0).cantidad, 0.25);
+        QCOMPARE(generar_materiales_produccion(orden, formula, 40, false).at(0).cantidad, 2.5);
+        conexion().ejecutar(QStringLiteral("DELETE FROM conversion"));
+
         // A formula yield of 0 counts as 1; the formula's own warehouse takes every line.
         conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_cant = 0, enc_alm = ? WHERE enc_id = ?"), {x.c, formula});
         const std::vector<MaterialProduccion> m = generar_materiales_produccion(0, formula, 4, true);
         QCOMPARE(m.at(0).cantidad, 2.0);
         QCOMPARE(m.at(1).almacen, x.c);
         QCOMPARE(m.at(1).base, 2.0);
+
+        // The formula's lines as written, for the formula lookup: every line (one whose article has no
+        // default warehouse too), the formula's warehouse or the article's, the fixed flag; and
+        // whether the formula yields derived products.
+        conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_alm = 0, enc_der = -1 WHERE enc_id = ?"), {formula});
+        bool derivados = false;
+        const std::vector<MaterialProduccion> lineas = materiales_formula_produccion(formula, &derivados);
+        QVERIFY(derivados);
+        QCOMPARE(int(lineas.size()), 3);
+        QCOMPARE(lineas.at(0).cantidad, 0.5);
+        QCOMPARE(lineas.at(0).base, 0.5);
+        QVERIFY(lineas.at(0).fijo);
+        QCOMPARE(lineas.at(0).almacen, x.a);
+        QCOMPARE(lineas.at(1).codigo, QStringLiteral("AGU"));
+        QCOMPARE(lineas.at(1).almacen, 0);
+        QCOMPARE(lineas.at(2).almacen, x.b);
+    }
+
+    void mes_cerrado_y_corrida_contabilizada() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        // A run posted to accounting is not saved again; nothing of it changes.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '15' WHERE mi_id = ? AND mi_cod_alm = ?"), {r.mi_id, x.a});
+        p.cantidad_real = 6;
+        QCOMPARE(validar_produccion_diaria(p), QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(p));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {r.mid_id}).toDouble(), 4.0);
+        // Nor annulled, from the window (before any right or question) or by the rule.
+        traspaso().movimiento_inventario_id = r.mi_id;
+        traspaso().almacen_actual = x.a;
+        FrmProDia f;
+        f.cargar();
+        guion().esperar_mensaje(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+        f.anular();
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_diaria(r.mi_id, x.a, QString()));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 0);
+        // A month closed for administration takes no run; another month still does.
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES (?, 0)"), {QDate(kDia.year(), kDia.month(), 1)});
+        ProduccionDiaria nueva = corrida(x, 2);
+        QCOMPARE(validar_produccion_diaria(nueva),
+                 QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
+        nueva.fecha = kDia.addMonths(1);
+        QCOMPARE(validar_produccion_diaria(nueva), QString());
     }
 
     void material_quitado_sale_con_el_guardado() {
@@ -534,6 +704,14 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("El producto está bloqueado no se puede eliminar"));
         QTest::keyClick(f.fpDetalles, Qt::Key_Delete);
         QCOMPARE(h.filas(), 3);
+        // Down and Enter in "Merma" of a row above the last move on, adding nothing.
+        ir(1, 9);
+        QTest::keyClick(f.fpDetalles, Qt::Key_Down);
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 1);
+        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 2);
+        QCOMPARE(f.fpDetalles->currentIndex().column(), 0);
+        QCOMPARE(h.filas(), 3);
         ir(3, 9);
         QTest::keyClick(f.fpDetalles, Qt::Key_Return);
         QCOMPARE(h.filas(), 4);
@@ -547,9 +725,15 @@ private slots:
         // with a text that names none clears the id.
         ir(3, 9);
         QTest::keyClick(f.fpDetalles, Qt::Key_Down);
-        h.escribir_texto(1, 4, QStringLiteral("SAL"));
         ir(4, 1);
-        QTest::keyClick(f.fpDetalles, Qt::Key_Return);
+        // typed in the cell's editor, as the user does
+        f.fpDetalles->edit(f.fpDetalles->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) editor = f.fpDetalles->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("SAL"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(h.texto(1, 4), QStringLiteral("SAL"));
         QCOMPARE(h.texto(2, 4), QStringLiteral("Sal"));
         QCOMPARE(h.texto(3, 4), QStringLiteral("Depósito"));
         QCOMPARE(int(h.numero(5, 4)), x.b);
