@@ -368,16 +368,20 @@ std::vector<MaterialProduccion> materiales_formula_produccion(int formula, bool*
     return lista;
 }
 
-void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula) {
+QHash<QString, bool> fijos_formula(int formula) {
     QHash<QString, bool> fijos;
-    if (formula > 0) {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT ren_art, ren_fijo FROM rencomponente WHERE ren_com = ? ORDER BY ren_id"), {formula});
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString articulo = rs.texto(QStringLiteral("ren_art"));
-            if (!fijos.contains(articulo)) fijos.insert(articulo, rs.entero(QStringLiteral("ren_fijo")) != 0);
-        }
+    if (formula <= 0) return fijos;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT ren_art, ren_fijo FROM rencomponente WHERE ren_com = ? ORDER BY ren_id"), {formula});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString articulo = rs.texto(QStringLiteral("ren_art"));
+        if (!fijos.contains(articulo)) fijos.insert(articulo, rs.entero(QStringLiteral("ren_fijo")) != 0);
     }
+    return fijos;
+}
+
+void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula) {
+    const QHash<QString, bool> fijos = fijos_formula(formula);
     for (MaterialProduccion& m : materiales) m.fijo = fijos.value(m.codigo, false);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QTime>
 #include <QVariant>
@@ -104,6 +105,8 @@ std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int for
 // none); lines whose article does not exist are left out. `derivados` tells whether the formula
 // yields derived products (enc_der).
 std::vector<MaterialProduccion> materiales_formula_produccion(int formula, bool* derivados = nullptr);
+// The fixed flag (ren_fijo) of each article of `formula`, from its first line; empty for none.
+QHash<QString, bool> fijos_formula(int formula);
 // Marks each material with the fixed flag (ren_fijo) of the first line of `formula` for its
 // article; unmarked when the formula has none.
 void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula);

@@ -138,7 +138,8 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
         r.componentes.push_back(c);
     }
     rs.cerrar();
-    for (ComponenteDiario& c : r.componentes) c.fijo = material_fijo_formula(formula, c.codigo);
+    const QHash<QString, bool> fijos = fijos_formula(formula);
+    for (ComponenteDiario& c : r.componentes) c.fijo = fijos.value(c.codigo, false);
     return cabecera || !r.componentes.empty();
 }
 
