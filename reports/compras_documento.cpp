@@ -11,6 +11,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 namespace morvel {
 
 namespace {
@@ -162,7 +164,8 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
              valores);
     for (; !rs.eof(); rs.siguiente()) {
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-        const double precio = rs.doble(QStringLiteral("precio")), porc = rs.doble(QStringLiteral("porc_iva"));
+        // the quantity carries the credit note's sign, whatever sign the line was stored with
+        const double precio = std::fabs(rs.doble(QStringLiteral("precio"))), porc = rs.doble(QStringLiteral("porc_iva"));
         const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
         const double subtotal = cantidad * precio, iva = subtotal * porc / 100, total = subtotal + iva;
         t.cantidad += cantidad;
