@@ -286,6 +286,11 @@ private slots:
         FrmCpraAnuales f;
         QCOMPARE(f.cmbAnio->count(), 4);  // "(Todos)", 2025, 2024, 2023
         QCOMPARE(f.cmbAnio->itemText(1), QStringLiteral("2025"));
+        // the column titles before the first build
+        QCOMPARE(f.hoja().filas(), 7);
+        QCOMPARE(f.hoja().texto(6, 6), QStringLiteral("ENERO"));
+        QCOMPARE(f.hoja().texto(42, 6), QStringLiteral("RESUMEN COMPRAS"));
+        QCOMPARE(f.hoja().texto(4, 7), QStringLiteral("Cta Contable"));
         f.cmbAnio->setCurrentIndex(2);
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
         const Hoja& h = f.hoja();
