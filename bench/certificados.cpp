@@ -65,8 +65,9 @@ void medir(const char* nombre, int cantidad)
     QStringList ids;
     QList<DatosRegistroCinta> datos;
     banco::imprimir(nombre, "vista: selección del mes y datos de los registros", banco::medir_ms([&] {
-                        ids = seleccion_cinta(kDia, kDia.addDays(30), false);
-                        datos = datos_registros_cinta(ids);
+                        datos = seleccion_cinta(kDia, kDia.addDays(30), false);
+                        for (const DatosRegistroCinta& d : datos)
+                            ids << d.id;
                     }));
     Hoja hoja;
     QStringList registros;

@@ -16,6 +16,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
+#include "production/celdas_produccion.h"
 #include "production/registro_mano_obra.h"
 #include "production/trabajador_produccion.h"
 
@@ -185,19 +186,7 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         if (!t.busqueda_codigo.isEmpty()) txtOp->setText(t.busqueda_codigo);
     });
-    connect(cmdCla, &QPushButton::clicked, this, [this] {
-        Traspaso& t = traspaso();
-        t.clasificacion_seleccionada = cmbClas->currentText();
-        t.tabla_codigos = QStringLiteral("Clasificacion");
-        contexto_menu().tabla_codigos_modo = 0;
-        t.tabla_codigos_largo = QStringLiteral("2");
-        mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"));
-        cargar_tipos_tarea();
-        if (!t.clasificacion_seleccionada.isEmpty()) {
-            const int i = cmbClas->findText(t.clasificacion_seleccionada);
-            if (i >= 0) cmbClas->setCurrentIndex(i);
-        }
-    });
+    connect(cmdCla, &QPushButton::clicked, this, [this] { editar_combo_tipos_tarea(cmbClas); });
 
     // Opening.
     const QDateTime momento = ahora();

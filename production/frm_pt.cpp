@@ -18,6 +18,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "production/celdas_produccion.h"
 #include "production/productos_terminados.h"
 #include "production/trabajador_produccion.h"
 
@@ -517,17 +518,7 @@ void FrmPt::cargar_tipos_tarea() {
 }
 
 void FrmPt::elegir_tipo_tarea() {
-    Traspaso& t = traspaso();
-    t.clasificacion_seleccionada = cmbClas->currentText();
-    t.tabla_codigos = QStringLiteral("Clasificacion");
-    contexto_menu().tabla_codigos_modo = 0;
-    t.tabla_codigos_largo = QStringLiteral("2");
-    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"));
-    cargar_tipos_tarea();
-    if (!t.clasificacion_seleccionada.isEmpty()) {
-        const int i = cmbClas->findText(t.clasificacion_seleccionada);
-        if (i >= 0) cmbClas->setCurrentIndex(i);
-    }
+    editar_combo_tipos_tarea(cmbClas);
 }
 
 }  // namespace morvel

@@ -72,9 +72,9 @@ int generar_articulos_clientes(Conexion& cn, Hoja& h, const FiltrosArticulosClie
 
     Condicion q = condicion(f, true);
     QString cliente;
-    if (!f.codigo.trimmed().isEmpty()) {
-        cliente = QStringLiteral(" AND c.tipo = ? AND c.codigo = ?");
-        q.valores << f.tipo.trimmed() << f.codigo.trimmed();
+    if (!f.codcli.trimmed().isEmpty()) {
+        cliente = QStringLiteral(" AND c.codcli = ?");
+        q.valores << f.codcli.trimmed();
     }
     Recordset clientes;
     clientes.abrir(cn,

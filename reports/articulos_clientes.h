@@ -17,7 +17,7 @@ class Hoja;
 struct FiltrosArticulosClientes {
     std::optional<QDate> desde, hasta;  // an open end when empty
     QString tipo_doc;                   // one type; empty: the fiscal types that are not delivery notes nor production orders
-    QString tipo, codigo;               // one client; empty code: every client
+    QString codcli;                     // the clients of one internal code; empty: every client
 };
 
 struct UltimosPrecios {

@@ -2,7 +2,9 @@
 
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/rutinas/busqueda_codigo.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 
@@ -78,7 +80,26 @@ void elegir_cliente_codcli(QLineEdit* caja) {
     caja->setFocus();
 }
 
-void instalar_caja_cliente_codcli(QLineEdit* caja, std::function<void()> elegido) {
+std::optional<QString> nombre_cliente_codcli(QLineEdit* caja) {
+    const QString codigo = caja->text().trimmed();
+    if (codigo.isEmpty()) return std::nullopt;
+    try {
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE TRIM(codcli) = ?"), {codigo});
+        if (rs.eof()) return std::nullopt;
+        caja->setText(rs.texto(QStringLiteral("codcli")));
+        return rs.texto(QStringLiteral("razonsocial"));
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+}
+
+void instalar_caja_cliente_codcli(QLineEdit* caja, std::function<void()> elegido, QLineEdit* tipo) {
+    if (tipo)
+        elegido = [tipo, elegido = std::move(elegido)] {
+            if (!traspaso().busqueda_valor2.isEmpty()) tipo->setText(traspaso().busqueda_valor2);
+            if (elegido) elegido();
+        };
     caja->setProperty("teclas_propias", true);
     caja->installEventFilter(new TeclasCliente(caja, elegido));
     QObject::connect(caja, &QLineEdit::returnPressed, caja, [caja, elegido] {

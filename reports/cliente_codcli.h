@@ -3,7 +3,10 @@
 // opens the search dialog and F5 the client master.
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -13,7 +16,12 @@ namespace morvel {
 // the box keeps its text when nothing is chosen.
 void elegir_cliente_codcli(QLineEdit* caja);
 
-// Gives the box its Enter and F4; `elegido` runs after a client was taken.
-void instalar_caja_cliente_codcli(QLineEdit* caja, std::function<void()> elegido);
+// The legal name of the client whose internal code the box holds, the stored code put back in
+// the box; none when the box is empty, names no client or the lookup fails.
+std::optional<QString> nombre_cliente_codcli(QLineEdit* caja);
+
+// Gives the box its Enter, F4 and F5; after a client was taken `tipo` (when given) receives the
+// client's identification type the search answered, and `elegido` runs.
+void instalar_caja_cliente_codcli(QLineEdit* caja, std::function<void()> elegido, QLineEdit* tipo = nullptr);
 
 }  // namespace morvel

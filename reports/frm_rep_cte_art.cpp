@@ -3,7 +3,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "reports/cliente_codcli.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,9 +29,9 @@ VarianteReporte variante_clientes_articulos() {
     v.hasta_inicial = FechaInicial::Vacia;
     v.botones_mes = true;
     v.boton_hoy = true;
-    v.caja_cliente = true;
     v.bloquear = false;
     v.filas_iniciales = 0;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 
@@ -42,6 +44,18 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
+    txtcodcli = new QLineEdit(this);
+    txtcodcli->setObjectName(QStringLiteral("txtcodcli"));
+    agregar_filtro(QStringLiteral("Cliente:"), txtcodcli);
+    txtNomcli = new QLineEdit(this);
+    txtNomcli->setObjectName(QStringLiteral("txtNomcli"));
+    txtNomcli->setReadOnly(true);
+    agregar_filtro(QString(), txtNomcli);
+    txtTipo = new QLineEdit(this);
+    txtTipo->setObjectName(QStringLiteral("txtTipo"));
+    txtTipo->setVisible(false);
+    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
+    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); }, txtTipo);
     cmbtipodoc->addItem(QStringLiteral(" "));
     try {
         Recordset rs;
@@ -54,13 +68,16 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     terminar_carga();
 }
 
+void FrmRepCteArt::describir_cliente() {
+    if (const auto nombre = nombre_cliente_codcli(txtcodcli)) txtNomcli->setText(*nombre);
+}
+
 FiltrosArticulosClientes FrmRepCteArt::filtros() const {
     FiltrosArticulosClientes f;
     f.desde = desde();
     f.hasta = hasta();
     f.tipo_doc = cmbtipodoc->currentText().trimmed();
-    f.tipo = txtTipo->text().trimmed();
-    f.codigo = txtCodigo->text().trimmed();
+    f.codcli = txtcodcli->text().trimmed();
     return f;
 }
 

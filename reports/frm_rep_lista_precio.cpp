@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace morvel {
@@ -65,6 +66,7 @@ FrmRepListaPrecio::FrmRepListaPrecio(bool resumida, QWidget* padre)
           filas_ = generar_lista_precios(conexion(), h, opciones());
       }, padre),
       resumida_(resumida) {
+    if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Selecicone"));
     chkpvp1 = casilla(this, "chkpvp1", QStringLiteral("Precio 1"), true);
     chkpvp2 = casilla(this, "chkpvp2", QStringLiteral("Precio2"), false);
     chkpvp3 = casilla(this, "chkpvp3", QStringLiteral("Precio 3"), false);
@@ -73,8 +75,9 @@ FrmRepListaPrecio::FrmRepListaPrecio(bool resumida, QWidget* padre)
     ChkInv = casilla(this, "ChkInv", QStringLiteral("Mostrar Inventarios"), true);
     if (resumida) {
         ChkResumen = casilla(this, "ChkResumen", QStringLiteral("Resumido"), false);
-        ChkResumen->setChecked(leer_ajuste(kApp, kSeccion, QStringLiteral("re"), false).toBool());
-        connect(ChkResumen, &QCheckBox::toggled, this, [](bool v) { guardar_ajuste(kApp, kSeccion, QStringLiteral("re"), v); });
+        // the box's value, 1 or 0
+        ChkResumen->setChecked(leer_ajuste(kApp, kSeccion, QStringLiteral("re"), 0).toInt() != 0);
+        connect(ChkResumen, &QCheckBox::toggled, this, [](bool v) { guardar_ajuste(kApp, kSeccion, QStringLiteral("re"), v ? 1 : 0); });
     }
     cmbAlm = lista(this, "cmbAlm", QStringLiteral("Almacen:"));
     if (!resumida) {

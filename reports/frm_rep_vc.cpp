@@ -15,6 +15,8 @@ VarianteReporte variante_ventas_compras() {
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.botones_mes = true;
     v.boton_hoy = true;

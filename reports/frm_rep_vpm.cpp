@@ -24,6 +24,7 @@ VarianteReporte variante_mes() {
     v.fechas = true;
     v.caja_articulo = true;
     v.bloquear = false;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 
@@ -33,6 +34,10 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     : MarcoReporte(variante_mes(), [this](MarcoReporte&, Hoja& h) { clientes_ = generar_ventas_por_mes(conexion(), h, filtros()); },
                    padre) {
     if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Sueldo Acumulado"));
+    DtpVdesde = DTPDesde;
+    DtpVHasta = DTPHasta;
+    DtpVdesde->setObjectName(QStringLiteral("DtpVdesde"));
+    DtpVHasta->setObjectName(QStringLiteral("DtpVHasta"));
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
@@ -61,22 +66,13 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     // the whole previous month
     const QDate hoy = QDate::currentDate();
     const QDate inicio = QDate(hoy.year(), hoy.month(), 1).addMonths(-1);
-    DTPDesde->setDate(inicio);
-    DTPHasta->setDate(QDate(inicio.year(), inicio.month(), inicio.daysInMonth()));
+    DtpVdesde->setDate(inicio);
+    DtpVHasta->setDate(QDate(inicio.year(), inicio.month(), inicio.daysInMonth()));
 }
 
 void FrmRepVPM::describir_cliente() {
     txtNomCli->clear();
-    const QString codigo = txtcodcli->text().trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE codcli = ?"), {codigo});
-        if (rs.eof()) return;
-        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
-        txtNomCli->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-    }
+    if (const auto nombre = nombre_cliente_codcli(txtcodcli)) txtNomCli->setText(*nombre);
 }
 
 FiltrosVentasMes FrmRepVPM::filtros() const {

@@ -11,6 +11,9 @@ class FrmRepVPM : public MarcoReporte {
 public:
     explicit FrmRepVPM(QWidget* padre = nullptr);
 
+    // The period's pickers ("Desde:", "Hasta:"): the frame's own, under this form's names.
+    QDateEdit* DtpVdesde = nullptr;
+    QDateEdit* DtpVHasta = nullptr;
     QComboBox* cmbtipodoc = nullptr;  // "Serie": a blank, then the sales types
     QComboBox* CmbBase = nullptr;     // "En Base a"
     QLineEdit* txtcodcli = nullptr;   // the client's internal code

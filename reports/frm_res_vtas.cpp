@@ -24,6 +24,7 @@ VarianteReporte variante_resumen() {
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.botones_mes = true;
     v.boton_hoy = true;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 

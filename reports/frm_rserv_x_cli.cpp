@@ -53,8 +53,11 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     lblCliente = new QLabel(this);
     lblCliente->setObjectName(QStringLiteral("lblNombre"));
     agregar_filtro(QString(), lblCliente);
+    txtTipo = new QLineEdit(this);
+    txtTipo->setObjectName(QStringLiteral("txtTipo"));
+    txtTipo->setVisible(false);
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
-    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); });
+    instalar_caja_cliente_codcli(txtcodcli, [this] { describir_cliente(); }, txtTipo);
     try {
         Recordset rs;
         rs.abrir(conexion(),
@@ -69,16 +72,7 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
 }
 
 void FrmRServXCli::describir_cliente() {
-    const QString codigo = txtcodcli->text().trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
-        rs.abrir(conexion(), QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE TRIM(codcli) = ?"), {codigo});
-        if (rs.eof()) return;
-        txtcodcli->setText(rs.texto(QStringLiteral("codcli")));
-        lblCliente->setText(rs.texto(QStringLiteral("razonsocial")));
-    } catch (const ErrorBD&) {
-    }
+    if (const auto nombre = nombre_cliente_codcli(txtcodcli)) lblCliente->setText(*nombre);
 }
 
 FiltrosServiciosClientes FrmRServXCli::filtros() const {

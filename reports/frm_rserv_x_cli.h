@@ -16,6 +16,7 @@ public:
     QComboBox* cmbtipodoc = nullptr;  // "Serie": the fiscal sales types; none chosen at load
     QLineEdit* txtcodcli = nullptr;   // the client's internal code
     QLabel* lblCliente = nullptr;     // the client's name (lblNombre)
+    QLineEdit* txtTipo = nullptr;     // the client's identification type, as the searches give it
 
     FiltrosServiciosClientes filtros() const;
     const ResultadoServicios& resultado() const { return resultado_; }

@@ -20,6 +20,7 @@ VarianteReporte variante_anuales() {
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.bloquear = false;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 
@@ -28,6 +29,7 @@ VarianteReporte variante_anuales() {
 FrmVtaAnuales::FrmVtaAnuales(QWidget* padre)
     : MarcoReporte(variante_anuales(), [this](MarcoReporte&, Hoja& h) {
           OpcionesAnuales o;
+          o.titulos_sobre_un_anio = true;
           o.titulo = QStringLiteral("Resumen de Ventas Anuales ") + cmbAnio->currentText();
           if (cmbAnio->currentIndex() > 0) o.anio = cmbAnio->currentData().toInt();
           for (int i = 1; i < cmbAnio->count(); ++i) o.anios << cmbAnio->itemData(i).toInt();

@@ -28,6 +28,7 @@ VarianteReporte variante_semanales() {
     v.una_fecha = true;
     v.etiqueta_desde = QStringLiteral("A partir de:");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;
 }
 

@@ -213,11 +213,12 @@ void generar_reporte_anual(Conexion& c, Hoja& h, const OpcionesAnuales& o, const
         return;
     }
     const QList<int> anios = o.anios.isEmpty() ? anios_documentos(c, o.lado) : o.anios;
-    if (anios.isEmpty()) titulos_anio(h, o, 6, QString());
-    // Each year: an empty row (none before the first), its two title rows with the year, its
-    // articles and its total.
+    const bool titulos_arriba = anios.size() == 1 && o.titulos_sobre_un_anio;
+    if (anios.isEmpty() || titulos_arriba) titulos_anio(h, o, 6, QString());
+    // Each year: an empty row (none before the first, unless the column titles stay above it),
+    // its two title rows with the year, its articles and its total.
     for (int i = 0; i < anios.size(); ++i) {
-        const int fila = i == 0 ? 6 : h.filas() + 2;
+        const int fila = i == 0 && !titulos_arriba ? 6 : h.filas() + 2;
         h.set_filas(fila + 1);
         titulos_anio(h, o, fila, QString::number(anios[i]));
         if (!articulos_anio(c, h, o, anios[i], avanzar)) return;

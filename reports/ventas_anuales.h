@@ -30,6 +30,10 @@ struct OpcionesAnuales {
     bool solo_fiscales = true;
     // Purchases: the article type, purchase account and its description shown (columns 3 to 5).
     bool mostrar_cuenta = false;
+    // Every year asked and a single year on record: the column titles of rows 6 and 7 stay above
+    // an empty row and the year's own titles (its articles from row 11); else the year's titles
+    // take rows 6 and 7.
+    bool titulos_sobre_un_anio = false;
 };
 
 // The years of the documents of the side (sales: issue date; purchases: declaration date),

@@ -82,9 +82,11 @@ int generar_ventas_por_mes(Conexion& c, Hoja& h, const FiltrosVentasMes& f) {
     agregar_fila_hoja(h);
     titulo(h, 1, QStringLiteral("Rif"), 12);
     titulo(h, 2, QStringLiteral("Razón Social"), 35);
-    // One column per calendar month from the start's month to the end's.
+    // One column per month reached from the start, a calendar month at a time (the same day of the
+    // next month, or its last day when that month is shorter), while the date is not after the
+    // end; each column counts its whole calendar month.
     QList<QDate> meses;
-    for (QDate m(f.desde.year(), f.desde.month(), 1); f.desde <= f.hasta && m <= f.hasta; m = m.addMonths(1)) meses << m;
+    for (QDate m = f.desde; m <= f.hasta; m = m.addMonths(1)) meses << QDate(m.year(), m.month(), 1);
     h.set_columnas(int(meses.size()) + 3);
     for (int i = 0; i < meses.size(); ++i) titulo(h, 3 + i, meses[i].toString(QStringLiteral("MM/yyyy")), 10);
     const int total_col = int(meses.size()) + 3;

@@ -1,5 +1,6 @@
 #include "sales/ordenes_trabajo.h"
 
+#include "core/entorno.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -54,7 +55,7 @@ OrdenTrabajoCreada crear_orden_trabajo_desde_documento(const QString& tipo, cons
                                       "eot_mmod, eot_cil, eot_valv, eot_fin, eot_usuario, eot_obs, eot_fultm, eot_nchapa, "
                                       "eot_motor, eot_td, eot_nro) VALUES (?, ?, 'PENDIENTE', ?, ?, '', '', 0, 0, 'null', ?, "
                                       "'', NOW(), '', '', ?, ?)"),
-                       {vid, QDate::currentDate(), partes.at(0).toUpper(), partes.at(1).toUpper(), usuario, tipo,
+                       {vid, hoy(), partes.at(0).toUpper(), partes.at(1).toUpper(), usuario, tipo,
                         QString::number(nro)});
             // The order is found again by its own identifier; without it nothing may stay.
             const qlonglong id = buscar_orden_trabajo_por_vid(vid);
@@ -62,7 +63,7 @@ OrdenTrabajoCreada crear_orden_trabajo_desde_documento(const QString& tipo, cons
                 throw ErrorBD(QStringLiteral("No se encontró la orden de trabajo creada"));
             c.ejecutar(QStringLiteral("INSERT INTO log_ot (log_accion, log_fecha, log_hora, log_obs, log_usu, log_cla, id_ot) "
                                       "VALUES ('REGISTROS', ?, NOW(), ?, ?, 0, ?)"),
-                       {QDate::currentDate(),
+                       {hoy(),
                         QStringLiteral("REGISTRO DE OT DESDE EL DOCUMENTO ") + tipo + QLatin1Char(' ') + numero,
                         usuario.toUpper(), id});
             if (c.ejecutar(QStringLiteral("UPDATE encventa SET id_ot = ? WHERE tipo_doc = ? AND numero = ?"),

@@ -4,6 +4,9 @@
 #include "core/db/recordset.h"
 #include "core/db/rutinas_servidor.h"
 
+#include <QDate>
+#include <QDateTime>
+
 #include <deque>
 #include <vector>
 
@@ -17,29 +20,32 @@ struct Columna {
 };
 
 constexpr const char* kTexto = "VARCHAR(255)";
+// Dates travel as "YYYY-MM-DD" text, or the empty text for no date, which the row stores as NULL.
+constexpr const char* kFecha = "VARCHAR(10)";
 
-// Every column of `certificado` but id and nro_cinta, in the order the forms hold them.
+// The arguments of registrarCertificado after the id, in the call's order: the certificate's
+// columns but id and nro_cinta, with drueda after fecha_comp and idmoto, idcolor (digit texts) last.
 const std::vector<Columna>& columnas_certificado_servidor()
 {
     static const std::vector<Columna> c{
-        {"plantilla", "INT"},        {"tipo_doc", kTexto},     {"nro_doc", "INT"},          {"empresa", kTexto},
-        {"fecha_emision", "DATE"},   {"factura1", kTexto},     {"fecha_factura", "DATE"},   {"placa", kTexto},
-        {"marca", kTexto},           {"modelo", kTexto},       {"ano_fab", "INT"},          {"serial_niv", kTexto},
-        {"ano_mod", "INT"},          {"serial_cha", kTexto},   {"serial_mot", kTexto},      {"serial_car", kTexto},
-        {"clase", kTexto},           {"tipo", kTexto},         {"uso", kTexto},             {"servicio", kTexto},
-        {"color_pri", kTexto},       {"color_sec", kTexto},    {"nro_puesto", "INT"},       {"nro_ejes", "INT"},
-        {"peso", "DOUBLE"},          {"cap_carga", kTexto},    {"pto_ent", kTexto},         {"pla_liq_gra", kTexto},
-        {"fecha_planilla", "DATE"},  {"fact_acq", kTexto},     {"fecha_acq", "DATE"},       {"refeciv", kTexto},
-        {"nro_homolo", kTexto},      {"fec_homolo", "DATE"},   {"fecha_finc", "DATE"},      {"asig_conc", kTexto},
-        {"rif_conc", kTexto},        {"propiedad", kTexto},    {"consignado", kTexto},      {"rif_comp", kTexto},
-        {"fact_comp", kTexto},       {"nom_comp", kTexto},     {"casa_comp", kTexto},       {"ave_comp", kTexto},
-        {"urb_comp", kTexto},        {"ciu_comp", kTexto},     {"dis_comp", kTexto},        {"ent_comp", kTexto},
-        {"cod_postal", kTexto},      {"cod_area", kTexto},     {"tel_hab", kTexto},         {"cod_area2", kTexto},
-        {"tel_trab", kTexto},        {"emp_seguro", kTexto},   {"nro_poliza", kTexto},      {"fec_vtopol", kTexto},
-        {"rese_dom", kTexto},        {"observaciones", kTexto}, {"rif_res", kTexto},        {"nro_cert", kTexto},
-        {"imp_conc", "INT"},         {"fecha_comp", "DATE"},   {"puerto", kTexto},          {"dua", kTexto},
-        {"fecha_dua", "DATE"},       {"tcombustible", kTexto}, {"drueda", "INT"},           {"idmoto", "INT"},
-        {"idcolor", "INT"},
+        {"plantilla", "INT"},        {"tipo_doc", kTexto},      {"nro_doc", "INT"},          {"empresa", kTexto},
+        {"fecha_emision", kFecha},   {"factura1", kTexto},      {"fecha_factura", kFecha},   {"placa", kTexto},
+        {"marca", kTexto},           {"modelo", kTexto},        {"ano_fab", "INT"},          {"serial_niv", kTexto},
+        {"ano_mod", "INT"},          {"serial_cha", kTexto},    {"serial_mot", kTexto},      {"serial_car", kTexto},
+        {"clase", kTexto},           {"tipo", kTexto},          {"uso", kTexto},             {"servicio", kTexto},
+        {"color_pri", kTexto},       {"color_sec", kTexto},     {"nro_puesto", "INT"},       {"nro_ejes", "INT"},
+        {"peso", "DOUBLE"},          {"cap_carga", "DOUBLE"},   {"pto_ent", kTexto},         {"pla_liq_gra", kTexto},
+        {"fecha_planilla", kFecha},  {"fact_acq", kTexto},      {"fecha_acq", kFecha},       {"refeciv", kTexto},
+        {"nro_homolo", kTexto},      {"fec_homolo", kFecha},    {"fecha_finc", kFecha},      {"asig_conc", kTexto},
+        {"rif_conc", kTexto},        {"propiedad", kTexto},     {"consignado", kTexto},      {"rif_comp", kTexto},
+        {"fact_comp", kTexto},       {"nom_comp", kTexto},      {"casa_comp", kTexto},       {"ave_comp", kTexto},
+        {"urb_comp", kTexto},        {"ciu_comp", kTexto},      {"dis_comp", kTexto},        {"ent_comp", kTexto},
+        {"cod_postal", kTexto},      {"cod_area", kTexto},      {"tel_hab", kTexto},         {"cod_area2", kTexto},
+        {"tel_trab", kTexto},        {"emp_seguro", kTexto},    {"nro_poliza", kTexto},      {"fec_vtopol", kTexto},
+        {"rese_dom", kTexto},        {"observaciones", kTexto}, {"rif_res", kTexto},         {"nro_cert", kTexto},
+        {"imp_conc", "INT"},         {"fecha_comp", kFecha},    {"drueda", "INT"},           {"puerto", kTexto},
+        {"dua", kTexto},             {"fecha_dua", kFecha},     {"tcombustible", kTexto},    {"idmoto", "VARCHAR(20)"},
+        {"idcolor", "VARCHAR(20)"},
     };
     return c;
 }
@@ -54,10 +60,10 @@ const std::vector<Catalogo>& catalogos()
 {
     static const std::vector<Catalogo> c{
         {"cert_empresa", "actualizarCertEmpresa",
-         {{"nombre", kTexto}, {"rif", kTexto}, {"refeciv", kTexto}, {"ff_refeciv", "DATE"}}},
+         {{"nombre", kTexto}, {"rif", kTexto}, {"refeciv", kTexto}, {"ff_refeciv", kFecha}}},
         {"cert_contenedor", "actualizarCertContenedor",
-         {{"nombre", kTexto}, {"fecha_emision", "DATE"}, {"factura1", kTexto}, {"puerto_entrada", kTexto}, {"refeciv", kTexto},
-          {"Homologacion", kTexto}, {"f_homologacion", "DATE"}, {"f_convenio", "DATE"}, {"dua", kTexto}, {"f_dua", "DATE"},
+         {{"nombre", kTexto}, {"fecha_emision", kFecha}, {"factura1", kTexto}, {"puerto_entrada", kTexto}, {"refeciv", kTexto},
+          {"Homologacion", kTexto}, {"f_homologacion", kFecha}, {"f_convenio", kFecha}, {"dua", kTexto}, {"f_dua", kFecha},
           {"activo", "INT"}, {"rif", kTexto}, {"empresa", kTexto}, {"puerto_entrada_txt", kTexto}}},
         {"cert_motos", "actualizarCertMotos",
          {{"modelo", kTexto}, {"marca", kTexto}, {"combustible", kTexto}, {"clase", kTexto}, {"tipo", kTexto}, {"uso", kTexto},
@@ -76,6 +82,12 @@ QByteArray marca(const char* columna)
     return ':' + QByteArray(columna).toLower();
 }
 
+// The value a column takes from its argument: a date argument's empty text is no date.
+QByteArray valor(const Columna& c)
+{
+    return qstrcmp(c.tipo, kFecha) == 0 ? "NULLIF(" + marca(c.nombre) + ", '')" : marca(c.nombre);
+}
+
 // The texts the procedures built from column lists point at; kept for the life of the program.
 const char* guardar(QByteArray texto)
 {
@@ -88,7 +100,7 @@ const std::vector<RutinaServidor>& rutinas()
 {
     static const std::vector<RutinaServidor> r = [] {
         std::vector<RutinaServidor> v{
-            {"consultarCertificados", "desde DATE, hasta DATE, texto VARCHAR(100)",
+            {"consultarCertificados", "desde VARCHAR(10), hasta VARCHAR(10), texto VARCHAR(100)",
              "SELECT id, tipo_doc, nro_doc, nro_cert, fecha_planilla, rif_comp, nom_comp, rif_conc, asig_conc, serial_niv, "
              "nro_cinta FROM certificado WHERE fecha_planilla BETWEEN :desde AND :hasta AND (:texto = '' "
              "OR nom_comp LIKE CONCAT('%', :texto, '%') OR rif_comp LIKE CONCAT('%', :texto, '%') "
@@ -123,7 +135,7 @@ const std::vector<RutinaServidor>& rutinas()
         QByteArray argumentos = "id VARCHAR(40)", asignaciones;
         for (const Columna& c : columnas_certificado_servidor()) {
             argumentos += ", " + QByteArray(c.nombre) + ' ' + c.tipo;
-            asignaciones += QByteArray(asignaciones.isEmpty() ? "" : ", ") + c.nombre + " = " + marca(c.nombre);
+            asignaciones += QByteArray(asignaciones.isEmpty() ? "" : ", ") + c.nombre + " = " + valor(c);
         }
         v.push_back({"registrarCertificado", guardar(argumentos),
                      guardar("UPDATE certificado SET " + asignaciones + " WHERE id = :id")});
@@ -133,8 +145,8 @@ const std::vector<RutinaServidor>& rutinas()
                 args += ", " + marca(c.nombre).mid(1) + ' ' + c.tipo;
                 const QByteArray sep = lista.isEmpty() ? "" : ", ";
                 lista += sep + c.nombre;
-                marcas += sep + marca(c.nombre);
-                sets += sep + c.nombre + " = " + marca(c.nombre);
+                marcas += sep + valor(c);
+                sets += sep + c.nombre + " = " + valor(c);
             }
             v.push_back({k.procedimiento, guardar(args),
                          guardar("UPDATE " + QByteArray(k.tabla) + " SET " + sets + " WHERE id = :id"),
@@ -192,15 +204,26 @@ QStringList columnas_catalogo_cert(const QString& tabla)
     return {};
 }
 
+QVariantList argumentos_procedimiento_certificados(QVariantList valores)
+{
+    for (QVariant& v : valores) {
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
+            const QDate d = v.toDate();
+            v = d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("");
+        }
+    }
+    return valores;
+}
+
 void abrir_procedimiento_certificados(Recordset& rs, Conexion& c, const char* nombre, const QVariantList& valores,
                                       bool desplazable)
 {
-    abrir_rutina_servidor(rs, c, rutina(nombre), valores, desplazable);
+    abrir_rutina_servidor(rs, c, rutina(nombre), argumentos_procedimiento_certificados(valores), desplazable);
 }
 
 void ejecutar_procedimiento_certificados(Conexion& c, const char* nombre, const QVariantList& valores)
 {
-    ejecutar_rutina_servidor(c, rutina(nombre), valores);
+    ejecutar_rutina_servidor(c, rutina(nombre), argumentos_procedimiento_certificados(valores));
 }
 
 }  // namespace morvel

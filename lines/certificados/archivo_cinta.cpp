@@ -6,8 +6,10 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QLocale>
 
@@ -25,6 +27,8 @@ QString fecha_txt(const QDate& d)
 // A number taken to the nearest whole and zero-filled to `ancho` digits (a longer one is whole).
 QString ceros(double n, int ancho)
 {
+    if (!std::isfinite(n))
+        n = 0;
     return QStringLiteral("%1").arg(static_cast<qlonglong>(std::llround(n)), ancho, 10, QLatin1Char('0'));
 }
 
@@ -33,17 +37,21 @@ QString ceros_si_numero(const QString& t, int ancho)
 {
     bool ok = false;
     const double n = t.trimmed().toDouble(&ok);
-    return ok && !t.trimmed().isEmpty() ? ceros(n, ancho) : t;
+    return ok && std::isfinite(n) && !t.trimmed().isEmpty() ? ceros(n, ancho) : t;
 }
 
 // The group followed by the spaces that take its trimmed length up to `ancho`; never cut.
 QString rellenar(const QString& grupo, int ancho)
 {
-    const qsizetype largo = grupo.trimmed().size();
-    return largo >= ancho ? grupo : grupo + QString(ancho - largo, QLatin1Char(' '));
+    return grupo + generarEspacios(grupo.trimmed().size(), ancho);
 }
 
 }  // namespace
+
+QString generarEspacios(qsizetype largo, qsizetype ancho)
+{
+    return largo >= ancho ? QString() : QString(ancho - largo, QLatin1Char(' '));
+}
 
 QString registro_cabecera_cinta(const QString& cinta, const QDateTime& momento, const EmpresaCertificado& e)
 {
@@ -124,63 +132,104 @@ EmpresaCertificado empresa_certificado()
     return e;
 }
 
+namespace {
+
+// What a record reads of a certificate, its model, its container and its colour code. The colour
+// names are unique within a model, so the colour joins at most one row.
+const QString& consulta_registros()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
+        "c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
+        "m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, "
+        "m.combustible_txt, m.peso, m.carga, m.diametro, m.ejes, m.puestos, t.rif, t.puerto_entrada, "
+        "t.puerto_entrada_txt, t.dua, t.factura1, t.refeciv, t.f_dua, t.fecha_emision AS fecha_contenedor, t.f_convenio, "
+        "k.codigo AS codigo_color "
+        "FROM certificado c %1 JOIN cert_motos m ON m.id = c.idmoto "
+        "%1 JOIN cert_contenedor t ON t.id = c.plantilla "
+        "LEFT JOIN cert_color k ON k.idmoto = c.idmoto AND k.nombre = c.color_pri ");
+    return sql;
+}
+
+// The columns by position, in the order of consulta_registros.
+DatosRegistroCinta leer_registro(const Recordset& rs)
+{
+    int i = 0;
+    DatosRegistroCinta d;
+    d.id = a_texto(rs.campo(i++));
+    d.ano_mod = a_entero(rs.campo(i++));
+    d.ano_fab = a_entero(rs.campo(i++));
+    d.serial_car = a_texto(rs.campo(i++));
+    d.serial_mot = a_texto(rs.campo(i++));
+    d.placa = a_texto(rs.campo(i++));
+    d.nro_cert = a_texto(rs.campo(i++));
+    d.fact_comp = a_texto(rs.campo(i++));
+    d.fecha_emision = a_fecha(rs.campo(i++));
+    d.fecha_comp = a_fecha(rs.campo(i++));
+    d.color_pri = a_texto(rs.campo(i++));
+    d.tcombustible = a_texto(rs.campo(i++));
+    d.rif_conc = a_texto(rs.campo(i++));
+    d.asig_conc = a_texto(rs.campo(i++));
+    d.nro_cinta = a_entero(rs.campo(i++));
+    d.marca = a_texto(rs.campo(i++));
+    d.cod_marca = a_texto(rs.campo(i++));
+    d.modelo_txt = a_texto(rs.campo(i++));
+    d.clase_txt = a_texto(rs.campo(i++));
+    d.tipo_txt = a_texto(rs.campo(i++));
+    d.uso_txt = a_texto(rs.campo(i++));
+    d.combustible_txt = a_texto(rs.campo(i++));
+    d.peso = a_doble(rs.campo(i++));
+    d.carga = a_doble(rs.campo(i++));
+    d.diametro = a_doble(rs.campo(i++));
+    d.ejes = a_entero(rs.campo(i++));
+    d.puestos = a_entero(rs.campo(i++));
+    d.rif = a_texto(rs.campo(i++));
+    d.puerto_entrada = a_texto(rs.campo(i++));
+    d.puerto_entrada_txt = a_texto(rs.campo(i++));
+    d.dua = a_texto(rs.campo(i++));
+    d.factura1 = a_texto(rs.campo(i++));
+    d.refeciv = a_texto(rs.campo(i++));
+    d.f_dua = a_fecha(rs.campo(i++));
+    d.fecha_emision_contenedor = a_fecha(rs.campo(i++));
+    d.f_convenio = a_fecha(rs.campo(i++));
+    d.codigo_color = a_texto(rs.campo(i++));
+    return d;
+}
+
+// The ids in groups small enough for one statement's bound values.
+constexpr qsizetype kGrupoIds = 500;
+
+QString marcas(qsizetype n)
+{
+    QString m;
+    for (qsizetype i = 0; i < n; ++i)
+        m += i ? QStringLiteral(", ?") : QStringLiteral("?");
+    return m;
+}
+
+}  // namespace
+
 QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids)
 {
-    QList<DatosRegistroCinta> lista;
-    for (const QString& id : ids) {
+    QHash<QString, DatosRegistroCinta> por_id;
+    for (qsizetype desde = 0; desde < ids.size(); desde += kGrupoIds) {
+        const QStringList grupo = ids.mid(desde, kGrupoIds);
         Recordset rs;
-        rs.abrir(QStringLiteral(
-                     "SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
-                     "c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
-                     "m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, "
-                     "m.combustible_txt, m.peso, m.carga, m.diametro, m.ejes, m.puestos, t.rif, t.puerto_entrada, "
-                     "t.puerto_entrada_txt, t.dua, "
-                     "t.factura1, t.refeciv, t.f_dua, t.fecha_emision AS fecha_contenedor, t.f_convenio, "
-                     "(SELECT k.codigo FROM cert_color k WHERE k.idmoto = c.idmoto AND k.nombre = c.color_pri) AS codigo_color "
-                     "FROM certificado c LEFT JOIN cert_motos m ON m.id = c.idmoto "
-                     "LEFT JOIN cert_contenedor t ON t.id = c.plantilla WHERE c.id = ?"),
-                 {id});
-        if (rs.eof())
+        rs.abrir(consulta_registros().arg(QStringLiteral("LEFT")) + QStringLiteral("WHERE c.id IN (") + marcas(grupo.size()) +
+                     QLatin1Char(')'),
+                 QVariantList(grupo.cbegin(), grupo.cend()));
+        for (; !rs.eof(); rs.siguiente()) {
+            DatosRegistroCinta d = leer_registro(rs);
+            por_id.insert(d.id, d);
+        }
+    }
+    QList<DatosRegistroCinta> lista;
+    lista.reserve(ids.size());
+    for (const QString& id : ids) {
+        const auto it = por_id.constFind(id);
+        if (it == por_id.cend())
             throw ErrorBD(QStringLiteral("No existe el certificado ") + id);
-        DatosRegistroCinta d;
-        d.id = id;
-        d.ano_mod = rs.entero(QStringLiteral("ano_mod"));
-        d.ano_fab = rs.entero(QStringLiteral("ano_fab"));
-        d.serial_car = rs.texto(QStringLiteral("serial_car"));
-        d.serial_mot = rs.texto(QStringLiteral("serial_mot"));
-        d.placa = rs.texto(QStringLiteral("placa"));
-        d.nro_cert = rs.texto(QStringLiteral("nro_cert"));
-        d.fact_comp = rs.texto(QStringLiteral("fact_comp"));
-        d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
-        d.fecha_comp = rs.fecha(QStringLiteral("fecha_comp"));
-        d.codigo_color = rs.texto(QStringLiteral("codigo_color"));
-        d.color_pri = rs.texto(QStringLiteral("color_pri"));
-        d.tcombustible = rs.texto(QStringLiteral("tcombustible"));
-        d.rif_conc = rs.texto(QStringLiteral("rif_conc"));
-        d.asig_conc = rs.texto(QStringLiteral("asig_conc"));
-        d.nro_cinta = rs.entero(QStringLiteral("nro_cinta"));
-        d.marca = rs.texto(QStringLiteral("marca"));
-        d.puestos = rs.entero(QStringLiteral("puestos"));
-        d.puerto_entrada = rs.texto(QStringLiteral("puerto_entrada"));
-        d.cod_marca = rs.texto(QStringLiteral("cod_marca"));
-        d.modelo_txt = rs.texto(QStringLiteral("modelo_txt"));
-        d.clase_txt = rs.texto(QStringLiteral("clase_txt"));
-        d.tipo_txt = rs.texto(QStringLiteral("tipo_txt"));
-        d.uso_txt = rs.texto(QStringLiteral("uso_txt"));
-        d.combustible_txt = rs.texto(QStringLiteral("combustible_txt"));
-        d.peso = rs.doble(QStringLiteral("peso"));
-        d.carga = rs.doble(QStringLiteral("carga"));
-        d.diametro = rs.doble(QStringLiteral("diametro"));
-        d.ejes = rs.entero(QStringLiteral("ejes"));
-        d.rif = rs.texto(QStringLiteral("rif"));
-        d.puerto_entrada_txt = rs.texto(QStringLiteral("puerto_entrada_txt"));
-        d.dua = rs.texto(QStringLiteral("dua"));
-        d.factura1 = rs.texto(QStringLiteral("factura1"));
-        d.refeciv = rs.texto(QStringLiteral("refeciv"));
-        d.f_dua = rs.fecha(QStringLiteral("f_dua"));
-        d.fecha_emision_contenedor = rs.fecha(QStringLiteral("fecha_contenedor"));
-        d.f_convenio = rs.fecha(QStringLiteral("f_convenio"));
-        lista.append(d);
+        lista.append(*it);
     }
     return lista;
 }
@@ -204,8 +253,15 @@ ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& 
             Conexion& c = conexion();
             try {
                 unidad_de_trabajo(c, [&] {
-                    for (const QString& id : ids)
-                        c.ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = ? WHERE id = ?"), {cinta, id});
+                    for (qsizetype desde = 0; desde < ids.size(); desde += kGrupoIds) {
+                        const QStringList grupo = ids.mid(desde, kGrupoIds);
+                        QVariantList valores{cinta};
+                        for (const QString& id : grupo)
+                            valores << id;
+                        c.ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = ? WHERE id IN (") + marcas(grupo.size()) +
+                                       QLatin1Char(')'),
+                                   valores);
+                    }
                 });
             } catch (const ErrorBD&) {
                 // No tape was given: the file of that tape is not handed over either.
@@ -221,22 +277,19 @@ ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& 
     return r;
 }
 
-QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)
+QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)
 {
-    // In the order of their documents: the ids are random keys and give no order of their own.
     const QString cinta = con_cinta ? QString() : QStringLiteral(" AND c.nro_cinta = 0");
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT c.id FROM certificado c INNER JOIN cert_contenedor t ON t.id = c.plantilla "
-                            "INNER JOIN cert_motos m ON m.id = c.idmoto "
-                            "WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ?") +
-                 cinta +
+    rs.abrir(consulta_registros().arg(QStringLiteral("INNER")) +
+                 QStringLiteral("WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ?") + cinta +
                  QStringLiteral(" AND (c.tipo_doc = 'CC' OR EXISTS (SELECT 1 FROM encventa v WHERE v.tipo_doc = c.tipo_doc "
-                                "AND v.numero = c.nro_doc)) ORDER BY c.fecha_planilla, c.tipo_doc, c.nro_doc, c.id"),
+                                "AND v.numero = c.nro_doc)) ORDER BY c.id"),
              {desde, hasta});
-    QStringList ids;
+    QList<DatosRegistroCinta> lista;
     for (; !rs.eof(); rs.siguiente())
-        ids << rs.texto(QStringLiteral("id"));
-    return ids;
+        lista.append(leer_registro(rs));
+    return lista;
 }
 
 int certificados_en_cinta(int cinta)

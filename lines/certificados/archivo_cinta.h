@@ -35,6 +35,9 @@ struct EmpresaCertificado {
     QDate ff_refeciv;
 };
 
+// The spaces that take a text of length `largo` up to `ancho`; none when it is that long or longer.
+QString generarEspacios(qsizetype largo, qsizetype ancho);
+
 QString registro_cabecera_cinta(const QString& cinta, const QDateTime& momento, const EmpresaCertificado& e);
 QString registro_certificado_cinta(const DatosRegistroCinta& d, int correlativo);
 QString registro_cierre_cinta(int cantidad);
@@ -42,7 +45,7 @@ QString registro_cierre_cinta(int cantidad);
 // the date as ddMMMyy in the workstation's language, the time as hhmmss and ".txt".
 QString nombre_archivo_cinta(const QString& carpeta, const QDateTime& momento);
 
-// The issuing company (the first row); empty when there is none. Throws ErrorBD.
+// The issuing company (the last row returned); empty when there is none. Throws ErrorBD.
 EmpresaCertificado empresa_certificado();
 // The records' data of the certificates, in the order of ids. Throws ErrorBD.
 QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids);
@@ -60,10 +63,10 @@ struct ResultadoCinta {
 ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento,
                              bool asignar = true);
 
-// The certificates of a batch view: those with a container whose date (fecha_planilla) lies in
-// the period, of a stored sale or made from scratch ("CC"), on no tape unless con_cinta; in id
-// order. Throws ErrorBD.
-QStringList seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta);
+// The records' data of the certificates of a batch view: those with a container whose date (fecha_planilla) lies in
+// the period, of a stored sale or made from scratch ("CC"), on no tape unless con_cinta; in the
+// text order of their ids. Throws ErrorBD.
+QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta);
 // How many certificates are on the tape. Throws ErrorBD.
 int certificados_en_cinta(int cinta);
 

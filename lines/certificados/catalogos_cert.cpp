@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_certificados.h"
+#include "core/numeros.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
@@ -84,7 +85,9 @@ QString validar_catalogo_cert(CatalogoCert catalogo, const QVariantMap& valores)
             const QString t = valores.value(col).toString();
             if (k.numero) {
                 bool ok = true;
-                const double n = t.trimmed().isEmpty() ? 0 : t.trimmed().toDouble(&ok);
+                double n = 0;
+                if (!t.trimmed().isEmpty())
+                    ok = leer_numero_regional(t, n);
                 // A colour needs a model: the model's id is greater than 0.
                 if (!ok || (catalogo == CatalogoCert::Color && n <= 0))
                     return k.mensaje;
@@ -105,8 +108,11 @@ int guardar_catalogo_cert(CatalogoCert catalogo, int id, const QVariantMap& valo
         const QVariant x = valores.value(c);
         if (c == QLatin1String("activo"))
             v << (x.isValid() ? x.toInt() : 1);
-        else if (cifras.contains(c))
-            v << (x.toString().trimmed().isEmpty() ? 0.0 : x.toString().trimmed().toDouble());
+        else if (cifras.contains(c)) {
+            double n = 0;
+            leer_numero_regional(x.toString(), n);  // an empty figure is 0
+            v << n;
+        }
         else
             v << x;
     }

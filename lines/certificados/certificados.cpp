@@ -1,9 +1,11 @@
 #include "lines/certificados/certificados.h"
 
+#include "core/entorno.h"
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 
 #include <QHash>
@@ -70,7 +72,7 @@ QString crear_certificado(const QString& tipo, qlonglong numero, const Comprador
                                        "fecha_planilla, ano_fab, ano_mod, nro_puesto, nro_ejes, peso, cap_carga) "
                                        "VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, '0')"),
                         {id, tipo, numero, comprador.tipo + QLatin1Char('-') + comprador.codigo, comprador.nombre,
-                         comprador.direccion, QDate::currentDate()});
+                         comprador.direccion, hoy()});
     return id;
 }
 
@@ -124,8 +126,23 @@ void registrarCertificado(const Certificado& c)
     QVariantList valores;
     for (const QString& n : argumentos_registrar_certificado()) {
         if (n == QLatin1String("cap_carga")) {
+            // "Carga" is kept as typed and sent as a number ("0" when blank); a text that is not a
+            // number is refused.
             const QString carga = c.texto("cap_carga").trimmed();
-            valores << (carga.isEmpty() ? QStringLiteral("0") : c.texto("cap_carga"));
+            double numero = 0;
+            if (!carga.isEmpty() && !leer_numero_regional(carga, numero))
+                throw ErrorBD(QStringLiteral("La carga \"") + c.texto("cap_carga") + QStringLiteral("\" no es un número"));
+            // The number's own digits, so both back ends keep the same text in the column.
+            valores << QString::number(numero, 'g', 15);
+        } else if (n == QLatin1String("idmoto") || n == QLatin1String("idcolor")) {
+            valores << QString::number(c.entero(n.toLatin1().constData()));
+        } else if (n == QLatin1String("fec_vtopol")) {
+            // A text holding a date: sent in the database's date form when it reads as one.
+            const QString t = c.texto("fec_vtopol").trimmed();
+            QDate d = QDate::fromString(t, Qt::ISODate);
+            if (!d.isValid())
+                d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+            valores << (d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : c.texto("fec_vtopol"));
         } else {
             valores << valor_columna(c, *por_nombre.value(n));
         }

@@ -1,5 +1,6 @@
 #include "lines/certificados/frm_catalogos_cert.h"
 
+#include "core/entorno.h"
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
@@ -120,7 +121,7 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
         switch (d.clase) {
         case Clase::Texto: w = new QLineEdit(this); break;
         case Clase::Fecha: {
-            auto* f = new QDateEdit(QDate::currentDate(), this);
+            auto* f = new QDateEdit(hoy(), this);
             f->setCalendarPopup(true);
             f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
             w = f;
@@ -260,7 +261,7 @@ void FrmCatalogoCert::mostrar_registro(int id)
                                                          c == QLatin1String("ejes") || c == QLatin1String("peso") || c == QLatin1String("carga")))
                 t->setText(QStringLiteral("0"));
         } else if (auto* f = qobject_cast<QDateEdit*>(it.value())) {
-            f->setDate(id > 0 && v.toDate().isValid() ? v.toDate() : QDate::currentDate());
+            f->setDate(id > 0 && v.toDate().isValid() ? v.toDate() : hoy());
         } else if (auto* b = qobject_cast<QComboBox*>(it.value())) {
             if (c == QLatin1String("activo"))
                 b->setCurrentIndex(id > 0 ? v.toInt() : 1);

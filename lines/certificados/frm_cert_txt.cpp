@@ -33,10 +33,10 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     auto* raiz = new QVBoxLayout(this);
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* rejilla = new QGridLayout(marco);
-    const QDate hoy = QDate::currentDate();
-    DTPDesde = new QDateEdit(QDate(hoy.year(), hoy.month(), 1), marco);
+    const QDate hoy_ = hoy();
+    DTPDesde = new QDateEdit(QDate(hoy_.year(), hoy_.month(), 1), marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DTPHasta = new QDateEdit(hoy, marco);
+    DTPHasta = new QDateEdit(hoy_, marco);
     DTPHasta->setObjectName(QStringLiteral("DTPHasta"));
     for (auto* f : {DTPDesde, DTPHasta}) {
         f->setCalendarPopup(true);
@@ -126,10 +126,9 @@ bool FrmCertTxt::ver()
     try {
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET cert_cor = ?, cert_cta = ?"), {correlativo, cinta});
         const EmpresaCertificado empresa = empresa_certificado();
-        (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), QDateTime::currentDateTime(), empresa)}));
+        (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), ahora(), empresa)}));
         preparar_hoja_cinta(*reporte_, empresa);
-        const QList<DatosRegistroCinta> datos =
-            datos_registros_cinta(seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked()));
+        const QList<DatosRegistroCinta> datos = seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked());
         int n = correlativo;
         for (const auto& d : datos) {
             auto* item = new QTreeWidgetItem(lwTxt, {registro_certificado_cinta(d, ++n), d.id});
@@ -170,7 +169,7 @@ bool FrmCertTxt::generar(bool asignar)
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Visualize y luego genere el archivo"));
         return false;
     }
-    const QDateTime momento = QDateTime::currentDateTime();
+    const QDateTime momento = ahora();
     const QString ruta = nombre_archivo_cinta(txtRuta->text(), momento);
     const ResultadoCinta r = generar_cinta(ruta, txtCinta->text().trimmed().toInt(), marcados(), momento, asignar);
     if (!r.correcto) {

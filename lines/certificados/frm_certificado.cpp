@@ -1,8 +1,10 @@
 #include "lines/certificados/frm_certificado.h"
 
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -14,11 +16,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -32,69 +33,106 @@ struct DefCampo {
     const char* columna;
     const char* objeto;
     const char* etiqueta;
-    int pestana;  // 0 vehicle and papers, 1 dealer and buyer
     bool oculto;
 };
 
 const DefCampo definicion[] = {
-    {"empresa", "txtEmpresa", "Nombre Empresa", 0, false},
-    {"nro_cert", "txtnroCert", "Nro. Certificado", 0, false},
-    {"fecha_emision", "DtpFechaEmision", "Fecha Emisión", 0, false},
-    {"factura1", "txtFactura1", "Factura 1", 0, false},
-    {"fecha_factura", "dtpFechaFactura1", "Fecha", 0, false},
-    {"placa", "txtPlaca", "Placa", 0, false},
-    {"marca", "txtMarca", "Marca", 0, false},
-    {"modelo", "txtModelo", "Modelo", 0, false},
-    {"ano_fab", "txtAnoFab", "Año Fabricación", 0, false},
-    {"serial_niv", "txtSerialNIV", "Serial N.I.V.", 0, false},
-    {"ano_mod", "txtAnoMod", "Año Modelo", 0, false},
-    {"serial_cha", "txtChasis", "Serial Chasis", 0, false},
-    {"serial_mot", "txtMotor", "Serial Motor", 0, false},
-    {"serial_car", "txtCarroceria", "Serial Carrocería", 0, false},
-    {"clase", "txtClase", "Clase", 0, false},
-    {"tipo", "txtTipo", "Tipo", 0, false},
-    {"uso", "txtUso", "Uso", 0, false},
-    {"servicio", "txtServicio", "Servicio", 0, false},
-    {"color_pri", "txtColor1", "Color P", 0, false},
-    {"color_sec", "txtColor2", "Color S", 0, false},
-    {"nro_puesto", "txtPuesto", "Puestos", 0, false},
-    {"drueda", "txtDiametro", "D. Rueda", 0, false},
-    {"nro_ejes", "txtEje", "Ejes", 0, false},
-    {"peso", "txtPeso", "Peso", 0, false},
-    {"cap_carga", "txtCarga", "Carga", 0, false},
-    {"tcombustible", "txtCombustible", "Combustible", 0, false},
-    {"refeciv", "txtREFECIV", "REFECIV", 0, false},
-    {"fecha_finc", "DTPFConvenio", "Fin Convenio", 0, false},
-    {"nro_homolo", "txtHomologacion", "Homologación", 0, false},
-    {"fec_homolo", "dtpFechaHomologacion", "Fecha Homologación", 0, false},
-    {"fecha_acq", "DtpFechaAdq", "Fecha", 0, true},
-    {"pto_ent", "txtPE", "Puerto de Entrada", 0, true},
-    {"pla_liq_gra", "txtPlanilla", "Planilla Liq. Grav. Nro.", 0, true},
-    {"fecha_planilla", "DtpPlanilla", "Fecha", 0, true},
-    {"fact_acq", "txtFactAdq", "Factura Adquisición Nro", 0, true},
-    {"asig_conc", "txtNombreConc", "Asignado al Concesionario", 1, false},
-    {"rif_conc", "txtRifConc", "RIF", 1, false},
-    {"propiedad", "txtPropiedad", "Propiedad", 1, false},
-    {"consignado", "txtConcesionario", "Concesionario", 1, false},
-    {"rif_comp", "txtRifComp", "(Rif / Cédula)Comp.", 1, false},
-    {"nom_comp", "txtNombreComp", "Nombre o Razón Social del Comprador", 1, false},
-    {"fact_comp", "txtFactComp", "Factura", 1, false},
-    {"fecha_comp", "DtpFechaComp", "Fecha", 1, false},
-    {"casa_comp", "txtNroCasa", "Casa Nro, Edif.", 1, false},
-    {"ave_comp", "txtAvenida", "Avenida, calle, esquina", 1, false},
-    {"urb_comp", "txtUrbanizacion", "Urbanización o Barrio", 1, false},
-    {"ciu_comp", "txtCiudad", "Ciudad.", 1, false},
-    {"dis_comp", "txtDistrito", "Distrito, Municipio", 1, false},
-    {"ent_comp", "txtEntFederal", "Entidad Federal", 1, false},
-    {"cod_postal", "txtCodPostal", "Código Postal", 1, false},
-    {"cod_area", "txtCodA1", "Cod. Área", 1, false},
-    {"tel_hab", "txtTelH", "Tlf. Habitación", 1, false},
-    {"cod_area2", "txtCodA2", "Cod. Área", 1, false},
-    {"tel_trab", "txtTelT", "Tlf. Trabajo", 1, false},
-    {"dua", "txtDua", "DUA", 1, true},
-    {"fecha_dua", "DtpFechaDua", "Fecha DUA", 1, true},
-    {"puerto", "txtPtoEntrada", "Pto. Entrada", 1, true},
+    {"empresa", "txtEmpresa", "Nombre Empresa", false},
+    {"nro_cert", "txtnroCert", "Nro. Certificado", false},
+    {"fecha_emision", "DtpFechaEmision", "Fecha Emisión", false},
+    {"factura1", "txtFactura1", "Factura 1", false},
+    {"fecha_factura", "dtpFechaFactura1", "Fecha", false},
+    {"placa", "txtPlaca", "Placa", false},
+    {"marca", "txtMarca", "Marca", false},
+    {"modelo", "txtModelo", "Modelo", false},
+    {"ano_fab", "txtAnoFab", "Año Fabricación", false},
+    {"serial_niv", "txtSerialNIV", "Serial N.I.V.", false},
+    {"ano_mod", "txtAnoMod", "Año Modelo", false},
+    {"serial_cha", "txtChasis", "Serial Chasis", false},
+    {"serial_mot", "txtMotor", "Serial Motor", false},
+    {"serial_car", "txtCarroceria", "Serial Carrocería", false},
+    {"clase", "txtClase", "Clase", false},
+    {"tipo", "txtTipo", "Tipo", false},
+    {"uso", "txtUso", "Uso", false},
+    {"servicio", "txtServicio", "Servicio", false},
+    {"color_pri", "txtColor1", "Color P", false},
+    {"color_sec", "txtColor2", "Color S", false},
+    {"nro_puesto", "txtPuesto", "Puestos", false},
+    {"drueda", "txtDiametro", "D. Rueda", false},
+    {"nro_ejes", "txtEje", "Ejes", false},
+    {"peso", "txtPeso", "Peso", false},
+    {"cap_carga", "txtCarga", "Carga", false},
+    {"tcombustible", "txtCombustible", "Combustible", false},
+    {"refeciv", "txtREFECIV", "REFECIV", false},
+    {"fecha_finc", "DTPFConvenio", "Fin Convenio", false},
+    {"nro_homolo", "txtHomologacion", "Homologación", false},
+    {"fec_homolo", "dtpFechaHomologacion", "Fecha Homologación", false},
+    {"fecha_acq", "DtpFechaAdq", "Fecha", true},
+    {"pto_ent", "txtPE", "Puerto de Entrada", true},
+    {"pla_liq_gra", "txtPlanilla", "Planilla Liq. Grav. Nro.", true},
+    {"fecha_planilla", "DtpPlanilla", "Fecha", true},
+    {"fact_acq", "txtFactAdq", "Factura Adquisición Nro", true},
+    {"asig_conc", "txtNombreConc", "Asignado al Concesionario", false},
+    {"rif_conc", "txtRifConc", "RIF", false},
+    {"propiedad", "txtPropiedad", "Propiedad", false},
+    {"consignado", "txtConcesionario", "Concesionario", false},
+    {"rif_comp", "txtRifComp", "(Rif / Cédula)Comp.", false},
+    {"nom_comp", "txtNombreComp", "Nombre o Razón Social del Comprador", false},
+    {"fact_comp", "txtFactComp", "Factura", false},
+    {"fecha_comp", "DtpFechaComp", "Fecha", false},
+    {"casa_comp", "txtNroCasa", "Casa Nro, Edif.", false},
+    {"ave_comp", "txtAvenida", "Avenida, calle, esquina", false},
+    {"urb_comp", "txtUrbanizacion", "Urbanización o Barrio", false},
+    {"ciu_comp", "txtCiudad", "Ciudad.", false},
+    {"dis_comp", "txtDistrito", "Distrito, Municipio", false},
+    {"ent_comp", "txtEntFederal", "Entidad Federal", false},
+    {"cod_postal", "txtCodPostal", "Código Postal", false},
+    {"cod_area", "txtCodA1", "Cod. Área", false},
+    {"tel_hab", "txtTelH", "Tlf. Habitación", false},
+    {"cod_area2", "txtCodA2", "Cod. Área", false},
+    {"tel_trab", "txtTelT", "Tlf. Trabajo", false},
+    {"dua", "txtDua", "DUA", true},
+    {"fecha_dua", "DtpFechaDua", "Fecha DUA", true},
+    {"puerto", "txtPtoEntrada", "Pto. Entrada", true},
 };
+
+// The rows of each tab, top to bottom, each field under its label; rows marked hidden are not shown.
+struct FilaCampos {
+    std::initializer_list<const char*> columnas;
+    bool oculta;
+};
+
+const FilaCampos filas_empresa[] = {
+    {{"empresa", "nro_cert"}, false},
+    {{"fecha_emision", "factura1", "fecha_factura"}, false},
+    {{"placa", "marca", "modelo"}, false},
+    {{"ano_fab", "serial_niv", "ano_mod"}, false},
+    {{"serial_cha", "serial_mot", "serial_car"}, false},
+    {{"clase", "tipo", "uso", "servicio"}, false},
+    {{"color_pri", "color_sec", "nro_puesto", "drueda"}, false},
+    {{"nro_ejes", "peso", "cap_carga", "tcombustible"}, false},
+    {{"refeciv", "fecha_finc"}, false},
+    {{"nro_homolo", "fec_homolo", "fecha_acq"}, false},
+    {{"pto_ent", "pla_liq_gra", "fecha_planilla", "fact_acq"}, true},
+};
+
+const FilaCampos fila_concesionario = {{"asig_conc", "rif_conc", "propiedad", "consignado"}, false};
+const FilaCampos filas_comprador[] = {
+    {{"rif_comp", "nom_comp", "fact_comp", "fecha_comp"}, false},
+    {{"casa_comp", "ave_comp"}, false},
+    {{"urb_comp", "ciu_comp"}, false},
+    {{"dis_comp", "ent_comp", "cod_postal"}, false},
+    {{"cod_area", "tel_hab", "cod_area2", "tel_trab"}, false},
+};
+const FilaCampos fila_aduana = {{"dua", "fecha_dua", "puerto"}, true};
+
+const DefCampo& definicion_de(const char* columna)
+{
+    for (const auto& d : definicion)
+        if (qstrcmp(d.columna, columna) == 0)
+            return d;
+    return definicion[0];
+}
 
 const QDate sin_fecha(1900, 1, 1);
 
@@ -142,62 +180,83 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     QWidget* pestanas[2] = {new QWidget, new QWidget};
-    QGridLayout* rejillas[2] = {new QGridLayout(pestanas[0]), new QGridLayout(pestanas[1])};
     SSTab1->addTab(pestanas[0], QStringLiteral("EMPRESA"));
     SSTab1->addTab(pestanas[1], QStringLiteral("DISTRIBUIDOR - CONCESIONARIO"));
     raiz->addWidget(SSTab1);
 
     cmbContenedor = new QComboBox;
     cmbContenedor->setObjectName(QStringLiteral("cmbContenedor"));
-    rejillas[0]->addWidget(cmbContenedor, 0, 0, 1, 4);
     cmdModelo = new QPushButton(QStringLiteral("Más"));
     cmdModelo->setObjectName(QStringLiteral("cmdModelo"));
     cmdColor1 = new QPushButton(QStringLiteral("Más"));
     cmdColor1->setObjectName(QStringLiteral("cmdColor1"));
     cmdColor2 = new QPushButton(QStringLiteral("Más"));
     cmdColor2->setObjectName(QStringLiteral("cmdColor2"));
-    auto* mas = new QHBoxLayout;
-    mas->addWidget(cmdModelo);
-    mas->addWidget(cmdColor1);
-    mas->addWidget(cmdColor2);
-    rejillas[0]->addLayout(mas, 1, 0, 1, 4);
-    int fila[2] = {2, 0};
-    int col[2] = {0, 0};
-    for (const auto& d : definicion) {
-        const QString columna = QLatin1String(d.columna);
-        QWidget* w;
-        if (tipo_de(columna) == TipoColumnaCertificado::Fecha) {
-            auto* f = new QDateEdit;
-            f->setCalendarPopup(true);
-            f->setMinimumDate(sin_fecha);
-            f->setSpecialValueText(QStringLiteral(" "));
-            f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            f->setDate(sin_fecha);
-            w = f;
-        } else {
-            auto* t = new QLineEdit;
-            if (columna == QLatin1String("modelo") || columna == QLatin1String("color_pri") ||
-                columna == QLatin1String("color_sec"))
-                t->setReadOnly(true);
-            w = t;
-        }
-        w->setObjectName(QLatin1String(d.objeto));
-        campos_.insert(columna, w);
-        auto* etiqueta = new QLabel(QString::fromUtf8(d.etiqueta));
-        const int p = d.pestana;
-        rejillas[p]->addWidget(etiqueta, fila[p], col[p]);
-        rejillas[p]->addWidget(w, fila[p], col[p] + 1);
-        col[p] += 2;
-        if (col[p] >= 6) {
-            col[p] = 0;
-            ++fila[p];
-        }
-        if (d.oculto || (conc && (columna == QLatin1String("rif_conc") || columna == QLatin1String("propiedad") ||
-                                  columna == QLatin1String("consignado")))) {
-            etiqueta->hide();
-            w->hide();
-        }
+    const QHash<QString, QPushButton*> botones{{QStringLiteral("modelo"), cmdModelo},
+                                               {QStringLiteral("color_pri"), cmdColor1},
+                                               {QStringLiteral("color_sec"), cmdColor2}};
+    QVBoxLayout* marcos[2];
+    for (int p = 0; p < 2; ++p) {
+        auto* marco = new QGroupBox(QStringLiteral("Seleccione"));
+        marcos[p] = new QVBoxLayout(marco);
+        (new QVBoxLayout(pestanas[p]))->addWidget(marco);
     }
+    marcos[0]->addWidget(cmbContenedor);
+    // The dealer's own fields are not shown in the dealer variant, which has no tab of its own for them.
+    const auto oculto_en_variante = [conc](const QString& columna) {
+        return conc && (columna == QLatin1String("rif_conc") || columna == QLatin1String("propiedad") ||
+                        columna == QLatin1String("consignado"));
+    };
+    const auto agregar_fila = [&](QVBoxLayout* marco, const FilaCampos& f) {
+        auto* fila = new QHBoxLayout;
+        for (const char* c : f.columnas) {
+            const DefCampo& d = definicion_de(c);
+            const QString columna = QLatin1String(d.columna);
+            QWidget* w;
+            if (tipo_de(columna) == TipoColumnaCertificado::Fecha) {
+                auto* fe = new QDateEdit;
+                fe->setCalendarPopup(true);
+                fe->setMinimumDate(sin_fecha);
+                fe->setSpecialValueText(QStringLiteral(" "));
+                fe->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                fe->setDate(sin_fecha);
+                w = fe;
+            } else {
+                auto* t = new QLineEdit;
+                // Model and colours change only through their "Más" pickers.
+                t->setReadOnly(botones.contains(columna));
+                w = t;
+            }
+            w->setObjectName(QLatin1String(d.objeto));
+            campos_.insert(columna, w);
+            auto* celda = new QVBoxLayout;
+            auto* etiqueta = new QLabel(QString::fromUtf8(d.etiqueta));
+            celda->addWidget(etiqueta);
+            auto* campo = new QHBoxLayout;
+            campo->addWidget(w, 1);
+            if (QPushButton* b = botones.value(columna))
+                campo->addWidget(b);
+            celda->addLayout(campo);
+            fila->addLayout(celda, 1);
+            if (d.oculto || f.oculta || oculto_en_variante(columna)) {
+                etiqueta->hide();
+                w->hide();
+            }
+        }
+        marco->addLayout(fila);
+    };
+    for (const FilaCampos& f : filas_empresa)
+        agregar_fila(marcos[0], f);
+    // The company variant names the dealer first; the dealer variant starts with the buyer.
+    if (!conc)
+        agregar_fila(marcos[1], fila_concesionario);
+    for (const FilaCampos& f : filas_comprador)
+        agregar_fila(marcos[1], f);
+    if (conc)
+        agregar_fila(marcos[1], fila_concesionario);
+    agregar_fila(marcos[1], fila_aduana);
+    marcos[0]->addStretch();
+    marcos[1]->addStretch();
 
     auto* abajo = new QHBoxLayout;
     cmdGuardar = new QPushButton(QStringLiteral("Guardar"), this);
@@ -222,21 +281,10 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
         SSTab1->setTabVisible(0, false);
     }
 
-    // The catalogues, read once.
-    try {
-        rs_colores_ = std::make_unique<Recordset>();
-        abrir_procedimiento_certificados(*rs_colores_, conexion(), "consultarColorCert", {}, true);
-        rs_contenedores_ = std::make_unique<Recordset>();
-        abrir_procedimiento_certificados(*rs_contenedores_, conexion(), "consultarContenedorCert", {}, true);
-        cmbContenedor->addItem(QStringLiteral("(Seleccione Contenedor)"), 0);
-        recorrer(rs_contenedores_.get(), [this](const Recordset& rs) {
-            cmbContenedor->addItem(rs.texto(QStringLiteral("nombre")), rs.entero(QStringLiteral("id")));
-        });
-        rs_modelos_ = std::make_unique<Recordset>();
-        abrir_procedimiento_certificados(*rs_modelos_, conexion(), "consultarMotosCert", {}, true);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-    }
+    // The catalogues, read once for the life of the form.
+    cargar_colores();
+    cargar_contenedores();
+    cargar_modelos();
 
     connect(cmbCertificado, &QComboBox::activated, this, [this] { cargar_certificado(); });
     connect(cmbContenedor, &QComboBox::activated, this, [this](int i) { aplicar_contenedor(cmbContenedor->itemData(i).toInt()); });
@@ -251,6 +299,47 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 
     cargar_certificados_documento();
+}
+
+void FrmCertificado::cargar_colores()
+{
+    colores_modelo_.clear();
+    colores_secundarios_.clear();
+    try {
+        rs_colores_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_colores_, conexion(), "consultarColorCert", {}, true);
+    } catch (const ErrorBD& e) {
+        rs_colores_.reset();
+        mostrar_advertencia(e.mensaje());
+    }
+}
+
+void FrmCertificado::cargar_contenedores()
+{
+    cmbContenedor->clear();
+    cmbContenedor->addItem(QStringLiteral("(Seleccione Contenedor)"), 0);
+    try {
+        rs_contenedores_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_contenedores_, conexion(), "consultarContenedorCert", {}, true);
+        recorrer(rs_contenedores_.get(), [this](const Recordset& rs) {
+            cmbContenedor->addItem(rs.texto(QStringLiteral("nombre")), rs.entero(QStringLiteral("id")));
+        });
+    } catch (const ErrorBD& e) {
+        rs_contenedores_.reset();
+        mostrar_advertencia(e.mensaje());
+    }
+    cmbContenedor->setCurrentIndex(0);
+}
+
+void FrmCertificado::cargar_modelos()
+{
+    try {
+        rs_modelos_ = std::make_unique<Recordset>();
+        abrir_procedimiento_certificados(*rs_modelos_, conexion(), "consultarMotosCert", {}, true);
+    } catch (const ErrorBD& e) {
+        rs_modelos_.reset();
+        mostrar_advertencia(e.mensaje());
+    }
 }
 
 bool FrmCertificado::leer_campos()
@@ -276,7 +365,9 @@ bool FrmCertificado::leer_campos()
         }
         case TipoColumnaCertificado::Doble: {
             bool ok = true;
-            const double n = t.trimmed().isEmpty() ? 0 : QLocale().toDouble(t.trimmed(), &ok);
+            double n = 0;
+            if (!t.trimmed().isEmpty())
+                ok = leer_numero_regional(t, n);
             if (!ok) {
                 mostrar_advertencia(QStringLiteral("El valor \"") + t + QStringLiteral("\" no es un número válido"));
                 return false;
@@ -300,7 +391,7 @@ void FrmCertificado::mostrar_campos()
             const QDate d = v.toDate();
             f->setDate(d.isValid() && d.year() != 1900 ? d : sin_fecha);
         } else {
-            QString t = tipo_de(it.key()) == TipoColumnaCertificado::Doble ? QLocale().toString(v.toDouble()) : v.toString();
+            QString t = tipo_de(it.key()) == TipoColumnaCertificado::Doble ? QString::number(v.toDouble(), 'g', 15) : v.toString();
             if (it.key() == QLatin1String("fact_acq"))
                 t = t.trimmed();
             static_cast<QLineEdit*>(it.value())->setText(t);
@@ -335,6 +426,7 @@ void FrmCertificado::cargar_certificado()
             return;
         }
         registro_ = *c;
+        listar_colores_modelo(registro_.entero("idmoto"));
         const int plantilla = registro_.entero("plantilla");
         const int pos = plantilla > 0 ? cmbContenedor->findData(plantilla) : -1;
         if (pos >= 0)
@@ -349,7 +441,7 @@ void FrmCertificado::cargar_certificado()
 
 void FrmCertificado::nuevo()
 {
-    if (ui().pregunta(QStringLiteral("Morvel"), QStringLiteral("¿Confirma generar un documento nuevo?")) != Respuesta::Si)
+    if (ui().pregunta(QString::fromLatin1(kTituloPrograma), QStringLiteral("¿Confirma generar un documento nuevo?")) != Respuesta::Si)
         return;
     const Traspaso& t = traspaso();
     try {
@@ -373,6 +465,15 @@ void FrmCertificado::guardar()
         mostrar_advertencia(cinta);
         return;
     }
+    try {
+        guardar_certificado();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+    }
+}
+
+void FrmCertificado::guardar_certificado()
+{
     if (!leer_campos())
         return;
     const QString aviso = validar_certificado(variante_, registro_);
@@ -380,12 +481,8 @@ void FrmCertificado::guardar()
         mostrar_advertencia(aviso);
         return;
     }
-    try {
-        registrarCertificado(registro_);
-        ui().mensaje(TipoMensaje::Informacion, QStringLiteral("Morvel"), QStringLiteral("Proceso completado con éxito!!"));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(e.mensaje());
-    }
+    registrarCertificado(registro_);
+    ui().mensaje(TipoMensaje::Informacion, QString::fromLatin1(kTituloPrograma), QStringLiteral("Proceso completado con éxito!!"));
 }
 
 void FrmCertificado::eliminar()
@@ -444,30 +541,41 @@ void FrmCertificado::aplicar_modelo(int id)
         registro_.fijar("drueda", rs.entero(QStringLiteral("diametro")));
         registro_.fijar("nro_ejes", rs.entero(QStringLiteral("ejes")));
         registro_.fijar("peso", rs.doble(QStringLiteral("peso")));
-        registro_.fijar("cap_carga", QLocale::c().toString(rs.doble(QStringLiteral("carga"))));
+        registro_.fijar("cap_carga", QString::number(rs.doble(QStringLiteral("carga")), 'g', 15));
         mostrar_campos();
     });
-    aplicar_color1(registro_.texto("color_pri"));
+    // The colours already chosen stay; the pickers offer the new model's.
+    listar_colores_modelo(id);
+}
+
+void FrmCertificado::listar_colores_modelo(int idmoto)
+{
+    colores_modelo_.clear();
+    colores_secundarios_.clear();
+    recorrer(rs_colores_.get(), [&](const Recordset& rs) {
+        if (rs.entero(QStringLiteral("idmoto")) == idmoto)
+            colores_modelo_.append({rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("nombre2"))});
+    });
 }
 
 void FrmCertificado::aplicar_color1(const QString& nombre)
 {
-    if (nombre.isEmpty())
-        return;
+    registro_.fijar("color_pri", nombre);
+    if (auto* c1 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_pri"))))
+        c1->setText(nombre);
+    colores_secundarios_.clear();
     const int modelo = registro_.entero("idmoto");
     recorrer(rs_colores_.get(), [&](const Recordset& rs) {
         if (rs.entero(QStringLiteral("idmoto")) != modelo || rs.texto(QStringLiteral("nombre")) != nombre)
             return;
         // The colour keeps its model by the row's id.
         registro_.fijar("idcolor", rs.entero(QStringLiteral("id")));
-        registro_.fijar("color_pri", nombre);
         const QString n2 = rs.texto(QStringLiteral("nombre2"));
-        if (variante_ == VarianteCertificado::Concesionario && !n2.trimmed().isEmpty())
-            registro_.fijar("color_sec", n2);
-        if (auto* c1 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_pri"))))
-            c1->setText(nombre);
-        if (auto* c2 = qobject_cast<QLineEdit*>(campo(QStringLiteral("color_sec"))))
-            c2->setText(registro_.texto("color_sec"));
+        if (n2.trimmed().isEmpty())
+            return;
+        colores_secundarios_ = QStringList{n2};
+        if (variante_ == VarianteCertificado::Concesionario)
+            aplicar_color2(n2);
     });
 }
 
@@ -491,16 +599,25 @@ void FrmCertificado::elegir_modelo()
         aplicar_modelo(v.toInt());
 }
 
+namespace {
+
+// Column widths of the pick list, given in twips (1/1440 inch).
+int ancho_twips(const QWidget* w, int twips)
+{
+    return twips * w->logicalDpiX() / 1440;
+}
+
+}  // namespace
+
 void FrmCertificado::elegir_color1()
 {
     valor_consulta_certificado().clear();
     FrmCertConsulta lista(this);
     lista.Lista->setHeaderLabels({QStringLiteral("Color 1"), QStringLiteral("Color 2")});
-    const int modelo = registro_.entero("idmoto");
-    recorrer(rs_colores_.get(), [&](const Recordset& rs) {
-        if (rs.entero(QStringLiteral("idmoto")) == modelo)
-            lista.agregar(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("nombre2")));
-    });
+    lista.Lista->setColumnWidth(0, ancho_twips(&lista, 2000));
+    lista.Lista->setColumnWidth(1, ancho_twips(&lista, 2000));
+    for (const auto& [primero, segundo] : colores_modelo_)
+        lista.agregar(primero, segundo);
     ui().ejecutar_modal(lista);
     if (!valor_consulta_certificado().isEmpty())
         aplicar_color1(valor_consulta_certificado());
@@ -510,18 +627,10 @@ void FrmCertificado::elegir_color2()
 {
     valor_consulta_certificado().clear();
     FrmCertConsulta lista(this);
+    lista.Lista->setColumnWidth(0, ancho_twips(&lista, 3000));
     lista.Lista->setColumnHidden(1, true);
-    // The secondary colour offered is the one the model's catalogue pairs with the primary colour.
-    const int modelo = registro_.entero("idmoto");
-    const QString primero = registro_.texto("color_pri");
-    QString segundo;
-    recorrer(rs_colores_.get(), [&](const Recordset& rs) {
-        if (rs.entero(QStringLiteral("idmoto")) == modelo && rs.texto(QStringLiteral("nombre")) == primero &&
-            !rs.texto(QStringLiteral("nombre2")).trimmed().isEmpty())
-            segundo = rs.texto(QStringLiteral("nombre2"));
-    });
-    if (!segundo.isEmpty())
-        lista.agregar(segundo, segundo);
+    for (const QString& nombre : colores_secundarios_)
+        lista.agregar(nombre, nombre);
     ui().ejecutar_modal(lista);
     if (!valor_consulta_certificado().isEmpty())
         aplicar_color2(valor_consulta_certificado());

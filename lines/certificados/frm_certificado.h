@@ -8,6 +8,9 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 
 #include <memory>
 
@@ -43,11 +46,20 @@ public:
 
     // Every field into the working record; false (and the warning) when a number does not convert.
     bool leer_campos();
+    // The catalogues the form offers, kept for its life (consultarColorCert, consultarContenedorCert
+    // with the container list, consultarMotosCert).
+    void cargar_colores();
+    void cargar_contenedores();
+    void cargar_modelos();
     void mostrar_campos();
     void cargar_certificados_documento();
     void cargar_certificado();
     void nuevo();
+    // "Guardar": the tape guard, then guardar_certificado; a failure is shown.
     void guardar();
+    // The fields into the record, the variant's checks, registrarCertificado and the success
+    // message. Throws ErrorBD.
+    void guardar_certificado();
     void eliminar();
     // The stored certificate on the print layout (the company variant in bold).
     void imprimir();
@@ -57,21 +69,27 @@ public:
     void aplicar_modelo(int id);
     void aplicar_color1(const QString& nombre);
     void aplicar_color2(const QString& nombre);
+    // The (primary, secondary) colour names the model's catalogue offers, in catalogue order.
+    void listar_colores_modelo(int idmoto);
     // The pickers: fill the pick list, show it, apply what was picked.
     void elegir_modelo();
     void elegir_color1();
     void elegir_color2();
 
     const Certificado& registro() const { return registro_; }
+    const QList<QPair<QString, QString>>& colores_modelo() const { return colores_modelo_; }
+    const QStringList& colores_secundarios() const { return colores_secundarios_; }
 
 private:
     VarianteCertificado variante_;
     QHash<QString, QWidget*> campos_;
     Certificado registro_;
     QString certificado_inicial_;
-    bool rellenar_contenedor_ = false;
     // The catalogues as read at load, kept for the life of the form.
     std::unique_ptr<Recordset> rs_contenedores_, rs_modelos_, rs_colores_;
+    QList<QPair<QString, QString>> colores_modelo_;
+    // The secondary colour offered for the last primary colour applied: none or one name.
+    QStringList colores_secundarios_;
 };
 
 }  // namespace morvel

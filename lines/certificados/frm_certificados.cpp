@@ -1,5 +1,6 @@
 #include "lines/certificados/frm_certificados.h"
 
+#include "core/entorno.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/traspaso.h"
@@ -32,9 +33,9 @@ FrmCertificados::FrmCertificados(QWidget* padre) : QDialog(padre)
         b->setObjectName(QLatin1String(nombre));
         b->setToolTip(ayuda);
     };
-    DTPDesde = new QDateEdit(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), marco);
+    DTPDesde = new QDateEdit(QDate(hoy().year(), hoy().month(), 1), marco);
     DTPDesde->setObjectName(QStringLiteral("DTPDesde"));
-    DtpHasta = new QDateEdit(QDate::currentDate(), marco);
+    DtpHasta = new QDateEdit(hoy(), marco);
     DtpHasta->setObjectName(QStringLiteral("DtpHasta"));
     for (auto* f : {DTPDesde, DtpHasta}) {
         f->setCalendarPopup(true);
@@ -117,7 +118,6 @@ void FrmCertificados::nuevo()
         return;
     }
     mostrar_formulario_por_nombre(empresa().empresa_factor2 != 0 ? QStringLiteral("FrmCertificadoConc") : QStringLiteral("FrmCertificado"));
-    buscar_certificados();
 }
 
 void FrmCertificados::abrir(int fila)
@@ -130,7 +130,6 @@ void FrmCertificados::abrir(int fila)
     t.documento_numero = QString::number(item->data(1, Qt::UserRole).toLongLong());
     t.documento_certificado = item->text(7);
     mostrar_formulario_por_nombre(empresa().empresa_factor2 != 0 ? QStringLiteral("FrmCertificadoConc") : QStringLiteral("FrmCertificado"));
-    buscar_certificados();
 }
 
 }  // namespace morvel

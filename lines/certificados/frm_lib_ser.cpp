@@ -5,6 +5,7 @@
 #include "core/ui/interfaz.h"
 #include "lines/certificados/archivo_cinta.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,9 @@ FrmLibSer::FrmLibSer(QWidget* padre) : QDialog(padre)
                                   QStringLiteral("Fecha"), QStringLiteral("Id")});
     listaSerial->setColumnHidden(4, true);
     raiz->addWidget(listaSerial, 1);
+    chkTodos = new QCheckBox(QStringLiteral("Marcar Todos"), this);
+    chkTodos->setObjectName(QStringLiteral("chkTodos"));
+    raiz->addWidget(chkTodos);
     auto* abajo = new QHBoxLayout;
     cmdGuardar = new QPushButton(QStringLiteral("Liberar"), this);
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
@@ -43,8 +47,13 @@ FrmLibSer::FrmLibSer(QWidget* padre) : QDialog(padre)
     abajo->addWidget(cmdSalir);
     raiz->addLayout(abajo);
     aplicar_estilo_formulario(this);
+    ajustar_columnas();
 
     connect(txtBuscar, &QLineEdit::returnPressed, this, [this] { buscar_seriales(); });
+    connect(chkTodos, &QCheckBox::clicked, this, [this](bool marcar) {
+        for (int i = 0; i < listaSerial->topLevelItemCount(); ++i)
+            listaSerial->topLevelItem(i)->setCheckState(0, marcar ? Qt::Checked : Qt::Unchecked);
+    });
     connect(cmdGuardar, &QPushButton::clicked, this, [this] { liberar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -64,20 +73,42 @@ void FrmLibSer::buscar_seriales()
     }
 }
 
+void FrmLibSer::ajustar_columnas()
+{
+    const int ancho = listaSerial->viewport()->width();
+    const int partes[] = {35, 35, 10, 20};
+    for (int c = 0; c < 4; ++c)
+        listaSerial->setColumnWidth(c, ancho * partes[c] / 100);
+}
+
+void FrmLibSer::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    ajustar_columnas();
+}
+
+bool FrmLibSer::hay_marcados() const
+{
+    for (int i = 0; i < listaSerial->topLevelItemCount(); ++i)
+        if (listaSerial->topLevelItem(i)->checkState(0) == Qt::Checked)
+            return true;
+    return false;
+}
+
 void FrmLibSer::liberar()
 {
     if (listaSerial->topLevelItemCount() == 0) {
         mostrar_advertencia(QStringLiteral("No hay información que procesar"));
         return;
     }
+    if (!hay_marcados()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un serial"));
+        return;
+    }
     QStringList ids;
     for (int i = 0; i < listaSerial->topLevelItemCount(); ++i)
         if (listaSerial->topLevelItem(i)->checkState(0) == Qt::Checked)
             ids << listaSerial->topLevelItem(i)->text(4);
-    if (ids.isEmpty()) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un serial"));
-        return;
-    }
     if (!preguntar(QStringLiteral("¿Confirma eliminar los seriales marcados?")))
         return;
     try {

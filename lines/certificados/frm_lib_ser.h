@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -17,11 +18,18 @@ public:
 
     QLineEdit* txtBuscar;
     QTreeWidget* listaSerial;
+    QCheckBox* chkTodos;  // "Marcar Todos": marks or unmarks every listed certificate
     QPushButton* cmdGuardar;
     QPushButton* cmdSalir;
 
     void buscar_seriales();
+    // Serial and model 35 % of the list's width each, tape 10 %, date 20 %.
+    void ajustar_columnas();
+    bool hay_marcados() const;
     void liberar();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 };
 
 }  // namespace morvel

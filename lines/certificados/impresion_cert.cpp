@@ -12,7 +12,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
-#include <QPagedPaintDevice>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
@@ -83,26 +83,35 @@ QStringList consultarVarConfiguracion()
     return nombres;
 }
 
-QString imprimir_certificado(QPainter& p, QPagedPaintDevice& dispositivo, const QString& id, bool negrita)
+void doctext(QPainter& p, const QVariant& valor, double x, double y)
 {
-    const double px_cm = dispositivo.logicalDpiX() / 2.54;
-    const double py_cm = dispositivo.logicalDpiY() / 2.54;
+    QPaintDevice* d = p.device();
+    const QFontMetricsF fm(p.font(), d);
+    // The text's top-left corner at the position; drawText takes the baseline.
+    p.drawText(QPointF(x * d->logicalDpiX() / 2.54, y * d->logicalDpiY() / 2.54 + fm.ascent()), texto_valor(valor));
+}
+
+void imprimir(QPainter& p, const Certificado& c, const QList<FilaImpresionCert>& filas, bool negrita)
+{
+    for (const FilaImpresionCert& f : filas) {
+        if (!c.valores.contains(f.descripcion))
+            throw ErrorBD(QStringLiteral("El certificado no tiene la variable %1").arg(f.descripcion));
+        QFont fuente(f.fuente);
+        fuente.setPointSizeF(f.tamano > 0 ? f.tamano : 9);
+        if (negrita)
+            fuente.setBold(true);
+        p.setFont(fuente);
+        doctext(p, c.valores.value(f.descripcion), f.pos_x, f.pos_y);
+    }
+}
+
+QString imprimir_documento(QPainter& p, const QString& id, bool negrita)
+{
     try {
         const std::optional<Certificado> c = consultarCertificado(id);
         if (!c)
             return {};
-        const QList<FilaImpresionCert> filas = consultarImpCertificados();
-        for (const FilaImpresionCert& f : filas) {
-            if (!c->valores.contains(f.descripcion))
-                return QStringLiteral("El certificado no tiene la variable %1").arg(f.descripcion);
-            QFont fuente(f.fuente);
-            fuente.setPointSizeF(f.tamano > 0 ? f.tamano : 9);
-            if (negrita)
-                fuente.setBold(true);
-            p.setFont(fuente);
-            const QFontMetricsF fm(fuente, &dispositivo);
-            p.drawText(QPointF(f.pos_x * px_cm, f.pos_y * py_cm + fm.ascent()), texto_valor(c->valores.value(f.descripcion)));
-        }
+        imprimir(p, *c, consultarImpCertificados(), negrita);
     } catch (const ErrorBD& e) {
         return e.mensaje();
     }
@@ -122,7 +131,7 @@ void imprimir_certificado_en_impresora(QWidget* formulario, const QString& id, b
         mostrar_advertencia(QStringLiteral("No se pudo iniciar la impresión"));
         return;
     }
-    const QString error = imprimir_certificado(p, impresora, id, negrita);
+    const QString error = imprimir_documento(p, id, negrita);
     p.end();
     if (!error.isEmpty())
         mostrar_advertencia(error);

@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-class QPagedPaintDevice;
 class QPainter;
+class QVariant;
 class QWidget;
 
 namespace morvel {
+
+struct Certificado;
 
 // One row of the layout (cert_impresion). Positions in centimetres from the top-left corner of the
 // printable area to the top-left corner of the text.
@@ -34,11 +36,17 @@ void eliminarImpCertificado(int id);
 // The certificate values a layout row may print: the certificate's column names in their order.
 QStringList consultarVarConfiguracion();
 
-// Places the stored certificate `id` on the page, each layout row's value at its position in its
-// font and size, bold when `negrita`. A failure (a variable the certificate lacks, the database)
-// stops at that row; the rows before it stay placed and the failure's description is returned.
-// No certificate with that id places nothing. Empty when every row was placed.
-QString imprimir_certificado(QPainter& p, QPagedPaintDevice& dispositivo, const QString& id, bool negrita);
+// Places the value's text with its top-left corner x centimetres from the left and y from the top
+// of the painter's device (the printable area of a printer), in the painter's font.
+void doctext(QPainter& p, const QVariant& valor, double x, double y);
+// Places every layout row's value of the certificate at its position in its font and size, bold
+// when `negrita`. Throws ErrorBD at a row whose variable the certificate lacks; the rows before it
+// stay placed.
+void imprimir(QPainter& p, const Certificado& c, const QList<FilaImpresionCert>& filas, bool negrita);
+// Places the stored certificate `id` on the painter's page with the stored layout. A failure stops
+// at that row, the rows before it stay placed and the failure's description is returned. No
+// certificate with that id places nothing. Empty when every row was placed.
+QString imprimir_documento(QPainter& p, const QString& id, bool negrita);
 
 // "Imprimir" of the certificate form: the printer dialog (nothing when cancelled), then the stored
 // certificate on the current printer as one page; a failure is shown and what was placed prints.

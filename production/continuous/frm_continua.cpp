@@ -7,8 +7,10 @@
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/hoja/hoja.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/listas.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/clave_supervisor.h"
@@ -16,6 +18,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "production/celdas_produccion.h"
 #include "production/trabajador_produccion.h"
 
 #include <QComboBox>
@@ -345,7 +348,7 @@ void FrmContinuaProd::abrir_registro() {
 // ---- FrmProdDiaAdic
 
 namespace {
-enum ColC { CCodigo, CDescripcion, CAlmacen, CCantidad, CIdAlm, CIdMov, CIdEnc, CPlan, CMerma, NColC };
+enum ColC { CCodigo, CDescripcion, CAlmacen, CCantidad, CIdAlm, CIdMov, CIdEnc, CPlan, CMerma, CFijo, NColC };
 }
 
 FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
@@ -367,15 +370,18 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     cmbMaquina = combo("cmbMaquina");
     fpDetalles = new QTableWidget(0, NColC, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
-    fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
-                                           QStringLiteral("Cantidad"), QStringLiteral("idAlmacen"), QStringLiteral("idMov"),
-                                           QStringLiteral("idEnc"), QStringLiteral("Planificado"), QStringLiteral("Merma")});
-    for (int c : {CIdAlm, CIdMov, CIdEnc, CPlan}) fpDetalles->setColumnHidden(c, true);
+    fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
+                                           QStringLiteral("Cantidad"), QString(), QString(), QString(), QString(),
+                                           QStringLiteral("Merma"), QStringLiteral("Fijo")});
+    for (int c : {CIdAlm, CIdMov, CIdEnc, CPlan, CFijo}) fpDetalles->setColumnHidden(c, true);
     fpDetalles->installEventFilter(this);
+    usar_listas_en_celdas(fpDetalles);
     cmdAdd = boton(this, "cmdAdd", QStringLiteral("Guardar"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
+    cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    cmdCla = boton(this, "cmdCla", QStringLiteral("..."));
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Fecha:"), this), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Fecha Inicio:"), this), 0, 0);
     g->addWidget(DtpFI, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Operador:"), this), 0, 2);
     g->addWidget(txtCodTrab, 0, 3);
@@ -384,6 +390,7 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     g->addWidget(cmbDpto, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Tipo Tarea:"), this), 1, 2);
     g->addWidget(cmbClas, 1, 3);
+    g->addWidget(cmdCla, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Maquinaria:"), this), 2, 0);
     g->addWidget(cmbMaquina, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Observaciones:"), this), 2, 2);
@@ -397,6 +404,8 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     v->addWidget(fpDetalles, 1);
     v->addLayout(b);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProdDiaAdic::guardar);
+    connect(cmdCla, &QPushButton::clicked, this, [this] { editar_combo_tipos_tarea(cmbClas); });
+    retener_celda_codigo(fpDetalles, CCodigo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(fpDetalles, &QTableWidget::cellChanged, this, [this](int f, int c) {
         if (llenando_) return;
@@ -417,10 +426,12 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
         }
     });
     try {
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
-                     QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2 ORDER BY cla_des"));
+        llenar_combo_tipos_tarea(cmbClas);
         cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina, QStringLiteral("SELECT maq_id, maq_des FROM maquinaria ORDER BY maq_des"));
+        // The machine shows its description and its code.
+        cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina,
+                     QStringLiteral("SELECT maq_id, ") + sesion().concatenar(QStringLiteral("maq_des"), QStringLiteral("maq_cod")) +
+                         QStringLiteral(" FROM maquinaria ORDER BY maq_des"));
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT viep FROM empresa"));
         viep_ = !rs.eof() && a_entero(rs.campo(0)) != 0;
@@ -440,6 +451,16 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
 void FrmProdDiaAdic::preparar(int f) {
     for (int c = 0; c < NColC; ++c)
         fpDetalles->setItem(f, c, new QTableWidgetItem(c >= CCantidad && c != CMerma ? QStringLiteral("0") : QString()));
+    // The waste mark is a check box.
+    QTableWidgetItem* merma = fpDetalles->item(f, CMerma);
+    merma->setFlags((merma->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    merma->setCheckState(Qt::Unchecked);
+    // The warehouses that have a production location, of the user's branch.
+    try {
+        fijar_opciones_celda(fpDetalles->item(f, CAlmacen), opciones_celda([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 3); }));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
 }
 
 void FrmProdDiaAdic::mostrar() {
@@ -466,7 +487,8 @@ void FrmProdDiaAdic::mostrar() {
         fpDetalles->item(i, CIdMov)->setText(QString::number(x.mid_id));
         fpDetalles->item(i, CIdEnc)->setText(QString::number(x.mi_id));
         fpDetalles->item(i, CPlan)->setText(QString::number(x.planificado));
-        fpDetalles->item(i, CMerma)->setText(x.merma ? QStringLiteral("1") : QString());
+        fpDetalles->item(i, CMerma)->setCheckState(x.merma ? Qt::Checked : Qt::Unchecked);
+        fpDetalles->item(i, CFijo)->setText(x.fijo ? QStringLiteral("1") : QStringLiteral("0"));
     }
     llenando_ = false;
 }
@@ -491,12 +513,24 @@ void FrmProdDiaAdic::leer() {
         x.mid_id = t(CIdMov).toInt();
         x.mi_id = t(CIdEnc).toInt();
         x.planificado = t(CPlan).toDouble();
-        x.merma = t(CMerma) == QLatin1String("1");
+        x.merma = fpDetalles->item(i, CMerma) && fpDetalles->item(i, CMerma)->checkState() == Qt::Checked;
+        x.fijo = t(CFijo) == QLatin1String("1");
         r_.componentes.push_back(x);
     }
 }
 
 bool FrmProdDiaAdic::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDetalles && e->type() == QEvent::KeyRelease) {
+        // A row without code keeps no description.
+        const int f = fpDetalles->currentRow();
+        QTableWidgetItem* codigo = f >= 0 ? fpDetalles->item(f, CCodigo) : nullptr;
+        QTableWidgetItem* descripcion = f >= 0 ? fpDetalles->item(f, CDescripcion) : nullptr;
+        if (codigo && descripcion && codigo->text().trimmed().isEmpty() && !descripcion->text().isEmpty()) {
+            llenando_ = true;
+            descripcion->setText(QString());
+            llenando_ = false;
+        }
+    }
     if (o == fpDetalles && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const int f = fpDetalles->currentRow();
@@ -504,7 +538,12 @@ bool FrmProdDiaAdic::eventFilter(QObject* o, QEvent* e) {
             eliminar_componente(f);
             return true;
         }
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && f == fpDetalles->rowCount() - 1 &&
+        // Up on a row without code drops the last row.
+        if (k == Qt::Key_Up && fpDetalles->rowCount() > 1 && f >= 0 && fpDetalles->item(f, CCodigo) &&
+            fpDetalles->item(f, CCodigo)->text().trimmed().isEmpty())
+            fpDetalles->setRowCount(fpDetalles->rowCount() - 1);
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && fpDetalles->currentColumn() == CMerma &&
+            f == fpDetalles->rowCount() - 1 &&
             fpDetalles->item(f, CCodigo) && !fpDetalles->item(f, CCodigo)->text().trimmed().isEmpty()) {
             llenando_ = true;
             fpDetalles->setRowCount(f + 2);
@@ -551,6 +590,10 @@ void FrmProdDiaAdic::articulo_componente(int f) {
 
 void FrmProdDiaAdic::eliminar_componente(int f) {
     if (f < 0 || f >= fpDetalles->rowCount()) return;
+    if (fpDetalles->item(f, CFijo) && fpDetalles->item(f, CFijo)->text() == QLatin1String("1")) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, QStringLiteral("El producto está bloqueado no se puede eliminar"));
+        return;
+    }
     if (!preguntar(QStringLiteral("¿Confirma eliminar el componente?"))) return;
     // A stored line goes with the save, not before.
     const int mid = fpDetalles->item(f, CIdMov) ? fpDetalles->item(f, CIdMov)->text().toInt() : 0;

@@ -78,6 +78,7 @@ public:
     QTableWidget* fpDetalles;
     QPushButton* cmdAdd;
     QPushButton* cmdSalir;
+    QPushButton* cmdCla;  // the task classifications editor
     RegistroDiario& registro() { return r_; }
 public slots:
     void guardar();

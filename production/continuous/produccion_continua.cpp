@@ -109,7 +109,9 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
                             "AND (mi_status IS NULL OR mi_status <> 'ANULADO')"),
              {mi_id, almacen});
     const bool cabecera = !rs.eof();
+    int orden = 0;
     if (cabecera) {
+        orden = rs.entero(QStringLiteral("mi_nro_op"));
         r.fecha = rs.fecha(QStringLiteral("mi_fecha"));
         r.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
         r.observacion = rs.texto(QStringLiteral("mi_comentario"));
@@ -118,6 +120,8 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
         r.maquina = rs.entero(QStringLiteral("mi_maq"));
     }
     rs.cerrar();
+    if (orden > 0) traspaso_produccion().produccion_batch = buscar_batch_orden_produccion(orden);
+    const int formula = traspaso_produccion().produccion_batch;
     rs.abrir(QStringLiteral("SELECT mid_id, mid_cod_art, mid_desc_art, mid_cantidad, mid_cant_pre, mid_merma FROM det_mov_inv "
                             "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = -1 ORDER BY mid_id"),
              {mi_id, almacen});
@@ -133,6 +137,8 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
         c.mi_id = mi_id;
         r.componentes.push_back(c);
     }
+    rs.cerrar();
+    for (ComponenteDiario& c : r.componentes) c.fijo = material_fijo_formula(formula, c.codigo);
     return cabecera || !r.componentes.empty();
 }
 

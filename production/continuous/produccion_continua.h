@@ -70,6 +70,7 @@ struct ComponenteDiario {
     int almacen = 0;
     int mid_id = 0;  // a stored line; 0 for a new row
     int mi_id = 0;   // its movement
+    bool fijo = false;  // a fixed component of the order's bill of materials: never removed
 };
 
 struct RegistroDiario {
@@ -89,6 +90,9 @@ struct RegistroDiario {
 };
 
 // Loads the stored record's header (not when annulled) and lines; false when nothing was read.
+// A line is fixed as the first line of its article in the bill of materials of the record's order
+// (which becomes traspaso_produccion().produccion_batch), or, for a record without order, of
+// the bill already in produccion_batch.
 bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r);
 // The checks of the save, in order; "" when they pass. `inventario`: compare each new row with the
 // stock of its warehouse.

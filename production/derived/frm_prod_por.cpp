@@ -15,7 +15,9 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/sesion.h"
 #include "inventory/almacenes.h"
+#include "production/celdas_produccion.h"
 #include "production/trabajador_produccion.h"
 
 #include <QCheckBox>
@@ -110,6 +112,8 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
+    cmdCla = new QPushButton(QStringLiteral("..."), this);
+    cmdCla->setObjectName(QStringLiteral("cmdCla"));
     fpDetalles = new QTableWidget(0, NCol, this);
     fpDetalles->setObjectName(QStringLiteral("fpDetalles"));
     fpDetalles->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
@@ -118,6 +122,7 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
                                            QStringLiteral("Derivados")});
     for (int c : {IdAlm, IdMov, IdEnc, Costo}) fpDetalles->setColumnHidden(c, true);
     fpDetalles->installEventFilter(this);
+    usar_listas_en_celdas(fpDetalles);
 
     auto* g = new QGridLayout;
     int f = 0;
@@ -132,6 +137,7 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     };
     fila(QStringLiteral("Orden Producción:"), txtNroOrden, QStringLiteral("Número Lote:"), txtLote);
     fila(QStringLiteral("Maquinaria:"), cmbMaquina, QStringLiteral("Operador:"), txtCodTrab);
+    g->addWidget(cmdCla, f, 4);
     fila(QStringLiteral("Departamento:"), cmbDpto, QStringLiteral("Tipo Tarea:"), cmbClas);
     fila(QStringLiteral("Observaciones:"), txtObser, QStringLiteral(""), txtNombre);
     fila(QStringLiteral("Fecha Inicio:"), DtpFI, QStringLiteral("Hora Inicio:"), DtpHora1);
@@ -155,6 +161,8 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
 
     connect(cmdAdd, &QPushButton::clicked, this, &FrmProdPor::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCla, &QPushButton::clicked, this, [this] { editar_combo_tipos_tarea(cmbClas); });
+    retener_celda_codigo(fpDetalles, Codigo);
     connect(fpDetalles, &QTableWidget::cellClicked, this, [this](int fila, int col) {
         if (col == Ver) ver_derivados(fila);
     });
@@ -179,10 +187,12 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     });
 
     try {
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
-                     QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2 ORDER BY cla_des"));
+        llenar_combo_tipos_tarea(cmbClas);
         cargar_combo(QStringLiteral("(Seleccione)"), cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto ORDER BY dpt_des"));
-        cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina, QStringLiteral("SELECT maq_id, maq_des FROM maquinaria ORDER BY maq_des"));
+        // The machine shows its description and its code.
+        cargar_combo(QStringLiteral("(Seleccione)"), cmbMaquina,
+                     QStringLiteral("SELECT maq_id, ") + sesion().concatenar(QStringLiteral("maq_des"), QStringLiteral("maq_cod")) +
+                         QStringLiteral(" FROM maquinaria ORDER BY maq_des"));
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT viep FROM empresa"));
         viep_ = !rs.eof() && a_entero(rs.campo(0)) != 0;
@@ -205,6 +215,12 @@ void FrmProdPor::preparar_renglon(int fila) {
         auto* it = new QTableWidgetItem(v);
         if (c == Ver) it->setFlags(Qt::ItemIsEnabled);
         fpDetalles->setItem(fila, c, it);
+    }
+    // The warehouses that have a location, of the user's branch.
+    try {
+        fijar_opciones_celda(fpDetalles->item(fila, Ubicacion), opciones_celda([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 0); }));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
 }
 
@@ -276,12 +292,26 @@ void FrmProdPor::leer() {
 }
 
 bool FrmProdPor::eventFilter(QObject* o, QEvent* e) {
+    if (o == fpDetalles && e->type() == QEvent::KeyRelease) {
+        // A row without code keeps no description.
+        const int fila = fpDetalles->currentRow();
+        if (fila >= 0 && texto(fpDetalles, fila, Codigo).trimmed().isEmpty() && !texto(fpDetalles, fila, Descripcion).isEmpty()) {
+            llenando_ = true;
+            fpDetalles->item(fila, Descripcion)->setText(QString());
+            llenando_ = false;
+        }
+    }
     if (o == fpDetalles && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const int fila = fpDetalles->currentRow();
         if (k == Qt::Key_Delete && fila >= 0) {
             eliminar_renglon(fila);
             return true;
+        }
+        // Up on a row without code drops the last row (the blank one Enter added).
+        if (k == Qt::Key_Up && fpDetalles->rowCount() > 1 && fila >= 0 && texto(fpDetalles, fila, Codigo).trimmed().isEmpty()) {
+            fpDetalles->setRowCount(fpDetalles->rowCount() - 1);
+            calcular_totales();
         }
         if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) && fpDetalles->currentColumn() == Ver &&
             fila == fpDetalles->rowCount() - 1 && !texto(fpDetalles, fila, Codigo).trimmed().isEmpty()) {

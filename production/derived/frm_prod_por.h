@@ -43,6 +43,7 @@ public:
     QTableWidget* fpDetalles;
     QPushButton* cmdAdd;
     QPushButton* cmdSalir;
+    QPushButton* cmdCla;  // the task classifications editor
 
     ProduccionPor& produccion() { return p_; }
 

@@ -1,6 +1,7 @@
 #include "production/quoting/frm_cotizar.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -15,8 +16,11 @@
 #include "core/ui/interfaz.h"
 #include "core/sesion.h"
 #include "inventory/almacenes.h"
+#include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
+#include "production/celdas_produccion.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,12 +31,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <functional>
 
 namespace morvel {
 
@@ -52,39 +54,6 @@ double numero_celda(const QTableWidget* g, int fila, int col) {
 QString texto_celda(const QTableWidget* g, int fila, int col) {
     const QTableWidgetItem* it = g->item(fila, col);
     return it ? it->text() : QString();
-}
-
-// The choices of a list cell (warehouse, cost centre), kept in the item's data.
-constexpr int kLista = Qt::UserRole + 1;
-
-// A list cell is edited with a drop-down of its choices.
-class DelegadoListas : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        const QStringList lista = i.data(kLista).toStringList();
-        if (lista.isEmpty()) return QStyledItemDelegate::createEditor(padre, o, i);
-        auto* c = new QComboBox(padre);
-        c->addItems(lista);
-        return c;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
-        if (auto* c = qobject_cast<QComboBox*>(editor)) c->setCurrentText(i.data().toString());
-        else QStyledItemDelegate::setEditorData(editor, i);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
-        if (auto* c = qobject_cast<QComboBox*>(editor)) m->setData(i, c->currentText());
-        else QStyledItemDelegate::setModelData(editor, m, i);
-    }
-};
-
-// The choices the program's list-cell routines give, as a list.
-QStringList opciones(const std::function<void(Hoja&)>& llenar) {
-    Hoja h;
-    h.set_columnas(1);
-    h.set_filas(1);
-    llenar(h);
-    return h.lista(1, 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -160,7 +129,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     for (int c = 0; c < NCol; ++c)
         if (c != Codigo && c != Descripcion && c != Cantidad && c != Costo && c != SubTotal) GridVentas->setColumnHidden(c, true);
     GridVentas->installEventFilter(this);
-    GridVentas->setItemDelegate(new DelegadoListas(GridVentas));
+    usar_listas_en_celdas(GridVentas);
     auto* d = new QVBoxLayout(detalles);
     d->addWidget(GridVentas);
     txtSubtotalI = new QLineEdit(this);
@@ -183,11 +152,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(GridVentas, &QTableWidget::cellChanged, this, &FrmCotizar::renglon_cambiado);
     // Leaving the code of a line without code brings the cursor back to it.
-    connect(GridVentas, &QTableWidget::currentCellChanged, this, [this](int fila, int, int fila_antes, int columna_antes) {
-        if (columna_antes != Codigo || fila_antes < 0 || fila_antes >= GridVentas->rowCount() || fila == fila_antes - 1) return;
-        if (fila == fila_antes && GridVentas->currentColumn() == Codigo) return;
-        if (texto_celda(GridVentas, fila_antes, Codigo).trimmed().isEmpty()) GridVentas->setCurrentCell(fila_antes, Codigo);
-    });
+    retener_celda_codigo(GridVentas, Codigo);
     try {
         reducido_ = leer_opcion_empresa(QStringLiteral("reducido"));
     } catch (const ErrorBD& e) {
@@ -219,6 +184,16 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
             cargar_articulo();
         }
     }
+    if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        // A line without code keeps no description.
+        const int activa = GridVentas->currentRow();
+        if (activa >= 0 && texto_celda(GridVentas, activa, Codigo).trimmed().isEmpty() && GridVentas->item(activa, Descripcion) &&
+            !GridVentas->item(activa, Descripcion)->text().isEmpty()) {
+            llenando_ = true;
+            GridVentas->item(activa, Descripcion)->setText(QString());
+            llenando_ = false;
+        }
+    }
     if (o == GridVentas && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const int fila = GridVentas->currentRow();
@@ -232,10 +207,14 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
                                            texto_celda(GridVentas, fila, Nota));
             const QString t = nota ? *nota : QString();
             GridVentas->item(fila, Nota)->setText(t);
-            GridVentas->item(fila, Descripcion)->setToolTip(t);
+            // The description carries the note, marked in orange.
+            QTableWidgetItem* d = GridVentas->item(fila, Descripcion);
+            d->setToolTip(t);
+            d->setData(Qt::DecorationRole, t.isEmpty() ? QVariant() : QVariant(QColor(255, 128, 0)));
             return true;
         }
         if (k == Qt::Key_F5) {
+            contexto_menu().refrescar_al_volver = false;
             mostrar_formulario_por_nombre(QStringLiteral("FrmArt"));
             return true;
         }
@@ -340,11 +319,10 @@ void FrmCotizar::preparar_renglon(int fila) {
         if (c == SubTotal) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         GridVentas->setItem(fila, c, it);
     }
-    GridVentas->item(fila, Almacen)->setData(
-        kLista, opciones([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); }));
+    fijar_opciones_celda(GridVentas->item(fila, Almacen), opciones_celda([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); }));
     // With several tax rates the letter is chosen from a list.
     if (reducido_)
-        GridVentas->item(fila, TipoIva)->setData(kLista, QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        fijar_opciones_celda(GridVentas->item(fila, TipoIva), {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     llenando_ = antes;
 }
 
@@ -364,6 +342,12 @@ void FrmCotizar::renglon_cambiado(int fila, int columna) {
             llenando_ = false;
             mostrar_advertencia(QString(), e.mensaje());
         }
+    } else if (columna == TipoIva) {
+        // The new tax letter and, through the total, its rate today.
+        llenando_ = true;
+        GridVentas->item(fila, TipoIva2)->setText(texto_celda(GridVentas, fila, TipoIva));
+        llenando_ = false;
+        calcular_costo_total();
     } else if (columna == Cantidad || columna == Costo || columna == Dcto) {
         // A new line takes the price of the article's quantity range, when one covers the quantity.
         const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
@@ -384,52 +368,115 @@ void FrmCotizar::renglon_cambiado(int fila, int columna) {
     }
 }
 
+namespace {
+
+// An article as a quoted line takes it.
+struct ArticuloCotizado {
+    QString codigo, descripcion, tipoiva, cuenta;
+    int almacen = 0;
+    double precio = 0;
+};
+
+bool leer_articulo_cotizado(const QString& codigo, ArticuloCotizado& a) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio, cod_alm, cc_venta FROM articulos WHERE codigo = ?"), {codigo});
+    if (rs.eof()) return false;
+    a.codigo = rs.texto(QStringLiteral("codigo"));
+    a.descripcion = rs.texto(QStringLiteral("descripcion"));
+    a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
+    a.cuenta = rs.texto(QStringLiteral("cc_venta"));
+    a.almacen = rs.entero(QStringLiteral("cod_alm"));
+    a.precio = rs.doble(QStringLiteral("precio"));
+    return true;
+}
+
+// The article chosen in the article search: its own price, the warehouse the search chose (else
+// its own); the sales account stays the one of the article the text designated, if any.
+void articulo_elegido(const QString& codigo, ArticuloCotizado& a) {
+    ArticuloCotizado e;
+    if (!leer_articulo_cotizado(codigo, e)) return;
+    e.cuenta = a.cuenta;
+    a = e;
+    Traspaso& t = traspaso();
+    if (t.almacen_actual == 0) t.almacen_actual = e.almacen;
+}
+
+}  // namespace
+
 void FrmCotizar::cargar_articulo_renglon(int fila) {
     const QString tecleado = texto_celda(GridVentas, fila, Codigo).trimmed();
     if (tecleado.isEmpty()) return;
-    QString codigo;
+    Traspaso& t = traspaso();
+    // What the line holds: the code it was filled with, its description, id, batch and expiry.
+    const QString anterior = texto_celda(GridVentas, fila, CodAux).trimmed();
+    const bool con_descripcion = !texto_celda(GridVentas, fila, Descripcion).trimmed().isEmpty();
+    const int id_renglon = int(numero_celda(GridVentas, fila, IdRenglon));
+    t.lote_renglon = texto_celda(GridVentas, fila, NroLote);
+    t.vencimiento_renglon = texto_celda(GridVentas, fila, FechaVcto);
+    t.busqueda_texto = tecleado;
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = 1;
     try {
-        codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0);
-        if (codigo.isEmpty()) {
-            Traspaso& t = traspaso();
-            t.busqueda_codigo.clear();
-            t.busqueda_texto = tecleado;
-            t.busqueda_tipo = 1;
+        t.almacen_actual = buscar_id_almacen(texto_celda(GridVentas, fila, Almacen).trimmed());
+        // The one article the text designates, else the article whose code it is.
+        QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), tecleado, 1, 0, id_renglon != 0 ? 1 : 0);
+        if (codigo.isEmpty()) codigo = tecleado;
+        ArticuloCotizado a;
+        const bool existe = leer_articulo_cotizado(codigo, a);
+        if (existe && a.codigo == anterior && con_descripcion) {
+            // The article the line already holds: the line stays as it is.
+            llenando_ = true;
+            GridVentas->item(fila, Codigo)->setText(anterior);
+            llenando_ = false;
+            GridVentas->setCurrentCell(fila, Descripcion);
+            return;
+        }
+        if (existe) {
+            const short almacenes = contar_almacenes_con_movimientos(a.codigo);
+            t.almacen_actual = a.almacen;
+            a.precio = buscar_precio_por_cantidad(a.codigo, 1, a.precio);
+            t.ubicacion_actual = buscar_ubicacion_venta(t.almacen_actual);
+            // Stock in some warehouse but no warehouse of its own: the warehouse (and lot) are
+            // chosen in the article search.
+            if (almacenes > 0 && t.almacen_actual == 0) {
+                mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
+                if (!t.busqueda_codigo.isEmpty() && (t.busqueda_codigo != tecleado || !con_descripcion))
+                    articulo_elegido(t.busqueda_codigo, a);
+            }
+        } else {
+            // Nothing designated: the article search; a search left without a choice leaves a line
+            // without code.
+            a = ArticuloCotizado{};
+            llenando_ = true;
+            preparar_renglon(fila);
+            llenando_ = false;
             mostrar_formulario_por_nombre(QStringLiteral("frmbArt"));
-            codigo = t.busqueda_codigo;
+            if (!t.busqueda_codigo.isEmpty()) articulo_elegido(t.busqueda_codigo, a);
         }
         llenando_ = true;
         preparar_renglon(fila);
-        if (!codigo.isEmpty()) {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT codigo, descripcion, tipoiva, precio, cod_alm, cc_venta FROM articulos WHERE codigo = ?"),
-                     {codigo});
-            if (!rs.eof()) {
-                // The article's warehouse, its first sale location and the cost centres of its sales account.
-                Traspaso& t = traspaso();
-                t.almacen_actual = rs.entero(QStringLiteral("cod_alm"));
-                const QString cuenta = rs.texto(QStringLiteral("cc_venta"));
-                if (t.almacen_actual > 0) {
-                    GridVentas->item(fila, Almacen)->setText(buscar_descripcion_almacen(t.almacen_actual));
-                    t.ubicacion_actual = buscar_ubicacion_venta(t.almacen_actual);
-                    GridVentas->item(fila, Ubicacion)->setText(QString::number(t.ubicacion_actual));
-                }
-                GridVentas->item(fila, CentroCosto)
-                    ->setData(kLista, opciones([&](Hoja& h) { cargar_lista_centros_costo_celda(cuenta, 1, 1, h, false); }));
-                GridVentas->item(fila, Codigo)->setText(rs.texto(QStringLiteral("codigo")));
-                GridVentas->item(fila, CodAux)->setText(rs.texto(QStringLiteral("codigo")));
-                GridVentas->item(fila, Descripcion)->setText(rs.texto(QStringLiteral("descripcion")));
-                GridVentas->item(fila, TipoIva)->setText(rs.texto(QStringLiteral("tipoiva")));
-                GridVentas->item(fila, TipoIva2)->setText(rs.texto(QStringLiteral("tipoiva")));
-                GridVentas->item(fila, Cantidad)->setText(QStringLiteral("1"));
-                GridVentas->item(fila, Costo)->setText(QString::number(rs.doble(QStringLiteral("precio")), 'f', 2));
-            }
-        }
+        if (id_renglon > 0) GridVentas->item(fila, IdRenglon)->setText(QString::number(id_renglon));
+        GridVentas->item(fila, Codigo)->setText(a.codigo);
+        GridVentas->item(fila, CodAux)->setText(a.codigo);
+        GridVentas->item(fila, Descripcion)->setText(a.descripcion);
+        GridVentas->item(fila, Almacen)->setText(buscar_descripcion_almacen(t.almacen_actual));
+        const QString cuenta = a.cuenta;
+        fijar_opciones_celda(GridVentas->item(fila, CentroCosto),
+                             opciones_celda([&](Hoja& h) { cargar_lista_centros_costo_celda(cuenta, 1, 1, h, false); }));
+        GridVentas->item(fila, Cantidad)->setText(QStringLiteral("1"));
+        GridVentas->item(fila, Costo)->setText(QString::number(a.precio, 'f', 2));
+        GridVentas->item(fila, TipoIva)->setText(a.tipoiva);
+        GridVentas->item(fila, TipoIva2)->setText(a.tipoiva);
+        GridVentas->item(fila, Ubicacion)->setText(QString::number(t.ubicacion_actual));
+        GridVentas->item(fila, NroLote)->setText(t.lote_renglon);
+        GridVentas->item(fila, FechaVcto)->setText(t.vencimiento_renglon);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     llenando_ = false;
     calcular_costo_total();
+    // A line left without code keeps the cursor in its code; else the description follows.
+    GridVentas->setCurrentCell(fila, texto_celda(GridVentas, fila, Codigo).trimmed().isEmpty() ? Codigo : Descripcion);
 }
 
 void FrmCotizar::calcular_costo_total() {

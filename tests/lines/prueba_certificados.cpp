@@ -3,6 +3,7 @@
 // tape numbers only once its file is written, the serial release; and work orders from a sale.
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <functional>
+#include <tuple>
 #include <QFile>
 #include <QGroupBox>
 #include <QLocale>
@@ -168,7 +170,9 @@ private slots:
     void certificado_de_venta_guardado_recargado_y_borrado()
     {
         EmpresaPrueba e(Esquema::Iniciada);
+        fijar_reloj(QDateTime(QDate(2026, 2, 3), QTime(9, 0)));
         const QString id = certificado_de_documento(QStringLiteral("FV"), 7, comprador());
+        fijar_reloj(std::nullopt);
         QVERIFY(!id.isEmpty());
         QCOMPARE(certificado_de_documento(QStringLiteral("FV"), 7, comprador()), id);
         const QString otro = crear_certificado(QStringLiteral("FV"), 7, {});
@@ -178,7 +182,7 @@ private slots:
         QVERIFY(c.has_value());
         QCOMPARE(c->texto("rif_comp"), QStringLiteral("V-12345678"));
         QCOMPARE(c->texto("nom_comp"), QStringLiteral("Ana O'Neil"));
-        QCOMPARE(c->fecha("fecha_planilla"), QDate::currentDate());
+        QCOMPARE(c->fecha("fecha_planilla"), QDate(2026, 2, 3));
         QCOMPARE(c->texto("cap_carga"), QStringLiteral("0"));
         QCOMPARE(consultarCertificado(otro)->texto("rif_comp"), QStringLiteral("-"));
 
@@ -197,13 +201,26 @@ private slots:
         }
         c->fijar("fecha_acq", QDate(1900, 1, 1));  // the year 1900 stands for no date
         c->fijar("nro_cinta", 0);
+        c->fijar("cap_carga", QStringLiteral("150"));
+        c->fijar("fec_vtopol", QStringLiteral("31/03/2027"));  // a text holding a date, kept in the database's form
         registrarCertificado(*c);
         const auto leido = consultarCertificado(id);
         QVERIFY(leido.has_value());
         c->fijar("fecha_acq", QDate());
         c->fijar("nro_cinta", 5);
+        c->fijar("fec_vtopol", QStringLiteral("2027-03-31"));
         for (const auto& col : columnas_certificado())
             QCOMPARE(leido->valores.value(QLatin1String(col.nombre)), c->valores.value(QLatin1String(col.nombre)));
+
+        // "Carga" travels as a number: a regional decimal is kept as its number, letters are refused
+        // and leave the row as it was.
+        c->fijar("cap_carga", QStringLiteral("2,5"));
+        registrarCertificado(*c);
+        QCOMPARE(consultarCertificado(id)->texto("cap_carga"), QStringLiteral("2.5"));
+        c->fijar("cap_carga", QStringLiteral("mucha"));
+        c->fijar("placa", QStringLiteral("OTRA"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, registrarCertificado(*c));
+        QCOMPARE(consultarCertificado(id)->texto("placa"), QStringLiteral("PLACA ñ'"));
 
         eliminarCertificado(id);
         QVERIFY(!consultarCertificado(id).has_value());
@@ -265,7 +282,7 @@ private slots:
                                {"combustible", "Gasolina"}, {"combustible_txt", "1"}, {"clase", "Moto"}, {"clase_txt", "M"},
                                {"tipo", "Paseo"}, {"tipo_txt", "P"}, {"uso", "Particular"}, {"uso_txt", "U"},
                                {"servicio", "Privado"}, {"servicio_txt", "S"}, {"diametro", "17"}, {"ejes", ""},
-                               {"peso", "95"}, {"carga", "150"}, {"puestos", "2"}};
+                               {"peso", "95,5"}, {"carga", "150"}, {"puestos", "2"}};
         QVariantMap moto_sin_uso = moto;
         moto_sin_uso.insert(QStringLiteral("uso_txt"), QString());
         QVariantMap moto_peso = moto;
@@ -287,6 +304,7 @@ private slots:
         const int m = guardar_catalogo_cert(CatalogoCert::Motos, 0, moto);
         QVERIFY(m > 0);
         QCOMPARE(valor(QStringLiteral("SELECT ejes FROM cert_motos WHERE id = ?"), {m}).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT peso FROM cert_motos WHERE id = ?"), {m}).toDouble(), 95.5);
         QVariantMap rojo{{"nombre", "ROJO"}, {"codigo", "RJ"}, {"idmoto", m}, {"nombre2", ""}};
         const int c1 = guardar_catalogo_cert(CatalogoCert::Color, 0, rojo);
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_catalogo_cert(CatalogoCert::Color, 0, rojo));
@@ -310,6 +328,15 @@ private slots:
                                                "AND ROUTINE_TYPE = 'PROCEDURE' AND ROUTINE_NAME = ?"),
                                 {n}) == 1,
                          qPrintable(n));
+        }
+        if (conexion().es_mysql()) {
+            // What the program runs there is the server's procedure under that name.
+            conexion().ejecutar(QStringLiteral("DROP PROCEDURE consultarCertEmpresa"));
+            conexion().ejecutar(QStringLiteral("CREATE PROCEDURE consultarCertEmpresa() SELECT 1 AS id, 'DEL SERVIDOR' AS nombre, "
+                                               "'J-9' AS rif, 'R-9' AS refeciv, DATE('2026-01-02') AS ff_refeciv"));
+            QCOMPARE(empresa_certificado().nombre, QStringLiteral("DEL SERVIDOR"));
+            QVERIFY(crear_procedimientos_certificados(conexion()));
+            QCOMPARE(empresa_certificado().nombre, QString());
         }
         QStringList columnas;
         for (const auto& col : columnas_certificado())
@@ -368,7 +395,12 @@ private slots:
             {"combustible no numerico", [](DatosRegistroCinta& d) { d.combustible_txt = QStringLiteral("GAS"); }, {{29, QStringLiteral("GAS")}}},
             {"grupo largo sin cortar", [](DatosRegistroCinta& d) { d.dua = QStringLiteral("D123456789012345"); },
              {{16, QStringLiteral("20260301J123456789PCD123456789012345")}}},
+            // The spaces count the group without its blanks, and the blanks stay.
+            {"grupo con blancos", [](DatosRegistroCinta& d) { d.modelo_txt = QStringLiteral("ABC  "); },
+             {{2, QStringLiteral("ABC  ") + QString(12, QLatin1Char(' '))}}},
         };
+        for (const auto& [largo, ancho, espacios] : {std::tuple{3, 15, 12}, {15, 15, 0}, {20, 15, 0}, {0, 2, 2}})
+            QCOMPARE(generarEspacios(largo, ancho), QString(espacios, QLatin1Char(' ')));
         for (const auto& k : casos) {
             DatosRegistroCinta d = datos_base();
             k.cambio(d);
@@ -585,6 +617,13 @@ private slots:
         QCOMPARE(f.listaSerial->topLevelItemCount(), 1);
         QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
         QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {a}).toInt(), 3);
+        // "Marcar Todos" marks what is listed; a release answered No keeps every tape.
+        f.chkTodos->click();
+        QCOMPARE(f.listaSerial->topLevelItem(0)->checkState(0), Qt::Checked);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar los seriales marcados?"));
+        f.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {a}).toInt(), 3);
     }
 
     // The batch view numbers the certificates of stored sales after "Correlativo:"; "Confirmar"
@@ -600,9 +639,13 @@ private slots:
             v.emision = QDate::currentDate();
             venta(v);
         }
-        certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
+        // The view lists the certificates in the text order of their ids, not of their documents.
+        const auto con_id = [](const QString& id, const QString& nuevo) {
+            conexion().ejecutar(QStringLiteral("UPDATE certificado SET id = ? WHERE id = ?"), {nuevo, id});
+        };
+        con_id(certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO")), QStringLiteral("f0-1"));
         certificado_completo(2, QStringLiteral("CAR200"), QStringLiteral("ROJO"));  // its sale is not stored
-        certificado_completo(3, QStringLiteral("CAR300"), QStringLiteral("ROJO"));
+        con_id(certificado_completo(3, QStringLiteral("CAR300"), QStringLiteral("ROJO")), QStringLiteral("0f-3"));
         const QString carpeta = carpeta_temporal() + QStringLiteral("/lote");
         QDir().mkpath(carpeta);
 
@@ -630,9 +673,10 @@ private slots:
         QCOMPARE(h.texto(18, 9), QStringLiteral("PUERTO DE  ENTRADA"));
         const QStringList fila{h.texto(1, 10), h.texto(2, 10), h.texto(4, 10), h.texto(7, 10), h.texto(8, 10),
                                h.texto(16, 10), h.texto(20, 10), h.texto(26, 10), h.texto(32, 10), h.texto(33, 10)};
-        QCOMPARE(fila, (QStringList{"41", "MODELO DE VEINTE CAR", "CAR123", "ROJO", "95", "01-03-2026", "01/02/2026",
+        QCOMPARE(fila, (QStringList{"41", "MODELO DE VEINTE CAR", "CAR300", "ROJO", "95", "01-03-2026", "01/02/2026",
                                     "05-03-2026", "05/03/2026", "0"}));
-        QCOMPARE(h.texto(4, 11), QStringLiteral("CAR300"));
+        QCOMPARE(h.texto(4, 11), QStringLiteral("CAR123"));
+        QCOMPARE(f.lwTxt->topLevelItem(1)->text(1), QStringLiteral("0f-3"));
         QVERIFY(f.cmdImprimir->isEnabled());
         {
             QTemporaryDir dir;
@@ -642,7 +686,7 @@ private slots:
             const QStringList libros = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
             QCOMPARE(libros.size(), 1);
             const auto celdas = celdas_xlsx(dir.filePath(libros.first()));
-            QCOMPARE(celdas.value(QStringLiteral("D10")).valor, QStringLiteral("CAR123"));
+            QCOMPARE(celdas.value(QStringLiteral("D10")).valor, QStringLiteral("CAR300"));
             QCOMPARE(celdas.value(QStringLiteral("A11")).valor, QStringLiteral("42"));
         }
         f.chkSel->click();
@@ -843,7 +887,7 @@ private slots:
             QPdfWriter pdf(ruta);
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
             QPainter p(&pdf);
-            error = imprimir_certificado(p, pdf, id, true);
+            error = imprimir_documento(p, id, true);
         }
         QCOMPARE(error, QStringLiteral("El certificado no tiene la variable no_existe"));
         const QList<Palabra> palabras = palabras_pdf(ruta);
@@ -862,7 +906,7 @@ private slots:
 
         QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
         QPainter p(&vacio);
-        QCOMPARE(imprimir_certificado(p, vacio, QStringLiteral("no-guardado"), false), QString());
+        QCOMPARE(imprimir_documento(p, QStringLiteral("no-guardado"), false), QString());
     }
 
     // The editor: nothing to save or delete before a line is picked; "(Nuevo)" adds a row with
@@ -917,6 +961,11 @@ private slots:
         QCOMPARE(filas, (QStringList{"3|RX 150", "5|ZZ 200"}));
         QCOMPARE(f.registro().entero("idmoto"), 5);
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtMarca"))->text(), QStringLiteral("Otra"));
+        // A model without colours: the colours on the certificate stay, the picker offers none.
+        const int rojo = valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'ROJO'")).toInt();
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor1"))->text(), QStringLiteral("ROJO"));
+        QCOMPARE(f.registro().entero("idcolor"), rojo);
+        QVERIFY(f.colores_modelo().isEmpty());
         guion().responder_modal(elegir(0), QStringLiteral("FrmCertConsulta"));
         f.cmdModelo->click();
         QCOMPARE(f.registro().entero("idmoto"), 3);
@@ -937,6 +986,16 @@ private slots:
         guion().verificar();
         QCOMPARE(filas, QStringList{"BLANCO|BLANCO"});
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+
+        // The dealer variant takes the secondary colour of the primary one at once; a primary colour
+        // without one leaves the secondary colour and offers nothing.
+        FrmCertificado conc(VarianteCertificado::Concesionario);
+        conc.aplicar_color1(QStringLiteral("AZUL"));
+        QCOMPARE(conc.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+        conc.aplicar_color1(QStringLiteral("ROJO"));
+        QCOMPARE(conc.findChild<QLineEdit*>(QStringLiteral("txtColor2"))->text(), QStringLiteral("BLANCO"));
+        QVERIFY(conc.colores_secundarios().isEmpty());
+        QCOMPARE(conc.registro().entero("idcolor"), rojo);
     }
 
     void editor_del_formato()

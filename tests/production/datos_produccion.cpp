@@ -1,11 +1,14 @@
 #include "tests/production/datos_produccion.h"
 
+#include <QDialog>
+
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
@@ -128,5 +131,13 @@ QVariant valor_prod(const QString& sql, const QVariantList& valores) {
 }
 
 int contar_prod(const QString& sql, const QVariantList& valores) { return a_entero(valor_prod(sql, valores)); }
+
+void registrar_dialogo_prod(const QString& nombre) {
+    registrar_formulario(nombre, [nombre] {
+        auto* d = new QDialog;
+        d->setObjectName(nombre);
+        return d;
+    });
+}
 
 }  // namespace morvel::prueba

@@ -30,6 +30,9 @@ int mano_obra_prod(const QDate& fecha, int trabajador, const QVariant& maquina, 
                    double producidas, double desviadas, const QString& estado = QStringLiteral("PENDIENTE"),
                    const QString& lote = {}, const QVariant& vencimiento = {}, const QString& observacion = {});
 QVariant valor_prod(const QString& sql, const QVariantList& valores = {});
+// Registers under `nombre` an empty dialog of that name, for a window opened by name that the
+// test answers itself.
+void registrar_dialogo_prod(const QString& nombre);
 int contar_prod(const QString& sql, const QVariantList& valores = {});
 
 }  // namespace morvel::prueba

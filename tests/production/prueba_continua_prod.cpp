@@ -2,18 +2,25 @@
 // related to it, a stored record corrected (a removed line leaves only at the save), the
 // refusals and a failing write that leaves nothing; the production's new cost; the operators.
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "production/continuous/frm_continua.h"
 #include "production/continuous/produccion_continua.h"
+#include "production/celdas_produccion.h"
+#include "production/formulas.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
@@ -143,6 +150,62 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, guardar_registro_diario(r));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), antes);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
+    }
+
+    // The daily record window on a stored record of an order: its waste line shows ticked, its
+    // bill's fixed component cannot be removed, the rows pick their warehouse among those with a production location, Up drops
+    // the blank last row, and the task button reloads the task classifications.
+    void ventana_del_registro() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        Formula bill;
+        bill.enc_art = QStringLiteral("PT");
+        bill.enc_maq = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
+        bill.enc_cant = 1;
+        bill.enc_uni = unidad_prod(QStringLiteral("Unidad"));
+        bill.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), bill.enc_uni, 1, true, false},
+                          {0, QStringLiteral("SAL"), QStringLiteral("Sal"), bill.enc_uni, 1, false, false}};
+        const int formula = guardar_formula(bill);
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Mezcla', 2)"));
+        conexion().ejecutar(QStringLiteral("UPDATE ubicacion SET produccion = -1 WHERE id_almacen = ?"), {x.a});
+        RegistroDiario r = registro(x);
+        r.orden = orden_prod(formula, QStringLiteral("PT"), 4, kDia, QStringLiteral("PENDIENTE"), 5);
+        r.componentes[0].merma = true;
+        const std::vector<int> nuevos = guardar_registro_diario(r);
+        traspaso().movimiento_inventario_id = nuevos[0];
+        traspaso().almacen_actual = x.a;
+        traspaso_continua().produccion_continua_id = x.entrada;
+        traspaso_continua().produccion_continua_almacen = x.a;
+        traspaso_produccion().produccion_batch = 0;
+        auto* f = new FrmProdDiaAdic;
+        QTableWidget* g = f->fpDetalles;
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("HAR"));
+        QCOMPARE(traspaso_produccion().produccion_batch, formula);
+        QCOMPARE(g->item(0, 8)->checkState(), Qt::Checked);
+        QCOMPARE(g->item(1, 8)->checkState(), Qt::Unchecked);
+        QVERIFY(opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Planta")));
+        QVERIFY(!opciones_de_celda(g->item(1, 2)).contains(QStringLiteral("Depósito")));
+        g->setCurrentCell(0, 1);
+        guion().esperar_mensaje(QStringLiteral("El producto está bloqueado no se puede eliminar"));
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {nuevos[0], x.a}), 1);
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->rowCount(), 1);
+
+        registrar_dialogo_prod(QStringLiteral("FrmClasif"));
+        f->cmbClas->setCurrentIndex(1);
+        guion().responder_modal(
+            [](QDialog&) {
+                conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Amasado', 2)"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmClasif"));
+        f->cmdCla->click();
+        QCOMPARE(f->cmbClas->count(), 3);
+        QVERIFY(f->cmbClas->currentText().startsWith(QStringLiteral("Mezcla")));
+        delete f;
     }
 
     void operadores() {

@@ -1,6 +1,7 @@
 // Quoting by formula: the dimensions put into the formula, the program's numeric evaluator over
 // a table of formulas (refused text included: nothing reaches the database), the quoting window
 // loading, evaluating and saving an article, its lines totalled; the recalculation levels.
+#include <QColor>
 #include <QDialog>
 #include <QTest>
 #include <QLabel>
@@ -202,6 +203,78 @@ private slots:
         QCOMPARE(g->item(0, 5)->text(), QStringLiteral("0.00"));
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral(",00"));
         traspaso().valida_inventario = 0;
+        delete f;
+    }
+
+    // The article a typed text designates: a code that other codes contain is taken as it is, at
+    // its price for one unit; the article the line holds leaves the line as it is; an article
+    // with stock but no warehouse of its own takes the warehouse and lot chosen in the search; a
+    // search left without a choice leaves a line without code. A new tax letter retaxes the line.
+    void renglon_articulo_designado() {
+        EmpresaPrueba e(Esquema::Completa);
+        empresa().formato_numero = QStringLiteral("###,###.00");
+        const int tienda = almacen_prod(QStringLiteral("Tienda"));
+        articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa redonda"), 0);
+        articulo_prod(QStringLiteral("MESA2"), QStringLiteral("Escritorio"), 0);
+        articulo_prod(QStringLiteral("SILLA"), QStringLiteral("Silla"), 0);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = 10, tipoiva = 'A'"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('MESA', 1, 4, 9)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('E', '2020-01-01', 0)"));
+        movimiento_prod(tienda, 1, QDate::currentDate().addDays(-1), QStringLiteral("SILLA"), 6, 3);
+        registrar_dialogo_prod(QStringLiteral("frmbArt"));
+        auto* f = new FrmCotizar;
+        QTableWidget* g = f->GridVentas;
+        g->item(0, 0)->setText(QStringLiteral("MESA"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Mesa redonda"));
+        QCOMPARE(g->item(0, 5)->text(), QStringLiteral("9.00"));
+        QCOMPARE(g->currentColumn(), 1);
+        QCOMPARE(g->item(0, 9)->text(), QStringLiteral("1.44"));
+        g->item(0, 4)->setText(QStringLiteral("3"));
+        g->item(0, 0)->setText(QStringLiteral("redonda"));
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("MESA"));
+        QCOMPARE(g->item(0, 4)->text(), QStringLiteral("3"));
+        g->item(0, 6)->setText(QStringLiteral("E"));
+        QCOMPARE(g->item(0, 11)->text(), QStringLiteral("E"));
+        QCOMPARE(g->item(0, 9)->text(), QStringLiteral("0.00"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("27,00"));
+
+        g->setRowCount(2);
+        QString buscado;
+        guion().responder_modal(
+            [tienda, &buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                traspaso().busqueda_codigo = QStringLiteral("SILLA");
+                traspaso().almacen_actual = tienda;
+                traspaso().lote_renglon = QStringLiteral("L2");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("frmbArt"));
+        g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("SILLA")));
+        QCOMPARE(buscado, QStringLiteral("SILLA"));
+        QCOMPARE(g->item(1, 2)->text(), QStringLiteral("Tienda"));
+        QCOMPARE(g->item(1, 18)->text(), QStringLiteral("L2"));
+        QCOMPARE(g->item(1, 5)->text(), QStringLiteral("10.00"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("37,00"));
+
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        g->item(1, 0)->setText(QStringLiteral("ZZZ"));
+        QCOMPARE(g->item(1, 0)->text(), QString());
+        QCOMPARE(g->item(1, 1)->text(), QString());
+        QCOMPARE(g->item(1, 5)->text(), QStringLiteral("0.00"));
+        QCOMPARE(g->currentColumn(), 0);
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("27,00"));
+
+        // F2: the line's note on its description, marked; a cancelled box empties both.
+        g->setCurrentCell(0, 1);
+        guion().responder_entrada(QStringLiteral("Sin barniz"), QStringLiteral("Especifique la nota"));
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(g->item(0, 15)->text(), QStringLiteral("Sin barniz"));
+        QCOMPARE(g->item(0, 1)->toolTip(), QStringLiteral("Sin barniz"));
+        QCOMPARE(g->item(0, 1)->data(Qt::DecorationRole).value<QColor>(), QColor(255, 128, 0));
+        guion().responder_entrada(std::nullopt, QStringLiteral("Especifique la nota"));
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(g->item(0, 15)->text(), QString());
+        QVERIFY(!g->item(0, 1)->data(Qt::DecorationRole).isValid());
         delete f;
     }
 

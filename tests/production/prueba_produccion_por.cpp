@@ -3,6 +3,7 @@
 // save of a loaded production in place, the refusals and a failure that leaves nothing, and the
 // removal of a saved row with its entries.
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -10,7 +11,9 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "production/celdas_produccion.h"
 #include "production/derived/frm_prod_por.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
@@ -172,6 +175,19 @@ private slots:
         auto* f = new FrmProdPor;
         QCOMPARE(f->txtNroOrden->text(), QStringLiteral("0"));
         QCOMPARE(f->fpDetalles->rowCount(), 1);
+        QVERIFY(opciones_de_celda(f->fpDetalles->item(0, 2)).contains(QStringLiteral("Cava")));
+        // The task button: the classification editor, then the tasks reloaded, the chosen one kept.
+        registrar_dialogo_prod(QStringLiteral("FrmClasif"));
+        f->cmbClas->setCurrentIndex(1);
+        guion().responder_modal(
+            [](QDialog&) {
+                conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Corte fino', 2)"));
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmClasif"));
+        f->cmdCla->click();
+        QCOMPARE(f->cmbClas->count(), 3);
+        QVERIFY(f->cmbClas->currentText().startsWith(QStringLiteral("Deshuese")));
         guion().esperar_mensaje(QStringLiteral("Verifique el Artículo, la Cantidad y los Kilogramos"));
         f->ver_derivados(0);
         f->fpDetalles->item(0, 8)->setText(QStringLiteral("50"));

@@ -25,7 +25,7 @@ void doc(const char* tipo, int numero, const QDate& dia, const char* cliente, co
     venta(v);
 }
 
-// The row of an article in the block of a client ("C1 Cliente Uno"); 0 when absent.
+// The row of an article in the block of a client ("K1 Cliente Uno"); 0 when absent.
 int fila_articulo(const Hoja& h, const QString& cliente, const QString& art) {
     const int f = buscar_fila(h, 1, cliente);
     if (f == 0) return 0;
@@ -47,7 +47,7 @@ private slots:
         sin_claves_foraneas();
         tipos_venta();
         sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, direccion, tel1) VALUES "
-                           "('J', 'C1', 'Pedro', 'Cliente Uno', -1, 'C1', 'Calle 1', '0212'), ('J', 'C2', 'Rosa', 'Beta', 0, 'C2', 'Calle 2', '0414')"));
+                           "('J', 'C1', 'Pedro', 'Cliente Uno', -1, 'K1', 'Calle 1', '0212'), ('J', 'C2', 'Rosa', 'Beta', 0, 'K2', 'Calle 2', '0414')"));
         sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (1, 'A1', 'Arroz'), (2, 'A2', 'Harina')"));
         doc("X1", 1, QDate(2025, 2, 1), "C1");
         renglon(QStringLiteral("X1"), 1, QStringLiteral("A1"), 1, 8);
@@ -72,10 +72,10 @@ private slots:
         QCOMPARE(generar_articulos_clientes(conexion(), h, {}), 2);
         QCOMPARE(h.texto(2, 4), QStringLiteral("Resumen de productos por clientes"));
         QCOMPARE(h.filas_fijas(), 5);
-        QCOMPARE(h.texto(1, 6), QStringLiteral("C2 Beta"));  // the newest buyer first
+        QCOMPARE(h.texto(1, 6), QStringLiteral("K2 Beta"));  // the newest buyer first
         QCOMPARE(h.texto(5, 7), QStringLiteral("Precio Actual"));
         QCOMPARE(h.texto(1, 8), QStringLiteral("A2"));
-        QCOMPARE(h.texto(1, 10), QStringLiteral("C1 Cliente Uno"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("K1 Cliente Uno"));
         QCOMPARE(h.texto(1, 12), QStringLiteral("A1"));  // its newest article first
         QCOMPARE(h.texto(3, 12), QStringLiteral("20/03/2025"));
         QCOMPARE(h.numero(4, 12), 5.0);
@@ -113,7 +113,7 @@ private slots:
         f.tipo_doc = tipo_doc;
         Hoja h;
         generar_articulos_clientes(conexion(), h, f);
-        const int r = fila_articulo(h, QStringLiteral("C1 Cliente Uno"), articulo);
+        const int r = fila_articulo(h, QStringLiteral("K1 Cliente Uno"), articulo);
         QVERIFY(r > 0);
         QCOMPARE(h.numero(4, r), cantidad);
         QCOMPARE(h.numero(5, r), actual);
@@ -123,11 +123,20 @@ private slots:
     void ventana() {
         auto* w = new FrmRepCteArt;
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X1")) > 0);
-        w->txtTipo->setText(QStringLiteral("J"));
-        w->txtCodigo->setText(QStringLiteral("C2"));
+        QVERIFY(!w->desde() && !w->hasta());  // both pickers empty: every date
+        w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it
+        emit w->txtcodcli->returnPressed();
+        QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
+        QCOMPARE(w->txtNomcli->text(), QStringLiteral("Beta"));
+        w->txtcodcli->setText(QStringLiteral("K9"));  // no such client: the name stays
+        w->describir_cliente();
+        QCOMPARE(w->txtNomcli->text(), QStringLiteral("Beta"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->clientes(), 0);
+        w->txtcodcli->setText(QStringLiteral("K2"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->clientes(), 1);
-        QCOMPARE(w->hoja().texto(1, 6), QStringLiteral("C2 Beta"));
+        QCOMPARE(w->hoja().texto(1, 6), QStringLiteral("K2 Beta"));
         delete w;
     }
 };

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -78,6 +79,8 @@ private slots:
             {"por presentacion", false, A::Presentacion, true, 0, 1, {"A1"}, {"Saco"}},
             {"almacen", false, A::Listado, false, 902, 1, {"A3"}, {}},
             {"resumida", true, A::Listado, true, 0, 1, {"A2", "A3", "A1"}, {}},  // by description
+            {"resumida por grupo", true, A::GrupoArticulos, true, 0, 1, {"A2", "A1"}, {"Viveres"}},
+            {"resumida por presentacion", true, A::Presentacion, false, 0, 1, {"A1"}, {"Saco"}},
         };
         for (const Caso& c : casos) {
             OpcionesListaPrecios o;
@@ -164,6 +167,12 @@ private slots:
         QCOMPARE(d->construir(), ResultadoReporte::Hecho);
         QCOMPARE(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegLP"), QStringLiteral("gr"), 0).toInt(), 2);
         QCOMPARE(d->articulos_listados(), 1);
+        QCOMPARE(d->fraSeleccion->title(), QStringLiteral("Selecicone"));
+        d->ChkResumen->setChecked(true);  // "Resumido" kept as the box's value
+        QCOMPARE(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegLP"), QStringLiteral("re"), 0).toString(), QStringLiteral("1"));
+        delete d;
+        d = new FrmRepListaPrecio(true);
+        QVERIFY(d->ChkResumen->isChecked());
         delete d;
     }
 };

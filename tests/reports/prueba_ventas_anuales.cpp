@@ -119,6 +119,30 @@ private slots:
         QCOMPARE(h.filas(), 16);
     }
 
+    // Every year asked with a single year on the list: the sales window keeps the column titles
+    // of rows 6 and 7 above an empty row and the year's own titles; the purchase side need not.
+    void un_solo_anio_en_la_lista() {
+        OpcionesAnuales o;
+        o.anios = {2025};
+        o.titulos_sobre_un_anio = true;
+        Hoja h;
+        generar_reporte_anual(conexion(), h, o);
+        QVERIFY(h.texto(1, 6).isEmpty());
+        QCOMPARE(h.texto(2, 6), QStringLiteral("ENERO"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Artículo / Servicio"));
+        QVERIFY(h.texto(2, 8).isEmpty());
+        QCOMPARE(h.texto(1, 9), QStringLiteral("2025"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("Artículo / Servicio"));
+        QCOMPARE(h.texto(1, 11), QStringLiteral("A1 Arroz"));
+        QCOMPARE(h.texto(1, 14), QStringLiteral("Total General:"));
+        QCOMPARE(h.formula(40, 14), QStringLiteral("=SUM(AN11:AN13)"));
+        QCOMPARE_MONTO(h.numero(40, 14), 351.6);
+        o.titulos_sobre_un_anio = false;
+        generar_reporte_anual(conexion(), h, o);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("2025"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1 Arroz"));
+    }
+
     // The purchase side: declaration date, lines of the same supplier's document, the dollar rate,
     // the account columns.
     void compras() {

@@ -5,6 +5,7 @@
 #include "reports/frm_rep_vc.h"
 #include "reports/registro_reportes.h"
 #include "core/ui/formularios.h"
+#include "app/menus.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QCheckBox>
@@ -126,6 +127,27 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().compras.neto(), 254.0);
         delete w;
+    }
+
+    // Every entry of the sales-reports menu "Ventas" and the sales-report entries of the menu
+    // "Reportes" open their windows by name (none says that it is not available).
+    void entradas_de_menu_abren_sus_ventanas() {
+        QStringList abiertas;
+        for (const EntradaMenu& e : entradas_menu()) {
+            const QByteArray padre(e.padre), objeto(e.objeto);
+            const bool de_ventas = padre == "mnVtaGen" || padre == "mn_rlf2" ||
+                                   QList<QByteArray>{"mn_resvtas", "mn_rap", "mn_aag", "mn_rsp"}.contains(objeto);
+            if (!de_ventas || !*e.formulario) continue;
+            const QString nombre = QString::fromUtf8(e.formulario);
+            QWidget* w = formulario(nombre);
+            QVERIFY2(w, e.titulo);
+            QCOMPARE(w->objectName(), nombre);
+            abiertas << nombre;
+            delete w;
+        }
+        for (const char* n : {"FrmVtaxArt", "FrmVtaAnuales", "FrmRepVPM", "FrmVtaxZona", "FrmCVend", "FrmVtasSemanales", "FrmRepVC",
+                              "FrmResVtas", "FrmRepListaPrecio", "FrmListaDP", "FrmRepCteArt", "FrmArtXGru", "FrmRServXCli"})
+            QVERIFY2(abiertas.contains(QString::fromLatin1(n)), n);
     }
 
     // the sales-report menu entries open these windows by name

@@ -64,12 +64,12 @@ private slots:
         QTest::addColumn<int>("base");
         QTest::addColumn<QString>("articulo");
         QTest::addColumn<QString>("tipo");
-        QTest::addColumn<QList<double>>("c1");  // January, February, March, total
-        QTest::newRow("cantidad") << 0 << QString() << QString() << QList<double>{3, 0, 2, 5};
-        QTest::newRow("con iva") << 1 << QString() << QString() << QList<double>{28, 1.6, 20, 49.6};
-        QTest::newRow("sin iva") << 2 << QString() << QString() << QList<double>{24, 0, 20, 44};
-        QTest::newRow("un articulo") << 2 << QStringLiteral("A2") << QString() << QList<double>{4, 0, 0, 4};
-        QTest::newRow("una serie") << 0 << QString() << QStringLiteral("X2") << QList<double>{0, -1, 0, -1};
+        QTest::addColumn<QList<double>>("c1");  // January, February, total
+        QTest::newRow("cantidad") << 0 << QString() << QString() << QList<double>{3, 0, 3};
+        QTest::newRow("con iva") << 1 << QString() << QString() << QList<double>{28, 1.6, 29.6};
+        QTest::newRow("sin iva") << 2 << QString() << QString() << QList<double>{24, 0, 24};
+        QTest::newRow("un articulo") << 2 << QStringLiteral("A2") << QString() << QList<double>{4, 0, 4};
+        QTest::newRow("una serie") << 0 << QString() << QStringLiteral("X2") << QList<double>{0, -1, -1};
     }
     void meses() {
         QFETCH(int, base);
@@ -85,17 +85,51 @@ private slots:
         Hoja h;
         QCOMPARE(generar_ventas_por_mes(conexion(), h, f), 2);
         QCOMPARE(h.texto(1, 4), QStringLiteral("Resumen de ventas  al 10/03/2025"));
+        // 15 January, 15 February, then 15 March is after the end: no March column, though the
+        // client list takes the documents up to 10 March
         QCOMPARE(h.texto(3, 6), QStringLiteral("01/2025"));
-        QCOMPARE(h.texto(5, 6), QStringLiteral("03/2025"));  // the end's month, though the end is before its day
-        QCOMPARE(h.texto(6, 6), QStringLiteral("Total General"));
+        QCOMPARE(h.texto(4, 6), QStringLiteral("02/2025"));
+        QCOMPARE(h.texto(5, 6), QStringLiteral("Total General"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("J C1"));
-        for (int i = 0; i < 4; ++i) QCOMPARE_MONTO(h.numero(3 + i, 7), c1[i]);
+        for (int i = 0; i < 3; ++i) QCOMPARE_MONTO(h.numero(3 + i, 7), c1[i]);
         QCOMPARE(h.texto(2, 8), QStringLiteral("Beta"));
-        QCOMPARE_MONTO(h.numero(6, 8), 0);
+        QCOMPARE_MONTO(h.numero(5, 8), 0);
         QCOMPARE(h.texto(2, 9), QStringLiteral("Totales :"));
-        QCOMPARE(h.formula(6, 9), QStringLiteral("=SUM(F7:F8)"));
-        QCOMPARE_MONTO(h.numero(6, 9), c1[3]);
+        QCOMPARE(h.formula(5, 9), QStringLiteral("=SUM(E7:E8)"));
+        QCOMPARE_MONTO(h.numero(5, 9), c1[2]);
         QCOMPARE_MONTO(cargar_ventas(conexion(), f, QDate(2025, 1, 1), QStringLiteral("J C1")), c1[0]);
+    }
+
+    // The columns are the dates reached a month at a time from the start: from 31 January the
+    // last day of February, then the 28th of March; each column counts its whole month.
+    void columnas_de_meses_data() {
+        QTest::addColumn<QDate>("desde");
+        QTest::addColumn<QDate>("hasta");
+        QTest::addColumn<QStringList>("meses");
+        QTest::addColumn<double>("marzo");
+        QTest::newRow("31 ene a 31 mar") << QDate(2025, 1, 31) << QDate(2025, 3, 31) << QStringList{"01/2025", "02/2025", "03/2025"} << 2.0;
+        QTest::newRow("31 ene a 27 mar") << QDate(2025, 1, 31) << QDate(2025, 3, 27) << QStringList{"01/2025", "02/2025"} << -1.0;
+        QTest::newRow("20 mar a 20 mar") << QDate(2025, 3, 20) << QDate(2025, 3, 20) << QStringList{"03/2025"} << 2.0;
+    }
+    void columnas_de_meses() {
+        QFETCH(QDate, desde);
+        QFETCH(QDate, hasta);
+        QFETCH(QStringList, meses);
+        QFETCH(double, marzo);
+        FiltrosVentasMes f;
+        f.desde = desde;
+        f.hasta = hasta;
+        Hoja h;
+        generar_ventas_por_mes(conexion(), h, f);
+        QStringList titulos;
+        for (int col = 3; col < h.columnas(); ++col) titulos << h.texto(col, 6);
+        QCOMPARE(titulos, meses);
+        QCOMPARE(h.texto(h.columnas(), 6), QStringLiteral("Total General"));
+        if (marzo >= 0) {
+            // March counts whole: the sale of the 20th, after the end of the period too
+            QCOMPARE(h.texto(1, 7), QStringLiteral("J C1"));
+            QCOMPARE_MONTO(h.numero(2 + int(meses.size()), 7), marzo);
+        }
     }
 
     void periodo_invertido() {
@@ -112,10 +146,11 @@ private slots:
     void ventana() {
         auto* w = new FrmRepVPM;
         const QDate hoy = QDate::currentDate();
-        QCOMPARE(w->DTPDesde->date(), QDate(hoy.year(), hoy.month(), 1).addMonths(-1));
-        QCOMPARE(w->DTPHasta->date().addDays(1), QDate(hoy.year(), hoy.month(), 1));
-        w->DTPDesde->setDate(QDate(2025, 1, 1));
-        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("DtpVdesde")), w->DtpVdesde);
+        QCOMPARE(w->DtpVdesde->date(), QDate(hoy.year(), hoy.month(), 1).addMonths(-1));
+        QCOMPARE(w->DtpVHasta->date().addDays(1), QDate(hoy.year(), hoy.month(), 1));
+        w->DtpVdesde->setDate(QDate(2025, 1, 1));
+        w->DtpVHasta->setDate(QDate(2025, 3, 31));
         w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it
         emit w->txtcodcli->returnPressed();
         QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
