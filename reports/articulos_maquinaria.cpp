@@ -9,6 +9,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 #include <vector>
 
 namespace morvel {
@@ -104,7 +106,9 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
             h.escribir_texto(2, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
             h.escribir_texto(3, r, rs.texto(QStringLiteral("codart")));
             h.escribir_texto(4, r, rs.texto(QStringLiteral("desc_art")));
-            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), rs.entero(QStringLiteral("td_nc")) != 0), precio = rs.doble(QStringLiteral("precio"));
+            // the quantity carries the credit note's sign, whatever sign the line was stored with
+            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), rs.entero(QStringLiteral("td_nc")) != 0);
+            const double precio = std::fabs(rs.doble(QStringLiteral("precio")));
             numero(h, 5, r, cantidad, false);
             numero(h, 6, r, precio, false);
             numero(h, 7, r, cantidad * precio, false);

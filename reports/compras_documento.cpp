@@ -11,6 +11,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 namespace morvel {
 
 namespace {
@@ -100,12 +102,16 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
         if (f.productos) cols.push_back({"Productos", 15, false});
         if (f.comentarios) cols.push_back({"Comentarios", 25, false});
         titulos(h, cols);
+        const QString uniones = QStringLiteral(" FROM enccompra a INNER JOIN tipo_doc d ON d.td_tipo = a.tipo_doc "
+                                               "INNER JOIN proveedor e ON e.codprov = a.codprov");
+        // the lines' descriptions of every document listed, in one query
+        std::map<ClaveDocumentoCompra, QString> productos;
+        if (f.productos)
+            productos = descripciones_renglones_compras(cx, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov") + uniones + donde, valores);
         rs.abrir(cx,
                  QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre AS razonsocial, a.subtotal, a.total, a.tiva, a.fecha_emision, "
-                                "a.status, a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc "
-                                "FROM enccompra a INNER JOIN tipo_doc d ON d.td_tipo = a.tipo_doc "
-                                "INNER JOIN proveedor e ON e.codprov = a.codprov") +
-                     donde + orden,
+                                "a.status, a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc") +
+                     uniones + donde + orden,
                  valores);
         for (; !rs.eof(); rs.siguiente()) {
             const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
@@ -126,9 +132,11 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
                     rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("razonsocial"))},
                    false);
             montos(h, r, 5, {exento, base, iva, total}, false);
-            if (f.productos)
-                h.escribir_texto(9, r, descripciones_renglones_compra(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
-                                                                      rs.texto(QStringLiteral("codprov"))));
+            if (f.productos) {
+                const auto p = productos.find(
+                    {rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codprov"))});
+                if (p != productos.end()) h.escribir_texto(9, r, p->second);
+            }
             if (f.comentarios)
                 escribir_celda_texto(h, 9 + p, r, rs.texto(QStringLiteral("comentarios")), false, 10, false, true, false, false);
         }
@@ -162,7 +170,8 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
              valores);
     for (; !rs.eof(); rs.siguiente()) {
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-        const double precio = rs.doble(QStringLiteral("precio")), porc = rs.doble(QStringLiteral("porc_iva"));
+        // the quantity carries the credit note's sign, whatever sign the line was stored with
+        const double precio = std::fabs(rs.doble(QStringLiteral("precio"))), porc = rs.doble(QStringLiteral("porc_iva"));
         const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
         const double subtotal = cantidad * precio, iva = subtotal * porc / 100, total = subtotal + iva;
         t.cantidad += cantidad;

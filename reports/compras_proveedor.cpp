@@ -118,6 +118,14 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         }
     }
 
+    // the lines' descriptions of every document of the report, in one query
+    std::map<ClaveDocumentoCompra, QString> productos;
+    if (f.productos && !grupos.empty()) {
+        QVariantList vp;
+        const QString documentos = QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov") + kTablas + condiciones(f, vp);
+        productos = descripciones_renglones_compras(c, documentos, vp);
+    }
+
     TotalesComprasProveedor t;
     int r = 6;
     // the sheet grows by rows only (the columns stay as sized)
@@ -173,8 +181,9 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
                     suma[i] += d.montos[i];
                 }
                 if (f.productos) {
-                    escribir_celda_texto(h, 12 + k, r, descripciones_renglones_compra(d.tipo_doc, d.numero, d.codprov).left(2000), false,
-                                         9, false, true, false, false);
+                    const auto p = productos.find({d.tipo_doc, d.numero, d.codprov});
+                    escribir_celda_texto(h, 12 + k, r, p == productos.end() ? QString() : p->second.left(2000), false, 9, false, true,
+                                         false, false);
                 }
                 ++t.documentos;
                 ++r;

@@ -290,7 +290,7 @@ void llenar_estado_cuenta(Conexion& c, Hoja& h, const FiltrosCompromisos& f, boo
     dimensionar_hoja_reporte(h, 5, resumido ? 8 : 6);
     h.set_filas_fijas(5);
     preparar_encabezado_reporte(h, (resumido ? QStringLiteral("Estados de Cuenta  ") : QStringLiteral("Estados de Cuenta al ")) + cuando,
-                                6, false, 1, 1, 1, 1, true, 2);
+                                6, false, 1, 1, 2, 3, false, 2);
     const std::vector<double> anchos = resumido ? std::vector<double>{30, 12, 15, 15, 15, 15, 12, 12}
                                                 : std::vector<double>{12, 12, 15, 15, 15, 12};
     for (size_t i = 0; i < anchos.size(); ++i)

@@ -38,6 +38,7 @@ VarianteReporte variante_comx_art() {
     v.boton_hoy = true;
     v.caja_articulo = true;
     v.articulo_conserva = true;
+    v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 4;

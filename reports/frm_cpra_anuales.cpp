@@ -1,6 +1,7 @@
 #include "reports/frm_cpra_anuales.h"
 
 #include "core/db/conexion.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 
@@ -49,6 +50,9 @@ FrmCpraAnuales::FrmCpraAnuales(QWidget* padre)
         mostrar_advertencia(QString(), e.mensaje());
     }
     terminar_carga();
+    // the column titles stand in the sheet before the first build
+    plantilla_reporte_anual(hoja(), LadoAnual::Compras);
+    fpReporte->aplicar_estructura();
 }
 
 OpcionesAnuales FrmCpraAnuales::opciones() const {

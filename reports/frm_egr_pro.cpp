@@ -44,6 +44,8 @@ VarianteReporte variante_egr_pro() {
     v.nombre = QStringLiteral("FrmEgrPro");
     v.titulo = QStringLiteral("Compras en el período ");
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
     v.botones_mes = true;

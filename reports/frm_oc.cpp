@@ -46,12 +46,17 @@ FrmOc::FrmOc(QWidget* padre) : MarcoReporte(variante_orden(), [this](MarcoReport
     ChkDetalles->setObjectName(QStringLiteral("ChkDetalles"));
     chkdet = new QCheckBox(QStringLiteral("Incluir Detalles"), this);
     chkdet->setObjectName(QStringLiteral("chkdet"));
+    // The buttons and the options stand in one column at the right edge; the sheet fills the rest.
     if (auto* capa = qobject_cast<QVBoxLayout*>(layout())) {
-        auto* opciones = new QHBoxLayout;
-        opciones->addWidget(ChkDetalles);
-        opciones->addWidget(chkdet);
-        opciones->addStretch(1);
-        capa->addLayout(opciones);
+        delete capa->takeAt(capa->count() - 1);  // the frame's row of buttons (the buttons stay)
+        capa->removeWidget(fpReporte);
+        auto* cuerpo = new QHBoxLayout;
+        cuerpo->addWidget(fpReporte, 1);
+        auto* columna = new QVBoxLayout;
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbExcel, cmdImprimir, cmdSalir, ChkDetalles, chkdet}) columna->addWidget(w);
+        columna->addStretch(1);
+        cuerpo->addLayout(columna);
+        capa->addLayout(cuerpo, 1);
     }
     plantilla_orden_compra(hoja());
 

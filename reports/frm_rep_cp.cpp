@@ -19,9 +19,10 @@ VarianteReporte variante_compromisos()
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepCP");
     v.titulo = QStringLiteral("Compromisos de Pagos");
-    v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.hasta_inicial = FechaInicial::Vacia;
@@ -36,9 +37,10 @@ VarianteReporte variante_estado_cuenta()
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRComPagos");
     v.titulo = QStringLiteral("Estado de Cuentas");
-    v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.fechas = true;
+    v.etiqueta_desde = QStringLiteral("Desde");
+    v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.hasta_inicial = FechaInicial::Vacia;

@@ -177,6 +177,20 @@ QList<int> anios_documentos(Conexion& c, LadoAnual l) {
     return r;
 }
 
+void plantilla_reporte_anual(Hoja& h, LadoAnual lado) {
+    OpcionesAnuales o;
+    o.lado = lado;
+    const int ultima = columnas_hoja_anual(lado);
+    dimensionar_hoja_reporte(h, 7, ultima);
+    if (lado == LadoAnual::Compras) {
+        h.set_ancho_columna(2, 40.35);
+        h.set_ancho_columna(4, 9.08);
+        h.set_ancho_columna(5, 13.75);
+    }
+    for (int k = columnas_articulo_anual(lado) + 1; k <= ultima; ++k) h.set_ancho_columna(k, 9.83);
+    titulos_anio(h, o, 6, QString());
+}
+
 void generar_reporte_anual(Conexion& c, Hoja& h, const OpcionesAnuales& o, const std::function<bool()>& avanzar) {
     const int ultima = columnas_hoja_anual(o.lado);
     dimensionar_hoja_reporte(h, 0, 0);

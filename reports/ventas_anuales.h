@@ -45,6 +45,10 @@ QList<int> anios_documentos(Conexion& c, LadoAnual lado);
 int columnas_articulo_anual(LadoAnual lado);
 int columnas_hoja_anual(LadoAnual lado);
 
+// The sheet of the purchases window before its first build: the column titles of a year in
+// rows 6 and 7 under the empty heading rows.
+void plantilla_reporte_anual(Hoja& h, LadoAnual lado);
+
 // Builds the report into `h` (emptied first). `avanzar` is called for each row written and stops
 // the build when it returns false.
 void generar_reporte_anual(Conexion& c, Hoja& h, const OpcionesAnuales& o, const std::function<bool()>& avanzar = {});

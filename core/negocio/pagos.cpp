@@ -222,6 +222,26 @@ QString descripciones_renglones_compra(const QString& tipo, const QString& numer
     return texto.trimmed();
 }
 
+std::map<ClaveDocumentoCompra, QString> descripciones_renglones_compras(Conexion& c, const QString& documentos, const QVariantList& valores) {
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT k.tipo_doc, k.numero, k.codprov, r.desc_art FROM rencompra r INNER JOIN (") + documentos +
+                 QStringLiteral(") k ON r.tipo_doc = k.tipo_doc AND r.numero = k.numero AND r.codprov = k.codprov "
+                                "ORDER BY k.tipo_doc, k.numero, k.codprov, r.id_renglon"),
+             valores);
+    // each document's lines in the order of the one-document query (the order they were written)
+    std::map<ClaveDocumentoCompra, std::pair<QString, bool>> textos;
+    for (; !rs.eof(); rs.siguiente()) {
+        auto& [texto, empezado] = textos[{a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2))}];
+        if (empezado) texto += QStringLiteral(", ");
+        texto += a_texto(rs.campo(3));
+        empezado = true;
+    }
+    std::map<ClaveDocumentoCompra, QString> r;
+    for (auto& [clave, t] : textos) r.emplace_hint(r.end(), clave, t.first.trimmed());
+    return r;
+}
+
 double total_cargos_aduana_compra(const QString& tipo, const QString& numero, const QString& proveedor) {
     return cargos_aduana(tipo, numero, proveedor, Letra::Todas);
 }

@@ -8,8 +8,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+
+#include <map>
+#include <tuple>
 
 namespace morvel {
+
+class Conexion;
 
 // Called before a payment movement is annulled or deleted, while its lines still exist. Each
 // purchase it pays gets status "PENDIENTE" unless the other payments still cover its debt.
@@ -55,6 +61,11 @@ QString fecha_ultimo_pago_documento_proveedor(const QString& proveedor, const QS
 
 // The article descriptions of the purchase's lines joined by ", ". Errors reach the caller.
 QString descripciones_renglones_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+// The same texts for every purchase document that the query `documentos` selects (columns
+// tipo_doc, numero and codprov, each document once; `valores` bound), read in one query and keyed
+// by type, number and supplier; a document without lines has no entry. Errors reach the caller.
+using ClaveDocumentoCompra = std::tuple<QString, QString, QString>;
+std::map<ClaveDocumentoCompra, QString> descripciones_renglones_compras(Conexion& c, const QString& documentos, const QVariantList& valores);
 
 // Customs charges of the purchase being edited whose key matches exactly: all, those whose
 // IVA letter is not "E", those whose letter is "E".

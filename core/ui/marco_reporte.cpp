@@ -277,7 +277,7 @@ void MarcoReporte::agregar_cajas() {
         txtdescArt = caja("txtdescArt");
         txtdescArt->setMinimumWidth(260);
         vigilar(txtcodart);
-        agregar_filtro(QStringLiteral("Código:"), fila_controles(fraSeleccion, {txtcodart, txtdescArt}));
+        agregar_filtro(variante_.etiqueta_articulo, fila_controles(fraSeleccion, {txtcodart, txtdescArt}));
     }
     if (variante_.caja_trabajador) {
         txtCodVen = caja("txtCodVen", 100);

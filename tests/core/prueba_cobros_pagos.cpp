@@ -313,6 +313,13 @@ private slots:
                  QStringLiteral("11/03/2024"));
         QCOMPARE(descripciones_renglones_compra(QStringLiteral("FC"), QStringLiteral("B-200"), QStringLiteral("P1")),
                  QStringLiteral("ART A, ART E"));
+        // every document of a query at once: the same text per document
+        const auto textos = descripciones_renglones_compras(
+            conexion(), QStringLiteral("SELECT tipo_doc, numero, codprov FROM enccompra WHERE codprov = ?"), {QStringLiteral("P1")});
+        QVERIFY(textos.size() >= 1);
+        for (const auto& [clave, texto] : textos)
+            QCOMPARE(texto, descripciones_renglones_compra(std::get<0>(clave), std::get<1>(clave), std::get<2>(clave)));
+        QCOMPARE(textos.at({QStringLiteral("FC"), QStringLiteral("B-200"), QStringLiteral("P1")}), QStringLiteral("ART A, ART E"));
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT total, subtotal, total_excento, tiva FROM enccompra WHERE numero = 'B-200'"));
         QCOMPARE_MONTO(rs.doble(QStringLiteral("subtotal")), 150);

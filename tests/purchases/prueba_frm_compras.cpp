@@ -22,6 +22,7 @@
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
+#include "core/traspaso.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
@@ -52,6 +53,23 @@ using namespace morvel::prueba;
 
 namespace {
 
+// Stands in for a printout the purchase forms open by name: records the document key handed
+// over when it is shown.
+void sustituir_impresion(const char* nombre, QString& clave) {
+    registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+        auto* d = new QDialog;
+        d->setObjectName(QString::fromLatin1(nombre));
+        return d;
+    });
+    guion().responder_modal(
+        [&clave](QDialog&) {
+            const Traspaso& t = traspaso();
+            clave = t.documento_tipo + QLatin1Char('|') + t.documento_numero + QLatin1Char('|') + t.documento_proveedor;
+            return int(QDialog::Rejected);
+        },
+        QString::fromLatin1(nombre));
+}
+
 void escribir(QLineEdit* caja, const QString& texto) {
     caja->setText(texto);
     emit caja->editingFinished();
@@ -77,6 +95,29 @@ private slots:
     void cleanup() {
         guion().verificar();
         empresa_.reset();
+    }
+
+    // Printing: with the company's purchase-order option the order sheet opens with the key of
+    // the document on screen; without it, the receipt.
+    void imprimir_abre_la_orden_de_compra() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-77 "));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        QString orden, recibo;
+        sustituir_impresion("FrmOc", orden);
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 1"));
+        f.imprimir_compra();
+        guion().verificar();
+        QCOMPARE(orden, QStringLiteral("FC|F-77|P001"));
+        sustituir_impresion("FrmRecibo", recibo);
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 0"));
+        f.imprimir_compra();
+        guion().verificar();
+        QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
     }
 
     void compra_por_los_controles_y_acciones() {

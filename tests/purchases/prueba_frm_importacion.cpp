@@ -14,9 +14,11 @@
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
+#include "core/ui/formularios.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QDialog>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +28,27 @@
 
 using namespace morvel;
 using namespace morvel::prueba;
+
+namespace {
+
+// Stands in for a printout the purchase forms open by name: records the document key handed
+// over when it is shown.
+void sustituir_impresion(const char* nombre, QString& clave) {
+    registrar_formulario(QString::fromLatin1(nombre), [nombre] {
+        auto* d = new QDialog;
+        d->setObjectName(QString::fromLatin1(nombre));
+        return d;
+    });
+    guion().responder_modal(
+        [&clave](QDialog&) {
+            const Traspaso& t = traspaso();
+            clave = t.documento_tipo + QLatin1Char('|') + t.documento_numero + QLatin1Char('|') + t.documento_proveedor;
+            return int(QDialog::Rejected);
+        },
+        QString::fromLatin1(nombre));
+}
+
+}  // namespace
 
 class PruebaFrmImportacion : public QObject {
     Q_OBJECT
@@ -45,6 +68,28 @@ private slots:
     void cleanup() {
         guion().verificar();
         empresa_.reset();
+    }
+
+    // Printing: with the company's purchase-order option the order sheet opens with the key of
+    // the document on screen; without it, the receipt.
+    void imprimir_abre_la_orden_de_compra() {
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("F-77 "));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        QString orden, recibo;
+        sustituir_impresion("FrmOc", orden);
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 1"));
+        f.imprimir_documento_importacion();
+        guion().verificar();
+        QCOMPARE(orden, QStringLiteral("FC|F-77|P001"));
+        sustituir_impresion("FrmRecibo", recibo);
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 0"));
+        f.imprimir_documento_importacion();
+        guion().verificar();
+        QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
     }
 
     void importacion_por_los_controles() {

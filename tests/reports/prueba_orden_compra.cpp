@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/letras.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -17,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLayout>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -190,6 +193,11 @@ private slots:
             FrmOc& f = *oc;
             Hoja& h = f.hoja();
             QCOMPARE(h.texto(1, 14), QStringLiteral("A1"));  // built at load
+            // the buttons and the options in one column right of the sheet, top to bottom
+            f.layout()->activate();
+            QVERIFY(f.cmbExcel->x() >= f.fpReporte->geometry().right());
+            QVERIFY(f.cmbExcel->y() < f.cmdImprimir->y() && f.cmdImprimir->y() < f.cmdSalir->y() &&
+                    f.cmdSalir->y() < f.ChkDetalles->y() && f.ChkDetalles->y() < f.chkdet->y());
             QCOMPARE(fila(h, 1, QStringLiteral("REALIZADO POR")), 0);
             f.chkdet->click();  // rebuilt with the boxes, the option kept
             QVERIFY(fila(h, 1, QStringLiteral("REALIZADO POR")) > 0);

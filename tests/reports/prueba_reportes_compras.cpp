@@ -2,8 +2,11 @@
 // (declaration date, status and type filters, annulled documents out, credit notes
 // subtracting), the articles per machine with their total rows, the supplier listing, and the
 // windows' wiring.
+#include "app/despacho.h"
+#include "app/menus.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/sesion.h"
 #include "core/rutinas/listas.h"
 #include "core/ui/formularios.h"
 #include "reports/articulos_maquinaria.h"
@@ -17,6 +20,7 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -197,6 +201,30 @@ private slots:
         for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(10 + i, 11), totales[i]);
     }
 
+    // A credit note whose line was stored with a negative price subtracts like one stored with
+    // positive amounts, in the per-line report and in the machines' report.
+    void nota_de_credito_con_montos_negativos() {
+        compra({"Q4", "N-9", "P1", {2025, 6, 10}, {2025, 6, 10}, -40, 0, -6.4, -46.4, "PENDIENTE"});
+        renglon("Q4", "N-9", "P1", "A1", 2, -20, 1);
+        FiltrosComprasDocumento f;
+        f.desde = f.hasta = QDate(2025, 6, 10);
+        f.resumido = false;
+        Hoja h;
+        const TotalesComprasDocumento t = llenar_compras_documento(conexion(), h, f);
+        const double fila_nc[] = {-2, 20, -40, -6.4, -46.4};
+        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(10 + i, 7), fila_nc[i]);
+        QCOMPARE_MONTO(t.subtotal, -40);
+        QCOMPARE_MONTO(t.total, -46.4);
+        FiltrosMaquinaria m;
+        m.desde = m.hasta = QDate(2025, 6, 10);
+        QCOMPARE(llenar_articulos_maquinaria(conexion(), h, m), 1);
+        QCOMPARE_MONTO(h.numero(6, 8), 20);
+        QCOMPARE_MONTO(h.numero(7, 8), -40);
+        QCOMPARE_MONTO(h.numero(7, 9), -40);
+        sql(QStringLiteral("DELETE FROM rencompra WHERE numero = 'N-9'"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'N-9'"));
+    }
+
     void por_maquina() {
         Hoja h;
         FiltrosMaquinaria f;
@@ -258,6 +286,11 @@ private slots:
         FrmCpraAnuales f;
         QCOMPARE(f.cmbAnio->count(), 4);  // "(Todos)", 2025, 2024, 2023
         QCOMPARE(f.cmbAnio->itemText(1), QStringLiteral("2025"));
+        // the column titles before the first build
+        QCOMPARE(f.hoja().filas(), 7);
+        QCOMPARE(f.hoja().texto(6, 6), QStringLiteral("ENERO"));
+        QCOMPARE(f.hoja().texto(42, 6), QStringLiteral("RESUMEN COMPRAS"));
+        QCOMPARE(f.hoja().texto(4, 7), QStringLiteral("Cta Contable"));
         f.cmbAnio->setCurrentIndex(2);
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
         const Hoja& h = f.hoja();
@@ -271,6 +304,19 @@ private slots:
         }
         QCOMPARE(h.texto(1, 9), QStringLiteral("Total General:"));
         QCOMPARE_MONTO(h.numero(44, 9), 846.8);
+        // 2025 without dollar rates: March nets the credit note, the annulled and non-fiscal
+        // documents count nowhere; April holds one invoice
+        f.cmbAnio->setCurrentIndex(1);
+        QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1"));
+        const struct { int columna; double subtotal, iva, total; } meses[] = {
+            {9, 0, 0, 0}, {12, 100, 16, 116}, {15, 70, 11.2, 81.2}, {42, 170, 27.2, 197.2}};
+        for (const auto& m : meses) {
+            QCOMPARE_MONTO(h.numero(m.columna, 8), m.subtotal);
+            QCOMPARE_MONTO(h.numero(m.columna + 1, 8), m.iva);
+            QCOMPARE_MONTO(h.numero(m.columna + 2, 8), m.total);
+        }
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total General:"));
         // 2023 holds only a document outside the fiscal types: no article row, zero totals
         f.cmbAnio->setCurrentIndex(3);
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
@@ -282,6 +328,34 @@ private slots:
         f.cmbAnio->setCurrentIndex(0);
         QCOMPARE(f.construir(), ResultadoReporte::Hecho);
         QCOMPARE(h.texto(1, 6), QStringLiteral("2025"));
+    }
+
+    // The purchase-report and commitment entries of the main menu open their windows (none says
+    // that it is not available) for a user who holds the entries' rights.
+    void entradas_del_menu() {
+        const QString clave = sesion().usuario_tipo_codigo;
+        sesion().usuario_tipo_codigo = QStringLiteral("V;0099");
+        const struct { const char *objeto, *formulario; } entradas[] = {
+            {"mn_ecpr", "FrmRComPagos"}, {"mn_rdep", "FrmRepCP"},          {"mn_cpaa", "FrmCpraAnuales"},
+            {"mn_axm", "FrmRepMaq"},     {"mn_cpa", "FrmComxArt"},         {"mn_cxpr", "FrmEgrPro"},
+            {"mn_lpro", "FrmLtoProveedores"}, {"mn_ptk01", "FrmComxAr"}, {"mn_ptk02", "FrmArtxCom"}};
+        for (const auto& x : entradas) {
+            const EntradaMenu* e = buscar_entrada_menu(x.objeto);
+            QVERIFY2(e && QLatin1String(e->formulario) == QLatin1String(x.formulario), x.objeto);
+            if (*e->codigo)
+                sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                                   "VALUES (?, 'V', '0099', 0, -1, -1, -1)"),
+                    {QString::fromUtf8(e->codigo)});
+            QVERIFY2(ejecutar_entrada_menu(*e), x.objeto);
+            QWidget* abierta = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(x.formulario) && w->isVisible()) abierta = w;
+            QVERIFY2(abierta, x.formulario);
+            delete abierta;
+        }
+        guion().verificar();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE codigo = '0099'"));
+        sesion().usuario_tipo_codigo = clave;
     }
 
     void ventanas() {
