@@ -94,17 +94,23 @@ const Disparador disparadores[] = {
 
 namespace {
 
-// True when every trigger named exists in the database.
-bool disparadores_presentes(Conexion& c, const QStringList& nombres) {
-    QStringList citados;
-    for (const QString& n : nombres) citados << QLatin1Char('\'') + n + QLatin1Char('\'');
+// True when every trigger named exists in the database. On MariaDB the triggers are looked up by
+// the tables they belong to (the catalogue's key), so the server reads only those tables' triggers
+// instead of every table of every database it holds.
+bool disparadores_presentes(Conexion& c, const QStringList& nombres, const QStringList& tablas) {
+    const auto citar = [](const QStringList& l) {
+        QStringList r;
+        for (const QString& n : l) r << QLatin1Char('\'') + n + QLatin1Char('\'');
+        return r.join(QStringLiteral(", "));
+    };
     const QString sql = c.es_sqlite()
-                            ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (%1)")
-                            : QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
-                                             "AND TRIGGER_NAME IN (%1)");
+                            ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (%1)").arg(citar(nombres))
+                            : QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = DATABASE() "
+                                             "AND EVENT_OBJECT_TABLE IN (%1) AND TRIGGER_NAME IN (%2)")
+                                  .arg(citar(tablas), citar(nombres));
     try {
         Recordset rs;
-        rs.abrir(c, sql.arg(citados.join(QStringLiteral(", "))));
+        rs.abrir(c, sql);
         return !rs.eof() && rs.campo(0).toInt() == nombres.size();
     } catch (const ErrorBD&) {
         return false;
@@ -114,9 +120,12 @@ bool disparadores_presentes(Conexion& c, const QStringList& nombres) {
 }  // namespace
 
 bool disparadores_saldos_presentes(Conexion& c) {
-    QStringList nombres;
-    for (const auto& d : disparadores) nombres << QLatin1String(d.nombre);
-    return disparadores_presentes(c, nombres);
+    QStringList nombres, tablas;
+    for (const auto& d : disparadores) {
+        nombres << QLatin1String(d.nombre);
+        if (!tablas.contains(QLatin1String(d.tabla))) tablas << QLatin1String(d.tabla);
+    }
+    return disparadores_presentes(c, nombres, tablas);
 }
 
 void crear_disparadores_saldos(Conexion& c) {
@@ -159,7 +168,7 @@ const char* const disparadores_texto[] = {"tr_articulos_texto_ai", "tr_articulos
 bool indice_texto_articulos_presente(Conexion& c) {
     QStringList nombres;
     for (const char* n : disparadores_texto) nombres << QLatin1String(n);
-    return disparadores_presentes(c, nombres);
+    return disparadores_presentes(c, nombres, {QStringLiteral("articulos")});
 }
 
 void crear_indice_texto_articulos(Conexion& c) {
