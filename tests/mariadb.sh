@@ -58,7 +58,7 @@ start)
     "$server" --no-defaults --datadir="$data" --socket="$dir/mysqld.sock" --port="$port" \
       --bind-address=127.0.0.1 --lower-case-table-names=1 --user="$user" --pid-file="$dir/mysqld.pid" \
       --tmpdir="$dir/tmp" --log-error="$dir/error.log" --skip-log-bin --skip-name-resolve --max-connections=400 \
-      --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-buffer-pool-size=256M \
+      --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --innodb-file-per-table=0 --innodb-buffer-pool-size=256M \
       --innodb-log-file-size=64M --sync-binlog=0 --sql-mode=NO_ENGINE_SUBSTITUTION \
       --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
     echo $! > "$dir/servidor.pid"
