@@ -61,7 +61,7 @@ void actualizar_centro_costo_igtf(Conexion& c, const QVariant& centro) {
     c.ejecutar(QStringLiteral("UPDATE empresa SET igtf_cc = ?"), {centro});
 }
 
-QString descripcion_cuenta(Conexion&, const QString& codigo) { return buscar_descripcion_cuenta_contable(codigo); }
+QString descripcion_cuenta(Conexion& c, const QString& codigo) { return buscar_descripcion_cuenta_contable(c, codigo); }
 
 QString descripcion_articulo(Conexion& c, const QString& codigo) {
     Recordset rs;

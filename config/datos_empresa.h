@@ -33,7 +33,7 @@ int asignar_cuenta_movimientos_bancos(Conexion& c, bool pagos, const QString& cu
 void actualizar_centro_costo_igtf(Conexion& c, const QVariant& centro);
 
 // The description of an account of the chart ("NO ESPECIFICADA" when no account has the code;
-// buscar_descripcion_cuenta_contable on the session's connection).
+// read on the connection given).
 QString descripcion_cuenta(Conexion& c, const QString& codigo);
 // The description of an article; empty when none has that code exactly.
 QString descripcion_articulo(Conexion& c, const QString& codigo);

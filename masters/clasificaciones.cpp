@@ -78,14 +78,18 @@ int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo,
     });
 }
 
-std::vector<VendedorExterno> leer_vendedores_externos() {
-    std::vector<VendedorExterno> r;
+void recorrer_vendedores_externos(const std::function<void(const VendedorExterno&)>& fila) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT * FROM vendext ORDER BY ven_id"));
     for (; !rs.eof(); rs.siguiente())
-        r.push_back({rs.entero(QStringLiteral("ven_id")), rs.texto(QStringLiteral("ven_cod")), rs.texto(QStringLiteral("ven_nom")),
-                     rs.texto(QStringLiteral("ven_dir")), rs.texto(QStringLiteral("ven_cor")), rs.texto(QStringLiteral("ven_te1")),
-                     rs.texto(QStringLiteral("ven_te2")), rs.doble(QStringLiteral("ven_com")), rs.entero(QStringLiteral("ven_sta"))});
+        fila({rs.entero(QStringLiteral("ven_id")), rs.texto(QStringLiteral("ven_cod")), rs.texto(QStringLiteral("ven_nom")),
+              rs.texto(QStringLiteral("ven_dir")), rs.texto(QStringLiteral("ven_cor")), rs.texto(QStringLiteral("ven_te1")),
+              rs.texto(QStringLiteral("ven_te2")), rs.doble(QStringLiteral("ven_com")), rs.entero(QStringLiteral("ven_sta"))});
+}
+
+std::vector<VendedorExterno> leer_vendedores_externos() {
+    std::vector<VendedorExterno> r;
+    recorrer_vendedores_externos([&](const VendedorExterno& v) { r.push_back(v); });
     return r;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -33,6 +34,9 @@ struct VendedorExterno {
     double comision = 0;
     int estado = 0;  // 0 Activo, 1 Inactivo
 };
+// Every external seller in id order. The walk hands each row over as it is read, so a failure
+// (which reaches the caller) leaves the rows already handed over with the caller.
+void recorrer_vendedores_externos(const std::function<void(const VendedorExterno&)>& fila);
 std::vector<VendedorExterno> leer_vendedores_externos();
 // Updates the seller (id not 0) or inserts a new one; returns its id.
 int guardar_vendedor_externo(const VendedorExterno& v);

@@ -114,33 +114,24 @@ double saldo_cliente(const QString& cliente, const QString& cuenta, const QDate&
     return recorrer(rs);
 }
 
-// The client's advances in the reference currency. With an advances box, the movements of that
-// box; without one, the advance movements (`anticipo`) that are not migrated, their advance
-// lines (`rant`) only; in any account. Each line counts monto / preferencial (monto when the
-// rate is not above 0); the advances are walked in date order, the applications as one sum.
-double saldo_cliente_referencia(const std::pair<QString, QString>& cli, const QString& cuenta, const QDate& hasta) {
+// The client's advances in the reference currency outside the advances-box case: the advance
+// movements of every cash-type account, their lines marked `rant` only, each converted, walked
+// in date order; less one sum of the converted `rant` lines of the client's income movements
+// that are not linked to another movement (`id_rel` Null).
+double saldo_cliente_moneda(const std::pair<QString, QString>& cli, const QString& cuenta, const QDate& hasta) {
     Filtro f;
-    f.sql = QStringLiteral(" WHERE e.tipo = ? AND e.codcli = ?");
-    f.valores << cli.first << cli.second;
-    const QString caja = empresa().empresa_caja_ant;
-    if (!caja.isEmpty()) {
-        f.sql += QStringLiteral(" AND e.banco = ?");
-        f.valores << caja;
-    } else {
-        f.sql += QStringLiteral(" AND r.rant = ? AND e.anticipo = ? AND e.mig = 0");
-        f.valores << sesion().dialecto_verdadero << sesion().dialecto_verdadero;
-    }
+    f.sql = QStringLiteral(" WHERE c.tipo = ? AND c.codigo = ? AND e.mig = 0 AND b.caja = ? AND r.rant = ?");
+    f.valores << cli.first << cli.second << sesion().dialecto_verdadero << sesion().dialecto_verdadero;
     const Filtro comun = filtro_comun(cuenta, hasta);
     f.sql += comun.sql;
     f.valores += comun.valores;
-    const QString desde = QStringLiteral("FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov");
-    const double aplicado =
-        doble_consulta(QStringLiteral("SELECT SUM(%1) ").arg(kConvertido) + desde.arg(QStringLiteral("cxc")) + f.sql, f.valores);
+    const double aplicado = doble_consulta(QStringLiteral("SELECT SUM(%1) ").arg(kConvertido) +
+                                               kUnionCliente.arg(QStringLiteral("cxc")) + f.sql +
+                                               QStringLiteral(" AND e.id_rel IS NULL"),
+                                           f.valores);
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT SUM(%1) AS total, e.tipo_mov AS movimiento, e.nro_mov AS numero_mov, e.fecha AS fecha ")
-                     .arg(kConvertido) +
-                 desde.arg(QStringLiteral("cxp")) + f.sql +
-                 QStringLiteral(" GROUP BY e.id_mov, e.tipo_mov, e.nro_mov, e.fecha ORDER BY fecha"),
+    rs.abrir(kColumnasA.arg(kConvertido, QStringLiteral("banco_ing")) + kUnionCliente.arg(QStringLiteral("cxp")) + f.sql +
+                 kAgrupacionA.arg(QStringLiteral("banco_ing")) + QStringLiteral(" ORDER BY fecha"),
              f.valores);
     return recorrer(rs, -aplicado);
 }
@@ -155,7 +146,9 @@ double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta, co
 }
 
 double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta, const QDate& hasta) {
-    return saldo_cliente_referencia(clave_cliente(cliente), cuenta, hasta);
+    const QString caja = empresa().empresa_caja_ant;
+    if (!caja.isEmpty() && caja == cuenta) return saldo_anticipos_cliente(cliente, cuenta, hasta);
+    return saldo_cliente_moneda(clave_cliente(cliente), cuenta, hasta);
 }
 
 double saldo_anticipos_cliente_diferidos(const QString& cliente, const QString& cuenta, const QDate& hasta) {

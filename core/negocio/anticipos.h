@@ -14,11 +14,12 @@ namespace morvel {
 
 // `cliente`: the client's type letter, then (after an optional blank) its code.
 double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
-// The client's open advances in the reference currency (each line's monto divided by its
-// preferential rate when that is above 0): with an advances box (empresa_caja_ant) the client's
-// movements in that box; without one, the client's advance movements (`anticipo`) not migrated,
-// their advance lines (`rant`) only, in any account. The received side is subtracted as one sum.
-// saldo_anticipos_cliente_referencia (anticipos_cliente.h) gives the same balance.
+// The client's advances in the reference currency. When the advances box (empresa_caja_ant) is
+// set and is the given account: exactly saldo_anticipos_cliente. Otherwise the advance lines
+// marked `rant` of every cash-type account, each monto divided by its preferential rate when
+// that is above 0, less one sum of the client's `rant` income lines whose movement is not linked
+// to another (`id_rel` Null). The cash desk's balance is saldo_anticipos_cliente_referencia
+// (anticipos_cliente.h), a rule of its own.
 double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
 // The part of the client's advances recorded as deferred.
 double saldo_anticipos_cliente_diferidos(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});

@@ -116,8 +116,21 @@ void agregar_anticipo_lista(int tp_id, const QString& descripcion, double saldo,
 
 double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& codigo)
 {
+    // With an advances box, the client's movements of that box whatever their flags; without
+    // one, the advance lines (`rant`) of advance movements (`anticipo`) that are not migrated.
+    QString condicion;
+    QVariantList valores{tipo, codigo};
+    const QString caja = empresa().empresa_caja_ant;
+    if (!caja.isEmpty()) {
+        condicion = QStringLiteral("e.banco = ?");
+        valores << caja;
+    } else {
+        condicion = QStringLiteral("r.rant = ? AND e.anticipo = ? AND e.mig = 0");
+        valores << sesion().dialecto_verdadero << sesion().dialecto_verdadero;
+    }
     try {
-        return saldo_anticipos_cliente_moneda(tipo + QLatin1Char(' ') + codigo);
+        const double saldo = suma_lado(QStringLiteral("cxp"), condicion, valores) - suma_lado(QStringLiteral("cxc"), condicion, valores);
+        return saldo > 0 ? saldo : 0;
     } catch (const ErrorBD&) {
         return 0;
     }

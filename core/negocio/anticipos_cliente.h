@@ -43,9 +43,11 @@ void agregar_anticipo_lista(int tp_id, const QString& descripcion, double saldo,
 void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_numero, const QString& nota_tipo,
                                    const QString& documento_tipo, const QString& documento_numero);
 
-// The client's open advance balance in the reference currency, never below 0: the balance of
-// saldo_anticipos_cliente_moneda (core/negocio/anticipos.h) for every account and date, which
-// also leaves the newest advance in traspaso(). 0 on failure, without a message.
+// The client's open advance balance in the reference currency, never below 0: the client's
+// paid lines less its received lines, each monto / preferencial (monto when the rate is not
+// above 0); with an advances box (empresa_caja_ant) the client's movements of that box, without
+// one the lines marked `rant` of movements marked `anticipo` that are not migrated. 0 on
+// failure, without a message.
 double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& codigo);
 
 // Rebuilds the list of available advances from the client's movements in the advances box:

@@ -297,9 +297,11 @@ bool existe_cuenta_contable(const QString& cuenta) {
     }
 }
 
-QString buscar_descripcion_cuenta_contable(const QString& cuenta) {
+QString buscar_descripcion_cuenta_contable(const QString& cuenta) { return buscar_descripcion_cuenta_contable(conexion(), cuenta); }
+
+QString buscar_descripcion_cuenta_contable(Conexion& c, const QString& cuenta) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = ?"), {cuenta});
+    rs.abrir(c, QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = ?"), {cuenta});
     return rs.eof() ? QStringLiteral("NO ESPECIFICADA") : exigir_texto(rs.campo(0));
 }
 

@@ -10,6 +10,7 @@
 
 namespace morvel {
 
+class Conexion;
 class Hoja;
 
 // Debit minus credit of the account and its sub-accounts (codes that begin with it, present in
@@ -81,6 +82,7 @@ QDateTime fecha_primer_asiento();
 bool existe_cuenta_contable(const QString& cuenta);
 // "NO ESPECIFICADA" when the account does not exist. Errors reach the caller.
 QString buscar_descripcion_cuenta_contable(const QString& cuenta);
+QString buscar_descripcion_cuenta_contable(Conexion& c, const QString& cuenta);
 QString cuenta_cxc_serie_contrato(const QString& serie);
 QString cuenta_contable_trabajador(int clase, int id_trabajador);
 // The journal text of a receipt (kind 0) or payment (kind 1): party name, a blank and the

@@ -96,7 +96,9 @@ private slots:
 
     void anticipos_en_moneda_diferidos_y_de_proveedores() {
         // In the reference currency: 365 at 36.5 counts 10, 40 without a rate counts 40; lines
-        // not marked as advance lines are ignored, and so are movements not marked as advances.
+        // not marked as advance lines are ignored. The cash desk's balance also requires the
+        // movements to be marked as advances; the statement's does not, but leaves out received
+        // lines whose movement is linked to another (id_rel).
         QVariantMap anticipo = kCliente;
         anticipo.insert(QStringLiteral("anticipo"), -1);
         QVariantMap diferido = anticipo;
@@ -106,15 +108,24 @@ private slots:
         movimiento(QStringLiteral("cxc"), 2, QStringLiteral("CJ2"), QDate(2024, 3, 2), anticipo,
                    {linea(73, {{"preferencial", 36.5}, {"rant", -1}, {"tipo_doc", "FV"}, {"numero", 1}})});
         movimiento(QStringLiteral("cxp"), 9, QStringLiteral("CJ"), QDate(2024, 3, 3), kCliente, {linea(100, {{"rant", -1}})});
+        QVariantMap enlazado = kCliente;
+        enlazado.insert(QStringLiteral("id_rel"), 2);
+        movimiento(QStringLiteral("cxc"), 10, QStringLiteral("CJ"), QDate(2024, 3, 4), enlazado,
+                   {linea(20, {{"rant", -1}, {"tipo_doc", "FV"}, {"numero", 2}})});
+        // a bank account is not a cash box: the statement's balance never counts it
+        movimiento(QStringLiteral("cxp"), 11, QStringLiteral("B1"), QDate(2024, 3, 5), kCliente, {linea(700, {{"rant", -1}})});
         traspaso().anticipo_ultimo_movimiento.clear();
-        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123")), 48);
-        QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 48);
-        QCOMPARE(traspaso().anticipo_ultima_fecha, QStringLiteral("01/03/2024"));
+        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123")), 10 + 40 + 100 - 2);
+        QCOMPARE(traspaso().anticipo_ultima_fecha, QStringLiteral("03/03/2024"));
         QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123"), {}, QDate(2024, 3, 1)), 50);
-        // With an advances box every line of the client's movements in that box counts, converted.
+        QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 50 - 2);
+        // With an advances box: the statement's balance is the unconverted one of that box only
+        // when it is the account asked for; the cash desk's takes every line of the client's
+        // movements in that box, converted, whatever their flags.
         empresa().empresa_caja_ant = QStringLiteral("CJ");
-        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123")), 10 + 40 + 999 + 100);
-        QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 10 + 40 + 999 + 100);
+        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123")), 10 + 40 + 100 - 2);
+        QCOMPARE_MONTO(saldo_anticipos_cliente_moneda(QStringLiteral("V 123"), QStringLiteral("CJ")), 365 + 40 + 999 + 100 - 20);
+        QCOMPARE_MONTO(saldo_anticipos_cliente_referencia(QStringLiteral("V"), QStringLiteral("123")), 10 + 40 + 999 + 100 - 20);
         empresa().empresa_caja_ant.clear();
         // deferred: only movements marked deferred, whatever their account
         QCOMPARE_MONTO(saldo_anticipos_cliente_diferidos(QStringLiteral("V 123")), 365 + 40 + 999);
