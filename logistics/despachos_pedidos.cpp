@@ -6,6 +6,7 @@
 #include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "inventory/inventario_documentos.h"
 
 #include <QVariantList>
@@ -167,14 +168,15 @@ QString texto_articulo(const Recordset& rs) {
     return t + QLatin1Char(' ') + rs.texto(QStringLiteral("uni_des"));
 }
 
-void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recordset& rs, const QString& mascara) {
+void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recordset& rs, const QString& mascara,
+                 double procesada) {
     agregar_fila_hoja(h);
     const int r = h.filas();
     h.escribir_texto(1, r, texto.left(2000));
     h.unir(1, r, 3, 1);
     h.modificar_estilo(1, r, [](EstiloCelda& e) { e.ajustar = true; });
     const double pedido = rs.doble(QStringLiteral("cantidad"));
-    const double pendiente = std::max(0.0, pedido - rs.doble(QStringLiteral("procesado")));
+    const double pendiente = std::max(0.0, pedido - procesada);
     int c = primera_columna;
     h.escribir_numero(c++, r, rs.entero(QStringLiteral("numero")));
     h.escribir_texto(c++, r, rs.texto(QStringLiteral("status")));
@@ -233,13 +235,14 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
         " FROM encventa b INNER JOIN renventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero INNER JOIN clientes a ON "
         "a.tipo = b.tipo AND a.codigo = b.codcli INNER JOIN tipo_doc d ON d.td_tipo = b.tipo_doc INNER JOIN articulos e ON "
         "e.codigo = c.codart LEFT JOIN unidad un ON un.uni_id = e.cod_uni");
-    // What the stock-moving, not annulled documents made from the order (through either link)
-    // took of the line's article.
+    // The grouped layouts: what the stock-moving documents made from the order (through either
+    // link), neither annulled nor processed, took of the line's article. The flat layout counts
+    // the documents made from the order with its own rule (cantidad_procesada_pedido).
     const QString procesado = QStringLiteral(
-        "(SELECT SUM(ABS(r.cantidad)) FROM renventa r INNER JOIN encventa x ON x.tipo_doc = r.tipo_doc AND x.numero = r.numero "
+        "(SELECT SUM(r.cantidad) FROM renventa r INNER JOIN encventa x ON x.tipo_doc = r.tipo_doc AND x.numero = r.numero "
         "INNER JOIN tipo_doc t ON t.td_tipo = x.tipo_doc WHERE r.codart = c.codart AND t.td_inventario <> 0 AND "
-        "COALESCE(x.status, '') <> 'ANULADO' AND ((x.td_pre = b.tipo_doc AND x.nro_pre = b.numero) OR (x.tipo_doca = b.tipo_doc "
-        "AND x.numeroa = b.numero AND x.tipo_doc <> x.tipo_doca))) AS procesado");
+        "COALESCE(x.status, '') NOT IN ('ANULADO', 'PROCESADO') AND ((x.td_pre = b.tipo_doc AND x.nro_pre = b.numero) OR "
+        "(x.tipo_doca = b.tipo_doc AND x.numeroa = b.numero AND x.tipo_doc <> x.tipo_doca))) AS procesado");
     const QString columnas = QStringLiteral(
         "SELECT a.tipo, a.codigo, a.razonsocial, a.codcli, c.codart, c.desc_art, c.nota, b.numero, b.tipo_doc, b.status, "
         "b.fecha_aprobado, b.fecha_vence, c.cantidad, un.uni_des, ") + procesado;
@@ -270,7 +273,10 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
         rs.abrir(columnas + origen + cond + orden, v);
         for (; !rs.eof(); rs.siguiente()) {
             ++lineas;
-            fila_pedido(h, 7, cliente(rs, QStringLiteral(" ( ")), rs, mascara);
+            traspaso().documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
+            traspaso().documento_numero = rs.texto(QStringLiteral("numero"));
+            const double procesada = cantidad_procesada_pedido(rs.texto(QStringLiteral("codart")), true);
+            fila_pedido(h, 7, cliente(rs, QStringLiteral(" ( ")), rs, mascara, procesada);
             const int r = h.filas();
             h.escribir_texto(4, r, texto_articulo(rs));
             h.unir(4, r, 3, 1);
@@ -284,9 +290,11 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
     grupos.abrir(por_cliente ? QStringLiteral("SELECT a.tipo, a.codigo, MAX(a.razonsocial) AS razonsocial, MAX(a.codcli) AS codcli, "
                                               "MIN(b.fecha_emision) AS orden") +
                                    origen + cond + QStringLiteral(" GROUP BY a.tipo, a.codigo ORDER BY orden, a.codigo")
-                             : QStringLiteral("SELECT c.codart, MAX(e.descripcion) AS descripcion, MAX(un.uni_des) AS uni_des, "
-                                              "MIN(b.fecha_emision) AS orden") +
-                                   origen + cond + QStringLiteral(" GROUP BY c.codart ORDER BY orden, c.codart"),
+                             // one group per article and line unit, titled with that unit
+                             : QStringLiteral("SELECT c.codart, c.cod_uni, MAX(e.descripcion) AS descripcion, "
+                                              "MAX(ul.uni_des) AS uni_des, MIN(b.fecha_emision) AS orden") +
+                                   origen + QStringLiteral(" LEFT JOIN unidad ul ON ul.uni_id = c.cod_uni") + cond +
+                                   QStringLiteral(" GROUP BY c.codart, c.cod_uni ORDER BY orden, c.codart, c.cod_uni"),
                  v);
     for (; !grupos.eof(); grupos.siguiente()) {
         agregar_fila_hoja(h);
@@ -324,7 +332,10 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
         rs.abrir(columnas + origen + cl + orden, vl);
         for (; !rs.eof(); rs.siguiente()) {
             ++lineas;
-            fila_pedido(h, 4, por_cliente ? texto_articulo(rs) : cliente(rs, QStringLiteral("( "), QStringLiteral(" )  ")), rs, mascara);
+            traspaso().documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
+            traspaso().documento_numero = rs.texto(QStringLiteral("numero"));
+            fila_pedido(h, 4, por_cliente ? texto_articulo(rs) : cliente(rs, QStringLiteral("( "), QStringLiteral(" )  ")), rs, mascara,
+                        rs.doble(QStringLiteral("procesado")));
         }
         totales_pedidos(h, 9, primera);
     }

@@ -113,28 +113,6 @@ private slots:
         QCOMPARE(h.filas(), 1);
         QCOMPARE(codigo_interno_cliente(QStringLiteral("J"), QStringLiteral("2")), QStringLiteral("C2"));
 
-        // Goods dispatched: flat, the pending quantity never below 0, then grouped by article.
-        FiltroDespachosMercancia g;
-        g.desde = QDate(2025, 3, 1);
-        g.estado = 1;
-        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
-        QCOMPARE(h.texto(7, 6), QStringLiteral("Pedido #"));
-        QCOMPARE(h.texto(1, 7), QStringLiteral(" ( C1 ) J 1 Cliente Uno"));
-        QVERIFY(h.texto(4, 7).startsWith(QStringLiteral("A Desc A")));
-        QCOMPARE(h.numero(13, 7), 4.0);
-        QCOMPARE(h.numero(13, 8), 5.0);
-        QCOMPARE(h.numero(13, 9), 0.0);
-        QCOMPARE(h.texto(11, 10), QStringLiteral("Totales:"));
-        QCOMPARE(h.numero(12, 10), 19.0);
-        QCOMPARE(h.numero(13, 10), 9.0);
-        g.agrupado = 2;
-        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
-        QVERIFY(h.texto(1, 6).startsWith(QStringLiteral("A Artículo A")));
-        QCOMPARE(h.texto(1, 8), QStringLiteral("( C1 )  J 1 Cliente Uno"));
-        QCOMPARE(h.formula(10, 10), QStringLiteral("=SUM(J8:J9)"));
-        QCOMPARE(h.numero(10, 10), 4.0);
-        QCOMPARE(h.numero(10, 14), 5.0);
-
         // The form: the list, then the details of the line's dispatch (column 9).
         FrmListDes frm;
         frm.cmbStatus->setCurrentIndex(1);
@@ -151,6 +129,42 @@ private slots:
         frm.doble_clic(9, 8);
         guion().verificar();
         QVERIFY(visto);
+        // Goods dispatched. Documents made from an order that are processed or annulled never
+        // count. The flat layout counts those marked `dnc` and with a quote link,
+        // whatever their type; the grouped layouts those whose type moves stock. Grouped by
+        // article, one group per article and line unit.
+        documento(QStringLiteral("D1"), 4, QStringLiteral("1"), QStringLiteral("PENDIENTE"), QStringLiteral("P1"), 1,
+                  {{QStringLiteral("A"), 3}});
+        documento(QStringLiteral("N1"), 2, QStringLiteral("1"), QStringLiteral("PENDIENTE"), QStringLiteral("P1"), 1,
+                  {{QStringLiteral("A"), 2}});
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET dnc = 0 WHERE tipo_doc = 'D1' AND numero = 4"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (7, 'CAJA')"));
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET cod_uni = 7 WHERE tipo_doc = 'P1' AND numero = 2"));
+        FiltroDespachosMercancia g;
+        g.desde = QDate(2025, 3, 1);
+        g.estado = 1;
+        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
+        QCOMPARE(h.texto(7, 6), QStringLiteral("Pedido #"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral(" ( C1 ) J 1 Cliente Uno"));
+        QVERIFY(h.texto(4, 7).startsWith(QStringLiteral("A Desc A")));
+        QCOMPARE(h.numero(13, 7), 8.0);   // 10 less the delivery note's 2
+        QCOMPARE(h.numero(13, 8), 5.0);
+        QCOMPARE(h.numero(13, 9), 4.0);   // its only dispatch is processed
+        QCOMPARE(h.texto(11, 10), QStringLiteral("Totales:"));
+        QCOMPARE(h.numero(12, 10), 19.0);
+        QCOMPARE(h.numero(13, 10), 17.0);
+        g.agrupado = 2;
+        QCOMPARE(llenar_despachos_mercancia(h, g), 5);
+        QCOMPARE(h.texto(1, 6).trimmed(), QStringLiteral("A Artículo A"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("( C1 )  J 1 Cliente Uno"));
+        QCOMPARE(h.formula(10, 10), QStringLiteral("=SUM(J8:J9)"));
+        QCOMPARE(h.numero(10, 8), 7.0);   // 10 less the pending dispatch's 3
+        QCOMPARE(h.numero(10, 9), 4.0);
+        QCOMPARE(h.numero(10, 10), 11.0);
+        QVERIFY(h.texto(1, 11).startsWith(QStringLiteral("B Artículo B")));
+        QCOMPARE(h.numero(10, 14), 5.0);
+        QCOMPARE(h.texto(1, 15), QStringLiteral("A Artículo A CAJA"));
+        QCOMPARE(h.numero(10, 19), 11.0);
     }
 };
 
