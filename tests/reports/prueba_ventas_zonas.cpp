@@ -1,7 +1,9 @@
 // Sales by zone: the summary blocks with their shares, the views and filters, a credit note
 // subtracting and the dollar factor, the detailed blocks of document lines, the closing list
 // of clients with incomplete data, and the window's place lists.
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "reports/frm_vtax_zona.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
@@ -14,6 +16,9 @@ using namespace morvel;
 using namespace morvel::prueba;
 
 namespace {
+
+// A figure as the report shows it: text in the company's amount mask.
+QString mascara(double v) { return formatear_numero(v, empresa().formato_numero); }
 
 void venta(const QString& tipo, int numero, const QString& cli, int dia, const QString& status, double dolar, const QString& art, double cantidad,
            double precio, double iva) {
@@ -99,24 +104,24 @@ private slots:
         QCOMPARE(h.texto(2, 9), QStringLiteral("Puerto Uno"));
         QCOMPARE(h.texto(3, 9), QStringLiteral("Premium"));
         QCOMPARE(h.texto(4, 9), QStringLiteral("Mayor"));
-        QCOMPARE(h.numero(5, 9), 2.0);
-        QCOMPARE(h.numero(6, 9), 50.0);  // 100 + 50 - 100: unit prices summed
-        QCOMPARE_MONTO(h.numero(7, 9), 150.0);
-        QCOMPARE_MONTO(h.numero(11, 9), 60.0);
+        QCOMPARE(h.texto(5, 9), mascara(2.0));
+        QCOMPARE(h.texto(6, 9), mascara(50.0));  // 100 + 50 - 100: unit prices summed
+        QCOMPARE(h.texto(7, 9), mascara(150.0));
+        QCOMPARE(h.texto(11, 9), mascara(60.0));
         // C2's invoice at a dollar rate of 4
         QCOMPARE(h.texto(2, 10), QStringLiteral("Puerto Dos"));
-        QCOMPARE_MONTO(h.numero(7, 10), 40.0);
-        QCOMPARE_MONTO(h.numero(9, 10), 46.4);
+        QCOMPARE(h.texto(7, 10), mascara(40.0));
+        QCOMPARE(h.texto(9, 10), mascara(46.4));
         QCOMPARE(h.texto(3, 11), QStringLiteral("TOTAL GENERAL NORTE"));
-        QCOMPARE_MONTO(h.numero(7, 11), 190.0);
-        QCOMPARE_MONTO(h.numero(11, 11), 76.0);
+        QCOMPARE(h.texto(7, 11), mascara(190.0));
+        QCOMPARE(h.texto(11, 11), mascara(76.0));
         QCOMPARE(h.texto(2, 12), QStringLiteral("Sur"));
         QCOMPARE(h.texto(1, 14), QString());  // no state, no city: empty names
-        QCOMPARE_MONTO(h.numero(7, 14), 60.0);
+        QCOMPARE(h.texto(7, 14), mascara(60.0));
         QCOMPARE(h.texto(3, 15), QStringLiteral("TOTAL GENERAL SUR"));
         QCOMPARE(h.texto(3, 16), QStringLiteral("TOTAL GENERAL "));
-        QCOMPARE_MONTO(h.numero(7, 16), 250.0);
-        QCOMPARE_MONTO(h.numero(10, 16), 100.0);
+        QCOMPARE(h.texto(7, 16), mascara(250.0));
+        QCOMPARE(h.texto(10, 16), mascara(100.0));
         QCOMPARE_MONTO(t.subtotal, 250.0);
         // the closing list: the clients without state, city or zone
         QCOMPARE(h.texto(1, 19), QStringLiteral("Verificar los siguientes clientes (Estado, Ciudad, Zonas, Vendedor, División, Clasificación)"));
@@ -157,7 +162,7 @@ private slots:
                 QCOMPARE(h.texto(1, 7), QStringLiteral("No hay información que visualizar"));
                 QCOMPARE(h.texto(3, 8), QStringLiteral("TOTAL GENERAL "));
                 QCOMPARE(h.texto(3, 9), QStringLiteral("TOTAL GENERAL "));
-                QCOMPARE(h.numero(10, 9), 0.0);
+                QCOMPARE(h.texto(10, 9), mascara(0.0));
             } else {
                 QCOMPARE(h.texto(2, 7), c.primer_bloque);
             }
@@ -179,19 +184,19 @@ private slots:
         QCOMPARE(h.texto(2, 9), QStringLiteral("05/03/2025 - Cliente C1"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("X1 1"));
         QCOMPARE(h.texto(1, 11), QStringLiteral("X2 3"));
-        QCOMPARE_MONTO(h.numero(7, 11), -100.0);
+        QCOMPARE(h.texto(7, 11), mascara(-100.0));
         QCOMPARE(h.texto(3, 12), QStringLiteral("TOTAL GENERAL NORTE"));
-        QCOMPARE_MONTO(h.numero(7, 12), 150.0);
+        QCOMPARE(h.texto(7, 12), mascara(150.0));
         QCOMPARE(h.texto(1, 13), QString());  // one blank row after each block
         QCOMPARE(h.texto(1, 14), QStringLiteral("1 Norte"));  // the same zone in another city
         QCOMPARE(h.texto(1, 16), QStringLiteral("X1 2"));
-        QCOMPARE_MONTO(h.numero(6, 16), 40.0);  // dollar rate 4
+        QCOMPARE(h.texto(6, 16), mascara(40.0));  // dollar rate 4
         QCOMPARE(fila(h, 1, QStringLiteral("X1 5")), 0);
         QCOMPARE(fila(h, 1, QStringLiteral("X3 4")), 0);
         const int g = fila(h, 1, QStringLiteral("Verificar los siguientes clientes (Estado, Ciudad, Zonas, Vendedor, División, Clasificación)"));
         QVERIFY(g > 3);
         QCOMPARE(h.texto(3, g - 3), QStringLiteral("TOTAL GENERAL "));
-        QCOMPARE_MONTO(h.numero(7, g - 3), 250.0);
+        QCOMPARE(h.texto(7, g - 3), mascara(250.0));
     }
 
     void ventana() {
