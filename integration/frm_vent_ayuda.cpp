@@ -195,7 +195,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     connect(cmdFallos, &QPushButton::clicked, this, &FrmVentAyuda::fallos_actualizacion);
     connect(Command13, &QPushButton::clicked, this, &FrmVentAyuda::nro_reporte_z);
     connect(Command11, &QPushButton::clicked, this, &FrmVentAyuda::contactanos);
-    // "Corrige AMP;" does nothing.
+    connect(Command3, &QPushButton::clicked, this, &FrmVentAyuda::corregir_amp);
     connect(cmdIndice, &QPushButton::clicked, this, &FrmVentAyuda::indices);
 
     aplicar_estilo_formulario(this);
@@ -334,6 +334,19 @@ void FrmVentAyuda::vendedor()
     informar(QStringLiteral("Documentos de venta con el vendedor de su cliente: %1 (clientes con vendedor: %2)")
                  .arg(r.documentos)
                  .arg(r.clientes));
+}
+
+void FrmVentAyuda::corregir_amp()
+{
+    int n = 0;
+    try {
+        n = corregir_amp_nombres();
+    } catch (const ErrorBD& e) {
+        fallo(QStringLiteral("Corrige &AMP;"), e.mensaje());
+        return;
+    }
+    auditar(QStringLiteral("Corrige &AMP;: %1 clientes y proveedores corregidos").arg(n));
+    informar(QStringLiteral("Proceso Completado\r\nClientes y proveedores corregidos: %1").arg(n));
 }
 
 void FrmVentAyuda::status_enc_cxc()

@@ -173,6 +173,19 @@ ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso)
     });
 }
 
+int corregir_amp_nombres()
+{
+    Conexion& c = conexion();
+    const QString amp = QStringLiteral("&AMP;");
+    return unidad_de_trabajo(c, [&] {
+        int n = c.ejecutar(QStringLiteral("UPDATE clientes SET nombre = REPLACE(nombre, ?, '&'), razonsocial = REPLACE(razonsocial, ?, '&') "
+                                          "WHERE INSTR(nombre, ?) > 0 OR INSTR(razonsocial, ?) > 0"),
+                           {amp, amp, amp, amp});
+        n += c.ejecutar(QStringLiteral("UPDATE proveedor SET nombre = REPLACE(nombre, ?, '&') WHERE INSTR(nombre, ?) > 0"), {amp, amp});
+        return n;
+    });
+}
+
 QStringList corregir_status_movimientos(int* filas_actualizadas)
 {
     Conexion& c = conexion();

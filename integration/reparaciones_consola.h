@@ -54,6 +54,10 @@ struct ResultadoVendedores {
 };
 ResultadoVendedores asignar_vendedor_ventas(const AvisoReparacion& aviso = {});
 
+// ---- "Corrige &AMP;": the names brought by the taxpayer lookup with "&AMP;" for "&" (clients'
+// name and business name, suppliers' name) written with "&". Returns the records changed.
+int corregir_amp_nombres();
+
 // ---- "Status EncCxc": `status` of the money movements required, 'PENDIENTE' by default. The
 // empty statuses are filled before the column becomes required. Returns the statements that
 // failed ("enc_cxc: message"); rows_actualizadas receives the statuses filled.

@@ -186,6 +186,24 @@ private slots:
         QCOMPARE(columna_de("SELECT vendedor FROM encventa ORDER BY numero"), (QStringList{"5", "9"}));
     }
 
+    // "Corrige &AMP;": the names of clients and suppliers get their "&" back; other names stay.
+    void corrige_amp()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico) VALUES "
+                   "('J', '1', 'PEREZ &AMP; HIJOS', 'PEREZ &AMP; HIJOS, C.A.', 0), ('J', '2', 'SIN CAMBIO', 'SIN CAMBIO', 0)");
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'A &AMP; B &AMP; C')");
+        FrmVentAyuda f;
+        guion().esperar_mensaje("Clientes y proveedores corregidos: 2");
+        f.findChild<QPushButton*>("Command3")->click();
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT razonsocial FROM clientes ORDER BY codigo"), (QStringList{"PEREZ & HIJOS, C.A.", "SIN CAMBIO"}));
+        QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ & HIJOS"));
+        QCOMPARE(texto_de("SELECT nombre FROM proveedor"), QStringLiteral("A & B & C"));
+        QCOMPARE(auditorias("Ventana de Ayuda: Corrige &AMP;: 2 clientes y proveedores corregidos"), 1);
+    }
+
     // "Status EncCxc": an empty status becomes PENDIENTE before the column is made required.
     void status_de_movimientos()
     {
