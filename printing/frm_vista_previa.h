@@ -85,6 +85,7 @@ public:
     bool PrintSpread(int copias);
 
 private:
+    bool impresora_elegida_ = false;  // "Setup" chose the printer
     int pagina_actual_;
 };
 

@@ -12,6 +12,8 @@
 #include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -307,6 +309,22 @@ private slots:
         QCOMPARE(margenes_impresion().izquierdo, 500L);
         QCOMPARE(margenes_impresion().inferior, inferior);
         QVERIFY(qAbs(h.impresion().margen_izquierdo - 500 * 25.4 / 1440) < 1e-9);
+        // "Setup" chooses the printer once: "Imprimir" then prints the sheet there (a PDF file)
+        // without asking again; a cancelled setup leaves the question to "Imprimir".
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(QStringLiteral("hoja.pdf"));
+        impresora_actual().setOutputFormat(QPrinter::PdfFormat);
+        impresora_actual().setOutputFileName(pdf);
+        frmImprimir imp(1);
+        guion().responder_impresora(false);
+        imp.Command1->click();
+        guion().verificar();
+        guion().responder_impresora(true);
+        imp.Command1->click();
+        guion().verificar();
+        imp.cmdImprimir->click();
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        impresora_actual().setOutputFileName(QString());
         margenes_impresion() = MargenesImpresion{};
         hoja_impresion() = nullptr;
     }
