@@ -396,6 +396,7 @@ FrmFiltros::FrmFiltros(QWidget* padre) : QDialog(padre)
             ListaCA->topLevelItem(i)->setCheckState(0, b ? Qt::Checked : Qt::Unchecked);
     });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmFiltros::guardar);
+    connect(cmdEliminar, &QPushButton::clicked, this, &FrmFiltros::eliminar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     {
@@ -524,6 +525,25 @@ void FrmFiltros::guardar()
         ids.push_back(ListaCA->topLevelItem(i)->text(1).toInt());
     try {
         guardar_filtro_nomina(conexion(), id_edicion_, txtDescrip->text(), ids);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
+    fraSeleccione->setEnabled(false);
+    limpiar_filtro();
+    cargar_filtros();
+}
+
+void FrmFiltros::eliminar()
+{
+    if (!fraSeleccione->isEnabled() || id_edicion_ == 0) {
+        mostrar_advertencia(QStringLiteral("Seleccione el filtro a eliminar"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma eliminar el filtro ") + txtDescrip->text() + QStringLiteral("?")))
+        return;
+    try {
+        eliminar_filtro_nomina(conexion(), id_edicion_);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -595,6 +595,11 @@ int guardar_filtro_nomina(Conexion& c, int id, const QString& descripcion, const
     });
 }
 
+int eliminar_filtro_nomina(Conexion& c, int id)
+{
+    return c.ejecutar(QStringLiteral("DELETE FROM trab_filtros WHERE tf_id = ?"), {id});
+}
+
 QString descripcion_concepto_nomina(Conexion& c, int id_concepto)
 {
     Recordset rs;

@@ -180,6 +180,13 @@ void definir_dato_adicional(Conexion& c, const QString& clave, const QString& de
     });
 }
 
+int eliminar_dato_adicional(Conexion& c, const QString& clave)
+{
+    return unidad_de_trabajo(c, [&] {
+        return c.ejecutar(QStringLiteral("DELETE FROM trab_datos_adicionales WHERE id_adicional = ?"), {clave});
+    });
+}
+
 std::vector<DatoAdicional> listar_datos_adicionales(Conexion& c, int id_trabajador)
 {
     std::vector<DatoAdicional> r;

@@ -55,6 +55,8 @@ QString clave_dato_adicional(const QString& tecleada);
 bool existe_dato_adicional(Conexion& c, const QString& clave);
 // One row of the new field for every worker, in one unit of work.
 void definir_dato_adicional(Conexion& c, const QString& clave, const QString& descripcion, int tipo);
+// Removes the field from every worker, in one unit of work; returns the rows removed.
+int eliminar_dato_adicional(Conexion& c, const QString& clave);
 std::vector<DatoAdicional> listar_datos_adicionales(Conexion& c, int id_trabajador);
 // Writes the value of one field of a worker in the column of its letter ("N" a number read from
 // the text, "T" the text, "L" a whole number, "F" the date). Throws ErrorBD for a text that is not

@@ -21,6 +21,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -539,6 +540,28 @@ private slots:
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         delete r;
         sql(QStringLiteral("DELETE FROM trab_filtros"));
+    }
+
+    // "Eliminar" of the filters: the filter being edited, once the user confirms.
+    void eliminar_filtro()
+    {
+        const int id = guardar_filtro_nomina(conexion(), 0, QStringLiteral("Seguro social"), {902});
+        FrmFiltros f;
+        guion().esperar_mensaje(QStringLiteral("Seleccione el filtro a eliminar"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        f.editar(f.Lista->topLevelItem(1));
+        QCOMPARE(f.txtDescrip->text(), QStringLiteral("Seguro social"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("Seguro social"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros WHERE tf_id = %1").arg(id)), 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Seguro social"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_filtros")), 0);
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QVERIFY(!f.fraSeleccione->isEnabled());
     }
 
     void sumas_de_conceptos_data()

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -150,6 +151,32 @@ private slots:
         }
         // the other worker's values are untouched
         QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
+    }
+
+    // "Eliminar" of the additional fields: the typed key's field leaves every worker once the
+    // user confirms; an unknown key is refused.
+    void eliminar_campo_adicional()
+    {
+        Conexion& c = conexion();
+        guardar_trabajador(c, nuevo(QStringLiteral("111"), QStringLiteral("Ana")));
+        guardar_trabajador(c, nuevo(QStringLiteral("222"), QStringLiteral("Luis")));
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("hijos")), QStringLiteral("Hijos"), 1);
+        definir_dato_adicional(c, clave_dato_adicional(QStringLiteral("ci")), QStringLiteral("Carnet"), 2);
+        FrmAdicTrab f;
+        f.txtCodigo->setText(QStringLiteral("nada"));
+        guion().esperar_mensaje(QStringLiteral("No existe la variable"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        f.txtCodigo->setText(QStringLiteral(" hijos "));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("hijos"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'AHIJOS'")), 2);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("hijos"));
+        f.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'AHIJOS'")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_datos_adicionales WHERE id_adicional = 'ACI'")), 2);
     }
 
     void catalogos_y_horario()
