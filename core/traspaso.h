@@ -135,6 +135,7 @@ struct Traspaso {
     QVariant valor_seleccionado;
     QVariant lista_seleccion_articulo;
     QString sql_texto;                 // mode 4: the list query composed by the opener
+    QVariantList sql_valores;          // mode 4: the values bound to sql_texto
     // Code tables.
     QString tabla_codigos;
     QString tabla_codigos_largo;

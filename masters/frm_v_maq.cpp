@@ -179,7 +179,7 @@ void FrmvMaq::llenar_lista()
     }
     case 4:
         titulo(QStringLiteral("Componentes"));
-        cargar(t.sql_texto);
+        cargar(t.sql_texto, t.sql_valores);
         if (numerico(actual))
             asignar(QStringLiteral("SELECT enc_id, enc_obser FROM enccomponente WHERE enc_id = ?"), {actual});
         break;

@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -136,7 +137,10 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     g2->addWidget(lblArt, 0, 0);
     g2->addWidget(txtcodart, 0, 1);
     g2->addWidget(txtDescArt, 0, 2);
-    g2->addWidget(new QLabel(QStringLiteral("Componentes:"), tab2), 1, 0);
+    Label5 = new QLabel(QStringLiteral("Componentes:"), tab2);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->installEventFilter(this);
+    g2->addWidget(Label5, 1, 0);
     g2->addWidget(cmbComponente, 1, 1, 1, 2);
     g2->addWidget(new QLabel(QStringLiteral("Número de Lote:"), tab2), 2, 0);
     g2->addWidget(txtNroLote, 2, 1);
@@ -214,16 +218,20 @@ void FrmManoObra::cargar_tipos_tarea() {
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2"));
 }
 
+namespace {
+// The formulas of a resource, and those that have no lines yet.
+const QString kFormulasRecurso = QStringLiteral(
+    "SELECT enc_id, enc_obser FROM enccomponente WHERE enc_art = ? OR enc_id NOT IN (SELECT ren_com FROM rencomponente) "
+    "ORDER BY enc_id");
+}  // namespace
+
 void FrmManoObra::cargar_formulas_recurso() {
     const int posicion = cmbComponente->currentIndex();
     cmbComponente->clear();
     cmbComponente->addItem(QStringLiteral("(Seleccione)"));
     try {
-        // The formulas of the resource, and those that have no lines yet.
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT enc_id, enc_obser FROM enccomponente WHERE enc_art = ? OR enc_id NOT IN "
-                                "(SELECT ren_com FROM rencomponente) ORDER BY enc_id"),
-                 {txtcodart->text().trimmed()});
+        rs.abrir(kFormulasRecurso, {txtcodart->text().trimmed()});
         for (; !rs.eof(); rs.siguiente())
             cmbComponente->addItem(item_combo_relleno(rs.texto(QStringLiteral("enc_obser")), rs.texto(QStringLiteral("enc_id"))));
     } catch (const ErrorBD& e) {
@@ -304,6 +312,8 @@ void FrmManoObra::cargar() {
                     break;
                 }
         mostrar_materiales(m);
+        // A loaded record changes its formula through "Componentes:" only.
+        cmbComponente->setEnabled(false);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -426,9 +436,36 @@ void FrmManoObra::detalles_lote(int fila) {
     h.escribir_texto(7, fila, t.vencimiento_renglon);
 }
 
+void FrmManoObra::elegir_formula() {
+    if (cmbComponente->isEnabled()) return;
+    Traspaso& t = traspaso();
+    t.lista_seleccion_modo = 4;
+    t.valor_seleccionado = cmbComponente->currentIndex() > 0 ? QVariant(id_combo(cmbComponente, 10)) : QVariant();
+    t.sql_texto = kFormulasRecurso;
+    t.sql_valores = {txtcodart->text().trimmed()};
+    mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"));
+    t.sql_valores.clear();
+    const QVariant elegida = t.valor_seleccionado;
+    if (elegida.isNull() || !elegida.isValid()) {
+        cmbComponente->setCurrentIndex(0);
+        grilla_->set_filas(0);
+        return;
+    }
+    for (int i = 1; i < cmbComponente->count(); ++i)
+        if (valor_oculto_combo(cmbComponente->itemText(i), 10).trimmed() == a_texto(elegida).trimmed()) {
+            cmbComponente->setCurrentIndex(i);
+            break;
+        }
+    cargar_componentes();
+}
+
 bool FrmManoObra::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == lblArt && evento->type() == QEvent::MouseButtonRelease) {
         reemplazar_recurso();
+        return true;
+    }
+    if (objeto == Label5 && evento->type() == QEvent::MouseButtonRelease) {
+        elegir_formula();
         return true;
     }
     if (evento->type() == QEvent::KeyRelease) {

@@ -49,6 +49,7 @@ public:
     QLineEdit* txtCd;
     QLabel* lblStatus;
     QLabel* lblArt;  // "Cod Recurso:": a click replaces the resource of a loaded record
+    QLabel* Label5;  // "Componentes:": a click picks the formula of a loaded record
     VistaHoja* fpComponente;
     QPushButton* cmdAdd;
     QPushButton* cmdEli;
@@ -67,6 +68,8 @@ public slots:
     void buscar_recurso();
     // "Cod Recurso:" on a loaded record: another resource, after a confirmation.
     void reemplazar_recurso();
+    // "Componentes:" on a loaded record: the formula from the pick list, and its materials.
+    void elegir_formula();
     // F1 in the material grid: the lot and expiry of the row in the article details.
     void detalles_lote(int fila);
 

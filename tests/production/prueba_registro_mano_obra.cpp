@@ -15,6 +15,8 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "masters/frm_v_maq.h"
+#include "masters/registro_maestros.h"
 #include "production/formulas.h"
 #include "production/frm_dmo.h"
 #include "production/frm_mano_obra.h"
@@ -134,6 +136,33 @@ private slots:
 
         // "Cod Recurso:" offers another resource for the loaded record, after a confirmation.
         FrmManoObra g;
+        // "Componentes:" picks the loaded record's formula in the pick list: nothing chosen empties
+        // the materials, a formula brings its lines for the produced quantity.
+        QVERIFY(!g.cmbComponente->isEnabled());
+        registrar_formularios_maestros();
+        auto formula = [&x](int entrada) {
+            return [&x, entrada](QDialog& d) {
+                auto& v = static_cast<FrmvMaq&>(d);
+                if (entrada < 0) {
+                    for (int i = 1; i < v.cmbMaquina->count(); ++i)
+                        if (clave_entrada(v.cmbMaquina->itemData(i, Qt::UserRole + 1).toString()) == QString::number(x.formula))
+                            v.cmbMaquina->setCurrentIndex(i);
+                } else {
+                    v.cmbMaquina->setCurrentIndex(entrada);
+                }
+                v.aceptar();
+                return 1;
+            };
+        };
+        guion().responder_modal(formula(0), QStringLiteral("FrmvMaq"));
+        g.elegir_formula();
+        QCOMPARE(g.cmbComponente->currentIndex(), 0);
+        QCOMPARE(g.componentes().filas(), 0);
+        guion().responder_modal(formula(-1), QStringLiteral("FrmvMaq"));
+        g.elegir_formula();
+        QCOMPARE(valor_oculto_combo(g.cmbComponente->currentText(), 10).toInt(), x.formula);
+        QCOMPARE(g.componentes().filas(), 2);
+        QCOMPARE(g.componentes().numero(4, 1), 8.0);
         // "Cod Recurso:" offers another resource for the loaded record, after a confirmation.
         QVERIFY(!g.txtcodart->isEnabled());
         registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
