@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/clave_supervisor.h"
@@ -521,7 +522,44 @@ void FrmProPorcDet::llenar_lista() {
     }
 }
 
-void FrmProPorcDet::llenar_impresion(Hoja&) {}
+// The printout: the heading, then the derived productions of the dates as the list shows them,
+// and the totals of the quantities and kilograms taken out.
+void FrmProPorcDet::llenar_impresion(Hoja& h) {
+    const std::vector<FilaListaPor> filas = listar_produccion_por(desde(), hasta());
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 6);
+    preparar_encabezado_reporte(h,
+                                QStringLiteral("Producción Derivados del ") + desde().toString(QStringLiteral("dd/MM/yyyy")) +
+                                    QStringLiteral(" al ") + hasta().toString(QStringLiteral("dd/MM/yyyy")),
+                                6, false, 0, 0, 0, 0, false, 2);
+    agregar_fila_hoja(h);
+    const int titulos = h.filas();
+    for (int c = 1; c <= kColumnasLista.size(); ++c) h.escribir_texto(c, titulos, kColumnasLista[c - 1]);
+    h.modificar_estilo(Rango{1, titulos, 6, titulos}, [](EstiloCelda& e) { e.negrita = true; });
+    const QString formato = formato_hoja_mascara(empresa().formato_numero);
+    for (const FilaListaPor& f : filas) {
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, QString::number(f.nro_op));
+        h.escribir_texto(2, r, f.comentario);
+        h.escribir_texto(3, r, QStringLiteral("Procesado"));
+        h.escribir_texto(4, r, f.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+        h.escribir_numero(5, r, f.cantidad);
+        h.set_formato(5, r, formato);
+        h.escribir_numero(6, r, f.kg);
+        h.set_formato(6, r, formato);
+    }
+    agregar_fila_hoja(h);
+    const int r = h.filas();
+    h.escribir_texto(4, r, QStringLiteral("Totales:"));
+    for (const char* letra : {"E", "F"}) {
+        const int c = letra[0] - 'A' + 1;
+        h.escribir_formula(c, r, QStringLiteral("SUM(%1%2:%1%3)").arg(QLatin1String(letra)).arg(titulos + 1).arg(r - 1));
+        h.set_formato(c, r, formato);
+    }
+    h.modificar_estilo(Rango{1, r, 6, r}, [](EstiloCelda& e) { e.negrita = true; });
+    bloquear_hoja_reporte(h);
+}
 
 void FrmProPorcDet::abrir_fila(int fila) {
     traspaso_produccion().produccion_orden_numero = fila <= 1 ? 0 : lista().texto(1, fila).toInt();

@@ -214,6 +214,13 @@ private slots:
         QCOMPARE(l.lista().filas(), 2);
         QCOMPARE(l.lista().texto(1, 2), QString::number(nro));
         QCOMPARE(l.lista().numero(6, 2), 50.0);
+        // F6 prints the list with its totals.
+        guion().responder_modal([](QDialog&) { return 0; });
+        QVERIFY(l.imprimir());
+        const int total = l.listado().filas();
+        QCOMPARE(l.listado().texto(1, total - 1), QString::number(nro));
+        QCOMPARE(l.listado().texto(4, total), QStringLiteral("Totales:"));
+        QCOMPARE(l.listado().numero(6, total), 50.0);
         traspaso_produccion().produccion_orden_numero = nro;
         auto* g = new FrmProdPor;
         QVERIFY(!g->txtNroOrden->isEnabled());
