@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -197,17 +198,10 @@ FrmComPago::FrmComPago(QWidget* padre) : QDialog(padre) {
     });
     for (QLineEdit* c : {txtPrecio, txtinicial, txtMeses, txtporc1, txtTotal, txtMens})
         connect(c, &QLineEdit::editingFinished, this, &FrmComPago::recalcular);
-    auto buscar_cuenta = [this](QLineEdit* caja, QWidget* siguiente) {
-        Traspaso& t = traspaso();
-        t.busqueda_codigo.clear();
-        t.busqueda_tipo = 0;
-        t.busqueda_texto = caja->text();
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        caja->setText(t.busqueda_codigo);
-        siguiente->setFocus();
-    };
-    connect(txtccDebe, &QLineEdit::returnPressed, this, [=] { buscar_cuenta(txtccDebe, txtccInt); });
-    connect(txtccInt, &QLineEdit::returnPressed, this, [=] { buscar_cuenta(txtccInt, cmdAceptar); });
+    connect(txtccDebe, &QLineEdit::returnPressed, this, [this] { buscar_cuenta(txtccDebe); });
+    connect(txtccInt, &QLineEdit::returnPressed, this, [this] { buscar_cuenta(txtccInt); });
+    txtccDebe->installEventFilter(this);
+    txtccInt->installEventFilter(this);
 
     DTPDesde->setDate(hoy());
     try {
@@ -342,9 +336,24 @@ void FrmComPago::cargar_compromiso(int id) {
     traspaso().valor_seleccionado = c.com_cost;
 }
 
+void FrmComPago::buscar_cuenta(QLineEdit* caja) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_tipo = 0;
+    t.busqueda_texto = caja->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    caja->setText(t.busqueda_codigo);
+    (caja == txtccDebe ? static_cast<QWidget*>(txtccInt) : cmdAceptar)->setFocus();
+}
+
 bool FrmComPago::eventFilter(QObject* o, QEvent* e) {
     if (o == blbInteres && e->type() == QEvent::MouseButtonRelease) {
         elegir_centro_costo();
+        return true;
+    }
+    if ((o == txtccDebe || o == txtccInt) && e->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_cuenta(static_cast<QLineEdit*>(o));
         return true;
     }
     return QDialog::eventFilter(o, e);
@@ -406,26 +415,34 @@ void FrmComPago::aceptar() {
     if (!leer_numero_regional(txtIMes->text(), x)) txtIMes->setText(QStringLiteral("0"));
     if (!leer_numero_regional(txtIMonto->text(), x)) txtIMonto->setText(QStringLiteral("0"));
     if (!preguntar(QStringLiteral("¿Confirma guardar la información suministrada?"))) return;
+    // A figure box that holds something other than a number refuses the save (an empty one is 0).
+    const auto cifra = [](QLineEdit* caja, const char* campo) {
+        double x = 0;
+        if (caja->text().trimmed().isEmpty() || leer_numero_regional(caja->text(), x)) return x;
+        throw std::runtime_error(QStringLiteral("\"%1\" no contiene un número: %2")
+                                     .arg(QString::fromUtf8(campo), caja->text())
+                                     .toStdString());
+    };
     try {
         Compromiso c;
         c.com_id = numero();
         c.com_fecha = DTPDesde->date();
         c.com_des = txtDes->text();
         c.com_clas = id_item(cmbclas);
-        c.com_monto = numero_caja(txtPrecio, true);
-        c.com_meses = int(numero_caja(txtMeses, true));
-        c.com_int = numero_caja(txtporc1, true);
+        c.com_monto = cifra(txtPrecio, "Precio");
+        c.com_meses = int(cifra(txtMeses, "Meses"));
+        c.com_int = cifra(txtporc1, "Int. Financiamiento");
         c.com_ccd = txtccDebe->text();
         c.com_cci = txtccInt->text();
         c.com_cch = txtCCHaber->text();
-        c.com_saldo = numero_caja(txtTotal, true);
-        c.com_cuota = numero_caja(txtMens, true);
+        c.com_saldo = cifra(txtTotal, "Total Finan.:");
+        c.com_cuota = cifra(txtMens, "Pago");
         c.com_aleman = ChkCf->isChecked();
         c.com_personalizado = chkPer->isChecked();
-        c.com_imes = int(numero_caja(txtIMes, true));
-        c.com_imonto = numero_caja(txtIMonto, true);
-        c.com_ini = numero_caja(txtinicial, true);
-        c.com_gaa = numero_caja(txtGAA, true);
+        c.com_imes = int(cifra(txtIMes, "Meses Intereses"));
+        c.com_imonto = cifra(txtIMonto, "Monto Fijo Interes:");
+        c.com_ini = cifra(txtinicial, "Inicial.");
+        c.com_gaa = cifra(txtGAA, "Gastos Admin.");
         const std::vector<CuotaCompromiso> q = cuotas();
         for (const CuotaCompromiso& k : q)
             if (!k.fecha.isValid()) throw std::runtime_error("Fecha no válida en el cronograma");

@@ -49,6 +49,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Enter or F4 in "C.C. Debe" / "C.C Intereses": the account from the chart's search; the
+    // focus then moves on ("C.C Intereses", then "Aceptar").
+    void buscar_cuenta(QLineEdit* caja);
 
 private:
     void cargar_compromiso(int id);

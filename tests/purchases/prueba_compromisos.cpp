@@ -3,6 +3,11 @@
 // linking instalments only after a saved voucher, linking and releasing by hand, and the
 // approval of advances with the transfer hand-over of one line per advance.
 #include "core/contexto_menu.h"
+#include "core/traspaso.h"
+#include "core/traspaso_activos.h"
+#include "core/numeros.h"
+#include "core/ajustes_empresa.h"
+#include "assets/registro_activos.h"
 #include "core/db/conexion.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -16,6 +21,9 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QLineEdit>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
@@ -26,6 +34,8 @@ using namespace morvel;
 using namespace morvel::prueba;
 
 namespace {
+
+QString monto_empresa(double v) { return formatear_numero(v, empresa().formato_numero); }
 
 QString archivo(const QString& nombre, const QByteArray& contenido) {
     const QString ruta = carpeta_temporal() + QLatin1Char('/') + nombre;
@@ -158,6 +168,89 @@ private slots:
         QCOMPARE(guardar_compromiso(compromiso(QStringLiteral("Otro")), {}), 2);
         eliminar_compromiso(1);
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM ren_compromiso")), 0.0);
+    }
+
+    // The form: its refusals, the figure boxes on save, the account search on F4 and the fixed
+    // asset generation handed to the real asset form.
+    void formulario() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (1, 'Préstamos', 5)"));
+        registrar_formularios_activos();
+        mantenimiento_id() = 0;
+        auto f = std::make_unique<FrmComPago>();
+        guion().esperar_mensaje(QStringLiteral("No hay información que guardar"));
+        f->aceptar();
+        guion().verificar();
+        guion().esperar_mensaje(QStringLiteral("Guarde primero el compromiso de pago"));
+        f->cmdDep->click();
+        guion().verificar();
+        f->txtDes->setText(QStringLiteral("Camión"));
+        f->txtPrecio->setText(QStringLiteral("1.200,00"));
+        f->txtMeses->setText(QStringLiteral("3"));
+        f->txtporc1->setText(QStringLiteral("0"));
+        f->recalcular();
+        QCOMPARE(f->lista->topLevelItemCount(), 3);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un tipo de compromiso"));
+        f->aceptar();
+        guion().verificar();
+        f->cmbclas->setCurrentIndex(1);
+        // F4 in the account boxes: the chart's search, and its answer in the box.
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        int busquedas = 0, tipo = -1;
+        guion().responder_modal(
+            [&](QDialog&) {
+                ++busquedas;
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("2.1.01");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        traspaso().busqueda_tipo = 9;
+        QTest::keyClick(f->txtccDebe, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(busquedas, 1);
+        QCOMPARE(tipo, 0);
+        QCOMPARE(f->txtccDebe->text(), QStringLiteral("2.1.01"));
+        // a figure that is not a number refuses the save and stores nothing; "Meses Intereses"
+        // holding a letter is stored as 0
+        f->txtIMes->setText(QStringLiteral("x"));
+        f->txtinicial->setText(QStringLiteral("mil"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
+        guion().esperar_mensaje(QStringLiteral("\"Inicial.\" no contiene un número: mil"));
+        f->aceptar();
+        guion().verificar();
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_compromiso")), 0.0);
+        f->txtinicial->clear();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        f->aceptar();
+        guion().verificar();
+        QCOMPARE(filas_compras(QStringLiteral("SELECT com_monto, com_imes, com_ini, com_ccd FROM enc_compromiso")),
+                 QStringList{QStringLiteral("1200|0|0|2.1.01")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM ren_compromiso")), 3.0);
+        const int id = f->txtId->text().toInt();
+        f.reset();
+
+        // "Generar AF" on the saved commitment presets the real asset form.
+        mantenimiento_id() = id;
+        f = std::make_unique<FrmComPago>();
+        f->txtGAA->setText(QStringLiteral("50"));
+        QStringList visto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                for (const char* c : {"txtDes", "txtDeuda", "txtGaa", "txtMonto", "txtCantidad"})
+                    visto << d.findChild<QLineEdit*>(QString::fromLatin1(c))->text();
+                visto << d.findChild<QDateEdit*>(QStringLiteral("DTPFecha"))->date().toString(Qt::ISODate);
+                return 0;
+            },
+            QStringLiteral("FrmGAF"));
+        f->cmdDep->click();
+        guion().verificar();
+        QCOMPARE(visto, (QStringList{QStringLiteral("Camión"), f->txtPrecio->text(), monto_empresa(50), monto_empresa(1250),
+                                     QStringLiteral("12"), f->DTPDesde->date().toString(Qt::ISODate)}));
     }
 
     void pagar_asociar_y_liberar() {
