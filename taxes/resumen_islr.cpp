@@ -246,9 +246,10 @@ void escribir_fila_resumen_islr(Hoja& h, int fila, const FilaResumenIslr& r) {
     h.escribir_texto(8, fila, formatear_numero(r.base, mascara));
     h.escribir_texto(9, fila, formatear_numero(r.retenido, mascara));
     h.escribir_texto(10, fila, r.comprobante);
-    h.escribir_texto(11, fila, r.proveedor);
+    const int ultima = h.columnas() >= 11 ? 11 : 10;  // the summaries without a supplier column end at 10
+    if (ultima == 11) h.escribir_texto(11, fila, r.proveedor);
     for (int c = 6; c <= 9; ++c) h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-    for (int c = 10; c <= 11; ++c) h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+    for (int c = 10; c <= ultima; ++c) h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
 }
 
 void escribir_total_resumen_islr(Hoja& h, int fila, double total_base, double total_retenido) {

@@ -1,5 +1,7 @@
 #include "taxes/resumen_islr2.h"
 
+#include "taxes/resumen_islr.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -155,42 +157,27 @@ void escribir_encabezado_resumen_retencion(Hoja& h, bool municipal) {
 int escribir_resumen_retencion(Hoja& h, const std::vector<FilaResumenRetencion>& filas) {
     h.set_filas(6);
     if (h.columnas() < 10) h.set_columnas(10);
-    const QString mascara = empresa().formato_numero;
-    const auto derecha = [&](int c, int f, double v) {
-        h.escribir_texto(c, f, formatear_numero(v, mascara));
-        h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-    };
+    // The lines and the totals row are those of the ISLR summary.
     int f = 6;
     double base = 0, retenido = 0;
     for (const FilaResumenRetencion& r : filas) {
-        ++f;
-        h.set_filas(f);
-        h.escribir_texto(1, f, r.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-        h.escribir_texto(2, f, r.fecha_retencion.toString(QStringLiteral("dd/MM/yyyy")));
-        h.escribir_texto(3, f, r.rif);
-        h.escribir_texto(4, f, r.nombre);
-        h.escribir_texto(5, f, r.documento);
-        derecha(6, f, r.total);
-        h.escribir_texto(7, f, r.concepto);
-        h.modificar_estilo(7, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-        derecha(8, f, r.base);
-        derecha(9, f, r.retenido);
-        h.escribir_texto(10, f, r.comprobante);
-        h.modificar_estilo(10, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        FilaResumenIslr x;
+        x.fecha_documento = r.fecha;
+        x.fecha_islr = r.fecha_retencion;
+        x.rif = r.rif;
+        x.nombre = r.nombre;
+        x.documento = r.documento;
+        x.total = r.total;
+        x.concepto = r.concepto;
+        x.base = r.base;
+        x.retenido = r.retenido;
+        x.porcentaje = r.porcentaje;
+        x.comprobante = r.comprobante;
+        escribir_fila_resumen_islr(h, ++f, x);
         base += r.base;
         retenido += r.retenido;
     }
-    ++f;
-    h.set_filas(f);
-    h.escribir_texto(7, f, QStringLiteral("TOTAL GENERAL:"));
-    h.modificar_estilo(7, f, [](EstiloCelda& e) { e.negrita = true; });
-    derecha(8, f, base);
-    derecha(9, f, retenido);
-    for (const int c : {8, 9})
-        h.modificar_estilo(c, f, [](EstiloCelda& e) {
-            e.negrita = true;
-            e.arriba.estilo = EstiloBorde::Fino;
-        });
+    escribir_total_resumen_islr(h, ++f, base, retenido);
     return f;
 }
 
