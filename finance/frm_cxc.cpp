@@ -275,6 +275,15 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     connect(cmdAnticipo, &QPushButton::clicked, this, [this] {
         // the ticked pending documents, in list order, with the closing empty entry
         auto& sel = traspaso_pagos().pagos_seleccionados;
+        sel.assign(1, {});
+        if (!hay_marcados()) {
+            mostrar_advertencia(QStringLiteral("Debe seleccionar al menos una factura"));
+            return;
+        }
+        if (a_numero(txtAnticipo->text()) == 0) {
+            mostrar_advertencia(QStringLiteral("No hay anticipos que procesar"));
+            return;
+        }
         sel.clear();
         for (int n = 0; n < Lista->topLevelItemCount(); ++n) {
             QTreeWidgetItem* i = Lista->topLevelItem(n);
@@ -284,6 +293,8 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         sel.emplace_back();
         traspaso().documento_tipo_pago = txtTipo->text();
         traspaso().documento_cliente = txtCodigo->text();
+        traspaso().pago_desde_asiento = -1;
+        traspaso().pago_modo = 0;
         contexto_menu().modo_consulta = -1;
         QWidget* f = formulario_registrado(QStringLiteral("FrmAntCli")) ? formulario(QStringLiteral("FrmAntCli")) : nullptr;
         if (!f) {
@@ -333,8 +344,8 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         mostrar_formulario_modal(f);
         listar();
     });
-    connect(cmdIVA0, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmRetVarias"), QStringLiteral("Retención IVA")); });
-    connect(cmdIVA1, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmRetVarias"), QStringLiteral("Retención ISLR")); });
+    connect(cmdIVA0, &QPushButton::clicked, this, [this] { retencion_varios_documentos(false); });
+    connect(cmdIVA1, &QPushButton::clicked, this, [this] { retencion_varios_documentos(true); });
     connect(mn01, &QAction::triggered, this, &FrmCxC::abrir_anticipo_documento);
     connect(mn03, &QAction::triggered, this, [this] {
         QTreeWidgetItem* i = Lista->currentItem();
@@ -732,6 +743,35 @@ void FrmCxC::eliminar()
     txtIdMov->setText(QStringLiteral("0"));
     limpiar_texto();
     txtMonto->setText(QStringLiteral("0"));
+    listar();
+}
+
+bool FrmCxC::hay_marcados() const
+{
+    for (int n = 0; n < Lista->topLevelItemCount(); ++n)
+        if (Lista->topLevelItem(n)->checkState(0) == Qt::Checked)
+            return true;
+    return false;
+}
+
+void FrmCxC::retencion_varios_documentos(bool islr)
+{
+    // every ticked document, whatever its status, in list order, with the closing empty entry
+    auto& sel = traspaso_pagos().pagos_seleccionados;
+    sel.assign(1, {});
+    if (!hay_marcados()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar al menos una factura"));
+        return;
+    }
+    sel.clear();
+    for (int n = 0; n < Lista->topLevelItemCount(); ++n) {
+        QTreeWidgetItem* i = Lista->topLevelItem(n);
+        if (i->checkState(0) == Qt::Checked)
+            sel.emplace_back(i->text(0), i->text(1));
+    }
+    sel.emplace_back();
+    contexto_menu().permiso_retenciones = islr ? -1 : 0;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmRetLote"));
     listar();
 }
 

@@ -82,6 +82,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // "Retención IVA" / "Retención ISLR": the ticked documents to the withholdings on several
+    // documents (FrmRetLote), of the kind asked.
+    void retencion_varios_documentos(bool islr);
+    bool hay_marcados() const;
     void abrir_con_cliente(const QString& nombre, const QString& titulo);
     int filtro_cobro_ = 0;
 };

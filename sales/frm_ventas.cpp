@@ -2344,13 +2344,8 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
                 detalle_avanzado_renglon(fila);
             return true;
         case Qt::Key_F9:
-            if (fila >= 0) {
-                traspaso().fecha_reporte = DTPFecha->date();
-                traspaso().articulo_codigo = modelo_->renglon(fila).codigo;
-                traspaso().lista_seleccion_modo = 2;
-                if (QWidget* f = formulario(QStringLiteral("FrmvMaq")))
-                    mostrar_formulario_modal(f);
-            }
+            if (fila >= 0)
+                mostrar_existencia_articulo(modelo_->renglon(fila).codigo, DTPFecha->date());
             return true;
         case Qt::Key_F10:
             if (fila >= 0) {

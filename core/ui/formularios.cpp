@@ -4,6 +4,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 
 #include <QAbstractItemView>
@@ -262,6 +263,15 @@ bool mostrar_formulario_por_nombre(const QString& nombre, const QString& caption
     if (!caption.isEmpty()) f->setWindowTitle(caption);
     mostrar_formulario_modal(f);
     return true;
+}
+
+void mostrar_existencia_articulo(const QString& codigo, const QDate& fecha) {
+    Traspaso& t = traspaso();
+    t.fecha_reporte = fecha;
+    t.articulo_codigo = codigo;
+    t.lista_seleccion_articulo = codigo;
+    t.lista_seleccion_modo = 2;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"));
 }
 
 void abrir_formulario_registrado(const QString& nombre, const QString& titulo)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QDate;
 class QMdiArea;
 class QObject;
 class QWidget;
@@ -70,6 +71,10 @@ QString texto_visible_item(const QString& texto);
 bool mostrar_formulario_por_nombre(const QString& nombre, const QString& caption = {});
 // The same opening; a missing form is reported with `titulo`.
 void abrir_formulario_registrado(const QString& nombre, const QString& titulo);
+// The article's stock at the date in the pick list FrmvMaq (its stock mode): the code and date
+// handed over as the list reads them (`lista_seleccion_articulo`, `fecha_reporte`), the code also
+// left in `articulo_codigo`.
+void mostrar_existencia_articulo(const QString& codigo, const QDate& fecha);
 
 // The message shown for a form that this version of the program does not have yet.
 QString mensaje_no_disponible(const QString& titulo);

@@ -319,11 +319,7 @@ void FrmCirDet::tecla_renglon(int tecla, int fila)
         t.campo_presupuesto = letra_principal_;
         break;
     case Qt::Key_F9:
-        t.fecha_reporte = hoy();
-        t.articulo_codigo = modelo_->renglon(fila).codigo;
-        t.lista_seleccion_modo = 2;
-        if (QWidget* f = formulario(QStringLiteral("FrmvMaq")))
-            mostrar_formulario_modal(f);
+        mostrar_existencia_articulo(modelo_->renglon(fila).codigo, hoy());
         t.articulo_codigo = principal_;
         break;
     default:

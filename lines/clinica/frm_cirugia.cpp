@@ -695,12 +695,7 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
                 if (QWidget* f = formulario(QStringLiteral("FrmArt")))
                     mostrar_formulario_modal(f);
             } else if (fila >= 0) {
-                Traspaso& t = traspaso();
-                t.fecha_reporte = fecha();
-                t.articulo_codigo = renglones_->texto(1, fila + 1);
-                t.lista_seleccion_modo = 2;
-                if (QWidget* f = formulario(QStringLiteral("FrmvMaq")))
-                    mostrar_formulario_modal(f);
+                mostrar_existencia_articulo(renglones_->texto(1, fila + 1), fecha());
             }
             return true;
         }

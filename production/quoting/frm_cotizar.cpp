@@ -1,5 +1,6 @@
 #include "production/quoting/frm_cotizar.h"
 
+#include "core/entorno.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -568,11 +569,7 @@ void FrmCotizar::detalles_renglon(int fila) {
 
 void FrmCotizar::existencia_renglon(int fila) {
     if (fila < 0 || fila >= GridVentas->rowCount()) return;
-    Traspaso& t = traspaso();
-    t.fecha_reporte = QDate::currentDate();
-    t.articulo_codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
-    t.lista_seleccion_modo = 2;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"));
+    mostrar_existencia_articulo(texto_celda(GridVentas, fila, Codigo).trimmed(), hoy());
 }
 
 void FrmCotizar::eliminar_renglon(int fila) {

@@ -17,6 +17,7 @@
 #include "core/db/procedimientos.h"
 #include "core/rutinas/impresion_formato_usuario.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
@@ -30,10 +31,13 @@
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
 #include "finance/cuenta_cliente_moneda.h"
+#include "taxes/frm_ret_lote.h"
+#include "taxes/registro_impuestos.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/datos_ventas.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QMenu>
@@ -607,6 +611,47 @@ private slots:
         QCOMPARE(f.txtIdMov->text(), QStringLiteral("0"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
         QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
+    }
+
+    // "Retención IVA" / "Retención ISLR": the ticked documents, whatever their status, go to the
+    // real withholdings-on-several-documents window of the kind asked; none ticked is refused.
+    void retenciones_de_varios_documentos()
+    {
+        venta(QStringLiteral("FV"), 40, 100);
+        venta(QStringLiteral("FV"), 41, 50);
+        venta(QStringLiteral("FV"), 42, 70);
+        registrar_formularios_impuestos();
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        f.leer_cliente();
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos una factura"));
+        f.cmdIVA1->click();
+        guion().verificar();
+        for (const bool islr : {false, true}) {
+            // the listing that follows the window unticks the rows
+            for (int i : {0, 2})
+                f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            QString titulo;
+            QStringList documentos;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    auto& r = static_cast<FrmRetLote&>(d);
+                    titulo = r.windowTitle();
+                    for (int fila = 1; fila <= r.hoja().filas(); ++fila)
+                        if (r.hoja().texto(1, fila) == QLatin1String("FV"))
+                            documentos << r.hoja().texto(2, fila);
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmRetLote"));
+            (islr ? f.cmdIVA1 : f.cmdIVA0)->click();
+            guion().verificar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window goes
+            QVERIFY2(titulo.endsWith(islr ? QStringLiteral(" ISLR") : QStringLiteral(" IVA")), qPrintable(titulo));
+            QCOMPARE(documentos, (QStringList{f.Lista->topLevelItem(0)->text(1), f.Lista->topLevelItem(2)->text(1)}));
+        }
     }
 
     // "Imprimir" of the context menu: without a layout of its own the type's printout opens (invoice

@@ -1,6 +1,7 @@
 // Quoting by formula: the dimensions put into the formula, the program's numeric evaluator over
 // a table of formulas (refused text included: nothing reaches the database), the quoting window
 // loading, evaluating and saving an article, its lines totalled; the recalculation levels.
+#include <QComboBox>
 #include <QColor>
 #include <QDialog>
 #include <QTest>
@@ -11,6 +12,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "masters/registro_maestros.h"
+#include "core/entorno.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/sesion.h"
@@ -158,12 +161,12 @@ private slots:
         QCOMPARE(g->item(0, 4)->text(), QStringLiteral("5"));
         QCOMPARE(g->currentColumn(), 8);
         // F1: lot, expiry and alert of the line; F9: the article's stock window.
-        for (const char* nombre : {"FrmArtDeta", "FrmvMaq"})
-            registrar_formulario(QLatin1String(nombre), [nombre] {
-                auto* d = new QDialog;
-                d->setObjectName(QLatin1String(nombre));
-                return d;
-            });
+        registrar_formularios_maestros();
+        registrar_formulario(QStringLiteral("FrmArtDeta"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmArtDeta"));
+            return d;
+        });
         guion().responder_modal(
             [](QDialog&) {
                 traspaso().lote_renglon = QStringLiteral("L7");
@@ -174,18 +177,16 @@ private slots:
         QTest::keyClick(g, Qt::Key_F1);
         QCOMPARE(g->item(0, 18)->text(), QStringLiteral("L7"));
         QCOMPARE(g->item(0, 20)->text(), QStringLiteral("4"));
-        QString articulo;
-        int modo = 0;
+        // F9 opens the real pick list on the line's article: it shows that article's stock today.
+        QString existencia;
         guion().responder_modal(
-            [&](QDialog&) {
-                articulo = traspaso().articulo_codigo;
-                modo = traspaso().lista_seleccion_modo;
+            [&](QDialog& d) {
+                existencia = d.findChild<QComboBox*>(QStringLiteral("cmbMaquina"))->itemText(0);
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmvMaq"));
         QTest::keyClick(g, Qt::Key_F9);
-        QCOMPARE(articulo, QStringLiteral("MESA"));
-        QCOMPARE(modo, 2);
+        QCOMPARE(existencia, QStringLiteral("Existencia al ") + hoy().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" de 3"));
         // A line added from the subtotal goes again with Up while it has no code; adding it works
         // the price back from the total: a typed price stays, a line without quantity gets 0.
         traspaso().valida_inventario = 0;
