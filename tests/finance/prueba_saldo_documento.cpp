@@ -309,6 +309,7 @@ private slots:
              },
              true},
         };
+        QStringList fallas;  // every path is tried; the faults of all are reported together
         for (const Camino& k : caminos) {
             limpiar();
             const QString nombre = QString::fromUtf8(k.nombre);
@@ -323,9 +324,11 @@ private slots:
             try {
                 k.guardar();
             } catch (const ErrorBD& e) {
-                QFAIL(qPrintable(nombre + QStringLiteral(": el primer pago falló: ") + e.mensaje()));
+                fallas << nombre + QStringLiteral(": el primer pago falló: ") + e.mensaje();
+                continue;
             }
-            QVERIFY2(igual(pagado(), debido), qPrintable(nombre));
+            if (!igual(pagado(), debido))
+                fallas << nombre + QStringLiteral(": el primer pago dejó %1").arg(pagado());
             const double antes = filas();
             QString rechazo;
             try {
@@ -333,17 +336,20 @@ private slots:
             } catch (const ErrorBD& e) {
                 rechazo = e.mensaje();
             }
-            if (k.rechazo_esperado) {
-                QVERIFY2(!rechazo.isEmpty(), qPrintable(nombre + QStringLiteral(": el segundo pago no fue rechazado")));
-                const QString doc = k.lado == Lado::Venta ? QStringLiteral("FV 1") : k.lado == Lado::Compra ? QStringLiteral("FC 1")
-                                                                                                            : QStringLiteral("NE 1");
-                QVERIFY2(rechazo.contains(doc), qPrintable(nombre + QStringLiteral(": ") + rechazo));
-                QCOMPARE(filas(), antes);  // nothing of the refused save is left
-            } else {
-                QVERIFY2(rechazo.isEmpty(), qPrintable(nombre + QStringLiteral(": ") + rechazo));
-            }
-            QVERIFY2(igual(pagado(), debido), qPrintable(nombre + QStringLiteral(": pagado %1").arg(pagado())));
+            const QString doc = k.lado == Lado::Venta ? QStringLiteral("FV 1") : k.lado == Lado::Compra ? QStringLiteral("FC 1")
+                                                                                                        : QStringLiteral("NE 1");
+            if (k.rechazo_esperado && rechazo.isEmpty())
+                fallas << nombre + QStringLiteral(": el segundo pago no fue rechazado");
+            else if (k.rechazo_esperado && !rechazo.contains(doc))
+                fallas << nombre + QStringLiteral(": el rechazo no nombra el documento: ") + rechazo;
+            else if (k.rechazo_esperado && filas() != antes)  // nothing of the refused save is left
+                fallas << nombre + QStringLiteral(": el pago rechazado dejó renglones");
+            else if (!k.rechazo_esperado && !rechazo.isEmpty())
+                fallas << nombre + QStringLiteral(": ") + rechazo;
+            if (!igual(pagado(), debido))
+                fallas << nombre + QStringLiteral(": pagado %1 de %2").arg(pagado()).arg(debido);
         }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(QStringLiteral("\n"))));
         // the message gives the balance the document has now
         limpiar();
         guardar_cobro_documento(c, cobro_dialogo(600));
