@@ -14,6 +14,7 @@
 #include "core/traspaso.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "integration/movimientos_lote.h"
+#include "sales/caja/abono_caja.h"
 #include "sales/caja/cobro_caja.h"
 #include "sales/caja/cobro_pendientes.h"
 #include "sales/consignacion.h"
@@ -249,6 +250,21 @@ private slots:
                  k.tipo_unico = QStringLiteral("EF");
                  k.monto_unico = 1000;
                  guardar_cobro_caja(c, k);
+             },
+             true},
+            {"caja, pago de un documento en una línea", Lado::Venta,
+             [&] {
+                 AbonoCaja k;
+                 k.documento = {QStringLiteral("FV"), 1, 1000, QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("CLIENTE UNO")};
+                 k.caja = QStringLiteral("CJ");
+                 k.fecha = kDia;
+                 LineaAbonoCaja l;
+                 l.numero = QStringLiteral("1");
+                 l.tp_id = 1;
+                 l.fecha = kDia;
+                 l.monto = 1000;
+                 k.lineas = {l};
+                 guardar_abono_caja(c, k);
              },
              true},
             {"caja, cobro de documentos pendientes", Lado::Venta,
