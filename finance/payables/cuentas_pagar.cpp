@@ -59,6 +59,15 @@ QHash<QString, double> sumas_por_documento(Conexion& c, const QString& sql, cons
     return r;
 }
 
+// The municipal tax withheld on each purchase of the supplier.
+QHash<QString, double> municipal_proveedor(Conexion& c, const QString& proveedor)
+{
+    return sumas_por_documento(c,
+                               QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
+                                              "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
+                               {proveedor});
+}
+
 QHash<int, QString> descripciones_retencion(Conexion& c, const QString& tabla)
 {
     QHash<int, QString> r;
@@ -267,10 +276,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
 
     // what every document of the supplier has been paid, credited, taxed: one query each
     const QHash<QString, double> pagado = pagados_proveedor(c, f.proveedor);
-    const QHash<QString, double> municipal = sumas_por_documento(
-        c, QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
-                          "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
-        {f.proveedor});
+    const QHash<QString, double> municipal = municipal_proveedor(c, f.proveedor);
     const QHash<QString, double> igtf = sumas_por_documento(
         c, QStringLiteral("SELECT fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_cpr = ? GROUP BY fi_td, fi_doc"),
         {f.proveedor});
@@ -394,10 +400,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
         bloquear_documentos(c, marcados);
         const QHash<QString, double> pagado = pagados_proveedor(c, p.proveedor, p.id_mov);
         const QHash<QString, double> notas = notas_credito_proveedor(c, p.proveedor);
-        const QHash<QString, double> municipal = sumas_por_documento(
-            c, QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
-                              "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
-            {p.proveedor});
+        const QHash<QString, double> municipal = municipal_proveedor(c, p.proveedor);
         // the balance as the list computes it
         const auto exigir_saldo = [&](const DocumentoPago& d, double monto) {
             const QString k = clave(d.tipo, d.numero);
