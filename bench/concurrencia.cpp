@@ -5,8 +5,9 @@
 // process doing its M saves alone.
 // Then N processes pay and collect the same documents at once: each reads the balances of D
 // purchases and D invoices first (as the payment dialog shows them) and then pays or collects
-// each one for that balance through the dialog's saves, the documents taken in an order of its
-// own. Printed: what was owed against what was paid, documents paid above what they owed, saves
+// each one for that balance, the documents taken in an order of its own: the even processes
+// through the payment dialog's saves, the odd ones through the payables window's supplier
+// payment and the receivables window's spread collection. Printed: what was owed against what was paid, documents paid above what they owed, saves
 // confirmed and refused, and refused saves that left a movement all the same.
 //   bench_concurrencia [procesos] [facturas] [sqlite|mariadb|ambos] [pausa ms] [todo|pagos]
 //   (defaults: 8 processes on MariaDB, 4 on SQLite, 100 invoices each, both back ends, no pause,
@@ -18,6 +19,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/cobros_cliente.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos_documento.h"
 #include "core/negocio/saldo_documento.h"
@@ -25,6 +27,7 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "finance/payables/cuentas_pagar.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
@@ -396,8 +399,40 @@ int pagar(const Destino& d, int documentos, int estacion, qint64 inicio)
             continue;
         }
         try {
-            const ResultadoPagoDocumento r = compra ? guardar_pago_documento(c, e) : guardar_cobro_documento(c, e);
-            linea(QStringLiteral("P\t%1\t%2").arg(compra ? QStringLiteral("FC") : QStringLiteral("FV")).arg(r.id_mov));
+            int id_mov = 0;
+            if (estacion % 2 == 0) {
+                id_mov = (compra ? guardar_pago_documento(c, e) : guardar_cobro_documento(c, e)).id_mov;
+            } else if (compra) {
+                // the payables window: a supplier payment of the checked purchase
+                PagoProveedor p;
+                p.proveedor = e.proveedor;
+                p.nombre_proveedor = p.beneficiario = e.beneficiario;
+                p.fecha = kFecha;
+                p.forma = e.forma;
+                p.numero = e.nro_mov;
+                p.cuenta = p.texto_cuenta = e.cuenta;
+                p.monto = e.monto;
+                DocumentoPago dp;
+                dp.tipo = e.documento_tipo;
+                dp.numero = e.documento_numero;
+                dp.neto = kDebido;
+                dp.saldo = e.monto;
+                dp.marcado = true;
+                p.documentos = {dp};
+                id_mov = guardar_pago_proveedor(c, p).id_mov;
+            } else {
+                // the receivables window: one collection spread over the invoice
+                EntradaAbonos a;
+                a.parte = QStringLiteral("J 1");
+                a.beneficiario = e.beneficiario;
+                a.cuenta = e.cuenta;
+                a.forma = e.forma;
+                a.nro_mov = e.nro_mov;
+                a.fecha = kFecha;
+                a.documentos = {{e.documento_tipo, e.documento_numero, e.monto, e.monto, kFecha}};
+                id_mov = guardar_abonos(c, a).id_mov;
+            }
+            linea(QStringLiteral("P\t%1\t%2").arg(compra ? QStringLiteral("FC") : QStringLiteral("FV")).arg(id_mov));
         } catch (const SaldoExcedido& x) {
             linea(QStringLiteral("R\t") + x.documento.texto());
         } catch (const ErrorBD& x) {
@@ -469,9 +504,6 @@ void correr_pagos(const char* nombre, const Destino& d, int procesos, int docume
         if (entero(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id_mov = ?").arg(tabla), {m.section(QLatin1Char('\t'), 1).toInt()}) == 0)
             ++confirmados_perdidos;
     }
-    const int marcados_pagados =
-        entero(c, QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE status = 'CANCELADO'")) +
-        entero(c, QStringLiteral("SELECT COUNT(*) FROM encventa WHERE status = 'CANCELADO'"));
     c.cerrar();
 
     std::printf("%-8s %d procesos pagan y cobran %d compras y %d facturas de %.2f\n", nombre, procesos, documentos, documentos,
@@ -486,7 +518,6 @@ void correr_pagos(const char* nombre, const Destino& d, int procesos, int docume
     fila("monto pagado y cobrado", total_pagado, true);
     fila("documentos pagados por encima de lo adeudado", de_mas);
     fila("documentos sin pagar del todo", sin_pagar);
-    fila("documentos marcados pagados", marcados_pagados);
     fila("guardados intentados", confirmados + rechazados + fallidos);
     fila("no intentados (saldo leído ya en cero)", omitidos);
     fila("guardados confirmados", confirmados);
