@@ -3,8 +3,15 @@
 // checked (numbers taken twice, documents lost, headers without lines, counters advanced without
 // a document, stock against the sum of its movements) and the figures are printed, beside one
 // process doing its M saves alone.
-//   bench_concurrencia [procesos] [facturas] [sqlite|mariadb|ambos] [pausa ms]
-//   (defaults: 8 processes on MariaDB, 4 on SQLite, 100 invoices each, both back ends, no pause)
+// Then N processes pay and collect the same documents at once: each reads the balances of D
+// purchases and D invoices first (as the payment dialog shows them) and then pays or collects
+// each one for that balance, the documents taken in an order of its own: the even processes
+// through the payment dialog's saves, the odd ones through the payables window's supplier
+// payment and the receivables window's spread collection. Printed: what was owed against what was paid, documents paid above what they owed, saves
+// confirmed and refused, and refused saves that left a movement all the same.
+//   bench_concurrencia [procesos] [facturas] [sqlite|mariadb|ambos] [pausa ms] [todo|pagos]
+//   (defaults: 8 processes on MariaDB, 4 on SQLite, 100 invoices each, both back ends, no pause,
+//   both scenarios; the payment scenario takes 25 documents of each kind)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" measures on that MariaDB server; without it a
 //   private server is started with tests/mariadb.sh, as the test run does, and stopped at the end.
 #include "banco.h"
@@ -12,11 +19,15 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/cobros_cliente.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/pagos_documento.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "finance/payables/cuentas_pagar.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
@@ -27,6 +38,7 @@
 #include "tests/sales/apoyo_ventas.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -181,44 +193,52 @@ int entero(Conexion& c, const QString& sql, const QVariantList& v = {})
     return rs.eof() ? 0 : a_entero(rs.campo(0));
 }
 
-// Runs `procesos` workers on the company and checks it afterwards.
-void correr(const char* nombre, const Destino& d, int procesos, int cantidad, int pausa_ms)
+// Starts `procesos` worker processes of one kind on the company at once and returns the lines
+// they printed; `caidos` counts those that ended with an error.
+QStringList lanzar_trabajadores(const QString& modo, const Destino& d, int procesos, int cantidad, const QString& extra, int& caidos)
 {
-    QElapsedTimer reloj;
-    reloj.start();
     std::vector<std::unique_ptr<QProcess>> hijos;
     for (int p = 0; p < procesos; ++p) {
         auto h = std::make_unique<QProcess>();
         h->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         h->start(QCoreApplication::applicationFilePath(),
-                 QStringList{QStringLiteral("--trabajador"), QString::number(cantidad), QString::number(p),
-                             QString::number(pausa_ms)} +
-                     d.argumentos());
+                 QStringList{modo, QString::number(cantidad), QString::number(p), extra} + d.argumentos());
         hijos.push_back(std::move(h));
     }
-    int guardadas = 0, fallidas = 0, inventariadas = 0, sin_inventario = 0, caidos = 0;
-    QMap<QString, int> mensajes;
-    QSet<int> numeros;
+    QStringList lineas;
     for (auto& h : hijos) {
         h->waitForFinished(-1);
         if (h->exitStatus() != QProcess::NormalExit || h->exitCode() != 0)
             ++caidos;
-        const QStringList lineas = QString::fromUtf8(h->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& l : lineas) {
-            const QString clase = l.section(QLatin1Char('\t'), 0, 0);
-            const QString resto = l.section(QLatin1Char('\t'), 1);
-            if (clase == QLatin1String("G")) {
-                ++guardadas;
-                numeros.insert(resto.toInt());
-            } else if (clase == QLatin1String("F")) {
-                ++fallidas;
-                ++mensajes[QStringLiteral("al guardar: ") + resto];
-            } else if (clase == QLatin1String("I")) {
-                ++inventariadas;
-            } else if (clase == QLatin1String("FI")) {
-                ++sin_inventario;
-                ++mensajes[QStringLiteral("al inventariar: ") + resto];
-            }
+        lineas += QString::fromUtf8(h->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return lineas;
+}
+
+// Runs `procesos` workers on the company and checks it afterwards.
+void correr(const char* nombre, const Destino& d, int procesos, int cantidad, int pausa_ms)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    int caidos = 0;
+    const QStringList lineas = lanzar_trabajadores(QStringLiteral("--trabajador"), d, procesos, cantidad, QString::number(pausa_ms), caidos);
+    int guardadas = 0, fallidas = 0, inventariadas = 0, sin_inventario = 0;
+    QMap<QString, int> mensajes;
+    QSet<int> numeros;
+    for (const QString& l : lineas) {
+        const QString clase = l.section(QLatin1Char('\t'), 0, 0);
+        const QString resto = l.section(QLatin1Char('\t'), 1);
+        if (clase == QLatin1String("G")) {
+            ++guardadas;
+            numeros.insert(resto.toInt());
+        } else if (clase == QLatin1String("F")) {
+            ++fallidas;
+            ++mensajes[QStringLiteral("al guardar: ") + resto];
+        } else if (clase == QLatin1String("I")) {
+            ++inventariadas;
+        } else if (clase == QLatin1String("FI")) {
+            ++sin_inventario;
+            ++mensajes[QStringLiteral("al inventariar: ") + resto];
         }
     }
     const double segundos = reloj.nsecsElapsed() / 1e9;
@@ -302,9 +322,232 @@ void correr(const char* nombre, const Destino& d, int procesos, int cantidad, in
     std::fflush(stdout);
 }
 
-// A new company at d, then one process alone and `procesos` at once, each on a fresh company.
-void medir(const char* nombre, int procesos, int cantidad, int pausa_ms, const std::function<Destino(int)>& nuevo)
+// ---- paying and collecting the same documents at once
+
+constexpr int kDocumentosPago = 25;
+constexpr double kDebido = 1000;
+
+// The payment scenario's company: a supplier, a bank account and kDocumentosPago purchases and
+// invoices of kDebido each.
+void preparar_empresa_pagos(Conexion& c, int documentos)
 {
+    crear_estructura_empresa(c);
+    actualizar_esquema_inicio(c);
+    preparar_sesion(c);
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) VALUES ('J', '1', 'Cliente', 'Caracas')"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '301', 'Proveedor')"));
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('B1', 'Banco', 0, 1)"));
+    for (int n = 1; n <= documentos; ++n) {
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, "
+                                  "porc_ret_iva, total_islr, total_islr2, status, sta_pago, mig) "
+                                  "VALUES ('FV', ?, 'J', '1', ?, ?, ?, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE', 0)"),
+                   {n, kFecha, kDebido, kDebido});
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion, total, "
+                                  "subtotal, tiva, dolar, total_islr, porc_ret_islr, ret_stndo, total_islr2, porc_ret_islr2, "
+                                  "ret_stndo2, porc_ret_iva, status, mig) "
+                                  "VALUES ('FC', ?, 'P1', ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'PENDIENTE', 0)"),
+                   {QString::number(n), kFecha, kFecha, kDebido, kDebido});
+    }
+}
+
+// One workstation of the payment scenario: reads every balance first, then pays each document
+// for the balance it read, printing "P id" (saved as movement id), "R message" (refused: the
+// balance is no longer owed) or "F message" (failed otherwise).
+int pagar(const Destino& d, int documentos, int estacion, qint64 inicio)
+{
+    InterfazTrabajador ui;
+    instalar_interfaz(&ui);
+    Conexion& c = conexion();
+    d.abrir(c);
+    preparar_sesion(c);
+    empresa().empresa_porc_igtf = 0;
+    empresa().empresa_correlativo = 0;
+    auto linea = [](const QString& t) {
+        std::printf("%s\n", qPrintable(QString(t).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::fflush(stdout);
+    };
+    std::vector<double> ventas(documentos + 1), compras(documentos + 1);
+    for (int n = 1; n <= documentos; ++n) {
+        const ResultadoPagoDocumento v = estado_cobro_documento(QStringLiteral("FV"), QString::number(n));
+        ventas[n] = v.deuda - v.pagado;
+        const ResultadoPagoDocumento p = estado_pago_documento(QStringLiteral("FC"), QString::number(n), QStringLiteral("P1"));
+        compras[n] = p.deuda - p.pagado;
+    }
+    const qint64 espera = inicio - QDateTime::currentMSecsSinceEpoch();
+    if (espera > 0)
+        QThread::msleep(static_cast<unsigned long>(espera));
+    for (int i = 0; i < 2 * documentos; ++i) {
+        // each workstation starts at another document and alternates purchases and invoices
+        const int k = (i + estacion * 7) % (2 * documentos);
+        const int n = k / 2 + 1;
+        const bool compra = k % 2 == 0;
+        EntradaPagoDocumento e;
+        e.documento_tipo = compra ? QStringLiteral("FC") : QStringLiteral("FV");
+        e.documento_numero = QString::number(n);
+        e.cliente_tipo = QStringLiteral("J");
+        e.cliente_codigo = QStringLiteral("1");
+        e.proveedor = compra ? QStringLiteral("P1") : QString();
+        e.fecha_documento = kFecha;
+        e.cuenta = QStringLiteral("B1");
+        e.forma = QStringLiteral("DP");
+        e.nro_mov = QStringLiteral("%1-%2").arg(estacion).arg(i);
+        e.beneficiario = compra ? QStringLiteral("Proveedor") : QStringLiteral("Cliente");
+        e.fecha = kFecha;
+        e.monto = e.saldo = compra ? compras[n] : ventas[n];
+        if (!(e.monto > 0)) {
+            linea(QStringLiteral("S"));
+            continue;
+        }
+        try {
+            int id_mov = 0;
+            if (estacion % 2 == 0) {
+                id_mov = (compra ? guardar_pago_documento(c, e) : guardar_cobro_documento(c, e)).id_mov;
+            } else if (compra) {
+                // the payables window: a supplier payment of the checked purchase
+                PagoProveedor p;
+                p.proveedor = e.proveedor;
+                p.nombre_proveedor = p.beneficiario = e.beneficiario;
+                p.fecha = kFecha;
+                p.forma = e.forma;
+                p.numero = e.nro_mov;
+                p.cuenta = p.texto_cuenta = e.cuenta;
+                p.monto = e.monto;
+                DocumentoPago dp;
+                dp.tipo = e.documento_tipo;
+                dp.numero = e.documento_numero;
+                dp.neto = kDebido;
+                dp.saldo = e.monto;
+                dp.marcado = true;
+                p.documentos = {dp};
+                id_mov = guardar_pago_proveedor(c, p).id_mov;
+            } else {
+                // the receivables window: one collection spread over the invoice
+                EntradaAbonos a;
+                a.parte = QStringLiteral("J 1");
+                a.beneficiario = e.beneficiario;
+                a.cuenta = e.cuenta;
+                a.forma = e.forma;
+                a.nro_mov = e.nro_mov;
+                a.fecha = kFecha;
+                a.documentos = {{e.documento_tipo, e.documento_numero, e.monto, e.monto, kFecha}};
+                id_mov = guardar_abonos(c, a).id_mov;
+            }
+            linea(QStringLiteral("P\t%1\t%2").arg(compra ? QStringLiteral("FC") : QStringLiteral("FV")).arg(id_mov));
+        } catch (const SaldoExcedido& x) {
+            linea(QStringLiteral("R\t") + x.documento.texto());
+        } catch (const ErrorBD& x) {
+            linea(QStringLiteral("F\t") + x.mensaje());
+        } catch (const GuardadoInterrumpido&) {
+            linea(QStringLiteral("F\t") + ui.ultimo);
+        }
+    }
+    c.cerrar();
+    return 0;
+}
+
+void correr_pagos(const char* nombre, const Destino& d, int procesos, int documentos)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    int caidos = 0;
+    // every workstation has read its balances before the first one pays
+    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 1500 + 250 * procesos;
+    const QStringList lineas = lanzar_trabajadores(QStringLiteral("--pagador"), d, procesos, documentos, QString::number(inicio), caidos);
+    int confirmados = 0, rechazados = 0, fallidos = 0, omitidos = 0;
+    QMap<QString, int> mensajes;
+    QSet<QString> movimientos;
+    for (const QString& l : lineas) {
+        const QString clase = l.section(QLatin1Char('\t'), 0, 0);
+        if (clase == QLatin1String("P")) {
+            ++confirmados;
+            movimientos.insert(l.section(QLatin1Char('\t'), 1));
+        } else if (clase == QLatin1String("R")) {
+            ++rechazados;
+        } else if (clase == QLatin1String("S")) {
+            ++omitidos;
+        } else if (clase == QLatin1String("F")) {
+            ++fallidos;
+            ++mensajes[l.section(QLatin1Char('\t'), 1)];
+        }
+    }
+    const double segundos = reloj.nsecsElapsed() / 1e9;
+
+    Conexion c;
+    d.abrir(c);
+    const double debido = 2 * documentos * kDebido;
+    const auto pagado_por_documento = [&](const QString& sql) {
+        QMap<int, double> m;
+        Recordset rs;
+        rs.abrir(c, sql);
+        for (; !rs.eof(); rs.siguiente())
+            m[a_entero(rs.campo(0))] += a_doble(rs.campo(1));
+        return m;
+    };
+    const QMap<int, double> cobrado = pagado_por_documento(
+        QStringLiteral("SELECT r.numero, r.monto FROM ren_cxc r WHERE r.tipo_doc = 'FV'"));
+    const QMap<int, double> pagado = pagado_por_documento(
+        QStringLiteral("SELECT r.numero, r.monto FROM ren_cxp r WHERE r.tipo_doc = 'FC' AND r.codprov = 'P1'"));
+    double total_pagado = 0;
+    int de_mas = 0, sin_pagar = 0;
+    for (int n = 1; n <= documentos; ++n)
+        for (double v : {cobrado.value(n), pagado.value(n)}) {
+            total_pagado += v;
+            if (v - kDebido > 0.005)
+                ++de_mas;
+            if (v < kDebido - 0.005)
+                ++sin_pagar;
+        }
+    const int en_bd = entero(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxc")) + entero(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+    int confirmados_perdidos = 0;
+    for (const QString& m : movimientos) {
+        const QString tabla = m.section(QLatin1Char('\t'), 0, 0) == QLatin1String("FC") ? QStringLiteral("enc_cxp") : QStringLiteral("enc_cxc");
+        if (entero(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id_mov = ?").arg(tabla), {m.section(QLatin1Char('\t'), 1).toInt()}) == 0)
+            ++confirmados_perdidos;
+    }
+    c.cerrar();
+
+    std::printf("%-8s %d procesos pagan y cobran %d compras y %d facturas de %.2f\n", nombre, procesos, documentos, documentos,
+                kDebido);
+    auto fila = [&](const char* que, double n, bool monto = false) {
+        if (monto)
+            std::printf("%-8s   %s %14.2f\n", nombre, qPrintable(QString::fromUtf8(que).leftJustified(52)), n);
+        else
+            std::printf("%-8s   %s %14lld\n", nombre, qPrintable(QString::fromUtf8(que).leftJustified(52)), (long long)n);
+    };
+    fila("monto adeudado", debido, true);
+    fila("monto pagado y cobrado", total_pagado, true);
+    fila("documentos pagados por encima de lo adeudado", de_mas);
+    fila("documentos sin pagar del todo", sin_pagar);
+    fila("guardados intentados", confirmados + rechazados + fallidos);
+    fila("no intentados (saldo leído ya en cero)", omitidos);
+    fila("guardados confirmados", confirmados);
+    fila("guardados rechazados (saldo ya pagado)", rechazados);
+    fila("guardados fallidos por otra causa", fallidos);
+    fila("procesos terminados con error", caidos);
+    fila("movimientos guardados de guardados no confirmados", en_bd - confirmados);
+    fila("movimientos confirmados y perdidos", confirmados_perdidos);
+    for (auto it = mensajes.cbegin(); it != mensajes.cend(); ++it)
+        std::printf("%-8s   mensaje (%d veces): %s\n", nombre, it.value(), qPrintable(it.key()));
+    banco::imprimir(nombre, qPrintable(QStringLiteral("tiempo total de los pagos, %1 procesos").arg(procesos)), segundos * 1000);
+    std::fflush(stdout);
+}
+
+// A new company at d, then one process alone and `procesos` at once, each on a fresh company;
+// then the payment scenario on a company of its own.
+void medir(const char* nombre, int procesos, int cantidad, int pausa_ms, bool facturas, const std::function<Destino(int)>& nuevo)
+{
+    {
+        const Destino d = nuevo(procesos + 1);
+        {
+            Conexion& c = conexion();
+            d.abrir(c);
+            preparar_empresa_pagos(c, kDocumentosPago);
+            c.cerrar();
+        }
+        correr_pagos(nombre, d, procesos, kDocumentosPago);
+    }
+    if (!facturas)
+        return;
     for (int corrida : {1, procesos}) {
         const Destino d = nuevo(corrida);
         {
@@ -352,7 +595,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.value(1) == QLatin1String("--trabajador")) {
+    if (a.value(1) == QLatin1String("--trabajador") || a.value(1) == QLatin1String("--pagador")) {
         Destino d;
         if (a.value(5) == QLatin1String("sqlite")) {
             d.archivo = a.value(6);
@@ -363,18 +606,21 @@ int main(int argc, char** argv)
             d.mysql.usuario = a.value(8);
             d.mysql.clave = a.value(9);
         }
+        if (a.value(1) == QLatin1String("--pagador"))
+            return pagar(d, a.value(2).toInt(), a.value(3).toInt(), a.value(4).toLongLong());
         return trabajar(d, a.value(2).toInt(), a.value(3).toInt(), a.value(4).toInt());
     }
     const int procesos = a.value(1).toInt();
     const int cantidad = a.size() > 2 ? a.value(2).toInt() : 100;
     const QString cuales = a.value(3, QStringLiteral("ambos"));
     const int pausa = a.value(4).toInt();
+    const bool facturas = a.value(5) != QLatin1String("pagos");
     InterfazTrabajador silencio;
     instalar_interfaz(&silencio);
 
     if (cuales != QLatin1String("mariadb")) {
         QTemporaryDir dir;
-        medir("sqlite", procesos > 0 ? procesos : 4, cantidad, pausa, [&](int corrida) {
+        medir("sqlite", procesos > 0 ? procesos : 4, cantidad, pausa, facturas, [&](int corrida) {
             Destino d;
             d.archivo = dir.filePath(QStringLiteral("concurrencia_%1.db").arg(corrida));
             Conexion c;
@@ -392,7 +638,7 @@ int main(int argc, char** argv)
         Conexion s;
         s.abrir_mysql(p);
         QStringList bases;
-        medir("mariadb", procesos > 0 ? procesos : 8, cantidad, pausa, [&](int corrida) {
+        medir("mariadb", procesos > 0 ? procesos : 8, cantidad, pausa, facturas, [&](int corrida) {
             Destino d;
             d.backend = Backend::MySQL;
             d.mysql = p;

@@ -13,6 +13,7 @@
 #include "core/negocio/numeracion.h"
 #include "core/negocio/pagos.h"
 #include "core/negocio/pagos_documento.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -448,6 +449,12 @@ void FrmPagos::guardar_cobro()
         r = guardar_cobro_documento(conexion(), e);
     } catch (const GuardadoInterrumpido&) {
         return;
+    } catch (const SaldoExcedido& err) {
+        // the balance shown was old: the box shows what the document owes now
+        mostrar_advertencia(err.mensaje());
+        txtSaldo->setText(formato(err.saldo));
+        cambiar_monto();
+        return;
     } catch (const ErrorBD& err) {
         mostrar_advertencia(QString(), err.mensaje());
         return;
@@ -506,6 +513,12 @@ void FrmPagos::guardar_pago()
     try {
         r = guardar_pago_documento(conexion(), e);
     } catch (const GuardadoInterrumpido&) {
+        return;
+    } catch (const SaldoExcedido& err) {
+        // the balance shown was old: the box shows what the document owes now
+        mostrar_advertencia(err.mensaje());
+        txtSaldo->setText(formato(err.saldo));
+        cambiar_monto();
         return;
     } catch (const ErrorBD& err) {
         mostrar_advertencia(QString(), err.mensaje());

@@ -11,6 +11,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/negocio/totales.h"
 #include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tipos_documento.h"
@@ -696,6 +697,18 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
             unidad_de_trabajo(c, [&] {
                 r = inicial;
                 DocumentosVenta documentos;
+                if (tipo == CargaConsola::PagosLotes) {
+                    // the invoices the payments name are held before anything is read, so that
+                    // each payment's check sees what other workstations collected on them
+                    std::vector<DocumentoSaldo> pagados;
+                    for (const LineaImportacion& l : archivo.lineas) {
+                        bool ok = false;
+                        const int numero = l.campo(1).trimmed().toInt(&ok);
+                        if (ok && !l.campo(0).trimmed().isEmpty())
+                            pagados.push_back(documento_venta(l.campo(0).trimmed(), numero));
+                    }
+                    bloquear_documentos(c, pagados);
+                }
                 if (borrar_antes) {
                     if (tipo == CargaConsola::Menu) {
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM menu"));

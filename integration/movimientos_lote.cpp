@@ -3,6 +3,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 
@@ -30,6 +31,15 @@ int escribir_movimiento_lote(ClaseMovimiento clase, const QString& banco, const 
         throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
     Conexion& c = conexion();
     const int id_mov = unidad_de_trabajo(c, [&] {
+        // a payment takes a stored invoice at most down to zero
+        if (clase == ClaseMovimiento::Ingreso && !tipo_doc.trimmed().isEmpty()) {
+            const DocumentoSaldo documento = documento_venta(tipo_doc, numero);
+            bloquear_documentos(c, {documento});
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT 1 FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo_doc, numero});
+            if (!rs.eof())
+                exigir_saldo_documento(documento, monto, saldo_documento(c, documento));
+        }
         const QVariant voucher = comprobante == QLatin1String("N/A") ? QVariant() : QVariant(comprobante);
         MovimientoDinero m;
         m.clase = clase;

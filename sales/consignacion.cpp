@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -156,18 +157,39 @@ int guardar_abono_especial(Conexion& c, const AbonoEspecial& a) {
     auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
     const QVariantList valores{texto(a.fp),     texto(a.numero),   a.id_banco,         a.fecha,  a.monto,
                                a.preferencial,  texto(a.concepto), texto(a.tipo_doc), a.num_doc};
-    if (a.id != 0) {
-        QVariantList v = valores;
-        v << a.id;
-        c.ejecutar(QStringLiteral("UPDATE abonone SET fp = ?, numero = ?, id_banco = ?, fecha = ?, monto = ?, preferencial = ?, "
-                                  "concepto = ?, tipo_doc = ?, num_doc = ? WHERE id = ?"),
-                   v);
-        return a.id;
-    }
-    c.ejecutar(QStringLiteral("INSERT INTO abonone (fp, numero, id_banco, fecha, monto, preferencial, concepto, tipo_doc, num_doc) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               valores);
-    return int(c.ultimo_id());
+    const DocumentoSaldo documento = documento_venta(a.tipo_doc, int(a.num_doc));
+    return unidad_de_trabajo(c, [&] {
+        // the document's dollar balance, read again with it locked: the special payments never
+        // go above its dollar total (a document not carried in dollars has none to check)
+        bloquear_documentos(c, {documento});
+        if (a.monto > 0) {
+            const auto suma = [&](const QString& sql, const QVariantList& v) {
+                Recordset rs;
+                rs.abrir(c, sql, v);
+                return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+            };
+            const double total = suma(QStringLiteral("SELECT SUM(cantidad * dolar_ref) FROM renventa WHERE tipo_doc = ? AND numero = ?"),
+                                      {a.tipo_doc, a.num_doc});
+            if (total > 0) {
+                const double pagado =
+                    suma(QStringLiteral("SELECT SUM(ABS(monto)) FROM abonone WHERE tipo_doc = ? AND num_doc = ? AND id <> ?"),
+                         {a.tipo_doc, a.num_doc, a.id});
+                exigir_saldo_documento(documento, a.monto, total - pagado);
+            }
+        }
+        if (a.id != 0) {
+            QVariantList v = valores;
+            v << a.id;
+            c.ejecutar(QStringLiteral("UPDATE abonone SET fp = ?, numero = ?, id_banco = ?, fecha = ?, monto = ?, preferencial = ?, "
+                                      "concepto = ?, tipo_doc = ?, num_doc = ? WHERE id = ?"),
+                       v);
+            return a.id;
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO abonone (fp, numero, id_banco, fecha, monto, preferencial, concepto, tipo_doc, num_doc) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   valores);
+        return int(c.ultimo_id());
+    });
 }
 
 void eliminar_abono_especial(Conexion& c, int id) {
@@ -279,7 +301,11 @@ QString repartir_abono_documentos(Conexion& c, const AbonoEspecial& datos, const
     if (!(datos.monto > 0)) return QString();
     if (std::round(datos.monto * 100) > std::round(saldos * 100))
         return QStringLiteral("El monto supera el saldo de los documentos seleccionados");
+    std::vector<DocumentoSaldo> documentos;
+    for (const DocumentoCuentaNe& d : marcados)
+        documentos.push_back(documento_venta(d.tipo_doc, int(d.numero)));
     unidad_de_trabajo(c, [&] {
+        bloquear_documentos(c, documentos);
         double resto = datos.monto;
         for (const DocumentoCuentaNe& d : marcados) {
             if (!(resto > 0)) break;

@@ -11,6 +11,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -78,9 +79,15 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
     const double porc_islr = traspaso().comision_porc_islr;
     const QString cc_cliente = buscar_cuenta_contrapartida(1, e.cliente_tipo + QStringLiteral(" ") + e.cliente_codigo);
     const double a_repartir = e.monto - e.notas_credito;
+    std::vector<DocumentoSaldo> marcados;
+    for (const DocumentoMarcado& d : e.documentos)
+        marcados.push_back(documento_venta(d.tipo_doc, d.numero));
 
     unidad_de_trabajo(c, [&] {
         r = ResultadoCobroMarcados();
+        // each document takes at most what it owes now, read below with the documents locked;
+        // the rest is the surplus
+        bloquear_documentos(c, marcados);
         if (nuevo) {
             const QString comprobante = reservar_correlativo(QStringLiteral("comping"));
             const bool numerado = comprobante.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0;
@@ -256,7 +263,20 @@ int guardar_pago_anticipo(Conexion& c, const EntradaPagoAnticipo& e)
         if (d.abono > 0)
             lista += QStringLiteral(",") + d.tipo_doc + QStringLiteral(" ") + d.numero;
     const QString concepto = (QStringLiteral("Abono a documentos ") + lista).toUpper();
+    const auto documento = [&](const DocumentoAnticipo& d) {
+        return e.cliente ? documento_venta(d.tipo_doc, d.numero.trimmed().toInt())
+                         : documento_compra(d.tipo_doc, d.numero, e.proveedor);
+    };
+    std::vector<DocumentoSaldo> pagados;
+    for (const DocumentoAnticipo& d : e.documentos)
+        if (d.abono > 0)
+            pagados.push_back(documento(d));
     return unidad_de_trabajo(c, [&] {
+        // no document takes more than it owes now
+        bloquear_documentos(c, pagados);
+        for (const DocumentoAnticipo& d : e.documentos)
+            if (d.abono > 0)
+                exigir_saldo_documento(documento(d), d.abono, saldo_documento(c, documento(d)));
         MovimientoDinero m;
         m.clase = e.cliente ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
         m.multimonedas = true;
@@ -311,9 +331,21 @@ ResultadoAbonos guardar_abonos(Conexion& c, const EntradaAbonos& e)
         if (d.abono > 0)
             lista += QStringLiteral(",") + d.tipo_doc + QStringLiteral(" ") + d.numero;
     const QString generado = QStringLiteral("Abono a documentos ") + lista;
+    const auto documento = [&](const DocumentoAbono& d) {
+        return e.cliente ? documento_venta(d.tipo_doc, d.numero.trimmed().toInt()) : documento_compra(d.tipo_doc, d.numero, e.parte);
+    };
+    std::vector<DocumentoSaldo> abonados;
+    for (const DocumentoAbono& d : e.documentos)
+        if (d.abono > 0)
+            abonados.push_back(documento(d));
     ResultadoAbonos r;
     unidad_de_trabajo(c, [&] {
         r = ResultadoAbonos();
+        // no document takes more than it owes now
+        bloquear_documentos(c, abonados);
+        for (const DocumentoAbono& d : e.documentos)
+            if (d.abono > 0)
+                exigir_saldo_documento(documento(d), d.abono, saldo_documento(c, documento(d)));
         MovimientoDinero m;
         m.clase = e.cliente ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
         m.multimonedas = true;

@@ -54,7 +54,9 @@ double pendiente_documento_marcado(const DocumentoMarcado& d, int excluir_mov = 
 // The surplus of a collection: the amount less what the ticked documents owe, when above 0.
 double sobrante_cobro_marcados(const EntradaCobroMarcados& e);
 
-// Writes the receipt in one unit of work. Throws ErrorBD (nothing written).
+// Writes the receipt in one unit of work. The ticked documents are locked and what each owes
+// is read again inside it, so a document collected meanwhile from another workstation takes
+// nothing more and the amount goes to the surplus. Throws ErrorBD (nothing written).
 ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMarcados& e);
 
 enum class AnulacionCobro { Anulado, Contabilizado, AnticipoUsado };
@@ -89,7 +91,8 @@ struct EntradaPagoAnticipo {
 };
 // Writes the movement that pays the documents whose amount is above 0 out of the advance in the
 // cash box (client: enc_cxc "TF" with the next income voucher; supplier: enc_cxp "TR"), one
-// unit of work. Returns its id_mov. Throws ErrorBD (nothing written).
+// unit of work. Returns its id_mov. An amount above what its document owes now (read again with
+// the documents locked) throws SaldoExcedido. Throws ErrorBD (nothing written).
 int guardar_pago_anticipo(Conexion& c, const EntradaPagoAnticipo& e);
 
 // ---- one payment spread by hand over several documents
@@ -118,7 +121,8 @@ struct ResultadoAbonos {
 };
 // One movement (client: enc_cxc with the next income voucher; supplier: enc_cxp with its egress
 // voucher and, for a cheque, the cheque marked used) with one line per document whose amount is
-// above 0. One unit of work. Throws ErrorBD (nothing written).
+// above 0. One unit of work. An amount above what its document owes now (read again with the
+// documents locked) throws SaldoExcedido. Throws ErrorBD (nothing written).
 ResultadoAbonos guardar_abonos(Conexion& c, const EntradaAbonos& e);
 
 }  // namespace morvel

@@ -8,6 +8,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/negocio/pagos.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -131,8 +132,12 @@ ResultadoPagoDocumento guardar_cobro_documento(Conexion& c, const EntradaPagoDoc
     const int numero = e.documento_numero.trimmed().toInt();
     const QString sufijo = e.documento_tipo + QStringLiteral(" ") + e.documento_numero;
 
+    const DocumentoSaldo documento = documento_venta(e.documento_tipo, numero);
+
     unidad_de_trabajo(c, [&] {
         r = ResultadoPagoDocumento();
+        // what the document owes now, another workstation's collections included
+        exigir_saldo_documento(documento, monto, saldo_documento(c, documento, e.id_mov));
         QString descripcion;
         if (nuevo) {
             const QString comprobante = reservar_correlativo(QStringLiteral("comping"));
@@ -234,8 +239,12 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
     const QString lado = e.forma + QStringLiteral(" ") + e.nro_mov + QStringLiteral(" Proveedor ") + e.beneficiario +
                          QStringLiteral(" monto ");
 
+    const DocumentoSaldo documento = documento_compra(e.documento_tipo, e.documento_numero, e.proveedor);
+
     unidad_de_trabajo(c, [&] {
         r = ResultadoPagoDocumento();
+        // what the document owes now, another workstation's payments included
+        exigir_saldo_documento(documento, monto, saldo_documento(c, documento, e.id_mov));
         if (nuevo) {
             if (empresa().empresa_correlativo != 0) {
                 // the account's row serialises its egress voucher numbers

@@ -63,6 +63,10 @@ struct ResultadoPagoDocumento {
 struct GuardadoInterrumpido {};
 
 // The collection of a sales document: a new income movement, or the correction of `id_mov`.
+// Inside the unit of work the document is locked and its balance read again: an amount for the
+// document above what it owes now (another workstation may have collected it meanwhile) throws
+// SaldoExcedido (core/negocio/saldo_documento.h), with nothing written; the change kept as
+// other income or the payment difference is not part of that amount.
 // Throws ErrorBD (nothing written) and GuardadoInterrumpido.
 ResultadoPagoDocumento guardar_cobro_documento(Conexion& c, const EntradaPagoDocumento& e);
 // The payment of a purchase document, likewise.

@@ -12,6 +12,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/negocio/pagos.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -56,6 +57,15 @@ QHash<QString, double> sumas_por_documento(Conexion& c, const QString& sql, cons
     for (; !rs.eof(); rs.siguiente())
         r[clave(a_texto(rs.campo(0)), a_texto(rs.campo(1)))] += num(rs.campo(2));
     return r;
+}
+
+// The municipal tax withheld on each purchase of the supplier.
+QHash<QString, double> municipal_proveedor(Conexion& c, const QString& proveedor)
+{
+    return sumas_por_documento(c,
+                               QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
+                                              "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
+                               {proveedor});
 }
 
 QHash<int, QString> descripciones_retencion(Conexion& c, const QString& tabla)
@@ -266,10 +276,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
 
     // what every document of the supplier has been paid, credited, taxed: one query each
     const QHash<QString, double> pagado = pagados_proveedor(c, f.proveedor);
-    const QHash<QString, double> municipal = sumas_por_documento(
-        c, QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
-                          "WHERE imp_codprov = ? GROUP BY imp_td, imp_nro_fc"),
-        {f.proveedor});
+    const QHash<QString, double> municipal = municipal_proveedor(c, f.proveedor);
     const QHash<QString, double> igtf = sumas_por_documento(
         c, QStringLiteral("SELECT fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_cpr = ? GROUP BY fi_td, fi_doc"),
         {f.proveedor});
@@ -384,6 +391,22 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
         r.concepto = p.concepto.trimmed().isEmpty() ? QStringLiteral("Pago de Factura a proveedor ") + p.beneficiario
                                                     : p.concepto;
         const QVariant banco_mov = o_nulo(p.banco_mov);
+        // the checked documents are locked and what each owes is read again: the list may be
+        // old (another workstation may have paid them since)
+        std::vector<DocumentoSaldo> marcados;
+        for (const DocumentoPago& d : p.documentos)
+            if (d.marcado)
+                marcados.push_back(documento_compra(d.tipo, d.numero, p.proveedor));
+        bloquear_documentos(c, marcados);
+        const QHash<QString, double> pagado = pagados_proveedor(c, p.proveedor, p.id_mov);
+        const QHash<QString, double> notas = notas_credito_proveedor(c, p.proveedor);
+        const QHash<QString, double> municipal = municipal_proveedor(c, p.proveedor);
+        // the balance as the list computes it
+        const auto exigir_saldo = [&](const DocumentoPago& d, double monto) {
+            const QString k = clave(d.tipo, d.numero);
+            exigir_saldo_documento(documento_compra(d.tipo, d.numero, p.proveedor), monto,
+                                   d.neto - (pagado.value(k) - notas.value(k)) - municipal.value(k));
+        };
         const double pendiente = calcular_pendiente_seleccion(p);
 
         // one line per checked document, in list order, until the amount is used up
@@ -397,6 +420,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
                 fiscales.insert(d.tipo, es_tipo_doc_fiscal(d.tipo));
             const bool fiscal = fiscales.value(d.tipo);
             if (redondear(resto, 2) >= redondear(d.saldo, 2)) {
+                exigir_saldo(d, d.saldo);
                 r.concepto = QStringLiteral("Pago de ") + (fiscal ? QStringLiteral("Factura") : QStringLiteral("Recibo")) +
                              QStringLiteral(" Nro. ") + d.numero + QLatin1Char(' ') + d.emision_texto;
                 lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
@@ -408,6 +432,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
                                   {QStringLiteral("cc_mov"), cc}});
                 resto -= d.saldo;
             } else {
+                exigir_saldo(d, resto);
                 r.concepto = QStringLiteral("Abono de ") + (fiscal ? QStringLiteral("Factura ") : QStringLiteral("Recibo ")) +
                              d.numero + QLatin1Char(' ') + d.emision_texto;
                 lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
@@ -640,8 +665,10 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
                              double* aplicado)
 {
     const QString cc = buscar_cuenta_contrapartida(2, proveedor);
+    const DocumentoSaldo documento = documento_compra(tipo, numero, proveedor);
     return unidad_de_trabajo(c, [&] {
-        // the advance's row is held while its balance is read again and used
+        // the invoice and the advance's row are held while their balances are read again and used
+        const double saldo_ahora = saldo_documento(c, documento);
         bloquear_fila(c, QStringLiteral("enc_cxc"), QStringLiteral("id_mov"), id_anticipo);
         Recordset rs;
         rs.abrir(c,
@@ -661,6 +688,7 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
         if (redondear(disponible, 2) <= 0)
             throw ErrorBD(QStringLiteral("El anticipo ya no tiene monto disponible"));
         const double monto = std::min(saldo, disponible);
+        exigir_saldo_documento(documento, monto, saldo_ahora);
         c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {hoy, id_anticipo});
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
@@ -713,8 +741,13 @@ std::vector<CobroLote>& cobros_lote_seleccionados()
 
 int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
 {
+    std::vector<DocumentoSaldo> cobrados;
+    for (const CobroLote& d : l.documentos)
+        if (!d.tipo.trimmed().isEmpty())
+            cobrados.push_back(documento_venta(d.tipo, d.numero.trimmed().toInt()));
     return unidad_de_trabajo(c, [&] {
-        // each document as it stands now: still pending and owing at least what is collected
+        // each document as it stands now, locked: still pending and owing at least what is collected
+        bloquear_documentos(c, cobrados);
         for (const CobroLote& d : l.documentos) {
             if (d.tipo.trimmed().isEmpty())
                 continue;

@@ -97,7 +97,9 @@ struct PagoGuardado {
 // document in list order until the amount is used up (the first partly paid document takes the
 // rest and the following ones get no line), the surplus as an advance or a payment difference,
 // the documents' statuses, the reconciliation mark of `pago_modo`, the cheque, the transfer
-// commissions and the IGTF egress. Any failure leaves nothing.
+// commissions and the IGTF egress. Any failure leaves nothing. The checked documents are locked
+// and their balances read again first: a line above what its document owes now (paid meanwhile
+// from another workstation) throws SaldoExcedido.
 PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p);
 
 // Recomputes the stored status of each listed document from what is paid on it now.
@@ -139,7 +141,8 @@ std::vector<AnticipoProveedor> listar_anticipos_proveedor(Conexion& c, const QSt
 // Applies the advance to the document in one unit of work: the advance marked reconciled
 // `hoy`, one egress dated `fecha_egreso` with one line of the smaller of the balance and what
 // the advance still holds (read again under lock, so that two workstations never apply more
-// than it holds). Throws ErrorBD when nothing is left. Returns the egress id.
+// than it holds). Throws ErrorBD when nothing is left, and SaldoExcedido when that amount is above
+// what the invoice owes now (read again with it locked). Returns the egress id.
 int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_anticipo, const QString& tipo,
                              const QString& numero, double saldo, const QDate& fecha_egreso, const QDate& hoy,
                              double* aplicado = nullptr);

@@ -10,6 +10,7 @@
 #include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/bancos.h"
 #include "core/negocio/pagos.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -768,6 +769,11 @@ void FrmCXP::guardar()
                 abrir_formulario_registrado(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
             }
         }
+        listar();
+    } catch (const SaldoExcedido& e) {
+        // the list was old: it shows what the documents owe now
+        cerrar_recordsets_formulario();
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
         listar();
     } catch (const ErrorBD& e) {
         cerrar_recordsets_formulario();

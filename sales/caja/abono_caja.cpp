@@ -8,10 +8,12 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvel {
@@ -63,9 +65,13 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
 {
     const DocumentoCaja& d = a.documento;
     const QString concepto = QStringLiteral("Registro de movimientos a caja ") + a.caja;
+    const DocumentoSaldo documento = documento_venta(d.tipo, d.numero);
     ResultadoCobroCaja r;
     unidad_de_trabajo(c, [&] {
         r = {};
+        // the document's balance now, locked until the lines are written
+        bloquear_documentos(c, {documento});
+        const double antes = d.total - pagado_documento_caja(c, d.tipo, d.numero);
         const QString cuenta = buscar_cuenta_contrapartida(1, QString());
         r.id_mov = a.id_mov;
         if (r.id_mov == 0) {
@@ -150,6 +156,13 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
             c.ejecutar(QStringLiteral("UPDATE enc_cxc SET id_mov_be = ? WHERE id_mov = ?"), {r.id_anticipo, r.id_mov});
             r.sobrante = std::fabs(a.sobrante);
         }
+
+        // The lines may take the document down to zero, and beyond it only by the surplus kept
+        // as an advance.
+        const double despues = d.total - pagado_documento_caja(c, d.tipo, d.numero);
+        const double sobrante = a.lineas.empty() ? 0 : std::fabs(a.sobrante);
+        if (redondear(despues + sobrante, 2) < std::min(0.0, redondear(antes, 2)))
+            throw SaldoExcedido(documento, antes - despues - sobrante, antes);
 
         // The paid mark follows the payments both ways: a document no longer covered is reopened.
         if (!marcar_ventas_pagadas(d.tipo, d.numero))

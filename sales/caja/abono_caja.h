@@ -53,7 +53,9 @@ struct AbonoCaja {
 };
 
 // Writes the movement in one unit of work and returns its id (and the advance's). The paid mark
-// follows the document's payments both ways. Throws ErrorBD; nothing is stored then.
+// follows the document's payments both ways. With the document locked, lines that take it below
+// zero by more than the surplus kept as an advance throw SaldoExcedido. Throws ErrorBD; nothing
+// is stored then.
 ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a);
 
 // The voucher of the stored lines, closed by the pending balance.

@@ -8,11 +8,13 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -184,9 +186,22 @@ ResultadoCobroCaja guardar_cobro_caja(Conexion& c, const CobroCaja& cobro)
         entradas.assign(lista.begin(), lista.end() - 1);
     }
 
+    // What the collection takes from the document's balance; the rest is the surplus.
+    double aplicado = cobro.monto_unico + cobro.descuento_unico;
+    if (cobro.tp_unico <= 0) {
+        const TotalesCobroCaja t = totales_cobro_caja(cobro.lineas, cobro.pendiente);
+        aplicado = t.cobrado + t.descuento;
+    }
+    if (cobro.pendiente > 0)
+        aplicado = std::min(aplicado, cobro.pendiente);
+    const DocumentoSaldo documento = documento_venta(d.tipo, d.numero);
+
     ResultadoCobroCaja r;
     unidad_de_trabajo(c, [&] {
         r = {};
+        // the balance the collection was computed on must still be owed
+        bloquear_documentos(c, {documento});
+        exigir_saldo_documento(documento, aplicado, d.total - pagado_documento_caja(c, d.tipo, d.numero));
         const QString cuenta = buscar_cuenta_contrapartida(1, QString());
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Ingreso;

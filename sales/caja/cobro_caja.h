@@ -102,7 +102,9 @@ double sobrante_cobro_caja(const CobroCaja& cobro);
 
 // Writes the collection in one unit of work: the income movement of the cash box ("EF", number
 // the date as yyyyMMdd) and its lines, the surplus as a client advance when asked, the paid
-// mark of the document and the audit row. Throws ErrorBD; nothing is stored then.
+// mark of the document and the audit row. What it takes from the document (the pending amount
+// at most) above what the document owes now, read again with it locked, throws SaldoExcedido.
+// Throws ErrorBD; nothing is stored then.
 ResultadoCobroCaja guardar_cobro_caja(Conexion& c, const CobroCaja& cobro);
 
 // The use of the client's advances (the selected entries of the list) against what the document

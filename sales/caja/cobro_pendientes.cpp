@@ -8,6 +8,7 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 
 #include <algorithm>
@@ -98,9 +99,22 @@ ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& 
     const QString caja = cobro.anticipo && !cobro.caja_anticipos.isEmpty() ? cobro.caja_anticipos : cobro.caja;
     const double sobrante = saldo_negativo(cobro.filas);
     const int rant = cobro.anticipo ? kVerdadero : 0;
+    std::vector<DocumentoSaldo> abonados;
+    for (const DocumentoPendiente& d : cobro.filas)
+        if (d.abono > 0)
+            abonados.push_back(documento_venta(d.tipo_doc, d.numero));
     ResultadoCobroCaja r;
     unidad_de_trabajo(c, [&] {
         r = {};
+        // each document takes at most what it owes now (its surplus becomes the advance)
+        bloquear_documentos(c, abonados);
+        for (const DocumentoPendiente& d : cobro.filas) {
+            if (!(d.abono > 0))
+                continue;
+            const double aplicado = d.saldo_nuevo < 0 ? d.saldo : d.saldo - d.saldo_nuevo;
+            exigir_saldo_documento(documento_venta(d.tipo_doc, d.numero), aplicado,
+                                   d.total - pagado_documento_caja(c, d.tipo_doc, d.numero));
+        }
         const QString cuenta = buscar_cuenta_contrapartida(1, QString());
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Ingreso;

@@ -58,7 +58,9 @@ struct CobroPendientes {
     std::vector<DocumentoPendiente> filas;
 };
 
-// Writes the collection in one unit of work. Throws ErrorBD; nothing is stored then.
+// Writes the collection in one unit of work. A row that takes more than its document owes now
+// (read again with the documents locked; a row's surplus becomes the advance) throws
+// SaldoExcedido. Throws ErrorBD; nothing is stored then.
 ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& cobro);
 
 // The payment voucher: header with the movement id, the payment type and the client; one line

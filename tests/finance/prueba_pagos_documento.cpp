@@ -1087,6 +1087,45 @@ private slots:
         impresora.setOutputFileName(QString());
         t.documento_total = 0;
     }
+
+    // Two workstations' dialogs open on the same purchase, both showing 500: the first pays it;
+    // the second is refused with the document and its balance, writes nothing, stays open and
+    // shows the balance owed now.
+    void dialogo_con_saldo_viejo()
+    {
+        compra(QStringLiteral("C-400"), 500);
+        contexto_menu().modo_consulta = 0;
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FC");
+        t.documento_numero = QStringLiteral("C-400");
+        t.documento_proveedor = QStringLiteral("P1");
+        t.documento_total = 500;
+        FrmPagos primera;
+        FrmPagos segunda;
+        t.documento_total = 0;
+        for (FrmPagos* f : {&primera, &segunda}) {
+            f->cmbcb->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
+            f->cmbidcb->setCurrentIndex(f->cmbcb->currentIndex());
+            f->cmbFp->setCurrentIndex(f->cmbFp->findText(QStringLiteral("DP")));
+            f->txtNroDepCh->setText(QStringLiteral("31"));
+            f->DtpFecha->setDate(kDia);
+        }
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar los datos Registrados?"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea Imprimir el Documento?"));
+        primera.cmdAdd->click();
+        guion().verificar();
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar los datos Registrados?"))
+            .esperar_mensaje(QStringLiteral("El monto 500,00 supera el saldo del documento FC C-400, que es 0,00"));
+        segunda.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'C-400'")), 500.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 1.0);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'C-400'")), QStringLiteral("CANCELADO"));
+        QCOMPARE(segunda.txtSaldo->text(), formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(segunda.txtCambio->text(), QStringLiteral("-500,00"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaPagosDocumento)

@@ -242,6 +242,21 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::PagosLotes, ruta, false, false).estado),
                  int(ResultadoCarga::Estado::YaCargada));
         QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
+
+        // a stored invoice is paid at most down to zero: the line that goes beyond refuses the file
+        c.ejecutar(c.es_sqlite() ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");  // the invoice alone
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, porc_ret_iva, "
+                   "total_islr, total_islr2, status, sta_pago, mig) "
+                   "VALUES ('FA', 20, 'J', '30123456-7', '2024-03-01', 1000, 1000, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE', 0)");
+        r = cargar_archivo_consola(CargaConsola::PagosLotes,
+                                   archivo_carga("pagos_de_mas.txt", "FA;20;C01;ACME;15/03/2024;600;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                     "FA;20;C01;ACME;16/03/2024;600;CAJA_PRINCIPAL;1.1.02\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
+        QVERIFY2(r.rechazadas.value(0).motivo.contains(QStringLiteral("saldo del documento FA 20, que es 400,00")),
+                 qPrintable(r.rechazadas.value(0).motivo));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
     }
 
     // Bills of materials: missing product and component articles are created without blanks; a

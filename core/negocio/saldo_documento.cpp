@@ -1,0 +1,88 @@
+#include "core/negocio/saldo_documento.h"
+
+#include "core/db/recordset.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/pagos.h"
+#include "core/numeros.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace morvel {
+
+QString DocumentoSaldo::texto() const
+{
+    return tipo.trimmed() + QLatin1Char(' ') + numero.trimmed();
+}
+
+DocumentoSaldo documento_venta(const QString& tipo, int numero)
+{
+    DocumentoSaldo d;
+    d.tipo = tipo;
+    d.numero = QString::number(numero);
+    return d;
+}
+
+DocumentoSaldo documento_compra(const QString& tipo, const QString& numero, const QString& proveedor)
+{
+    DocumentoSaldo d;
+    d.compra = true;
+    d.tipo = tipo;
+    d.numero = numero;
+    d.proveedor = proveedor;
+    return d;
+}
+
+void bloquear_documentos(Conexion& c, std::vector<DocumentoSaldo> documentos)
+{
+    if (!c.en_transaccion())
+        throw ErrorBD(QStringLiteral("El documento se bloquea dentro de una transacción"));
+    if (!c.es_mysql())
+        return;
+    const auto orden = [](const DocumentoSaldo& d) {
+        // sales numbers are integers: ordered as numbers, so that every workstation locks alike
+        return std::make_tuple(d.compra, d.tipo.trimmed(), d.compra ? 0LL : d.numero.trimmed().toLongLong(),
+                               d.numero.trimmed(), d.proveedor);
+    };
+    std::sort(documentos.begin(), documentos.end(),
+              [&](const DocumentoSaldo& a, const DocumentoSaldo& b) { return orden(a) < orden(b); });
+    documentos.erase(std::unique(documentos.begin(), documentos.end(),
+                                 [&](const DocumentoSaldo& a, const DocumentoSaldo& b) { return orden(a) == orden(b); }),
+                     documentos.end());
+    for (const DocumentoSaldo& d : documentos) {
+        Recordset rs;
+        if (d.compra)
+            rs.abrir(c, QStringLiteral("SELECT 1 FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? FOR UPDATE"),
+                     {d.tipo, d.numero, d.proveedor});
+        else
+            rs.abrir(c, QStringLiteral("SELECT 1 FROM encventa WHERE tipo_doc = ? AND numero = ? FOR UPDATE"),
+                     {d.tipo, d.numero.trimmed().toLongLong()});
+    }
+}
+
+double saldo_documento(Conexion& c, const DocumentoSaldo& d, int excluir_mov)
+{
+    bloquear_documentos(c, {d});
+    if (d.compra)
+        return calcular_deuda_compra(d.tipo, d.numero, d.proveedor) + calcular_nota_credito_compra(d.tipo, d.numero, d.proveedor) -
+               total_pagado_proveedor(d.tipo, d.numero, d.proveedor, {}, QStringLiteral("(Todos)"), excluir_mov);
+    return saldo_documento_venta(d.tipo, d.numero.trimmed().toInt(), excluir_mov);
+}
+
+SaldoExcedido::SaldoExcedido(const DocumentoSaldo& d, double m, double s)
+    : ErrorBD(QStringLiteral("El monto %1 supera el saldo del documento %2, que es %3 (otra estación pudo haberlo pagado "
+                             "o cobrado). No se guardó el movimiento.")
+                  .arg(formatear_decimales(m), d.texto(), formatear_decimales(redondear(s, 2) == 0 ? 0.0 : s))),
+      documento(d),
+      monto(m),
+      saldo(s)
+{
+}
+
+void exigir_saldo_documento(const DocumentoSaldo& d, double monto, double saldo)
+{
+    if (redondear(monto, 2) - redondear(saldo, 2) >= 0.005)
+        throw SaldoExcedido(d, monto, saldo);
+}
+
+}  // namespace morvel

@@ -1,0 +1,61 @@
+// What a payment, collection or application may still take from one document, read inside the
+// save's unit of work with the document's header row locked, so that two workstations paying or
+// collecting the same document at the same moment never take it below zero.
+//
+// Every save that applies money to a document's balance does, first in its unit of work:
+//   bloquear_documentos(c, {...});              // or saldo_documento(), which locks too
+//   ... reads the balance again ...
+//   exigir_saldo_documento(doc, monto, saldo);   // refuses an amount above it
+// A surplus that the save itself turns into an advance, change or a payment difference is not
+// an amount applied to the document and is not checked here.
+#pragma once
+
+#include "core/db/conexion.h"
+
+#include <QString>
+#include <vector>
+
+namespace morvel {
+
+// A sales document (encventa: type and number) or a purchase document (enccompra: type, number
+// and supplier).
+struct DocumentoSaldo {
+    bool compra = false;
+    QString tipo;
+    QString numero;
+    QString proveedor;
+    // "FV 12", the way messages name it.
+    QString texto() const;
+};
+DocumentoSaldo documento_venta(const QString& tipo, int numero);
+DocumentoSaldo documento_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+
+// Locks the header rows of the documents until the unit of work ends, each once and in one fixed
+// order (two workstations locking the same documents never wait on each other in a circle; a
+// deadlock the server still reports runs the unit again). Call it before the unit reads anything
+// else: on MariaDB the plain reads that follow a locking read see what other workstations
+// committed before it. On SQLite the unit already holds the database's write lock (BEGIN
+// IMMEDIATE), so the reads that follow are current. Throws ErrorBD outside a transaction.
+void bloquear_documentos(Conexion& c, std::vector<DocumentoSaldo> documentos);
+
+// Locks the document and reads what it owes now, as the payment dialog shows it: a sale,
+// calcular_deuda_venta + its credit and debit notes − what was collected; a purchase,
+// calcular_deuda_compra + its credit notes − what was paid. The lines of `excluir_mov` (the
+// movement being corrected) count as not paid.
+double saldo_documento(Conexion& c, const DocumentoSaldo& d, int excluir_mov = 0);
+
+// The refusal of an amount above a document's balance: nothing was saved; the message names the
+// document and its balance.
+class SaldoExcedido : public ErrorBD {
+public:
+    SaldoExcedido(const DocumentoSaldo& d, double monto, double saldo);
+    DocumentoSaldo documento;
+    double monto = 0;
+    double saldo = 0;
+};
+
+// Throws SaldoExcedido when `monto` is above `saldo` by a cent or more (amounts are compared
+// rounded to cents: a balance left at 0.004 counts as paid).
+void exigir_saldo_documento(const DocumentoSaldo& d, double monto, double saldo);
+
+}  // namespace morvel

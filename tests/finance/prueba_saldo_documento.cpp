@@ -1,0 +1,455 @@
+// Two workstations paying or collecting the same document: every save that applies money to a
+// document's balance reads it again with the document locked, so the second save, made on a
+// balance that is no longer owed, is refused naming the document and its balance, and what is
+// paid never goes above what is owed. One table of every save that pays a document, and the
+// same refusal with two connections saving at the same moment.
+#include "core/ajustes_empresa.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/cobros_cliente.h"
+#include "core/negocio/pagos.h"
+#include "core/negocio/pagos_documento.h"
+#include "core/negocio/saldo_documento.h"
+#include "core/entorno.h"
+#include "core/traspaso.h"
+#include "finance/payables/cuentas_pagar.h"
+#include "integration/movimientos_lote.h"
+#include "sales/caja/abono_caja.h"
+#include "sales/caja/cobro_caja.h"
+#include "sales/caja/cobro_pendientes.h"
+#include "sales/consignacion.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QSemaphore>
+#include <QThread>
+
+#include <functional>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2024, 5, 10);
+
+void venta(const QString& tipo, int numero, double total)
+{
+    insertar(QStringLiteral("encventa"),
+             {{"tipo_doc", tipo}, {"numero", numero}, {"tipo", "V"}, {"codcli", "123"}, {"fecha_emision", kDia},
+              {"total", total}, {"subtotal", total}, {"tiva", 0}, {"texcenta", 0}, {"porc_ret_iva", 0}, {"total_islr", 0},
+              {"total_islr2", 0}, {"porc_dcto", 0}, {"status", "PENDIENTE"}, {"sta_pago", "PENDIENTE"}, {"mig", 0}});
+}
+
+void compra(const QString& numero, double total)
+{
+    insertar(QStringLiteral("enccompra"),
+             {{"tipo_doc", "FC"}, {"numero", numero}, {"codprov", "P1"}, {"fecha_emision", kDia}, {"fecha_declaracion", kDia},
+              {"total", total}, {"subtotal", total}, {"total_excento", 0}, {"tiva", 0}, {"tiva_adi", 0}, {"dolar", 0},
+              {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0}, {"total_islr2", 0}, {"porc_ret_islr2", 0},
+              {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "PENDIENTE"}, {"mig", 0}});
+}
+
+EntradaPagoDocumento cobro_dialogo(double saldo_visto)
+{
+    EntradaPagoDocumento e;
+    e.documento_tipo = QStringLiteral("FV");
+    e.documento_numero = QStringLiteral("1");
+    e.cliente_tipo = QStringLiteral("V");
+    e.cliente_codigo = QStringLiteral("123");
+    e.cuenta = QStringLiteral("B1");
+    e.forma = QStringLiteral("DP");
+    e.nro_mov = QStringLiteral("555");
+    e.beneficiario = QStringLiteral("Cliente Uno");
+    e.fecha = kDia;
+    e.monto = saldo_visto;
+    e.saldo = saldo_visto;
+    return e;
+}
+
+EntradaPagoDocumento pago_dialogo(double saldo_visto)
+{
+    EntradaPagoDocumento e;
+    e.documento_tipo = QStringLiteral("FC");
+    e.documento_numero = QStringLiteral("1");
+    e.proveedor = QStringLiteral("P1");
+    e.fecha_documento = kDia;
+    e.cuenta = QStringLiteral("B1");
+    e.forma = QStringLiteral("DP");
+    e.nro_mov = QStringLiteral("15");
+    e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+    e.fecha = kDia;
+    e.monto = saldo_visto;
+    e.saldo = saldo_visto;
+    return e;
+}
+
+// What is applied to the document (sales: FV 1, purchases: FC 1 of P1, consignment: special
+// payments of NE 1) and what it owes.
+double pagado_venta() { return numero(QStringLiteral("SELECT COALESCE(SUM(monto), 0) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 1")); }
+double pagado_compra()
+{
+    return numero(QStringLiteral("SELECT COALESCE(SUM(monto), 0) FROM ren_cxp WHERE tipo_doc = 'FC' AND numero = '1' AND codprov = 'P1'"));
+}
+double pagado_consignacion()
+{
+    return numero(QStringLiteral("SELECT COALESCE(SUM(monto), 0) FROM abonone WHERE tipo_doc = 'NE' AND num_doc = 1"));
+}
+
+enum class Lado { Venta, Compra, Consignacion };
+
+struct Camino {
+    const char* nombre;
+    Lado lado;
+    std::function<void()> guardar;  // one workstation's save, on the balance its form showed
+    bool rechazo_esperado;          // false: the Part keeps the second amount as a surplus
+};
+
+}  // namespace
+
+class PruebaSaldoDocumento : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+
+    void limpiar()
+    {
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc"), QStringLiteral("ren_cxp"), QStringLiteral("enc_cxp"),
+                QStringLiteral("abonone"), QStringLiteral("renventa"), QStringLiteral("encventa"), QStringLiteral("enccompra")});
+        venta(QStringLiteral("FV"), 1, 1000);
+        venta(QStringLiteral("NE"), 1, 100);
+        insertar(QStringLiteral("renventa"), {{"tipo_doc", "NE"}, {"numero", 1}, {"codart", "A1"}, {"cantidad", 2}, {"dolar_ref", 50}});
+        compra(QStringLiteral("1"), 1000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        sin_claves_foraneas();  // the consignment line names no article
+        sql(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', ?, 16)"), {QDate(2020, 1, 1)});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "PROVEEDOR UNO"},
+                                               {"cc_cxp", "2.1.01"}});
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"razonsocial", "CLIENTE UNO"}, {"cc_cxc", "1.1.03"}});
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (2, 'Banco Dos')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('B1', 'Banco', 0, 1), "
+                           "('CJ', 'Caja', -1, NULL)"));
+        sesion().usuario_nombre = QStringLiteral("Tester");
+        fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+        AjustesEmpresa& a = empresa();
+        a.empresa_cc_oi = QStringLiteral("7.1.01");
+        a.empresa_cc_oe = QStringLiteral("8.1.01");
+        a.empresa_porc_igtf = 0;
+        a.empresa_correlativo = 0;
+        a.empresa_abono = 0;
+        a.mm_activo = 0;
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+
+    // Each save that pays a document, made twice on the balance its form read before either:
+    // the second is refused, naming the document and its balance, and leaves nothing; or, where
+    // the save's rules keep an amount beyond the balance as a surplus, the document line is
+    // capped. Either way the document is never paid above what it owes.
+    void segundo_pago_con_saldo_viejo()
+    {
+        Conexion& c = conexion();
+        const std::vector<Camino> caminos = {
+            {"diálogo de pagos, cobro", Lado::Venta, [&] { guardar_cobro_documento(c, cobro_dialogo(1000)); }, true},
+            {"diálogo de pagos, pago", Lado::Compra, [&] { guardar_pago_documento(c, pago_dialogo(1000)); }, true},
+            {"diálogo de pagos, pago con diferencia", Lado::Compra,
+             [&] {
+                 EntradaPagoDocumento e = pago_dialogo(1000);
+                 e.monto = 1200;
+                 e.cambio = -200;  // "Resta:" of a payment above the balance shown
+                 guardar_pago_documento(c, e);
+             },
+             true},
+            {"cuentas por cobrar, documentos marcados", Lado::Venta,
+             [&] {
+                 EntradaCobroMarcados e;
+                 e.cliente_tipo = QStringLiteral("V");
+                 e.cliente_codigo = QStringLiteral("123");
+                 e.cliente_nombre = QStringLiteral("CLIENTE UNO");
+                 e.forma = QStringLiteral("DP");
+                 e.cuenta = QStringLiteral("B1");
+                 e.nro_mov = QStringLiteral("77");
+                 e.fecha = kDia;
+                 e.monto = 1000;
+                 DocumentoMarcado d;
+                 d.tipo_doc = QStringLiteral("FV");
+                 d.numero = 1;
+                 d.emision = kDia;
+                 d.monto_cobrar = 1000;
+                 e.documentos = {d};
+                 guardar_cobro_marcados(c, e);
+             },
+             false},
+            {"cuentas por pagar, pago a proveedor", Lado::Compra,
+             [&] {
+                 PagoProveedor p;
+                 p.proveedor = QStringLiteral("P1");
+                 p.nombre_proveedor = p.beneficiario = QStringLiteral("PROVEEDOR UNO");
+                 p.fecha = kDia;
+                 p.forma = QStringLiteral("DP");
+                 p.numero = QStringLiteral("88");
+                 p.cuenta = QStringLiteral("B1");
+                 p.texto_cuenta = QStringLiteral("Banco");
+                 p.monto = 1000;
+                 DocumentoPago d;
+                 d.tipo = QStringLiteral("FC");
+                 d.numero = QStringLiteral("1");
+                 d.emision_texto = QStringLiteral("10/05/2024");
+                 d.neto = d.saldo = 1000;
+                 d.marcado = true;
+                 p.documentos = {d};
+                 guardar_pago_proveedor(c, p);
+             },
+             true},
+            {"abonos repartidos a mano", Lado::Venta,
+             [&] {
+                 EntradaAbonos e;
+                 e.parte = QStringLiteral("V 123");
+                 e.beneficiario = QStringLiteral("CLIENTE UNO");
+                 e.cuenta = QStringLiteral("B1");
+                 e.forma = QStringLiteral("DP");
+                 e.nro_mov = QStringLiteral("99");
+                 e.fecha = kDia;
+                 e.documentos = {{QStringLiteral("FV"), QStringLiteral("1"), 1000, 1000, kDia}};
+                 guardar_abonos(c, e);
+             },
+             true},
+            {"anticipo de cliente aplicado a documentos", Lado::Venta,
+             [&] {
+                 EntradaPagoAnticipo e;
+                 e.cliente_tipo = QStringLiteral("V");
+                 e.cliente_codigo = QStringLiteral("123");
+                 e.beneficiario = QStringLiteral("CLIENTE UNO");
+                 e.caja = QStringLiteral("CJ");
+                 e.fecha = kDia;
+                 e.documentos = {{QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("1.000,00"), 1000, 1000}};
+                 guardar_pago_anticipo(c, e);
+             },
+             true},
+            {"anticipo de proveedor aplicado a la factura", Lado::Compra,
+             [&] {
+                 if (valor(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = 500")).toInt() == 0) {
+                     insertar(QStringLiteral("enc_cxc"), {{"id_mov", 500}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"},
+                                                          {"nro_mov", "A1"}, {"codprov", "P1"}, {"beneficiario", "PROVEEDOR UNO"},
+                                                          {"status", "PENDIENTE"}, {"anticipo", 0}});
+                     insertar(QStringLiteral("ren_cxc"), {{"id_mov", 500}, {"descripcion", "Anticipo"}, {"monto", 3000}});
+                 }
+                 aplicar_anticipo_factura(c, QStringLiteral("P1"), 500, QStringLiteral("FC"), QStringLiteral("1"), 1000, kDia, kDia);
+             },
+             true},
+            {"caja, cobro de un documento", Lado::Venta,
+             [&] {
+                 CobroCaja k;
+                 k.documento = {QStringLiteral("FV"), 1, 1000, QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("CLIENTE UNO")};
+                 k.caja = QStringLiteral("CJ");
+                 k.fecha = kDia;
+                 k.pendiente = 1000;
+                 k.tp_unico = 1;
+                 k.tipo_unico = QStringLiteral("EF");
+                 k.monto_unico = 1000;
+                 guardar_cobro_caja(c, k);
+             },
+             true},
+            {"caja, pago de un documento en una línea", Lado::Venta,
+             [&] {
+                 AbonoCaja k;
+                 k.documento = {QStringLiteral("FV"), 1, 1000, QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("CLIENTE UNO")};
+                 k.caja = QStringLiteral("CJ");
+                 k.fecha = kDia;
+                 LineaAbonoCaja l;
+                 l.numero = QStringLiteral("1");
+                 l.tp_id = 1;
+                 l.fecha = kDia;
+                 l.monto = 1000;
+                 k.lineas = {l};
+                 guardar_abono_caja(c, k);
+             },
+             true},
+            {"caja, cobro de documentos pendientes", Lado::Venta,
+             [&] {
+                 CobroPendientes k;
+                 k.cliente_tipo = QStringLiteral("V");
+                 k.cliente_codigo = QStringLiteral("123");
+                 k.cliente_nombre = QStringLiteral("CLIENTE UNO");
+                 k.caja = QStringLiteral("CJ");
+                 k.fecha = kDia;
+                 k.concepto = QStringLiteral("Cobro");
+                 k.numero = QStringLiteral("1");
+                 k.tp_id = 1;
+                 DocumentoPendiente d;
+                 d.tipo_doc = QStringLiteral("FV");
+                 d.numero = 1;
+                 d.fecha = kDia;
+                 d.total = d.saldo = d.abono = 1000;
+                 k.filas = {d};
+                 guardar_cobro_pendientes(c, k);
+             },
+             true},
+            {"consignación, abono especial", Lado::Consignacion,
+             [&] {
+                 AbonoEspecial a;
+                 a.fp = QStringLiteral("EF");
+                 a.numero = QStringLiteral("1");
+                 a.id_banco = 2;
+                 a.fecha = kDia;
+                 a.monto = 100;
+                 a.tipo_doc = QStringLiteral("NE");
+                 a.num_doc = 1;
+                 guardar_abono_especial(c, a);
+             },
+             true},
+            {"cobranza en lotes", Lado::Venta,
+             [&] {
+                 CobranzaLote l;
+                 l.cuenta = QStringLiteral("B1");
+                 l.fecha = kDia;
+                 l.forma = QStringLiteral("DP");
+                 l.numero = QStringLiteral("5");
+                 l.concepto = QStringLiteral("Cobranza");
+                 l.beneficiario = QStringLiteral("CLIENTE UNO");
+                 l.tipo_benef = 0;
+                 l.clave_benef = QStringLiteral("V 123");
+                 l.cuenta_contable = QStringLiteral("1.1.03");
+                 l.documentos = {{QStringLiteral("FV"), QStringLiteral("1"), 1000}};
+                 guardar_cobranza_lote(c, l);
+             },
+             true},
+            {"carga de pagos en lote", Lado::Venta,
+             [&] {
+                 insertar_movimiento_pago_lote(QStringLiteral("B1"), kDia, QStringLiteral("TR"), QStringLiteral("10052024"),
+                                               QStringLiteral("ABONOS A FACTURAS ANTERIORES"), QStringLiteral("CLIENTE UNO"), 0,
+                                               QVariant(), QVariant(), QStringLiteral("V 123"), QVariant(), QStringLiteral("N/A"),
+                                               1000, QStringLiteral("1.1.03"), QStringLiteral("FV"), 1);
+             },
+             true},
+        };
+        QStringList fallas;  // every path is tried; the faults of all are reported together
+        for (const Camino& k : caminos) {
+            limpiar();
+            const QString nombre = QString::fromUtf8(k.nombre);
+            const auto pagado = [&] {
+                return k.lado == Lado::Venta ? pagado_venta() : k.lado == Lado::Compra ? pagado_compra() : pagado_consignacion();
+            };
+            const double debido = k.lado == Lado::Consignacion ? 100 : 1000;
+            const auto filas = [] {
+                return numero(QStringLiteral("SELECT (SELECT COUNT(*) FROM ren_cxc) + (SELECT COUNT(*) FROM ren_cxp) + "
+                                             "(SELECT COUNT(*) FROM abonone)"));
+            };
+            try {
+                k.guardar();
+            } catch (const ErrorBD& e) {
+                fallas << nombre + QStringLiteral(": el primer pago falló: ") + e.mensaje();
+                continue;
+            }
+            if (!igual(pagado(), debido))
+                fallas << nombre + QStringLiteral(": el primer pago dejó %1").arg(pagado());
+            const double antes = filas();
+            QString rechazo;
+            try {
+                k.guardar();
+            } catch (const ErrorBD& e) {
+                rechazo = e.mensaje();
+            }
+            const QString doc = k.lado == Lado::Venta ? QStringLiteral("FV 1") : k.lado == Lado::Compra ? QStringLiteral("FC 1")
+                                                                                                        : QStringLiteral("NE 1");
+            if (k.rechazo_esperado && rechazo.isEmpty())
+                fallas << nombre + QStringLiteral(": el segundo pago no fue rechazado");
+            else if (k.rechazo_esperado && !rechazo.contains(doc))
+                fallas << nombre + QStringLiteral(": el rechazo no nombra el documento: ") + rechazo;
+            else if (k.rechazo_esperado && filas() != antes)  // nothing of the refused save is left
+                fallas << nombre + QStringLiteral(": el pago rechazado dejó renglones");
+            else if (!k.rechazo_esperado && !rechazo.isEmpty())
+                fallas << nombre + QStringLiteral(": ") + rechazo;
+            if (!igual(pagado(), debido))
+                fallas << nombre + QStringLiteral(": pagado %1 de %2").arg(pagado()).arg(debido);
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(QStringLiteral("\n"))));
+        // the message gives the balance the document has now
+        limpiar();
+        guardar_cobro_documento(c, cobro_dialogo(600));
+        try {
+            guardar_cobro_documento(c, cobro_dialogo(1000));
+            QFAIL("el cobro por encima del saldo no fue rechazado");
+        } catch (const SaldoExcedido& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("El monto 1.000,00 supera el saldo del documento FV 1, que es 400,00 (otra estación "
+                                                 "pudo haberlo pagado o cobrado). No se guardó el movimiento."));
+            QCOMPARE_MONTO(e.saldo, 400);
+        }
+        // a correction counts its own earlier lines as not paid
+        const int id = valor(QStringLiteral("SELECT MIN(id_mov) FROM enc_cxc")).toInt();
+        EntradaPagoDocumento e = cobro_dialogo(1000);
+        e.id_mov = id;
+        guardar_cobro_documento(c, e);
+        QCOMPARE_MONTO(pagado_venta(), 1000);
+        QCOMPARE_MONTO(saldo_documento_venta(QStringLiteral("FV"), 1), 0);
+    }
+
+    // Two connections at the same moment: the other workstation holds the document while it
+    // writes its payment and commits; this workstation's save, made on the balance it read
+    // before, waits for it, reads the balance again and is refused.
+    void dos_estaciones_a_la_vez()
+    {
+        for (const bool es_compra : {true, false}) {
+            limpiar();
+            QSemaphore tomado;
+            QString error_otra;
+            std::unique_ptr<QThread> hilo(QThread::create([&] {
+                try {
+                    Conexion otra;
+                    empresa_->abrir_otra(otra);
+                    otra.iniciar_transaccion();
+                    const QString bloqueo = otra.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString();
+                    if (es_compra) {
+                        Recordset rs;
+                        rs.abrir(otra, QStringLiteral("SELECT 1 FROM enccompra WHERE tipo_doc = 'FC' AND numero = '1' AND codprov = 'P1'") +
+                                           bloqueo);
+                        otra.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, codprov, status, anticipo) "
+                                                     "VALUES (900, 'B1', ?, 'DP', 'P1', 'PENDIENTE', 0)"),
+                                      {kDia});
+                        otra.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, descripcion, monto) "
+                                                     "VALUES (900, 'FC', '1', 'P1', 'Pago', 1000)"));
+                    } else {
+                        Recordset rs;
+                        rs.abrir(otra, QStringLiteral("SELECT 1 FROM encventa WHERE tipo_doc = 'FV' AND numero = 1") + bloqueo);
+                        otra.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, tipo, codcli, status, anticipo) "
+                                                     "VALUES (900, 'B1', ?, 'DP', 'V', '123', 'PENDIENTE', 0)"),
+                                      {kDia});
+                        otra.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto) "
+                                                     "VALUES (900, 'FV', 1, 'Cobro', 1000)"));
+                    }
+                    tomado.release();
+                    QThread::msleep(400);  // this workstation's save is waiting now
+                    otra.confirmar();
+                } catch (const ErrorBD& e) {
+                    error_otra = e.mensaje();
+                    tomado.release();
+                }
+            }));
+            hilo->start();
+            QVERIFY(tomado.tryAcquire(1, 30000));
+            QString rechazo;
+            try {
+                if (es_compra)
+                    guardar_pago_documento(conexion(), pago_dialogo(1000));
+                else
+                    guardar_cobro_documento(conexion(), cobro_dialogo(1000));
+            } catch (const SaldoExcedido& e) {
+                rechazo = e.mensaje();
+            }
+            hilo->wait();
+            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+            QVERIFY2(!rechazo.isEmpty(), es_compra ? "el segundo pago no fue rechazado" : "el segundo cobro no fue rechazado");
+            QCOMPARE_MONTO(es_compra ? pagado_compra() : pagado_venta(), 1000);
+            const double saldo = es_compra ? calcular_deuda_compra(QStringLiteral("FC"), QStringLiteral("1"), QStringLiteral("P1")) -
+                                                 total_pagado_proveedor(QStringLiteral("FC"), QStringLiteral("1"), QStringLiteral("P1"))
+                                           : saldo_documento_venta(QStringLiteral("FV"), 1);
+            QCOMPARE_MONTO(saldo, 0);
+        }
+    }
+};
+
+MORVEL_TEST_DB(PruebaSaldoDocumento)
+
+#include "prueba_saldo_documento.moc"
