@@ -1,6 +1,7 @@
 #include "core/permisos.h"
 
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/secretos.h"
@@ -89,7 +90,7 @@ bool permiso_escritura(const QString& men_id, int clase) {
 
 void contar_uso_formulario(Conexion& c, const QString& login, const QString& formulario, const QString& nombre,
                            short modal, const QString& sistema) {
-    try {
+    const auto contar = [&] {
         const int filas = c.ejecutar(
             QStringLiteral("UPDATE mas_usados SET uso = uso + 1 WHERE id_login = ? AND formulario = ?"),
             {login, formulario});
@@ -97,6 +98,15 @@ void contar_uso_formulario(Conexion& c, const QString& login, const QString& for
             c.ejecutar(QStringLiteral("INSERT INTO mas_usados (id_login, formulario, nombre, modal, uso, sistema) "
                                       "VALUES (?, ?, ?, ?, 1, ?)"),
                        {login, formulario, nombre, modal, sistema});
+    };
+    try {
+        // Update-then-insert as one unit, so that two stations opening the form for the first
+        // time count two uses on one row. Inside the caller's transaction the statements run in
+        // it directly: a failed count must not roll the caller's work back.
+        if (c.en_transaccion())
+            contar();
+        else
+            unidad_de_trabajo(c, contar);
     } catch (const std::exception&) {
     }
 }
@@ -122,10 +132,18 @@ void registrar_auditoria(Conexion& c, const QString& usuario, const QString& acc
     const QDateTime ya = ahora();
     // The time of day goes into a date-time column: stored on today's date, read as HH:MM.
     const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
-    c.intentar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
-                              "ta_hora) VALUES (?, ?, ?, ?, ?, ?)"),
-               {texto_columna(usuario.left(50)), texto_columna(direccion_estacion().left(15)),
-                texto_columna(accion.left(250)), texto_columna(modulo.left(50)), ya.date(), hora});
+    const QString sql = QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
+                                       "ta_hora) VALUES (?, ?, ?, ?, ?, ?)");
+    const QVariantList valores{texto_columna(usuario.left(50)), texto_columna(direccion_estacion().left(15)),
+                               texto_columna(accion.left(250)), texto_columna(modulo.left(50)), ya.date(), hora};
+    // Inside a save the row is part of its unit of work: a save whose audit row cannot be
+    // written is not done.
+    if (c.en_transaccion()) {
+        c.ejecutar(sql, valores);
+        return;
+    }
+    if (!c.intentar(sql, valores))
+        qWarning("No se registró la auditoría de \"%s\": %s", qUtf8Printable(accion), qUtf8Printable(c.ultimo_error()));
 }
 
 void registrar_auditoria(const QString& accion, const QObject* formulario) {
