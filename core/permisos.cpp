@@ -1,5 +1,6 @@
 #include "core/permisos.h"
 
+#include "core/archivos_texto.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -127,6 +128,19 @@ QString modulo_auditoria(const QString& tag) {
 }
 
 
+namespace {
+// The audit columns are latin1 on the server: a character they cannot hold (an emoji in a name
+// the action quotes) is written as "?" there, so that the log never fails the save it records.
+QString texto_auditoria(const Conexion& c, const QString& t, int largo) {
+    const QString corto = texto_columna(t.left(largo));
+    if (!c.es_mysql()) return corto;
+    QString r;
+    for (const char32_t u : corto.toUcs4())
+        r += cabe_en_1252(u) ? QString::fromUcs4(&u, 1) : QStringLiteral("?");
+    return r;
+}
+}  // namespace
+
 void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo) {
     auditoria_modulo() = modulo;
     const QDateTime ya = ahora();
@@ -134,8 +148,8 @@ void registrar_auditoria(Conexion& c, const QString& usuario, const QString& acc
     const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
     const QString sql = QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
                                        "ta_hora) VALUES (?, ?, ?, ?, ?, ?)");
-    const QVariantList valores{texto_columna(usuario.left(50)), texto_columna(direccion_estacion().left(15)),
-                               texto_columna(accion.left(250)), texto_columna(modulo.left(50)), ya.date(), hora};
+    const QVariantList valores{texto_auditoria(c, usuario, 50), texto_auditoria(c, direccion_estacion(), 15),
+                               texto_auditoria(c, accion, 250), texto_auditoria(c, modulo, 50), ya.date(), hora};
     // Inside a save the row is part of its unit of work: a save whose audit row cannot be
     // written is not done.
     if (c.en_transaccion()) {

@@ -113,6 +113,13 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT precio FROM articulos WHERE codigo = 'A1'")), 100.0);
         registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Entró Artículos"), QStringLiteral("Artículos"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")).toInt(), 0);
+        // a text the server's audit columns cannot hold never fails the save it records
+        sql(QStringLiteral("DROP TRIGGER falla_auditoria"));
+        unidad_de_trabajo(c, [&] {
+            registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Modificó cliente Café 😀 €"), QStringLiteral("Clientes"));
+        });
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria")),
+                 c.es_mysql() ? QStringLiteral("Modificó cliente Café ? €") : QStringLiteral("Modificó cliente Café 😀 €"));
     }
 
     // The statuses written back while the client account is listed are one unit of work: a
