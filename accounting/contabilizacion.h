@@ -219,7 +219,7 @@ void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, st
 ResultadoContabilizacion contabilizar_ingresos_bancos(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p);
 // The card commissions and ISLR deducted on a receipt: the negative sums per account of its
 // lines without document (on the company's commission and ISLR accounts when any is set), as a
-// positive amount. A failing read gives what was added so far.
+// positive amount. Errors reach the caller (a failed read is never taken for "no commission").
 double restar_comisiones(Conexion& c, int id_mov);
 // "Bancos Egresos": the month's unposted payments from bank and cash accounts that name no
 // receiving account; and their posting, one voucher per movement, all in one transaction.

@@ -274,14 +274,11 @@ double restar_comisiones(Conexion& c, int id_mov) {
     }
     sql += QStringLiteral(" GROUP BY r.cc_mov");
     double total = 0;
-    try {
-        Recordset rs;
-        rs.abrir(c, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            const double suma = rs.doble(QStringLiteral("suma"));
-            if (suma < 0) total += -suma;
-        }
-    } catch (const ErrorBD&) {
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const double suma = rs.doble(QStringLiteral("suma"));
+        if (suma < 0) total += -suma;
     }
     return total;
 }

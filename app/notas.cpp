@@ -74,8 +74,11 @@ void marcar_nota_leida(Conexion& c, int id, const QString& login, bool leida) {
         c.ejecutar(QStringLiteral("UPDATE ncomp SET nco_ver = 0 WHERE nco_id = ? AND nco_usu = ?"), {id, login});
         return;
     }
-    if (c.ejecutar(QStringLiteral("UPDATE ncomp SET nco_ver = 1 WHERE nco_id = ? AND nco_usu = ?"), {id, login}) == 0)
-        c.ejecutar(QStringLiteral("INSERT INTO ncomp (nco_id, nco_usu, nco_ver) VALUES (?, ?, 1)"), {id, login});
+    // Update-then-insert as one unit: two stations never add the user's row twice.
+    unidad_de_trabajo(c, [&] {
+        if (c.ejecutar(QStringLiteral("UPDATE ncomp SET nco_ver = 1 WHERE nco_id = ? AND nco_usu = ?"), {id, login}) == 0)
+            c.ejecutar(QStringLiteral("INSERT INTO ncomp (nco_id, nco_usu, nco_ver) VALUES (?, ?, 1)"), {id, login});
+    });
 }
 
 void compartir_nota(Conexion& c, int id, const QString& login, bool compartir) {

@@ -1,6 +1,8 @@
 #include "core/permisos.h"
 
+#include "core/archivos_texto.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/secretos.h"
@@ -89,7 +91,7 @@ bool permiso_escritura(const QString& men_id, int clase) {
 
 void contar_uso_formulario(Conexion& c, const QString& login, const QString& formulario, const QString& nombre,
                            short modal, const QString& sistema) {
-    try {
+    const auto contar = [&] {
         const int filas = c.ejecutar(
             QStringLiteral("UPDATE mas_usados SET uso = uso + 1 WHERE id_login = ? AND formulario = ?"),
             {login, formulario});
@@ -97,6 +99,15 @@ void contar_uso_formulario(Conexion& c, const QString& login, const QString& for
             c.ejecutar(QStringLiteral("INSERT INTO mas_usados (id_login, formulario, nombre, modal, uso, sistema) "
                                       "VALUES (?, ?, ?, ?, 1, ?)"),
                        {login, formulario, nombre, modal, sistema});
+    };
+    try {
+        // Update-then-insert as one unit, so that two stations opening the form for the first
+        // time count two uses on one row. Inside the caller's transaction the statements run in
+        // it directly: a failed count must not roll the caller's work back.
+        if (c.en_transaccion())
+            contar();
+        else
+            unidad_de_trabajo(c, contar);
     } catch (const std::exception&) {
     }
 }
@@ -117,15 +128,36 @@ QString modulo_auditoria(const QString& tag) {
 }
 
 
+namespace {
+// The audit columns are latin1 on the server: a character they cannot hold (an emoji in a name
+// the action quotes) is written as "?" there, so that the log never fails the save it records.
+QString texto_auditoria(const Conexion& c, const QString& t, int largo) {
+    const QString corto = texto_columna(t.left(largo));
+    if (!c.es_mysql()) return corto;
+    QString r;
+    for (const char32_t u : corto.toUcs4())
+        r += cabe_en_1252(u) ? QString::fromUcs4(&u, 1) : QStringLiteral("?");
+    return r;
+}
+}  // namespace
+
 void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo) {
     auditoria_modulo() = modulo;
     const QDateTime ya = ahora();
     // The time of day goes into a date-time column: stored on today's date, read as HH:MM.
     const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
-    c.intentar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
-                              "ta_hora) VALUES (?, ?, ?, ?, ?, ?)"),
-               {texto_columna(usuario.left(50)), texto_columna(direccion_estacion().left(15)),
-                texto_columna(accion.left(250)), texto_columna(modulo.left(50)), ya.date(), hora});
+    const QString sql = QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
+                                       "ta_hora) VALUES (?, ?, ?, ?, ?, ?)");
+    const QVariantList valores{texto_auditoria(c, usuario, 50), texto_auditoria(c, direccion_estacion(), 15),
+                               texto_auditoria(c, accion, 250), texto_auditoria(c, modulo, 50), ya.date(), hora};
+    // Inside a save the row is part of its unit of work: a save whose audit row cannot be
+    // written is not done.
+    if (c.en_transaccion()) {
+        c.ejecutar(sql, valores);
+        return;
+    }
+    if (!c.intentar(sql, valores))
+        qWarning("No se registró la auditoría de \"%s\": %s", qUtf8Printable(accion), qUtf8Printable(c.ultimo_error()));
 }
 
 void registrar_auditoria(const QString& accion, const QObject* formulario) {

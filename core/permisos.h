@@ -35,8 +35,9 @@ short tiene_permiso_accion(int clase);
 // 2 modificar, 3 eliminar), or has no row for the code.
 bool permiso_escritura(const QString& men_id, int clase);
 
-// Adds one use of a form to `mas_usados` for the login; inserts the row on the first use.
-// Failures end it silently.
+// Adds one use of a form to `mas_usados` for the login; inserts the row on the first use. The
+// update and the insert are one unit of work (inside a transaction, part of it). Failures end
+// it silently.
 void contar_uso_formulario(Conexion& c, const QString& login, const QString& formulario, const QString& nombre,
                            short modal, const QString& sistema);
 // The same for the login saved at the last successful login (Corvina/RegDsn/Usr).
@@ -50,8 +51,9 @@ QString sistema_uso();
 // the digit 0, else the tag itself.
 QString modulo_auditoria(const QString& tag);
 // Inserts one row into `trab_auditoria` (user, workstation address, action, module, today's
-// date, time "HH:MM"). The form's Tag is its dynamic property "Tag". A failure writes
-// nothing and shows nothing.
+// date, time "HH:MM"). The form's Tag is its dynamic property "Tag". Inside a transaction
+// (the audit row of a save) a failure reaches the caller as ErrorBD, so the save is rolled
+// back; outside one it writes nothing, shows nothing and leaves a warning in the log.
 void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo);
 void registrar_auditoria(const QString& accion, const QObject* formulario);
 

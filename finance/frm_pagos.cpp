@@ -335,6 +335,17 @@ void FrmPagos::seleccionar_fila(QTreeWidgetItem* fila)
         } catch (...) {
         }
     };
+    // The balance and the amount are never left from another row: a failed read empties them
+    // and is shown.
+    const auto saldos = [this](const auto& f) {
+        try {
+            f();
+        } catch (const ErrorBD& e) {
+            txtSaldo->clear();
+            txtMonto->clear();
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    };
     paso([&] {
         DtpFecha->setDate(QDate::fromString(fila->text(0), QStringLiteral("dd/MM/yyyy")));
         txtNroDepCh->setText(fila->text(3));
@@ -352,19 +363,19 @@ void FrmPagos::seleccionar_fila(QTreeWidgetItem* fila)
         cmbidcb->setCurrentIndex(i);
         cmbcb->setCurrentIndex(i);
         cmbFp->setCurrentIndex(cmbFp->findText(fila->text(1)));
-        paso([&] {
+        saldos([&] {
             const int n = documento_numero_.trimmed().toInt();
             txtSaldo->setText(formato(calcular_deuda_venta(documento_tipo_, n) + sumar_notas_credito_venta(documento_tipo_, n) +
                                       sumar_notas_debito_venta(documento_tipo_, n)));
+            txtMonto->setText(formato(total_renglones_cobro(id_mov_actual)));
         });
-        paso([&] { txtMonto->setText(formato(total_renglones_cobro(id_mov_actual))); });
     } else {
         txtBeneficiario->setText(fila->text(7));
         cmbFp->setCurrentIndex(cmbFp->findText(fila->text(2)));
         const int i = cmbidcb->findText(fila->text(1));
         cmbidcb->setCurrentIndex(i);
         cmbcb->setCurrentIndex(i);
-        paso([&] { txtMonto->setText(numero_plano(total_renglones_pago(id_mov_actual))); });
+        saldos([&] { txtMonto->setText(numero_plano(total_renglones_pago(id_mov_actual))); });
     }
 }
 

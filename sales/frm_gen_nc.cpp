@@ -5,8 +5,6 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
-#include "core/negocio/anticipos_cliente.h"
-#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -696,18 +694,29 @@ void FrmGenNC::despues_de_registrar(const ResultadoNota& r)
 {
     Traspaso& t = traspaso();
     const QString tercero = venta_ ? r.clave_cliente : origen_proveedor_;
+    // Each step after the note: false when it failed (shown, the note staying registered).
     auto ofrecer_inventario = [&] {
         if (!copia_ || !leer_opcion_empresa(QStringLiteral("val_inv")))
-            return;
+            return true;
         if (!preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?")))
-            return;
-        if (!tipo_doc_mueve_inventario(r.tipo_doc))
+            return true;
+        if (!tipo_doc_mueve_inventario(r.tipo_doc)) {
             mostrar_advertencia(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
-        else if (hay_articulos_sin_almacen(r.tipo_doc, r.numero, venta_ ? QString() : origen_proveedor_))
+            return true;
+        }
+        if (hay_articulos_sin_almacen(r.tipo_doc, r.numero, venta_ ? QString() : origen_proveedor_)) {
             mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
-        else
-            registrar_inventario_documento(r.tipo_doc, r.numero, tercero, venta_, DTPFecha->date(), false, true);
+            return true;
+        }
+        try {
+            registrar_inventario_documento(r.tipo_doc, r.numero, tercero, venta_, DTPFecha->date(), false, false);
+            return true;
+        } catch (const ErrorBD& e) {
+            avisar_paso_fallido_nota(r, QStringLiteral("los movimientos al almacén"), e.mensaje());
+            return false;
+        }
     };
+    bool completo = true;
     if (venta_) {
         t.documento_tipo = r.tipo_doc;
         t.documento_numero = r.numero;
@@ -718,28 +727,21 @@ void FrmGenNC::despues_de_registrar(const ResultadoNota& r)
             mostrar_formulario_por_nombre(QStringLiteral("FrmImpFiscal"));
         }
         if (t.fiscal_estado != -1) {
-            try {
-                ofrecer_inventario();
-                t.documento_proveedor = r.clave_cliente;
-                if (credito_)
-                    generar_anticipo_nota_credito(razon_social_cliente(r.clave_cliente.left(1), r.clave_cliente.mid(1, 20).trimmed()),
-                                                  r.numero, r.tipo_doc, origen_tipo_, origen_numero_);
-            } catch (const ErrorBD& e) {
-                mostrar_advertencia(QString(), e.mensaje());
-            }
+            completo = ofrecer_inventario();
+            t.documento_proveedor = r.clave_cliente;
+            if (credito_ && !anticipo_tras_nota(r, origen_tipo_, origen_numero_))
+                completo = false;
             t.documento_tipo = r.tipo_doc;
             t.documento_numero = r.numero;
         }
         if (QWidget* f = formulario_si_cargado(formulario_documento_venta()))
             limpiar_formulario(f);
-        mostrar_informacion(QStringLiteral("Proceso Completado"));
+        if (completo)
+            mostrar_informacion(QStringLiteral("Proceso Completado"));
     } else {
-        try {
-            ofrecer_inventario();
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-        mostrar_informacion(QStringLiteral("Proceso Completado"));
+        completo = ofrecer_inventario();
+        if (completo)
+            mostrar_informacion(QStringLiteral("Proceso Completado"));
         if (QWidget* f = formulario_si_cargado(QStringLiteral("FrmCompras")))
             limpiar_formulario(f);
     }

@@ -4,8 +4,6 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
-#include "core/negocio/anticipos_cliente.h"
-#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tasas.h"
@@ -245,17 +243,13 @@ void FrmGNCD::registrar()
     if (!r.registrada)
         return mostrar_advertencia(QString(), r.mensaje);
     t.documento_proveedor = r.clave_cliente;
-    try {
-        generar_anticipo_nota_credito(razon_social_cliente(r.clave_cliente.left(1), r.clave_cliente.mid(1, 20).trimmed()), r.numero,
-                                      r.tipo_doc, n.origen_tipo, n.origen_numero);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    const bool completo = anticipo_tras_nota(r, n.origen_tipo, n.origen_numero);
     t.documento_tipo = r.tipo_doc;
     t.documento_numero = r.numero;
     if (QWidget* f = formulario_si_cargado(formulario_documento_venta()))
         limpiar_formulario(f);
-    mostrar_informacion(QStringLiteral("Proceso Completado"));
+    if (completo)
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
     accept();
 }
 

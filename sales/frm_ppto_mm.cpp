@@ -674,7 +674,10 @@ void FrmPptoMM::guardar(bool clonar)
     try {
         cargar_cotizacion(id);
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        // Saved, but what the screen shows is not what was stored: no success message.
+        mostrar_advertencia(QStringLiteral("La cotización %1 quedó guardada, pero no se pudo volver a leer:\r\n").arg(id) +
+                            e.mensaje());
+        return;
     }
     mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!!"));
 }

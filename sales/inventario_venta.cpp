@@ -31,9 +31,31 @@ void inventario_cirugia(const DocumentoInventarioVenta& d)
 {
     if (empresa().empresa_medico == 0 && empresa().empresa_clinica == 0)
         return;
-    registrar_inventario_cirugia(d.tipo_doca, d.numeroa, d.clave_cliente(), true, d.fecha, false, false, QVariant(),
+    // The applied document's surgery lines: a posting of their own (a failure is shown).
+    registrar_inventario_cirugia(d.tipo_doca, d.numeroa, d.clave_cliente(), true, d.fecha, false, true, QVariant(),
                                  QStringLiteral("Asociado a la factura ") + d.tipo_doc + QStringLiteral(" ") + d.numero +
                                      QStringLiteral(" de fecha: ") + QStringLiteral(" ") + fecha_dma(d.fecha));
+}
+
+// The stock movements of the sale, its driver and vehicle and (`auditoria`) the audit row, as
+// one unit of work: all are written or, after a failure shown here, none. False then.
+bool registrar_stock_venta(const DocumentoInventarioVenta& d, const QDate& fecha, const QString& auditoria = {})
+{
+    Conexion& c = conexion();
+    try {
+        unidad_de_trabajo(c, [&] {
+            registrar_inventario_documento(d.tipo_doc, d.numero, d.clave_cliente(), true, fecha, false, false, QVariant());
+            guardar_chofer_movimiento(d);
+            if (!auditoria.isEmpty())
+                registrar_auditoria(c, sesion().usuario_nombre, auditoria, QStringLiteral("Movimientos"));
+        });
+        return true;
+    } catch (const RechazoInventario& e) {
+        mostrar_advertencia(e.mensaje());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    return false;
 }
 
 }  // namespace
@@ -83,19 +105,16 @@ bool cargar_inventario_venta(const DocumentoInventarioVenta& d, bool pedido)
         ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
         return false;
     }
-    const bool hecho = registrar_inventario_documento(d.tipo_doc, d.numero, d.clave_cliente(), true, pedido ? hoy() : d.fecha,
-                                                      false, true, QVariant());
-    if (hecho)
-        guardar_chofer_movimiento(d);
-    inventario_cirugia(d);
-    if (pedido) {
+    const QString auditoria = pedido ? QStringLiteral("Registró ") + d.titulo_formulario +
+                                           QStringLiteral(" Movimientos en almacenes documento ") + d.tipo_doc +
+                                           QStringLiteral(" ") + d.numero
+                                     : QString();
+    if (!registrar_stock_venta(d, pedido ? hoy() : d.fecha, auditoria))
+        return false;
+    if (pedido)
         traspaso().auditoria_accion = QStringLiteral("Registró");
-        registrar_auditoria(conexion(), sesion().usuario_nombre,
-                            QStringLiteral("Registró ") + d.titulo_formulario + QStringLiteral(" Movimientos en almacenes documento ") +
-                                d.tipo_doc + QStringLiteral(" ") + d.numero,
-                            QStringLiteral("Movimientos"));
-    }
-    return hecho;
+    inventario_cirugia(d);
+    return true;
 }
 
 void ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d)
@@ -120,9 +139,8 @@ void ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d)
                             QStringLiteral(" fecha donde se registro el primer inventario "));
         return;
     }
-    if (registrar_inventario_documento(d.tipo_doc, d.numero, d.clave_cliente(), true, d.fecha, false, true, QVariant()))
-        guardar_chofer_movimiento(d);
-    inventario_cirugia(d);
+    if (registrar_stock_venta(d, d.fecha))
+        inventario_cirugia(d);
 }
 
 void guardar_chofer_movimiento(const DocumentoInventarioVenta& d)

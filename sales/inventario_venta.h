@@ -27,17 +27,18 @@ struct DocumentoInventarioVenta {
 };
 
 // "Inventariar": the checks in their order (each refusal shown), the question, the posting
-// through the stock engine in its own transaction, the driver step and, in clinics, the surgery
-// lines of the applied document. `pedido`: the warehouse-order variant (no series check, no
+// through the stock engine and the driver step in one unit of work (a failure is shown and
+// leaves neither) and then, in clinics, the surgery lines of the applied document. `pedido`: the warehouse-order variant (no series check, no
 // question, dated today, an audit row). True when the document was posted.
 bool cargar_inventario_venta(const DocumentoInventarioVenta& d, bool pedido = false);
 
 // After a save (not a special modification): offers to post a document that moves stock and is
-// not posted yet; rewrites the movement lines of one already posted, without a question.
+// not posted yet (posting and driver step as one unit, as above); rewrites the movement lines
+// of one already posted, without a question.
 void ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d);
 
 // Stores the driver and vehicle on the last movement the engine wrote
-// (traspaso().movimiento_inventario_id / almacen_actual).
+// (traspaso().movimiento_inventario_id / almacen_actual). Errors reach the caller.
 void guardar_chofer_movimiento(const DocumentoInventarioVenta& d);
 
 // Rewrites the lines of every movement of the document that is not annulled, one per document

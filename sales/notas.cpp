@@ -5,12 +5,14 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
+#include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/declaracion_iva.h"
 #include "core/negocio/multimonedas.h"
 #include "core/negocio/numeracion.h"
 #include "core/negocio/pagos.h"
+#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -645,6 +647,24 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
     }
     res.registrada = true;
     return res;
+}
+
+void avisar_paso_fallido_nota(const ResultadoNota& r, const QString& paso, const QString& error)
+{
+    mostrar_advertencia(QStringLiteral("El documento ") + r.tipo_doc + QLatin1Char(' ') + r.numero +
+                        QStringLiteral(" quedó registrado, pero no se completó: ") + paso + QStringLiteral("\r\n") + error);
+}
+
+bool anticipo_tras_nota(const ResultadoNota& r, const QString& origen_tipo, const QString& origen_numero)
+{
+    try {
+        generar_anticipo_nota_credito(razon_social_cliente(r.clave_cliente.left(1), r.clave_cliente.mid(1, 20).trimmed()),
+                                      r.numero, r.tipo_doc, origen_tipo, origen_numero);
+        return true;
+    } catch (const ErrorBD& e) {
+        avisar_paso_fallido_nota(r, QStringLiteral("el anticipo del cliente"), e.mensaje());
+        return false;
+    }
 }
 
 }  // namespace morvel

@@ -211,4 +211,12 @@ bool validar_fechas_documento(const QDate& fecha, const QDate& vence = {}, const
 // Balance of a sales document counting its notes: (debt + debit notes) − (collected − credit notes).
 double saldo_documento_con_notas(const QString& tipo, int numero);
 
+// The steps that follow a registered note (stock, the client's advance) run after its own unit
+// of work. When one fails the note stays registered: the box says so with the step and the
+// error, and the caller shows no success message.
+void avisar_paso_fallido_nota(const ResultadoNota& r, const QString& paso, const QString& error);
+// The advance step of a sales note against the document `origen_tipo` `origen_numero`
+// (generar_anticipo_nota_credito for the note's client). False after a failure, shown as above.
+bool anticipo_tras_nota(const ResultadoNota& r, const QString& origen_tipo, const QString& origen_numero);
+
 }  // namespace morvel

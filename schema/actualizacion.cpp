@@ -598,21 +598,18 @@ int version_registrada(Conexion& c, const QString& lista)
 FallosRegistrados fallos_registrados(Conexion& c, const QString& lista)
 {
     FallosRegistrados f;
-    try {
-        Recordset v;
-        v.abrir(c, QStringLiteral("SELECT version, fecha FROM version_listas WHERE lista = ?"), {lista});
-        if (v.eof())
-            return f;
-        f.version = v.entero(QStringLiteral("version"));
-        f.fecha = v.fecha_hora(QStringLiteral("fecha"));
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT etiqueta, ya_aplicado, error FROM fallos_listas WHERE lista = ? ORDER BY orden"),
-                 {lista});
-        for (; !rs.eof(); rs.siguiente())
-            f.fallos.append(FalloPaso{rs.texto(QStringLiteral("etiqueta")), rs.texto(QStringLiteral("error")),
-                                      rs.entero(QStringLiteral("ya_aplicado")) != 0});
-    } catch (const ErrorBD&) {
-    }
+    Recordset v;
+    v.abrir(c, QStringLiteral("SELECT version, fecha FROM version_listas WHERE lista = ?"), {lista});
+    if (v.eof())
+        return f;
+    f.version = v.entero(QStringLiteral("version"));
+    f.fecha = v.fecha_hora(QStringLiteral("fecha"));
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT etiqueta, ya_aplicado, error FROM fallos_listas WHERE lista = ? ORDER BY orden"),
+             {lista});
+    for (; !rs.eof(); rs.siguiente())
+        f.fallos.append(FalloPaso{rs.texto(QStringLiteral("etiqueta")), rs.texto(QStringLiteral("error")),
+                                  rs.entero(QStringLiteral("ya_aplicado")) != 0});
     return f;
 }
 

@@ -69,6 +69,7 @@ ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoP
 int version_registrada(Conexion& c, const QString& lista);
 
 // The failures of the last complete run of a list, as the database keeps them (support console).
+// Errors reach the caller: a list that cannot be read is never shown as "no step failed".
 struct FallosRegistrados {
     QDateTime fecha;  // when that run ended; null when none is recorded
     int version = 0;

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
@@ -127,6 +128,7 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
     });
 
     CuentaCliente r;
+    std::vector<std::pair<QString, int>> pagados, pendientes;
     for (const FilaVenta& d : filas) {
         const double notas_credito = sumar_notas_credito_venta(d.tipo_doc, d.numero);
         const double notas_debito = sumar_notas_debito_venta(d.tipo_doc, d.numero);
@@ -151,14 +153,7 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         doc.neto = neto;
         doc.saldo = saldo > 0 ? saldo : 0;
         r.saldo_total += doc.saldo;
-        if (saldo <= 0)
-            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = ? "
-                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'CANCELADO'"),
-                       {d.tipo_doc, d.numero});
-        else
-            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE', status = 'PENDIENTE' WHERE tipo_doc = ? "
-                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'PENDIENTE' AND mig = 0"),
-                       {d.tipo_doc, d.numero});
+        (saldo <= 0 ? pagados : pendientes).push_back({d.tipo_doc, d.numero});
         doc.status_listado = d.status == QLatin1String("ANULADO")
                                  ? d.status
                                  : (saldo_estado <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
@@ -169,6 +164,17 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         doc.nro_ctto = d.nro_ctto;
         r.documentos.push_back(doc);
     }
+    // The payment statuses the listing found, written back as one unit of work: all or none.
+    unidad_de_trabajo(c, [&] {
+        for (const auto& [tipo, numero] : pagados)
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = ? "
+                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'CANCELADO'"),
+                       {tipo, numero});
+        for (const auto& [tipo, numero] : pendientes)
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE', status = 'PENDIENTE' WHERE tipo_doc = ? "
+                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'PENDIENTE' AND mig = 0"),
+                       {tipo, numero});
+    });
     r.anticipo = saldo_anticipos_cliente(f.tipo + QStringLiteral(" ") + f.codigo);
     return r;
 }

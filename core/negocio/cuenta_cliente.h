@@ -44,7 +44,8 @@ struct CuentaCliente {
 };
 
 // Lists the client's documents in issue-date, type and number order and writes back their
-// payment status. Errors reach the caller (the write-backs already made stay).
+// payment status, every write-back in one unit of work. Errors reach the caller (a failed
+// write-back leaves every status as it was).
 CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f);
 
 }  // namespace morvel

@@ -1,11 +1,11 @@
 #include "core/negocio/distribucion_cuentas.h"
 
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 
-#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -45,12 +45,9 @@ void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
                                          const QString& articulo)
 {
     Conexion& c = conexion();
-    // Inside the caller's save the copy joins its transaction; a failure then removes the rows
-    // this call added, so that the caller's own work is not rolled back behind its back.
-    const bool propia = !c.en_transaccion();
-    std::optional<Transaccion> t;
-    std::vector<Cuota> copiadas;
-    try {
+    // One unit of work: inside the caller's save it is part of it, so a failed copy fails the
+    // save, which reports it and leaves nothing.
+    unidad_de_trabajo(c, [&] {
         if (tiene_distribucion(tipo_doc, numero, codprov, articulo))
             return;
         std::vector<Cuota> cuotas;
@@ -67,28 +64,11 @@ void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
                                   rs.campo(QStringLiteral("porc"))});
             }
         }
-        if (cuotas.empty())
-            return;
-        if (propia)
-            t.emplace(c);
-        for (const Cuota& q : cuotas) {
+        for (const Cuota& q : cuotas)
             c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                        {tipo_doc, numero, codprov, articulo, q.cuenta, q.centro, q.porcentaje, hoy()});
-            copiadas.push_back(q);
-        }
-        if (t)
-            t->confirmar();
-    } catch (const ErrorBD& e) {
-        if (!propia) {
-            for (const Cuota& q : copiadas)
-                c.intentar(QStringLiteral("DELETE FROM art_cc WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND cod_art = ? "
-                                          "AND cta_cble = ? AND id_cc = ?"),
-                           {tipo_doc, numero, codprov, articulo, q.cuenta, q.centro});
-        }
-        t.reset();
-        mostrar_advertencia({}, e.mensaje());
-    }
+    });
 }
 
 }  // namespace morvel

@@ -13,7 +13,8 @@ bool existe_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
 
 // When the purchase document has no share of the article yet, copies the article's newest
 // distribution (the rows of the newest stored date that share its document number) to it,
-// dated today. The copy is whole or nothing: a failure is shown and leaves no copied row.
+// dated today. The copy is one unit of work (inside a save, part of the save's): errors reach
+// the caller and leave no copied row; nothing is shown.
 void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString& numero, const QString& codprov,
                                          const QString& articulo);
 

@@ -48,57 +48,53 @@ double precio_venta_articulo_lista(const QString& articulo, int almacen, const Q
     double resultado = 0;
     const bool venta = traspaso().modo_venta != 0;
     const AjustesEmpresa& emp = empresa();
-    try {
-        // 1-2. List, classification or factor price.
-        Recordset rs;
-        if (venta)
-            rs.abrir(QStringLiteral("SELECT a.precio, a.precio2, a.precio3, a.precio4, a.factor, a.pro_costo, "
-                                    "(SELECT cl.cla_mto FROM clientes c INNER JOIN clasificacion cl ON cl.cla_id = c.cla_id "
-                                    "WHERE c.tipo = ? AND c.codigo = ?) AS cla_mto FROM articulos a WHERE a.codigo = ?"),
-                     {tipo_cliente, codigo_cliente, articulo});
-        else
-            rs.abrir(primera_fila(QStringLiteral("precio + total_aduana / cantidad AS precio, precio + total_aduana / cantidad "
-                                                 "AS precio2, precio + total_aduana / cantidad AS precio3, precio + "
-                                                 "total_aduana / cantidad AS precio4, 0 AS factor, 0 AS pro_costo, "
-                                                 "0 AS cla_mto FROM rencompra WHERE codart = ? ORDER BY fecha DESC")),
-                     {articulo});
+    // 1-2. List, classification or factor price.
+    Recordset rs;
+    if (venta)
+        rs.abrir(QStringLiteral("SELECT a.precio, a.precio2, a.precio3, a.precio4, a.factor, a.pro_costo, "
+                                "(SELECT cl.cla_mto FROM clientes c INNER JOIN clasificacion cl ON cl.cla_id = c.cla_id "
+                                "WHERE c.tipo = ? AND c.codigo = ?) AS cla_mto FROM articulos a WHERE a.codigo = ?"),
+                 {tipo_cliente, codigo_cliente, articulo});
+    else
+        rs.abrir(primera_fila(QStringLiteral("precio + total_aduana / cantidad AS precio, precio + total_aduana / cantidad "
+                                             "AS precio2, precio + total_aduana / cantidad AS precio3, precio + "
+                                             "total_aduana / cantidad AS precio4, 0 AS factor, 0 AS pro_costo, "
+                                             "0 AS cla_mto FROM rencompra WHERE codart = ? ORDER BY fecha DESC")),
+                 {articulo});
+    if (!rs.eof()) {
+        const double clasificacion = rs.doble(QStringLiteral("cla_mto"));
+        if (venta && emp.empresa_pre_cla == sesion().dialecto_verdadero && clasificacion > 0) {
+            resultado = clasificacion;
+        } else {
+            const char* columna = lista == 1 ? "precio" : lista == 2 ? "precio2" : lista == 3 ? "precio3" : "precio4";
+            resultado = precio_regla_factor(rs.campo(QLatin1String(columna)), rs.campo(QStringLiteral("factor")),
+                                            rs.campo(QStringLiteral("pro_costo")), fecha, true);
+        }
+    }
+    rs.cerrar();
+
+    // 3. The batch's own sale price.
+    QString sql = QStringLiteral("SELECT d.mid_precio_vta FROM det_mov_inv d INNER JOIN articulos a "
+                                 "ON a.codigo = d.mid_cod_art WHERE d.mid_cod_art = ? AND d.mid_precio_vta > 0 "
+                                 "AND d.mid_cod_alm = ?");
+    QVariantList valores{articulo, almacen};
+    if (!lote.isEmpty()) {
+        sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+        valores << lote;
+    }
+    if (!vencimiento.isEmpty()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("d.mid_fecha_vcto"), QStringLiteral("="), fecha_de_texto(vencimiento), valores);
+    rs.abrir(sql, valores);
+    if (!rs.eof() && emp.empresa_lotes != 0) resultado = exigir_numero(rs.campo(0));
+    rs.cerrar();
+
+    // 4. Cost plus administrative and commission percentages.
+    if (venta && leer_opcion_empresa(QStringLiteral("pro_apv"))) {
+        rs.abrir(QStringLiteral("SELECT administrativo, comision FROM articulos WHERE codigo = ?"), {articulo});
         if (!rs.eof()) {
-            const double clasificacion = rs.doble(QStringLiteral("cla_mto"));
-            if (venta && emp.empresa_pre_cla == sesion().dialecto_verdadero && clasificacion > 0) {
-                resultado = clasificacion;
-            } else {
-                const char* columna = lista == 1 ? "precio" : lista == 2 ? "precio2" : lista == 3 ? "precio3" : "precio4";
-                resultado = precio_regla_factor(rs.campo(QLatin1String(columna)), rs.campo(QStringLiteral("factor")),
-                                                rs.campo(QStringLiteral("pro_costo")), fecha, true);
-            }
+            resultado = costo_promedio_anterior(articulo, fecha, 0, 0, 0, false, 0);
+            resultado = resultado * (1 + exigir_numero(rs.campo(QStringLiteral("administrativo"))) / 100.0) *
+                        (1 + exigir_numero(rs.campo(QStringLiteral("comision"))) / 100.0);
         }
-        rs.cerrar();
-
-        // 3. The batch's own sale price.
-        QString sql = QStringLiteral("SELECT d.mid_precio_vta FROM det_mov_inv d INNER JOIN articulos a "
-                                     "ON a.codigo = d.mid_cod_art WHERE d.mid_cod_art = ? AND d.mid_precio_vta > 0 "
-                                     "AND d.mid_cod_alm = ?");
-        QVariantList valores{articulo, almacen};
-        if (!lote.isEmpty()) {
-            sql += QStringLiteral(" AND d.mid_nro_lote = ?");
-            valores << lote;
-        }
-        if (!vencimiento.isEmpty()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("d.mid_fecha_vcto"), QStringLiteral("="), fecha_de_texto(vencimiento), valores);
-        rs.abrir(sql, valores);
-        if (!rs.eof() && emp.empresa_lotes != 0) resultado = exigir_numero(rs.campo(0));
-        rs.cerrar();
-
-        // 4. Cost plus administrative and commission percentages.
-        if (venta && leer_opcion_empresa(QStringLiteral("pro_apv"))) {
-            rs.abrir(QStringLiteral("SELECT administrativo, comision FROM articulos WHERE codigo = ?"), {articulo});
-            if (!rs.eof()) {
-                resultado = costo_promedio_anterior(articulo, fecha, 0, 0, 0, false, 0);
-                resultado = resultado * (1 + exigir_numero(rs.campo(QStringLiteral("administrativo"))) / 100.0) *
-                            (1 + exigir_numero(rs.campo(QStringLiteral("comision"))) / 100.0);
-            }
-        }
-    } catch (const ErrorBD&) {
-        // The result reached so far.
     }
     return resultado;
 }
@@ -120,19 +116,15 @@ QVariant precio_cliente_clasificacion(const QString& articulo, short lista, cons
 }
 
 double buscar_precio_por_cantidad(const QString& articulo, double cantidad, double por_defecto) {
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = ? AND desde <= ? AND hasta >= ?"),
-                 {articulo, cantidad, cantidad});
-        if (rs.eof()) return por_defecto;
-        const double precio = exigir_numero(rs.campo(0));
-        if (empresa().empresa_decimales != 2) return precio;
-        // Rounded to three decimals (halves away from zero), the third then dropped.
-        const double tres = redondear_lejos_de_cero(precio, 3);
-        return std::trunc(std::round(tres * 1000.0) / 10.0) / 100.0;
-    } catch (const ErrorBD&) {
-        return por_defecto;
-    }
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = ? AND desde <= ? AND hasta >= ?"),
+             {articulo, cantidad, cantidad});
+    if (rs.eof()) return por_defecto;
+    const double precio = exigir_numero(rs.campo(0));
+    if (empresa().empresa_decimales != 2) return precio;
+    // Rounded to three decimals (halves away from zero), the third then dropped.
+    const double tres = redondear_lejos_de_cero(precio, 3);
+    return std::trunc(std::round(tres * 1000.0) / 10.0) / 100.0;
 }
 
 double ultimo_precio_venta_cliente(const QString& articulo, const QString& tipo_cliente, const QString& codigo_cliente) {

@@ -12,8 +12,8 @@ namespace morvel {
 // cost with its customs share). With the company's sales-factor switch on the price comes from
 // the article's factor: without a fiscal printer, the dollar rate at the date × factor × the
 // average cost; with one, the newest dollar rate × factor. A batch sale price (batch switch on)
-// and, on the sales side, the cost-plus rule (option pro_apv) replace it. Failures give the
-// result reached so far, silently.
+// and, on the sales side, the cost-plus rule (option pro_apv) replace it. Errors reach the
+// caller: a price half read is never taken for the article's price.
 double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
                                    const QDate& fecha, quint8 lista, const QString& tipo_cliente,
                                    const QString& codigo_cliente);
@@ -28,7 +28,8 @@ double precio_regla_factor(const QVariant& precio, const QVariant& factor, const
 QVariant precio_cliente_clasificacion(const QString& articulo, short lista, const QString& tipo_cliente,
                                       const QString& codigo_cliente);
 // The price of the quantity bracket holding `cantidad`, else `por_defecto`; with 2 decimals
-// the bracket price is cut to two decimals after rounding to three. Failures give the default.
+// the bracket price is cut to two decimals after rounding to three. Errors reach the caller
+// (a failed read never falls back to the default price).
 double buscar_precio_por_cantidad(const QString& articulo, double cantidad, double por_defecto);
 // Last price of the article in the client's fiscal sales documents; 0 when none. A failure
 // shows the warning box and gives 0.

@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/distribucion_cuentas.h"
@@ -442,26 +443,22 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE cod_art = 'ART2'")).toInt(), 0);
 
         // Two documents of the same number stored the same day lead: both are copied. When
-        // they share an account and cost centre the key refuses the second copy: the error is
-        // shown and nothing is left half copied.
+        // they share an account and cost centre the key refuses the second copy: the error
+        // reaches the caller, no box is shown and nothing is left half copied.
         cuota("FC", "500", "P1", "6.1.01", 1, 50, QDate(2024, 3, 20));
         cuota("FC", "500", "P2", "6.1.01", 1, 50, QDate(2024, 3, 20));
-        guion().esperar_mensaje();
-        copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("600"), QStringLiteral("P1"), QStringLiteral("ART1"));
-        guion().verificar();
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("600"),
+                                                                              QStringLiteral("P1"), QStringLiteral("ART1")));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '600'")).toInt(), 0);
-        // Inside the caller's transaction the same: its own rows stay.
-        {
-            Transaccion t(conexion());
-            cuota("FC", "600", "P1", "6.1.09", 9, 1, QDate(2024, 3, 20));
-            guion().esperar_mensaje();
-            copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("700"), QStringLiteral("P1"),
-                                                QStringLiteral("ART1"));
-            guion().verificar();
-            t.confirmar();
-        }
-        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '700'")).toInt(), 0);
-        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '600'")).toInt(), 1);
+        // Inside the caller's unit of work the copy is part of it: the failure undoes the
+        // caller's rows too.
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(conexion(), [&] {
+                                     cuota("FC", "600", "P1", "6.1.09", 9, 1, QDate(2024, 3, 20));
+                                     copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("700"),
+                                                                         QStringLiteral("P1"), QStringLiteral("ART1"));
+                                 }));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero IN ('600', '700')")).toInt(), 0);
+        cuota("FC", "600", "P1", "6.1.09", 9, 1, QDate(2024, 3, 20));
         conexion().ejecutar(QStringLiteral("UPDATE art_cc SET cta_cble = '6.1.02', id_cc = 2 WHERE numero = '500' AND codprov = 'P2'"));
         copiar_distribucion_cuenta_articulo(QStringLiteral("FC"), QStringLiteral("800"), QStringLiteral("P1"), QStringLiteral("ART1"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = '800'")).toInt(), 2);

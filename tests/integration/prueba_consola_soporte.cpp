@@ -420,6 +420,23 @@ private slots:
         QCOMPARE(r.agregadas, QStringList());
     }
 
+    // "Fallos": the recorded failures of the last runs; a record that cannot be read is shown
+    // as the error it is, never as a run where no step failed.
+    void fallos_de_la_actualizacion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        usuario(e.conexion());
+        FrmVentAyuda f;
+        guion().esperar_mensaje("Actualización al iniciar del ");
+        f.fallos_actualizacion();
+        guion().verificar();
+        e.conexion().ejecutar("ALTER TABLE fallos_listas RENAME TO fallos_listas_fuera");
+        guion().esperar_mensaje("fallos_listas");
+        f.fallos_actualizacion();
+        QVERIFY(!guion().textos().join(' ').contains("ningún paso falló"));
+        guion().verificar();
+    }
+
     void carga_desde_la_consola()
     {
         EmpresaPrueba e(Esquema::Iniciada);

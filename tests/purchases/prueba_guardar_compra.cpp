@@ -222,6 +222,32 @@ private slots:
         QCOMPARE(sumar_igtf_adicional() + sumar_monto_pagos_igtf() + sumar_monto_igtf_gravado(), 0.0);
     }
 
+    // The account distribution a new purchase line copies from the article's last purchase is
+    // part of the save: when it cannot be written the save reports it and leaves nothing.
+    void distribucion_de_cuentas_dentro_del_guardado() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos de compra')"));
+        c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                  "VALUES ('FC', 'F-1', 'P001', 'A1', '6.1.01', 1, 100, ?)"),
+                   {kDiaCompra});
+        crear_disparador_falla(c, QStringLiteral("falla_distribucion"), QStringLiteral("INSERT"), QStringLiteral("art_cc"));
+        OpcionesGuardarCompra op;
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-2"),
+                                     {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        guion().esperar_mensaje(QStringLiteral("falla inyectada"));
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        guion().verificar();
+        QVERIFY(!r.guardado);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-2'")), QStringList{"0"});
+        QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-2'")), QStringList{"0"});
+
+        c.ejecutar(QStringLiteral("DROP TRIGGER falla_distribucion"));
+        r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-2'")),
+                 QStringList{"6.1.01|1|100"});
+    }
+
     void numeracion_automatica_y_control_propio() {
         // the receiving note type numbers itself; its control counter is its own type's even
         // when no "Doc. Aplica" type is given

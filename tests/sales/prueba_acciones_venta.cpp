@@ -175,6 +175,20 @@ private slots:
                  QStringLiteral("PENDIENTE PS 4"));
     }
 
+    // The audit row is part of the annulment: when it cannot be written nothing is annulled and
+    // the failure is shown.
+    void anulacion_sin_su_auditoria() {
+        Escenario s;
+        s.factura(1);
+        crear_disparador_falla(conexion(), QStringLiteral("falla_auditoria"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento")).esperar_mensaje(QStringLiteral("falla inyectada"));
+        anular_documento_venta(s.mostrado(1));
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
+        QVERIFY(doble(QStringLiteral("SELECT SUM(precio) FROM renventa WHERE tipo_doc = 'FV' AND numero = 1")) > 0);
+    }
+
     // Refusals change nothing: a collected invoice (the Part's message), and a user without the
     // delete right. A manually numbered invoice is annulled, not deleted.
     void anulacion_rechazada_y_numeracion_manual() {

@@ -281,4 +281,19 @@ void EmpresaPrueba::abrir_otra(Conexion& otra) const
     }
 }
 
+void crear_disparador_falla(Conexion& c, const QString& nombre, const QString& evento, const QString& tabla,
+                            const QString& condicion)
+{
+    if (c.es_sqlite()) {
+        c.ejecutar(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END")
+                       .arg(nombre, evento, tabla, condicion.isEmpty() ? QString() : QStringLiteral("WHEN ") + condicion + QLatin1Char(' ')));
+        return;
+    }
+    const QString senal = QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla inyectada'");
+    c.ejecutar(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4")
+                   .arg(nombre, evento, tabla,
+                        condicion.isEmpty() ? senal : QStringLiteral("BEGIN IF ") + condicion + QStringLiteral(" THEN ") + senal +
+                                                          QStringLiteral("; END IF; END")));
+}
+
 }  // namespace morvel::prueba

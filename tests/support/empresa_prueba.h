@@ -48,6 +48,12 @@ private:
 // Parameters of the private MariaDB server of the test run (root, no password).
 ParametrosMysql servidor_prueba();
 
+// An injected failure: a trigger named `nombre` that refuses every INSERT, UPDATE or DELETE
+// (`evento`) on `tabla`, or only the rows for which `condicion` (SQL over NEW, or OLD for a
+// DELETE) holds, with the message "falla inyectada". The same on both back ends.
+void crear_disparador_falla(Conexion& c, const QString& nombre, const QString& evento, const QString& tabla,
+                            const QString& condicion = {});
+
 // Forgets the complete-company templates of this test process (the runner calls it at the end).
 void limpiar_plantillas();
 

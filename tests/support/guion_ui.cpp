@@ -94,6 +94,15 @@ QStringList GuionUI::textos() const
     return r;
 }
 
+GuionUI& GuionUI::al_mostrarse(std::function<void()> accion)
+{
+    if (esperas_.isEmpty())
+        fallar(QStringLiteral("al_mostrarse sin una caja esperada"));
+    else
+        esperas_.last().al_mostrarse = std::move(accion);
+    return *this;
+}
+
 std::optional<GuionUI::Espera> GuionUI::tomar(const Caja& c)
 {
     cajas_.append(c);
@@ -113,6 +122,8 @@ std::optional<GuionUI::Espera> GuionUI::tomar(const Caja& c)
         fallar(QStringLiteral("Se esperaba un texto con \"%1\" y llegó %2").arg(e.contiene, describe));
         return std::nullopt;
     }
+    if (e.al_mostrarse)
+        e.al_mostrarse();
     return e;
 }
 

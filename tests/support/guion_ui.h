@@ -31,6 +31,9 @@ public:
     GuionUI& responder_impresora(bool aceptar);
     // A modal dialog: the function may fill its controls and returns the dialog's result code.
     GuionUI& responder_modal(std::function<int(QDialog&)> accion, const QString& nombre_objeto = {});
+    // Runs `accion` when the box last queued is shown, before it is answered (a step of the
+    // test at that point of the program: a failure injected, a row another station writes).
+    GuionUI& al_mostrarse(std::function<void()> accion);
 
     // Boxes shown so far (all kinds), and their texts.
     const QList<Caja>& cajas() const { return cajas_; }
@@ -59,6 +62,7 @@ private:
         std::optional<QString> texto;
         bool aceptar = false;
         std::function<int(QDialog&)> modal;
+        std::function<void()> al_mostrarse;
     };
     GuionUI& poner(Espera e);
     std::optional<Espera> tomar(const Caja& c);

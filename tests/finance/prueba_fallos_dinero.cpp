@@ -1,0 +1,201 @@
+// Failures in money paths are never taken for a result: a price, a commission or a balance that
+// cannot be read reaches the caller or the user; an audit row, a status rewrite or a payment's
+// balance that cannot be written leaves nothing half done. Each case injects the failure (a
+// table renamed, a trigger that refuses a row).
+#include "accounting/contabilizacion.h"
+#include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/entorno.h"
+#include "core/negocio/cuenta_cliente.h"
+#include "core/negocio/pagos_documento.h"
+#include "core/negocio/precios.h"
+#include "core/permisos.h"
+#include "core/traspaso.h"
+#include "finance/frm_pagos.h"
+#include "core/numeros.h"
+#include "schema/actualizacion.h"
+#include "schema/lista_pasos.h"
+#include "tests/core/apoyo_negocio.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <functional>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QDate kDia(2024, 5, 10);
+
+void renombrar(const QString& tabla, const QString& nuevo)
+{
+    sql(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tabla, nuevo));
+}
+
+void venta(int numero, double total, const QString& status)
+{
+    insertar(QStringLiteral("encventa"),
+             {{"tipo_doc", "FV"}, {"numero", numero}, {"tipo", "V"}, {"codcli", "123"}, {"fecha_emision", kDia},
+              {"total", total}, {"subtotal", total}, {"tiva", 0}, {"texcenta", 0}, {"porc_ret_iva", 0}, {"total_islr", 0},
+              {"total_islr2", 0}, {"porc_dcto", 0}, {"status", status}, {"sta_pago", status == "CANCELADO" ? "PAGADO" : "PENDIENTE"},
+              {"mig", 0}});
+}
+
+}  // namespace
+
+class PruebaFallosDinero : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaIniciada> empresa_;
+
+private slots:
+    void init()
+    {
+        empresa_ = std::make_unique<EmpresaIniciada>();
+        guion().reiniciar();
+        traspaso() = Traspaso{};
+        empresa() = AjustesEmpresa{};
+        sesion().usuario_nombre = QStringLiteral("Tester");
+        sesion().usuario_tipo_codigo = QStringLiteral("V;T1");
+        fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+        insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "123"}, {"razonsocial", "CLIENTE UNO"}});
+        insertar(QStringLiteral("articulos"), {{"codigo", "A1"}, {"descripcion", "Artículo A1"}, {"tipoart", "Inventario"},
+                                                {"precio", 100}, {"tipoiva", "A"}, {"id", 1}, {"inactivo", 0}});
+    }
+    void cleanup()
+    {
+        guion().verificar();
+        fijar_reloj({});
+        empresa_.reset();
+    }
+
+    // Reads whose failure used to give a neutral value (the default price, the result reached,
+    // no commission, no failed step) now reach the caller.
+    void lecturas_que_no_se_ocultan_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<int>("caso");
+        QTest::newRow("precio por cantidad") << QStringLiteral("lista_precio") << 0;
+        QTest::newRow("precio de venta del lote") << QStringLiteral("det_mov_inv") << 1;
+        QTest::newRow("comisiones de un recibo") << QStringLiteral("ren_cxc") << 2;
+        QTest::newRow("fallos de la actualización") << QStringLiteral("fallos_listas") << 3;
+    }
+    void lecturas_que_no_se_ocultan()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(int, caso);
+        const std::function<void()> lecturas[] = {
+            [] { buscar_precio_por_cantidad(QStringLiteral("A1"), 1, 100); },
+            [] {
+                traspaso().modo_venta = -1;
+                precio_venta_articulo_lista(QStringLiteral("A1"), 1, {}, {}, kDia, 1, QStringLiteral("V"), QStringLiteral("123"));
+            },
+            [] { restar_comisiones(conexion(), 1); },
+            [] { fallos_registrados(conexion(), lista_arranque().nombre); },
+        };
+        lecturas[caso]();  // the read works while the table is there
+        renombrar(tabla, tabla + QStringLiteral("_fuera"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, lecturas[caso]());
+    }
+
+    // The audit row of a save is part of its unit of work: when it cannot be written the save is
+    // undone and the failure reaches the caller. Outside a save it stays a silent extra.
+    void auditoria_dentro_del_guardado()
+    {
+        Conexion& c = conexion();
+        crear_disparador_falla(c, QStringLiteral("falla_auditoria"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(c, [&] {
+                                     c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 250 WHERE codigo = 'A1'"));
+                                     registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Modificó precio A1"),
+                                                         QStringLiteral("Artículos"));
+                                 }));
+        QCOMPARE(numero(QStringLiteral("SELECT precio FROM articulos WHERE codigo = 'A1'")), 100.0);
+        registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Entró Artículos"), QStringLiteral("Artículos"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")).toInt(), 0);
+        // a text the server's audit columns cannot hold never fails the save it records
+        sql(QStringLiteral("DROP TRIGGER falla_auditoria"));
+        unidad_de_trabajo(c, [&] {
+            registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Modificó cliente Café 😀 €"), QStringLiteral("Clientes"));
+        });
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria")),
+                 c.es_mysql() ? QStringLiteral("Modificó cliente Café ? €") : QStringLiteral("Modificó cliente Café 😀 €"));
+    }
+
+    // The statuses written back while the client account is listed are one unit of work: a
+    // refused write-back leaves every status as it was.
+    void estados_de_la_cuenta_del_cliente()
+    {
+        venta(1, 100, QStringLiteral("PENDIENTE"));  // nothing owed by its lines: becomes cancelled
+        sql(QStringLiteral("UPDATE encventa SET total = 0, subtotal = 0 WHERE numero = 1"));
+        venta(2, 100, QStringLiteral("CANCELADO"));  // owes: becomes pending again
+        crear_disparador_falla(conexion(), QStringLiteral("falla_estado"), QStringLiteral("UPDATE"), QStringLiteral("encventa"),
+                               QStringLiteral("NEW.numero = 2"));
+        FiltroCuentaCliente f;
+        f.tipo = QStringLiteral("V");
+        f.codigo = QStringLiteral("123");
+        f.cancelados = true;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, listar_cuenta_cliente(f));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 1")),
+                 QStringLiteral("PENDIENTEPENDIENTE"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 2")),
+                 QStringLiteral("CANCELADOPAGADO"));
+        sql(QStringLiteral("DROP TRIGGER falla_estado"));
+        const CuentaCliente cc = listar_cuenta_cliente(f);
+        QCOMPARE(int(cc.documentos.size()), 2);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 1")),
+                 QStringLiteral("CANCELADOPAGADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 2")),
+                 QStringLiteral("PENDIENTEPENDIENTE"));
+    }
+
+    // A payment row picked in the payment dialog: its amount is read again; when that read
+    // fails the balance and amount boxes are emptied (never another row's figures) and the
+    // failure is shown.
+    void saldo_del_dialogo_de_pagos()
+    {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '301', 'PROVEEDOR UNO')"));
+        insertar(QStringLiteral("enccompra"),
+                 {{"tipo_doc", "FC"}, {"numero", "C-1"}, {"codprov", "P1"}, {"fecha_emision", kDia}, {"fecha_declaracion", kDia},
+                  {"total", 500}, {"subtotal", 500}, {"total_excento", 0}, {"tiva", 0}, {"tiva_adi", 0}, {"dolar", 0},
+                  {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0}, {"total_islr2", 0}, {"porc_ret_islr2", 0},
+                  {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "PENDIENTE"}, {"mig", 0}});
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('CJ', 'Caja', -1, NULL)"));
+        EntradaPagoDocumento e;
+        e.documento_tipo = QStringLiteral("FC");
+        e.documento_numero = QStringLiteral("C-1");
+        e.proveedor = QStringLiteral("P1");
+        e.fecha_documento = kDia;
+        e.cuenta = QStringLiteral("CJ");
+        e.forma = QStringLiteral("EF");
+        e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+        e.fecha = kDia;
+        e.monto = 200;
+        e.saldo = 500;
+        e.cambio = 300;
+        guardar_pago_documento(conexion(), e);
+
+        contexto_menu().modo_consulta = 0;
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FC");
+        t.documento_numero = QStringLiteral("C-1");
+        t.documento_proveedor = QStringLiteral("P1");
+        t.documento_total = 300;
+        FrmPagos f;
+        QCOMPARE(f.Lista2->topLevelItemCount(), 1);
+        f.seleccionar_fila(f.Lista2->topLevelItem(0));
+        QCOMPARE(a_numero(f.txtMonto->text()), 200.0);
+
+        f.txtSaldo->setText(QStringLiteral("300,00"));
+        renombrar(QStringLiteral("ren_cxp"), QStringLiteral("ren_cxp_fuera"));
+        guion().esperar_mensaje();
+        f.seleccionar_fila(f.Lista2->topLevelItem(0));
+        guion().verificar();
+        QVERIFY(f.txtMonto->text().isEmpty());
+        QVERIFY(f.txtSaldo->text().isEmpty());
+    }
+};
+
+MORVEL_TEST_DB(PruebaFallosDinero)
+
+#include "prueba_fallos_dinero.moc"
