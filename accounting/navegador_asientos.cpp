@@ -2,6 +2,7 @@
 
 #include "accounting/diario.h"
 #include "config/servicio_monedas.h"
+#include "core/db/busqueda_texto.h"
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -105,8 +106,8 @@ std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
         v << f.modulo;
     }
     if (!f.buscar.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND as_descripcion LIKE ?");
-        v << QStringLiteral("%") + f.buscar + QStringLiteral("%");
+        sql += QStringLiteral(" AND ") + condicion_like(QStringLiteral("as_descripcion"));
+        v << patron_contiene(f.buscar);
     }
     if (f.libres) {
         for (const FuenteLibre& s : kFuentesLibres) {

@@ -1,5 +1,6 @@
 #include "app/frm_rep_auditoria.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -56,8 +57,8 @@ int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, con
         v << f.modulo;
     }
     if (!f.texto.isEmpty()) {
-        sql += QStringLiteral(" AND ta_accion LIKE ?");
-        v << QLatin1Char('%') + f.texto + QLatin1Char('%');
+        sql += QStringLiteral(" AND ") + condicion_like(QStringLiteral("ta_accion"));
+        v << patron_contiene(f.texto);
     }
     sql += QStringLiteral(" ORDER BY ta_id DESC");
     Recordset rs;

@@ -21,7 +21,7 @@ class Hoja;
 struct FiltroAuditoria {
     QString usuario;  // "" or "(Todos)": every user
     QString modulo;   // "" or "(Todos)": every module
-    QString texto;    // "" none; else a LIKE pattern "%texto%" over the action (taken as typed)
+    QString texto;    // "" none; else the actions that contain the text as typed
     QDate desde;
     QDate hasta;      // both days included
 };

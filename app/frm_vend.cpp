@@ -1,6 +1,7 @@
 #include "app/frm_vend.h"
 
 #include "app/frm_campus.h"
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/sedes.h"
@@ -320,9 +321,10 @@ void FrmVend::buscar_lista() {
     ListaC->clear();
     try {
         Recordset rs;
-        const QString patron = QLatin1Char('%') + txtDescrip->text() + QLatin1Char('%');
-        rs.abrir(conexion(), QStringLiteral("SELECT nombre, tipo, codigo FROM vendedores WHERE codigo LIKE ? OR nombre LIKE ?"),
-                 {patron, patron});
+        QVariantList v;
+        const QString donde =
+            condicion_like({QStringLiteral("codigo"), QStringLiteral("nombre")}, patron_contiene(txtDescrip->text()), v);
+        rs.abrir(conexion(), QStringLiteral("SELECT nombre, tipo, codigo FROM vendedores WHERE ") + donde, v);
         for (; !rs.eof(); rs.siguiente())
             ListaC->addTopLevelItem(new QTreeWidgetItem(QStringList{rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("tipo")),
                                                                     rs.texto(QStringLiteral("codigo"))}));

@@ -1,5 +1,6 @@
 #include "inventory/frm_almacen.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -63,9 +64,9 @@ std::vector<FilaAlmacen> listar_movimientos_almacen(const FiltroAlmacen& f) {
         sql += QStringLiteral(" AND e.mi_confirmado = 0");
     }
     if (!f.texto.trimmed().isEmpty()) {
-        const QString p = QLatin1Char('%') + f.texto + QLatin1Char('%');
-        sql += QStringLiteral(" AND (p.nombre LIKE ? OR c.razonsocial LIKE ? OR e.mi_comentario LIKE ? OR e.mi_nro_fv LIKE ?)");
-        v << p << p << p << p;
+        sql += QStringLiteral(" AND ") + condicion_like({QStringLiteral("p.nombre"), QStringLiteral("c.razonsocial"),
+                                                         QStringLiteral("e.mi_comentario"), QStringLiteral("e.mi_nro_fv")},
+                                                        patron_contiene(f.texto), v);
     }
     if (!f.estado.isEmpty()) {
         sql += QStringLiteral(" AND e.mi_status = ?");

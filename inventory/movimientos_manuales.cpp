@@ -1,5 +1,6 @@
 #include "inventory/movimientos_manuales.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -550,8 +551,9 @@ int validar_trabajador(const QString& texto) {
     }
     const QString palabra = texto.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     if (palabra.isEmpty()) return 0;
-    const QString patron = QLatin1Char('%') + palabra + QLatin1Char('%');
-    rs.abrir(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE nombre LIKE ? OR apellido LIKE ?"), {patron, patron});
+    QVariantList v;
+    const QString donde = condicion_like({QStringLiteral("nombre"), QStringLiteral("apellido")}, patron_contiene(palabra), v);
+    rs.abrir(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE ") + donde, v);
     if (rs.eof()) return 0;
     const int id = rs.entero(QStringLiteral("id_trabajador"));
     rs.siguiente();

@@ -1,5 +1,6 @@
 #include "inventory/reportes_existencias.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -338,8 +339,8 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         }
     }
     if (!f.buscar.trimmed().isEmpty()) {
-        cond += QStringLiteral(" AND a.mi_comentario LIKE ?");
-        vc << QStringLiteral("%") + f.buscar.trimmed() + QStringLiteral("%");
+        cond += QStringLiteral(" AND ") + condicion_like(QStringLiteral("a.mi_comentario"));
+        vc << patron_contiene(f.buscar.trimmed());
     }
     const QString union_mov = QStringLiteral(
         " FROM alm_art alm INNER JOIN enc_mov_inv a ON alm.id_alm = a.mi_cod_alm INNER JOIN det_mov_inv b ON "
@@ -1132,9 +1133,9 @@ int llenar_moldes(Hoja& h, const FiltroMoldes& f) {
             v << i.valor;
         }
     if (!f.buscar.isEmpty()) {
-        sql += QStringLiteral(" AND (codigo LIKE ? OR descripcion LIKE ? OR caracteristica LIKE ?)");
-        const QString patron = QStringLiteral("%") + f.buscar + QStringLiteral("%");
-        v << patron << patron << patron;
+        sql += QStringLiteral(" AND ") + condicion_like({QStringLiteral("codigo"), QStringLiteral("descripcion"),
+                                                         QStringLiteral("caracteristica")},
+                                                        patron_contiene(f.buscar), v);
     }
     agregar_fila_hoja(h);
     const QStringList titulos = {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Referencia"),

@@ -1,5 +1,6 @@
 #include "inventory/seriales.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -95,8 +96,8 @@ std::vector<FilaReporteSerial> reporteSeriales(const QString& serial, const QDat
         sql += QStringLiteral("s.serial = ?");
         v << serial;
     } else {
-        sql += QStringLiteral("a.serial <> 0 AND COALESCE(s.serial, '') LIKE ?");
-        v << QStringLiteral("%") + texto + QStringLiteral("%");
+        sql += QStringLiteral("a.serial <> 0 AND ") + condicion_like(QStringLiteral("COALESCE(s.serial, '')"));
+        v << patron_contiene(texto);
         if (desde.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), desde, v);
         if (hasta.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
     }

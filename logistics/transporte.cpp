@@ -1,5 +1,6 @@
 #include "logistics/transporte.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -351,12 +352,14 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f) {
                   QStringLiteral(" AND rut_ina = 0");
     QVariantList v{f.desde, f.hasta};
     if (f.trabajador > 0) sql += QStringLiteral(" AND rut_emp = ?"), v << f.trabajador;
-    const QString patron = QLatin1Char('%') + f.texto_filtro + QLatin1Char('%');
+    const QVariant patron = patron_contiene(f.texto_filtro);
     if (!f.texto_filtro.isEmpty()) {
         switch (f.filtrar) {
-        case FiltrarRutas::Destino: sql += QStringLiteral(" AND des_des LIKE ?"), v << patron; break;
-        case FiltrarRutas::Transporte: sql += QStringLiteral(" AND tra_des LIKE ?"), v << patron; break;
-        case FiltrarRutas::Vehiculo: sql += QStringLiteral(" AND (veh_des LIKE ? OR veh_pla LIKE ?)"), v << patron << patron; break;
+        case FiltrarRutas::Destino: sql += QStringLiteral(" AND ") + condicion_like({QStringLiteral("des_des")}, patron, v); break;
+        case FiltrarRutas::Transporte: sql += QStringLiteral(" AND ") + condicion_like({QStringLiteral("tra_des")}, patron, v); break;
+        case FiltrarRutas::Vehiculo:
+            sql += QStringLiteral(" AND ") + condicion_like({QStringLiteral("veh_des"), QStringLiteral("veh_pla")}, patron, v);
+            break;
         case FiltrarRutas::Ninguno: break;
         }
     }

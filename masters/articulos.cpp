@@ -1,5 +1,6 @@
 #include "masters/articulos.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
 #include "core/archivos_texto.h"
@@ -858,13 +859,10 @@ std::vector<ArticuloRapido> buscar_articulos_rapido(const QString& texto)
 {
     std::vector<ArticuloRapido> l;
     Recordset rs;
-    const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
     QVariantList v;
     const QString articulos = origen_busqueda_articulos(conexion(), texto, false, v);
-    v << patron << patron;
-    rs.abrir(QStringLiteral("SELECT a.descripcion, a.codigo FROM ") + articulos +
-                 QStringLiteral(" WHERE a.codigo LIKE ? OR a.descripcion LIKE ?"),
-             v);
+    const QString donde = condicion_like({QStringLiteral("a.codigo"), QStringLiteral("a.descripcion")}, patron_contiene(texto), v);
+    rs.abrir(QStringLiteral("SELECT a.descripcion, a.codigo FROM ") + articulos + QStringLiteral(" WHERE ") + donde, v);
     for (; !rs.eof(); rs.siguiente())
         l.push_back({rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("codigo"))});
     return l;

@@ -1,5 +1,6 @@
 #include "masters/busqueda_articulos.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/negocio/precios.h"
 #include "core/db/conexion.h"
@@ -25,11 +26,11 @@ QString v_()
 // contain the text, or the barcode equals it.
 QString condicion_articulo(const QString& texto, QVariantList& valores, const QString& alias = QStringLiteral("a"))
 {
-    const QString patron = QStringLiteral("%") + texto + QStringLiteral("%");
-    valores << patron << patron << patron << patron << texto;
-    return QStringLiteral("(%1.codigo LIKE ? OR %1.descripcion LIKE ? OR %1.caracteristica LIKE ? OR %1.referencias LIKE ? "
-                          "OR %1.codigo_barra = ?)")
-        .arg(alias);
+    const QString c = condicion_like({alias + QStringLiteral(".codigo"), alias + QStringLiteral(".descripcion"),
+                                      alias + QStringLiteral(".caracteristica"), alias + QStringLiteral(".referencias")},
+                                     patron_contiene(texto), valores);
+    valores << valor_comparable(texto);
+    return c.chopped(1) + QStringLiteral(" OR %1.codigo_barra = ?)").arg(alias);
 }
 
 // Movement lines joined to their header (number, warehouse, direction), to their location and to

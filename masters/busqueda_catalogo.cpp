@@ -1,5 +1,6 @@
 #include "masters/busqueda_catalogo.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -23,15 +24,10 @@ QString verdadero()
     return QString::number(sesion().dialecto_verdadero);
 }
 
-// "c1 LIKE ? OR c2 LIKE ? ..." with one pattern bound per column.
+// "c1 LIKE ? OR c2 LIKE ? ..." with the pattern of the texts containing `texto` bound per column.
 QString contiene(const QStringList& columnas, const QString& texto, QVariantList& valores)
 {
-    QStringList partes;
-    for (const QString& c : columnas) {
-        partes << c + QStringLiteral(" LIKE ?");
-        valores << QStringLiteral("%") + texto + QStringLiteral("%");
-    }
-    return QStringLiteral("(") + partes.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+    return condicion_like(columnas, patron_contiene(texto), valores);
 }
 
 QVariant numero(const QString& texto)
@@ -208,8 +204,8 @@ std::optional<ConsultaBusqueda> consulta_busqueda(const ParametrosBusqueda& p)
               QStringLiteral(" AS descripcion, m.mi_cod_alm AS tipo FROM enc_mov_inv m INNER JOIN alm_art a "
                              "ON m.mi_cod_alm = a.id_alm WHERE ");
         if (num) {
-            sql += QStringLiteral("(m.mi_id = ? OR m.mi_nro_fc LIKE ?)");
-            v << numero(t) << QStringLiteral("%") + t + QStringLiteral("%");
+            sql += QStringLiteral("(m.mi_id = ? OR ") + condicion_like(QStringLiteral("m.mi_nro_fc")) + u')';
+            v << numero(t) << patron_contiene(t);
         } else {
             sql += contiene({QStringLiteral("a.desc_alm"), QStringLiteral("m.mi_comentario")}, t, v);
         }

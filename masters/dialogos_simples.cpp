@@ -1,5 +1,6 @@
 #include "masters/dialogos_simples.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -249,18 +250,18 @@ void FrmBuscar::buscar()
                              "v.tipo = c.tipo AND v.codcli = c.codigo WHERE ");
         columna = campo == 0 ? QStringLiteral("v.tipo_doc") : campo == 1 ? QStringLiteral("v.numero")
                                                                           : QStringLiteral("c.razonsocial");
-        sql += columna + QStringLiteral(" LIKE ? ORDER BY ") + columna;
+        sql += condicion_like(columna) + QStringLiteral(" ORDER BY ") + columna;
     } else {
         sql = QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov AS codigo, p.nombre AS nombre, e.status FROM "
                              "enccompra e INNER JOIN proveedor p ON e.codprov = p.codprov WHERE ");
         columna = campo == 0 ? QStringLiteral("e.tipo_doc") : campo == 1 ? QStringLiteral("e.numero")
                                                                           : QStringLiteral("p.nombre");
-        sql += columna + QStringLiteral(" LIKE ?");
+        sql += condicion_like(columna);
     }
     Lista->clear();
     try {
         Recordset rs;
-        rs.abrir(sql, {QStringLiteral("%") + txtBuscar->text() + QStringLiteral("%")});
+        rs.abrir(sql, {patron_contiene(txtBuscar->text())});
         const QIcon anulado = style()->standardIcon(QStyle::SP_DialogCancelButton);
         const QIcon vigente = style()->standardIcon(QStyle::SP_FileIcon);
         for (; !rs.eof(); rs.siguiente()) {

@@ -1,5 +1,6 @@
 #include "masters/historial_socios.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
@@ -43,12 +44,7 @@ void numero(Hoja& h, int columna, int fila, double valor) {
 
 // A text LIKE condition over several columns, each bound to "%texto%".
 QString contiene(const QStringList& columnas, const QString& texto, QVariantList& v) {
-    QStringList partes;
-    for (const QString& c : columnas) {
-        partes << c + QStringLiteral(" LIKE ?");
-        v << QLatin1Char('%') + texto + QLatin1Char('%');
-    }
-    return QLatin1Char('(') + partes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return condicion_like(columnas, patron_contiene(texto), v);
 }
 
 // Fills the list from a query of codigo, nombre, cla_des, tipo, numero.

@@ -1,5 +1,6 @@
 #include "masters/lista_articulos.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/archivos_texto.h"
 #include "core/db/recordset.h"
@@ -100,14 +101,10 @@ QString condiciones(const FiltroListaArticulos& f, bool lista, QVariantList& v) 
     }
     if (lista && f.sin_fotos) c << sesion().dialecto_funcion_longitud + QStringLiteral("(a.foto) = 0");
     if (!f.texto.isEmpty()) {
-        const QString patron = QLatin1Char('%') + f.texto + QLatin1Char('%');
-        QString t = QStringLiteral("(a.codigo LIKE ? OR a.descripcion LIKE ? OR a.caracteristica LIKE ?");
-        v << patron << patron << patron;
-        if (lista) {
-            t += QStringLiteral(" OR a.referencias LIKE ?");
-            v << patron;
-        }
-        c << t + QLatin1Char(')');
+        QStringList columnas{QStringLiteral("a.codigo"), QStringLiteral("a.descripcion"), QStringLiteral("a.caracteristica")};
+        if (lista)
+            columnas << QStringLiteral("a.referencias");
+        c << condicion_like(columnas, patron_contiene(f.texto), v);
     }
     return c.isEmpty() ? QString() : QStringLiteral(" WHERE ") + c.join(QStringLiteral(" AND "));
 }

@@ -1,6 +1,7 @@
 #include "masters/proveedores.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -108,6 +109,21 @@ bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const std::vec
     if (!permiso_maestro(kMenuProveedores, 2))
         return false;
     const QString direccion = una_linea(d.direccion);
+    // What was typed is stored whole or refused, on both back ends alike, naming the field.
+    const QString largo = revisar_textos(conexion(), QStringLiteral("proveedor"),
+                                         {{QStringLiteral("codigo"), d.codigo, QStringLiteral("Rif/Cédula")},
+                                          {QStringLiteral("nombre"), d.nombre, QStringLiteral("Nombre")},
+                                          {QStringLiteral("email"), d.email, QStringLiteral("E-Mail")},
+                                          {QStringLiteral("tel1"), d.tel1, QStringLiteral("Tlf. #1")},
+                                          {QStringLiteral("tel2"), d.tel2, QStringLiteral("Tlf. #2")},
+                                          {QStringLiteral("direccion"), direccion, QStringLiteral("Dirección")},
+                                          {QStringLiteral("cc_cxp"), d.cc_cxp, QStringLiteral("Cta. Contable")},
+                                          {QStringLiteral("cta_ban"), d.cta_ban, QStringLiteral("Cta. Bancaria")},
+                                          {QStringLiteral("notas"), d.notas, QStringLiteral("Notas")}});
+    if (!largo.isEmpty()) {
+        mostrar_advertencia(QString(), largo);
+        return false;
+    }
     QString codprov = d.codprov.trimmed();
     try {
         unidad_de_trabajo(conexion(), [&] {

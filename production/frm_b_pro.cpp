@@ -1,5 +1,6 @@
 #include "production/frm_b_pro.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
@@ -28,14 +29,12 @@ std::vector<FormulaEncontrada> buscar_formulas(int tipo, const QString& texto, i
     QVariantList v;
     QString sql = QStringLiteral("SELECT e.enc_id, e.enc_lote, e.enc_obser, a.codigo, a.descripcion FROM enccomponente e "
                                  "INNER JOIN articulos a ON e.enc_art = a.codigo WHERE ");
-    const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
+    const QVariant patron = patron_contiene(texto);
     double n = 0;
     if (!t.isEmpty() && leer_numero_regional(t, n)) {
-        sql += QStringLiteral("(CAST(e.enc_lote AS CHAR) LIKE ? OR CAST(e.enc_id AS CHAR) LIKE ?)");
-        v << patron << patron;
+        sql += condicion_like({QStringLiteral("CAST(e.enc_lote AS CHAR)"), QStringLiteral("CAST(e.enc_id AS CHAR)")}, patron, v);
     } else {
-        sql += QStringLiteral("(a.codigo LIKE ? OR a.descripcion LIKE ? OR e.enc_obser LIKE ?)");
-        v << patron << patron << patron;
+        sql += condicion_like({QStringLiteral("a.codigo"), QStringLiteral("a.descripcion"), QStringLiteral("e.enc_obser")}, patron, v);
     }
     if (tipo == 29) {
         sql += QStringLiteral(" AND e.enc_art IN (SELECT r.ren_art FROM rencomponente r INNER JOIN orden_prod o ON o.op_batch = r.ren_com "

@@ -1,6 +1,7 @@
 #include "purchases/guardar_compra.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -326,6 +327,26 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
     // document must not land on it.
     if (!op.documento_cargado && !e.nuevo_automatico() && compra_existe(e.tipo_doc, e.numero, e.codprov))
         return rehusar(m, QStringLiteral("El documento %1 %2 ya está registrado para este proveedor").arg(e.tipo_doc, e.numero));
+    // What was typed is stored whole or refused, on both back ends alike, naming the field.
+    {
+        static const QHash<QString, QString> etiquetas{
+            {QStringLiteral("comentarios"), QStringLiteral("Comentarios")},
+            {QStringLiteral("numcontrol"), QStringLiteral("Nro. Control")},
+            {QStringLiteral("direccion"), QStringLiteral("Dirección")},
+            {QStringLiteral("cod_exped"), QStringLiteral("Expediente")},
+            {QStringLiteral("cod_expor"), QStringLiteral("Nro. Planilla")},
+            {QStringLiteral("flete_obs"), QStringLiteral("Fletes y Otros gastos")},
+            {QStringLiteral("numero"), QStringLiteral("Nro. Factura")}};
+        QStringList columnas{QStringLiteral("numero")};
+        QVariantList valores{e.numero};
+        columnas_encabezado(e, columnas, valores);
+        QString r = revisar_fila(conexion(), QStringLiteral("enccompra"), columnas, valores, etiquetas);
+        for (std::size_t i = 0; r.isEmpty() && i < doc.renglones.size(); ++i)
+            r = revisar_textos(conexion(), QStringLiteral("rencompra"),
+                               {{QStringLiteral("desc_art"), doc.renglones[i].desc_art,
+                                 QStringLiteral("Descripción (renglón %1)").arg(i + 1)}});
+        if (!r.isEmpty()) return rehusar(m, r);
+    }
     if (!tipo_doc_automatico(e.tipo_doc) && e.numcontrol.trimmed().isEmpty() &&
         !preguntar(QStringLiteral("¿No especificó un nro. de control desea continuar?"))) {
         m = QStringLiteral("sin número de control");

@@ -1,5 +1,6 @@
 #include "reports/analisis_cxc.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -61,21 +62,21 @@ QString columna_grupo(int g) {
 
 // The condition of the filter on the typed text.
 void condicion_filtro(const OpcionesAnalisisCxc& o, Sql& q) {
-    const QString patron = QLatin1Char('%') + o.texto_filtro + QLatin1Char('%');
+    const QVariant patron = patron_contiene(o.texto_filtro);
     const QString zonas = QStringLiteral(" AND k.cod_zona IN (SELECT z.zon_id FROM zonas z INNER JOIN ciudad ci ON z.zon_ciu = ci.ciu_id "
-                                         "INNER JOIN estado e ON ci.ciu_edo = e.est_id WHERE %1 LIKE ?)");
+                                         "INNER JOIN estado e ON ci.ciu_edo = e.est_id WHERE %1)");
     switch (o.filtrar) {
-    case PorEstado: q.texto += zonas.arg(QStringLiteral("e.est_des")); q.valores << patron; break;
-    case PorCiudad: q.texto += zonas.arg(QStringLiteral("ci.ciu_des")); q.valores << patron; break;
+    case PorEstado: q.texto += zonas.arg(condicion_like({QStringLiteral("e.est_des")}, patron, q.valores)); break;
+    case PorCiudad: q.texto += zonas.arg(condicion_like({QStringLiteral("ci.ciu_des")}, patron, q.valores)); break;
     case PorZona:
-        q.texto += QStringLiteral(" AND k.cod_zona IN (SELECT zon_id FROM zonas WHERE zon_des LIKE ?)");
-        q.valores << patron;
+        q.texto += QStringLiteral(" AND k.cod_zona IN (SELECT zon_id FROM zonas WHERE %1)")
+                       .arg(condicion_like({QStringLiteral("zon_des")}, patron, q.valores));
         break;
     case PorVendedor:
     case PorCobrador:
-        q.texto += QStringLiteral(" AND %1 IN (SELECT id_trabajador FROM trabajador WHERE nombre LIKE ? OR apellido LIKE ?)")
-                       .arg(columna_grupo(o.filtrar));
-        q.valores << patron << patron;
+        q.texto += QStringLiteral(" AND %1 IN (SELECT id_trabajador FROM trabajador WHERE %2)")
+                       .arg(columna_grupo(o.filtrar),
+                            condicion_like({QStringLiteral("nombre"), QStringLiteral("apellido")}, patron, q.valores));
         break;
     default: break;
     }

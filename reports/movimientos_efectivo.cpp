@@ -1,5 +1,6 @@
 #include "reports/movimientos_efectivo.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -451,8 +452,8 @@ double debe_haber_admin(Conexion& c, const QString& cuenta, bool movimiento, con
                 sql += QStringLiteral(" AND l.cc_mov = ?");
                 v << k;
             } else {
-                sql += QStringLiteral(" AND l.cc_mov LIKE ?");
-                v << k + QLatin1Char('%');
+                sql += QStringLiteral(" AND ") + condicion_like(QStringLiteral("l.cc_mov"));
+                v << patron_comienza(k);
             }
         }
         Recordset rs;

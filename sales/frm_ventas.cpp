@@ -2,6 +2,7 @@
 
 #include "group/pedidos_corporativos.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -1490,11 +1491,11 @@ void FrmVentas::tecla_cliente(int tecla)
         if (unico) {
             // The type letter of the one client the text named (its code may be shared by
             // clients of other types).
-            const QString contiene = QLatin1Char('%') + texto + QLatin1Char('%');
+            QVariantList v{codigo};
+            const QString contiene = condicion_like(
+                {QStringLiteral("codigo"), QStringLiteral("razonsocial"), QStringLiteral("codcli")}, patron_contiene(texto), v);
             Recordset rs;
-            rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ? AND inactivo = 0 AND "
-                                    "(codigo LIKE ? OR razonsocial LIKE ? OR codcli LIKE ?)"),
-                     {codigo, contiene, contiene, contiene}, true);
+            rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ? AND inactivo = 0 AND ") + contiene, v, true);
             txtTipo->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("tipo")));
         } else {
             txtTipo->setText(traspaso().busqueda_valor2);

@@ -1,6 +1,7 @@
 #include "sales/guardar_venta.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -567,6 +568,22 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
             e.tipo_doca = tipo;  // a document applies to itself unless the user named another
         else
             e.numeroa = c.numero_aplica_texto.trimmed().toInt();
+    }
+    // What was typed is stored whole or refused, on both back ends alike, naming the field.
+    {
+        static const QHash<QString, QString> etiquetas{{QStringLiteral("comentarios"), QStringLiteral("Comentarios")},
+                                                       {QStringLiteral("numcontrol"), QStringLiteral("Nro. Control")},
+                                                       {QStringLiteral("direccion"), QStringLiteral("Dirección")}};
+        QStringList columnas;
+        QVariantList valores;
+        columnas_comunes(e, columnas, valores);
+        QString m = revisar_fila(conexion(), QStringLiteral("encventa"), columnas, valores, etiquetas);
+        for (std::size_t i = 0; m.isEmpty() && i < doc.renglones.size(); ++i)
+            m = revisar_textos(conexion(), QStringLiteral("renventa"),
+                               {{QStringLiteral("desc_art"), doc.renglones[i].descripcion,
+                                 QStringLiteral("Descripción (renglón %1)").arg(i + 1)}});
+        if (!m.isEmpty())
+            return parar(m);
     }
     // 25. fully paid
     if (c.abono_especial && !op.nuevo) {

@@ -532,7 +532,8 @@ ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoP
 {
     Ejecucion e(c, lista, aviso);
     e.correr(Modo::Completa);
-    // a list may have changed a column's definition and dropped the default declared for it
+    // a list may have changed a column's definition: back to its wider one, with its default
+    ampliar_tras_lista(c, e.r);
     if (!e.r.conexion_perdida) {
         try {
             declarar_defectos_implicitos(c);
@@ -547,7 +548,6 @@ ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoP
 ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso)
 {
     ResultadoLista r = ejecutar_lista(c, lista_actualizacion(), aviso);
-    ampliar_tras_lista(c, r);
     registrar_si_completa(c, r);
     if (r.completa)
         c.intentar(QStringLiteral("DELETE FROM version_listas WHERE lista = ?"), {lista_arranque().nombre});

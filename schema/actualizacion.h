@@ -62,7 +62,8 @@ ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso
 // mark) run at every start. Stops at a lost connection.
 ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso = {});
 
-// Runs one list on `c` whatever the database has passed (no version is read or written).
+// Runs one list on `c` whatever the database has passed (no version is read or written), then
+// gives the widened columns (columnas_ampliadas.h) their definition again.
 ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoPaso& aviso = {});
 
 // The version of a list that the database has passed; 0 when none is recorded.

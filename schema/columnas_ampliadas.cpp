@@ -5,9 +5,11 @@
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/procedimientos_logistica.h"
 #include "core/db/recordset.h"
+#include "schema/analisis_mysql.h"
 #include "schema/traduccion_sqlite.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <iterator>
@@ -15,6 +17,29 @@
 namespace morvel {
 
 namespace {
+
+// Why a FLOAT column of the lists is DOUBLE on both back ends. MariaDB's FLOAT is single precision
+// (about 7 significant digits) while SQLite keeps every REAL as a double; DOUBLE keeps the decimals
+// of the declaration and at least 15 digits, as the program's other amount columns.
+const char* const kImporte =
+    "an amount or price: FLOAT keeps about 7 significant digits, so 1,234,567.89 comes back with other cents; "
+    "DOUBLE keeps the cents, as SQLite does";
+const char* const kCantidad =
+    "a quantity or the limit of a range: FLOAT keeps about 7 significant digits and changes large quantities with "
+    "decimals; DOUBLE keeps them, as SQLite does";
+const char* const kTasa =
+    "a rate or percentage applied to amounts: FLOAT stores 12.35 as 12.3500003815 and the error goes into every "
+    "amount computed from it; DOUBLE keeps the rate as written, as SQLite does";
+const char* const kFactor =
+    "an exchange rate or conversion factor that multiplies amounts: FLOAT's 7 digits are multiplied into every "
+    "converted amount; DOUBLE keeps it, as SQLite does";
+const char* const kMedida =
+    "a measure (size, weight, hours or a print position): FLOAT reads back with stray digits (24.3 as 24.2999992371); "
+    "DOUBLE returns the value stored, as SQLite does";
+
+const char* const kCopiaRegistro =
+    "the change log keeps a copy of each row made from its table when the log was created: its columns are widened as "
+    "the table's are";
 
 const ColumnaAmpliada lista[] = {
     {"vendedores", "id_password", "varchar(255) DEFAULT NULL",
@@ -55,6 +80,189 @@ const ColumnaAmpliada lista[] = {
     {"cotizacion", "cot_iva", "decimal(20,5) NOT NULL",
      "holds the IVA amount of a web quote, not a rate: DECIMAL(5,2) refuses any amount above 999.99; as wide as "
      "cot_base"},
+    {"consolidado", "exced", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
+    {"consolidado", "reten", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
+    {"clientes", "descuento", "double(15,2) NOT NULL DEFAULT '0.00'", kTasa},
+    {"enccompra", "porc_ret_islr2", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"enccompra", "ret_stndo2", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"enccompra", "total_islr2", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"enccompra", "piva_adi", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"enccompra", "tiva_adi", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"encventa", "porc_ret_islr2", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"encventa", "piva_adi", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"encventa", "tiva_adi", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rel_cob", "monto", "double(15,2) NOT NULL", kImporte},
+    {"ren_servicios", "monto", "double NOT NULL", kImporte},
+    {"obras", "obr_mon", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
+    {"tipo_doc_pers", "separacion", "double(15,5) NOT NULL DEFAULT '0.00'", kMedida},
+    {"trabajador", "islr", "double(15,5) NOT NULL DEFAULT '0'", kTasa},
+    {"conversion", "monto", "double(15,5) NOT NULL", kImporte},
+    {"trab_vacaciones", "tv_sueldo", "double(15,5) NOT NULL DEFAULT '0'", kImporte},
+    {"trab_valor_manual", "valor", "double(15,5) NULL", kImporte},
+    {"trab_valor_manual", "v_ant", "double(15,5) NOT NULL DEFAULT '0'", kImporte},
+    {"enctarifa", "tar_por", "double(15,2) NOT NULL", kTasa},
+    {"enctarifa", "tar_mon", "double(15,2) NOT NULL", kImporte},
+    {"rentarifa", "ren_des", "double(15,2) NOT NULL", kCantidad},
+    {"rentarifa", "ren_has", "double(15,2) NOT NULL", kCantidad},
+    {"rentarifa", "ren_por", "double(15,2) NOT NULL", kTasa},
+    {"rentarifa", "ren_mon", "double(15,2) NOT NULL", kImporte},
+    {"encruta", "rut_can", "double(15,2) NOT NULL", kCantidad},
+    {"encruta", "rut_por", "double(15,2) NOT NULL", kTasa},
+    {"encruta", "rut_mon", "double(15,2) NOT NULL", kImporte},
+    {"renruta", "ren_mon", "double(15,2) NOT NULL", kImporte},
+    {"comision", "com_con", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"comision", "com_est", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"poliza", "monto", "double(15,2) NOT NULL", kImporte},
+    {"mano_obra", "mo_cp", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
+    {"mano_obra", "mo_cd", "double(15,2) NOT NULL DEFAULT '0.00'", kImporte},
+    {"mano_obra", "mo_horad", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "existencia", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"oper_prod", "opp_hora", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "gasto", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"articulos", "ajustado", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"empresa", "porc_igtf", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"ren_solicitud", "res_cantidad", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"ren_solicitud", "res_despacho", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"enccompra", "fletes", "double(15,5) NOT NULL DEFAULT '0'", kImporte},
+    {"clasificacion", "cla_mto", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"enccompra", "anticipo", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"cc_ppto_mes", "tpm_mon", "double(15,3) NOT NULL DEFAULT '0.00000'", kImporte},
+    {"cc_ppto_mes", "tpm_tot", "double(15,5) NOT NULL DEFAULT '0.00000'", kImporte},
+    {"articulos", "administrativo", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"articulos", "altura", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "ancho", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "profundidad", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "radio", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"empresa", "vta_dcto", "double(15,5) NOT NULL DEFAULT '0'", kTasa},
+    {"det_mov_inv", "mid_ajuste", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"det_mov_inv", "mid_existencia", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"articulos", "factor", "double(15,2) NOT NULL DEFAULT '1'", kFactor},
+    {"renventa", "factor", "double(15,2) NOT NULL DEFAULT '1'", kFactor},
+    {"det_mov_inv", "factor", "double(15,2) NOT NULL DEFAULT '1'", kFactor},
+    {"enccompra", "dolar", "double(15,2) NOT NULL DEFAULT '0'", kFactor},
+    {"encventa", "dolar", "double(15,2) NOT NULL DEFAULT '0'", kFactor},
+    {"alm_art", "pos_x1", "double(15,5) NOT NULL DEFAULT '15' COMMENT 'Nombre'", kMedida},
+    {"alm_art", "pos_y1", "double(15,5) NOT NULL DEFAULT '7'", kMedida},
+    {"alm_art", "pos_x2", "double(15,5) NOT NULL DEFAULT '20' COMMENT 'Cedula'", kMedida},
+    {"alm_art", "pos_y2", "double(15,5) NOT NULL DEFAULT '7'", kMedida},
+    {"alm_art", "pos_x3", "double(15,5) NOT NULL DEFAULT '24.3' COMMENT 'Placa'", kMedida},
+    {"alm_art", "pos_y3", "double(15,5) NOT NULL DEFAULT '7'", kMedida},
+    {"alm_art", "pos_x4", "double(15,5) NOT NULL DEFAULT '28.3' COMMENT 'Vehiculo'", kMedida},
+    {"alm_art", "pos_y4", "double(15,5) NOT NULL DEFAULT '7'", kMedida},
+    {"enc_mov_inv", "mi_horad", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "peso", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"imp_mun", "imp_porc", "double(15,5) NOT NULL", kTasa},
+    {"imp_mun", "imp_stndo", "double(15,2) NOT NULL", kImporte},
+    {"imp_mun", "imp_base", "double(15,2) NOT NULL", kImporte},
+    {"unidad", "uni_can", "double(15,2) NOT NULL DEFAULT '1'", kCantidad},
+    {"presentacion", "pre_can", "double(15,2) NOT NULL DEFAULT '1'", kCantidad},
+    {"rencompra", "mid_porc_vta", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"rencompra", "mid_precio_vta", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"det_mov_inv", "mid_porc_vta", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"det_mov_inv", "mid_precio_vta", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"serv_aduana", "sa_porc", "double(15,2) NOT NULL", kTasa},
+    {"fac_aduana", "fa_porc", "double(15,2) NOT NULL", kTasa},
+    {"fac_aduana", "fa_monto", "double(15,2) NOT NULL", kImporte},
+    {"det_mov_inv", "mid_producido", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"ren_op", "enc_cant", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"ren_op", "ren_cant", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"ren_op", "ren_cant_com", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"ren_relmat", "ren_cantidad", "double(15,3) NOT NULL", kCantidad},
+    {"ren_relmat", "ren_precio", "double(15,3) NOT NULL", kImporte},
+    {"articulos", "capacidad", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "botella", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "gl", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"articulos", "precio2", "double(15,5) NOT NULL DEFAULT '0'", kImporte},
+    {"articulos", "precio3", "double(15,5) NOT NULL DEFAULT '0'", kImporte},
+    {"renventa", "cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"rencompra", "cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"renventa", "total_aduana", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rencompra", "total_aduana", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"det_mov_inv", "mid_cant_pre", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"ren_mod", "ren_cantidad", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"ren_mod", "ren_costo", "double(15,5) NOT NULL", kImporte},
+    {"ren_cir", "cant_alm", "double(15,5) NOT NULL DEFAULT '0.00000'", kCantidad},
+    {"ren_cir", "peso", "double(15,5) NOT NULL DEFAULT '0.00000'", kMedida},
+    {"articulos", "comision", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"orden_prod", "op_cant", "double(15,5) NOT NULL", kCantidad},
+    {"orden_prod", "op_total", "double(15,5) NOT NULL DEFAULT '0'", kImporte},
+    {"enccomponente", "enc_cant", "double(15,2) NOT NULL", kCantidad},
+    {"enccomponente", "enc_hora", "double(15,2) NOT NULL", kMedida},
+    {"enccomponente", "enc_total", "double(15,5) NOT NULL DEFAULT '0'", kImporte},
+    {"rencomponente", "ren_cant", "double(15,5) NOT NULL", kCantidad},
+    {"renventa", "cant_alm", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"renventa", "peso", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"rencompra", "cant_alm", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"rencompra", "peso", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
+    {"rencomision", "ren_desde", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"rencomision", "ren_hasta", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"rencomision", "ren_porc", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"enccompra", "porc_dcto", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"encventa", "porc_dcto", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"cuentas_bancarias", "monto_tr", "double(15,2) NULL", kImporte},
+    {"cuentas_bancarias", "pos_fecha_x", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
+    {"cuentas_bancarias", "pos_fecha_y", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
+    {"cuentas_bancarias", "pos_pagado_x", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
+    {"cuentas_bancarias", "pos_pagado_y", "double(15,2) NOT NULL DEFAULT '0'", kMedida},
+    {"lista_precio", "desde", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"lista_precio", "hasta", "double(15,2) NOT NULL DEFAULT '0'", kCantidad},
+    {"lista_precio", "precio", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"trabajador", "porc_con", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"trabajador", "porc_est", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"trab_ppto", "tpp_mon", "double(15,3) NOT NULL DEFAULT '0.000'", kImporte},
+    {"trab_ppto_mes", "tpm_mon", "double(15,3) NOT NULL DEFAULT '0.000'", kImporte},
+    {"trab_ppto_mes", "tpm_tot", "double(15,5) NOT NULL DEFAULT '0.00000'", kImporte},
+    {"articulos", "ult_costo", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"articulos", "pro_costo", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rel_cob", "arrastre", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rel_cob", "sald_rel", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rel_cob", "sald_rec", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rel_cob", "sald_tra", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"rel_cob", "sald_baj", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"encventa", "total_islr", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"encventa", "total_islr2", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"trab_vacaciones", "tv_diasley", "double(15,2) NOT NULL DEFAULT '0.00'", kCantidad},
+    {"trab_vacaciones", "tv_adicley", "double(15,2) NOT NULL DEFAULT '0.00'", kCantidad},
+    {"trab_vacaciones", "tv_bonoley", "double(15,2) NOT NULL DEFAULT '0.00'", kCantidad},
+    {"trab_vacaciones", "tv_adibley", "double(15,2) NOT NULL DEFAULT '0.00'", kCantidad},
+    {"cif", "cif_monto", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"mov_cif", "monto", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"art_rencomision", "ren_desde", "double(15,5) NOT NULL DEFAULT 0.00000", kCantidad},
+    {"art_rencomision", "ren_hasta", "double(15,5) NOT NULL DEFAULT 0.00000", kCantidad},
+    {"art_rencomision", "ren_porc", "double(15,2) NOT NULL DEFAULT 0.00", kTasa},
+    {"renventa", "comision", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"renventa", "descontar", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"trab_nomina", "porc_islr", "double(15,5) NOT NULL DEFAULT '0'", kTasa},
+    {"art_cc", "porc", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
+    {"cuentas_bancarias", "min_ob", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"cuentas_bancarias", "min_bs", "double(15,2) NOT NULL DEFAULT '0'", kImporte},
+    {"articulos", "dcto", "double(15,2) NOT NULL DEFAULT 0", kTasa},
+    {"articulos", "factor2", "double(15,2) NOT NULL DEFAULT 1", kFactor},
+    {"articulos", "factor3", "double(15,2) NOT NULL DEFAULT 1", kFactor},
+    {"articulos", "factor4", "double(15,2) NOT NULL DEFAULT 1", kFactor},
+    {"log_clientes", "descuento", "double(15,2) NOT NULL DEFAULT '0.00'", kCopiaRegistro},
+    {"log_articulos", "existencia", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "gasto", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "ajustado", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "administrativo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "altura", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "ancho", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "profundidad", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "radio", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "factor", "double(15,2) NOT NULL DEFAULT '1'", kCopiaRegistro},
+    {"log_articulos", "peso", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "capacidad", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "botella", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "gl", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "precio2", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "precio3", "double(15,5) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "comision", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "ult_costo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "pro_costo", "double(15,2) NOT NULL DEFAULT '0'", kCopiaRegistro},
+    {"log_articulos", "dcto", "double(15,2) NOT NULL DEFAULT 0", kCopiaRegistro},
+    {"log_articulos", "factor2", "double(15,2) NOT NULL DEFAULT 1", kCopiaRegistro},
+    {"log_articulos", "factor3", "double(15,2) NOT NULL DEFAULT 1", kCopiaRegistro},
+    {"log_articulos", "factor4", "double(15,2) NOT NULL DEFAULT 1", kCopiaRegistro},
 };
 
 const IndiceAgregado indices[] = {
@@ -422,7 +630,78 @@ const TablaAgregada tablas[] = {
 };
 
 
+// The type word and the first number of a column definition ("varchar", 255).
+std::pair<QString, int> tipo_declarado(const QString& definicion)
+{
+    QString error;
+    auto c = mysql::leer_columna(mysql::leer_tokens(QStringLiteral("`x` ") + definicion), &error);
+    if (!c)
+        return {QString(), 0};
+    return {c->tipo.toLower(), c->args.isEmpty() ? 0 : c->args.first().toInt()};
+}
+
 }  // namespace
+
+void ampliar_columnas(Conexion& c)
+{
+    if (!c.es_mysql())
+        return;
+    struct Actual {
+        QString tipo;
+        bool texto = false;
+        int ancho = 0;  // characters of a text, digits of a number
+    };
+    QHash<QString, Actual> actuales;  // "table|column" in lower case
+    {
+        QStringList marcas;
+        QVariantList nombres;
+        QSet<QString> vistas;
+        for (const auto& a : lista)
+            if (!vistas.contains(QString::fromLatin1(a.tabla))) {
+                vistas.insert(QString::fromLatin1(a.tabla));
+                marcas << QStringLiteral("?");
+                nombres << QString::fromLatin1(a.tabla);
+            }
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION "
+                                "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME IN (") +
+                     marcas.join(QStringLiteral(", ")) + u')',
+                 nombres);
+        for (; !rs.eof(); rs.siguiente()) {
+            Actual x;
+            x.tipo = rs.texto(QStringLiteral("DATA_TYPE")).toLower();
+            x.texto = !rs.nulo(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
+            x.ancho = x.texto ? rs.entero(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"))
+                              : rs.entero(QStringLiteral("NUMERIC_PRECISION"));
+            actuales.insert(rs.texto(QStringLiteral("TABLE_NAME")).toLower() + u'|' +
+                                rs.texto(QStringLiteral("COLUMN_NAME")).toLower(),
+                            x);
+        }
+    }
+    QStringList orden;
+    QHash<QString, QStringList> cambios;  // table -> "MODIFY col definition"
+    for (const auto& a : lista) {
+        const auto it = actuales.constFind(QString::fromLatin1(a.tabla).toLower() + u'|' +
+                                           QString::fromLatin1(a.columna).toLower());
+        if (it == actuales.constEnd())
+            continue;
+        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE)
+        // or with fewer digits (DECIMAL(5,2) for DECIMAL(20,5)).
+        const auto [tipo_ancho, ancho] = tipo_declarado(QLatin1String(a.definicion));
+        if (it->texto ? it->ancho >= ancho : it->tipo == tipo_ancho && it->ancho >= ancho)
+            continue;
+        const QString tabla = QString::fromLatin1(a.tabla);
+        if (!cambios.contains(tabla))
+            orden << tabla;
+        cambios[tabla] << QStringLiteral("MODIFY ") + identificador(QLatin1String(a.columna), Backend::MySQL) + u' ' +
+                              QLatin1String(a.definicion);
+    }
+    // one rebuild per table
+    for (const QString& tabla : orden)
+        c.ejecutar(QStringLiteral("ALTER TABLE ") + identificador(tabla, Backend::MySQL) + u' ' +
+                   cambios.value(tabla).join(QStringLiteral(", ")));
+}
 
 namespace {
 
@@ -508,6 +787,12 @@ void completar_estructura_agregada(Conexion& c)
         if (!existe)
             c.intentar(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
                            .arg(QLatin1String(a.tabla), QLatin1String(a.columna), QLatin1String(a.definicion)));
+    }
+    // a company whose lists ran before a column was listed gets it widened here; a table the
+    // server cannot change is passed over, as the other steps of this routine are
+    try {
+        ampliar_columnas(c);
+    } catch (const ErrorBD&) {
     }
     crear_indices_agregados(c);
     crear_procedimientos_logistica(c);

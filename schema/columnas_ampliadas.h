@@ -21,6 +21,13 @@ std::span<const ColumnaAmpliada> columnas_ampliadas();
 // The wider definition of a column when it is listed (table and column compared without case).
 const ColumnaAmpliada* buscar_columna_ampliada(const QString& tabla, const QString& columna);
 
+class Conexion;
+// Gives the listed columns that are narrower their wider definition (MariaDB; SQLite columns are
+// declared wide when they are created): one look-up of the listed tables' columns, then one ALTER
+// TABLE per table that has any to change. Missing tables and columns are passed over; a failing
+// ALTER TABLE throws ErrorBD.
+void ampliar_columnas(Conexion& c);
+
 // Indexes the lists do not create and the program's look-ups need. Names are unique in the whole
 // database (SQLite keeps index names per database, not per table).
 struct IndiceAgregado {
@@ -48,14 +55,14 @@ struct TablaAgregada {
     const char* motivo;
 };
 
-class Conexion;
 // MariaDB: a NOT NULL column that declares no default gets, as its declared default, the value the
 // server's lenient mode gave an omitted column (0, '', the zero date, the first value of an enum).
 // The statements of the program and of the lists leave such columns out of their INSERTs; SQLite
 // declares the same defaults when it translates the lists, and the server's strict mode would
 // otherwise refuse the row. A change of declared default only (no table rebuild).
 void declarar_defectos_implicitos(Conexion& c);
-// Creates the listed tables that are missing, adds the listed columns that are missing, creates the
+// Creates the listed tables that are missing, adds the listed columns that are missing, widens the
+// listed columns still narrow (a company whose lists ran before a column was listed), creates the
 // listed indexes that are missing, then declares the implicit defaults.
 // Run at the end of company creation and of every start-up upgrade.
 void completar_estructura_agregada(Conexion& c);

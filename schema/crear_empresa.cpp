@@ -7,7 +7,6 @@
 #include "core/secretos.h"
 #include "core/sesion.h"
 #include "schema/actualizacion.h"
-#include "schema/analisis_mysql.h"
 #include "schema/columnas_ampliadas.h"
 #include "schema/ejecucion.h"
 #include "schema/lista_pasos.h"
@@ -52,17 +51,6 @@ void comprobar_listas()
         throw ErrorBD(QStringLiteral("No se encontraron las listas de creación de la empresa"));
 }
 
-// varchar(n) -> n
-// The type word and the first number of a column definition ("varchar", 255).
-std::pair<QString, int> tipo_declarado(const QString& definicion)
-{
-    QString error;
-    auto c = mysql::leer_columna(mysql::leer_tokens(QStringLiteral("`x` ") + definicion), &error);
-    if (!c)
-        return {QString(), 0};
-    return {c->tipo, c->args.isEmpty() ? 0 : c->args.first().toInt()};
-}
-
 }  // namespace
 
 QString clave_inicial_empresa()
@@ -92,34 +80,6 @@ bool nombre_empresa_valido(const QString& nombre, QString* mensaje)
         if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'-')
             return falla(QStringLiteral("El nombre de la empresa solo puede tener letras, números y los caracteres _ $ -"));
     return true;
-}
-
-void ampliar_columnas(Conexion& c)
-{
-    if (!c.es_mysql())
-        return;
-    for (const auto& a : columnas_ampliadas()) {
-        Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION FROM information_schema.COLUMNS "
-                                "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?"),
-                 {QString::fromLatin1(a.tabla), QString::fromLatin1(a.columna)});
-        if (rs.eof())
-            continue;
-        const QString tipo = rs.texto(QStringLiteral("DATA_TYPE")).toLower();
-        const bool texto = !rs.nulo(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
-        const int actual = rs.entero(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
-        const int precision = rs.entero(QStringLiteral("NUMERIC_PRECISION"));
-        rs.cerrar();
-        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE)
-        // or with fewer digits (DECIMAL(5,2) for DECIMAL(20,5)).
-        const auto [tipo_ancho, ancho] = tipo_declarado(QLatin1String(a.definicion));
-        if (texto ? actual >= ancho : tipo == tipo_ancho && precision >= ancho)
-            continue;
-        c.ejecutar(QStringLiteral("ALTER TABLE ") + identificador(QLatin1String(a.tabla), Backend::MySQL) +
-                   QStringLiteral(" MODIFY ") + identificador(QLatin1String(a.columna), Backend::MySQL) + u' ' +
-                   QLatin1String(a.definicion));
-    }
 }
 
 TiemposCreacion crear_estructura_empresa(Conexion& c, const AvanceCreacion& avance)

@@ -36,10 +36,6 @@ void fijar_clave_inicial_empresa(const QString& clave);
 // the characters _ $ -, at most 60 characters. `mensaje` gets the text shown to the user.
 bool nombre_empresa_valido(const QString& nombre, QString* mensaje = nullptr);
 
-// Widens the columns listed in columnas_ampliadas.h that are narrower (MariaDB; SQLite columns
-// are declared wide when they are created). Missing tables and columns are passed over.
-void ampliar_columnas(Conexion& c);
-
 // Gives the new, empty database that `c` is open on the whole company structure and its default
 // rows. The base tables and the default rows stop at their first failing statement (ErrorBD);
 // failing foreign keys are passed over. On SQLite the base tables (with their foreign keys) and

@@ -6,6 +6,7 @@
 //   bench_esquema_inicio [veces]     veces: starts of the up-to-date company measured (50)
 #include "bench/banco.h"
 #include "schema/actualizacion.h"
+#include "schema/columnas_ampliadas.h"
 #include "schema/lista_pasos.h"
 #include "tests/schema/empresa_antigua.h"
 
@@ -31,6 +32,13 @@ void medir(const char* backend, Conexion& c, int veces)
     std::sort(t.begin(), t.end());
     std::printf("%-8s %-50s %10.3f ms (median of %d, max %.3f ms)\n", backend, "up-to-date company, start", t[t.size() / 2],
                 veces, t.back());
+    // part of every start: the widened columns looked up, nothing left to change
+    std::vector<double> a;
+    for (int i = 0; i < veces; ++i)
+        a.push_back(banco::medir_ms([&] { ampliar_columnas(c); }));
+    std::sort(a.begin(), a.end());
+    std::printf("%-8s %-50s %10.3f ms (median of %d, max %.3f ms)\n", backend, "  of which the widened-column check", a[a.size() / 2],
+                veces, a.back());
     banco::imprimir(backend, "every start-up step sent to it (as before)",
                     banco::medir_ms([&] { ejecutar_lista(c, lista_arranque()); }));
 }

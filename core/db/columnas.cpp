@@ -119,6 +119,15 @@ QString revisar_texto(const QString& valor, const QString& etiqueta, const Limit
     return {};
 }
 
+QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& columnas, const QVariantList& valores,
+                     const QHash<QString, QString>& etiquetas)
+{
+    QList<TextoColumna> textos;
+    for (qsizetype i = 0; i < columnas.size() && i < valores.size(); ++i)
+        textos.append({columnas[i], valores[i], etiquetas.value(columnas[i].toLower(), columnas[i])});
+    return revisar_textos(c, tabla, textos);
+}
+
 QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColumna>& valores)
 {
     for (const TextoColumna& v : valores) {

@@ -4,8 +4,10 @@
 // both back ends refuse the same values with the same message.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace morvel {
@@ -44,5 +46,10 @@ struct TextoColumna {
 
 // The first message of revisar_texto over the values bound for `tabla`; empty when all fit.
 QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColumna>& valores);
+// The same over a row a save writes to `tabla` (`columnas[i]` takes `valores[i]`, as the save binds
+// them): each column is named by its label in `etiquetas` (column name in lower case -> label), a
+// column without one by its own name.
+QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& columnas, const QVariantList& valores,
+                     const QHash<QString, QString>& etiquetas);
 
 }  // namespace morvel

@@ -103,8 +103,8 @@ const std::vector<RutinaServidor>& rutinas()
             {"consultarCertificados", "desde VARCHAR(10), hasta VARCHAR(10), texto VARCHAR(100)",
              "SELECT id, tipo_doc, nro_doc, nro_cert, fecha_planilla, rif_comp, nom_comp, rif_conc, asig_conc, serial_niv, "
              "nro_cinta FROM certificado WHERE fecha_planilla BETWEEN :desde AND :hasta AND (:texto = '' "
-             "OR nom_comp LIKE CONCAT('%', :texto, '%') OR rif_comp LIKE CONCAT('%', :texto, '%') "
-             "OR asig_conc LIKE CONCAT('%', :texto, '%') OR rif_conc LIKE CONCAT('%', :texto, '%')) "
+             "OR nom_comp LIKE CONCAT('%', :texto, '%') ESCAPE '!' OR rif_comp LIKE CONCAT('%', :texto, '%') ESCAPE '!' "
+             "OR asig_conc LIKE CONCAT('%', :texto, '%') ESCAPE '!' OR rif_conc LIKE CONCAT('%', :texto, '%') ESCAPE '!') "
              "ORDER BY fecha_planilla, tipo_doc, nro_doc"},
             {"consultarCertificado", "id VARCHAR(40)", "SELECT * FROM certificado WHERE id = :id"},
             {"eliminarCertificado", "id VARCHAR(40)", "DELETE FROM certificado WHERE id = :id"},

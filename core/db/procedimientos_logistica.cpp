@@ -1,5 +1,6 @@
 #include "core/db/procedimientos_logistica.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/rutinas_servidor.h"
@@ -28,7 +29,7 @@ const RutinaServidor kRutinas[] = {
      "ORDER BY l.hora_mov, l.id"},
     {"consultarTransporte", "texto VARCHAR(150)",
      "SELECT CONCAT(p.codprov, ' | ', COALESCE(p.nombre, '')) AS transporte FROM proveedor p "
-     "WHERE p.transporte <> 0 AND (:texto = '' OR p.nombre LIKE CONCAT('%', :texto, '%')) ORDER BY p.nombre, p.codprov"},
+     "WHERE p.transporte <> 0 AND (:texto = '' OR p.nombre LIKE CONCAT('%', :texto, '%') ESCAPE '!') ORDER BY p.nombre, p.codprov"},
     {"consultarPedidosPendientes", "",
      "SELECT " TRANSPORTE_DE("p") " AS transporte, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, "
      "COALESCE(c.razonsocial, '') AS RazonSocial, "
@@ -68,9 +69,9 @@ const RutinaServidor kRutinas[] = {
      "LEFT JOIN proveedor p ON p.codprov = e.mi_cod_trans "
      "WHERE COALESCE(e.mi_codi_alm, '') <> '' AND e.mi_status <> 'ANULADO' "
      "AND (:almacenista = '' OR v.id_login = :almacenista) AND (:status = '' OR e.mi_status2 = :status) "
-     "AND (:buscar = '' OR CONCAT(e.mi_tipo_doc, ' ', COALESCE(e.mi_nro_fv, '')) LIKE CONCAT('%', :buscar, '%') "
-     "OR c.razonsocial LIKE CONCAT('%', :buscar, '%') OR e.mi_dir LIKE CONCAT('%', :buscar, '%') "
-     "OR p.nombre LIKE CONCAT('%', :buscar, '%')) "
+     "AND (:buscar = '' OR CONCAT(e.mi_tipo_doc, ' ', COALESCE(e.mi_nro_fv, '')) LIKE CONCAT('%', :buscar, '%') ESCAPE '!' "
+     "OR c.razonsocial LIKE CONCAT('%', :buscar, '%') ESCAPE '!' OR e.mi_dir LIKE CONCAT('%', :buscar, '%') ESCAPE '!' "
+     "OR p.nombre LIKE CONCAT('%', :buscar, '%') ESCAPE '!') "
      "ORDER BY l.fecha_mov, e.mi_id, e.mi_cod_alm"},
     {"grupoPedidoAlmacenista", "desde VARCHAR(10), hasta VARCHAR(10), almacenista VARCHAR(50)",
      "SELECT MAX(v.nombre) AS nombre, "
@@ -104,6 +105,9 @@ const RutinaServidor& rutina(const char* nombre) {
         if (qstrcmp(r.nombre, nombre) == 0) return r;
     throw ErrorBD(QStringLiteral("Procedimiento desconocido: ") + QLatin1String(nombre));
 }
+
+// A search for a text no column can hold finds nothing: the routine is not called.
+void abrir_sin_filas(Recordset& rs, Conexion& c) { rs.abrir(c, QStringLiteral("SELECT 1 AS ninguna FROM empresa WHERE 1 = 0")); }
 
 void abrir_rutina(Recordset& rs, Conexion& c, const char* nombre, const QVariantList& valores = {}) {
     abrir_rutina_servidor(rs, c, rutina(nombre), valores);
@@ -140,7 +144,8 @@ void seguimientoPedido(Recordset& rs, Conexion& c, const QString& tipo, int nume
 }
 
 void consultarTransporte(Recordset& rs, Conexion& c, const QString& texto) {
-    abrir_rutina(rs, c, "consultarTransporte", {texto});
+    if (!cabe_en_columnas(texto)) return abrir_sin_filas(rs, c);
+    abrir_rutina(rs, c, "consultarTransporte", {escapar_like(texto)});
 }
 
 void consultarPedidosPendientes(Recordset& rs, Conexion& c) { abrir_rutina(rs, c, "consultarPedidosPendientes"); }
@@ -153,7 +158,8 @@ void listaAlmacenista(Recordset& rs, Conexion& c) { abrir_rutina(rs, c, "listaAl
 
 void reporteDespachos(Recordset& rs, Conexion& c, const QString& desde, const QString& hasta, const QString& almacenista,
                       const QString& status, const QString& buscar) {
-    abrir_rutina(rs, c, "reporteDespachos", {desde, hasta, almacenista, status, buscar});
+    if (!cabe_en_columnas(buscar)) return abrir_sin_filas(rs, c);
+    abrir_rutina(rs, c, "reporteDespachos", {desde, hasta, almacenista, status, escapar_like(buscar)});
 }
 
 void grupoPedidoAlmacenista(Recordset& rs, Conexion& c, const QString& desde, const QString& hasta,

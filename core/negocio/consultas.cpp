@@ -1,5 +1,6 @@
 #include "core/negocio/consultas.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/valores.h"
@@ -62,9 +63,7 @@ QVariant numero_como_valor(const QString& numero) {
 }
 
 QString patron_comienza_con(const QString& prefijo) {
-    QString p = prefijo;
-    p.replace(QLatin1Char('!'), QStringLiteral("!!")).replace(QLatin1Char('%'), QStringLiteral("!%")).replace(QLatin1Char('_'), QStringLiteral("!_"));
-    return p + QLatin1Char('%');
+    return escapar_like(prefijo) + QLatin1Char('%');
 }
 
 QString fecha_dd_mm_aaaa(const QVariant& v) {

@@ -1,5 +1,6 @@
 #include "core/negocio/numeracion.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
 #include "core/rutinas/correlativos.h"
@@ -95,10 +96,10 @@ void buscar_trabajador_por_texto(const QVariant& texto)
         return;
     }
     const QString palabra = t.section(QLatin1Char(' '), 0, 0);
-    const QString patron = QLatin1Char('%') + palabra + QLatin1Char('%');
+    QVariantList v;
+    const QString donde = condicion_like({QStringLiteral("nombre"), QStringLiteral("apellido")}, patron_contiene(palabra), v);
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE nombre LIKE ? OR apellido LIKE ?"), {patron, patron},
-             true);
+    rs.abrir(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE ") + donde, v, true);
     traspaso().trabajador_id = rs.cantidad_filas() == 1 ? rs.entero(QStringLiteral("id_trabajador")) : 0;
 }
 

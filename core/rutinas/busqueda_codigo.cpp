@@ -1,5 +1,6 @@
 #include "core/rutinas/busqueda_codigo.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
@@ -12,7 +13,8 @@ namespace morvel {
 QString buscar_codigo_unico(const QString& tabla, const QString& columna, const QString& texto, int modo, int prefijo,
                             int exacto) {
     const QString t = tabla.toLower();
-    const QString contiene = QLatin1Char('%') + texto + QLatin1Char('%');
+    const QVariant contiene = patron_contiene(texto);
+    const QVariant igual = valor_comparable(texto);
     QString condicion;
     QVariantList valores;
     QString desde = tabla;
@@ -20,36 +22,35 @@ QString buscar_codigo_unico(const QString& tabla, const QString& columna, const 
     bool de_articulos = false;
     if (prefijo != 0) {
         const QString p = t.left(3);
-        condicion = QStringLiteral("%1_des LIKE ?").arg(p);
+        condicion = condicion_like(QStringLiteral("%1_des").arg(p));
         valores << contiene;
         if (es_numerico(texto)) {
-            condicion += QStringLiteral(" OR %1_id LIKE ?").arg(p);
+            condicion += QStringLiteral(" OR ") + condicion_like(QStringLiteral("%1_id").arg(p));
             valores << contiene;
         }
     } else if (modo == 0) {
         if (t == QLatin1String("plan_cuentas")) {
-            condicion = QStringLiteral("%1 LIKE ? OR descripcion LIKE ?").arg(columna);
-            valores << contiene << contiene;
+            condicion = condicion_like({columna, QStringLiteral("descripcion")}, contiene, valores);
         } else {
-            condicion = QStringLiteral("%1 LIKE ? OR razonsocial LIKE ? OR codcli LIKE ?").arg(columna);
-            valores << contiene << contiene << contiene;
+            condicion = condicion_like({columna, QStringLiteral("razonsocial"), QStringLiteral("codcli")}, contiene, valores);
         }
     } else if (t == QLatin1String("articulos")) {
         if (exacto != 0) {
             desde = QStringLiteral("articulos a");
             condicion = QStringLiteral("a.%1 = ? OR a.descripcion = ? OR a.codigo_barra = ?").arg(columna);
-            valores << texto << texto << texto;
+            valores << igual << igual << igual;
         } else {
             desde = origen_busqueda_articulos(sesion().conexion, texto, true, valores);
-            condicion = QStringLiteral("a.%1 LIKE ? OR a.descripcion LIKE ? OR a.caracteristica LIKE ? OR a.codigo_barra = ?")
-                            .arg(columna);
-            valores << contiene << contiene << contiene << texto;
+            condicion = condicion_like({QStringLiteral("a.") + columna, QStringLiteral("a.descripcion"),
+                                        QStringLiteral("a.caracteristica")},
+                                       contiene, valores) +
+                        QStringLiteral(" OR a.codigo_barra = ?");
+            valores << igual;
         }
         columna_leida = QStringLiteral("a.") + columna;
         de_articulos = true;
     } else {
-        condicion = QStringLiteral("%1 LIKE ? OR nombre LIKE ?").arg(columna);
-        valores << contiene << contiene;
+        condicion = condicion_like({columna, QStringLiteral("nombre")}, contiene, valores);
     }
     QString donde = QStringLiteral(" WHERE (") + condicion + QLatin1Char(')');
     if (t == QLatin1String("clientes")) donde += QStringLiteral(" AND inactivo = 0");
@@ -70,15 +71,14 @@ QString origen_busqueda_articulos(Conexion& c, const QString& texto, bool con_ba
                                   const QString& alias) {
     if (texto.isEmpty() || !indice_texto_articulos_presente(c)) return QStringLiteral("articulos ") + alias;
     // Trailing blanks are left out of the pattern: a barcode equal to the text but for them
-    // (MariaDB compares padded) is still found, and fewer blanks only find more. A trailing
-    // backslash stays, lest it escape the closing wildcard.
+    // (MariaDB compares padded) is still found, and fewer blanks only find more.
     QString t = texto;
-    while (t.endsWith(QLatin1Char(' ')) && !t.chopped(1).endsWith(QLatin1Char('\\'))) t.chop(1);
-    QString candidatos = QStringLiteral("SELECT codigo FROM articulos_texto WHERE texto LIKE ?");
-    valores << QString(QLatin1Char('%') + t + QLatin1Char('%'));
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    QString candidatos = QStringLiteral("SELECT codigo FROM articulos_texto WHERE ") + condicion_like(QStringLiteral("texto"));
+    valores << patron_contiene(t);
     if (con_barra) {
         candidatos += QStringLiteral(" UNION SELECT codigo FROM articulos WHERE codigo_barra = ?");
-        valores << texto;
+        valores << valor_comparable(texto);
     }
     // The candidates are read first and each article by its key: both planners are told the order
     // (SQLite by CROSS JOIN, MariaDB by STRAIGHT_JOIN), since neither can tell how few rows a

@@ -1,5 +1,6 @@
 #include "lines/certificados/archivo_cinta.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_certificados.h"
@@ -302,11 +303,12 @@ QList<SerialEnCinta> buscar_seriales(const QString& texto)
     QList<SerialEnCinta> lista;
     if (texto.isEmpty())
         return lista;
-    const QString patron = QLatin1Char('%') + texto + QLatin1Char('%');
+    QVariantList v;
+    const QString donde = condicion_like({QStringLiteral("serial_car"), QStringLiteral("serial_mot")}, patron_contiene(texto), v);
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT id, serial_car, modelo, nro_cinta, fecha_planilla FROM certificado "
-                            "WHERE (serial_car LIKE ? OR serial_mot LIKE ?) AND nro_cinta > 0"),
-             {patron, patron});
+    rs.abrir(QStringLiteral("SELECT id, serial_car, modelo, nro_cinta, fecha_planilla FROM certificado WHERE ") + donde +
+                 QStringLiteral(" AND nro_cinta > 0"),
+             v);
     for (; !rs.eof(); rs.siguiente())
         lista.append({rs.texto(QStringLiteral("id")), rs.texto(QStringLiteral("serial_car")), rs.texto(QStringLiteral("modelo")),
                       rs.entero(QStringLiteral("nro_cinta")), rs.fecha(QStringLiteral("fecha_planilla"))});

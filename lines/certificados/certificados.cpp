@@ -1,5 +1,6 @@
 #include "lines/certificados/certificados.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/entorno.h"
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_certificados.h"
@@ -199,8 +200,10 @@ QString crear_certificado_cc()
 QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto)
 {
     QList<FilaCertificado> filas;
+    if (!cabe_en_columnas(texto))  // a text no column can hold finds nothing
+        return filas;
     Recordset rs;
-    abrir_procedimiento_certificados(rs, conexion(), "consultarCertificados", {desde, hasta, texto});
+    abrir_procedimiento_certificados(rs, conexion(), "consultarCertificados", {desde, hasta, escapar_like(texto)});
     for (; !rs.eof(); rs.siguiente()) {
         FilaCertificado f;
         f.id = rs.texto(QStringLiteral("id"));

@@ -1,5 +1,6 @@
 #include "lines/clinica/frm_lista_med.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -110,8 +111,8 @@ void FrmListaMed::cargar_medicos()
     QVariantList v;
     const QString texto = txtBuscar->text();
     if (!texto.isEmpty()) {
-        sql += QStringLiteral(" WHERE med_cod LIKE ? OR med_des LIKE ?");
-        v << QLatin1Char('%') + texto + QLatin1Char('%') << QLatin1Char('%') + texto + QLatin1Char('%');
+        sql += QStringLiteral(" WHERE ") +
+               condicion_like({QStringLiteral("med_cod"), QStringLiteral("med_des")}, patron_contiene(texto), v);
     } else if (cmbClas->currentIndex() > 0) {
         sql += QStringLiteral(" WHERE med_pro = ?");
         v << valor_oculto_combo(cmbClas->currentText()).trimmed().toInt();

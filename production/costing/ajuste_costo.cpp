@@ -1,5 +1,6 @@
 #include "production/costing/ajuste_costo.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -34,8 +35,8 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
     if (f.desde.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);
     if (f.hasta.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, v);
     if (!f.buscar.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND d.mid_desc_art LIKE ?");
-        v << QStringLiteral("%") + f.buscar + QStringLiteral("%");
+        sql += QStringLiteral(" AND ") + condicion_like(QStringLiteral("d.mid_desc_art"));
+        v << patron_contiene(f.buscar);
     }
     if (f.almacen > 0) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");

@@ -1,5 +1,6 @@
 #include "production/costing/informe_ajuste_costo.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
@@ -24,8 +25,8 @@ std::vector<FilaManoObra> leer_mano_obra_ajuste(const FiltroAjusteCosto& f, cons
     periodo(desde, hasta);
     periodo(f.desde, f.hasta);
     if (!f.buscar.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND d.mid_desc_art LIKE ?");
-        v << QStringLiteral("%") + f.buscar + QStringLiteral("%");
+        sql += QStringLiteral(" AND ") + condicion_like(QStringLiteral("d.mid_desc_art"));
+        v << patron_contiene(f.buscar);
     }
     if (f.almacen > 0) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");

@@ -30,7 +30,7 @@ const Busqueda busquedas[] = {
     {"7591234", "ART-03", "ART-03"},        // the whole barcode
     {"759123", "", ""},                     // part of a barcode finds nothing
     {"7591234 ", nullptr, nullptr},         // a trailing blank: MariaDB compares padded, SQLite does not
-    {"TORN%LARGO", "ART-02", "ART-02"},     // the wildcard of a pattern
+    {"TORN%LARGO", "", ""},                 // "%" is a character of the text, not a wildcard
     {"LARGO ACERO", "", ""},                // never across two columns
     {"OCULTO", "", ""},                     // inactive articles are left out
     {"nada", "", ""},

@@ -3,6 +3,7 @@
 #include "core/sesion.h"
 #include "masters/articulos.h"
 #include "masters/clientes_importacion.h"
+#include "masters/proveedores.h"
 #include "tests/masters/apoyo_clientes.h"
 
 #include <QDir>
@@ -72,6 +73,28 @@ private slots:
         }
         QCOMPARE(mensaje, QStringLiteral("El campo Descripción admite 150 caracteres"));
         QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'LARGO'"), 0);
+    }
+
+    // The supplier form: the same refusals, and nothing written.
+    void proveedor_tecleado()
+    {
+        DatosProveedor p;
+        p.codprov = QStringLiteral("(Nuevo)");
+        p.tipo = QStringLiteral("J");
+        p.codigo = QStringLiteral("401234567");
+        p.nombre = QStringLiteral("Distribuidora 😀");
+        p.direccion = QStringLiteral("Zona Industrial");
+        p.id_iva = p.id_islr = p.cla_id = QVariant(QMetaType(QMetaType::Int));
+        guion().esperar_mensaje("El campo Nombre no admite el carácter \"😀\"");
+        QVERIFY(!guardar_proveedor(p, nullptr, {}, "Proveedores", nullptr));
+        p.nombre = QStringLiteral("Distribuidora");
+        p.direccion = QString(1000, u'z');
+        guion().esperar_mensaje("El campo Dirección admite 250 caracteres");
+        QVERIFY(!guardar_proveedor(p, nullptr, {}, "Proveedores", nullptr));
+        QCOMPARE(contar("SELECT COUNT(*) FROM proveedor"), 0);
+        p.direccion = QStringLiteral("Av. 50% \\ Ñ €");
+        QVERIFY(guardar_proveedor(p, nullptr, {}, "Proveedores", nullptr));
+        QCOMPARE(filas("SELECT direccion FROM proveedor"), QStringList{QStringLiteral("Av. 50% \\ Ñ €")});
     }
 
     void lineas_de_clientes_data()

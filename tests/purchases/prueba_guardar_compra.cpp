@@ -5,6 +5,7 @@
 // stock and reopens the documents that pointed at it, and its refusals; the import of lines;
 // an article looked up into a line, unit conversions, the grid's empty rows, and the flags a
 // paid document takes at once.
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -307,6 +308,49 @@ private slots:
         QVERIFY(!guardar_compra(doc, op).guardado);
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"0"});
         QVERIFY(guion().cajas().size() >= 8);
+    }
+
+    // Texts typed into a purchase that a column cannot hold are refused with the field's name, the
+    // same on both back ends (the server's own error before), and nothing is written; a text with
+    // the characters of the column's set is stored as typed.
+    void textos_que_no_caben_data() {
+        QTest::addColumn<QString>("comentarios");
+        QTest::addColumn<QString>("descripcion");
+        QTest::addColumn<QString>("mensaje");  // empty: saved
+        const int ancho = 255;  // enccompra.comentarios
+        QTest::newRow("comentario largo") << QString(ancho + 1, u'x') << QStringLiteral("Tubo")
+                                          << QStringLiteral("El campo Comentarios admite %1 caracteres").arg(ancho);
+        QTest::newRow("emoji") << QStringLiteral("Llegó bien 😀") << QStringLiteral("Tubo")
+                               << QStringLiteral("El campo Comentarios no admite el carácter \"😀\"");
+        QTest::newRow("fuera de latin1") << QStringLiteral("Envío ΑΘΗΝΑ") << QStringLiteral("Tubo")
+                                         << QStringLiteral("El campo Comentarios no admite el carácter \"Α\"");
+        QTest::newRow("descripcion de renglon") << QStringLiteral("ok") << QStringLiteral("Tubo ☃")
+                                                << QStringLiteral("El campo Descripción (renglón 1) no admite el carácter \"☃\"");
+        QTest::newRow("caben") << QString(ancho, u'Ñ').replace(0, 7, QStringLiteral("50% \\_!")) << QStringLiteral("Tubo 1\\2 €")
+                               << QString();
+    }
+    void textos_que_no_caben() {
+        QFETCH(QString, comentarios);
+        QFETCH(QString, descripcion);
+        QFETCH(QString, mensaje);
+        QCOMPARE(limite_columna(conexion(), QStringLiteral("enccompra"), QStringLiteral("comentarios")).ancho, 255);
+        OpcionesGuardarCompra op;
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
+                                     {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        doc.e.comentarios = comentarios;
+        doc.renglones[0].desc_art = descripcion;
+        if (!mensaje.isEmpty())
+            guion().esperar_mensaje(mensaje);
+        const ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QCOMPARE(r.guardado, mensaje.isEmpty());
+        QCOMPARE(r.mensaje, mensaje);
+        if (mensaje.isEmpty()) {
+            QCOMPARE(filas_compras("SELECT comentarios FROM enccompra"), QStringList{comentarios});
+            QCOMPARE(filas_compras("SELECT desc_art FROM rencompra"), QStringList{descripcion});
+        } else {
+            QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"0"});
+            QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra"), QStringList{"0"});
+        }
     }
 
     void eliminar_anula_y_reabre() {

@@ -288,6 +288,21 @@ private slots:
             QVERIFY(!validar_documento_venta(doc, c, op));
         }
         {
+            // texts a column cannot hold: the field's own message on both back ends
+            DocumentoVenta doc = factura(d_);
+            doc.encabezado.comentarios = QStringLiteral("Entrega 😀");
+            ContextoValidacionVenta c = contexto();
+            guion().esperar_mensaje("El campo Comentarios no admite el carácter \"😀\"");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+            doc.encabezado.comentarios = QString(256, u'x');
+            guion().esperar_mensaje("El campo Comentarios admite 255 caracteres");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+            doc.encabezado.comentarios = QStringLiteral("50% \\ ok");
+            doc.renglones.front().descripcion = QStringLiteral("Tubo ΑΘΗΝΑ");
+            guion().esperar_mensaje("El campo Descripción (renglón 1) no admite el carácter \"Α\"");
+            QVERIFY(!validar_documento_venta(doc, c, op));
+        }
+        {
             DocumentoVenta doc = factura(d_);
             doc.renglones.front().codigo.clear();
             ContextoValidacionVenta c = contexto();
