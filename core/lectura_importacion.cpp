@@ -29,12 +29,12 @@ bool leer_numero_archivo(const QString& texto, FormatoNumero formato, double& va
     case FormatoNumero::Punto:
         return leer_numero_punto(texto, valor);
     case FormatoNumero::Regional:
-        return leer_numero_regional(texto, valor);
+        return leer_numero_regional_archivo(texto, valor);
     case FormatoNumero::Agrupado:
         break;
     }
     if (texto.contains(QLatin1Char(',')))
-        return leer_numero_regional(texto, valor);
+        return leer_numero_regional_archivo(texto, valor);
     const QString t = texto.trimmed();
     if (!agrupado.match(t).hasMatch()) {
         valor = 0;

@@ -181,10 +181,12 @@ QString formatear_numero(double valor, const QString& mascara)
 
 namespace {
 
-// The number of `texto` when it is written whole in one of the two forms; false otherwise.
-bool leer_numero_escrito(const QString& texto, bool regional, double& valor)
+// The number of `texto` when it is written whole in one of the two forms (the dot form with an
+// exponent when `exponente`); false otherwise.
+bool leer_numero_escrito(const QString& texto, bool regional, bool exponente, double& valor)
 {
     static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    static const QRegularExpression cientifico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
     static const QRegularExpression coma(QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)?,\\d*$"));
     valor = 0;
     QString t = texto.trimmed();
@@ -193,7 +195,7 @@ bool leer_numero_escrito(const QString& texto, bool regional, double& valor)
             return false;
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (!punto.match(t).hasMatch()) {
+    } else if (!(exponente ? cientifico : punto).match(t).hasMatch()) {
         return false;
     }
     bool ok = false;
@@ -208,12 +210,17 @@ bool leer_numero_escrito(const QString& texto, bool regional, double& valor)
 
 bool leer_numero_regional(const QString& texto, double& valor)
 {
-    return leer_numero_escrito(texto, true, valor);
+    return leer_numero_escrito(texto, true, true, valor);
 }
 
 bool leer_numero_punto(const QString& texto, double& valor)
 {
-    return leer_numero_escrito(texto, false, valor);
+    return leer_numero_escrito(texto, false, false, valor);
+}
+
+bool leer_numero_regional_archivo(const QString& texto, double& valor)
+{
+    return leer_numero_escrito(texto, true, false, valor);
 }
 
 }  // namespace morvel

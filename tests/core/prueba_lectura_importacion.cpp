@@ -115,35 +115,36 @@ private slots:
     {
         struct Caso {
             const char* texto;
-            bool regional, punto, agrupado;
-            double valor;  // the regional reading
+            bool caja, regional, punto, agrupado;  // leer_numero_regional, then the three forms of files
+            double valor;                           // the reading of leer_numero_regional
         };
         const Caso casos[] = {
-            {"1.234,56", true, false, true, 1234.56},
-            {" -12,5 ", true, false, true, -12.5},
-            {",5", true, false, true, 0.5},
-            {"1234.56", true, true, false, 1234.56},
-            {"1.234", true, true, true, 1.234},  // 1234 in the grouped form
-            {"000123", true, true, true, 123},
-            {"nan", false, false, false, 0},
-            {"inf", false, false, false, 0},
-            {"-inf", false, false, false, 0},
-            {"1e5", false, false, false, 0},
-            {"1e999", false, false, false, 0},
-            {"12abc", false, false, false, 0},
-            {"12,5x", false, false, false, 0},
-            {"1.23,4", false, false, false, 0},
-            {"1,2,3", false, false, false, 0},
-            {"0x1A", false, false, false, 0},
-            {",", false, false, false, 0},
-            {"", false, false, false, 0},
-            {"1 234", false, false, false, 0},
+            {"1.234,56", true, true, false, true, 1234.56},
+            {" -12,5 ", true, true, false, true, -12.5},
+            {",5", true, true, false, true, 0.5},
+            {"1234.56", true, true, true, false, 1234.56},
+            {"1.234", true, true, true, true, 1.234},  // 1234 in the grouped form
+            {"000123", true, true, true, true, 123},
+            {"1e-05", true, false, false, false, 1e-05},  // as QString::number writes it; no file has it
+            {"nan", false, false, false, false, 0},
+            {"inf", false, false, false, false, 0},
+            {"-inf", false, false, false, false, 0},
+            {"1e999", false, false, false, false, 0},
+            {"12abc", false, false, false, false, 0},
+            {"12,5x", false, false, false, false, 0},
+            {"1.23,4", false, false, false, false, 0},
+            {"1,2,3", false, false, false, false, 0},
+            {"1,5e3", false, false, false, false, 0},
+            {"0x1A", false, false, false, false, 0},
+            {",", false, false, false, false, 0},
+            {"", false, false, false, false, 0},
+            {"1 234", false, false, false, false, 0},
         };
         for (const Caso& k : casos) {
             const QString t = QString::fromLatin1(k.texto);
             double v = -1;
-            QVERIFY2(leer_numero_regional(t, v) == k.regional, k.texto);
-            QCOMPARE(v, k.regional ? k.valor : 0.0);
+            QVERIFY2(leer_numero_regional(t, v) == k.caja, k.texto);
+            QCOMPARE(v, k.caja ? k.valor : 0.0);
             QVERIFY2(leer_numero_archivo(t, FormatoNumero::Regional, v) == k.regional, k.texto);
             QVERIFY2(leer_numero_archivo(t, FormatoNumero::Punto, v) == k.punto, k.texto);
             QVERIFY2(leer_numero_archivo(t, FormatoNumero::Agrupado, v) == k.agrupado, k.texto);
