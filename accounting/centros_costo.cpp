@@ -28,13 +28,6 @@ std::vector<ItemCodigo> leer_items(Conexion& c, const QString& sql, const QVaria
     return r;
 }
 
-// The data lines of an import file; a file that cannot be read or holds none throws.
-ArchivoImportacion leer_archivo(const QString& ruta, bool con_titulo) {
-    ArchivoImportacion a = leer_archivo_importacion(ruta, con_titulo);
-    if (!a.correcto) throw ErrorBD(a.error);
-    return a;
-}
-
 const char* columna_tipo(int tipo) {
     switch (tipo) {
     case MateriaPrima: return "materia_prima";
@@ -330,7 +323,7 @@ void cambiar_tipo_cuentas_centro(Conexion& c, const QStringList& cuentas, int ti
 }
 
 int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool con_titulo) {
-    const ArchivoImportacion archivo = leer_archivo(ruta, con_titulo);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
     // Every line is checked before the centre's links are replaced.
     const LimiteTexto lim = limite_columna(c, QStringLiteral("ctroc_ctac"), QStringLiteral("id_cta_contable"));
     // A link names an account of the chart (the schema's key): the codes as the database compares them.
@@ -412,7 +405,7 @@ int copiar_cuentas_centro(Conexion& c, int centro, const std::vector<CuentaCentr
 }
 
 int importar_centros_costo(Conexion& c, const QString& ruta, bool con_titulo) {
-    const ArchivoImportacion archivo = leer_archivo(ruta, con_titulo);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
     // Every line is checked before the centres are replaced.
     const LimiteTexto lim = limite_columna(c, QStringLiteral("centro_costo"), QStringLiteral("descripcion"));
     QSet<qlonglong> tipos;

@@ -46,13 +46,6 @@ constexpr FuenteLibre kFuentesLibres[] = {
     {"Ventas", "encventa", "fecha_emision"},
 };
 
-// The data lines of an import file; a file that cannot be read or holds none throws.
-ArchivoImportacion leer_archivo(const QString& ruta, bool con_titulo) {
-    ArchivoImportacion a = leer_archivo_importacion(ruta, con_titulo);
-    if (!a.correcto) throw ErrorBD(a.error);
-    return a;
-}
-
 LimiteTexto limite(Conexion& c, const char* tabla, const char* columna) {
     return limite_columna(c, QLatin1String(tabla), QLatin1String(columna));
 }
@@ -227,7 +220,7 @@ void eliminar_todos_asientos(Conexion& c) {
 }
 
 int migrar_encabezados_asiento(Conexion& c, const QString& ruta, bool borrar, bool con_titulo) {
-    const ArchivoImportacion archivo = leer_archivo(ruta, con_titulo);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
     // Every line is read and checked before anything is deleted or written.
     const LimiteTexto lim_numero = limite(c, "enc_asiento", "as_numero");
     const LimiteTexto lim_descripcion = limite(c, "enc_asiento", "as_descripcion");
@@ -266,7 +259,7 @@ int migrar_encabezados_asiento(Conexion& c, const QString& ruta, bool borrar, bo
 }
 
 int migrar_renglones_asiento(Conexion& c, const QString& ruta, bool borrar, bool con_titulo) {
-    const ArchivoImportacion archivo = leer_archivo(ruta, con_titulo);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
     // Every line is read and checked before anything is deleted or written.
     const LimiteTexto lim_cuenta = limite(c, "ren_asiento", "das_cc_asi");
     const LimiteTexto lim_descripcion = limite(c, "ren_asiento", "das_descripcion");

@@ -1,5 +1,6 @@
 #include "core/lectura_importacion.h"
 
+#include "core/db/conexion.h"
 #include "core/numeros.h"
 
 #include <QRegularExpression>
@@ -211,6 +212,14 @@ ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo
     r.codificacion = t.codificacion;
     r.contenido = std::move(t.contenido);
     tomar_lineas(r, t.lineas, con_titulo, separador);
+    return r;
+}
+
+ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador)
+{
+    ArchivoImportacion r = leer_archivo_importacion(ruta, con_titulo, separador);
+    if (!r.correcto)
+        throw ErrorBD(r.error);
     return r;
 }
 

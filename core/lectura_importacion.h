@@ -109,6 +109,9 @@ struct ArchivoImportacion {
 // Reads `ruta`. With `con_titulo` the first line is a title and is not data. Blank lines at the
 // end of the file are no data lines.
 ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador = u';');
+// The same for an import that reports its failures as ErrorBD: a file that cannot be read or
+// holds no data line throws it with the reason.
+ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador = u';');
 // The same rules over lines already in memory (numbered from 1).
 ArchivoImportacion lineas_importacion(const QStringList& lineas, bool con_titulo, QChar separador = u';');
 

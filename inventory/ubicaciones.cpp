@@ -96,8 +96,7 @@ QStringList campos_saldo_inicial() {
 }
 
 int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion) {
-    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, false);
-    if (!archivo.correcto) throw ErrorBD(archivo.error);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, false);
     Conexion& c = conexion();
     const QStringList campo = campos_saldo_inicial();
     const auto limite = [&](const char* tabla, const char* columna) {

@@ -769,9 +769,7 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
     QString codigo;
     Conexion& c = conexion();
     try {
-        const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-        if (!archivo.correcto)
-            throw ErrorBD(archivo.error);
+        const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
         const QStringList etiquetas = campos_importacion_articulos();
         const auto limite = [&](const char* columna) {
             return limite_columna(c, QStringLiteral("articulos"), QLatin1String(columna));

@@ -285,9 +285,7 @@ int guardar_tipo_empleado(Conexion& c, int id_tipo_e, const QString& descripcion
 
 int importar_tipos_empleado(Conexion& c, const QString& ruta, bool con_titulo, bool vaciar, const QString& modulo)
 {
-    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto)
-        throw ErrorBD(archivo.error);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
     // Every line is read and checked before anything is deleted or written.
     const LimiteTexto lim = limite_columna(c, QStringLiteral("trab_tipo_empleado"), QStringLiteral("descripcion"));
     ClavesArchivo claves(QStringLiteral("Código"));

@@ -124,8 +124,7 @@ int escribir_precios(Conexion& c, const QString& columna, const std::vector<Prec
 }
 
 std::vector<std::pair<QString, double>> leer_codigos_numeros(const QString& ruta, const QString& nombre) {
-    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, false);
-    if (!archivo.correcto) throw ErrorBD(archivo.error);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, false);
     std::vector<std::pair<QString, double>> r;
     ClavesArchivo claves(QStringLiteral("Código"));
     try {
@@ -143,8 +142,7 @@ std::vector<std::pair<QString, double>> leer_codigos_numeros(const QString& ruta
 int importar_columna_articulos(Conexion& c, const QString& columna, const QString& ruta, bool titulo) {
     const bool costo = columna == QLatin1String("pro_costo");
     if (!costo && columna != QLatin1String("cavidad")) throw ErrorBD(QStringLiteral("Columna no válida: ") + columna);
-    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, titulo);
-    if (!archivo.correcto) throw ErrorBD(archivo.error);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, titulo);
     // Every line is read and checked before anything is written.
     const QString nombre = costo ? QStringLiteral("Costo") : QStringLiteral("Cavidad");
     const LimiteTexto lim_codigo = limite_columna(c, QStringLiteral("articulos"), QStringLiteral("codigo"));
