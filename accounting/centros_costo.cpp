@@ -1,17 +1,20 @@
 #include "accounting/centros_costo.h"
 
-#include "core/archivos_texto.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
+#include "core/lectura_importacion.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
+#include <limits>
 
 namespace morvel {
 
@@ -23,23 +26,6 @@ std::vector<ItemCodigo> leer_items(Conexion& c, const QString& sql, const QVaria
     rs.abrir(c, sql, v);
     for (; !rs.eof(); rs.siguiente()) r.push_back({a_entero(rs.campo(0)), a_texto(rs.campo(1))});
     return r;
-}
-
-QString linea_error(int linea, const QString& texto) { return QStringLiteral("Línea %1: %2").arg(linea).arg(texto); }
-
-QList<LineaArchivo> leer_lineas(const QString& ruta, bool con_titulo) {
-    const TextoLeido t = leer_archivo_texto(ruta);
-    if (!t.correcto) throw ErrorBD(t.error);
-    QList<LineaArchivo> lineas = t.lineas;
-    if (con_titulo && !lineas.isEmpty()) lineas.removeFirst();
-    return lineas;
-}
-
-int entero_archivo(const LineaArchivo& l, const QString& campo) {
-    bool ok = false;
-    const int n = campo.trimmed().toInt(&ok);
-    if (!ok) throw ErrorBD(linea_error(l.numero, QStringLiteral("\"%1\" no es un número entero").arg(campo)));
-    return n;
 }
 
 const char* columna_tipo(int tipo) {
@@ -337,24 +323,40 @@ void cambiar_tipo_cuentas_centro(Conexion& c, const QStringList& cuentas, int ti
 }
 
 int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool con_titulo) {
-    const QList<LineaArchivo> lineas = leer_lineas(ruta, con_titulo);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
+    // Every line is checked before the centre's links are replaced.
+    const LimiteTexto lim = limite_columna(c, QStringLiteral("ctroc_ctac"), QStringLiteral("id_cta_contable"));
+    // A link names an account of the chart (the schema's key): the codes as the database compares them.
+    QSet<QString> plan;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM plan_cuentas"));
+        for (; !rs.eof(); rs.siguiente()) plan.insert(a_texto(rs.campo(0)).trimmed().toCaseFolded());
+    }
+    ClavesArchivo claves(QStringLiteral("Código"));
+    std::vector<std::pair<QString, int>> cuentas;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(3);
+            const QString codigo = l.codigo(0, QStringLiteral("Código"), lim, false);
+            claves.anotar(l, codigo);
+            if (!plan.contains(codigo.trimmed().toCaseFolded()))
+                l.rechazar(QStringLiteral("El campo Código \"%1\" no es una cuenta del plan de cuentas").arg(codigo));
+            const QString t = l.uno_de(2, QStringLiteral("Tipo de Movimiento"), {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+            cuentas.emplace_back(codigo, t == QLatin1String("0") ? ManoObra : t == QLatin1String("1") ? MateriaPrima : CargaFabril);
+        }
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
+    }
+    QString descripcion;
+    if (!leer_centro_costo(c, centro, descripcion)) throw ErrorBD(QStringLiteral("El centro de costo no existe"));
     return unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("DELETE FROM ctroc_ctac WHERE id_cc = ?"), {centro});
-        int n = 0;
-        for (const LineaArchivo& l : lineas) {
-            const QStringList f = l.texto.split(u';');
-            if (f.size() < 3) throw ErrorBD(linea_error(l.numero, QStringLiteral("la línea tiene menos de tres campos")));
-            const int tipo = f[2] == QLatin1String("0") ? ManoObra : f[2] == QLatin1String("1") ? MateriaPrima : CargaFabril;
-            try {
-                c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, "
-                                          "materia_prima, gasto_op) VALUES (?, ?, ?, ?, ?, ?)"),
-                           QVariantList{centro, f[0]} + banderas_tipo(tipo));
-            } catch (const ErrorBD& e) {
-                throw ErrorBD(linea_error(l.numero, e.mensaje()), e.sql(), e.conexion_perdida(), e.conflicto());
-            }
-            ++n;
-        }
-        return n;
+        for (const auto& [codigo, tipo] : cuentas)
+            c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, "
+                                      "materia_prima, gasto_op) VALUES (?, ?, ?, ?, ?, ?)"),
+                       QVariantList{centro, codigo} + banderas_tipo(tipo));
+        return int(cuentas.size());
     });
 }
 
@@ -403,23 +405,44 @@ int copiar_cuentas_centro(Conexion& c, int centro, const std::vector<CuentaCentr
 }
 
 int importar_centros_costo(Conexion& c, const QString& ruta, bool con_titulo) {
-    const QList<LineaArchivo> lineas = leer_lineas(ruta, con_titulo);
-    return unidad_de_trabajo(c, [&] {
-        c.ejecutar(QStringLiteral("DELETE FROM centro_costo"));
-        int n = 0;
-        for (const LineaArchivo& l : lineas) {
-            const QStringList f = l.texto.split(u';');
-            if (f.size() < 3) throw ErrorBD(linea_error(l.numero, QStringLiteral("la línea tiene menos de tres campos")));
-            const int id = entero_archivo(l, f[0]);
-            const int tipo = entero_archivo(l, f[2]);
-            try {
-                c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (?, ?, ?)"), {id, f[1], tipo});
-            } catch (const ErrorBD& e) {
-                throw ErrorBD(linea_error(l.numero, e.mensaje()), e.sql(), e.conexion_perdida(), e.conflicto());
-            }
-            ++n;
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
+    // Every line is checked before the centres are replaced.
+    const LimiteTexto lim = limite_columna(c, QStringLiteral("centro_costo"), QStringLiteral("descripcion"));
+    QSet<qlonglong> tipos;
+    for (const ItemCodigo& t : listar_tipos_centro_costo(c)) tipos.insert(t.id);
+    ClavesArchivo claves(QStringLiteral("Código"));
+    struct Centro {
+        int id;
+        QString descripcion;
+        int tipo;
+    };
+    std::vector<Centro> centros;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(3);
+            const int id = int(l.entero(0, QStringLiteral("Código"), 1, std::numeric_limits<int>::max()));
+            claves.anotar(l, QString::number(id));
+            const QString descripcion = l.texto(1, QStringLiteral("Descripción"), lim);
+            const int tipo = int(l.entero(2, QStringLiteral("Cod. Clafisicación"), 1, std::numeric_limits<int>::max()));
+            if (!tipos.contains(tipo))
+                l.rechazar(QStringLiteral("El campo Cod. Clafisicación \"%1\" no es un tipo de centro de costo").arg(tipo));
+            centros.push_back({id, descripcion, tipo});
         }
-        return n;
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
+    }
+    return unidad_de_trabajo(c, [&] {
+        // The links of a centre keep it: a table with links is not replaced (on both back ends alike).
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac"));
+        if (!rs.eof() && a_entero(rs.campo(0)) > 0)
+            throw ErrorBD(QStringLiteral("No se pueden reemplazar los centros de costo: hay centros con cuentas contables asignadas"));
+        rs.cerrar();
+        c.ejecutar(QStringLiteral("DELETE FROM centro_costo"));
+        for (const Centro& k : centros)
+            c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (?, ?, ?)"),
+                       {k.id, k.descripcion, k.tipo});
+        return int(centros.size());
     });
 }
 

@@ -52,7 +52,11 @@ void desvincular_cuentas_centro(Conexion& c, int centro, const QStringList& cuen
 void cambiar_tipo_cuentas_centro(Conexion& c, const QStringList& cuentas, int tipo);
 
 // Replaces the centre's links by the lines of the file (code; description; "0" labour, "1"
-// raw material, else factory overhead), in one unit of work. Returns the lines loaded.
+// raw material, "2" factory overhead), in one unit of work. The whole file is checked first: a
+// file without data, a line that does not read (any other kind, an empty or too long code, a
+// code given twice or not in the chart of accounts) or a centre that does not exist throws
+// ErrorBD naming the line and field,
+// and nothing changes. Returns the lines loaded.
 int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool con_titulo);
 // Centres with links other than `excluido`, and the links of one centre (with the chart's text).
 std::vector<ItemCodigo> centros_con_cuentas(Conexion& c, int excluido);
@@ -61,6 +65,9 @@ std::vector<CuentaCentro> vinculos_centro(Conexion& c, int centro);
 // Returns the links added.
 int copiar_cuentas_centro(Conexion& c, int centro, const std::vector<CuentaCentro>& vinculos);
 // Replaces every cost centre by the lines of the file (code; description; type), in one unit.
+// The whole file is checked first (as above: whole-number codes not repeated, descriptions
+// within their column, existing types), and the centres are not replaced while any has linked
+// accounts: ErrorBD, and nothing changes.
 int importar_centros_costo(Conexion& c, const QString& ruta, bool con_titulo);
 
 // ---- monthly budgets (cc_ppto_mes of a type, trab_ppto_mes of a centre)

@@ -3,20 +3,23 @@
 #include "accounting/diario.h"
 #include "config/servicio_monedas.h"
 #include "core/db/busqueda_texto.h"
-#include "core/archivos_texto.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/lectura_importacion.h"
 #include "core/negocio/sellos_asiento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace morvel {
 
@@ -44,38 +47,8 @@ constexpr FuenteLibre kFuentesLibres[] = {
     {"Ventas", "encventa", "fecha_emision"},
 };
 
-QString leer_linea_error(int linea, const QString& texto) {
-    return QStringLiteral("Línea %1: %2").arg(linea).arg(texto);
-}
-
-QDate leer_fecha_archivo(const QString& texto, int linea) {
-    const QString t = texto.trimmed().section(u' ', 0, 0);
-    static const char* formatos[] = {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd", "dd-MM-yyyy", "d-M-yyyy", "yyyy/MM/dd"};
-    for (const char* f : formatos) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return d;
-    }
-    throw ErrorBD(leer_linea_error(linea, QStringLiteral("la fecha \"%1\" no es válida").arg(texto)));
-}
-
-double leer_numero_archivo(const QString& texto) {
-    double v = 0;
-    return leer_numero_regional(texto.trimmed(), v) ? v : 0;
-}
-
-QStringList campos_linea(const LineaArchivo& l, int minimo) {
-    const QStringList f = l.texto.split(u';');
-    if (f.size() < minimo)
-        throw ErrorBD(leer_linea_error(l.numero, QStringLiteral("la línea tiene %1 campos y se esperan %2").arg(f.size()).arg(minimo)));
-    return f;
-}
-
-QList<LineaArchivo> leer_lineas(const QString& ruta, bool con_titulo) {
-    const TextoLeido t = leer_archivo_texto(ruta);
-    if (!t.correcto) throw ErrorBD(t.error);
-    QList<LineaArchivo> lineas = t.lineas;
-    if (con_titulo && !lineas.isEmpty()) lineas.removeFirst();
-    return lineas;
+LimiteTexto limite(Conexion& c, const char* tabla, const char* columna) {
+    return limite_columna(c, QLatin1String(tabla), QLatin1String(columna));
 }
 
 QString sin_blancos(const QString& s) {
@@ -248,74 +221,100 @@ void eliminar_todos_asientos(Conexion& c) {
 }
 
 int migrar_encabezados_asiento(Conexion& c, const QString& ruta, bool borrar, bool con_titulo) {
-    const QList<LineaArchivo> lineas = leer_lineas(ruta, con_titulo);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
+    // Every line is read and checked before anything is deleted or written.
+    const LimiteTexto lim_numero = limite(c, "enc_asiento", "as_numero");
+    const LimiteTexto lim_descripcion = limite(c, "enc_asiento", "as_descripcion");
+    const LimiteTexto lim_modulo = limite(c, "enc_asiento", "as_modulo");
+    std::vector<EncabezadoAsiento> encabezados;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(6);
+            EncabezadoAsiento e;
+            e.numero = sin_blancos(l.campo(0));
+            l.revisar(e.numero, QStringLiteral("Comprobante"), lim_numero);
+            e.fecha = l.fecha(1, QStringLiteral("Fecha"));
+            e.descripcion = l.texto(2, QStringLiteral("Descripción"), lim_descripcion);
+            e.modulo = l.texto(3, QStringLiteral("Módulo"), lim_modulo);
+            e.cierre = l.numero_o(4, QStringLiteral("Cierre(Si=-1 NO=0)"), FormatoNumero::Regional, 0) != 0;
+            e.dia = int(l.entero(5, QStringLiteral("Correlativo"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            encabezados.push_back(e);
+        }
+    } catch (const ErrorLinea& x) {
+        throw ErrorBD(x.texto());
+    }
     return unidad_de_trabajo(c, [&] {
         if (borrar) eliminar_todos_asientos(c);
-        int n = 0;
-        for (const LineaArchivo& l : lineas) {
-            const QStringList f = campos_linea(l, 6);
-            bool ok = false;
-            const int dia = f[5].trimmed().toInt(&ok);
-            if (!ok) throw ErrorBD(leer_linea_error(l.numero, QStringLiteral("el correlativo \"%1\" no es un número").arg(f[5])));
-            EncabezadoAsiento e;
+        for (size_t i = 0; i < encabezados.size(); ++i) {
+            EncabezadoAsiento e = encabezados[i];
             e.id = ultimo_id_asiento(c) + 1;
-            e.numero = sin_blancos(f[0]);
-            e.fecha = leer_fecha_archivo(f[1], l.numero);
-            e.descripcion = f[2];
-            e.modulo = f[3];
-            e.cierre = leer_numero_archivo(f[4]) != 0;
-            e.dia = dia;
             try {
                 insertar_encabezado_asiento(c, e);
             } catch (const ErrorBD& x) {
-                throw ErrorBD(leer_linea_error(l.numero, x.mensaje()), x.sql(), x.conexion_perdida(), x.conflicto());
+                throw ErrorBD(ErrorLinea{archivo.lineas.at(qsizetype(i)).numero(), x.mensaje()}.texto(), x.sql(),
+                              x.conexion_perdida(), x.conflicto());
             }
-            ++n;
         }
-        return n;
+        return int(encabezados.size());
     });
 }
 
 int migrar_renglones_asiento(Conexion& c, const QString& ruta, bool borrar, bool con_titulo) {
-    const QList<LineaArchivo> lineas = leer_lineas(ruta, con_titulo);
-    return unidad_de_trabajo(c, [&] {
-        if (borrar) c.ejecutar(QStringLiteral("DELETE FROM ren_asiento"));
-        int n = 0;
-        for (const LineaArchivo& l : lineas) {
-            if (l.texto == QLatin1String(";;;;;;;;;")) continue;
-            const QStringList f = campos_linea(l, 10);
-            const QString comprobante = f[5];
-            const int id = buscar_id_comprobante(c, comprobante);
-            if (id == 0)
-                throw ErrorBD(leer_linea_error(l.numero, QStringLiteral("el comprobante \"%1\" no existe").arg(comprobante)));
-            if (leer_numero_archivo(f[6]) != 0)
-                c.ejecutar(QStringLiteral("UPDATE enc_asiento SET as_cierre = ? WHERE as_numero = ?"),
-                           {int(sesion().dialecto_verdadero), comprobante});
-            QString descripcion = f[2];
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
+    // Every line is read and checked before anything is deleted or written.
+    const LimiteTexto lim_cuenta = limite(c, "ren_asiento", "das_cc_asi");
+    const LimiteTexto lim_descripcion = limite(c, "ren_asiento", "das_descripcion");
+    const LimiteTexto lim_documento = limite(c, "ren_asiento", "das_documento");
+    struct Leido {
+        const LineaImportacion* linea;
+        RenglonAsiento renglon;
+        QString comprobante;
+        bool cierre;
+    };
+    std::vector<Leido> leidos;
+    QHash<QString, int> ids;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            if (l.texto() == QLatin1String(";;;;;;;;;")) continue;
+            l.exigir_campos(10);
+            Leido k{&l, {}, l.campo(5), false};
+            if (!ids.contains(k.comprobante)) ids.insert(k.comprobante, buscar_id_comprobante(c, k.comprobante));
+            const int id = ids.value(k.comprobante);
+            if (id == 0) l.rechazar(QStringLiteral("El comprobante \"%1\" no existe").arg(k.comprobante));
+            k.cierre = l.numero_o(6, QStringLiteral("Cierre(Si=-1 NO=0)"), FormatoNumero::Regional, 0) != 0;
+            QString descripcion = l.campo(2);
             descripcion.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
             descripcion.replace(u'\'', QChar(0x00B4));
-            RenglonAsiento r;
+            RenglonAsiento& r = k.renglon;
             r.id_asiento = id;
-            r.cuenta = f[1];
+            r.cuenta = l.texto(1, QStringLiteral("Cuenta Contable"), lim_cuenta);
             r.descripcion = descripcion.trimmed();
-            r.debe = leer_numero_archivo(f[3]);
-            r.haber = leer_numero_archivo(f[4]);
-            if (!f[7].trimmed().isEmpty()) {
-                bool ok = false;
-                const int cc = f[7].trimmed().toInt(&ok);
-                if (!ok) throw ErrorBD(leer_linea_error(l.numero, QStringLiteral("el centro de costo \"%1\" no es un número").arg(f[7])));
-                r.id_cc = cc;
-            }
-            r.fecha = leer_fecha_archivo(f[8], l.numero);
-            r.documento = f[9];
-            try {
-                insertar_renglon_asiento(c, r);
-            } catch (const ErrorBD& x) {
-                throw ErrorBD(leer_linea_error(l.numero, x.mensaje()), x.sql(), x.conexion_perdida(), x.conflicto());
-            }
-            ++n;
+            l.revisar(r.descripcion, QStringLiteral("Descripción"), lim_descripcion);
+            // An empty amount is none; any other text must be a number.
+            r.debe = l.numero_o(3, QStringLiteral("Debe"), FormatoNumero::Regional, 0);
+            r.haber = l.numero_o(4, QStringLiteral("Haber"), FormatoNumero::Regional, 0);
+            if (!l.campo(7).trimmed().isEmpty())
+                r.id_cc = int(l.entero(7, QStringLiteral("Centro de Costo"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            r.fecha = l.fecha(8, QStringLiteral("Fecha Movimiento"));
+            r.documento = l.texto(9, QStringLiteral("Documento"), lim_documento);
+            leidos.push_back(std::move(k));
         }
-        return n;
+    } catch (const ErrorLinea& x) {
+        throw ErrorBD(x.texto());
+    }
+    return unidad_de_trabajo(c, [&] {
+        if (borrar) c.ejecutar(QStringLiteral("DELETE FROM ren_asiento"));
+        for (const Leido& k : leidos) {
+            try {
+                if (k.cierre)
+                    c.ejecutar(QStringLiteral("UPDATE enc_asiento SET as_cierre = ? WHERE as_numero = ?"),
+                               {int(sesion().dialecto_verdadero), k.comprobante});
+                insertar_renglon_asiento(c, k.renglon);
+            } catch (const ErrorBD& x) {
+                throw ErrorBD(ErrorLinea{k.linea->numero(), x.mensaje()}.texto(), x.sql(), x.conexion_perdida(), x.conflicto());
+            }
+        }
+        return int(leidos.size());
     });
 }
 

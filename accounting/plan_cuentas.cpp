@@ -100,34 +100,47 @@ ResultadoImportacionPlan importar_plan_archivo(Conexion& c, const QString& ruta,
         }
         const LimiteTexto lim_codigo = limite_columna(c, QStringLiteral("plan_cuentas"), QStringLiteral("codigo"));
         const LimiteTexto lim_des = limite_columna(c, QStringLiteral("plan_cuentas"), QStringLiteral("descripcion"));
+        // Every line is read and checked before anything is deleted or written.
+        struct Cuenta {
+            const LineaImportacion* linea;
+            QString codigo, descripcion;
+            double mov, res, bal, debe;
+        };
+        std::vector<Cuenta> cuentas;
+        ClavesArchivo claves(QStringLiteral("Código"));
+        for (const LineaImportacion& l : archivo.lineas) {
+            QString codigo = l.campo(0);
+            codigo.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
+            if (codigo.isEmpty() || codigo == QLatin1String("0")) continue;
+            l.exigir_campos(6);
+            l.revisar(codigo, QStringLiteral("Código"), lim_codigo);
+            claves.anotar(l, codigo);
+            const QString descripcion = l.texto(1, QStringLiteral("Descripción"), lim_des);
+            const double mov = l.numero(2, QStringLiteral("Cuenta de Movimiento"), FormatoNumero::Punto);
+            const double res = l.numero(3, QStringLiteral("Estado de Resultado"), FormatoNumero::Punto);
+            const double bal = l.numero(4, QStringLiteral("Balance General"), FormatoNumero::Punto);
+            const double debe = l.numero(5, QStringLiteral("Debe"), FormatoNumero::Punto);
+            cuentas.push_back({&l, codigo, descripcion, mov, res, bal, debe});
+        }
         unidad_de_trabajo(c, [&] {
             r.cuentas = 0;
             if (eliminar_todas) c.ejecutar(QStringLiteral("DELETE FROM plan_cuentas"));
-            for (const LineaImportacion& l : archivo.lineas) {
-                QString codigo = l.campo(0);
-                codigo.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-                if (codigo.isEmpty() || codigo == QLatin1String("0")) continue;
-                l.exigir_campos(6);
-                l.revisar(codigo, QStringLiteral("Código"), lim_codigo);
-                const QString descripcion = l.texto(1, QStringLiteral("Descripción"), lim_des);
-                const double mov = l.numero(2, QStringLiteral("Cuenta de Movimiento"), FormatoNumero::Punto);
-                const double res = l.numero(3, QStringLiteral("Estado de Resultado"), FormatoNumero::Punto);
-                const double bal = l.numero(4, QStringLiteral("Balance General"), FormatoNumero::Punto);
-                const double debe = l.numero(5, QStringLiteral("Debe"), FormatoNumero::Punto);
+            for (const Cuenta& k : cuentas) {
                 // The sixth field says whether the account is of debit nature; haber holds the opposite.
-                const QVariant haber = debe != 0 ? QVariant(0) : bandera(true);
+                const QVariant haber = k.debe != 0 ? QVariant(0) : bandera(true);
                 try {
                     const int n = c.ejecutar(QStringLiteral("UPDATE plan_cuentas SET descripcion = ?, movimiento = ?, "
                                                             "edo_resul = ?, bal_gen = ?, haber = ? WHERE codigo = ?"),
-                                             {descripcion.trimmed(), bandera(mov != 0), bandera(res != 0), bandera(bal != 0),
-                                              haber, codigo});
+                                             {k.descripcion.trimmed(), bandera(k.mov != 0), bandera(k.res != 0),
+                                              bandera(k.bal != 0), haber, k.codigo});
                     if (n == 0)
                         c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, "
                                                   "haber, banco_caja, aju_inf, depreciable, dpto) "
                                                   "VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 0)"),
-                                   {codigo, descripcion, bandera(mov != 0), bandera(res != 0), bandera(bal != 0), haber});
+                                   {k.codigo, k.descripcion, bandera(k.mov != 0), bandera(k.res != 0), bandera(k.bal != 0), haber});
                 } catch (const ErrorBD& e) {
-                    l.rechazar(e.mensaje());
+                    if (e.conexion_perdida() || e.conflicto()) throw;
+                    k.linea->rechazar(e.mensaje());
                 }
                 ++r.cuentas;
             }

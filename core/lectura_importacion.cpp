@@ -1,5 +1,8 @@
 #include "core/lectura_importacion.h"
 
+#include "core/db/conexion.h"
+#include "core/numeros.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -22,26 +25,23 @@ QString ErrorLinea::texto() const
 
 bool leer_numero_archivo(const QString& texto, FormatoNumero formato, double& valor)
 {
-    static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    static const QRegularExpression regional(
-        QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)?(,\\d*)?$"));
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return false;
-    if (formato == FormatoNumero::Regional && t.contains(QLatin1Char(','))) {
-        if (!regional.match(t).hasMatch() || t == QLatin1String(","))
-            return false;
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (!punto.match(t).hasMatch()) {
+    static const QRegularExpression agrupado(QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)$"));
+    switch (formato) {
+    case FormatoNumero::Punto:
+        return leer_numero_punto(texto, valor);
+    case FormatoNumero::Regional:
+        return leer_numero_regional_archivo(texto, valor);
+    case FormatoNumero::Agrupado:
+        break;
+    }
+    if (texto.contains(QLatin1Char(',')))
+        return leer_numero_regional_archivo(texto, valor);
+    const QString t = texto.trimmed();
+    if (!agrupado.match(t).hasMatch()) {
+        valor = 0;
         return false;
     }
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    valor = v;
-    return true;
+    return leer_numero_punto(QString(t).remove(QLatin1Char('.')), valor);
 }
 
 LineaImportacion::LineaImportacion(int numero, const QString& texto, QChar separador)
@@ -120,12 +120,17 @@ qlonglong LineaImportacion::entero(int i, const QString& nombre, qlonglong minim
 
 QDate LineaImportacion::fecha(int i, const QString& nombre) const
 {
+    // A time of day after the date (a spreadsheet's export) is allowed and dropped.
+    static const QRegularExpression hora(QStringLiteral("^\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?$"));
     const QString t = campo(i).trimmed();
-    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
-        if (d.isValid())
-            return d;
-    }
+    const QString dia = t.section(u' ', 0, 0);
+    const QString resto = t.section(u' ', 1).trimmed();
+    if (resto.isEmpty() || hora.match(resto).hasMatch())
+        for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "d-M-yyyy", "yyyy-MM-dd", "yyyy/MM/dd"}) {
+            const QDate d = QDate::fromString(dia, QString::fromLatin1(formato));
+            if (d.isValid())
+                return d;
+        }
     rechazar(QStringLiteral("El campo %1 no es una fecha día/mes/año %2").arg(nombre, citado(campo(i))));
 }
 
@@ -142,12 +147,59 @@ QString LineaImportacion::uno_de(int i, const QString& nombre, const QStringList
                       citado(campo(i))));
 }
 
+void LineaImportacion::quitar_comillas()
+{
+    for (QString& c : campos_) {
+        if (c.size() < 2 || !c.startsWith(QLatin1Char('"')) || !c.endsWith(QLatin1Char('"')))
+            continue;
+        c = c.mid(1, c.size() - 2);
+        if (c.isNull())
+            c = QStringLiteral("");
+    }
+}
+
+void ClavesArchivo::anotar(const LineaImportacion& linea, const QString& clave)
+{
+    const QString k = clave.trimmed().toCaseFolded();
+    const auto previa = lineas_.constFind(k);
+    if (previa != lineas_.cend())
+        linea.rechazar(QStringLiteral("El campo %1 %2 está repetido en las líneas %3 y %4")
+                           .arg(nombre_, citado(clave.trimmed()))
+                           .arg(previa.value())
+                           .arg(linea.numero()));
+    lineas_.insert(k, linea.numero());
+}
+
 QString ArchivoImportacion::aviso_codificacion() const
 {
     return codificacion == CodificacionLeida::Pagina
                ? QStringLiteral("El archivo se leyó como Windows-1252 (su texto no es UTF-8)")
                : QString();
 }
+
+namespace {
+
+void tomar_lineas(ArchivoImportacion& r, const QList<LineaArchivo>& lineas, bool con_titulo, QChar separador)
+{
+    qsizetype fin = lineas.size();
+    while (fin > 0 && lineas.at(fin - 1).texto.trimmed().isEmpty())
+        --fin;
+    for (qsizetype i = 0; i < fin; ++i) {
+        const LineaArchivo& l = lineas.at(i);
+        if (con_titulo && i == 0) {
+            r.lineas_titulo = 1;
+            continue;
+        }
+        r.lineas.append(LineaImportacion(l.numero, l.texto, separador));
+    }
+    if (r.lineas.isEmpty()) {
+        r.error = QStringLiteral("El archivo no contiene datos");
+        return;
+    }
+    r.correcto = true;
+}
+
+}  // namespace
 
 ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador)
 {
@@ -159,22 +211,26 @@ ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo
     }
     r.codificacion = t.codificacion;
     r.contenido = std::move(t.contenido);
-    qsizetype fin = t.lineas.size();
-    while (fin > 0 && t.lineas.at(fin - 1).texto.trimmed().isEmpty())
-        --fin;
-    for (qsizetype i = 0; i < fin; ++i) {
-        const LineaArchivo& l = t.lineas.at(i);
-        if (con_titulo && i == 0) {
-            r.lineas_titulo = 1;
-            continue;
-        }
-        r.lineas.append(LineaImportacion(l.numero, l.texto, separador));
-    }
-    if (r.lineas.isEmpty()) {
-        r.error = QStringLiteral("El archivo no contiene datos");
-        return r;
-    }
-    r.correcto = true;
+    tomar_lineas(r, t.lineas, con_titulo, separador);
+    return r;
+}
+
+ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador)
+{
+    ArchivoImportacion r = leer_archivo_importacion(ruta, con_titulo, separador);
+    if (!r.correcto)
+        throw ErrorBD(r.error);
+    return r;
+}
+
+ArchivoImportacion lineas_importacion(const QStringList& lineas, bool con_titulo, QChar separador)
+{
+    QList<LineaArchivo> l;
+    l.reserve(lineas.size());
+    for (const QString& t : lineas)
+        l.append({int(l.size()) + 1, t});
+    ArchivoImportacion r;
+    tomar_lineas(r, l, con_titulo, separador);
     return r;
 }
 

@@ -8,13 +8,14 @@
 // ErrorLinea naming the line and the field, so that an importer checks a line whole before it
 // writes anything: texts and codes within their column's width and character set, codes not
 // empty, numbers finite and in the form the file kind states, whole numbers within their range,
-// dates, and letters among the values that exist.
+// dates that exist, letters among the values that exist, and keys not repeated in the file.
 #pragma once
 
 #include "core/archivos_texto.h"
 #include "core/db/columnas.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ struct ErrorLinea {
 enum class FormatoNumero {
     Punto,     // decimal point, no thousands separator ("100.00")
     Regional,  // the regional form ("1.234,56") or a decimal point with no comma ("1234.56")
+    Agrupado,  // the regional form alone: "." only groups thousands ("1.234" is 1234)
 };
 
 class LineaImportacion {
@@ -60,7 +62,8 @@ public:
     double numero_o(int i, const QString& nombre, FormatoNumero formato, double vacio) const;
     // A whole number between `minimo` and `maximo`.
     qlonglong entero(int i, const QString& nombre, qlonglong minimo, qlonglong maximo) const;
-    // A date day/month/year (with "/" or "-") or year-month-day.
+    // A date that exists, day/month/year (with "/" or "-") or year-month-day (with "-" or "/"),
+    // perhaps followed by a time of day, which is dropped.
     QDate fecha(int i, const QString& nombre) const;
     // One of `valores` (trimmed, compared without case; the value as listed is returned).
     QString uno_de(int i, const QString& nombre, const QStringList& valores) const;
@@ -68,10 +71,27 @@ public:
     // The checks above over a text that is not a field as read (a field after its conversion).
     void revisar(const QString& valor, const QString& nombre, const LimiteTexto& limite) const;
 
+    // For files whose fields may be written between double quotes: a field that begins and
+    // ends with a double quote loses those two; every other character stays as written.
+    void quitar_comillas();
+
 private:
     int numero_;
     QString texto_;
     QStringList campos_;
+};
+
+// The keys of the lines of one file: a key given by two lines refuses the second one, naming
+// both ("El campo Código "A1" está repetido en las líneas 2 y 5"). Keys are compared as the
+// database compares them: without case and without the blanks around them.
+class ClavesArchivo {
+public:
+    explicit ClavesArchivo(QString nombre) : nombre_(std::move(nombre)) {}
+    void anotar(const LineaImportacion& linea, const QString& clave);
+
+private:
+    QString nombre_;
+    QHash<QString, int> lineas_;
 };
 
 struct ArchivoImportacion {
@@ -89,6 +109,11 @@ struct ArchivoImportacion {
 // Reads `ruta`. With `con_titulo` the first line is a title and is not data. Blank lines at the
 // end of the file are no data lines.
 ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador = u';');
+// The same for an import that reports its failures as ErrorBD: a file that cannot be read or
+// holds no data line throws it with the reason.
+ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador = u';');
+// The same rules over lines already in memory (numbered from 1).
+ArchivoImportacion lineas_importacion(const QStringList& lineas, bool con_titulo, QChar separador = u';');
 
 // A number in the given form; false for a text that is none or is not finite ("inf", "nan",
 // "1e999" and exponents are no numbers of these files).

@@ -3,6 +3,8 @@
 #include "core/ui/interfaz.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -177,18 +179,48 @@ QString formatear_numero(double valor, const QString& mascara)
     return res;
 }
 
-bool leer_numero_regional(const QString& texto, double& valor)
+namespace {
+
+// The number of `texto` when it is written whole in one of the two forms (the dot form with an
+// exponent when `exponente`); false otherwise.
+bool leer_numero_escrito(const QString& texto, bool regional, bool exponente, double& valor)
 {
+    static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    static const QRegularExpression cientifico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression coma(QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)?,\\d*$"));
+    valor = 0;
     QString t = texto.trimmed();
-    if (t.isEmpty())
-        return false;
-    if (t.contains(QLatin1Char(','))) {
+    if (regional && t.contains(QLatin1Char(','))) {
+        if (!coma.match(t).hasMatch() || std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }))
+            return false;
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (!(exponente ? cientifico : punto).match(t).hasMatch()) {
+        return false;
     }
     bool ok = false;
-    valor = t.toDouble(&ok);
-    return ok;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    valor = v;
+    return true;
+}
+
+}  // namespace
+
+bool leer_numero_regional(const QString& texto, double& valor)
+{
+    return leer_numero_escrito(texto, true, true, valor);
+}
+
+bool leer_numero_punto(const QString& texto, double& valor)
+{
+    return leer_numero_escrito(texto, false, false, valor);
+}
+
+bool leer_numero_regional_archivo(const QString& texto, double& valor)
+{
+    return leer_numero_escrito(texto, true, false, valor);
 }
 
 }  // namespace morvel

@@ -23,8 +23,15 @@ QString formatear_numero(double valor, const QString& mascara);
 // Formats with a number of decimals and thousands separators ("1.234,56").
 QString formatear_decimales(double valor, int decimales = 2);
 
-// A text that reads as a number in the regional form (decimal comma, thousands point) or with a
-// decimal point; false for an empty text or one that is not a number.
+// A text that is written whole as a number in the regional form (decimal comma, thousands
+// point: "1.234,56") or, without a comma, with a decimal point ("1234.56", also with an exponent
+// as the program writes very small or large values: "1e-05"); blanks around it are allowed.
+// False, and `valor` 0, for an empty text, text after or before the number, "nan", "inf" or a
+// value that is not finite.
 bool leer_numero_regional(const QString& texto, double& valor);
+// The numbers of files, which carry no exponent: the regional form as above, and a number with a
+// decimal point and no thousands separator ("1234.56").
+bool leer_numero_regional_archivo(const QString& texto, double& valor);
+bool leer_numero_punto(const QString& texto, double& valor);
 
 }  // namespace morvel

@@ -1,6 +1,5 @@
 #include "finance/estado_cuenta_banco.h"
 
-#include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -10,6 +9,7 @@
 #include "core/sesion.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <map>
@@ -18,40 +18,10 @@ namespace morvel {
 
 namespace {
 
-struct FalloLinea {
-    QString mensaje;
-};
-
-// A number in the regional form: "." groups the thousands, "," marks the decimals.
-bool numero_regional(const QString& texto, double& v)
-{
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return leer_numero_archivo(t, FormatoNumero::Punto, v);
-}
-
-double numero_campo(const QStringList& campos, int i, const QString& nombre)
-{
-    if (i >= campos.size())
-        throw FalloLinea{QStringLiteral("falta el campo %1 (%2)").arg(i + 1).arg(nombre)};
-    double v = 0;
-    if (!numero_regional(campos[i], v))
-        throw FalloLinea{QStringLiteral("el campo %1 (%2) no es un número: \"%3\"").arg(i + 1).arg(nombre, campos[i])};
-    return v;
-}
-
-QString texto_campo(const QStringList& campos, int i, const QString& nombre)
-{
-    if (i >= campos.size())
-        throw FalloLinea{QStringLiteral("falta el campo %1 (%2)").arg(i + 1).arg(nombre)};
-    return campos[i];
-}
-
 // The reference as a number written back in its general form: leading zeros and grouping go.
-QString referencia_campo(const QStringList& campos, int i)
+QString referencia_campo(const LineaImportacion& l, int i)
 {
-    const double v = numero_campo(campos, i, QStringLiteral("Nro Movimiento"));
+    const double v = l.numero(i, QStringLiteral("Nro Movimiento"), FormatoNumero::Agrupado);
     return QString::number(v, 'g', 15);
 }
 
@@ -208,7 +178,10 @@ struct Coincidencias {
 
 }  // namespace
 
-LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const QString& cuenta)
+namespace {
+
+// The statement lines of a file read whole; a line that does not read refuses the file.
+LecturaEstadoCuenta leer_estado(const ArchivoImportacion& archivo, const QString& cuenta)
 {
     LecturaEstadoCuenta r;
     const QString banco = cuenta.left(4);
@@ -216,61 +189,59 @@ LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const Q
     const bool formato_b = banco == QLatin1String("0102");
     if (!formato_a && !formato_b)
         return r;
-    for (int n = 0; n < lineas.size(); ++n) {
-        QString texto = lineas[n];
-        texto.remove(QLatin1Char('"'));
-        const QStringList campos = texto.split(QLatin1Char(';'));
-        try {
-            LineaEstadoCuenta l;
+    if (!archivo.correcto) {
+        r.correcto = false;
+        r.error = archivo.error;
+        return r;
+    }
+    try {
+        for (LineaImportacion l : archivo.lineas) {
+            l.quitar_comillas();
+            LineaEstadoCuenta e;
             if (formato_a) {
-                l.fecha = texto_campo(campos, 0, QStringLiteral("Fecha"));
-                l.referencia = referencia_campo(campos, 1);
-                l.descripcion = texto_campo(campos, 2, QStringLiteral("Descripción"));
-                l.monto = numero_campo(campos, 3, QStringLiteral("Total"));
+                l.exigir_campos(4);
+                e.fecha = l.fecha(0, QStringLiteral("Fecha")).toString(QStringLiteral("dd/MM/yyyy"));
+                e.referencia = referencia_campo(l, 1);
+                e.descripcion = l.campo(2);
+                e.monto = l.numero(3, QStringLiteral("Total"), FormatoNumero::Agrupado);
             } else {
-                if (campos.size() < 6)
-                    throw FalloLinea{QStringLiteral("la línea tiene %1 campos y se esperan 6").arg(campos.size())};
+                l.exigir_campos(6);
                 double debito = 0, credito = 0;
-                if (!numero_regional(campos[4], debito) || !numero_regional(campos[5], credito))
+                if (!leer_numero_archivo(l.campo(4), FormatoNumero::Agrupado, debito) ||
+                    !leer_numero_archivo(l.campo(5), FormatoNumero::Agrupado, credito))
                     continue;  // headings and totals
                 if (debito == 0 && credito == 0)
                     continue;
-                const double monto = debito > 0 ? -debito : credito;
-                l.monto = monto / 100;
-                const QString f = campos[1].trimmed();
-                bool ok_d = false, ok_m = false, ok_a = false;
-                const int d = f.mid(0, 2).toInt(&ok_d), m = f.mid(2, 2).toInt(&ok_m), a = f.mid(4, 4).toInt(&ok_a);
-                const QDate fecha(a, m, d);
-                if (f.size() != 8 || !ok_d || !ok_m || !ok_a || !fecha.isValid())
-                    throw FalloLinea{QStringLiteral("la fecha \"%1\" no es DDMMAAAA").arg(campos[1])};
-                l.fecha = fecha.toString(QStringLiteral("dd/MM/yyyy"));
-                l.referencia = referencia_campo(campos, 2);
-                l.descripcion = campos[3];
+                e.monto = (debito > 0 ? -debito : credito) / 100;
+                const QString f = l.campo(1).trimmed();
+                static const QRegularExpression ocho(QStringLiteral("^\\d{8}$"));
+                const QDate fecha(f.mid(4, 4).toInt(), f.mid(2, 2).toInt(), f.mid(0, 2).toInt());
+                if (!ocho.match(f).hasMatch() || !fecha.isValid())
+                    l.rechazar(QStringLiteral("El campo Fecha no es una fecha DDMMAAAA \"%1\"").arg(l.campo(1)));
+                e.fecha = fecha.toString(QStringLiteral("dd/MM/yyyy"));
+                e.referencia = referencia_campo(l, 2);
+                e.descripcion = l.campo(3);
             }
-            r.lineas.push_back(l);
-        } catch (const FalloLinea& e) {
-            r.correcto = false;
-            r.error = QStringLiteral("Línea %1: %2").arg(n + 1).arg(e.mensaje);
-            return r;
+            r.lineas.push_back(e);
         }
+    } catch (const ErrorLinea& e) {
+        r.correcto = false;
+        r.error = e.texto();
+        r.lineas.clear();
     }
     return r;
 }
 
+}  // namespace
+
+LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const QString& cuenta)
+{
+    return leer_estado(lineas_importacion(lineas, false), cuenta);
+}
+
 LecturaEstadoCuenta leer_estado_cuenta(const QString& ruta, const QString& cuenta)
 {
-    const TextoLeido leido = leer_archivo_texto(ruta);
-    if (!leido.correcto) {
-        LecturaEstadoCuenta r;
-        r.correcto = false;
-        r.error = leido.error;
-        return r;
-    }
-    QStringList lineas;
-    lineas.reserve(leido.lineas.size());
-    for (const LineaArchivo& l : leido.lineas)
-        lineas << l.texto;
-    return leer_lineas_estado_cuenta(lineas, cuenta);
+    return leer_estado(leer_archivo_importacion(ruta, false), cuenta);
 }
 
 void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion,

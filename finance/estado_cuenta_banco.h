@@ -32,13 +32,15 @@ struct LineaEstadoCuenta {
 
 struct LecturaEstadoCuenta {
     bool correcto = true;
-    QString error;  // "Línea N: ..." of the first line the layout cannot read
-    std::vector<LineaEstadoCuenta> lineas;  // the lines read before any error
+    QString error;  // "Línea N: ..." of the first line the layout cannot read, or why the file is refused
+    std::vector<LineaEstadoCuenta> lineas;  // every line of the file; none when it is refused
 };
 
 // Reads a statement file by the layout of the account's bank code ("0134" and "0105" share one,
 // "0102" has its own; any other code yields no line). Numbers are read in the regional form
-// (decimal comma, thousands point), never with the machine's locale.
+// (decimal comma, thousands point), never with the machine's locale; dates must exist. A field
+// written between double quotes loses them; every other character is kept as written. The file
+// is read whole: a file without data or a line that does not read refuses it, with no line.
 LecturaEstadoCuenta leer_estado_cuenta(const QString& ruta, const QString& cuenta);
 // The same over lines already in memory (tests and the benchmark).
 LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const QString& cuenta);

@@ -2,6 +2,7 @@
 
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
+#include "core/lectura_importacion.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -198,38 +199,44 @@ std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
 
 ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int almacen, const QDate& fecha, const QDate& hoy) {
     ImportacionConteo r;
-    const TextoLeido t = leer_archivo_texto(ruta);
-    if (!t.correcto) {
-        r.error = t.error;
+    const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
+    if (!archivo.correcto) {
+        r.error = archivo.error;
         return r;
     }
-    for (qsizetype i = con_titulo ? 1 : 0; i < t.lineas.size(); ++i) {
-        const QStringList campos = t.lineas[i].texto.split(QLatin1Char(';'));
-        const QString codigo = campos.value(0);
-        const QHash<QString, Sumas> sumas = sumas_movimientos(fecha, almacen, codigo);
-        const Sumas s = sumas.value(clave(codigo));
+    // The whole file is read first: a line that does not read gives no row at all.
+    struct Conteo {
+        QString codigo;
+        double cantidad, costo;
+    };
+    std::vector<Conteo> conteos;
+    ClavesArchivo claves(QStringLiteral("Código"));
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(3);
+            const QString codigo = l.campo(0);
+            if (codigo.trimmed().isEmpty()) l.rechazar(QStringLiteral("El campo Código está vacío"));
+            claves.anotar(l, codigo);
+            conteos.push_back({codigo, l.numero(1, QStringLiteral("Existencia"), FormatoNumero::Regional),
+                               l.numero(2, QStringLiteral("Costo"), FormatoNumero::Regional)});
+        }
+    } catch (const ErrorLinea& e) {
+        r.error = e.texto();
+        return r;
+    }
+    for (const Conteo& k : conteos) {
+        const QHash<QString, Sumas> sumas = sumas_movimientos(fecha, almacen, k.codigo);
+        const Sumas s = sumas.value(clave(k.codigo));
         FilaAjuste fila;
-        fila.codigo = codigo;
-        fila.descripcion = descripcion_articulo(codigo);
+        fila.codigo = k.codigo;
+        fila.descripcion = descripcion_articulo(k.codigo);
         fila.entradas = s.entradas;
         fila.salidas = s.salidas;
-        fila.existencia = fila.sistema();
-        fila.precio = costo_promedio_entradas_a_fecha(codigo, hoy);
+        fila.precio = costo_promedio_entradas_a_fecha(k.codigo, hoy);
+        fila.existencia = k.cantidad;
+        fila.recalcular();
+        fila.costo_importado = k.costo;
         r.filas.push_back(fila);
-        const QString linea = QStringLiteral("Línea %1: ").arg(t.lineas[i].numero);
-        double cantidad = 0;
-        if (campos.size() < 2 || !leer_numero_regional(campos[1].trimmed(), cantidad)) {
-            r.error = linea + QStringLiteral("la cantidad no es un número");
-            return r;
-        }
-        r.filas.back().existencia = cantidad;
-        r.filas.back().recalcular();
-        double costo = 0;
-        if (campos.size() < 3 || !leer_numero_regional(campos[2].trimmed(), costo)) {
-            r.error = linea + QStringLiteral("el costo no es un número");
-            return r;
-        }
-        r.filas.back().costo_importado = costo;
     }
     return r;
 }

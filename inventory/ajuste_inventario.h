@@ -56,6 +56,9 @@ std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f);
 // its average entry cost as of `hoy`, the quantity counted and the cost. Reading stops at the
 // first line that fails; `error` then says why and `filas` keeps the rows read before it, with
 // the failing line's row as far as it got.
+// The count file: code; counted stock; cost (regional numbers). The file is read whole: a file
+// without data, a line without its three fields, a number that does not read or a code given
+// twice gives the error naming the line and field, and no row.
 struct ImportacionConteo {
     std::vector<FilaAjuste> filas;
     QString error;  // empty when the whole file was read

@@ -172,9 +172,7 @@ void FrmUbicacion::saldo_inicial() {
         mostrar_advertencia(QStringLiteral("Debe seleccionar una ubicación"));
         return;
     }
-    const QStringList campos = {"(0) Código Artículo", "(1) Descripción Articulo", "(2) Cantidad", "(3) Precio", "(4) Trabajador",
-                                "(5) Fecha", "(6) Nro Lote", "(7) Fecha Lote", "(8) Dias", "(9) Unidad",
-                                "(10) Movimiento Entrada =>1 Salida = -1"};
+    const QStringList campos = campos_saldo_inicial();
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\r\n") + campos.join(QStringLiteral("\r\n")) +
                         QStringLiteral("\r\n"));
     if (!preguntar(QStringLiteral("¿Desea cargar saldo inicial?"))) return;

@@ -1,9 +1,10 @@
 #include "inventory/ubicaciones.h"
 
-#include "core/archivos_texto.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/lectura_importacion.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
@@ -87,88 +88,120 @@ void asignar_ubicacion(const std::vector<int>& mid_ids, int id_ubicacion, int al
 }
 
 
-namespace {
-
-QDate fecha_regional(const QString& texto) {
-    const QString t = texto.trimmed();
-    for (const char* f : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return d;
-    }
-    return {};
+QStringList campos_saldo_inicial() {
+    return {QStringLiteral("(0) Código Artículo"), QStringLiteral("(1) Descripción Articulo"), QStringLiteral("(2) Cantidad"),
+            QStringLiteral("(3) Precio"), QStringLiteral("(4) Trabajador"), QStringLiteral("(5) Fecha"),
+            QStringLiteral("(6) Nro Lote"), QStringLiteral("(7) Fecha Lote"), QStringLiteral("(8) Dias"),
+            QStringLiteral("(9) Unidad"), QStringLiteral("(10) Movimiento Entrada =>1 Salida = -1")};
 }
 
-}  // namespace
-
 int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion) {
-    const TextoLeido t = leer_archivo_texto(ruta);
-    if (!t.correcto) throw ErrorBD(t.error);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, false);
     Conexion& c = conexion();
+    const QStringList campo = campos_saldo_inicial();
+    const auto limite = [&](const char* tabla, const char* columna) {
+        return limite_columna(c, QLatin1String(tabla), QLatin1String(columna));
+    };
+    const LimiteTexto lim_codigo = limite("articulos", "codigo"), lim_descripcion = limite("articulos", "descripcion"),
+                      lim_lote = limite("det_mov_inv", "mid_nro_lote");
+    // Every line is read and checked before anything is written.
+    struct Leida {
+        QString codigo, descripcion, lote;
+        double cantidad = 0, precio = 0;
+        int signo = 1;
+        QDate fecha;
+        QVariant vence;
+        int dias = 0;
+    };
+    std::vector<Leida> leidas;
+    int signo_movimiento = 1;
+    QDate fecha_movimiento;
+    QVariant trabajador;
+    bool primera = true;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            QString codigo = l.campo(0);
+            codigo.remove(QLatin1Char(' '));
+            if (!primera && (l.texto().isEmpty() || codigo.isEmpty())) continue;
+            l.exigir_campos(11);
+            const double signo = l.numero(10, campo[10], FormatoNumero::Regional);
+            if (signo != 1 && signo != -1) l.rechazar(QStringLiteral("El campo %1 debe ser 1 o -1").arg(campo[10]));
+            const QDate fecha = l.fecha(5, campo[5]);
+            if (primera) {
+                signo_movimiento = static_cast<int>(signo);
+                fecha_movimiento = fecha;
+                bool ok = false;
+                const int t = l.campo(4).trimmed().toInt(&ok);
+                if (ok) trabajador = t;
+                primera = false;
+                if (l.texto().isEmpty() || codigo.isEmpty()) continue;
+            }
+            Leida k;
+            k.codigo = codigo;
+            l.revisar(codigo, campo[0], lim_codigo);
+            // The description names an article that the load creates.
+            k.descripcion = l.campo(1);
+            k.descripcion.replace(QLatin1Char('\''), QChar(0x00B4));
+            l.revisar(k.descripcion, campo[1], lim_descripcion);
+            k.cantidad = l.numero(2, campo[2], FormatoNumero::Regional);
+            k.precio = l.numero(3, campo[3], FormatoNumero::Regional);
+            k.lote = l.texto(6, campo[6], lim_lote);
+            // An expiry that is empty or no date leaves the lot without one; alert days that are no
+            // number are none.
+            if (!l.campo(7).trimmed().isEmpty()) {
+                try {
+                    k.vence = l.fecha(7, campo[7]);
+                } catch (const ErrorLinea&) {
+                }
+            }
+            bool ok = false;
+            const int dias = l.campo(8).trimmed().toInt(&ok);
+            k.dias = ok ? dias : 0;
+            k.signo = static_cast<int>(signo);
+            k.fecha = fecha;
+            leidas.push_back(std::move(k));
+        }
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
+    }
     return unidad_de_trabajo(c, [&] {
         Traspaso& tr = traspaso();
         tr.movimiento_inventario_id = 0;
-        tr.movimiento_signo = 1;
+        tr.movimiento_signo = signo_movimiento;
         tr.almacen_actual = almacen;
-        bool primera = true;
-        for (const LineaArchivo& linea : t.lineas) {
-            const QString donde = QStringLiteral("Línea %1: ").arg(linea.numero);
-            const QStringList f = linea.texto.split(QLatin1Char(';'));
-            const bool vacia = linea.texto.isEmpty();
-            QString codigo = f.value(0);
-            codigo.remove(QLatin1Char(' '));
-            if (!primera && (vacia || codigo.isEmpty())) continue;
-            if (f.size() < 11) throw ErrorBD(donde + QStringLiteral("debe tener once campos"));
-            double cantidad = 0, precio = 0, signo_linea = 0;
-            if (!leer_numero_regional(f[10].trimmed(), signo_linea) || (signo_linea != 1 && signo_linea != -1))
-                throw ErrorBD(donde + QStringLiteral("el movimiento debe ser 1 o -1"));
-            const QDate fecha = fecha_regional(f[5]);
-            if (!fecha.isValid()) throw ErrorBD(donde + QStringLiteral("la fecha no es válida"));
-            if (primera) {
-                tr.movimiento_signo = static_cast<int>(signo_linea);
-                EncabezadoMovimiento e;
-                e.mi_fecha = fecha;
-                bool ok = false;
-                const int trabajador = f[4].trimmed().toInt(&ok);
-                if (ok) e.mi_id_trab = trabajador;
-                e.mi_comentario = QStringLiteral("Inventario Inicial ");
-                e.mi_confirmado = sesion().dialecto_verdadero;
-                e.mi_mov = 1;
-                guardar_encabezado_movimiento(e);
-                primera = false;
-                if (vacia || codigo.isEmpty()) continue;
-            }
-            if (!leer_numero_regional(f[2].trimmed(), cantidad)) throw ErrorBD(donde + QStringLiteral("la cantidad no es un número"));
-            if (!leer_numero_regional(f[3].trimmed(), precio)) throw ErrorBD(donde + QStringLiteral("el precio no es un número"));
-            QString descripcion = descripcion_articulo(codigo);
-            if (valor_consulta(QStringLiteral("SELECT 1 FROM articulos WHERE codigo = ?"), {codigo}).isNull()) {
-                descripcion = f[1];
-                descripcion.replace(QLatin1Char('\''), QChar(0x00B4));
+        EncabezadoMovimiento e;
+        e.mi_fecha = fecha_movimiento;
+        if (!trabajador.isNull()) e.mi_id_trab = trabajador.toInt();
+        e.mi_comentario = QStringLiteral("Inventario Inicial ");
+        e.mi_confirmado = sesion().dialecto_verdadero;
+        e.mi_mov = 1;
+        guardar_encabezado_movimiento(e);
+        for (const Leida& k : leidas) {
+            QString descripcion = descripcion_articulo(k.codigo);
+            if (valor_consulta(QStringLiteral("SELECT 1 FROM articulos WHERE codigo = ?"), {k.codigo}).isNull()) {
+                descripcion = k.descripcion;
                 const int id = a_entero(valor_consulta(QStringLiteral("SELECT MAX(id) FROM articulos"))) + 1;
                 // Group "00001" when the company has it; otherwise no group (a group that does not
                 // exist would refuse the whole file).
                 const QVariant grupo = valor_consulta(QStringLiteral("SELECT codigo FROM tipoart WHERE codigo = '00001'"));
                 c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
                                           "VALUES (?, ?, 'A', 'Inventario', ?, ?, -1, ?)"),
-                           {codigo, descripcion, grupo, precio, id});
+                           {k.codigo, descripcion, grupo, k.precio, id});
             }
             RenglonMovimiento r;
-            r.mid_cod_art = codigo;
+            r.mid_cod_art = k.codigo;
             r.mid_desc_art = descripcion;
-            r.cantidad = cantidad;
-            r.precio = precio;
+            r.cantidad = k.cantidad;
+            r.precio = k.precio;
             r.descripcion_ubicacion = ubicacion;
             r.exigir_ubicacion = true;
-            r.mid_nro_lote = f[6];
-            const QDate vence = fecha_regional(f[7]);
-            r.mid_fecha_vcto = vence.isValid() ? QVariant(vence) : QVariant();
-            bool ok = false;
-            const int dias = f[8].trimmed().toInt(&ok);
-            r.mid_alerta = ok ? dias : 0;
-            r.fecha = fecha;
-            r.mid_tipo_mov = static_cast<int>(signo_linea);
+            r.mid_nro_lote = k.lote;
+            r.mid_fecha_vcto = k.vence;
+            r.mid_alerta = k.dias;
+            r.fecha = k.fecha;
+            r.mid_tipo_mov = k.signo;
             guardar_renglon_movimiento(r);
         }
-        if (primera) throw ErrorBD(QStringLiteral("El archivo está vacío"));
         return tr.movimiento_inventario_id;
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace morvel {
@@ -39,8 +40,14 @@ void asignar_ubicacion(const std::vector<int>& mid_ids, int id_ubicacion, int al
 // days;unit;direction", regional numbers and dates, no heading line) into the location of the
 // warehouse as one confirmed movement "Inventario Inicial " whose direction, date and worker come
 // from the first line. Blank lines and codes are skipped; blanks inside a code are removed;
-// missing articles are created. All or nothing: a line that cannot be read throws (ErrorBD naming
-// the line) and leaves no movement and no article. Returns the movement's number.
+// missing articles are created. The file is read by the import reader and checked whole before
+// anything is written: a file without data, a line without its eleven fields, a number or date
+// that does not read, a direction other than 1 or -1, or a code, description or lot longer than
+// its column throws ErrorBD naming the line and field and leaves no movement and no article. An
+// expiry that is no date leaves the lot without one, and alert days that are no number are 0.
+// Returns the movement's number.
 int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion);
+// The fields of the opening-balance file, as the user is told them.
+QStringList campos_saldo_inicial();
 
 }  // namespace morvel

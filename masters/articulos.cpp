@@ -770,58 +770,75 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
     QString codigo;
     Conexion& c = conexion();
     try {
-        const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-        if (!archivo.correcto)
-            throw ErrorBD(archivo.error);
+        const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
         const QStringList etiquetas = campos_importacion_articulos();
         const auto limite = [&](const char* columna) {
             return limite_columna(c, QStringLiteral("articulos"), QLatin1String(columna));
         };
         const QStringList letras_iva = letras_iva_importacion();
+        // Every line is read and checked before anything is deleted or written.
+        struct Leido {
+            const LineaImportacion* linea;
+            QString codigo, descripcion;
+            double venta, precio, inactivo, costo, precio2, precio3, precio4;
+            QVariant presentacion, unidad, clasificacion, almacen;
+        };
+        std::vector<Leido> leidos;
+        ClavesArchivo claves(etiquetas[0]);
+        for (const LineaImportacion& l : archivo.lineas) {
+            codigo = l.campo(0);
+            codigo.remove(QLatin1Char(' '));
+            try {
+                l.exigir_campos(20);
+                if (codigo.trimmed().isEmpty())
+                    l.rechazar(QStringLiteral("El campo %1 está vacío").arg(etiquetas[0]));
+                l.revisar(codigo, etiquetas[0], limite("codigo"));
+                claves.anotar(l, codigo);
+                // Texts: the update takes most of them trimmed and the insert as read; both must fit.
+                const auto texto = [&](int i, const char* columna) {
+                    return l.texto(i, etiquetas[i], limite(columna));
+                };
+                Leido k{&l, codigo, texto(1, "descripcion"), 0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}};
+                l.uno_de(2, etiquetas[2], {QStringLiteral("Inventario"), QStringLiteral("Servicio")});
+                texto(2, "tipoart");
+                l.uno_de(4, etiquetas[4], letras_iva);
+                texto(4, "tipoiva");
+                for (const auto& [i, columna] : std::initializer_list<std::pair<int, const char*>>{
+                         {5, "gruart"}, {9, "cc_venta"}, {10, "cc_compra"}, {12, "caracteristica"}, {13, "marca"}})
+                    texto(i, columna);
+                k.venta = bandera_importacion(l, 3, etiquetas[3]);
+                k.precio = l.numero_o(8, etiquetas[8], FormatoNumero::Punto, 0);
+                k.inactivo = bandera_importacion(l, 11, etiquetas[11]);
+                k.costo = l.numero(14, etiquetas[14], FormatoNumero::Punto);
+                k.precio2 = l.numero(17, etiquetas[17], FormatoNumero::Punto);
+                k.precio3 = l.numero(18, etiquetas[18], FormatoNumero::Punto);
+                k.precio4 = l.numero(19, etiquetas[19], FormatoNumero::Punto);
+                k.presentacion = id_o_nulo(l, 6, etiquetas[6]);
+                k.unidad = id_o_nulo(l, 7, etiquetas[7]);
+                k.clasificacion = id_o_nulo(l, 15, etiquetas[15]);
+                k.almacen = id_o_nulo(l, 16, etiquetas[16]);
+                leidos.push_back(std::move(k));
+            } catch (const ErrorLinea& e) {
+                throw ErrorBD(e.texto());
+            }
+        }
         unidad_de_trabajo(c, [&] {
             r.lineas = 0;
             if (borrar)
                 c.ejecutar(QStringLiteral("DELETE FROM articulos"));
-            for (const LineaImportacion& l : archivo.lineas) {
-                codigo = l.campo(0);
-                codigo.remove(QLatin1Char(' '));
+            for (const Leido& k : leidos) {
+                const LineaImportacion& l = *k.linea;
+                codigo = k.codigo;
+                auto recortado = [&](int i) { return l.campo(i).trimmed(); };
                 try {
-                    l.exigir_campos(20);
-                    if (codigo.trimmed().isEmpty())
-                        l.rechazar(QStringLiteral("El campo %1 está vacío").arg(etiquetas[0]));
-                    l.revisar(codigo, etiquetas[0], limite("codigo"));
-                    // Texts: the update takes most of them trimmed and the insert as read; both must fit.
-                    const auto texto = [&](int i, const char* columna) {
-                        return l.texto(i, etiquetas[i], limite(columna));
-                    };
-                    const QString descripcion = texto(1, "descripcion");
-                    l.uno_de(2, etiquetas[2], {QStringLiteral("Inventario"), QStringLiteral("Servicio")});
-                    texto(2, "tipoart");
-                    l.uno_de(4, etiquetas[4], letras_iva);
-                    texto(4, "tipoiva");
-                    for (const auto& [i, columna] : std::initializer_list<std::pair<int, const char*>>{
-                             {5, "gruart"}, {9, "cc_venta"}, {10, "cc_compra"}, {12, "caracteristica"}, {13, "marca"}})
-                        texto(i, columna);
-                    auto recortado = [&](int i) { return l.campo(i).trimmed(); };
-                    const double venta = bandera_importacion(l, 3, etiquetas[3]);
-                    const double precio = l.numero_o(8, etiquetas[8], FormatoNumero::Punto, 0);
-                    const double inactivo = bandera_importacion(l, 11, etiquetas[11]);
-                    const double costo = l.numero(14, etiquetas[14], FormatoNumero::Punto);
-                    const double precio2 = l.numero(17, etiquetas[17], FormatoNumero::Punto);
-                    const double precio3 = l.numero(18, etiquetas[18], FormatoNumero::Punto);
-                    const double precio4 = l.numero(19, etiquetas[19], FormatoNumero::Punto);
-                    const QVariant presentacion = id_o_nulo(l, 6, etiquetas[6]);
-                    const QVariant unidad = id_o_nulo(l, 7, etiquetas[7]);
-                    const QVariant clasificacion = id_o_nulo(l, 15, etiquetas[15]);
-                    const QVariant almacen = id_o_nulo(l, 16, etiquetas[16]);
                     const int filas = c.ejecutar(
                         QStringLiteral("UPDATE articulos SET descripcion = ?, tipoart = ?, venta = ?, tipoiva = ?, gruart = ?, "
                                        "cod_pre = ?, cod_uni = ?, precio = ?, cc_venta = ?, cc_compra = ?, inactivo = ?, "
                                        "caracteristica = ?, marca = ?, ult_costo = ?, pro_costo = ?, cla_id = ?, cod_alm = ?, "
                                        "precio2 = ?, precio3 = ?, precio4 = ? WHERE codigo = ?"),
-                        {descripcion, recortado(2), venta, recortado(4), recortado(5), presentacion, unidad, precio,
-                         recortado(9), recortado(10), inactivo, recortado(12), recortado(13), costo, costo, clasificacion,
-                         almacen, precio2, precio3, precio4, codigo});
+                        {k.descripcion, recortado(2), k.venta, recortado(4), recortado(5), k.presentacion, k.unidad, k.precio,
+                         recortado(9), recortado(10), k.inactivo, recortado(12), recortado(13), k.costo, k.costo, k.clasificacion,
+                         k.almacen, k.precio2, k.precio3, k.precio4, codigo});
                     if (filas == 0) {
                         const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
                         // descuento and foto take no Null and have no default.
@@ -829,13 +846,11 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
                                                   "cod_pre, cod_uni, precio, cc_venta, cc_compra, inactivo, caracteristica, marca, "
                                                   "ult_costo, pro_costo, cla_id, cod_alm, precio2, precio3, precio4, id, descuento, "
                                                   "foto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
-                                   {codigo, descripcion, l.campo(2), venta, l.campo(4), l.campo(5), presentacion, unidad,
-                                    precio, l.campo(9), l.campo(10), inactivo, l.campo(12), l.campo(13), costo, costo,
-                                    clasificacion, almacen, precio2, precio3, precio4, id});
+                                   {codigo, k.descripcion, l.campo(2), k.venta, l.campo(4), l.campo(5), k.presentacion, k.unidad,
+                                    k.precio, l.campo(9), l.campo(10), k.inactivo, l.campo(12), l.campo(13), k.costo, k.costo,
+                                    k.clasificacion, k.almacen, k.precio2, k.precio3, k.precio4, id});
                     }
                     copiar_log_articulo(codigo);
-                } catch (const ErrorLinea& e) {
-                    throw ErrorBD(e.texto());
                 } catch (const ErrorBD& e) {
                     if (e.conexion_perdida() || e.conflicto())
                         throw;

@@ -53,8 +53,7 @@ void eliminar_clasificacion(int id) {
 }
 
 int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar) {
-    const ArchivoImportacion lectura = leer_archivo_importacion(archivo, con_titulo);
-    if (!lectura.correcto) throw ErrorBD(lectura.error);
+    const ArchivoImportacion lectura = exigir_archivo_importacion(archivo, con_titulo);
     Conexion& c = conexion();
     const LimiteTexto ancho = limite_columna(c, QStringLiteral("clasificacion"), QStringLiteral("cla_des"));
     return unidad_de_trabajo(c, [&] {

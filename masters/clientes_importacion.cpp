@@ -36,13 +36,6 @@ QString sin_caracteres(QString s, const QString& quitar)
     return s;
 }
 
-QString sin_apostrofes(const QString& s)
-{
-    QString r = s;
-    r.replace(QLatin1Char('\''), QChar(0x00B4));
-    return r.trimmed();
-}
-
 QVariant entero_o_nulo(const LineaImportacion& l, int i, const QString& campo)
 {
     if (l.campo(i).trimmed().isEmpty())
@@ -139,14 +132,18 @@ bool dialogo(const QStringList& campos, bool ultimo_con_salto, const QString& pr
 
 ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar)
 {
-    const auto convertir = [lim = Limites{QStringLiteral("clientes")}](const LineaImportacion& l) -> Registro {
+    ClavesArchivo claves(QStringLiteral("Tipo y Código"));
+    ClavesArchivo internos(QStringLiteral("ID"));
+    const auto convertir = [lim = Limites{QStringLiteral("clientes")}, &claves, &internos](const LineaImportacion& l) -> Registro {
         QString codcli = l.campo(0);
         codcli.remove(QStringLiteral("ï»¿"));
         codcli.remove(QChar(0xFEFF));
         if (codcli.trimmed().isEmpty())
             codcli = QString();  // no internal code: stored as none (the code is unique)
-        else
+        else {
             l.revisar(codcli, QStringLiteral("ID"), lim("codcli"));
+            internos.anotar(l, codcli);
+        }
         const QString tipo = l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
         // The code keeps its last nine characters; a longer one may only lose leading zeros.
         const QString sin_letras = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
@@ -157,9 +154,10 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
         if (codigo.isEmpty())
             l.rechazar(QStringLiteral("El campo Código está vacío"));
         l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
-        const QString nombre = sin_apostrofes(l.campo(3));
+        claves.anotar(l, tipo + u'-' + codigo);
+        const QString nombre = l.campo(3).trimmed();
         l.revisar(nombre, QStringLiteral("Contacto"), lim("nombre"));
-        const QString razon = sin_apostrofes(l.campo(4));
+        const QString razon = l.campo(4).trimmed();
         l.revisar(razon, QStringLiteral("Razón Social"), lim("razonsocial"));
         const QString tel1 = l.texto(5, QStringLiteral("Tel1"), lim("tel1"));
         const QString tel2 = l.texto(6, QStringLiteral("Tel2"), lim("tel2"));
@@ -206,19 +204,21 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
 
 ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, bool borrar)
 {
-    const auto convertir = [lim = Limites{QStringLiteral("proveedor")}](const LineaImportacion& l) -> Registro {
+    ClavesArchivo claves(QStringLiteral("ID"));
+    const auto convertir = [lim = Limites{QStringLiteral("proveedor")}, &claves](const LineaImportacion& l) -> Registro {
         QString codprov = l.campo(0);
         codprov.remove(QStringLiteral("ï»¿"));
         codprov.remove(QChar(0xFEFF));
         if (codprov.trimmed().isEmpty())
             l.rechazar(QStringLiteral("falta el código del proveedor"));
         l.revisar(codprov, QStringLiteral("ID"), lim("codprov"));
+        claves.anotar(l, codprov);
         // a supplier may have no type
         const QString tipo = l.campo(1).trimmed().isEmpty() ? QStringLiteral("")
                                                             : l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
         const QString codigo = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
         l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
-        const QString nombre = sin_apostrofes(l.campo(3));
+        const QString nombre = l.campo(3).trimmed();
         l.revisar(nombre, QStringLiteral("Razón Social"), lim("nombre"));
         const int clasificacion = int(l.entero(9, QStringLiteral("Clasificación"), std::numeric_limits<int>::min(), kMaxEntero));
         return {codprov,

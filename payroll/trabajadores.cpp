@@ -1,9 +1,11 @@
 #include "payroll/trabajadores.h"
 
 #include "core/archivos_texto.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/lectura_importacion.h"
 #include "core/fechas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -12,6 +14,8 @@
 #include "core/valores.h"
 
 #include <QLocale>
+
+#include <limits>
 
 namespace morvel {
 
@@ -288,21 +292,26 @@ int guardar_tipo_empleado(Conexion& c, int id_tipo_e, const QString& descripcion
 
 int importar_tipos_empleado(Conexion& c, const QString& ruta, bool con_titulo, bool vaciar, const QString& modulo)
 {
-    const TextoLeido leido = leer_archivo_texto(ruta);
-    if (!leido.correcto)
-        throw ErrorBD(leido.error);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
+    // Every line is read and checked before anything is deleted or written.
+    const LimiteTexto lim = limite_columna(c, QStringLiteral("trab_tipo_empleado"), QStringLiteral("descripcion"));
+    ClavesArchivo claves(QStringLiteral("Código"));
+    std::vector<std::pair<int, QString>> tipos;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(2);
+            const int codigo = int(l.entero(0, QStringLiteral("Código"), 1, std::numeric_limits<int>::max()));
+            claves.anotar(l, QString::number(codigo));
+            tipos.emplace_back(codigo, l.texto(1, QStringLiteral("Descripción"), lim));
+        }
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
+    }
     return unidad_de_trabajo(c, [&]() -> int {
         if (vaciar)
             c.ejecutar(QStringLiteral("DELETE FROM trab_tipo_empleado"));
         int tomadas = 0;
-        for (int i = con_titulo ? 1 : 0; i < leido.lineas.size(); ++i) {
-            const LineaArchivo& l = leido.lineas[i];
-            const QStringList campos = l.texto.split(QLatin1Char(';'));
-            bool ok = false;
-            const int codigo = campos.value(0).trimmed().toInt(&ok);
-            if (campos.size() < 2 || !ok)
-                throw ErrorBD(QStringLiteral("Línea %1 del archivo no válida: %2").arg(l.numero).arg(l.texto));
-            const QString descripcion = campos[1];
+        for (const auto& [codigo, descripcion] : tipos) {
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT id_tipo_e FROM trab_tipo_empleado WHERE id_tipo_e = ?"), {codigo});
             const bool existe = !rs.eof();

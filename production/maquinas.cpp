@@ -1,10 +1,14 @@
 #include "production/maquinas.h"
 
+#include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/lectura_importacion.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+
+#include <limits>
 
 namespace morvel {
 
@@ -51,26 +55,37 @@ void eliminar_maquina(int maq_id) {
 
 int importar_maquinas(const QStringList& lineas, bool titulo, bool eliminar_existentes) {
     Conexion& c = conexion();
+    const ArchivoImportacion archivo = lineas_importacion(lineas, titulo);
+    if (!archivo.correcto) throw ErrorBD(archivo.error);
+    // Every line is read and checked before anything is deleted or written.
+    const auto limite = [&](const char* columna) { return limite_columna(c, QStringLiteral("maquinaria"), QLatin1String(columna)); };
+    const LimiteTexto lim_cod = limite("maq_cod"), lim_des = limite("maq_des"), lim_car = limite("maq_car");
+    ClavesArchivo claves(QStringLiteral("Código"));
+    std::vector<QVariantList> maquinas;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(4);
+            const QString codigo = l.texto(0, QStringLiteral("Código"), lim_cod);
+            claves.anotar(l, codigo);
+            const QString descripcion = l.texto(1, QStringLiteral("Descripción"), lim_des);
+            const int marca = int(l.entero(2, QStringLiteral("Marca"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            maquinas.push_back({codigo, descripcion, marca, l.texto(3, QStringLiteral("Caracteristica"), lim_car)});
+        }
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
+    }
     return unidad_de_trabajo(c, [&] {
         if (eliminar_existentes) c.ejecutar(QStringLiteral("DELETE FROM maquinaria"));
-        int cargadas = 0;
-        for (qsizetype i = titulo ? 1 : 0; i < lineas.size(); ++i) {
-            const QStringList f = lineas[i].split(QLatin1Char(';'));
-            const QString linea = QStringLiteral("Línea %1: ").arg(i + 1);
-            if (f.size() < 4) throw ErrorBD(linea + QStringLiteral("debe tener código, descripción, marca y característica"));
-            bool ok = false;
-            const int marca = f[2].trimmed().toInt(&ok);
-            if (!ok) throw ErrorBD(linea + QStringLiteral("la marca \"%1\" no es un número entero").arg(f[2]));
+        for (size_t i = 0; i < maquinas.size(); ++i) {
             try {
                 c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_cod, maq_des, maq_mar, maq_car) VALUES (?, ?, ?, ?)"),
-                           {f[0], f[1], marca, f[3]});
+                           maquinas[i]);
             } catch (const ErrorBD& e) {
                 if (e.conflicto() || e.conexion_perdida()) throw;
-                throw ErrorBD(linea + e.mensaje(), e.sql());
+                throw ErrorBD(ErrorLinea{archivo.lineas.at(qsizetype(i)).numero(), e.mensaje()}.texto(), e.sql());
             }
-            ++cargadas;
         }
-        return cargadas;
+        return int(maquinas.size());
     });
 }
 

@@ -1,9 +1,11 @@
 #include "sales/precios/ajuste_precios.h"
 
 #include "core/archivos_texto.h"
+#include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/lectura_importacion.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
 #include "inventory/consultas_costo.h"
@@ -121,46 +123,47 @@ int escribir_precios(Conexion& c, const QString& columna, const std::vector<Prec
     });
 }
 
-std::vector<std::pair<QString, QString>> leer_archivo_importacion(const QString& ruta, bool titulo) {
-    const TextoLeido t = leer_archivo_texto(ruta);
-    if (!t.correcto) throw std::runtime_error(t.error.toStdString());
-    std::vector<std::pair<QString, QString>> r;
-    bool primera = true;
-    for (const LineaArchivo& l : t.lineas) {
-        if (primera && titulo) {
-            primera = false;
-            continue;
+std::vector<std::pair<QString, double>> leer_codigos_numeros(const QString& ruta, const QString& nombre) {
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, false);
+    std::vector<std::pair<QString, double>> r;
+    ClavesArchivo claves(QStringLiteral("Código"));
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(2);
+            claves.anotar(l, l.campo(0));
+            r.emplace_back(l.campo(0), l.numero(1, nombre, FormatoNumero::Regional));
         }
-        primera = false;
-        const QStringList campos = l.texto.split(QLatin1Char(';'));
-        if (campos.size() < 2)
-            throw std::runtime_error(QStringLiteral("La línea %1 del archivo no tiene el segundo campo: %2")
-                                         .arg(l.numero)
-                                         .arg(l.texto)
-                                         .toStdString());
-        r.emplace_back(campos[0], campos[1]);
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
     }
     return r;
 }
 
-int importar_columna_articulos(Conexion& c, const QString& columna, const std::vector<std::pair<QString, QString>>& lineas) {
+int importar_columna_articulos(Conexion& c, const QString& columna, const QString& ruta, bool titulo) {
     const bool costo = columna == QLatin1String("pro_costo");
     if (!costo && columna != QLatin1String("cavidad")) throw ErrorBD(QStringLiteral("Columna no válida: ") + columna);
-    std::vector<QVariant> valores;
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        if (!costo) {
-            valores.emplace_back(lineas[i].second);
-            continue;
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, titulo);
+    // Every line is read and checked before anything is written.
+    const QString nombre = costo ? QStringLiteral("Costo") : QStringLiteral("Cavidad");
+    const LimiteTexto lim_codigo = limite_columna(c, QStringLiteral("articulos"), QStringLiteral("codigo"));
+    const LimiteTexto lim_valor = limite_columna(c, QStringLiteral("articulos"), columna);
+    ClavesArchivo claves(QStringLiteral("Código"));
+    std::vector<std::pair<QString, QVariant>> valores;
+    try {
+        for (const LineaImportacion& l : archivo.lineas) {
+            l.exigir_campos(2);
+            const QString codigo = l.codigo(0, QStringLiteral("Código"), lim_codigo, false);
+            claves.anotar(l, codigo);
+            valores.emplace_back(codigo, costo ? QVariant(l.numero(1, nombre, FormatoNumero::Regional))
+                                               : QVariant(l.texto(1, nombre, lim_valor)));
         }
-        double x = 0;
-        if (!leer_numero_regional(lineas[i].second.trimmed(), x))
-            throw ErrorBD(QStringLiteral("El costo del artículo %1 no es un número: %2").arg(lineas[i].first, lineas[i].second));
-        valores.emplace_back(x);
+    } catch (const ErrorLinea& e) {
+        throw ErrorBD(e.texto());
     }
     return unidad_de_trabajo(c, [&] {
         int n = 0;
-        for (size_t i = 0; i < lineas.size(); ++i)
-            n += c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {valores[i], lineas[i].first}) > 0;
+        for (const auto& [codigo, v] : valores)
+            n += c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {v, codigo}) > 0;
         return n;
     });
 }

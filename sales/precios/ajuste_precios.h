@@ -51,14 +51,18 @@ struct PrecioNuevo {
 // Writes every price that is not 0, in one unit of work; returns the rows written.
 int escribir_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios);
 
-// The lines of an import file: article code and value, separated by ";" (further fields
-// ignored); the first line skipped when `titulo`. A line without a second field is refused,
-// naming it (std::runtime_error).
-std::vector<std::pair<QString, QString>> leer_archivo_importacion(const QString& ruta, bool titulo);
-// Sets `columna` ("cavidad" or "pro_costo") of each article named in the lines, in one unit of
-// work; an average cost that is not a number is refused naming its line and nothing is written.
-// Returns the articles changed.
-int importar_columna_articulos(Conexion& c, const QString& columna, const std::vector<std::pair<QString, QString>>& lineas);
+// The lines of a file of article codes and new values (code; regional number named `nombre`;
+// further fields ignored; no title line), read whole: a file without data, a line without its
+// second field, a number that does not read or a code given twice throws ErrorBD naming the
+// line and field.
+std::vector<std::pair<QString, double>> leer_codigos_numeros(const QString& ruta, const QString& nombre);
+// Sets `columna` ("cavidad" or "pro_costo") of each article named in the file's lines (article
+// code; value; further fields ignored; the first line skipped when `titulo`), in one unit of
+// work. The whole file is checked first: a file without data, a line without its second field,
+// an empty or repeated code, a cost that is not a regional number or a cavity longer than its
+// column throws ErrorBD naming the line and field, and nothing is written. Returns the articles
+// changed.
+int importar_columna_articulos(Conexion& c, const QString& columna, const QString& ruta, bool titulo);
 
 // ---- sale price from a cost
 // Base sale price: cost x (1 + administrative / 100) x (1 + profit / 100), or with `inversos`

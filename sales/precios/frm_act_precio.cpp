@@ -240,25 +240,17 @@ void FrmActPrecio::importar_archivo() {
         mostrar_advertencia(QStringLiteral("No ha seleccionado un archivo"));
         return;
     }
-    const TextoLeido archivo = leer_archivo_texto(t.ruta_archivo);
-    if (!archivo.correcto) {
-        mostrar_advertencia(QString(), archivo.error);
-        return;
-    }
     Hoja& h = hoja();
     dimensionar_hoja_reporte(h, 7, 6);
+    // The whole file is read first: a line that does not read shows no price of the file.
     try {
-        for (const LineaArchivo& l : archivo.lineas) {
-            const QStringList campos = l.texto.split(QLatin1Char(';'));
+        for (const auto& [codigo, nuevo] : leer_codigos_numeros(t.ruta_archivo, QStringLiteral("Precio"))) {
             FilaPrecio a;
-            if (l.texto.isEmpty()) throw ErrorBD(QStringLiteral("La línea %1 del archivo está vacía").arg(l.numero));
-            if (!leer_precio_articulo(conexion(), campos[0], columna_precio_, a)) continue;
-            double nuevo = 0;
-            if (campos.size() < 2 || !leer_numero_regional(campos[1].trimmed(), nuevo))
-                throw ErrorBD(QStringLiteral("La línea %1 del archivo no tiene un precio válido: %2").arg(l.numero).arg(l.texto));
+            if (!leer_precio_articulo(conexion(), codigo, columna_precio_, a)) continue;
             detalle_reporte_importado(h, a.codigo, a.descripcion, a.tipoiva, a.precio, nuevo);
         }
     } catch (const ErrorBD& e) {
+        dimensionar_hoja_reporte(h, 7, 6);
         mostrar_advertencia(QString(), e.mensaje());
     }
     fpReporte->aplicar_estructura();
@@ -281,12 +273,9 @@ void FrmActPrecio::importar_columna(bool costo) {
     int escritos = 0;
     try {
         escritos = importar_columna_articulos(conexion(), costo ? QStringLiteral("pro_costo") : QStringLiteral("cavidad"),
-                                              leer_archivo_importacion(t.ruta_archivo, titulo));
+                                              t.ruta_archivo, titulo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
-        return;
-    } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
         return;
     }
     if (escritos == 0) {
@@ -403,22 +392,13 @@ void FrmFactor::importar_archivo() {
         mostrar_advertencia(QStringLiteral("No ha seleccionado un archivo"));
         return;
     }
-    const TextoLeido archivo = leer_archivo_texto(t.ruta_archivo);
-    if (!archivo.correcto) {
-        mostrar_advertencia(QString(), archivo.error);
-        return;
-    }
     Hoja& h = hoja();
     dimensionar_hoja_reporte(h, 7, 4);
+    // The whole file is read first: a line that does not read shows no factor of the file.
     try {
-        for (const LineaArchivo& l : archivo.lineas) {
-            if (l.texto.isEmpty()) throw ErrorBD(QStringLiteral("La línea %1 del archivo está vacía").arg(l.numero));
-            const QStringList campos = l.texto.split(QLatin1Char(';'));
+        for (const auto& [codigo, nuevo] : leer_codigos_numeros(t.ruta_archivo, QStringLiteral("Factor"))) {
             FilaFactor a;
-            if (!leer_factor_articulo(conexion(), campos[0], a)) continue;
-            double nuevo = 0;
-            if (campos.size() < 2 || !leer_numero_regional(campos[1].trimmed(), nuevo))
-                throw ErrorBD(QStringLiteral("La línea %1 del archivo no tiene un factor válido: %2").arg(l.numero).arg(l.texto));
+            if (!leer_factor_articulo(conexion(), codigo, a)) continue;
             agregar_fila_hoja(h);
             const int r = h.filas();
             h.escribir_texto(1, r, a.codigo);
@@ -427,6 +407,7 @@ void FrmFactor::importar_archivo() {
             escribir_celda_numero(h, 4, r, nuevo, false, 10, false, false);
         }
     } catch (const ErrorBD& e) {
+        dimensionar_hoja_reporte(h, 7, 4);
         mostrar_advertencia(QString(), e.mensaje());
     }
     fpReporte->aplicar_estructura();

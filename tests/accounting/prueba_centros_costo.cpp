@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(banderas(3, QStringLiteral("5101")), QStringLiteral("1000"));
         QCOMPARE(banderas(3, QStringLiteral("5201")), QStringLiteral("0010"));
         QCOMPARE(banderas(3, QStringLiteral("5202")), QStringLiteral("0100"));
-        QCOMPARE(banderas(3, QStringLiteral("5301")), QStringLiteral("0100"));  // " 1" is not "1"
+        QCOMPARE(banderas(3, QStringLiteral("5301")), QStringLiteral("0010"));  // " 1" is "1"
         QCOMPARE(banderas(3, QStringLiteral("4101")), QStringLiteral("-"));     // replaced
         QCOMPARE(banderas(4, QStringLiteral("4101")), QStringLiteral("1000"));  // other centres untouched
         // A short line, or a centre not saved yet, changes nothing.
@@ -154,7 +154,8 @@ private slots:
         // A title line read as data, or a blank line, fails and keeps the table.
         const QString titulo = archivo(QStringLiteral("cc_t.txt"), {QStringLiteral("Código;Descripción;Tipo"), QStringLiteral("12;Doce;%1").arg(t)});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, titulo, false));
-        const QString blanco = archivo(QStringLiteral("cc_b.txt"), {QStringLiteral("12;Doce;%1").arg(t), QString()});
+        const QString blanco = archivo(QStringLiteral("cc_b.txt"), {QStringLiteral("12;Doce;%1").arg(t), QString(),
+                                                                    QStringLiteral("13;Trece;%1").arg(t)});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, blanco, false));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo WHERE cc_id IN (10, 11)")), 2);
     }

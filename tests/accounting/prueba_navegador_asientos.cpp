@@ -193,8 +193,9 @@ private slots:
             QVERIFY2(e.mensaje().startsWith(QStringLiteral("Línea 3")), qPrintable(e.mensaje()));
         }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
-        // An empty line stops the load.
-        const QString vacio = archivo(QStringLiteral("enc_vacio.txt"), {QStringLiteral("C1;05/03/2024;Uno;Contabilidad;0;1"), QString()});
+        // An empty line inside the file stops the load (blank lines at its end are no lines).
+        const QString vacio = archivo(QStringLiteral("enc_vacio.txt"), {QStringLiteral("C1;05/03/2024;Uno;Contabilidad;0;1"), QString(),
+                                                                        QStringLiteral("C2;05/03/2024;Dos;Contabilidad;0;2")});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, migrar_encabezados_asiento(conexion(), vacio, false, false));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = 'C1'")), 0);
     }
@@ -204,7 +205,7 @@ private slots:
         migrar_encabezados_asiento(conexion(), enc, false, false);
         sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (1, 'T')"));
         sql(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (4, 'C', 1)"));
-        const QString det = archivo(QStringLiteral("det.txt"), {QStringLiteral("1;1101;Pago de O'Brien;100,50;abc;A1;0;4;05/03/2024;F-1"),
+        const QString det = archivo(QStringLiteral("det.txt"), {QStringLiteral("1;1101;Pago de O'Brien;100,50;;A1;0;4;05/03/2024;F-1"),
                                                                 QStringLiteral(";;;;;;;;;"),
                                                                 QStringLiteral("2;4101;Venta;;100,50;A1;-1;;05/03/2024;")});
         QCOMPARE(migrar_renglones_asiento(conexion(), det, false, false), 2);
@@ -223,6 +224,15 @@ private slots:
             QFAIL("la carga debía fallar");
         } catch (const ErrorBD& e) {
             QVERIFY2(e.mensaje().startsWith(QStringLiteral("Línea 2")), qPrintable(e.mensaje()));
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
+        // An amount that is not a number is refused, not taken as 0.
+        const QString letras = archivo(QStringLiteral("det_letras.txt"), {QStringLiteral("1;1101;X;abc;0;A1;0;;05/03/2024;")});
+        try {
+            migrar_renglones_asiento(conexion(), letras, true, false);
+            QFAIL("la carga debía fallar");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("Línea 1: El campo Debe no es un número \"abc\""));
         }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
         QCOMPARE(buscar_id_comprobante(conexion(), QStringLiteral("A1")), 1);

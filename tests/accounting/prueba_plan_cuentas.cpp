@@ -115,16 +115,21 @@ private slots:
 
     void importar_archivo() {
         Conexion& c = conexion();
-        // Titles, blanks in codes, skipped lines, an update (last line wins) and the nature.
+        // A code given twice in the file is refused, naming both lines, and changes nothing.
+        const ResultadoImportacionPlan doble = importar_plan_archivo(
+            c, archivo("Codigo;Descripcion;Mov;Res;Bal;Debe\r\n 11 01 ;Caja Chica;-1;0;-1;-1\r\n1101;Otra;-1;0;-1;-1\r\n"), false,
+            true);
+        QVERIFY(!doble.ok);
+        QCOMPARE(doble.error, QStringLiteral("Línea 3: El campo Código \"1101\" está repetido en las líneas 2 y 3"));
+        // Titles, blanks in codes, skipped lines, an update of an account and the nature.
         const QString ruta = archivo("Codigo;Descripcion;Mov;Res;Bal;Debe\r\n"
-                                     " 11 01 ;Caja Chica;-1;0;-1;-1\r\n"
+                                     " 11 01 ;  Caja principal ;-1;0;-1;-1\r\n"
                                      ";vacia;0;0;0;0\r\n"
                                      "0;cero;0;0;0;0\r\n"
-                                     "7101; Nueva ;-1;-1;0;0\r\n"
-                                     "1101;  Caja principal ;-1;0;-1;-1\r\n");
+                                     "7101; Nueva ;-1;-1;0;0\r\n");
         const ResultadoImportacionPlan r = importar_plan_archivo(c, ruta, false, true);
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(r.cuentas, 3);
+        QCOMPARE(r.cuentas, 2);
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = '1101'")), QStringLiteral("Caja principal"));
         QCOMPARE(contar(QStringLiteral("SELECT haber FROM plan_cuentas WHERE codigo = '1101'")), 0);  // debit nature
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = '7101'")), QStringLiteral(" Nueva "));

@@ -2,6 +2,7 @@
 // each kind of field refused with its line and name.
 #include "core/db/recordset.h"
 #include "core/lectura_importacion.h"
+#include "core/numeros.h"
 #include "tests/support/empresa_prueba.h"
 #include "tests/support/morvel_test.h"
 
@@ -106,6 +107,78 @@ private slots:
         QCOMPARE(fallo([&] { l.entero(12, "Meses", 1, 1200); }),
                  QStringLiteral("Línea 7: El campo Meses debe estar entre 1 y 1200 \"-3\""));
         QCOMPARE(fallo([&] { l.exigir_campos(14); }), QStringLiteral("Línea 7: tiene 13 campos y se esperaban 14"));
+    }
+
+    // The regional reader of boxes and files and the two other forms of the files: a number
+    // written whole, never what QString::toDouble would also take.
+    void numeros_escritos()
+    {
+        struct Caso {
+            const char* texto;
+            bool caja, regional, punto, agrupado;  // leer_numero_regional, then the three forms of files
+            double valor;                           // the reading of leer_numero_regional
+        };
+        const Caso casos[] = {
+            {"1.234,56", true, true, false, true, 1234.56},
+            {" -12,5 ", true, true, false, true, -12.5},
+            {",5", true, true, false, true, 0.5},
+            {"1234.56", true, true, true, false, 1234.56},
+            {"1.234", true, true, true, true, 1.234},  // 1234 in the grouped form
+            {"000123", true, true, true, true, 123},
+            {"1e-05", true, false, false, false, 1e-05},  // as QString::number writes it; no file has it
+            {"nan", false, false, false, false, 0},
+            {"inf", false, false, false, false, 0},
+            {"-inf", false, false, false, false, 0},
+            {"1e999", false, false, false, false, 0},
+            {"12abc", false, false, false, false, 0},
+            {"12,5x", false, false, false, false, 0},
+            {"1.23,4", false, false, false, false, 0},
+            {"1,2,3", false, false, false, false, 0},
+            {"1,5e3", false, false, false, false, 0},
+            {"0x1A", false, false, false, false, 0},
+            {",", false, false, false, false, 0},
+            {"", false, false, false, false, 0},
+            {"1 234", false, false, false, false, 0},
+        };
+        for (const Caso& k : casos) {
+            const QString t = QString::fromLatin1(k.texto);
+            double v = -1;
+            QVERIFY2(leer_numero_regional(t, v) == k.caja, k.texto);
+            QCOMPARE(v, k.caja ? k.valor : 0.0);
+            QVERIFY2(leer_numero_archivo(t, FormatoNumero::Regional, v) == k.regional, k.texto);
+            QVERIFY2(leer_numero_archivo(t, FormatoNumero::Punto, v) == k.punto, k.texto);
+            QVERIFY2(leer_numero_archivo(t, FormatoNumero::Agrupado, v) == k.agrupado, k.texto);
+        }
+        double v = 0;
+        QVERIFY(leer_numero_archivo(QStringLiteral("1.234"), FormatoNumero::Agrupado, v) && v == 1234);
+        QVERIFY(leer_numero_archivo(QStringLiteral("-1.250,50"), FormatoNumero::Agrupado, v) && v == -1250.5);
+    }
+
+    // A key given twice names both lines, compared without case and surrounding blanks; quoted
+    // fields lose their quotes and nothing else; dates may carry a time of day.
+    void claves_comillas_y_fechas()
+    {
+        ClavesArchivo claves(QStringLiteral("Código"));
+        const LineaImportacion a(2, QStringLiteral("A1;x"), u';'), b(5, QStringLiteral(" a1 ;y"), u';');
+        claves.anotar(a, a.campo(0));
+        claves.anotar(LineaImportacion(3, QStringLiteral("B1"), u';'), QStringLiteral("B1"));
+        QCOMPARE(fallo([&] { claves.anotar(b, b.campo(0)); }),
+                 QStringLiteral("Línea 5: El campo Código \"a1\" está repetido en las líneas 2 y 5"));
+        LineaImportacion q(1, QStringLiteral("\"15/03/2024\";\"PAGO \"X\"\";SIN \"COMILLAS\";\";\"\""), u';');
+        q.quitar_comillas();
+        QCOMPARE(q.campos(), (QStringList{QStringLiteral("15/03/2024"), QStringLiteral("PAGO \"X\""),
+                                          QStringLiteral("SIN \"COMILLAS\""), QStringLiteral("\""), QStringLiteral("")}));
+        const LineaImportacion f(4, QStringLiteral("15/03/2024 00:00:00;2024/03/15;15/03/2024 x;31/04/2024"), u';');
+        QCOMPARE(f.fecha(0, "Fecha"), QDate(2024, 3, 15));
+        QCOMPARE(f.fecha(1, "Fecha"), QDate(2024, 3, 15));
+        QVERIFY(fallo([&] { f.fecha(2, "Fecha"); }).startsWith(QStringLiteral("Línea 4: El campo Fecha no es una fecha")));
+        QVERIFY(fallo([&] { f.fecha(3, "Fecha"); }).startsWith(QStringLiteral("Línea 4: El campo Fecha no es una fecha")));
+        // Lines in memory follow the rules of a file.
+        const ArchivoImportacion m = lineas_importacion({QStringLiteral("T"), QStringLiteral("a"), QString()}, true);
+        QVERIFY(m.correcto);
+        QCOMPARE(m.lineas.size(), 1);
+        QCOMPARE(m.lineas[0].numero(), 2);
+        QCOMPARE(lineas_importacion({QStringLiteral("T")}, true).error, QStringLiteral("El archivo no contiene datos"));
     }
 
     // The width counts characters, also those outside the basic plane; the latin1 set is that of

@@ -349,41 +349,50 @@ private slots:
         struct Caso {
             QString cuenta;
             QString linea;
-            bool error;
+            QString error;  // the start of the refusal; empty when the line reads
             int lineas;
             QString fecha, ref;
             double monto;
+            QString descripcion = {};
         };
+        const QString ninguno;
         const QList<Caso> casos{
-            {kCuenta, QStringLiteral("\"15/03/2024\";\"078\";\"DEPOSITO\";\"150,00\""), false, 1, QStringLiteral("15/03/2024"), QStringLiteral("78"), 150},
-            {QStringLiteral("0105X"), QStringLiteral("15/03/2024;1.234;CHEQUE;-1.250,50"), false, 1, QStringLiteral("15/03/2024"), QStringLiteral("1234"), -1250.5},
-            {kCuenta, QStringLiteral("Fecha;Referencia;Descripcion;Monto"), true, 0, {}, {}, 0},
-            {kCuenta, QString(), true, 0, {}, {}, 0},
-            {QStringLiteral("0102999"), QStringLiteral("X;31012024;0045;PAGO;150;0"), false, 1, QStringLiteral("31/01/2024"), QStringLiteral("45"), -1.5},
-            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;ABONO;0;2550"), false, 1, QStringLiteral("31/01/2024"), QStringLiteral("7"), 25.5},
-            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;NADA;0;0"), false, 0, {}, {}, 0},
-            {QStringLiteral("0102999"), QStringLiteral("Cta;Fecha;Ref;Desc;Debe;Haber"), false, 0, {}, {}, 0},
-            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;CORTA;1"), true, 0, {}, {}, 0},
-            {QStringLiteral("0102999"), QStringLiteral("X;310120;7;MALA;1;0"), true, 0, {}, {}, 0},
-            {QStringLiteral("0108000"), QStringLiteral("15/03/2024;1;X;5"), false, 0, {}, {}, 0},
+            {kCuenta, QStringLiteral("\"15/03/2024\";\"078\";\"DEPOSITO\";\"150,00\""), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("78"), 150, QStringLiteral("DEPOSITO")},
+            // quotes inside a field are text as written
+            {kCuenta, QStringLiteral("15/03/2024;9;PAGO \"ABC\" 5\";10"), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("9"), 10, QStringLiteral("PAGO \"ABC\" 5\"")},
+            {QStringLiteral("0105X"), QStringLiteral("15/03/2024;1.234;CHEQUE;-1.250,50"), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("1234"), -1250.5},
+            {kCuenta, QStringLiteral("Fecha;Referencia;Descripcion;Monto"), QStringLiteral("Línea 1: El campo Fecha"), 0, {}, {}, 0},
+            {kCuenta, QStringLiteral("31/02/2024;1;A;5"), QStringLiteral("Línea 1: El campo Fecha no es una fecha"), 0, {}, {}, 0},
+            {kCuenta, QStringLiteral("15/03/2024;1;A;nan"), QStringLiteral("Línea 1: El campo Total no es un número"), 0, {}, {}, 0},
+            {kCuenta, QStringLiteral("15/03/2024;1;A;5,00x"), QStringLiteral("Línea 1: El campo Total no es un número"), 0, {}, {}, 0},
+            {kCuenta, QString(), QStringLiteral("El archivo no contiene datos"), 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;0045;PAGO;150;0"), ninguno, 1, QStringLiteral("31/01/2024"), QStringLiteral("45"), -1.5},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;ABONO;0;2550"), ninguno, 1, QStringLiteral("31/01/2024"), QStringLiteral("7"), 25.5},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;NADA;0;0"), ninguno, 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("Cta;Fecha;Ref;Desc;Debe;Haber"), ninguno, 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;CORTA;1"), QStringLiteral("Línea 1: tiene 5 campos"), 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("X;310120;7;MALA;1;0"), QStringLiteral("Línea 1: El campo Fecha"), 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral("X;30022024;7;MALA;1;0"), QStringLiteral("Línea 1: El campo Fecha"), 0, {}, {}, 0},
+            {QStringLiteral("0108000"), QStringLiteral("15/03/2024;1;X;5"), ninguno, 0, {}, {}, 0},
         };
         for (const Caso& k : casos) {
             const LecturaEstadoCuenta r = leer_lineas_estado_cuenta(QStringList{k.linea}, k.cuenta);
-            QVERIFY2(r.correcto != k.error, qPrintable(k.linea));
-            if (k.error)
-                QVERIFY2(r.error.startsWith(QStringLiteral("Línea 1:")), qPrintable(r.error));
+            QVERIFY2(r.correcto == k.error.isEmpty(), qPrintable(k.linea));
+            QVERIFY2(r.error.startsWith(k.error), qPrintable(k.linea + QStringLiteral(" -> ") + r.error));
             QCOMPARE(int(r.lineas.size()), k.lineas);
             if (k.lineas == 1) {
                 QCOMPARE(r.lineas[0].fecha, k.fecha);
                 QCOMPARE(r.lineas[0].referencia, k.ref);
                 QCOMPARE_MONTO(r.lineas[0].monto, k.monto);
+                if (!k.descripcion.isEmpty())
+                    QCOMPARE(r.lineas[0].descripcion, k.descripcion);
             }
         }
-        // the bad line is named, the lines before it are kept
+        // the bad line is named and the whole file is refused
         const LecturaEstadoCuenta r = leer_lineas_estado_cuenta({QStringLiteral("15/03/2024;1;A;5"), QStringLiteral("15/03/2024;x;B;5")}, kCuenta);
         QVERIFY(!r.correcto);
-        QVERIFY(r.error.startsWith(QStringLiteral("Línea 2:")));
-        QCOMPARE(int(r.lineas.size()), 1);
+        QVERIFY(r.error.startsWith(QStringLiteral("Línea 2: El campo Nro Movimiento")));
+        QCOMPARE(int(r.lineas.size()), 0);
     }
 
     void coincidencias_del_estado_de_cuenta()

@@ -192,15 +192,15 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 17.0);
     }
 
-    // The count file: title line skipped, regional numbers, an unknown code still gives a row,
-    // and reading stops at a line whose quantity is not a number, keeping the rows before it.
+    // The count file: title line skipped, regional numbers, an unknown code still gives a row;
+    // a line that does not read refuses the whole file, naming line and field.
     void archivo_de_conteo() {
         EmpresaPrueba emp(Esquema::Completa);
         const Existencias e = preparar();
         QTemporaryDir dir;
-        const QString ruta = archivo(dir, "Codigo;Cantidad;Costo\r\nA;12,5;5\r\nZZ;3;0\r\nB;x;1\r\nA;1;1\r\n");
+        const QString ruta = archivo(dir, "Codigo;Cantidad;Costo\r\nA;12,5;5\r\nZZ;3;0\r\nB;1.234,5;1\r\n");
         ImportacionConteo r = importar_conteo(ruta, true, e.alm, kDia, kHoy);
-        QVERIFY(r.error.contains(QStringLiteral("4")));
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
         QCOMPARE(r.filas.size(), size_t(3));
         QCOMPARE(r.filas[0].existencia, 12.5);
         QCOMPARE(r.filas[0].ajuste, 2.5);
@@ -209,17 +209,25 @@ private slots:
         QCOMPARE(r.filas[1].descripcion, QString());
         QCOMPARE(r.filas[1].ajuste, 3.0);
         QCOMPARE(r.filas[2].codigo, QStringLiteral("B"));
-        QCOMPARE(r.filas[2].ajuste, 0.0);
-        // Without the title declared, the title line itself stops the reading.
-        r = importar_conteo(ruta, false, e.alm, kDia, kHoy);
-        QCOMPARE(r.filas.size(), size_t(1));
-        QVERIFY(!r.error.isEmpty());
-        // A line without a cost keeps its counted quantity, no cost, and stops.
-        r = importar_conteo(archivo(dir, "A;9\r\n"), false, e.alm, kDia, kHoy);
-        QCOMPARE(r.filas.size(), size_t(1));
-        QCOMPARE(r.filas[0].ajuste, -1.0);
-        QCOMPARE(r.filas[0].costo_importado, 0.0);
-        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(r.filas[2].existencia, 1234.5);
+        struct Caso {
+            const char* contenido;
+            bool titulo;
+            QString error;
+        };
+        const QList<Caso> casos{
+            {"Codigo;Cantidad;Costo\r\nA;12,5;5\r\n", false, QStringLiteral("Línea 1: El campo Existencia no es un número \"Cantidad\"")},
+            {"A;9\r\n", false, QStringLiteral("Línea 1: tiene 2 campos y se esperaban 3")},
+            {"A;9;1\r\nB;nan;1\r\n", false, QStringLiteral("Línea 2: El campo Existencia no es un número \"nan\"")},
+            {"A;9;1,5x\r\n", false, QStringLiteral("Línea 1: El campo Costo no es un número \"1,5x\"")},
+            {"A;9;1\r\nB;2;1\r\na;3;1\r\n", false, QStringLiteral("Línea 3: El campo Código \"a\" está repetido en las líneas 1 y 3")},
+            {"Codigo;Cantidad;Costo\r\n", true, QStringLiteral("El archivo no contiene datos")},
+        };
+        for (const Caso& k : casos) {
+            r = importar_conteo(archivo(dir, k.contenido), k.titulo, e.alm, kDia, kHoy);
+            QCOMPARE(r.error, k.error);
+            QCOMPARE(r.filas.size(), size_t(0));
+        }
     }
 };
 

@@ -112,6 +112,30 @@ private slots:
             "Z9;nuevo;1;1;7;05/03/2025;;;;;1\r\nA;x;dos;1;7;05/03/2025;;;;;1\r\n",
             "Z9;nuevo;1;1;7;05/03/2025;;;;;1\r\nA;x;1;1\r\n",
         };
+        // (the same refusals with the program's own messages on both back ends)
+        const struct {
+            QByteArray contenido;
+            QString mensaje;
+        } con_mensaje[] = {
+            {"Z9;nuevo;1;1;7;05/03/2025;;;;;1\r\nZ8;" + QByteArray(151, 'd') + ";1;1;7;05/03/2025;;;;;1\r\n",
+             QStringLiteral("Línea 2: El campo (1) Descripción Articulo admite 150 caracteres")},
+            {"Z9;nuevo;1;1;7;31/02/2025;;;;;1\r\n",
+             QStringLiteral("Línea 1: El campo (5) Fecha no es una fecha día/mes/año \"31/02/2025\"")},
+            {"Z9;nuevo;nan;1;7;05/03/2025;;;;;1\r\n", QStringLiteral("Línea 1: El campo (2) Cantidad no es un número \"nan\"")},
+            {"Z9;nuevo;1;1;7;05/03/2025;;;;;2\r\n",
+             QStringLiteral("Línea 1: El campo (10) Movimiento Entrada =>1 Salida = -1 debe ser 1 o -1")},
+            {"\r\n\r\n", QStringLiteral("El archivo no contiene datos")},
+        };
+        for (const auto& m : con_mensaje) {
+            try {
+                cargar_saldo_inicial(archivo(dir, m.contenido), alm, QStringLiteral("Principal"));
+                QFAIL("a bad file was loaded");
+            } catch (const ErrorBD& e) {
+                QCOMPARE(e.mensaje(), m.mensaje);
+            }
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movimientos);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = 'Z9'")), 0);
+        }
         for (const QByteArray& m : malos) {
             QVERIFY_THROWS_EXCEPTION(ErrorBD, cargar_saldo_inicial(archivo(dir, m), alm, QStringLiteral("Principal")));
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movimientos);

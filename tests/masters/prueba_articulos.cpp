@@ -255,6 +255,9 @@ private slots:
         for (const char* n : {"inf", "nan", "1e999", "-inf", "1,5"})
             QTest::addRow("precio %s", n) << buena + linea(17, n) << false
                                           << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Precio2 (0.00) no es un número");
+        QTest::newRow("codigo repetido") << buena + linea(0, "n1") << true
+                                         << QStringLiteral("Error en el artículo (n1) Línea 4: El campo Código Artículo \"n1\" está "
+                                                           "repetido en las líneas 2 y 4");
         QTest::newRow("codigo vacio") << buena + linea(0, " ") << false
                                       << QStringLiteral("Error en el artículo () Línea 4: El campo Código Artículo está vacío");
         QTest::newRow("codigo largo") << buena + linea(0, QByteArray(31, 'C')) << false

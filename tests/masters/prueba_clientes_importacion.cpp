@@ -71,7 +71,7 @@ private slots:
         }
         QCOMPARE(filas("SELECT codcli, tipo, codigo, nombre, cod_pro, cod_edo, cod_ciu, cod_zona, credito FROM clientes "
                        "ORDER BY codcli"),
-                 (QStringList{"C1|V|123456789|Ana ´la´|3|||7|1", "C2|J|301112220|Luis|4|1||99|45"}));
+                 (QStringList{"C1|V|123456789|Ana 'la'|3|||7|1", "C2|J|301112220|Luis|4|1||99|45"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM log_clientes WHERE usuario = 'CONTABLE'"), 4);
 
         // An existing client is updated, its other columns kept.
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(importar_proveedores(ruta, false, false).ok);
         QVERIFY(importar_proveedores(ruta, false, false).ok);
         QCOMPARE(filas("SELECT codprov, tipo, codigo, nombre, cla_id FROM proveedor ORDER BY codprov"),
-                 (QStringList{"P1|J|401234567|UNO ´A´|", "P2|G|G200|DOS|5"}));
+                 (QStringList{"P1|J|401234567|UNO 'A'|", "P2|G|G200|DOS|5"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM log_proveedor"), 4);
     }
 

@@ -101,7 +101,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<QString>("error");
-        const QByteArray buena = linea_cliente(0, "C1");
+        const QByteArray buena = linea_cliente(0, "C1").replace("V-12345678", "V-87654321");
         QTest::newRow("vacío") << QByteArray() << QStringLiteral("El archivo no contiene datos");
         QTest::newRow("nombre largo") << buena + linea_cliente(4, QByteArray(151, 'r'))
                                       << QStringLiteral("Línea 2: El campo Razón Social admite 150 caracteres");

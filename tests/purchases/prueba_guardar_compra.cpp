@@ -399,7 +399,7 @@ private slots:
         const QString bueno = dir.filePath(QStringLiteral("bueno.csv"));
         QFile f(bueno);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("COD;DESC;CANT;PRECIO;IVA\r\nA1;Tornillo;10;2,5;A\r\n\r\nZZ;Sin ficha;1;4;E\r\n");
+        f.write("COD;DESC;CANT;PRECIO;IVA\r\nA1;Tornillo;10;2,5;A\r\nZZ;Sin ficha;1;4;E\r\n\r\n");
         f.close();
         QString error;
         auto r = leer_renglones_compra(bueno, true, QStringLiteral("P001"), kDiaCompra, error);
@@ -415,7 +415,7 @@ private slots:
         // without the title the title line fails as a number and nothing is returned
         r = leer_renglones_compra(bueno, false, QStringLiteral("P001"), kDiaCompra, error);
         QVERIFY(!r);
-        QCOMPARE(error, QStringLiteral("Línea 1: la cantidad no es un número"));
+        QCOMPARE(error, QStringLiteral("Línea 1: El campo Cantidad no es un número \"CANT\""));
         const QString vacio = dir.filePath(QStringLiteral("vacio.csv"));
         QFile g(vacio);
         QVERIFY(g.open(QIODevice::WriteOnly));

@@ -622,18 +622,17 @@ private slots:
         QVERIFY(archivo.open(QIODevice::WriteOnly));
         archivo.write("Codigo;Costo\r\nA1;12,5\r\nB1;abc\r\n");
         archivo.close();
-        const auto lineas = leer_archivo_importacion(ruta, true);
-        QCOMPARE(int(lineas.size()), 2);
         try {
-            importar_columna_articulos(c, QStringLiteral("pro_costo"), lineas);
+            importar_columna_articulos(c, QStringLiteral("pro_costo"), ruta, true);
             QFAIL("a cost that is not a number was accepted");
         } catch (const ErrorBD& e) {
-            QVERIFY(e.mensaje().contains(QStringLiteral("B1")));
+            QCOMPARE(e.mensaje(), QStringLiteral("Línea 3: El campo Costo no es un número \"abc\""));
         }
         QVERIFY(valor_ventas(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")).toDouble() != 12.5);
-        QCOMPARE(importar_columna_articulos(c, QStringLiteral("pro_costo"), {{QStringLiteral("A1"), QStringLiteral("12,5")},
-                                                                           {QStringLiteral("ZZ"), QStringLiteral("3")}}),
-                 1);
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write("A1;12,5\r\nZZ;3\r\n");
+        archivo.close();
+        QCOMPARE(importar_columna_articulos(c, QStringLiteral("pro_costo"), ruta, false), 1);
         QCOMPARE(valor_ventas(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")).toDouble(), 12.5);
     }
 };

@@ -1,0 +1,291 @@
+// The importers of text files share one reader: a bad file is refused whole, naming its line and
+// field with the program's own message, before anything is deleted or written, alike on both back
+// ends; a good file still loads.
+#include "accounting/centros_costo.h"
+#include "accounting/navegador_asientos.h"
+#include "accounting/plan_cuentas.h"
+#include "core/db/recordset.h"
+#include "core/sesion.h"
+#include "finance/estado_cuenta_banco.h"
+#include "inventory/ajuste_inventario.h"
+#include "masters/articulos.h"
+#include "masters/clientes_importacion.h"
+#include "payroll/trabajadores.h"
+#include "purchases/importar_compra.h"
+#include "sales/precios/ajuste_precios.h"
+#include "tests/support/morvel_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+namespace {
+
+const QString kCuentaBanco = QStringLiteral("01340001112223334445");
+const QDate kDia(2024, 3, 15);
+
+QString archivo(const QByteArray& contenido)
+{
+    static int n = 0;
+    const QString ruta = QDir(carpeta_temporal()).filePath(QStringLiteral("importar_%1.txt").arg(++n));
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("no se pudo escribir %s", qPrintable(ruta));
+    f.write(contenido);
+    return ruta;
+}
+
+// The message of an import that throws, or "" when it ends well.
+QString mensaje(const std::function<void()>& importar)
+{
+    try {
+        importar();
+    } catch (const ErrorBD& e) {
+        return e.mensaje();
+    }
+    return {};
+}
+
+// Every row of the tables an import may touch, as text.
+QStringList foto()
+{
+    QStringList r;
+    for (const char* t : {"centro_costo", "ctroc_ctac", "clientes", "log_clientes", "articulos", "plan_cuentas",
+                          "trab_tipo_empleado", "enc_asiento", "ren_asiento"}) {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t)));
+        QStringList filas;
+        for (; !rs.eof(); rs.siguiente()) {
+            QStringList campos;
+            for (int i = 0; i < rs.cantidad_campos(); ++i)
+                campos << rs.campo(i).toString();
+            filas << campos.join(u'|');
+        }
+        filas.sort();
+        r << QLatin1String(t) + QStringLiteral(": ") + QString::number(filas.size());
+        r += filas;
+    }
+    return r;
+}
+
+QString largo(int n) { return QString(n, u'x'); }
+
+struct Caso {
+    const char* nombre;
+    QByteArray contenido;
+    // Runs the import over the file: "" when it loads, else its message.
+    std::function<QString(const QString&)> importar;
+    QString esperado;
+};
+
+QString centros(const QString& ruta, bool titulo)
+{
+    return mensaje([&] { importar_centros_costo(conexion(), ruta, titulo); });
+}
+QString cuentas(const QString& ruta, bool titulo)
+{
+    return mensaje([&] { importar_cuentas_centro(conexion(), 3, ruta, titulo); });
+}
+QString compra(const QString& ruta)
+{
+    QString error;
+    const auto r = leer_renglones_compra(ruta, false, QStringLiteral("P001"), kDia, error);
+    return r ? QString() : error;
+}
+QString banco(const QString& ruta)
+{
+    const LecturaEstadoCuenta r = leer_estado_cuenta(ruta, kCuentaBanco);
+    if (!r.correcto && !r.lineas.empty())
+        return QStringLiteral("lines returned with the error");
+    return r.error;
+}
+
+}  // namespace
+
+class PruebaImportadores : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+
+    void correr(const QList<Caso>& casos)
+    {
+        for (const Caso& k : casos) {
+            const QStringList antes = foto();
+            const QString obtenido = k.importar(archivo(k.contenido));
+            QVERIFY2(obtenido == k.esperado, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(k.nombre), obtenido)));
+            QVERIFY2(foto() == antes, k.nombre);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EmpresaPrueba::completa_como_iniciada() = true;
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Completa);
+        sesion().usuario_nombre = QStringLiteral("CONTABLE");
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (1, 'T')"));
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, inactivo, "
+                                  "descuento, foto, id) VALUES ('EX', 'ART EX', 'A', 'Inventario', NULL, 10, 0, 0, 0, '', 1)"));
+    }
+    void cleanupTestCase() { empresa_.reset(); }
+    void cleanup() { guion().verificar(); }
+
+    // The good files load (and fill what the bad ones must leave alone).
+    void archivos_buenos()
+    {
+        Conexion& c = conexion();
+        const ResultadoImportacionPlan plan = importar_plan_archivo(
+            c, archivo("Codigo;Descripcion;Mov;Res;Bal;Debe\r\n1101;Caja;1;0;1;1\r\n4101;Ventas;1;1;0;0\r\n"
+                       "5101;Mano de obra;1;1;0;1\r\n5201;Costo;1;1;0;1\r\n5301;Carga fabril;1;1;0;1\r\n"),
+            false, true);
+        QVERIFY2(plan.ok, qPrintable(plan.error));
+        QCOMPARE(plan.cuentas, 5);
+        QCOMPARE(importar_centros_costo(c, archivo("Código;Descripción;Tipo\r\n3;Tres;1\r\n4;Cuatro;1\r\n"), true), 2);
+        QCOMPARE(importar_cuentas_centro(c, 3, archivo("4101;Ventas;0\r\n5201;Costo;1\r\n5301;Carga;2\r\n"), false), 3);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id_cta_contable, mano_obra, materia_prima, carga_fabril FROM ctroc_ctac WHERE id_cc = 3 "
+                                "ORDER BY id_cta_contable"));
+        QStringList vinculos;
+        for (; !rs.eof(); rs.siguiente())
+            vinculos << rs.texto(QStringLiteral("id_cta_contable")) + u'=' + QString::number(rs.entero(QStringLiteral("mano_obra"))) +
+                            QString::number(rs.entero(QStringLiteral("materia_prima"))) +
+                            QString::number(rs.entero(QStringLiteral("carga_fabril")));
+        QCOMPARE(vinculos, (QStringList{QStringLiteral("4101=100"), QStringLiteral("5201=010"), QStringLiteral("5301=001")}));
+
+        // The client's apostrophes are stored as in the file.
+        const ResultadoImportacion cl = importar_clientes(
+            archivo("ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n"
+                    "C1;V;V-12345678-9;Ana O'Hara;D'Lucca C.A.;1;2;a@b;Dir;;3;;;;;Obs\r\n"),
+            true, false);
+        QVERIFY2(cl.ok, qPrintable(cl.error));
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT nombre, razonsocial FROM clientes WHERE codcli = 'C1'"));
+        QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Ana O'Hara"));
+        QCOMPARE(rs.texto(QStringLiteral("razonsocial")), QStringLiteral("D'Lucca C.A."));
+
+        QCOMPARE(migrar_encabezados_asiento(c, archivo("A1;05/03/2024;Uno;Contabilidad;0;1\r\n"), false, false), 1);
+        QCOMPARE(migrar_renglones_asiento(c, archivo("1;1101;Caja;1.250,50;;A1;0;;05/03/2024;F-1\r\n"), false, false), 1);
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT das_debe FROM ren_asiento"));
+        QCOMPARE(rs.doble(QStringLiteral("das_debe")), 1250.5);
+
+        QString error;
+        const auto renglones = leer_renglones_compra(archivo("A1;Tornillo \"3/8\";1.234,5;2,5;a\r\n"), false, QStringLiteral("P001"),
+                                                     kDia, error);
+        QVERIFY2(renglones, qPrintable(error));
+        QCOMPARE(renglones->at(0).cantidad, 1234.5);
+        QCOMPARE(renglones->at(0).desc_art, QStringLiteral("Tornillo \"3/8\""));
+        QCOMPARE(renglones->at(0).tipo_iva, QStringLiteral("A"));
+
+        const LecturaEstadoCuenta e =
+            leer_estado_cuenta(archivo("\"15/03/2024\";\"078\";\"PAGO \"ABC\"\";\"1.150,00\"\r\n29/02/2024;9;OTRO;-5\r\n"), kCuentaBanco);
+        QVERIFY2(e.correcto, qPrintable(e.error));
+        QCOMPARE(int(e.lineas.size()), 2);
+        QCOMPARE(e.lineas[0].descripcion, QStringLiteral("PAGO \"ABC\""));
+        QCOMPARE(e.lineas[0].monto, 1150.0);
+        QCOMPARE(e.lineas[1].fecha, QStringLiteral("29/02/2024"));
+    }
+
+    // A table of bad files: each refused with its message and nothing deleted or written.
+    void archivos_malos()
+    {
+        Conexion& c = conexion();
+        const auto titulo_centros = [](const QString& r) { return centros(r, true); };
+        const auto sin_titulo_centros = [](const QString& r) { return centros(r, false); };
+        const auto titulo_cuentas = [](const QString& r) { return cuentas(r, true); };
+        const auto sin_titulo_cuentas = [](const QString& r) { return cuentas(r, false); };
+        const QByteArray titulo_clientes = "ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n";
+        const QString no_datos = QStringLiteral("El archivo no contiene datos");
+
+        // The file of cost centres replaces every centre: no centre may have links meanwhile.
+        QList<QVariantList> vinculos;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima, gasto_op FROM ctroc_ctac"));
+        for (; !rs.eof(); rs.siguiente())
+            vinculos.append({rs.campo(0), rs.campo(1), rs.campo(2), rs.campo(3), rs.campo(4), rs.campo(5)});
+        rs.cerrar();
+        QVERIFY(!vinculos.isEmpty());
+        c.ejecutar(QStringLiteral("DELETE FROM ctroc_ctac"));
+        correr({
+            {"centros: vacío", "", sin_titulo_centros, no_datos},
+            {"centros: solo el título", "Código;Descripción;Tipo\r\n", titulo_centros, no_datos},
+            {"centros: líneas en blanco", "\r\n \r\n", sin_titulo_centros, no_datos},
+            {"centros: código repetido", "10;Diez;1\r\n10;Otra;1\r\n", sin_titulo_centros,
+             QStringLiteral("Línea 2: El campo Código \"10\" está repetido en las líneas 1 y 2")},
+            {"centros: código que no es número", "X;Diez;1\r\n", sin_titulo_centros,
+             QStringLiteral("Línea 1: El campo Código no es un número entero \"X\"")},
+            {"centros: descripción larga", "10;" + largo(256).toLatin1() + ";1\r\n", sin_titulo_centros,
+             QStringLiteral("Línea 1: El campo Descripción admite 255 caracteres")},
+            {"centros: tipo que no existe", "10;Diez;99\r\n", sin_titulo_centros,
+             QStringLiteral("Línea 1: El campo Cod. Clafisicación \"99\" no es un tipo de centro de costo")},
+            {"centros: línea corta", "10;Diez;1\r\n11;Once\r\n", sin_titulo_centros,
+             QStringLiteral("Línea 2: tiene 2 campos y se esperaban 3")},
+        });
+        for (const QVariantList& v : vinculos)
+            c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima, "
+                                      "gasto_op) VALUES (?, ?, ?, ?, ?, ?)"),
+                       v);
+
+        correr({
+            {"centros: con cuentas asignadas", "10;Diez;1\r\n", sin_titulo_centros,
+             QStringLiteral("No se pueden reemplazar los centros de costo: hay centros con cuentas contables asignadas")},
+            {"cuentas: vacío", "", sin_titulo_cuentas, no_datos},
+            {"cuentas: solo el título", "Código;Descripción;Tipo\r\n", titulo_cuentas, no_datos},
+            {"cuentas: tipo 3", "5101;MO;0\r\n5201;X;3\r\n", sin_titulo_cuentas,
+             QStringLiteral("Línea 2: El campo Tipo de Movimiento debe ser 0, 1 o 2 \"3\"")},
+            {"cuentas: tipo en letras", "5101;MO;MP\r\n", sin_titulo_cuentas,
+             QStringLiteral("Línea 1: El campo Tipo de Movimiento debe ser 0, 1 o 2 \"MP\"")},
+            {"cuentas: código largo", largo(51).toLatin1() + ";MO;0\r\n", sin_titulo_cuentas,
+             QStringLiteral("Línea 1: El campo Código admite 50 caracteres")},
+            {"cuentas: cuenta que no está en el plan", "5101;MO;0\r\n9999;X;1\r\n", sin_titulo_cuentas,
+             QStringLiteral("Línea 2: El campo Código \"9999\" no es una cuenta del plan de cuentas")},
+            {"cuentas: código repetido", "5101;A;0\r\n5201;B;0\r\n5101;C;1\r\n", sin_titulo_cuentas,
+             QStringLiteral("Línea 3: El campo Código \"5101\" está repetido en las líneas 1 y 3")},
+            {"compra: cantidad nan", "A1;Tornillo;nan;2,5;A\r\n", compra,
+             QStringLiteral("Línea 1: El campo Cantidad no es un número \"nan\"")},
+            {"compra: precio inf", "A1;Tornillo;1;inf;A\r\n", compra, QStringLiteral("Línea 1: El campo Precio no es un número \"inf\"")},
+            {"compra: precio con letras", "A1;Tornillo;1;2,5abc;A\r\n", compra,
+             QStringLiteral("Línea 1: El campo Precio no es un número \"2,5abc\"")},
+            {"compra: descripción larga", "A1;" + largo(256).toLatin1() + ";1;2;A\r\n", compra,
+             QStringLiteral("Línea 1: El campo Descripción admite 255 caracteres")},
+            {"compra: vacío", "", compra, no_datos},
+            {"banco: fecha imposible", "31/02/2024;1;A;5\r\n", banco,
+             QStringLiteral("Línea 1: El campo Fecha no es una fecha día/mes/año \"31/02/2024\"")},
+            {"banco: vacío", "", banco, no_datos},
+            {"banco: línea mala tras una buena", "15/03/2024;1;A;5\r\n15/03/2024;2;B;x\r\n", banco,
+             QStringLiteral("Línea 2: El campo Total no es un número \"x\"")},
+            {"clientes: clave repetida",
+             titulo_clientes + "C7;V;V-12345678-9;Ana;ANA;1;2;;Dir;;3;;;;;\r\nC8;V;V-12345678-9;Otra;OTRA;1;2;;Dir;;3;;;;;\r\n",
+             [](const QString& r) { return importar_clientes(r, true, true).error; },
+             QStringLiteral("Línea 3: El campo Tipo y Código \"V-123456789\" está repetido en las líneas 2 y 3")},
+            {"artículos: código repetido",
+             "EX;Uno;Servicio;0;E;;;;;;;0;;;1;;;0;0;0\r\nex;Dos;Servicio;0;E;;;;;;;0;;;1;;;0;0;0\r\n",
+             [](const QString& r) { return importar_articulos(r, false, true).error; },
+             QStringLiteral("Error en el artículo (ex) Línea 2: El campo Código Artículo \"ex\" está repetido en las líneas 1 y 2")},
+            {"plan: código repetido", "1101;Caja;1;0;1;1\r\n2101;Prov;1;0;1;0\r\n1101;Otra;1;0;1;1\r\n",
+             [](const QString& r) { return importar_plan_archivo(conexion(), r, true, false).error; },
+             QStringLiteral("Línea 3: El campo Código \"1101\" está repetido en las líneas 1 y 3")},
+            {"tipos de empleado: vacío", "Codigo;Nombre\r\n",
+             [](const QString& r) { return mensaje([&] { importar_tipos_empleado(conexion(), r, true, true, QString()); }); },
+             no_datos},
+            {"asientos: debe en letras", "1;1101;X;abc;0;A1;0;;05/03/2024;\r\n",
+             [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, true, false); }); },
+             QStringLiteral("Línea 1: El campo Debe no es un número \"abc\"")},
+            {"asientos: vacío", "",
+             [](const QString& r) { return mensaje([&] { migrar_encabezados_asiento(conexion(), r, true, false); }); }, no_datos},
+            {"costos: nan", "Codigo;Costo\r\nEX;nan\r\n",
+             [](const QString& r) { return mensaje([&] { importar_columna_articulos(conexion(), QStringLiteral("pro_costo"), r, true); }); },
+             QStringLiteral("Línea 2: El campo Costo no es un número \"nan\"")},
+            {"conteo: código repetido", "EX;1;1\r\nex;2;1\r\n",
+             [](const QString& r) { return importar_conteo(r, false, 1, kDia, kDia).error; },
+             QStringLiteral("Línea 2: El campo Código \"ex\" está repetido en las líneas 1 y 2")},
+        });
+    }
+};
+
+MORVEL_TEST_DB(PruebaImportadores)
+
+#include "prueba_importadores.moc"
