@@ -1,5 +1,8 @@
 // The demo company: its rows, and a new user's first steps on it without a single refusal: a
-// stock entry through the movement form, an invoice of two stocked articles and its posting.
+// stock entry through the movement form, an invoice of two stocked articles and its posting; an
+// invoice and a purchase that move the stock as they are saved, and the month's automatic
+// posting of the sales and purchases on the demo's chart of accounts.
+#include "accounting/contabilizacion.h"
 #include "app/arranque.h"
 #include "app/empresa_demo.h"
 #include "core/ajustes_empresa.h"
@@ -11,6 +14,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_mov_inv.h"
 #include "inventory/modelos_renglones.h"
+#include "purchases/guardar_compra.h"
 #include "sales/documento_venta.h"
 #include "sales/guardar_venta.h"
 #include "sales/inventario_venta.h"
@@ -34,6 +38,76 @@ double doble(const QString& sql, const QVariantList& v = {}) {
     Recordset rs;
     rs.abrir(sql, v);
     return rs.eof() ? 0 : rs.campo(0).toDouble();
+}
+
+QString texto(const QString& sql, const QVariantList& v = {}) {
+    Recordset rs;
+    rs.abrir(sql, v);
+    return rs.eof() ? QString() : rs.campo(0).toString();
+}
+
+// An invoice of the demo client "Inversiones El Trigal" saved through the sales save, as the
+// form hands it over; its number.
+int guardar_factura_demo(const std::vector<std::tuple<QString, double, double, QString>>& renglones, int almacen) {
+    DocumentoVenta doc;
+    EncabezadoVenta& h = doc.encabezado;
+    h.tipo_doc = h.tipo_doca = QStringLiteral("FV");
+    h.tipo = QStringLiteral("J");
+    h.codcli = QStringLiteral("301234567");
+    h.fecha_emision = h.fecha_vence = h.fecha_iva = h.fecha_islr = h.fecha_islr2 = hoy();
+    h.direccion = QStringLiteral("Av. Las Delicias, Maracay");
+    TasasIva t(hoy());
+    for (const auto& [codigo, cantidad, precio, letra] : renglones) {
+        RenglonVenta r;
+        r.codigo = r.cod_aux = codigo;
+        r.descripcion = codigo;
+        r.cantidad = cantidad;
+        r.precio = precio;
+        r.tipo_iva = r.tipo_iva2 = letra;
+        r.porc_iva = t.tasa(r.tipo_iva);
+        r.almacen = almacen;
+        calcular_renglon(r, false);
+        doc.renglones.push_back(r);
+    }
+    const TotalesVenta tot = calcular_totales_venta(doc.renglones, EntradaTotales{}, t);
+    h.subtotal = tot.base;
+    h.texcenta = tot.exento;
+    h.tiva = tot.iva;
+    h.total = tot.total;
+    OpcionesGuardarVenta op;
+    op.nuevo = true;
+    op.documento_mov = QStringLiteral("FI");
+    op.nombre_cliente = QStringLiteral("Inversiones El Trigal, C.A.");
+    ContextoValidacionVenta cv;
+    cv.porcentaje_iva_general = 16;
+    cv.numero_texto = QStringLiteral("(Nuevo)");
+    if (!validar_documento_venta(doc, cv, op)) return 0;
+    const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+    return r.guardado ? r.numero : 0;
+}
+
+// The entries of a module's month posted through the posting engine: every one must balance.
+QStringList contabilizar_mes(const QString& modulo) {
+    QStringList avisos;
+    const PeriodoContable p{hoy().month(), hoy().year(), false};
+    const std::vector<FilaPendiente> filas = listar_pendientes(conexion(), modulo, p, avisos);
+    if (!avisos.isEmpty()) qWarning("%s", qPrintable(avisos.join(u'\n')));
+    const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, p);
+    for (const FalloContable& f : r.fallos) qWarning("%s: %s", qPrintable(f.rotulo), qPrintable(f.mensaje));
+    return r.ok() && r.numeros.size() == qsizetype(filas.size()) ? r.numeros : QStringList();
+}
+
+// "account debit/credit" of the lines of an entry, in the order written.
+QStringList lineas_asiento(const QString& numero) {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT r.das_cc_asi, r.das_debe, r.das_haber FROM ren_asiento r INNER JOIN enc_asiento e "
+                            "ON e.as_id = r.das_id WHERE e.as_numero = ? ORDER BY r.das_registro"),
+             {numero});
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringLiteral("%1 %2/%3").arg(rs.texto(QStringLiteral("das_cc_asi"))).arg(rs.doble(QStringLiteral("das_debe")), 0, 'f', 2)
+                 .arg(rs.doble(QStringLiteral("das_haber")), 0, 'f', 2);
+    return r;
 }
 
 }  // namespace
@@ -118,53 +192,126 @@ private slots:
 
         // An invoice of two stocked articles, saved and posted to stock (the sales form's rights).
         QVERIFY(tiene_permiso(QStringLiteral("04.004")));
-        DocumentoVenta doc;
-        EncabezadoVenta& h = doc.encabezado;
-        h.tipo_doc = h.tipo_doca = QStringLiteral("FV");
-        h.tipo = QStringLiteral("J");
-        h.codcli = QStringLiteral("301234567");
-        h.fecha_emision = h.fecha_vence = h.fecha_iva = h.fecha_islr = h.fecha_islr2 = hoy();
-        h.direccion = QStringLiteral("Av. Las Delicias, Maracay");
-        TasasIva t(hoy());
-        for (const auto& [codigo, cantidad] : {std::pair{arroz, 3.0}, std::pair{QStringLiteral("0000005"), 2.0}}) {
-            RenglonVenta r;
-            r.codigo = r.cod_aux = codigo;
-            r.descripcion = codigo;
-            r.cantidad = cantidad;
-            r.precio = 2;
-            r.tipo_iva = r.tipo_iva2 = codigo == arroz ? QStringLiteral("E") : QStringLiteral("A");
-            r.porc_iva = t.tasa(r.tipo_iva);
-            r.almacen = alm;
-            calcular_renglon(r, false);
-            doc.renglones.push_back(r);
-        }
-        const TotalesVenta tot = calcular_totales_venta(doc.renglones, EntradaTotales{}, t);
-        h.subtotal = tot.base;
-        h.texcenta = tot.exento;
-        h.tiva = tot.iva;
-        h.total = tot.total;
-        OpcionesGuardarVenta op;
-        op.nuevo = true;
-        op.documento_mov = QStringLiteral("FI");
-        ContextoValidacionVenta cv;
-        cv.porcentaje_iva_general = 16;
-        cv.numero_texto = QStringLiteral("(Nuevo)");
-        QVERIFY(validar_documento_venta(doc, cv, op));
-        const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
-        QVERIFY(r.guardado);
-        QCOMPARE(r.numero, 6);
+        const int numero = guardar_factura_demo({{arroz, 3, 2, QStringLiteral("E")}, {QStringLiteral("0000005"), 2, 2, QStringLiteral("A")}}, alm);
+        QCOMPARE(numero, 6);
         DocumentoInventarioVenta di;
         di.status = QStringLiteral("PENDIENTE");
         di.tipo_doc = di.tipo_doca = QStringLiteral("FV");
-        di.numero = di.numeroa = QString::number(r.numero);
-        di.cliente_tipo = h.tipo;
-        di.cliente_codigo = h.codcli;
+        di.numero = di.numeroa = QString::number(numero);
+        di.cliente_tipo = QStringLiteral("J");
+        di.cliente_codigo = QStringLiteral("301234567");
         di.fecha = hoy();
         guion().responder_pregunta(Respuesta::Si, QString());
         QVERIFY(cargar_inventario_venta(di));
         guion().verificar();
         QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {arroz}), 227.0);
         QCOMPARE(existencia_articulo_a_fecha(arroz, hoy(), alm), 227.0);
+    }
+
+    // A shop's day on the demo: an invoice and a purchase saved through their save routines move
+    // the stock (the company validates stock, both types move it), and the month's automatic
+    // posting ("Contabilizar Automáticamente") finds every account it reads and writes balanced
+    // entries for the demo's invoices, the new one and the purchase.
+    void venta_compra_y_contabilizacion() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        llenar_empresa_demo(c);
+        cargar_ajustes_empresa(c);
+        const int alm = entero(QStringLiteral("SELECT MIN(id_alm) FROM alm_art"));
+        const QString arroz = QStringLiteral("0000001"), cafe = QStringLiteral("0000005");
+        traspaso().almacen_actual = alm;
+        QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {arroz}), 220.0);
+        QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {cafe}), 85.0);
+        // The bank account beside the cash boxes, every box on its own account of the chart.
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias WHERE caja = 0")), 1);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias b WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM plan_cuentas p WHERE p.codigo = b.cc_banco AND p.movimiento <> 0)")),
+                 0);
+
+        // The invoice: saved, then posted to stock as the form offers it after the save.
+        menu_codigo_actual() = QStringLiteral("04.004");
+        const int factura = guardar_factura_demo({{arroz, 3, 2, QStringLiteral("E")}, {cafe, 2, 6.2, QStringLiteral("A")}}, alm);
+        QCOMPARE(factura, 6);
+        DocumentoInventarioVenta di;
+        di.status = QStringLiteral("PENDIENTE");
+        di.tipo_doc = di.tipo_doca = QStringLiteral("FV");
+        di.numero = di.numeroa = QString::number(factura);
+        di.cliente_tipo = QStringLiteral("J");
+        di.cliente_codigo = QStringLiteral("301234567");
+        di.fecha = hoy();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Registrar la factura a inventario?"));
+        ofrecer_inventario_tras_guardar(di);
+        guion().verificar();
+        QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {arroz}), 217.0);
+        QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {cafe}), 83.0);
+
+        // The purchase of the first supplier: rice (exempt) and coffee (16 %).
+        menu_codigo_actual() = QStringLiteral("03.003");
+        const QString codprov = texto(QStringLiteral("SELECT codprov FROM proveedor WHERE codigo = '300111222'"));
+        QVERIFY(!codprov.isEmpty());
+        DocumentoCompra doc;
+        EncabezadoCompra& h = doc.e;
+        h.tipo_doc = h.tipo_doca = QStringLiteral("FC");
+        h.numero = h.numeroa = QStringLiteral("A-2001");
+        h.numcontrol = QStringLiteral("00-2001");
+        h.codprov = codprov;
+        h.tipo = QStringLiteral("J");
+        h.codcli = QStringLiteral("300111222");
+        h.nombre = QStringLiteral("Alimentos Polar Centro, C.A.");
+        h.direccion = QStringLiteral("Zona Industrial, Valencia");
+        h.fecha_emision = h.fecha_declaracion = h.fecha_iva = h.fecha_islr = hoy();
+        h.fecha_vence = hoy().addDays(30);
+        for (const auto& [codigo, cantidad, precio, letra] :
+             {std::tuple{arroz, 50.0, 1.10, QStringLiteral("E")}, std::tuple{cafe, 10.0, 4.30, QStringLiteral("A")}}) {
+            RenglonCompra r;
+            r.codart = codigo;
+            r.desc_art = codigo;
+            r.cantidad = r.cant_alm = cantidad;
+            r.precio = precio;
+            r.tipo_iva = letra;
+            r.porc_iva = letra == QLatin1String("A") ? 16 : 0;
+            r.id_cod_alm = alm;
+            r.codprov = codprov;
+            doc.renglones.push_back(r);
+        }
+        EntradaTotalesCompra en;
+        en.tasa_a_emision = en.tasa_general_declaracion = 16;
+        const TotalesCompra t = calcular_totales_compra(doc.renglones, doc.cargos, en);
+        h.subtotal = t.subtotal;
+        h.total_excento = t.exento;
+        h.tiva = t.iva;
+        h.total = t.total;
+        QCOMPARE(h.total, 104.88);
+        OpcionesGuardarCompra op;
+        const ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Registrar el documento a inventario?"));
+        QVERIFY(ofrecer_inventario_compra(QStringLiteral("FC"), r.numero, codprov, hoy()));
+        guion().verificar();
+        QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {arroz}), 267.0);
+        QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {cafe}), 93.0);
+        QCOMPARE(existencia_articulo_a_fecha(cafe, hoy(), alm), 93.0);
+
+        // The month's posting: the five demo invoices and the new one, then the purchase.
+        const QStringList ventas = contabilizar_mes(QStringLiteral("Ventas"));
+        QCOMPARE(ventas.size(), 6);
+        const QStringList compras = contabilizar_mes(QStringLiteral("Compras"));
+        QCOMPARE(compras.size(), 1);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE nro_asi IS NULL")), 0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE nro_asi IS NULL")), 0);
+        // Every entry balances to the cent.
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM (SELECT das_id FROM ren_asiento GROUP BY das_id "
+                                       "HAVING ABS(SUM(das_debe) - SUM(das_haber)) >= 0.005) x")),
+                 0);
+        // The new invoice: receivable, sales of both articles, debit-fiscal IVA.
+        QCOMPARE(lineas_asiento(ventas.last()), (QStringList{QStringLiteral("1.1.02.001 20.38/0.00"), QStringLiteral("4.1.01.001 0.00/6.00"),
+                                                             QStringLiteral("4.1.01.001 0.00/12.40"),
+                                                             QStringLiteral("2.1.02.001 0.00/1.98")}));
+        // The purchase: payable, purchases, credit-fiscal IVA.
+        QCOMPARE(lineas_asiento(compras.first()), (QStringList{QStringLiteral("2.1.01.001 0.00/104.88"),
+                                                               QStringLiteral("5.1.01.001 55.00/0.00"),
+                                                               QStringLiteral("5.1.01.001 43.00/0.00"),
+                                                               QStringLiteral("1.1.03.001 6.88/0.00")}));
     }
 };
 
