@@ -15,6 +15,14 @@
 #include "inventory/frm_mov_inv.h"
 #include "inventory/modelos_renglones.h"
 #include "purchases/guardar_compra.h"
+#include "core/hoja/hoja.h"
+#include "core/negocio/declaracion_iva.h"
+#include "core/negocio/libros_fiscales.h"
+#include "taxes/consolidado_iva.h"
+#include "taxes/libro_ventas.h"
+#include "taxes/libro_ventas_terceros.h"
+#include "taxes/libro_ventas_variantes.h"
+#include "taxes/resumen_retenciones_iva.h"
 #include "sales/documento_venta.h"
 #include "sales/guardar_venta.h"
 #include "sales/inventario_venta.h"
@@ -48,15 +56,21 @@ QString texto(const QString& sql, const QVariantList& v = {}) {
 
 // An invoice of the demo client "Inversiones El Trigal" saved through the sales save, as the
 // form hands it over; its number.
-int guardar_factura_demo(const std::vector<std::tuple<QString, double, double, QString>>& renglones, int almacen) {
+// `retencion`: the IVA withholding concept (its rate, the same day), 0 for none.
+int guardar_factura_demo(const std::vector<std::tuple<QString, double, double, QString>>& renglones, int almacen,
+                         const QDate& fecha = hoy(), int retencion = 0) {
     DocumentoVenta doc;
     EncabezadoVenta& h = doc.encabezado;
     h.tipo_doc = h.tipo_doca = QStringLiteral("FV");
     h.tipo = QStringLiteral("J");
     h.codcli = QStringLiteral("301234567");
-    h.fecha_emision = h.fecha_vence = h.fecha_iva = h.fecha_islr = h.fecha_islr2 = hoy();
+    h.fecha_emision = h.fecha_vence = h.fecha_iva = h.fecha_islr = h.fecha_islr2 = fecha;
     h.direccion = QStringLiteral("Av. Las Delicias, Maracay");
-    TasasIva t(hoy());
+    if (retencion > 0) {
+        h.ret_iva = retencion;
+        h.porc_ret_iva = doble(QStringLiteral("SELECT ret_porc FROM ret_iva WHERE ret_id = ?"), {retencion});
+    }
+    TasasIva t(fecha);
     for (const auto& [codigo, cantidad, precio, letra] : renglones) {
         RenglonVenta r;
         r.codigo = r.cod_aux = codigo;
@@ -206,6 +220,113 @@ private slots:
         guion().verificar();
         QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {arroz}), 227.0);
         QCOMPARE(existencia_articulo_a_fecha(arroz, hoy(), alm), 227.0);
+    }
+
+    // A sale of a 16 % line and a 31 % (luxury) line, withheld 75 % by the client: the save keeps
+    // the luxury part (biva_adi, piva_adi, tiva_adi, inside subtotal and tiva); every sales book
+    // shows it on its own row under 31 % and counts it in the 31 % summary row, the general
+    // rows keep only the 16 % part; the monthly IVA summary, the withheld IVA by rate and the
+    // withholding summary split or total it alike.
+    void libros_con_alicuota_adicional() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        llenar_empresa_demo(c);
+        cargar_ajustes_empresa(c);
+        const int alm = entero(QStringLiteral("SELECT MIN(id_alm) FROM alm_art"));
+        const int r75 = entero(QStringLiteral("SELECT ret_id FROM ret_iva WHERE ret_porc = 75"));
+        QVERIFY(r75 > 0);
+        // a day of the sale alone: the demo's invoice of today moves to yesterday
+        const QDate dia = hoy();
+        c.ejecutar(QStringLiteral("UPDATE encventa SET fecha_emision = ?, fecha_iva = ? WHERE fecha_emision >= ?"),
+                   {dia.addDays(-1), dia.addDays(-1), dia});
+        menu_codigo_actual() = QStringLiteral("04.004");
+        const int n = guardar_factura_demo({{QStringLiteral("0000005"), 10, 10, QStringLiteral("A")},
+                                            {QStringLiteral("0000019"), 2, 25, QStringLiteral("C")}},
+                                           alm, dia, r75);
+        QVERIFY(n > 0);
+        QList<double> cabecera;
+        for (const char* columna : {"subtotal", "tiva", "biva_adi", "piva_adi", "tiva_adi"})
+            cabecera << doble(QStringLiteral("SELECT %1 FROM encventa WHERE tipo_doc = 'FV' AND numero = ?").arg(QLatin1String(columna)), {n});
+        QCOMPARE(cabecera, (QList<double>{150, 31.5, 50, 31, 15.5}));
+
+        // The sales book: the document's line with the general part, the luxury part below it.
+        Hoja h;
+        preparar_resumen_libro_ventas();
+        OpcionesLibroVentas o;
+        o.desde = o.hasta = dia;
+        QCOMPARE(llenar_libro_ventas(h, o), 1);
+        QCOMPARE(h.texto(3, 9), QStringLiteral("J-301234567"));
+        const QList<double> linea{h.numero(12, 9), h.numero(14, 9), h.numero(15, 9), h.numero(16, 9), h.numero(17, 9)};
+        QCOMPARE(linea, (QList<double>{181.5, 100, 16, 16, 12}));
+        QCOMPARE(h.texto(3, 10), QString());
+        QCOMPARE(h.tipo(12, 10), TipoCelda::Vacia);
+        const QList<double> lujo{h.numero(14, 10), h.numero(15, 10), h.numero(16, 10), h.numero(17, 10)};
+        QCOMPARE(lujo, (QList<double>{50, 31, 15.5, 11.625}));
+        QCOMPARE(h.texto(10, 11), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.numero(14, 11), 150.0);
+        QCOMPARE(h.numero(16, 11), 31.5);
+        const auto fila_de = [](const Hoja& hoja, int columna, const QString& etiqueta) {
+            for (int f = 1; f <= hoja.filas(); ++f)
+                if (hoja.texto(columna, f) == etiqueta) return f;
+            return 0;
+        };
+        const int f31 = fila_de(h, 4, QStringLiteral("Ventas interna afectadas solo por alicuota general 31%"));
+        const int f16 = fila_de(h, 4, QStringLiteral("Ventas interna afectadas solo por alicuota general 16%"));
+        QVERIFY(f31 > 0 && f16 > 0);
+        QCOMPARE((QList<double>{h.numero(6, f31), h.numero(8, f31), h.numero(10, f31)}), (QList<double>{50, 15.5, 11.625}));
+        QCOMPARE((QList<double>{h.numero(6, f16), h.numero(8, f16), h.numero(10, f16)}), (QList<double>{100, 16, 12}));
+
+        // The same order by withholding voucher.
+        Hoja hc;
+        preparar_resumen_libro_ventas();
+        llenar_libro_ventas_por_comprobante(hc, o);
+        QCOMPARE((QList<double>{hc.numero(14, 9), hc.numero(15, 9), hc.numero(16, 9)}), (QList<double>{100, 16, 16}));
+        QCOMPARE((QList<double>{hc.numero(14, 10), hc.numero(15, 10), hc.numero(16, 10)}), (QList<double>{50, 31, 15.5}));
+
+        // The formal-taxpayer and fiscal-machine books: a line per rate, and the summary's row
+        // for the general plus additional rate beside the general one.
+        OpcionesLibroVentasAgrupado g;
+        g.desde = g.hasta = dia;
+        for (const bool maquina : {false, true}) {
+            Hoja v;
+            maquina ? llenar_libro_ventas_mf(v, g) : llenar_libro_ventas_cf(v, g);
+            const int base = maquina ? 12 : 10;
+            QCOMPARE((QList<double>{v.numero(base, 9), v.numero(base + 1, 9), v.numero(base + 2, 9)}), (QList<double>{100, 16, 16}));
+            QCOMPARE((QList<double>{v.numero(base, 10), v.numero(base + 1, 10), v.numero(base + 2, 10)}),
+                     (QList<double>{50, 31, 15.5}));
+            const int general = fila_de(v, 3, QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"));
+            const int adicional = fila_de(v, 3, QStringLiteral("Ventas interna afectadas por alicuota general + adicional 31 %"));
+            const int total = fila_de(v, 3, QStringLiteral("TOTAL GENERAL"));
+            QVERIFY2(general > 0 && adicional > 0 && total > 0, maquina ? "mf" : "cf");
+            QCOMPARE((QList<double>{v.numero(5, general), v.numero(7, general), v.numero(9, general)}), (QList<double>{100, 16, 12}));
+            QCOMPARE((QList<double>{v.numero(5, adicional), v.numero(7, adicional), v.numero(9, adicional)}),
+                     (QList<double>{50, 15.5, 11.625}));
+            QCOMPARE((QList<double>{v.numero(5, total), v.numero(7, total), v.numero(9, total)}), (QList<double>{150, 31.5, 23.625}));
+        }
+
+        // The book of sales on behalf of third parties.
+        Hoja t;
+        escribir_encabezado_libro_ventas_terceros(t);
+        const ResultadoLibroTerceros rt = listar_libro_ventas_terceros(t, dia, dia, QString());
+        QCOMPARE((QList<double>{t.numero(13, 9), t.numero(14, 9), t.numero(15, 9), t.numero(19, 9)}), (QList<double>{100, 16, 16, 12}));
+        QCOMPARE((QList<double>{t.numero(13, 10), t.numero(14, 10), t.numero(15, 10), t.numero(19, 10)}),
+                 (QList<double>{50, 31, 15.5, 11.625}));
+        QCOMPARE(rt.totales.base_propia, 150.0);
+        QCOMPARE(rt.totales.iva_propio, 31.5);
+        QCOMPARE(rt.totales.retenido_propio, 23.625);
+
+        // The monthly IVA summary: line 3 the general part, line 4 the general plus additional.
+        const CifrasConsolidado k = calcular_cifras_consolidado(dia, dia, false);
+        QCOMPARE((QList<double>{k.g11, k.i11, k.g12, k.i12}), (QList<double>{100, 16, 50, 15.5}));
+        // The IVA withheld by rate class, and the withholding summary of the document.
+        QCOMPARE(total_retenido_libro_mes(1, dia, dia, QStringLiteral("A")), 12.0);
+        QCOMPARE(total_retenido_libro_mes(1, dia, dia, QStringLiteral("C")), 11.625);
+        FiltroResumenIva fr;
+        fr.desde = fr.hasta = dia;
+        const ResumenIva ri = leer_resumen_retenciones_iva(c, fr);
+        QCOMPARE(int(ri.filas.size()), 1);
+        QCOMPARE(ri.filas[0].porc_iva, 31.0);
+        QCOMPARE(ri.filas[0].retenido, 23.625);
     }
 
     // A shop's day on the demo: an invoice and a purchase saved through their save routines move
