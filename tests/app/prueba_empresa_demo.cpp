@@ -3,6 +3,9 @@
 // invoice and a purchase that move the stock as they are saved, and the month's automatic
 // posting of the sales and purchases on the demo's chart of accounts.
 #include "accounting/contabilizacion.h"
+#include "accounting/frm_asi_aut.h"
+#include "app/mdi_principal.h"
+#include "app/registro_formularios.h"
 #include "app/arranque.h"
 #include "app/empresa_demo.h"
 #include "core/ajustes_empresa.h"
@@ -29,7 +32,10 @@
 #include "tests/support/empresa_prueba.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -412,6 +418,24 @@ private slots:
         QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {arroz}), 267.0);
         QCOMPARE(doble(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {cafe}), 93.0);
         QCOMPARE(existencia_articulo_a_fecha(cafe, hoy(), alm), 93.0);
+
+        // "Contabilidad" → "Contabilizar Automáticamente" of the main window lists the month's
+        // sales with the toolbar's "Ver (F5)".
+        {
+            registrar_todos_los_formularios();
+            MdiPrincipal m;
+            m.show();
+            m.refrescar();
+            m.habilitar_menus_por_permiso();
+            m.accion(QStringLiteral("mn_aca"))->trigger();
+            auto* f = m.findChild<FrmAsiAut*>();
+            QVERIFY(f);
+            f->cmbModulo->setCurrentIndex(f->cmbModulo->findText(QStringLiteral("Ventas")));
+            f->cmbMov->setCurrentIndex(hoy().month());
+            f->txtAnio->setText(QString::number(hoy().year()));
+            m.pulsar_boton(QStringLiteral("Ver"));
+            QCOMPARE(f->Lista->topLevelItemCount(), 6);
+        }
 
         // The month's posting: the five demo invoices and the new one, then the purchase.
         const QStringList ventas = contabilizar_mes(QStringLiteral("Ventas"));
