@@ -42,8 +42,11 @@ public:
     QLabel* lblError = nullptr;
     QLabel* lblProcesando = nullptr;
 
-    // Lists the chosen module and period again.
+public slots:
+    // Lists the chosen module and period again (also the main window's "Ver (F5)").
     void VerReporte();
+
+public:
     // The click of "Procesar": the checks, then the posting of the ticked rows.
     void procesar();
     // Posts the ticked rows of the list with the module and period of the last listing.

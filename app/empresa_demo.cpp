@@ -1,5 +1,6 @@
 #include "app/empresa_demo.h"
 
+#include "accounting/plan_cuentas.h"
 #include "app/usuarios.h"
 #include "config/datos_empresa.h"
 #include "config/tasas_iva_config.h"
@@ -10,6 +11,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "finance/cuentas_banco.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
@@ -21,6 +23,7 @@
 #include "masters/tablas_codigo.h"
 #include "sales/documento_venta.h"
 #include "sales/guardar_venta.h"
+#include "taxes/retenciones.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -146,6 +149,185 @@ const ProveedorDemo kProveedores[] = {
     {"J", "300555666", "Importadora Caribe, C.A.", "Av. Soublette, La Guaira", "0212-3310450", "45"},
 };
 
+// The chart of accounts of a small shop: grouping accounts by code length (1, 3, 6 characters)
+// and the movement accounts (10) that the postings name. Nature: 0 debit, 1 credit.
+struct CuentaDemo {
+    const char* codigo;
+    const char* descripcion;
+    int haber;
+    bool banco_caja = false;
+};
+
+const CuentaDemo kPlanCuentas[] = {
+    {"1", "ACTIVO", 0},
+    {"1.1", "ACTIVO CIRCULANTE", 0},
+    {"1.1.01", "EFECTIVO Y EQUIVALENTES", 0},
+    {"1.1.01.001", "Caja principal", 0, true},
+    {"1.1.01.002", "Caja chica", 0, true},
+    {"1.1.01.003", "Banco del Centro, cuenta corriente", 0, true},
+    {"1.1.02", "CUENTAS POR COBRAR", 0},
+    {"1.1.02.001", "Cuentas por cobrar clientes", 0},
+    {"1.1.02.002", "Anticipos a proveedores", 0},
+    {"1.1.03", "IMPUESTOS POR RECUPERAR", 0},
+    {"1.1.03.001", "IVA crédito fiscal", 0},
+    {"1.1.03.002", "IVA retenido por clientes", 0},
+    {"1.1.03.003", "ISLR retenido por clientes", 0},
+    {"1.1.04", "INVENTARIOS", 0},
+    {"1.1.04.001", "Inventario de mercancía", 0},
+    {"2", "PASIVO", 1},
+    {"2.1", "PASIVO CIRCULANTE", 1},
+    {"2.1.01", "CUENTAS POR PAGAR", 1},
+    {"2.1.01.001", "Cuentas por pagar proveedores", 1},
+    {"2.1.01.002", "Nómina por pagar", 1},
+    {"2.1.02", "IMPUESTOS POR PAGAR", 1},
+    {"2.1.02.001", "IVA débito fiscal", 1},
+    {"2.1.02.002", "Retenciones de IVA por enterar", 1},
+    {"2.1.02.003", "Retenciones de ISLR por enterar", 1},
+    {"2.1.02.004", "IGTF por pagar", 1},
+    {"3", "PATRIMONIO", 1},
+    {"3.1", "CAPITAL", 1},
+    {"3.1.01", "CAPITAL SOCIAL", 1},
+    {"3.1.01.001", "Capital social suscrito y pagado", 1},
+    {"3.2", "RESULTADOS", 1},
+    {"3.2.01", "RESULTADOS DEL EJERCICIO", 1},
+    {"3.2.01.001", "Utilidad del ejercicio", 1},
+    {"3.2.01.002", "Pérdida del ejercicio", 0},
+    {"4", "INGRESOS", 1},
+    {"4.1", "INGRESOS POR VENTAS", 1},
+    {"4.1.01", "VENTAS", 1},
+    {"4.1.01.001", "Ventas de mercancía", 1},
+    {"4.1.01.002", "Devoluciones en ventas", 0},
+    {"4.2", "OTROS INGRESOS", 1},
+    {"4.2.01", "INGRESOS DIVERSOS", 1},
+    {"4.2.01.001", "Otros ingresos", 1},
+    {"5", "COSTOS", 0},
+    {"5.1", "COSTO DE VENTAS", 0},
+    {"5.1.01", "COMPRAS", 0},
+    {"5.1.01.001", "Compras de mercancía", 0},
+    {"6", "GASTOS", 0},
+    {"6.1", "GASTOS OPERATIVOS", 0},
+    {"6.1.01", "GASTOS GENERALES", 0},
+    {"6.1.01.001", "IGTF pagado", 0},
+    {"6.1.01.002", "Comisiones bancarias", 0},
+    {"6.1.01.003", "IVA no deducible", 0},
+    {"6.1.01.004", "Otros egresos", 0},
+};
+
+// The accounts the postings read.
+const QString kCuentaCaja = QStringLiteral("1.1.01.001");
+const QString kCuentaCajaChica = QStringLiteral("1.1.01.002");
+const QString kCuentaBanco = QStringLiteral("1.1.01.003");
+const QString kCuentaCxc = QStringLiteral("1.1.02.001");
+const QString kCuentaAnticipos = QStringLiteral("1.1.02.002");
+const QString kCuentaCreditoFiscal = QStringLiteral("1.1.03.001");
+const QString kCuentaIvaRetenidoClientes = QStringLiteral("1.1.03.002");
+const QString kCuentaIslrRetenidoClientes = QStringLiteral("1.1.03.003");
+const QString kCuentaCxp = QStringLiteral("2.1.01.001");
+const QString kCuentaNomina = QStringLiteral("2.1.01.002");
+const QString kCuentaDebitoFiscal = QStringLiteral("2.1.02.001");
+const QString kCuentaRetencionIva = QStringLiteral("2.1.02.002");
+const QString kCuentaRetencionIslr = QStringLiteral("2.1.02.003");
+const QString kCuentaIgtfPorPagar = QStringLiteral("2.1.02.004");
+const QString kCuentaUtilidad = QStringLiteral("3.2.01.001");
+const QString kCuentaPerdida = QStringLiteral("3.2.01.002");
+const QString kCuentaVentas = QStringLiteral("4.1.01.001");
+const QString kCuentaDevoluciones = QStringLiteral("4.1.01.002");
+const QString kCuentaOtrosIngresos = QStringLiteral("4.2.01.001");
+const QString kCuentaCompras = QStringLiteral("5.1.01.001");
+const QString kCuentaIgtfPagado = QStringLiteral("6.1.01.001");
+const QString kCuentaComisiones = QStringLiteral("6.1.01.002");
+const QString kCuentaIvaNoDeducible = QStringLiteral("6.1.01.003");
+const QString kCuentaOtrosEgresos = QStringLiteral("6.1.01.004");
+
+// The chart, and every place the postings read an account from: the company record, the
+// document types' IVA accounts, the withholding concepts, the cash boxes and a bank account.
+// (The articles take theirs when they are written.)
+void preparar_contabilidad(Conexion& c) {
+    for (const CuentaDemo& k : kPlanCuentas) {
+        CuentaContable cuenta;
+        cuenta.codigo = QString::fromLatin1(k.codigo);
+        cuenta.descripcion = QString::fromUtf8(k.descripcion);
+        cuenta.movimiento = cuenta.codigo.size() == 10;
+        const QChar clase = cuenta.codigo.at(0);
+        cuenta.edo_resul = clase >= QLatin1Char('4');
+        cuenta.bal_gen = !cuenta.edo_resul;
+        cuenta.haber = k.haber;
+        cuenta.banco_caja = k.banco_caja;
+        guardar_cuenta_contable(c, cuenta);
+    }
+    guardar_registro_empresa(c, {{QStringLiteral("cc_cxc"), kCuentaCxc},
+                                 {QStringLiteral("cc_cxp"), kCuentaCxp},
+                                 {QStringLiteral("cc_resul"), kCuentaUtilidad},
+                                 {QStringLiteral("cc_deficit"), kCuentaPerdida},
+                                 {QStringLiteral("cc_tc"), kCuentaComisiones},
+                                 {QStringLiteral("cc_td"), kCuentaComisiones},
+                                 {QStringLiteral("cc_islr"), kCuentaIslrRetenidoClientes},
+                                 {QStringLiteral("cc_tr"), kCuentaComisiones},
+                                 {QStringLiteral("cc_igtf"), kCuentaIgtfPagado},
+                                 {QStringLiteral("cc_vigtf"), kCuentaIgtfPorPagar},
+                                 {QStringLiteral("cc_cigtf"), kCuentaIgtfPagado},
+                                 {QStringLiteral("cc_oi"), kCuentaOtrosIngresos},
+                                 {QStringLiteral("cc_oe"), kCuentaOtrosEgresos},
+                                 // A shop sells from its stock: the sale checks it.
+                                 {QStringLiteral("val_inv"), sesion().dialecto_verdadero}});
+
+    // Document types: their IVA accounts; invoices, credit notes and purchase invoices move
+    // the stock.
+    for (TipoDoc t : leer_tipos_doc(c)) {
+        t.cc_iva_v = kCuentaDebitoFiscal;
+        t.cc_iva_c = kCuentaCreditoFiscal;
+        t.cc_iva_nd = kCuentaIvaNoDeducible;
+        if (t.tipo == QLatin1String("FV") || t.tipo == QLatin1String("NC") || t.tipo == QLatin1String("FC")) t.inventario = true;
+        guardar_tipo_doc(t);
+    }
+
+    // Withholding concepts: what clients withhold from the shop (an asset) and what the shop
+    // withholds from its suppliers (owed to the tax office).
+    for (const auto& [descripcion, porcentaje] :
+         std::vector<std::pair<QString, double>>{{QStringLiteral("Retención IVA 75%"), 75}, {QStringLiteral("Retención IVA 100%"), 100}}) {
+        ConceptoRetencion r;
+        r.descripcion = descripcion;
+        r.porcentaje = porcentaje;
+        r.cuenta_venta = kCuentaIvaRetenidoClientes;
+        r.cuenta_compra = kCuentaRetencionIva;
+        guardar_concepto_retencion(c, false, r, QStringLiteral("Retenciones de IVA"));
+    }
+    {
+        ConceptoRetencion r;
+        r.descripcion = QStringLiteral("Honorarios profesionales");
+        r.porcentaje = 3;
+        r.cuenta_venta = kCuentaIslrRetenidoClientes;
+        r.cuenta_compra = kCuentaRetencionIslr;
+        guardar_concepto_retencion(c, true, r, QStringLiteral("Retenciones de ISLR"));
+        r.descripcion = QStringLiteral("Servicios");
+        r.porcentaje = 2;
+        guardar_concepto_retencion(c, true, r, QStringLiteral("Retenciones de ISLR"));
+    }
+
+    // The cash boxes of every new company, each on its account.
+    const QHash<QString, QString> cajas{{QStringLiteral("CAJA_PRINCIPAL"), kCuentaCaja},
+                                        {QStringLiteral("CAJA_CHICA"), kCuentaCajaChica},
+                                        {QStringLiteral("CAJA_ANT_PROVEEDOR"), kCuentaAnticipos},
+                                        {QStringLiteral("CAJA_NOMINA_X_PAGAR"), kCuentaNomina}};
+    for (auto it = cajas.cbegin(); it != cajas.cend(); ++it) {
+        std::optional<CuentaBancaria> caja = leer_cuenta_bancaria(c, it.key());
+        if (!caja) continue;
+        caja->cc_banco = it.value();
+        guardar_cuenta_bancaria(c, *caja);
+    }
+    // One bank account.
+    const QString banco = QStringLiteral("BANCO DEL CENTRO");
+    guardar_fila_bancaria(c, ListaBancaria::Bancos, 0, banco);
+    CuentaBancaria cuenta;
+    cuenta.codigo = QStringLiteral("0175-0012-34-0001234567");
+    cuenta.descripcion = QStringLiteral("Banco del Centro, cuenta corriente");
+    for (const FilaBancaria& b : leer_lista_bancaria(c, ListaBancaria::Bancos))
+        if (b.descripcion == banco) cuenta.id_banco = b.id;
+    cuenta.cc_banco = kCuentaBanco;
+    exigir(validar_cuenta_bancaria(cuenta, banco).isEmpty(), QStringLiteral("la cuenta bancaria"));
+    guardar_cuenta_bancaria(c, cuenta);
+}
+
 // The open-ended rate of a letter from `desde`: the earlier open period of the letter ends the
 // day before.
 void tasa_actual(Conexion& c, const QString& letra, const QDate& desde, double valor) {
@@ -185,12 +367,8 @@ void llenar_empresa_demo(Conexion& c) {
     tasa_actual(c, QStringLiteral("B"), vigencia, 8);
     tasa_actual(c, QStringLiteral("C"), vigencia, 31);
 
-    // A shop sells from its stock: its invoices and their credit notes move the stock.
-    for (TipoDoc t : leer_tipos_doc(c))
-        if ((t.tipo == QLatin1String("FV") || t.tipo == QLatin1String("NC")) && !t.inventario) {
-            t.inventario = true;
-            guardar_tipo_doc(t);
-        }
+    // The books: chart of accounts and the accounts every posting reads; stock validation on.
+    preparar_contabilidad(c);
 
     // One warehouse; its first location sells and buys.
     const int almacen = guardar_almacen(0, QStringLiteral("Almacén Principal"), QStringLiteral("Planta baja"), 0, QString(), 0);
@@ -263,6 +441,9 @@ void llenar_empresa_demo(Conexion& c) {
         d.cod_uni = unidades.value(QString::fromLatin1(a.unidad));
         d.venta = -1;
         d.stock_min = 10;
+        d.cc_venta = kCuentaVentas;
+        d.cc_dev = kCuentaDevoluciones;
+        d.cc_compra = kCuentaCompras;
         codigos.push_back(guardar_registro_articulo(d, QStringLiteral("Artículos")).codigo);
     }
 

@@ -14,6 +14,7 @@
 #include "core/negocio/cobros_cliente.h"
 #include "core/negocio/cuenta_cliente.h"
 #include "core/negocio/numeracion.h"
+#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -254,7 +256,13 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         if (chkDolar->isChecked())
             chkBs->setChecked(false);
     });
-    connect(Lista, &QTreeWidget::itemClicked, this, [this] { seleccionar_documento(); });
+    // A click on a row's check box ticks it without making it current: the row clicked is the
+    // one chosen. Ticking (by mouse or keyboard) totals the ticked rows.
+    connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_documento(i); });
+    connect(Lista, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int columna) {
+        if (columna == 0)
+            sumar_marcados();
+    });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_recibo(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmCxC::guardar);
     connect(cmdEliminar, &QPushButton::clicked, this, &FrmCxC::eliminar);
@@ -403,6 +411,9 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         cargar_tipos_documento_pago(cmbSerie, 1, 1);
         txtCodigo->setText(traspaso().documento_cliente);
         txtTipo->setText(traspaso().documento_tipo_pago);
+        // opened with a client: its name, as typing its code shows it
+        if (!txtCodigo->text().trimmed().isEmpty())
+            Label1->setText(razon_social_cliente(txtTipo->text(), txtCodigo->text().trimmed()).trimmed());
         DtpFecha->setDate(hoy());
         dtpDesde->setDate(kSinFecha);
         DtpHasta->setDate(hoy());
@@ -519,6 +530,7 @@ void FrmCxC::listar()
         CuentaCliente cc = listar_cuenta_cliente(f);
         if (otra_moneda && moneda.convierte())
             convertir_cuenta_cliente_moneda(conexion(), cc, moneda.id, DtpFecha->date(), moneda.tasa, moneda.operacion);
+        const QSignalBlocker sin_sumas(Lista);
         Lista->clear();
         const QString verdadero = QString::number(sesion().dialecto_verdadero);
         for (const DocumentoCuentaCliente& d : cc.documentos) {
@@ -545,21 +557,34 @@ void FrmCxC::listar()
     }
 }
 
-void FrmCxC::seleccionar_documento()
+void FrmCxC::seleccionar_documento(QTreeWidgetItem* fila)
 {
     if (Lista->topLevelItemCount() == 0) {
         mostrar_advertencia(QStringLiteral("No hay documentos seleccionados"));
         return;
     }
-    QTreeWidgetItem* actual = Lista->currentItem();
+    QTreeWidgetItem* actual = fila ? fila : Lista->currentItem();
     if (!actual) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, QStringLiteral("No hay datos disponibles"));
         return;
     }
+    // the row chosen is the current one (its menu acts on it)
+    if (Lista->currentItem() != actual)
+        Lista->setCurrentItem(actual, 0, QItemSelectionModel::NoUpdate);
     traspaso().cantidad_marcados = Lista->indexOfTopLevelItem(actual) + 1;
+    txtIdMov->setText(QStringLiteral("0"));
+    sumar_marcados();
+    try {
+        listar_cobros_documento(actual->text(0), actual->text(1), Lista2);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmCxC::sumar_marcados()
+{
     saldo_seleccionado = 0;
     monto_notas_credito = 0;
-    txtIdMov->setText(QStringLiteral("0"));
     try {
         for (int n = 0; n < Lista->topLevelItemCount(); ++n) {
             QTreeWidgetItem* i = Lista->topLevelItem(n);
@@ -570,7 +595,6 @@ void FrmCxC::seleccionar_documento()
             if (es_tipo_doc_nota_credito(i->text(0)))
                 monto_notas_credito += saldo;
         }
-        listar_cobros_documento(actual->text(0), actual->text(1), Lista2);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -599,6 +623,8 @@ void FrmCxC::seleccionar_recibo(QTreeWidgetItem* fila)
     cmbBanco->setCurrentIndex(cmbIDB->currentIndex());
     try {
         txtMonto->setText(numero_plano(total_renglones_cobro(id)));
+        // the receipt's documents are ticked: the amount stays the receipt's
+        const QSignalBlocker sin_sumas(Lista);
         for (int n = 0; n < Lista->topLevelItemCount(); ++n)
             Lista->topLevelItem(n)->setCheckState(0, Qt::Unchecked);
         Recordset rs;
@@ -658,7 +684,7 @@ void FrmCxC::guardar()
             return;
         e.cliente_tipo = txtTipo->text();
         e.cliente_codigo = txtCodigo->text();
-        e.cliente_nombre = Label1->text();
+        e.cliente_nombre = Label1->text();  // the save names the client itself when this is empty
         e.forma = cmbFp->currentText();
         e.cuenta = cuenta;
         e.banco_mov = cmbIDB->currentIndex() >= 0 ? QVariant(cmbIDB->currentText()) : QVariant();

@@ -73,7 +73,10 @@ public:
     void limpiar_texto();
     void guardar();
     void eliminar();
-    void seleccionar_documento();
+    // The row clicked (the current one when null): its collections below, the ticked total.
+    void seleccionar_documento(QTreeWidgetItem* fila = nullptr);
+    // txtMonto: the balance of the ticked rows (credit notes counted apart).
+    void sumar_marcados();
     void seleccionar_recibo(QTreeWidgetItem* fila);
     void leer_cliente();
     void abrir_anticipo_documento();

@@ -894,20 +894,7 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
     if (r.nro_comp_islr2.trimmed() != islr2 && preguntar(QStringLiteral("¿Confirma imprimir la Retención de Islr2?")))
         mostrar_comprobante_islr2();
     // 2. Stock posting, when the company validates stock and the document is not posted yet.
-    if (leer_opcion_empresa(QStringLiteral("val_inv")) && tiene_articulos_inventario_documento(tipo, r.numero, proveedor) &&
-        tipo_doc_mueve_inventario(tipo) && !documento_ya_inventariado(tipo, r.numero, proveedor, false) &&
-        preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?"))) {
-        cargar_fecha_primer_inventario();
-        const QDate inicio = traspaso().fecha_inicio_inventario;
-        if (DTPFecha->date() < inicio)
-            mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
-                                inicio.toString(QStringLiteral("dd/MM/yyyy")) +
-                                QStringLiteral(" fecha donde se registro el primer inventario "));
-        else if (hay_articulos_sin_almacen(tipo, r.numero, proveedor))
-            mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
-        else
-            registrar_inventario_documento(tipo, r.numero, proveedor, false, DTPFecha->date(), false, true);
-    }
+    ofrecer_inventario_compra(tipo, r.numero, proveedor, DTPFecha->date());
     // 3. The audit row was written with the document, in its transaction.
     // 5. The shared keys name the saved document; the lines and sources handed over are used up.
     Traspaso& t = traspaso();

@@ -1,8 +1,10 @@
 #include "purchases/frm_compras_diarias.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -159,7 +161,7 @@ void FrmComprasDiarias::VerReporte() {
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
-                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.total, 'f', 2),
+                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario(), f.oculto()};
         escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, f.mov_registrado == 0);
     }

@@ -1,8 +1,10 @@
 #include "purchases/frm_compras_import.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -187,7 +189,7 @@ void FrmComprasImport::VerReporte() {
             }
         }
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
-                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.total, 'f', 2),
+                                 f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
         escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, mueve[f.tipo_doc] || f.mov_registrado == 0);
     }

@@ -1,8 +1,10 @@
 #include "purchases/frm_lista_notas.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -192,7 +194,7 @@ void FrmListaNotas::VerReporte() {
         const FilaCompraDiaria& f = filas_[i];
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status,
                                  f.tipo_doca + QLatin1Char(' ') + f.numeroa, f.codprov, dmy(f.vence),
-                                 QString::number(f.mcant, 'f', 2), dmy(f.emision), f.inventario(), f.oculto()};
+                                 formatear_numero(f.mcant, empresa().formato_numero), dmy(f.emision), f.inventario(), f.oculto()};
         escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, true);
     }
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());

@@ -22,6 +22,8 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/inventario_documentos.h"
 #include "purchases/importacion.h"
 
 #include <stdexcept>
@@ -452,6 +454,26 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
     r.nro_comp_iva = guardado.nro_comp_iva;
     r.nro_comp_islr2 = guardado.nro_comp_islr2;
     return r;
+}
+
+bool ofrecer_inventario_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha) {
+    if (!leer_opcion_empresa(QStringLiteral("val_inv")) || !tiene_articulos_inventario_documento(tipo, numero, proveedor) ||
+        !tipo_doc_mueve_inventario(tipo) || documento_ya_inventariado(tipo, numero, proveedor, false) ||
+        !preguntar(QStringLiteral("¿Desea Registrar el documento a inventario?")))
+        return false;
+    cargar_fecha_primer_inventario();
+    const QDate inicio = traspaso().fecha_inicio_inventario;
+    if (fecha < inicio) {
+        mostrar_advertencia(QStringLiteral("El documento no puede ser inventariado ya que la fecha es menor a ") +
+                            inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+                            QStringLiteral(" fecha donde se registro el primer inventario "));
+        return false;
+    }
+    if (hay_articulos_sin_almacen(tipo, numero, proveedor)) {
+        mostrar_advertencia(QStringLiteral("Existen artículos sin almacenes no se puede procesar en inventario"));
+        return false;
+    }
+    return registrar_inventario_documento(tipo, numero, proveedor, false, fecha, false, true);
 }
 
 }  // namespace morvel

@@ -5,6 +5,7 @@
 
 #include "purchases/documento_compra.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -57,6 +58,12 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
 // for the supplier under the type is refused for a new document. On success the document's
 // numbers are in `doc`.
 ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op);
+
+// After a save: when the company validates stock (`val_inv`), the type moves stock and the
+// document has stocked articles not posted yet, asks "¿Desea Registrar el documento a
+// inventario?" and posts its entry dated `fecha` (refused with a message before the first
+// stock movement or with lines without warehouse). True when it posted.
+bool ofrecer_inventario_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha);
 
 // fac_aduana rows of the document (update, else insert). Errors reach the caller.
 void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QString& proveedor,

@@ -34,7 +34,11 @@ public:
     QPushButton* cmdImp = nullptr;
     QPushButton* cmdVer = nullptr;
 
+public slots:
+    // Also the main window's "Ver (F5)".
     void VerReporte();
+
+public:
     void cargar_documentos_cobro();
     void totalizar_seleccion();
     // The three ways of collecting: 0 "Efectivo", 1 "Depósito", 2 "Otros".

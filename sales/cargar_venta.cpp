@@ -156,6 +156,9 @@ bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, 
             e.biva_red = d("biva_red");
             e.piva_red = d("piva_red");
             e.tiva_red = d("tiva_red");
+            e.biva_adi = d("biva_adi");
+            e.piva_adi = d("piva_adi");
+            e.tiva_adi = d("tiva_adi");
             e.descuento = d("descuento");
             e.nro_fact_z = t("nro_fact_z");
             e.nro_maquina = t("nro_maquina");

@@ -373,6 +373,9 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             e.piva_red = rs.doble(QStringLiteral("piva_red"));
             e.tiva_red = rs.doble(QStringLiteral("tiva_red"));
             e.biva_red = rs.doble(QStringLiteral("biva_red"));
+            e.biva_adi = rs.doble(QStringLiteral("biva_adi"));
+            e.piva_adi = rs.doble(QStringLiteral("piva_adi"));
+            e.tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
             e.descuento = rs.doble(QStringLiteral("descuento"));
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
             guardar_encabezado_venta(e, true);

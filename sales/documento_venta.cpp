@@ -171,6 +171,28 @@ ResumenReducido resumen_iva_reducido(const std::vector<RenglonVenta>& renglones,
     return s;
 }
 
+ResumenReducido resumen_iva_adicional(const std::vector<RenglonVenta>& renglones, double porcentaje_general,
+                                      double porcentaje_descuento, TasasIva& tasas)
+{
+    ResumenReducido s;
+    for (const RenglonVenta& r : renglones) {
+        const QString letra = r.tipo_iva.trimmed().toUpper();
+        if (letra == QLatin1String("A") || letra == QLatin1String("E"))
+            continue;
+        const double tasa = tasas.tasa(letra);
+        if (tasa > porcentaje_general) {
+            s.porcentaje = tasa;
+            s.base += r.subtotal;
+        }
+    }
+    // as the totals panel rounds its amounts
+    s.base = redondear_lejos_de_cero(s.base * (1 - std::fabs(porcentaje_descuento) / 100), 2);
+    s.iva = redondear_lejos_de_cero(s.base * s.porcentaje / 100, 2);
+    if (s.iva == 0)
+        s.porcentaje = 0;
+    return s;
+}
+
 bool articulos_duplicados(const std::vector<RenglonVenta>& renglones)
 {
     QHash<QString, bool> vistos;

@@ -132,6 +132,12 @@ struct ResumenReducido {
     double base = 0;
 };
 ResumenReducido resumen_iva_reducido(const std::vector<RenglonVenta>& renglones, double porcentaje_general, TasasIva& tasas);
+// The additional-rate summary that the save stores (piva_adi, tiva_adi, biva_adi): lines whose
+// letter is neither "A" nor "E" and whose rate is above the general rate (the luxury rate, general
+// plus additional). Base: their amounts after line discounts less the document discount
+// `porcentaje_descuento`, to 2 decimals; tax: base × rate to 2 decimals; rate 0 when no tax.
+ResumenReducido resumen_iva_adicional(const std::vector<RenglonVenta>& renglones, double porcentaje_general,
+                                      double porcentaje_descuento, TasasIva& tasas);
 
 // ---- line checks before a save or a print
 // True when two lines hold the same non-empty article code.
@@ -175,6 +181,7 @@ struct EncabezadoVenta {
     QDate fecha_islr, fecha_iva;
     int vendedor = -1, instalador = -1, cobrador = -1;  // -1 none
     double biva_red = 0, piva_red = 0, tiva_red = 0;
+    double biva_adi = 0, piva_adi = 0, tiva_adi = 0;  // the part at the additional (luxury) rate
     double descuento = 0;
     QString nro_fact_z, nro_maquina, tipo_ctto, nro_ctto;
     int modo_contador = 0;  // 0 the form's save

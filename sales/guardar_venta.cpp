@@ -88,6 +88,9 @@ void columnas_comunes(const EncabezadoVenta& e, QStringList& columnas, QVariantL
     poner("biva_red", e.biva_red);
     poner("piva_red", e.piva_red);
     poner("tiva_red", e.tiva_red);
+    poner("biva_adi", e.biva_adi);
+    poner("piva_adi", e.piva_adi);
+    poner("tiva_adi", e.tiva_adi);
     poner("descuento", e.descuento);
     poner("nro_fact_z", texto(e.nro_fact_z));
     poner("nro_maquina", texto(e.nro_maquina));
@@ -520,6 +523,10 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
         e.piva_red = red.porcentaje;
         e.tiva_red = red.iva;
         e.biva_red = red.base;
+        const ResumenReducido adi = resumen_iva_adicional(doc.renglones, c.porcentaje_iva_general, e.porc_dcto, tasas);
+        e.piva_adi = adi.porcentaje;
+        e.tiva_adi = adi.iva;
+        e.biva_adi = adi.porcentaje > 0 ? adi.base : 0;
     }
     // a negative document discount is not accepted
     if (e.porc_dcto < 0)

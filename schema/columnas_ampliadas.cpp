@@ -323,6 +323,9 @@ const IndiceAgregado indices[] = {
 };
 
 const ColumnaAgregada agregadas[] = {
+    {"encventa", "biva_adi", "double(15,5) NOT NULL DEFAULT '0'",
+     "the base of a sale taxed at the additional (luxury) rate, beside its piva_adi and tiva_adi as purchases keep "
+     "them: the sales books and IVA summaries show that part under its own rate"},
     {"dpto", "dpt_cc", "varchar(50) NULL DEFAULT NULL",
      "the cost centre of a department, read by the cost-centre look-ups of workers and departments"},
     {"empresa", "fecha_corte_ant", "date NULL DEFAULT NULL",

@@ -18,7 +18,7 @@ struct RenglonAsiento;
 
 // The computed cells of the sheet (columns G and I by row).
 struct CifrasConsolidado {
-    double g9 = 0, g11 = 0, i11 = 0, g13 = 0, i13 = 0;                  // sales
+    double g9 = 0, g11 = 0, i11 = 0, g12 = 0, i12 = 0, g13 = 0, i13 = 0;  // sales
     double g20 = 0, g21 = 0, i21 = 0, g23 = 0, i23 = 0;                  // not taxed, imports
     double g24 = 0, i24 = 0, g25 = 0, i25 = 0, g26 = 0, i26 = 0;         // national purchases
     double deducible = 0;   // credits of taxed purchases neither prorated nor non-deductible (line 18)

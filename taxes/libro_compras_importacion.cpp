@@ -144,7 +144,9 @@ SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, boo
                         suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) +
+                        suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_adi > 0"), col("biva_adi")) + QLatin1String(", ") +
+                        suma_si(QStringLiteral("a.piva_adi > 0"), col("tiva_adi")) +
                         (con_notas_entrega ? kDesdeTodasVentas : kDesdeVentas);
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
@@ -159,6 +161,9 @@ SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, boo
     s.total_reducido = n(rs, 4);
     s.base_reducidoD = n(rs, 5);
     s.total_reducidoD = n(rs, 6);
+    // the part at the additional rate that the sale keeps (in total_base and total_iva)
+    s.base_adicional = n(rs, 7);
+    s.total_adicional = n(rs, 8);
     return s;
 }
 

@@ -92,6 +92,7 @@ struct FilaVenta {
     QString tipo, codcli, razonsocial, tipo_doc, tipo_doca, status, nro_comp_iva, mask_factura, mask_control;
     QVariant numero, numeroa, num_fact, numcontrol;
     double factor = 0, total = 0, texcenta = 0, subtotal = 0, tiva = 0, piva = 0, piva_red = 0, biva_red = 0;
+    double biva_adi = 0, piva_adi = 0, tiva_adi = 0;  // the part at the additional rate (in subtotal and tiva)
     double descuento = 0, porc_ret_iva = 0, igtf = 0;
     bool td_nc = false, td_nd = false;
     QDate fecha_iva, fecha_dec_iva;
@@ -127,6 +128,9 @@ std::vector<FilaVenta> leer_filas(const QString& sql) {
         f.piva = rs.doble(QStringLiteral("piva"));
         f.piva_red = rs.doble(QStringLiteral("piva_red"));
         f.biva_red = rs.doble(QStringLiteral("biva_red"));
+        f.biva_adi = rs.doble(QStringLiteral("biva_adi"));
+        f.piva_adi = rs.doble(QStringLiteral("piva_adi"));
+        f.tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
         f.descuento = rs.doble(QStringLiteral("descuento"));
         f.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
         f.igtf = rs.doble(QStringLiteral("IGTF"));
@@ -217,23 +221,41 @@ public:
             h_.escribir_texto(11, f, con_mascara(nota ? r.numeroa : r.numero, mascara_afectada));
         else if (nota)
             h_.escribir_texto(11, f, con_mascara(r.numeroa, mascara_afectada));
-        const double col13 = importe(r.texcenta), col14 = importe(r.subtotal), col16 = importe(r.tiva);
+        const double col13 = importe(r.texcenta);
         monto(h_, 12, f, importe(r.total));
         monto(h_, 13, f, col13);
-        monto(h_, 14, f, col14);
-        monto(h_, 15, f, tasa);
-        monto(h_, 16, f, col16);
-        if (muestra_retencion) monto(h_, 17, f, retencion);
-        h_.escribir_texto(18, f, r.tipo_doc);
-        if (muestra_retencion && retenido && r.porc_ret_iva > 0) {
-            h_.escribir_texto(19, f, r.nro_comp_iva);
-            alinear(h_, 19, f, AlineacionH::Centro);
-            if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
-                h_.escribir_texto(20, f, r.fecha_dec_iva.toString(QStringLiteral("dd/MM/yyyy")));
-        }
+        // A part at the additional rate is a part of its own: the document's line shows the rest
+        // (its general part) and a row below it that part, each under its rate and in its summary
+        // row; a document of that part alone shows it on its line.
+        const bool adicional = r.piva_adi > 0;
+        const bool general = !adicional || redondear(r.subtotal - r.biva_adi, 2) != 0 || redondear(r.tiva - r.tiva_adi, 2) != 0;
+        const auto parte = [&](int fila, double base, double tasa_parte, double iva, double retenido_parte, bool con_comprobante) {
+            monto(h_, 14, fila, base);
+            monto(h_, 15, fila, tasa_parte);
+            monto(h_, 16, fila, iva);
+            if (muestra_retencion) monto(h_, 17, fila, retenido_parte);
+            h_.escribir_texto(18, fila, r.tipo_doc);
+            if (con_comprobante && muestra_retencion && retenido && r.porc_ret_iva > 0) {
+                h_.escribir_texto(19, fila, r.nro_comp_iva);
+                alinear(h_, 19, fila, AlineacionH::Centro);
+                if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
+                    h_.escribir_texto(20, fila, r.fecha_dec_iva.toString(QStringLiteral("dd/MM/yyyy")));
+            }
+            if (al_resumen) acumular_resumen_libro(tasa_parte, base, fila == f ? col13 : 0, retenido_parte, iva);
+        };
+        const double base_adi = importe(r.biva_adi), iva_adi = importe(r.tiva_adi);
+        const double retencion_adi = adicional && retenido ? cuenta(r.tiva_adi * r.porc_ret_iva / 100) : 0.0;
+        if (general)
+            parte(f, importe(r.subtotal) - base_adi, tasa, importe(r.tiva) - iva_adi, retencion - retencion_adi, true);
+        else
+            parte(f, base_adi, r.piva_adi, iva_adi, retencion_adi, true);
         monto(h_, 21, f, r.igtf);
         h_.set_alto_fila(f, h_.alto_necesario_fila(f) + 4);
-        if (al_resumen) acumular_resumen_libro(tasa, col14, col13, retencion, col16);
+        if (adicional && general) {
+            const int g = ++fila_;
+            if (h_.filas() < g) h_.set_filas(g);
+            parte(g, base_adi, r.piva_adi, iva_adi, retencion_adi, false);
+        }
     }
 
     // After a line: the carried-forward pair when the page is full and more lines follow.
@@ -556,6 +578,12 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
         linea(tipo + QStringLiteral(" DE EXPORTACION"), 0, 0, 0);
     linea(tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + texto_tasa("A") + QStringLiteral(" %"),
           t.total_reporte2, t.total_reporte3, ret_a);
+    // A sale's part at the additional rate, when the period has one (the general row leaves it out).
+    const bool con_adicional = !compras && (s.base_adicional != 0 || s.total_adicional != 0);
+    if (con_adicional)
+        linea(tipo_titulo + QStringLiteral(" interna afectadas por alicuota general + adicional ") + texto_tasa("C") +
+                  QStringLiteral(" %"),
+              s.base_adicional, s.total_adicional, ret_c);
     linea(tipo_titulo + QStringLiteral(" afectadas solo por alicuota reducida ") + texto_tasa("B") + QStringLiteral(" %"),
           s.base_reducido, s.total_reducido, ret_b);
     const bool con_excedente = compras && incluir_excedente == 1;
@@ -564,9 +592,9 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
         alinear(hoja, c - 2, f, AlineacionH::Izquierda);
     }
     const double base_total = t.total_reporte2 + s.total_exento + base_ns + (compras ? imp.total_exento + imp.total_base : 0) +
-                              (compras ? 0 : s.base_reducido);
-    const double iva_total =
-        t.total_reporte3 + (compras ? imp.total_iva : 0) + (con_excedente ? excedente : 0) + iva_ns + (compras ? 0 : s.total_reducido);
+                              (compras ? 0 : s.base_reducido + s.base_adicional);
+    const double iva_total = t.total_reporte3 + (compras ? imp.total_iva : 0) + (con_excedente ? excedente : 0) + iva_ns +
+                             (compras ? 0 : s.total_reducido + s.total_adicional);
     linea(QStringLiteral("TOTAL GENERAL"), base_total, iva_total, ret_a + ret_b + ret_c + ret_d, true);
     hoja.set_bordes(Rango{c - 2, primera, c + 5, f}, EstiloBorde::Fino, true, kLuz3d);
     const double base_prorrateo = t.total_reporte2 + s.total_exento;

@@ -16,7 +16,7 @@ const QString kColumnas = QStringLiteral(
     "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre AS razonsocial, a.tipo_doc, a.numero, "
     "a.num_fact, a.numcontrol, a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, "
     "a.piva_red, a.status, a.porc_ret_iva, a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
-    "c.td_ne, ");
+    "c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi, ");
 
 const QString kDesde = QStringLiteral(
     " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
@@ -152,23 +152,36 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
             hoja.escribir_texto(10, f, formatear_numero(rs.doble(QStringLiteral("numeroa")), QStringLiteral("000000")));
         hoja.escribir_numero(11, f, cifra("total"));
         hoja.escribir_numero(12, f, cifra("texcenta"));
-        hoja.escribir_numero(13, f, terceros ? 0 : cifra("subtotal"));
-        hoja.escribir_numero(14, f, terceros ? 0 : tasa);
-        hoja.escribir_numero(15, f, terceros ? 0 : cifra("tiva"));
-        hoja.escribir_numero(16, f, terceros ? cifra("subtotal") : 0);
-        hoja.escribir_numero(17, f, terceros ? tasa : 0);
-        hoja.escribir_numero(18, f, terceros ? cifra("tiva") : 0);
-
         const QDate fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
         const bool retenida = fecha_iva.isValid() && fecha_iva >= desde && fecha_iva <= hasta;
         const double porc = rs.doble(QStringLiteral("porc_ret_iva"));
-        double retenido = 0;
-        if (retenida) {
-            retenido = cifra_documento_reporte(rs.doble(QStringLiteral("tiva")) * porc / 100, status, nc);
-            (terceros ? r.totales.retenido_terceros : r.totales.retenido_propio) += retenido;
-        }
-        hoja.escribir_numero(19, f, retenido);
-        hoja.escribir_texto(20, f, rs.texto(QStringLiteral("tipo_doc")));
+        const auto retencion = [&](double iva) {
+            if (!retenida) return 0.0;
+            const double v = cifra_documento_reporte(iva * porc / 100, status, nc);
+            (terceros ? r.totales.retenido_terceros : r.totales.retenido_propio) += v;
+            return v;
+        };
+        const auto parte = [&](int fila, double base, double tasa_parte, double iva, double tiva_parte) {
+            hoja.escribir_numero(13, fila, terceros ? 0 : base);
+            hoja.escribir_numero(14, fila, terceros ? 0 : tasa_parte);
+            hoja.escribir_numero(15, fila, terceros ? 0 : iva);
+            hoja.escribir_numero(16, fila, terceros ? base : 0);
+            hoja.escribir_numero(17, fila, terceros ? tasa_parte : 0);
+            hoja.escribir_numero(18, fila, terceros ? iva : 0);
+            hoja.escribir_numero(19, fila, retencion(tiva_parte));
+            hoja.escribir_texto(20, fila, rs.texto(QStringLiteral("tipo_doc")));
+        };
+        // The part at the additional rate on a row of its own below the general part (a document
+        // of that part alone shows it on its row).
+        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
+        const double tiva = rs.doble(QStringLiteral("tiva")), tiva_adi = piva_adi > 0 ? rs.doble(QStringLiteral("tiva_adi")) : 0;
+        const double base_adi = piva_adi > 0 ? cifra("biva_adi") : 0, iva_adi = piva_adi > 0 ? cifra("tiva_adi") : 0;
+        const bool general = piva_adi <= 0 || redondear(subtotal - rs.doble(QStringLiteral("biva_adi")), 2) != 0 ||
+                             redondear(tiva - tiva_adi, 2) != 0;
+        if (general)
+            parte(f, cifra("subtotal") - base_adi, tasa, cifra("tiva") - iva_adi, tiva - tiva_adi);
+        else
+            parte(f, base_adi, piva_adi, iva_adi, tiva_adi);
         const QString comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
         if (retenida && porc > 0) {
             hoja.escribir_texto(21, f, comprobante);
@@ -177,6 +190,11 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
                 hoja.escribir_texto(22, f, rs.fecha(QStringLiteral("fecha_dec_iva")).toString(QStringLiteral("dd/MM/yyyy")));
         }
         hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 2);
+        if (general && piva_adi > 0) {
+            ++f;
+            if (hoja.filas() < f) hoja.set_filas(f);
+            parte(f, base_adi, piva_adi, iva_adi, tiva_adi);
+        }
     }
     rs.cerrar();
 

@@ -37,7 +37,7 @@ std::vector<DocumentoVenta> leer_documentos(const QString& condicion, const QVar
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.tipo, a.codcli, b.razonsocial, a.nro_maquina, a.nro_fact_z, "
                             "a.numero, a.num_fact, a.dirigido, a.piva, a.piva_red, a.total, a.texcenta, a.subtotal, a.biva_red, "
-                            "a.tiva, a.porc_ret_iva, a.status, c.td_nc "
+                            "a.tiva, a.porc_ret_iva, a.status, c.td_nc, a.biva_adi, a.piva_adi, a.tiva_adi "
                             "FROM encventa a INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
                             "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 ") +
                  condicion + QStringLiteral(" ORDER BY a.fecha_emision"),
@@ -65,8 +65,29 @@ std::vector<DocumentoVenta> leer_documentos(const QString& condicion, const QVar
         d.exento = c(rs.doble(QStringLiteral("texcenta")));
         d.base = c(rs.doble(QStringLiteral("subtotal"))) - c(rs.doble(QStringLiteral("biva_red")));
         const double tiva = rs.doble(QStringLiteral("tiva"));
+        const double retencion = qAbs(rs.doble(QStringLiteral("porc_ret_iva"))) / 100;
         d.iva = c(tiva);
-        d.retenido = c(qAbs(rs.doble(QStringLiteral("porc_ret_iva"))) / 100 * tiva);
+        d.retenido = c(retencion * tiva);
+        // The part at the additional rate goes on a line of its own, under its rate (the
+        // document's line keeps the general part; a document of that part alone is that line).
+        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
+        if (piva_adi > 0) {
+            DocumentoVenta a = d;
+            a.piva = piva_adi;
+            a.base = c(rs.doble(QStringLiteral("biva_adi")));
+            a.iva = c(rs.doble(QStringLiteral("tiva_adi")));
+            a.retenido = c(retencion * rs.doble(QStringLiteral("tiva_adi")));
+            d.base -= a.base;
+            d.iva -= a.iva;
+            d.retenido -= a.retenido;
+            if (redondear(d.base, 2) == 0 && redondear(d.iva, 2) == 0) {
+                d.piva = a.piva, d.base = a.base, d.iva = a.iva, d.retenido = a.retenido;
+            } else {
+                a.total = a.exento = 0;
+                docs.push_back(std::move(d));
+                d = std::move(a);
+            }
+        }
         docs.push_back(std::move(d));
     }
     return docs;
@@ -324,8 +345,8 @@ int llenar_libro_ventas_mf(Hoja& h, const OpcionesLibroVentasAgrupado& o) {
     const auto z_dirigido = [](const DocumentoVenta& d) { return d.dirigido.mid(88, 4); };
     // One line per document: its client, its own Z report.
     const auto por_documento = [&](const DocumentoVenta& d) {
-        return clave({fecha_clave(d), d.tipo_doc, d.num_fact, QString::number(d.piva_red), d.maquina, d.tipo, d.codcli,
-                      d.razonsocial, z_dirigido(d)});
+        return clave({fecha_clave(d), d.tipo_doc, d.num_fact, QString::number(d.piva_red), QString::number(d.piva), d.maquina,
+                      d.tipo, d.codcli, d.razonsocial, z_dirigido(d)});
     };
     const auto del_documento = [](const DocumentoVenta& d, Linea& l) {
         l.maquina = d.maquina;

@@ -51,10 +51,12 @@ void filas_ventas(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& c
         x.nombre = rs.texto(QStringLiteral("razonsocial"));
         x.retencion = rs.texto(QStringLiteral("ret_descripcion"));
         x.porc_retencion = rs.doble(QStringLiteral("porc_ret_iva"));
-        x.porc_iva = rs.doble(QStringLiteral("piva")) + rs.doble(QStringLiteral("piva_adi"));
+        // A sale keeps its part at the additional rate inside its IVA (tiva_adi is a part of tiva)
+        // and that rate whole (general plus additional) in piva_adi.
+        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
+        x.porc_iva = piva_adi > 0 ? piva_adi : rs.doble(QStringLiteral("piva"));
         x.comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
-        const double retenido = redondear(rs.doble(QStringLiteral("tiva")) * x.porc_retencion / 100, 3) +
-                                redondear(x.porc_retencion * rs.doble(QStringLiteral("tiva_adi")) / 100, 3);
+        const double retenido = redondear(rs.doble(QStringLiteral("tiva")) * x.porc_retencion / 100, 3);
         x.retenido = cifra_documento_reporte(retenido, rs.texto(QStringLiteral("status")), creditos.contains(x.tipo_doc));
         r.filas.push_back(x);
     }

@@ -264,6 +264,8 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
 
 bool DelegadoHoja::desborda_a_la_derecha(const Hoja& h, int c, int f) {
     if (h.tipo(c, f) != TipoCelda::Texto || h.es_formula(c, f) || h.union_en(c, f)) return false;
+    // a column that is not shown shows its text nowhere
+    if (h.columna_oculta(c) || h.ancho_columna(c) <= 0) return false;
     const EstiloCelda& e = h.estilo(c, f);
     if (e.ajustar || (e.alineacion_h != AlineacionH::General && e.alineacion_h != AlineacionH::Izquierda)) return false;
     return c < h.columnas() && h.tipo(c + 1, f) == TipoCelda::Vacia && !h.union_en(c + 1, f);

@@ -12,6 +12,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/negocio/saldo_documento.h"
+#include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -82,6 +83,11 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
     std::vector<DocumentoSaldo> marcados;
     for (const DocumentoMarcado& d : e.documentos)
         marcados.push_back(documento_venta(d.tipo_doc, d.numero));
+    // The payer is named on the receipt and in the bank movements: the client's own name when
+    // the window gave none.
+    const QString beneficiario = e.cliente_nombre.trimmed().isEmpty()
+                                     ? razon_social_cliente(e.cliente_tipo, e.cliente_codigo).trimmed()
+                                     : e.cliente_nombre;
 
     unidad_de_trabajo(c, [&] {
         r = ResultadoCobroMarcados();
@@ -101,7 +107,7 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
                             {QStringLiteral("tipo_mov"), e.forma},
                             {QStringLiteral("nro_mov"), e.nro_mov},
                             {QStringLiteral("banco_mov"), banco_mov_numero(e.banco_mov)},
-                            {QStringLiteral("beneficiario"), e.cliente_nombre},
+                            {QStringLiteral("beneficiario"), beneficiario},
                             {QStringLiteral("concepto"), e.concepto.toUpper()},
                             {QStringLiteral("nro_recibo"), e.recibo},
                             {QStringLiteral("tipo_benef"), 0},
@@ -176,7 +182,7 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
                 const QString previa = lineas.empty() ? QString() : lineas.back()[2].second.toString();
                 linea({}, {}, previa, r.sobrante, empresa().empresa_cc_oi);
             } else {
-                const QString concepto = QStringLiteral("ANTICIPO DE CLIENTES ") + e.cliente_nombre + QStringLiteral(" de fecha ") +
+                const QString concepto = QStringLiteral("ANTICIPO DE CLIENTES ") + beneficiario + QStringLiteral(" de fecha ") +
                                          fecha_texto(e.fecha);
                 linea({}, {}, concepto, r.sobrante, buscar_datos_cuenta_bancaria(e.caja_anticipo, false));
                 MovimientoDinero a;
@@ -189,7 +195,7 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
                                 {QStringLiteral("id_benef"), QVariant()},
                                 {QStringLiteral("banco_ing"), e.banco_mov.isNull() ? QString(QStringLiteral("")) : e.banco_mov.toString()},
                                 {QStringLiteral("concepto"), concepto},
-                                {QStringLiteral("beneficiario"), e.cliente_nombre},
+                                {QStringLiteral("beneficiario"), beneficiario},
                                 {QStringLiteral("id_mov_bi"), r.id_mov},
                                 {QStringLiteral("tipo_benef"), 0},
                                 {QStringLiteral("codprov"), QVariant()},
@@ -198,7 +204,7 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
                                 {QStringLiteral("codcli"), e.cliente_codigo},
                                 {QStringLiteral("status"), QStringLiteral("PENDIENTE")},
                                 {QStringLiteral("nro_asi"), QStringLiteral("Contado ** Ventas")}};
-                a.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("ANTICIPO DE CLIENTES ") + e.cliente_nombre},
+                a.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("ANTICIPO DE CLIENTES ") + beneficiario},
                              {QStringLiteral("monto"), r.sobrante},
                              {QStringLiteral("fecha"), e.fecha},
                              {QStringLiteral("cc_mov"), buscar_datos_cuenta_bancaria(e.cuenta, false)}}};

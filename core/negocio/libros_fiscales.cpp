@@ -31,7 +31,7 @@ QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, co
                "encventa.texcenta, encventa.piva, encventa.tipo_doca, encventa.numeroa, encventa.numero, encventa.status, "
                "encventa.porc_ret_islr, encventa.porc_ret_iva, tipo_doc.td_nc, tipo_doc.td_nd, encventa.descuento, "
                "encventa.fecha_iva, encventa.fecha_dec_iva, encventa.nro_comp_iva, '%1' AS ajuste, encventa.biva_red, "
-               "encventa.piva_red, tipo_doc.mask_factura, tipo_doc.mask_control, "
+               "encventa.piva_red, encventa.biva_adi, encventa.piva_adi, encventa.tiva_adi, tipo_doc.mask_factura, tipo_doc.mask_control, "
                "ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_td = encventa.tipo_doc "
                "AND factura_igtf.fi_nro = encventa.numero AND factura_igtf.fi_fecha >= %2 AND factura_igtf.fi_fecha < %3), 0) "
                "AS IGTF "

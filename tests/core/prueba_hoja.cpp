@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QPageLayout>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,7 @@ private slots:
     void encabezados_y_anchos_en_pantalla();
     void impresion_sin_cortes();
     void xlsx_con_celdas_tipadas();
+    void columna_oculta_no_desborda();
 };
 
 void PruebaHoja::formulas_data() {
@@ -588,4 +591,45 @@ void PruebaHoja::xlsx_con_celdas_tipadas() {
     QCOMPARE(c.value(QStringLiteral("A2")).valor.toDouble(), 199.0);
     QVERIFY(c.value(QStringLiteral("A2")).formula.isEmpty());
     for (const CeldaXlsx& x : c) QVERIFY(x.valor != QStringLiteral("(Nuevo)"));
+}
+
+// The text of a hidden or zero-width column shows nowhere: it does not run over the empty cell at
+// its right, neither on screen nor on paper; a visible column's text does.
+void PruebaHoja::columna_oculta_no_desborda() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed");
+    enum class Columna { Visible, Oculta, AnchoCero };
+    for (const Columna caso : {Columna::Visible, Columna::Oculta, Columna::AnchoCero}) {
+        Hoja h;
+        h.set_encabezados_visibles(false);
+        h.escribir_texto(1, 1, QStringLiteral("Factura"));
+        h.escribir_texto(2, 1, QStringLiteral("COMPROBANTE OCULTO"));
+        h.set_ancho_columna(2, caso == Columna::Visible ? 2 : 0);
+        if (caso == Columna::Oculta) h.ocultar_columna(2);
+        h.escribir_texto(4, 1, QStringLiteral("fin"));
+        h.set_ancho_columna(3, 20);
+        // on screen: the ink in the empty cell of column 3
+        VistaHoja v(h);
+        v.resize(700, 200);
+        v.show();
+        QCoreApplication::processEvents();
+        const QRect celda = v.visualRect(v.model()->index(0, 2)).adjusted(2, 2, -2, -2);
+        QVERIFY(celda.width() > 20);
+        const QImage img = v.viewport()->grab(celda).toImage();
+        int tinta = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) ++tinta;
+        QCOMPARE(tinta > 0, caso == Columna::Visible);
+        // on paper
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("h.pdf"));
+        QVERIFY(ImpresionHoja(h).exportar_pdf(ruta));
+        QProcess p;
+        p.start(pdftotext, {ruta, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(texto.contains(QStringLiteral("Factura")));
+        QCOMPARE(texto.contains(QStringLiteral("OCULTO")), caso == Columna::Visible);
+    }
 }

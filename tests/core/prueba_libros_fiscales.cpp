@@ -239,8 +239,10 @@ private slots:
         rs.cerrar();
         rs.abrir(armar_sql_libro_ventas({}, kRegular, kAjuste, kDesde, kHasta));
         QCOMPARE(rs.campo(QStringLiteral("factor")).isValid(), true);
-        QCOMPARE(rs.cantidad_campos(), 31);
-        QCOMPARE(rs.nombre_campo(30).toUpper(), QStringLiteral("IGTF"));
+        // the 31 columns of the book and the part at the additional rate (biva_adi, piva_adi, tiva_adi)
+        QCOMPARE(rs.cantidad_campos(), 34);
+        QCOMPARE(rs.nombre_campo(33).toUpper(), QStringLiteral("IGTF"));
+        QCOMPARE(rs.nombre_campo(28).toLower(), QStringLiteral("biva_adi"));
         rs.siguiente();
         QCOMPARE(rs.doble(QStringLiteral("tiva")), 16.0);
         QCOMPARE(rs.doble(QStringLiteral("texcenta")), 50.0);

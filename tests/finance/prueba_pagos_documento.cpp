@@ -46,6 +46,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QPushButton>
 #include <QPrinter>
 #include <QTableWidget>
@@ -652,6 +655,52 @@ private slots:
             QVERIFY2(titulo.endsWith(islr ? QStringLiteral(" ISLR") : QStringLiteral(" IVA")), qPrintable(titulo));
             QCOMPARE(documentos, (QStringList{f.Lista->topLevelItem(0)->text(1), f.Lista->topLevelItem(2)->text(1)}));
         }
+    }
+
+    // A click on a row's check box (Qt does not make that row current) ticks it and totals the
+    // ticked rows without a box; ticking another row adds it. Opened with a client, the window
+    // shows its name and the collection stores it as the payer.
+    void casilla_de_la_lista_y_beneficiario()
+    {
+        venta(QStringLiteral("FV"), 30, 100);
+        venta(QStringLiteral("FV"), 31, 50);
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
+        f.resize(1100, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        f.Lista->setCurrentItem(nullptr);
+        QTreeWidgetItem* segunda = f.Lista->topLevelItem(1);
+        QStyleOptionViewItem o;
+        o.initFrom(f.Lista->viewport());
+        o.rect = f.Lista->visualRect(f.Lista->model()->index(1, 0));
+        o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        o.text = segunda->text(0);
+        const QRect casilla = f.Lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, f.Lista);
+        QTest::mouseClick(f.Lista->viewport(), Qt::LeftButton, {}, casilla.center());
+        QCOMPARE(segunda->checkState(0), Qt::Checked);
+        QCOMPARE(f.Lista->currentItem(), segunda);
+        QCOMPARE(f.txtMonto->text(), QStringLiteral("50,00"));
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(f.txtMonto->text(), QStringLiteral("150,00"));
+
+        f.cmbCB->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
+        f.cmbidcb->setCurrentIndex(f.cmbCB->currentIndex());
+        f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
+        f.txtNroDepCh->setText(QStringLiteral("5002"));
+        f.DtpFecha->setDate(kDia);
+        // a name the window never showed: the save reads the client's own
+        f.Label1->clear();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 150 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov = (SELECT MAX(id_mov) FROM enc_cxc)")),
+                 QStringLiteral("CLIENTE UNO"));
     }
 
     // "Imprimir" of the context menu: without a layout of its own the type's printout opens (invoice

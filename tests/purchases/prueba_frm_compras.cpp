@@ -661,6 +661,7 @@ private slots:
         QCOMPARE(l.fpLista->rowCount(), 2);
         QCOMPARE(l.fpLista->item(1, 2)->text(), QStringLiteral("F-3"));
         QCOMPARE(l.fpLista->item(1, 11)->text(), QStringLiteral("No Registrado"));
+        QCOMPARE(l.fpLista->item(1, 9)->text(), QStringLiteral("11,60"));  // the company's mask, as the sales list
         // the listing rebuilt the hidden summary; F7 exports it with its total as a number
         QCOMPARE(l.reporte().texto(1, 7), QStringLiteral("FC F-3"));
         QTemporaryDir dir;

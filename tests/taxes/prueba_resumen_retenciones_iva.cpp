@@ -33,7 +33,8 @@ Fixture cargar(Conexion& c) {
         double tiva, porc, piva_adi, tiva_adi;
         QDate fecha_iva;
     } ventas[] = {
-        {"FV", 1, "J", "C1", "PROCESADO", f.r75, 3, 160, 75, 15, 30, dia},   // 120 + 22.5 additional
+        // a sale keeps its part at the luxury rate (31 %) inside its IVA: 190 × 75 %
+        {"FV", 1, "J", "C1", "PROCESADO", f.r75, 3, 190, 75, 31, 30, dia},
         {"NC", 2, "J", "C1", "PROCESADO", f.r75, 3, 16, 75, 0, 0, dia},      // credit note stored positive: -12
         {"FV", 3, "J", "C1", "ANULADO", f.r100, 3, 100, 100, 0, 0, dia},     // annulled: 0
         {"PS", 4, "J", "C1", "PROCESADO", f.r100, 3, 100, 100, 0, 0, dia},   // never listed
