@@ -190,8 +190,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
     const QString texto = v.toString().trimmed();
     double n = 0;
     // the grid's cell editor hands a number already read the regional way; a text is read so too
-    const bool es_valor_numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-    const bool numero = es_valor_numero ? (n = v.toDouble(), true) : leer_numero_regional(texto, n) || (texto.isEmpty() && (n = 0, true));
+    const bool numero = es_tipo_numero(v) ? (n = v.toDouble(), true) : leer_numero_regional(texto, n) || (texto.isEmpty() && (n = 0, true));
     try {
     switch (i.column() + 1) {
     case Codigo: {

@@ -14,23 +14,7 @@ namespace morvel {
 
 namespace {
 
-bool es_valor_numero(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool es_entero(const QVariant& v) { return es_valor_numero(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float; }
+bool es_entero(const QVariant& v) { return es_tipo_numero(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float; }
 
 const char* const kTextoInicial = "morvel_texto_inicial";
 
@@ -40,7 +24,7 @@ void DelegadoCeldas::fijar_columna_numero(int columna, int decimales) { columnas
 
 bool DelegadoCeldas::es_celda_numero(const QModelIndex& i) const {
     if (!i.isValid() || !i.data(kRolListaCelda).toStringList().isEmpty()) return false;
-    return columnas_numero_.contains(i.column()) || i.data(kRolDecimalesCelda).isValid() || es_valor_numero(i.data(Qt::EditRole));
+    return columnas_numero_.contains(i.column()) || i.data(kRolDecimalesCelda).isValid() || es_tipo_numero(i.data(Qt::EditRole));
 }
 
 // The cell's own decimals, else its column's, else the company's for a fractional value and
@@ -58,7 +42,7 @@ QString DelegadoCeldas::texto_numero(const QModelIndex& i) const {
     const QVariant v = i.data(Qt::DisplayRole);
     if (!v.isValid() || v.isNull()) return QString();
     double n = 0;
-    if (es_valor_numero(v)) n = v.toDouble();
+    if (es_tipo_numero(v)) n = v.toDouble();
     // a text the model wrote itself stays; a text in a number column is shown as the form reads it
     else if ((!columnas_numero_.contains(i.column()) && !i.data(kRolDecimalesCelda).isValid()) || !leer_numero_regional(v.toString(), n))
         return v.toString();
