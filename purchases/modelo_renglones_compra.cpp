@@ -145,9 +145,11 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const bool vacia = r.codart.isEmpty() && r.cantidad == 0 && r.precio == 0;
     if (role == Qt::DisplayRole && decimales_columna(c) >= 0) {
-        // the number cells show their value the regional way (thousands dot, decimal comma)
+        // the number cells show their value the regional way (thousands dot, decimal comma);
+        // the narrow IVA rate column its decimals only when it has them ("16", "12,5")
         const QVariant v = data(i, Qt::EditRole);
-        return v.isNull() || !v.isValid() ? QVariant() : QVariant(formatear_decimales(v.toDouble(), decimales_columna(c)));
+        if (vacia || v.isNull() || !v.isValid()) return QVariant();
+        return c == IVA ? formatear_numero(v.toDouble(), QStringLiteral("##0.##")) : formatear_decimales(v.toDouble(), decimales_columna(c));
     }
     switch (c) {
     case Codigo: return r.codart;

@@ -160,6 +160,9 @@ private slots:
             QCOMPARE(mostrado(M::Total), QString::fromUtf8(c.total));
             QCOMPARE(f.txtTotal->text(), QString::fromUtf8(c.total));
         }
+        QCOMPARE(mostrado(M::IVA), QStringLiteral("16"));
+        QCOMPARE(f.modelo().index(1, M::Cantidad - 1).data().toString(), QString());  // the blank row shows no numbers
+        QCOMPARE(f.modelo().index(1, M::CantidadReal - 1).data().toString(), QString());
         // the editor opens on the regional text of the value
         const QModelIndex precio = f.modelo().index(0, M::Precio - 1);
         f.GridCompras->edit(precio);
