@@ -68,6 +68,7 @@ private slots:
             {"FrmTransAlm", "GridVentas", 0, 4},       // request transfers
             {"FrmGenReq", "fpGrid", 0, 3},             // requisitions
             {"FrmFacAdu", "Grid", 0, 5},               // customs invoices
+            {"FrmDCC", "fpCC", 0, 3},                  // cost-centre distribution
             {"FrmCerrarDoc", "fpGrid", 0, 4},          // document conversion
             {"FrmPagoDirecto", "fpPagos", 7, 1},       // direct payment
             {"FrmActMeses", "fpAvanzado", 6, 4},       // fixed assets
