@@ -18,6 +18,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -122,6 +123,7 @@ FrmAsientos::FrmAsientos(QWidget* padre) : QDialog(padre), reporte_(std::make_un
     capa->addWidget(Frame1);
 
     FpAsientos = control<QTableWidget>(this, QStringLiteral("FpAsientos"));
+    usar_delegado_celdas(FpAsientos, {kDebe, kHaber});
     FpAsientos->setToolTip(QStringLiteral("Presione (F3) para ver los detalles del asiento"));
     FpAsientos->installEventFilter(this);
     connect(FpAsientos, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_antes, int) {

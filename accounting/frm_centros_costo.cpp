@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -561,6 +562,7 @@ Frmptomes::Frmptomes(QWidget* padre) : QDialog(padre) {
     cmbperiodo->setEditable(true);
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
     fpLista->setRowCount(12);
+    usar_delegado_celdas(fpLista, {1});
     fpLista->setColumnCount(2);
     fpLista->setHorizontalHeaderLabels({QStringLiteral("Mes"), QStringLiteral("Monto")});
     for (int m = 0; m < 12; ++m) {

@@ -23,6 +23,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -219,6 +220,7 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
     arriba->addWidget(cmdGuardar);
     capa->addLayout(arriba);
     fpTasa = control<QTableWidget>(this, QStringLiteral("fpTasa"));
+    usar_delegado_celdas(fpTasa, {1}, 2);
     fpTasa->setRowCount(12);
     fpTasa->setColumnCount(2);
     fpTasa->setHorizontalHeaderLabels({QStringLiteral("Mes"), QStringLiteral("Valor")});

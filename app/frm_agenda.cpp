@@ -6,6 +6,7 @@
 #include "core/fechas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
@@ -60,10 +61,6 @@ QTreeWidget* lista_usuarios(QWidget* p, const char* n) {
 }
 }  // namespace
 
-void preparar_fecha_opcional(QDateEdit* d) {
-    d->setMinimumDate(kSinFecha);
-    d->setSpecialValueText(QStringLiteral(" "));
-}
 void fijar_sin_fecha(QDateEdit* d) { d->setDate(kSinFecha); }
 QDate fecha_opcional(const QDateEdit* d) { return d->date() == kSinFecha ? QDate() : d->date(); }
 

@@ -90,8 +90,8 @@ private:
     int tipo_ = 0;
 };
 
-// Date pickers that may hold no date: the empty value shows blank.
-void preparar_fecha_opcional(QDateEdit* d);
+// Date pickers that may hold no date (made so by preparar_fecha_opcional of core/ui/controles.h):
+// the empty value, and the date a picker holds or none.
 void fijar_sin_fecha(QDateEdit* d);
 QDate fecha_opcional(const QDateEdit* d);
 

@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_activos.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -638,6 +639,7 @@ FrmActMeses::FrmActMeses(QWidget* padre) : QDialog(padre) {
     fpAvanzado = control<QTableWidget>(this, QStringLiteral("fpAvanzado"));
     fpAvanzado->setRowCount(7);
     fpAvanzado->setColumnCount(5);
+    usar_delegado_celdas(fpAvanzado);
     v->addWidget(fpAvanzado, 1);
     auto* b = new QHBoxLayout;
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Actualizar"));
@@ -670,6 +672,7 @@ void FrmActMeses::preparar_hoja_meses() {
     celda(5, 5, QString::number(t.mes_movimiento), true);
     celda(6, 5, QStringLiteral("12"), true);
     celda(7, 5, QString::number(t.activo_fijo_valor, 'f', -1), true);
+    fpAvanzado->item(6, 4)->setData(kRolDecimalesCelda, int(empresa().empresa_decimales));  // the amount, edited the regional way
 }
 
 void FrmActMeses::generar_meses_adicionales() {

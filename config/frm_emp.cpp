@@ -16,6 +16,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -311,8 +312,7 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     DtpFechaIGTF = new QDateEdit(pagina(2));
     DtpFechaIGTF->setObjectName(QStringLiteral("DtpFechaIGTF"));
     DtpFechaIGTF->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpFechaIGTF->setMinimumDate(kSinFecha);
-    DtpFechaIGTF->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DtpFechaIGTF, kSinFecha);
     DtpFechaIGTF->setCalendarPopup(true);
     formas[2]->addRow(QStringLiteral("Impuesto a las Grandes Transacciones Financieras"), DtpFechaIGTF);
     DtpCorteAnticipos = new QDateEdit(pagina(2));

@@ -6,10 +6,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 namespace morvel {
@@ -152,6 +155,22 @@ Lanzador& lanzador()
 void instalar_lanzador(Lanzador* l)
 {
     lanzador_instalado = l;
+}
+
+void fijar_idioma_programa()
+{
+    const QLocale espanol(QLocale::Spanish, QLocale::Venezuela);
+    QLocale::setDefault(espanol);
+    static bool traducido = false;
+    if (traducido || !QCoreApplication::instance())
+        return;
+    traducido = true;
+    // Qt's own texts (standard buttons, calendar and file dialogs, context menus)
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(espanol, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
 }
 
 }  // namespace morvel

@@ -17,6 +17,12 @@ QDateTime ahora();
 QDate hoy();
 void fijar_reloj(std::optional<QDateTime> momento);
 
+// The program's language, set once at start (after the application object exists): Spanish
+// (Venezuela) as the default locale, so calendars, month and day names and Qt's own number
+// widgets are Spanish whatever the machine's locale, and Qt's own texts in Spanish when their
+// translation is installed.
+void fijar_idioma_programa();
+
 // The program's title: window titles and message boxes without a title of their own carry it.
 inline constexpr const char* kTituloPrograma = "Morvel";
 

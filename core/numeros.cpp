@@ -80,10 +80,8 @@ double redondear_positivo(double valor, int decimales, bool a_par)
 
 }  // namespace
 
-double a_numero(const QVariant& valor)
+bool es_tipo_numero(const QVariant& valor)
 {
-    if (valor.isNull() || !valor.isValid())
-        return 0;
     switch (valor.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -93,12 +91,22 @@ double a_numero(const QVariant& valor)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return valor.toDouble();
-    case QMetaType::Bool:
-        return valor.toBool() ? -1 : 0;
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+double a_numero(const QVariant& valor)
+{
+    if (valor.isNull() || !valor.isValid())
+        return 0;
+    if (es_tipo_numero(valor))
+        return valor.toDouble();
+    if (valor.typeId() == QMetaType::Bool)
+        return valor.toBool() ? -1 : 0;
     const QString s = valor.toString();
     if (s.contains(QLatin1Char(','))) {
         QString t = s.trimmed();

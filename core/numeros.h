@@ -11,6 +11,9 @@ namespace morvel {
 // gives 0. Without a comma, the number at the start of the text is read with a dot as
 // decimal separator (blanks skipped); a text that does not start with a number gives 0.
 double a_numero(const QVariant& valor);
+// True for a value held as a number type (an integer or floating-point type; not a text, not a
+// boolean).
+bool es_tipo_numero(const QVariant& valor);
 
 // Rounds to `decimales` decimals with exact halves to the even digit (0.125 -> 0.12).
 double redondear(double valor, int decimales = 2);

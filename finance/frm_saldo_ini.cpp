@@ -65,8 +65,7 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
     DtpFecha = control<QDateEdit>(hoja, QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpFecha->setMinimumDate(kSinFecha);
-    DtpFecha->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DtpFecha, kSinFecha);
     cmbClasificacion = control<QComboBox>(hoja, QStringLiteral("cmbClasificacion"));
     cmbClasificacion->addItems({QStringLiteral("Clientes"), QStringLiteral("Proveedores"), QStringLiteral("Trabajador"), QStringLiteral("Otros")});
     txtcodBenef = control<QLineEdit>(hoja, QStringLiteral("txtcodBenef"));

@@ -38,8 +38,7 @@ FrmAFF::FrmAFF(QWidget* padre) : QDialog(padre) {
     for (QDateEdit* d : {DTPDesde, DTPHasta}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setMinimumDate(kSinFecha);
-        d->setSpecialValueText(QStringLiteral(" "));
+        preparar_fecha_opcional(d, kSinFecha);
     }
     chkClasico = control<QCheckBox>(this, QStringLiteral("chkClasico"));
     chkClasico->setText(QStringLiteral("Clásico"));

@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_igtf.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -42,7 +43,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -116,13 +116,13 @@ void elegir_id(QComboBox* c, const QVariant& id)
 QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
 
 // Tells the form which cell was edited once its value is in the lines.
-class DelegadoVentaFiscal : public QStyledItemDelegate {
+class DelegadoVentaFiscal : public DelegadoCeldas {
 public:
-    DelegadoVentaFiscal(FrmVtasD* f, QObject* padre) : QStyledItemDelegate(padre), f_(f) {}
+    DelegadoVentaFiscal(FrmVtasD* f, QObject* padre) : DelegadoCeldas(padre), f_(f) {}
     void setModelData(QWidget* ed, QAbstractItemModel* m, const QModelIndex& i) const override
     {
         const QString antes = i.data(Qt::EditRole).toString();
-        QStyledItemDelegate::setModelData(ed, m, i);
+        DelegadoCeldas::setModelData(ed, m, i);
         if (i.column() == kVfCodigo)
             f_->entrar_codigo(i.row());
         else if (i.column() == kVfCantidad)

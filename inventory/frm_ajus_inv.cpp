@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -136,6 +137,7 @@ FrmAjusInv::FrmAjusInv(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
     lblProcesar->hide();
     fpAjustes = new QTableWidget(0, Columnas, this);
     fpAjustes->setObjectName(QStringLiteral("fpAjustes"));
+    usar_delegado_celdas(fpAjustes, {Entradas, Salidas, Existencia, Ajustes, Precio});
     fpAjustes->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Entradas"),
                                           QStringLiteral("Salidas"), QStringLiteral("Existencia"), QStringLiteral("Ajustes"),
                                           QStringLiteral("TipoIva"), QStringLiteral("Precio"), QString()});

@@ -146,7 +146,7 @@ FrmMovInv::FrmMovInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGridInv
     GridInventario = new QTableView(this);
     GridInventario->setObjectName(QStringLiteral("GridInventario"));
     GridInventario->setModel(modelo_);
-    GridInventario->setItemDelegate(new DelegadoListaCelda(GridInventario));
+    usar_delegado_celdas(GridInventario);
     for (int c : {columna_mov::Id, columna_mov::Vencimiento, columna_mov::Alerta, columna_mov::Solicitud, columna_mov::Obra})
         GridInventario->setColumnHidden(c, true);
     GridInventario->horizontalHeader()->resizeSection(columna_mov::Descripcion, 260);

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -28,6 +29,7 @@ FrmMovInvAvan::FrmMovInvAvan(QWidget* padre)
     setAttribute(Qt::WA_DeleteOnClose);
     GridInventario = new QTableWidget(0, Columnas, this);
     GridInventario->setObjectName(QStringLiteral("GridInventario"));
+    usar_delegado_celdas(GridInventario, {Cantidad, Existencia, Costo, Total});
     GridInventario->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"),
                                                QStringLiteral("Centro Costo"), QStringLiteral("Cantidad"), QStringLiteral("Existencia"),
                                                QStringLiteral("Costo Unitario"), QStringLiteral("Total"), QString(),

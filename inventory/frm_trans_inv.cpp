@@ -82,7 +82,7 @@ FrmTransInv::FrmTransInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGri
     GridInventario = new QTableView(this);
     GridInventario->setObjectName(QStringLiteral("GridInventario"));
     GridInventario->setModel(modelo_);
-    GridInventario->setItemDelegate(new DelegadoListaCelda(GridInventario));
+    usar_delegado_celdas(GridInventario);
     GridInventario->horizontalHeader()->resizeSection(columna_trans::Descripcion, 260);
     GridInventario->installEventFilter(this);
     preparar_grilla_renglones(GridInventario);

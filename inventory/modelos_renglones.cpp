@@ -59,6 +59,12 @@ QVariant ModeloGridInventario::data(const QModelIndex& i, int rol) const {
         if (i.column() == CentroCosto) return centros_[size_t(i.row())];
         return {};
     }
+    if (rol == kRolDecimalesCelda) {
+        // the number cells, edited the regional way
+        if (i.column() == Cantidad) return 2;
+        if (i.column() == Existencia || i.column() == Costo || i.column() == Total) return 5;
+        return {};
+    }
     if (rol == Qt::TextAlignmentRole && i.column() >= Cantidad && i.column() <= Id)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (rol != Qt::DisplayRole && rol != Qt::EditRole) return {};
@@ -193,6 +199,10 @@ QVariant ModeloGridTransferencia::data(const QModelIndex& i, int rol) const {
     const LineaTransferencia& l = lineas_[size_t(i.row())];
     using namespace columna_trans;
     if (rol == kRolListaCelda) return i.column() == CentroCosto ? QVariant(centros_[size_t(i.row())]) : QVariant();
+    if (rol == kRolDecimalesCelda)  // the number cells, edited the regional way
+        return i.column() == Cantidad || i.column() == Costo || i.column() == Total ? QVariant(2)
+               : i.column() == Existencia ? QVariant(decimales_mascara(empresa().formato_numero))
+                                          : QVariant();
     if (rol == Qt::TextAlignmentRole && i.column() >= Cantidad) return int(Qt::AlignRight | Qt::AlignVCenter);
     if (rol != Qt::DisplayRole && rol != Qt::EditRole) return {};
     switch (i.column()) {
@@ -294,32 +304,6 @@ bool ModeloGridTransferencia::limitar_a_existencia(int fila) {
     l.cantidad = l.existencia;
     emit dataChanged(index(fila, 0), index(fila, columnCount() - 1));
     return true;
-}
-
-// ---------------------------------------------------------------- delegate
-
-QWidget* DelegadoListaCelda::createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const {
-    const QStringList lista = i.data(kRolListaCelda).toStringList();
-    if (lista.isEmpty()) return QStyledItemDelegate::createEditor(padre, o, i);
-    auto* c = new QComboBox(padre);
-    c->addItems(lista);
-    return c;
-}
-
-void DelegadoListaCelda::setEditorData(QWidget* editor, const QModelIndex& i) const {
-    if (auto* c = qobject_cast<QComboBox*>(editor)) {
-        c->setCurrentIndex(std::max(0, c->findText(i.data(Qt::EditRole).toString())));
-        return;
-    }
-    QStyledItemDelegate::setEditorData(editor, i);
-}
-
-void DelegadoListaCelda::setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const {
-    if (auto* c = qobject_cast<QComboBox*>(editor)) {
-        m->setData(i, c->currentText());
-        return;
-    }
-    QStyledItemDelegate::setModelData(editor, m, i);
 }
 
 }  // namespace morvel

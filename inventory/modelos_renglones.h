@@ -1,21 +1,18 @@
 // The editable line grids of the stock forms: the 14 columns of a stock movement's lines and
 // the 7 columns of a transfer's lines. The models hold the lines, compute each line's total
 // (quantity times unit cost) and hold the drop-down choices of the location and cost-centre
-// cells; the forms show them in a QTableView with DelegadoListaCelda.
+// cells; the forms show them in a QTableView with the grids' cell editor (DelegadoCeldas).
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <vector>
 
+#include "core/ui/delegado_celdas.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/transferencias.h"
 
 namespace morvel {
-
-// The role under which a cell gives its drop-down choices (a QStringList; empty: a plain cell).
-constexpr int kRolListaCelda = Qt::UserRole + 1;
 
 // Columns of the movement grid (0-based in the model).
 namespace columna_mov {
@@ -92,15 +89,6 @@ private:
     std::vector<QStringList> centros_;
 };
 
-// A delegate that edits a cell with choices (kRolListaCelda) in a combo box.
-class DelegadoListaCelda : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& i) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override;
-};
 
 // The stock as the company's number mask shows it (the value the stock cells hold).
 double existencia_mostrada(double existencia);

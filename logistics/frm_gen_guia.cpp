@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso_logistica.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -35,8 +36,7 @@ FrmGenGuia::FrmGenGuia(QWidget* padre) : QDialog(padre) {
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpFecha->setMinimumDate(QDate(1900, 1, 1));
-    DtpFecha->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DtpFecha, QDate(1900, 1, 1));
     lblGuia = new QLabel(QStringLiteral("0"), this);
     lblGuia->setObjectName(QStringLiteral("lblGuia"));
     cmbTransportista = new QComboBox(this);

@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvel"));
     QApplication::setApplicationName(QStringLiteral("Morvel"));
+    fijar_idioma_programa();
     QApplication::setApplicationDisplayName(QString::fromLatin1(kTituloPrograma));
     const QString nombre = QStringLiteral("PVN Demo");
     const QString carpeta = ruta_en_datos(nombre);

@@ -1,6 +1,7 @@
 // Morvel: the one program of every workstation. The command line holds at most one word,
 // "MySql", "PVNA" or "PVNM", which chooses where the companies are (see core/db/empresas.h).
 #include "app/inicio.h"
+#include "core/entorno.h"
 #include "app/registro_formularios.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvel"));
     QApplication::setApplicationName(QStringLiteral("Morvel"));
+    morvel::fijar_idioma_programa();
     QStringList args = QApplication::arguments();
     args.removeFirst();
     morvel::registrar_todos_los_formularios();

@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -75,10 +76,8 @@ QComboBox* celda_lista(QTableWidget* g, int fila, const QString& nombre)
 
 bool lee_numero(const QString& t, double* valor)
 {
-    bool ok = false;
-    QString s = t.trimmed();
-    *valor = s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok;
+    *valor = 0;
+    return leer_numero_regional(t, *valor) || (*valor = 0, false);
 }
 
 QVariant numero_o_cero(const QString& t)
@@ -423,6 +422,7 @@ FrmConversion::FrmConversion(QWidget* padre) : QDialog(padre)
     setWindowTitle(QStringLiteral("Conversión"));
     fpReporte = new QTableWidget(1, 4, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
+    usar_delegado_celdas(fpReporte, {1}, 4);
     fpReporte->horizontalHeader()->hide();
     fpReporte->verticalHeader()->hide();
     fpReporte->setColumnHidden(3, true);

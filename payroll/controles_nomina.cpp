@@ -17,8 +17,7 @@ QDateEdit* fecha_opcional(QWidget* padre, const QString& nombre)
     auto* d = control<QDateEdit>(padre, nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumDate(kSinFecha);
-    d->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(d, kSinFecha);
     d->setDate(kSinFecha);
     return d;
 }

@@ -5,40 +5,14 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
 #include <QComboBox>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace morvel {
-
-namespace {
-
-constexpr int kOpciones = Qt::UserRole + 1;
-
-class DelegadoOpciones : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        const QStringList lista = i.data(kOpciones).toStringList();
-        if (lista.isEmpty()) return QStyledItemDelegate::createEditor(padre, o, i);
-        auto* c = new QComboBox(padre);
-        c->addItems(lista);
-        return c;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
-        if (auto* c = qobject_cast<QComboBox*>(editor)) c->setCurrentText(i.data().toString());
-        else QStyledItemDelegate::setEditorData(editor, i);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
-        if (auto* c = qobject_cast<QComboBox*>(editor)) m->setData(i, c->currentText());
-        else QStyledItemDelegate::setModelData(editor, m, i);
-    }
-};
-
-}  // namespace
 
 void llenar_combo_tipos_tarea(QComboBox* combo) {
     cargar_combo(QStringLiteral("(Seleccione)"), combo,
@@ -73,12 +47,12 @@ QStringList opciones_celda(const std::function<void(Hoja&)>& llenar) {
 }
 
 void fijar_opciones_celda(QTableWidgetItem* item, const QStringList& opciones) {
-    if (item) item->setData(kOpciones, opciones);
+    if (item) item->setData(kRolListaCelda, opciones);
 }
 
-QStringList opciones_de_celda(const QTableWidgetItem* item) { return item ? item->data(kOpciones).toStringList() : QStringList(); }
+QStringList opciones_de_celda(const QTableWidgetItem* item) { return item ? item->data(kRolListaCelda).toStringList() : QStringList(); }
 
-void usar_listas_en_celdas(QTableWidget* grilla) { grilla->setItemDelegate(new DelegadoOpciones(grilla)); }
+void usar_listas_en_celdas(QTableWidget* grilla) { usar_delegado_celdas(grilla); }
 
 void retener_celda_codigo(QTableWidget* grilla, int codigo) {
     QObject::connect(grilla, &QTableWidget::currentCellChanged, grilla, [grilla, codigo](int fila, int, int fila_antes, int columna_antes) {

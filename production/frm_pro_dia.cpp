@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ajustes_empresa.h"
@@ -120,8 +121,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     DtpFF = new QDateEdit(hoy(), this);
     DtpFF->setObjectName(QStringLiteral("DtpFF"));
     DtpFF->setCalendarPopup(true);
-    DtpFF->setMinimumDate(kSinFecha);
-    DtpFF->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DtpFF, kSinFecha);
     DtpFF->setDate(kSinFecha);  // today, then empty
     DtpHora1 = new QTimeEdit(ahora().time(), this);
     DtpHora1->setObjectName(QStringLiteral("DtpHora1"));

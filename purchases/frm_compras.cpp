@@ -24,6 +24,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
@@ -66,11 +67,11 @@ namespace {
 
 // The grid's drop-down cells: the unit, warehouse and cost centre take a typed description too,
 // the IVA letter only one of its five letters.
-class DelegadoRenglonesCompra : public DelegadoListaCelda {
+class DelegadoRenglonesCompra : public DelegadoCeldas {
 public:
-    using DelegadoListaCelda::DelegadoListaCelda;
+    using DelegadoCeldas::DelegadoCeldas;
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        QWidget* w = DelegadoListaCelda::createEditor(padre, o, i);
+        QWidget* w = DelegadoCeldas::createEditor(padre, o, i);
         if (auto* c = qobject_cast<QComboBox*>(w); c && i.column() + 1 != ModeloRenglonesCompra::TipoIVA) {
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);

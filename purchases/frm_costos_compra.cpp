@@ -11,6 +11,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -430,6 +431,7 @@ FrmDCC::FrmDCC(QWidget* parent) : QDialog(parent) {
     fpCC->setColumnCount(5);
     fpCC->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro de Costo"),
                                      QStringLiteral("%"), QStringLiteral("Total Bs.")});
+    usar_delegado_celdas(fpCC, {3, 4});
     fpCC->installEventFilter(this);
     v->addWidget(fpCC, 1);
     auto* h = new QHBoxLayout;

@@ -39,8 +39,7 @@ QDateEdit* selector(QWidget* padre, const char* nombre, const QDate& d) {
     auto* e = control<QDateEdit>(padre, QString::fromLatin1(nombre));
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setMinimumDate(kSinFecha);
-    e->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(e, kSinFecha);
     e->setDate(d);
     return e;
 }

@@ -6,6 +6,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "purchases/importacion.h"
@@ -38,6 +39,7 @@ FrmFacAdu::FrmFacAdu(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Base Imponible:"), txtSubtotal);
     v->addLayout(f);
     Grid = control<QTableWidget>(this, QStringLiteral("Grid"));
+    usar_delegado_celdas(Grid, {3, 4, 5});
     Grid->setColumnCount(6);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Servicio"), QStringLiteral("IVA"), QStringLiteral("%IVA"),
                                      QStringLiteral("(Porc%)"), QStringLiteral("Monto")});

@@ -16,6 +16,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_requisiciones.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -83,6 +84,7 @@ FrmGenReq::FrmGenReq(QWidget* parent) : QDialog(parent), reporte_(std::make_uniq
     g->addWidget(cmbVer, 6, 0, 1, 2), g->addWidget(chkTodos, 6, 2);
     v->addLayout(g);
     fpGrid = control<QTableWidget>(this, QStringLiteral("fpGrid"));
+    usar_delegado_celdas(fpGrid, {Cantidad});
     fpGrid->setColumnCount(6);
     fpGrid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
                                        QStringLiteral("Cantidad"), QString(), QStringLiteral("Sel")});

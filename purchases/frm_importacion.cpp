@@ -19,6 +19,7 @@
 #include "core/traspaso_importacion.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
@@ -242,6 +243,7 @@ void FrmImportacion::construir() {
     modelo_->fijar_importacion(true);
     GridCompras = control<QTableView>(Frame2, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
+    usar_delegado_celdas(GridCompras);
     for (int c = ModeloRenglonesCompra::TipoIVA; c <= ModeloRenglonesCompra::CantidadReal; ++c)
         GridCompras->setColumnHidden(c - 1, c != ModeloRenglonesCompra::Total);
     preparar_grilla_renglones(GridCompras);

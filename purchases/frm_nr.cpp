@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -110,6 +111,7 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Status:"), lblStatus);
     v->addWidget(marco);
     fpDetalles = control<QTableWidget>(this, QStringLiteral("fpDetalles"));
+    usar_delegado_celdas(fpDetalles, {kCantidad});
     fpDetalles->setColumnCount(8);
     fpDetalles->setHorizontalHeaderLabels(
         {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Ubicación"), QStringLiteral("Cantidad")});

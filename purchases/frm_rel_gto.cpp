@@ -101,8 +101,7 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     dtpFecRel = fecha("dtpFecRel");
     txtDescrip = caja("txtDescrip");
     DtpDeclaracion = fecha("DtpDeclaracion");
-    DtpDeclaracion->setMinimumDate(kSinFecha);
-    DtpDeclaracion->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DtpDeclaracion, kSinFecha);
     cmbCC = control<QComboBox>(this, QStringLiteral("cmbCC"));
     CmbObras = control<QComboBox>(this, QStringLiteral("CmbObras"));
     Label1 = control<QLabel>(this, QStringLiteral("Label1"));

@@ -18,6 +18,7 @@
 #include "core/traspaso.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -132,6 +133,7 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     auto* mv = new QVBoxLayout(marco);
     GridVentas = control<QTableWidget>(this, QStringLiteral("GridVentas"));
     GridVentas->setColumnCount(7);
+    usar_delegado_celdas(GridVentas, {5});
     GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Centro Costo"),
                                            QStringLiteral("Obras/Proyecto"), QStringLiteral("Unidad"), QStringLiteral("Cantidad")});
     GridVentas->setColumnHidden(6, true);
@@ -426,6 +428,7 @@ FrmDesSol::FrmDesSol(QWidget* parent) : QDialog(parent) {
     cmbClasificacion = control<QComboBox>(this, QStringLiteral("cmbClasificacion"));
     v->addWidget(cmbClasificacion);
     fpGrid = control<QTableWidget>(this, QStringLiteral("fpGrid"));
+    usar_delegado_celdas(fpGrid, {2, 3, 4});
     fpGrid->setColumnCount(7);
     fpGrid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
                                        QStringLiteral("Saldo"), QStringLiteral("Procesar"), QStringLiteral("# Solicitud"),
@@ -755,6 +758,7 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     v->addLayout(h);
     GridVentas = control<QTableWidget>(this, QStringLiteral("GridVentas"));
     GridVentas->setColumnCount(5);
+    usar_delegado_celdas(GridVentas, {2, 3, 4});
     GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
                                            QStringLiteral("Saldo"), QStringLiteral("Despachar")});
     v->addWidget(GridVentas, 1);

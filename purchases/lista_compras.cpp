@@ -34,8 +34,7 @@ QDateEdit* selector_fecha_lista(QWidget* padre, const char* nombre) {
 
 QDateEdit* selector_fecha_almacen(QWidget* padre) {
     QDateEdit* d = selector_fecha_lista(padre, "DTPFechaAlm");
-    d->setMinimumDate(kSinFecha);
-    d->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(d, kSinFecha);
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "purchases/modelo_renglones_compra.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -15,10 +16,13 @@
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/modelos_renglones.h"
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -89,6 +93,22 @@ QString ModeloRenglonesCompra::encabezado(int c) {
     return c >= 1 && c <= kColumnas ? QString::fromUtf8(nombres[c - 1]) : QString();
 }
 
+int ModeloRenglonesCompra::decimales_columna(int c) {
+    switch (c) {
+    case Cantidad:
+    case CantidadReal:
+        return 3;
+    case IVA:
+        return 2;
+    case Precio:
+    case SubTotal:
+    case Total:
+        return std::clamp(int(empresa().empresa_decimales), 0, 10);
+    default:
+        return -1;
+    }
+}
+
 ModeloRenglonesCompra::ModeloRenglonesCompra(QObject* parent) : QAbstractTableModel(parent) { asegurar_fila_vacia(); }
 
 int ModeloRenglonesCompra::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : int(filas_.size()); }
@@ -117,12 +137,20 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     if (role == Qt::TextAlignmentRole && c >= Cantidad && c <= Total && c != TipoIVA)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == kRolListaCelda) return lista_celda(c);
+    if (role == kRolDecimalesCelda) return decimales_columna(c) >= 0 ? QVariant(decimales_columna(c)) : QVariant();
     if (role == Qt::ToolTipRole)
         return c == Codigo ? QStringLiteral("Coloque parte del nombre del producto + enter ó (F5) para agregar un nuevo producto")
                            : QStringLiteral("(F5) para agregar un nuevo producto\n(F6) para asignar maquinaria\n"
                                             "(F7) para modificar el precio de venta\n");
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const bool vacia = r.codart.isEmpty() && r.cantidad == 0 && r.precio == 0;
+    if (role == Qt::DisplayRole && decimales_columna(c) >= 0) {
+        // the number cells show their value the regional way (thousands dot, decimal comma);
+        // the narrow IVA rate column its decimals only when it has them ("16", "12,5")
+        const QVariant v = data(i, Qt::EditRole);
+        if (vacia || v.isNull() || !v.isValid()) return QVariant();
+        return c == IVA ? formatear_numero(v.toDouble(), QStringLiteral("##0.##")) : formatear_decimales(v.toDouble(), decimales_columna(c));
+    }
     switch (c) {
     case Codigo: return r.codart;
     case Descripcion: return r.desc_art;
@@ -163,7 +191,8 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
     RenglonCompra& r = filas_[f];
     const QString texto = v.toString().trimmed();
     double n = 0;
-    const bool numero = leer_numero_regional(texto, n) || (texto.isEmpty() && (n = 0, true));
+    // the grid's cell editor hands a number already read the regional way; a text is read so too
+    const bool numero = es_tipo_numero(v) ? (n = v.toDouble(), true) : leer_numero_regional(texto, n) || (texto.isEmpty() && (n = 0, true));
     try {
     switch (i.column() + 1) {
     case Codigo: {

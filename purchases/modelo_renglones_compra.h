@@ -50,6 +50,10 @@ public:
     };
     static constexpr int kColumnas = 29;
     static QString encabezado(int columna);
+    // The decimals a number column shows (given under kRolDecimalesCelda too): 3 for the
+    // quantities, up to 2 for the IVA rate, the company's for the amounts; -1 for the other
+    // columns.
+    static int decimales_columna(int columna);
 
     explicit ModeloRenglonesCompra(QObject* parent = nullptr);
 

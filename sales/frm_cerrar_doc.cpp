@@ -9,6 +9,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -65,6 +66,7 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
     DTPDeclaracion = fecha("DTPDeclaracion");
     fpGrid = new QTableWidget(0, 5, this);
     fpGrid->setObjectName(QStringLiteral("fpGrid"));
+    usar_delegado_celdas(fpGrid, {2, 3, 4});
     fpGrid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Existencia"),
                                        QStringLiteral("Pendiente"), QStringLiteral("Procesar")});
     Label2 = new QLabel(QStringLiteral("Totales:"), this);

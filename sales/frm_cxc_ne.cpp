@@ -9,6 +9,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -38,8 +39,7 @@ QDateEdit* selector(QWidget* padre, const char* nombre) {
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumDate(kSinFecha);
-    d->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(d, kSinFecha);
     d->setDate(hoy());
     return d;
 }

@@ -5,6 +5,7 @@
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -55,6 +56,7 @@ FrmDevCte::FrmDevCte(QWidget* padre) : QDialog(padre) {
     lblAccion->setObjectName(QStringLiteral("lblAccion"));
     GridVentas = new QTableWidget(0, Columnas, this);
     GridVentas->setObjectName(QStringLiteral("GridVentas"));
+    usar_delegado_celdas(GridVentas, {D, E, F, G, H, I, J, K, L});
     GridVentas->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QString(), QStringLiteral("Vendido"),
                                            QStringLiteral("Devuelto"), QStringLiteral("Queda"), QStringLiteral("Precio"),
                                            QStringLiteral("% Dcto"), QStringLiteral("Neto"), QStringLiteral("IVA"),

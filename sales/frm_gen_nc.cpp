@@ -11,6 +11,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -143,6 +144,7 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     txtTotal = caja(this, "txtTotal", true);
     GridCompras = new QTableWidget(0, Columnas, this);
     GridCompras->setObjectName(QStringLiteral("GridCompras"));
+    usar_delegado_celdas(GridCompras, {Cantidad, Precio, Dcto, SubTotal});
     GridCompras->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
                                             QStringLiteral("Centro Costo"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
                                             QStringLiteral("% Dcto"), QStringLiteral("Tipo Iva"), QStringLiteral("Sub Total")});

@@ -9,6 +9,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -65,6 +66,7 @@ FrmPagoDirecto::FrmPagoDirecto(QWidget* padre) : QDialog(padre)
 
     fpPagos = new QTableWidget(19, 5, this);
     fpPagos->setObjectName(QStringLiteral("fpPagos"));
+    usar_delegado_celdas(fpPagos);
     fpPagos->horizontalHeader()->setVisible(false);
     fpPagos->verticalHeader()->setVisible(false);
     fpPagos->setColumnHidden(4, true);
@@ -85,6 +87,7 @@ FrmPagoDirecto::FrmPagoDirecto(QWidget* padre) : QDialog(padre)
         const int f = kPrimeraForma + i;
         poner_celda(f, 0, formas[size_t(i)].nombre, false);
         poner_celda(f, 1, QString(), true);
+        fpPagos->item(f, 1)->setData(kRolDecimalesCelda, int(empresa().empresa_decimales));  // the amount
         poner_celda(f, 2, QString(), true);
         poner_celda(f, 3, QString(), true);
         poner_celda(f, 4, formas[size_t(i)].codigo, false);

@@ -27,6 +27,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_igtf.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/controles.h"
 #include "core/ui/formularios.h"
@@ -62,7 +63,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -86,21 +86,21 @@ const QString kTitulo = QStringLiteral("Ventas");
 // the current cell: that would close the editor under the view's feet).
 bool editor_confirmando = false;
 
-// Drop-down cells of the warehouse, unit and letter columns; text cells elsewhere.
-class DelegadoVentas : public QStyledItemDelegate {
+// Drop-down cells of the warehouse, unit and letter columns; number cells read the regional
+// way by the grids' cell editor; text cells elsewhere.
+class DelegadoVentas : public DelegadoCeldas {
 public:
-    explicit DelegadoVentas(ModeloRenglonesVenta* m, QObject* padre) : QStyledItemDelegate(padre), m_(m) {}
+    explicit DelegadoVentas(ModeloRenglonesVenta* m, QObject* padre) : DelegadoCeldas(padre), m_(m) {}
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        const QStringList lista = m_->lista_columna(i.column() + 1);
-        if (!lista.isEmpty() && (i.column() + 1 != col_venta::TipoIva || m_->diseno().reducido)) {
+        if (es_lista(i)) {
             auto* cb = new QComboBox(padre);
-            cb->addItems(lista);
+            cb->addItems(m_->lista_columna(i.column() + 1));
             return cb;
         }
-        auto* e = new QLineEdit(padre);
-        return e;
-        (void)o;
+        if (es_celda_numero(i))
+            return DelegadoCeldas::createEditor(padre, o, i);
+        return new QLineEdit(padre);
     }
     void setEditorData(QWidget* ed, const QModelIndex& i) const override
     {
@@ -108,6 +108,8 @@ public:
             cb->setCurrentIndex(cb->findText(i.data(Qt::DisplayRole).toString()));
             return;
         }
+        if (es_celda_numero(i))
+            return DelegadoCeldas::setEditorData(ed, i);
         if (auto* e = qobject_cast<QLineEdit*>(ed))
             e->setText(i.data(Qt::DisplayRole).toString());
     }
@@ -123,6 +125,8 @@ public:
             modelo->setData(i, cb->currentText());
             return;
         }
+        if (es_celda_numero(i))
+            return DelegadoCeldas::setModelData(ed, modelo, i);
         if (auto* e = qobject_cast<QLineEdit*>(ed))
             if (e->text() != i.data(Qt::DisplayRole).toString())
                 modelo->setData(i, e->text());
@@ -151,6 +155,10 @@ protected:
     }
 
 private:
+    bool es_lista(const QModelIndex& i) const
+    {
+        return !m_->lista_columna(i.column() + 1).isEmpty() && (i.column() + 1 != col_venta::TipoIva || m_->diseno().reducido);
+    }
     ModeloRenglonesVenta* m_;
 };
 

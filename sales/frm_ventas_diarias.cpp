@@ -18,6 +18,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/contexto_menu.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -48,8 +49,7 @@ QDateEdit* selector_fecha(QWidget* padre, const char* nombre, bool vacio) {
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumDate(kSinFecha);
-    d->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(d, kSinFecha);
     d->setDate(vacio ? kSinFecha : hoy());
     return d;
 }

@@ -6,6 +6,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "inventory/consultas_costo.h"
@@ -83,8 +84,7 @@ FrmInfAdic::FrmInfAdic(InfoAdicionalVenta& valores, const QString& cliente_tipo_
     DTPDespacho = new QDateEdit(fraDespacho);
     DTPDespacho->setObjectName(QStringLiteral("DTPDespacho"));
     DTPDespacho->setCalendarPopup(true);
-    DTPDespacho->setMinimumDate(kSinFecha);
-    DTPDespacho->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DTPDespacho, kSinFecha);
     DTPDespacho->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmdGuardar = new QPushButton(QStringLiteral("Guardar"), fraDespacho);
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));

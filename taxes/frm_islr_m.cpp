@@ -71,8 +71,7 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(kFormatoFecha);
-    DtpFecha->setMinimumDate(kSinFecha);
-    DtpFecha->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DtpFecha, kSinFecha);
     txtComprobante = new QLineEdit(marco);
     txtComprobante->setObjectName(QStringLiteral("txtComprobante"));
     txtComprobante->setMaxLength(10);

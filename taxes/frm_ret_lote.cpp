@@ -53,8 +53,7 @@ FrmRetLote::FrmRetLote(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<
     DtpFecha->setObjectName(QStringLiteral("DtpFecha"));
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtpFecha->setMinimumDate(kSinFecha);
-    DtpFecha->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DtpFecha, kSinFecha);
     DtpFecha->setDate(kSinFecha);
     auto* f = new QFormLayout(marco);
     f->addRow(QStringLiteral("Descripción"), cmbISLR);

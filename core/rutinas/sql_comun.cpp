@@ -1,5 +1,6 @@
 #include "core/rutinas/sql_comun.h"
 
+#include "core/numeros.h"
 #include "core/sesion.h"
 
 #include <QRegularExpression>
@@ -15,13 +16,7 @@ QString primera_fila(const QString& resto) { return sesion().primera_fila(resto)
 
 bool es_numerico(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return false;
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default: break;
-    }
+    if (es_tipo_numero(v)) return true;
     static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     static const QRegularExpression coma(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})*(,\\d*)?$|^[+-]?\\d+(,\\d*)?$"));
     const QString t = v.toString().trimmed();

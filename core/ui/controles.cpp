@@ -1,6 +1,12 @@
 #include "core/ui/controles.h"
 
+#include "core/entorno.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -27,6 +33,45 @@ void preparar_grilla_renglones(QTableView* g, int filas_minimas) {
         const int titulo = h->fontMetrics().horizontalAdvance(g->model()->headerData(c, Qt::Horizontal).toString()) + 16;
         if (h->sectionSize(c) < titulo) h->resizeSection(c, titulo);
     }
+}
+
+namespace {
+
+// Turns the calendar of an empty picker to today's month each time it opens.
+class CalendarioEnHoy : public QObject {
+public:
+    CalendarioEnHoy(QDateEdit* fecha, QCalendarWidget* calendario) : QObject(calendario), fecha_(fecha), calendario_(calendario) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == calendario_ && evento->type() == QEvent::Show && fecha_ && fecha_->date() <= fecha_->minimumDate()) {
+            const QDate d = hoy();
+            calendario_->setCurrentPage(d.year(), d.month());
+        }
+        return false;
+    }
+
+private:
+    QPointer<QDateEdit> fecha_;
+    QCalendarWidget* calendario_;
+};
+
+}  // namespace
+
+void abrir_calendario_en_hoy(QDateEdit* fecha) {
+    if (!fecha || !fecha->calendarPopup()) return;
+    QCalendarWidget* calendario = fecha->calendarWidget();
+    if (!calendario || calendario->property("morvel_calendario_en_hoy").toBool()) return;
+    calendario->setProperty("morvel_calendario_en_hoy", true);
+    calendario->installEventFilter(new CalendarioEnHoy(fecha, calendario));
+}
+
+void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha) {
+    if (!fecha) return;
+    fecha->setMinimumDate(sin_fecha);
+    fecha->setSpecialValueText(QStringLiteral(" "));
+    fecha->setCalendarPopup(true);
+    abrir_calendario_en_hoy(fecha);
 }
 
 }  // namespace morvel

@@ -2,8 +2,10 @@
 // that tests and the form registry find it by its given name.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
+class QDateEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -26,5 +28,12 @@ QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& 
 // (the grid takes the free height of its window beyond them), and every column at least as
 // wide as its heading. Call again after the columns' widths are set.
 void preparar_grilla_renglones(QTableView* grilla, int filas_minimas = 8);
+
+// A date picker that may hold no date: its lowest date `sin_fecha` stands for "no date" and
+// shows blank, and while it holds no date its calendar opens on today's month (the program's
+// clock), not on the month of that lowest date.
+void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha = QDate(1900, 1, 1));
+// Only the calendar part: a picker at its lowest date opens its calendar on today's month.
+void abrir_calendario_en_hoy(QDateEdit* fecha);
 
 }  // namespace morvel

@@ -1,8 +1,10 @@
 #include "core/ui/estilo.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/ui/controles.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -90,6 +92,8 @@ void aplicar_estilo_formulario(QWidget* f) {
         } else if (auto* t = qobject_cast<QTableView*>(w)) {
             t->setFrameShape(QFrame::NoFrame);
         } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+            // a picker left empty (at its lowest date) opens its calendar on today's month
+            abrir_calendario_en_hoy(d);
             if (QCalendarWidget* cal = d->calendarWidget()) {
                 QPalette p = cal->palette();
                 p.setColor(QPalette::Highlight, QApplication::palette().color(QPalette::Highlight));
@@ -133,7 +137,7 @@ void limpiar_formulario(QWidget* f) {
             if (cb->isEditable()) cb->setEditText(QString());
             cb->setCurrentIndex(-1);
         } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-            d->setDate(QDate::currentDate());
+            d->setDate(hoy());
             if (auto* chk = d->findChild<QCheckBox*>()) chk->setChecked(false);
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
             c->setChecked(false);

@@ -14,6 +14,7 @@
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
+#include "core/ui/controles.h"
 #include "core/ui/interfaz.h"
 
 #include <QApplication>
@@ -228,8 +229,7 @@ void MarcoReporte::agregar_fechas() {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         if (variante_.fechas_vacias) {
-            d->setMinimumDate(kSinFecha);
-            d->setSpecialValueText(QStringLiteral(" "));
+            preparar_fecha_opcional(d, kSinFecha);
         }
         return d;
     };

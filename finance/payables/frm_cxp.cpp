@@ -22,6 +22,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -78,8 +79,7 @@ QDateEdit* fecha_opcional(QWidget* padre, const char* nombre)
 {
     auto* d = control(new QDateEdit(padre), nombre);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumDate(kSinFecha);
-    d->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(d, kSinFecha);
     d->setCalendarPopup(true);
     return d;
 }

@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -216,8 +217,7 @@ FrmCertificado::FrmCertificado(VarianteCertificado variante, QWidget* padre) : Q
             if (tipo_de(columna) == TipoColumnaCertificado::Fecha) {
                 auto* fe = new QDateEdit;
                 fe->setCalendarPopup(true);
-                fe->setMinimumDate(sin_fecha);
-                fe->setSpecialValueText(QStringLiteral(" "));
+                preparar_fecha_opcional(fe, sin_fecha);
                 fe->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
                 fe->setDate(sin_fecha);
                 w = fe;

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/valores.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
@@ -53,6 +54,7 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     modelo_->fijar_diseno(d);
     modelo_->reiniciar();
     GridVentas->setModel(modelo_);
+    usar_delegado_celdas(GridVentas);
     // The detail shows the first 21 columns of a sales line.
     for (int c = 0; c < col_venta::Cantidad_columnas; ++c)
         GridVentas->setColumnHidden(c, c + 1 > col_venta::Alerta || ancho_columna_venta(c + 1, d) <= 0);

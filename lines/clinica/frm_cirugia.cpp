@@ -111,8 +111,7 @@ FrmCirugia::FrmCirugia(QWidget* padre)
     DTPFecha = control<QDateEdit>(fraDatos, QStringLiteral("DTPFecha"));
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPFecha->setCalendarPopup(true);
-    DTPFecha->setMinimumDate(kSinFecha);
-    DTPFecha->setSpecialValueText(QStringLiteral(" "));
+    preparar_fecha_opcional(DTPFecha, kSinFecha);
     lbldia = control<QLabel>(fraDatos, QStringLiteral("lbldia"));
     DtpHora = control<QTimeEdit>(fraDatos, QStringLiteral("DtpHora"));
     DtpHora->setDisplayFormat(QStringLiteral("HH:mm"));

@@ -8,6 +8,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -68,6 +69,7 @@ FrmPoliza::FrmPoliza(QWidget* padre) : QWidget(padre)
     h->addWidget(cmdAdd);
 
     fpPoliza = control<QTableWidget>(this, QStringLiteral("fpPoliza"));
+    usar_delegado_celdas(fpPoliza, {Monto});
     fpPoliza->setColumnCount(10);
     fpPoliza->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Cliente"), QStringLiteral("Nombre"),
                                          QStringLiteral("Póliza"), QStringLiteral("Estudio"), QStringLiteral("Descripción"),

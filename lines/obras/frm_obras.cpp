@@ -11,6 +11,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
@@ -46,8 +47,7 @@ QDateEdit* fecha(QWidget* padre, const char* nombre, bool vacia)
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     if (vacia) {
-        d->setMinimumDate(kSinFecha);
-        d->setSpecialValueText(QStringLiteral(" "));
+        preparar_fecha_opcional(d, kSinFecha);
     }
     return d;
 }

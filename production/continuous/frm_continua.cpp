@@ -14,6 +14,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -376,6 +377,7 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     for (int c : {CIdAlm, CIdMov, CIdEnc, CPlan, CFijo}) fpDetalles->setColumnHidden(c, true);
     fpDetalles->installEventFilter(this);
     usar_listas_en_celdas(fpDetalles);
+    usar_delegado_celdas(fpDetalles, {CCantidad});
     cmdAdd = boton(this, "cmdAdd", QStringLiteral("Guardar"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));

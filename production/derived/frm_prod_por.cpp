@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -124,6 +125,7 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     for (int c : {IdAlm, IdMov, IdEnc, Costo}) fpDetalles->setColumnHidden(c, true);
     fpDetalles->installEventFilter(this);
     usar_listas_en_celdas(fpDetalles);
+    usar_delegado_celdas(fpDetalles, {Cantidad, Costo, Kg});
 
     auto* g = new QGridLayout;
     int f = 0;
@@ -451,6 +453,7 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
                                            QStringLiteral("%Porc"), QStringLiteral("Cantidad"), QString(), QString(), QString(),
                                            QString(), QStringLiteral("Kg")});
     for (int c = 5; c <= 8; ++c) fpDetalles->setColumnHidden(c, true);
+    usar_delegado_celdas(fpDetalles, {3, 4, 9});
     cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);

@@ -13,6 +13,7 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/sesion.h"
@@ -79,6 +80,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     txtdescArt->setObjectName(QStringLiteral("txtdescArt"));
     fpCalculos = new QTableWidget(3, 4, marco);
     fpCalculos->setObjectName(QStringLiteral("fpCalculos"));
+    usar_delegado_celdas(fpCalculos, {1, 3}, 2);
     fpCalculos->horizontalHeader()->hide();
     fpCalculos->verticalHeader()->hide();
     const QString nombres[3][2] = {{QStringLiteral("Altura"), QStringLiteral("Radio")},
@@ -131,6 +133,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
         if (c != Codigo && c != Descripcion && c != Cantidad && c != Costo && c != SubTotal) GridVentas->setColumnHidden(c, true);
     GridVentas->installEventFilter(this);
     usar_listas_en_celdas(GridVentas);
+    usar_delegado_celdas(GridVentas, {Cantidad, Costo, Dcto, SubTotal, Iva, Total});
     auto* d = new QVBoxLayout(detalles);
     d->addWidget(GridVentas);
     txtSubtotalI = new QLineEdit(this);

@@ -11,6 +11,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
@@ -76,6 +77,7 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     fpPagos = new QTableView(this);
     nombre(fpPagos, "fpPagos");
     fpPagos->setModel(modelo_);
+    usar_delegado_celdas(fpPagos);
     for (int c = ModeloPagosCaja::E; c < ModeloPagosCaja::Columnas; ++c)
         fpPagos->setColumnHidden(c, true);
     fpPagos->setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -11,6 +11,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -162,6 +163,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     fpCxc = new QTableView(this);
     nombre(fpCxc, "fpCxc");
     fpCxc->setModel(modelo_);
+    usar_delegado_celdas(fpCxc);
     fpCxc->setEditTriggers(QAbstractItemView::AllEditTriggers);
     txtTotal = caja_total(this, "txtTotal");
     txtSaldo = caja_total(this, "txtSaldo");

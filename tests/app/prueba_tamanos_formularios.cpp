@@ -12,6 +12,7 @@
 #include "core/ui/formularios.h"
 #include "schema/frm_db.h"
 #include "tests/support/empresa_prueba.h"
+#include "tests/app/empresa_demo_prueba.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
@@ -35,19 +36,7 @@ class PruebaTamanosFormularios : public QObject {
     std::unique_ptr<EmpresaPrueba> empresa_;
 
 private slots:
-    void initTestCase() {
-        guion().reiniciar();
-        if (!formulario_registrado(QStringLiteral("FrmVentas"))) registrar_todos_los_formularios();
-        fijar_reloj(QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
-        traspaso() = Traspaso{};
-        empresa() = AjustesEmpresa{};
-        Sesion& s = sesion();
-        s.usuario_tipo_codigo = QStringLiteral("V;000000000");
-        s.usuario_login = s.usuario_nombre = QStringLiteral("CONTABLE");
-        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
-        llenar_empresa_demo(empresa_->conexion());
-        guion().verificar();
-    }
+    void initTestCase() { empresa_ = abrir_empresa_demo_prueba(); }
     void cleanupTestCase() {
         empresa_.reset();
         fijar_reloj(std::nullopt);

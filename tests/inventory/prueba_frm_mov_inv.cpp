@@ -7,11 +7,13 @@
 #include "inventory/modelos_renglones.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -24,6 +26,34 @@ private slots:
         fijar_reloj(QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
     }
     void cleanup() { fijar_reloj(std::nullopt); }
+
+    // The lines' number cells take what is typed into their editor the regional way: "1.234,56"
+    // is 1234.56, "2,5" is 2.5 and "1.10" reads its dot as the decimal point.
+    void cantidades_escritas_en_forma_regional() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = alm;
+        auto* f = new FrmMovInv;
+        f->show();
+        f->agregar();
+        ModeloGridInventario& m = f->modelo();
+        m.setData(m.index(0, columna_mov::Codigo), QStringLiteral("A1"));
+        f->entrar_celda(0, columna_mov::Codigo);
+        QCOMPARE(escribir_en_celda(*f->GridInventario, 0, columna_mov::Cantidad, QStringLiteral("1.234,56")), QStringLiteral("QLineEdit"));
+        QCOMPARE(m.linea(0).cantidad, 1234.56);
+        QCOMPARE(escribir_en_celda(*f->GridInventario, 0, columna_mov::Costo, QStringLiteral("2,5")), QStringLiteral("QLineEdit"));
+        QCOMPARE(m.linea(0).costo, 2.5);
+        QCOMPARE(m.data(m.index(0, columna_mov::Total)).toString(), QStringLiteral("3.086,40000"));
+        QCOMPARE(escribir_en_celda(*f->GridInventario, 0, columna_mov::Cantidad, QStringLiteral("1.10")), QStringLiteral("QLineEdit"));
+        QCOMPARE(m.linea(0).cantidad, 1.1);
+        QCOMPARE(m.data(m.index(0, columna_mov::Cantidad)).toString(), QStringLiteral("1,10"));
+        delete f;
+    }
 
     void entrada_guardada_confirmada_y_anulada() {
         EmpresaPrueba e(Esquema::Completa);

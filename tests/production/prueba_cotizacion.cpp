@@ -24,7 +24,9 @@
 #include "production/quoting/frm_cotizar.h"
 #include "production/quoting/frm_recalculo.h"
 #include "tests/production/datos_produccion.h"
+#include "core/ui/delegado_celdas.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -130,6 +132,31 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
         f->eliminar_renglon(0);
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("15,00"));
+        delete f;
+    }
+
+    // The quote's lines take quantities and costs typed into the cell editor the regional way
+    // ("1,5", "1.234,56") and show them so; the total follows.
+    void renglones_escritos_en_forma_regional() {
+        EmpresaPrueba e(Esquema::Completa);
+        empresa().formato_numero = QStringLiteral("###,###.00");
+        articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa"), 0);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = 10 WHERE codigo = 'MESA'"));
+        auto* f = new FrmCotizar;
+        f->show();
+        f->GridVentas->item(0, 0)->setText(QStringLiteral("MESA"));
+        QCOMPARE(f->GridVentas->item(0, 1)->text(), QStringLiteral("Mesa"));
+        QCOMPARE(escribir_en_celda(*f->GridVentas, 0, 4, QStringLiteral("1,5")), QStringLiteral("QLineEdit"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("15,00"));
+        QCOMPARE(escribir_en_celda(*f->GridVentas, 0, 5, QStringLiteral("1.234,56")), QStringLiteral("QLineEdit"));
+        QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("1.851,84"));
+        auto* d = qobject_cast<DelegadoCeldas*>(f->GridVentas->itemDelegate());
+        QVERIFY(d);
+        QCOMPARE(d->texto_numero(f->GridVentas->model()->index(0, 4)), QStringLiteral("1,50"));
+        QCOMPARE(d->texto_numero(f->GridVentas->model()->index(0, 5)), QStringLiteral("1.234,56"));
+        // the dimensions of the formula too
+        QCOMPARE(escribir_en_celda(*f->fpCalculos, 2, 1, QStringLiteral("2,5")), QStringLiteral("QLineEdit"));
+        QCOMPARE(f->fpCalculos->item(2, 1)->data(Qt::EditRole).toDouble(), 2.5);
         delete f;
     }
 

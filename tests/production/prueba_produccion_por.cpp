@@ -20,6 +20,7 @@
 #include "production/derived/produccion_por.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -161,6 +162,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_por(p));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movs);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 300.0);
+    }
+
+    // The production lines take the quantity and the kilograms typed into the cell editor the
+    // regional way, and the production read from the grid holds them.
+    void renglon_escrito_en_forma_regional() {
+        EmpresaPrueba e(Esquema::Completa);
+        base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Corte')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Deshuese', 2)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        traspaso_produccion().produccion_orden_numero = 0;
+        auto* f = new FrmProdPor;
+        f->show();
+        f->fpDetalles->item(0, 0)->setText(QStringLiteral("RES"));
+        QCOMPARE(f->fpDetalles->item(0, 1)->text(), QStringLiteral("Res en canal"));
+        QCOMPARE(escribir_en_celda(*f->fpDetalles, 0, 3, QStringLiteral("1,5")), QStringLiteral("QLineEdit"));
+        QCOMPARE(escribir_en_celda(*f->fpDetalles, 0, 8, QStringLiteral("1.234,5")), QStringLiteral("QLineEdit"));
+        f->txtCodTrab->setText(QStringLiteral("5"));
+        f->cmbDpto->setCurrentIndex(1);
+        f->cmbClas->setCurrentIndex(1);
+        guion().esperar_mensaje(QStringLiteral("No tiene productos derivados"));
+        f->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f->produccion().renglones.size(), size_t(1));
+        QCOMPARE(f->produccion().renglones[0].cantidad, 1.5);
+        QCOMPARE(f->produccion().renglones[0].kg, 1234.5);
+        delete f;
     }
 
     void formularios() {

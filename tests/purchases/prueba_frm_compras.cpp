@@ -3,6 +3,7 @@
 // not in this test, so the registry says they are not available), a new purchase made from
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
@@ -26,6 +27,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QAction>
 #include <QDialog>
@@ -118,6 +120,76 @@ private slots:
         f.imprimir_compra();
         guion().verificar();
         QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
+    }
+
+    // The line grid's number cells read what is typed into their editor the regional way and
+    // show it so: "1,10" is one point one (not 110), "1.234,56" is 1234.56, and "1.10" reads its
+    // dot as the decimal point, as the sales grid reads it. A typed total gives the price; a text
+    // that is no number is refused and the line keeps its value; the save stores the numbers.
+    void renglones_escritos_en_forma_regional() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        f.txtNrofact->setText(QStringLiteral("F-31"));
+        f.txtnrocontrol->setText(QStringLiteral("00-31"));
+        f.txtNroFactA->setText(QStringLiteral("F-31"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        using M = ModeloRenglonesCompra;
+        auto escribir_celda = [&f](int columna, const char* texto) {
+            return escribir_en_celda(*f.GridCompras, 0, columna - 1, QString::fromUtf8(texto));
+        };
+        auto mostrado = [&f](int columna) { return f.modelo().index(0, columna - 1).data().toString(); };
+        struct Caso {
+            const char *cantidad, *precio;
+            double q, p;
+            const char *q_mostrada, *p_mostrado, *total;
+        };
+        const Caso casos[] = {{"1,10", "50", 1.1, 50, "1,100", "50,00", "63,80"},
+                              {"2", "1.234,56", 2, 1234.56, "2,000", "1.234,56", "2.864,18"},
+                              {"1.10", "1.10", 1.1, 1.1, "1,100", "1,10", "1,40"}};
+        for (const Caso& c : casos) {
+            QCOMPARE(escribir_celda(M::Cantidad, c.cantidad), QStringLiteral("QLineEdit"));
+            QCOMPARE(escribir_celda(M::Precio, c.precio), QStringLiteral("QLineEdit"));
+            QCOMPARE(f.modelo().renglon(0).cantidad, c.q);
+            QCOMPARE(f.modelo().renglon(0).precio, c.p);
+            QCOMPARE(mostrado(M::Cantidad), QString::fromUtf8(c.q_mostrada));
+            QCOMPARE(mostrado(M::Precio), QString::fromUtf8(c.p_mostrado));
+            QCOMPARE(mostrado(M::Total), QString::fromUtf8(c.total));
+            QCOMPARE(f.txtTotal->text(), QString::fromUtf8(c.total));
+        }
+        QCOMPARE(mostrado(M::IVA), QStringLiteral("16"));
+        QCOMPARE(f.modelo().index(1, M::Cantidad - 1).data().toString(), QString());  // the blank row shows no numbers
+        QCOMPARE(f.modelo().index(1, M::CantidadReal - 1).data().toString(), QString());
+        // the editor opens on the regional text of the value
+        const QModelIndex precio = f.modelo().index(0, M::Precio - 1);
+        f.GridCompras->edit(precio);
+        auto* editor = qobject_cast<QLineEdit*>(f.GridCompras->indexWidget(precio));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("1,10"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        // a typed total gives the price: 1.276,00 with 16 % IVA over 1,1 units is 1.000,00
+        QCOMPARE(escribir_celda(M::Total, "1.276,00"), QStringLiteral("QLineEdit"));
+        QCOMPARE(redondear(f.modelo().renglon(0).precio, 2), 1000.0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("1.276,00"));
+        // a text that is no number changes nothing
+        guion().esperar_mensaje(QStringLiteral("no es un número"));
+        QCOMPARE(escribir_celda(M::Cantidad, "1,1,0"), QStringLiteral("QLineEdit"));
+        guion().verificar();
+        QCOMPARE(f.modelo().renglon(0).cantidad, 1.1);
+
+        QCOMPARE(escribir_celda(M::Precio, "1.234,56"), QStringLiteral("QLineEdit"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(numero_compras(QStringLiteral("SELECT cantidad FROM rencompra")), 1.1);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT precio FROM rencompra")), 1234.56);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT total FROM enccompra")), 1575.3);
     }
 
     void compra_por_los_controles_y_acciones() {

@@ -65,6 +65,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    fijar_idioma_programa();
     QStringList args = app.arguments();
     if (args.size() < 2 || !prueba::registro().contains(args.at(1))) {
         std::fprintf(stderr, "uso: %s <Clase> [sqlite|mariadb] [opciones de QtTest]\nclases:\n", argv[0]);

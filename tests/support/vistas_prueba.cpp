@@ -3,7 +3,11 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 namespace morvel::prueba {
@@ -48,6 +52,24 @@ QStringList hijos_fuera_de_vista(const QWidget& ventana) {
         }
     }
     return r;
+}
+
+QString escribir_en_celda(QAbstractItemView& grilla, int fila, int columna, const QString& texto) {
+    const QModelIndex i = grilla.model()->index(fila, columna);
+    grilla.setCurrentIndex(i);
+    grilla.edit(i);
+    QWidget* editor = grilla.indexWidget(i);
+    if (!editor) return QString();
+    const QString clase = QString::fromLatin1(editor->metaObject()->className());
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+        // the view commits and closes the editor once the key is handled
+        QCoreApplication::processEvents();
+    }
+    return clase;
 }
 
 }  // namespace morvel::prueba

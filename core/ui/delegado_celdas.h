@@ -1,0 +1,59 @@
+// The one cell editor of the program's line grids. A cell with choices is edited in a drop-down;
+// a number cell shows its value the regional way (thousands dot, decimal comma, the company's
+// decimals) and is edited as text read the regional way, so the model receives a double; every
+// other cell keeps Qt's own editor.
+#pragma once
+
+#include <QHash>
+#include <QStyledItemDelegate>
+
+#include <initializer_list>
+
+class QAbstractItemView;
+
+namespace morvel {
+
+// The role under which a cell gives its drop-down choices (a QStringList; empty: a plain cell).
+constexpr int kRolListaCelda = Qt::UserRole + 1;
+// The role under which a number cell gives the decimals it shows (an int). A cell without it
+// is a number cell when its edit value is a number, and a fractional value there shows the
+// company's decimals.
+constexpr int kRolDecimalesCelda = Qt::UserRole + 2;
+
+class DelegadoCeldas : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Every cell of the column is a number cell (grids whose cells hold texts), showing
+    // `decimales` decimals (-1: the company's).
+    void fijar_columna_numero(int columna, int decimales = -1);
+    // True for a cell edited and shown as a number: a column set so, a cell giving
+    // kRolDecimalesCelda, or one whose edit value is a number.
+    bool es_celda_numero(const QModelIndex& i) const;
+    // The text a number cell shows: a number value in the regional form; in a column set as
+    // numbers or a cell giving its decimals, a text too, read as the program reads it. "" for a
+    // cell without a value; any other text as it is (the model wrote it).
+    QString texto_numero(const QModelIndex& i) const;
+
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override;
+    // A number cell hands the model a double; an untouched text stores nothing (the value keeps
+    // the decimals the cell does not show); a text that is no number is refused with a warning
+    // and the cell keeps its value.
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
+
+private:
+    int decimales(const QModelIndex& i, const QVariant& valor) const;
+    QHash<int, int> columnas_numero_;
+};
+
+// The grid's cells edited and shown through DelegadoCeldas (the delegate is owned by the grid);
+// `columnas_numero`: columns whose every cell is a number cell showing `decimales` decimals
+// (-1: the company's), for grids whose cells hold texts.
+DelegadoCeldas* usar_delegado_celdas(QAbstractItemView* grilla, std::initializer_list<int> columnas_numero = {}, int decimales = -1);
+
+}  // namespace morvel
