@@ -234,13 +234,7 @@ void FrmListaNotas::facturar() {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
-    t.documento_mov = QStringLiteral("FI");
-    t.documento_tipo.clear();
-    t.documento_numero.clear();
-    t.reporte_desde_grid = true;
-    t.reporte_origen = true;
-    t.reporte_modo = 0;
-    contexto_menu().modo_consulta = 0;
+    preparar_compra_con_renglones();
     mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
 }
 

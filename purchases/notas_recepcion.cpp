@@ -312,6 +312,17 @@ void renglones_notas_marcadas(const std::vector<FilaCompraDiaria>& marcadas, con
     origenes.emplace_back();
 }
 
+void preparar_compra_con_renglones() {
+    Traspaso& t = traspaso();
+    t.documento_mov = QStringLiteral("FI");
+    t.documento_tipo.clear();
+    t.documento_numero.clear();
+    t.reporte_desde_grid = true;
+    t.reporte_origen = true;
+    t.reporte_modo = 0;
+    contexto_menu().modo_consulta = 0;
+}
+
 double verificar(const QString& tipo, const QString& numero, const QString& codprov) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT COALESCE(SUM(cantidad), 0) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),

@@ -79,6 +79,10 @@ int validar_codigo_art(const QString& codigo, const QString& descripcion);
 // ticked row. Each list keeps one spare element at the end. Errors reach the caller.
 void renglones_notas_marcadas(const std::vector<FilaCompraDiaria>& marcadas, const QString& codprov);
 
+// The hand-over of those lines to the purchase form for a new fiscal document ("FI"): no
+// document to load, the lines taken from the grid of the opener.
+void preparar_compra_con_renglones();
+
 // The quantity of a document still to register: its line quantities less its movement-line
 // quantities (annulled movements count nothing).
 double verificar(const QString& tipo, const QString& numero, const QString& codprov);
