@@ -484,11 +484,23 @@ void FrmCompras::showEvent(QShowEvent* e) {
             std::any_of(t.renglones_documento.begin(), t.renglones_documento.end(),
                         [](const RenglonDocumento& r) { return !a_texto(r.articulo).trimmed().isEmpty(); });
         if (con_renglones) {
-            // The opener may have written the new document's comment and its supplier requisition.
+            // The opener may have written the new document's number, control number, comment and
+            // supplier requisition, and given its dates (emission, due, declaration) in the
+            // property "fechas_origen".
             const QString comentario = txtComentarios->text(), requisicion = txtReqId->text();
+            const QString numero = txtNrofact->text().trimmed(), control = txtnrocontrol->text().trimmed();
+            const QVariantList fechas = property("fechas_origen").toList();
+            setProperty("fechas_origen", QVariant());
             abrir_con_renglones();
             if (!comentario.isEmpty()) txtComentarios->setText(comentario);
             if (!requisicion.isEmpty()) txtReqId->setText(requisicion);
+            if (!numero.isEmpty() && txtNrofact->isEnabled()) txtNrofact->setText(numero);
+            if (!control.isEmpty()) txtnrocontrol->setText(control);
+            if (fechas.size() == 3) {
+                DTPFecha->setDate(fechas[0].toDate());
+                DTPVence->setDate(fechas[1].toDate());
+                DTPDeclaracion->setDate(fechas[2].toDate());
+            }
         }
         else if (!t.documento_tipo.isEmpty())
             cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);

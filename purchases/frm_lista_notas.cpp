@@ -236,13 +236,7 @@ void FrmListaNotas::facturar() {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
-    t.documento_mov = QStringLiteral("FI");
-    t.documento_tipo.clear();
-    t.documento_numero.clear();
-    t.reporte_desde_grid = true;
-    t.reporte_origen = true;
-    t.reporte_modo = 0;
-    contexto_menu().modo_consulta = 0;
+    preparar_compra_con_renglones();
     mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
 }
 
@@ -286,18 +280,30 @@ FrmGenNR::FrmGenNR(QWidget* parent) : QDialog(parent) {
     h->addWidget(txtNomcli, 1);
     h->addWidget(cmdVer);
     v->addLayout(h);
+    cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));
+    cmbtipodoc->setToolTip(QStringLiteral("Serie de la nota de recepción a generar"));
     ListaFactura = control<QTreeWidget>(this, QStringLiteral("ListaFactura"));
     ListaFactura->setRootIsDecorated(false);
     ListaFactura->setHeaderLabels({QStringLiteral("TipoDoc"), QStringLiteral("Número"), QStringLiteral("Fecha Emisión"),
                                    QStringLiteral("Cantidades")});
     v->addWidget(ListaFactura, 1);
     auto* b = new QHBoxLayout;
+    b->addWidget(new QLabel(QStringLiteral("Serie"), this));
+    b->addWidget(cmbtipodoc);
     b->addStretch();
     b->addWidget(cmdGenerar);
     b->addWidget(cmdSalir);
     v->addLayout(b);
     aplicar_estilo_formulario(this);
     connect(cmdVer, &QPushButton::clicked, this, &FrmGenNR::listar_documentos_proveedor);
+    connect(cmdGenerar, &QPushButton::clicked, this, &FrmGenNR::generar);
+    try {
+        // The series of the receiving-note form: not fiscal, moving stock.
+        cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, 0, -1, -1, 0);
+        cmbtipodoc->setCurrentIndex(cmbtipodoc->count() > 0 ? 0 : -1);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     conectar_caja_proveedor(txtcodprov, cmdVer);
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
@@ -334,6 +340,37 @@ void FrmGenNR::listar_documentos_proveedor() {
     } catch (const ErrorBD& ex) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
     }
+}
+
+void FrmGenNR::generar() {
+    const QTreeWidgetItem* item = ListaFactura->currentItem();
+    if (!item) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar un documento de la lista"));
+        return;
+    }
+    const QString tipo = item->text(0);
+    const QString numero = item->text(1);
+    const QString tipo_nota = cmbtipodoc->currentText().left(2).trimmed();
+    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma generar la nota de recepción ") + tipo_nota +
+                                                    QStringLiteral(" desde el documento ") + tipo + QLatin1Char(' ') + numero +
+                                                    QLatin1Char('?')) != Respuesta::Si)
+        return;
+    QString numero_nota;
+    QString rechazo;
+    try {
+        rechazo = generar_nota_desde_documento(tipo, numero, txtcodprov->text().trimmed(), tipo_nota, hoy(), numero_nota);
+    } catch (const ErrorBD& ex) {
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, ex.mensaje());
+        return;
+    }
+    if (!rechazo.isEmpty()) {
+        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, rechazo);
+        return;
+    }
+    registrar_auditoria(QStringLiteral("Generó ") + windowTitle() + QLatin1Char(' ') + tipo_nota + QLatin1Char(' ') + numero_nota, this);
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
+                 QStringLiteral("proceso completado el documento ") + numero_nota + QStringLiteral(" ha sido registrado"));
+    listar_documentos_proveedor();
 }
 
 }  // namespace morvel

@@ -86,8 +86,11 @@ public:
     QPushButton* cmdGenerar;
     QPushButton* cmdSalir;
     QTreeWidget* ListaFactura;
+    QComboBox* cmbtipodoc;  // the series of the receiving note "Generar" makes
 public slots:
     void listar_documentos_proveedor();
+    // Makes a receiving note from the chosen document and lists the supplier's documents again.
+    void generar();
 };
 
 }  // namespace morvel

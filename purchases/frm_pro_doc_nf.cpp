@@ -1,12 +1,16 @@
 #include "purchases/frm_pro_doc_nf.h"
 
 #include "purchases/caja_proveedor.h"
+#include "purchases/compras_diarias.h"
+#include "purchases/notas_recepcion.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 
 #include <QComboBox>
@@ -67,11 +71,13 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
     Lista->setHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Subtotal"), QStringLiteral("Exento"),
                             QStringLiteral("Total Iva"), QStringLiteral("Total"), QStringLiteral("Fecha Emisión"),
                             QStringLiteral("Proveedor")});
+    Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
     v->addWidget(Lista, 1);
     Barra = control<QStatusBar>(this, QStringLiteral("Barra"));
     v->addWidget(Barra);
     aplicar_estilo_formulario(this);
     connect(cmdLimpiar, &QPushButton::clicked, this, [this] { limpiar_formulario(this); });
+    connect(cmdProcesar, &QPushButton::clicked, this, &FrmProDocNF::procesar);
     // Enter looks the supplier up, F4 opens the supplier search and F5 the supplier master.
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra, "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor");
     connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
@@ -107,6 +113,51 @@ void FrmProDocNF::listar_documentos_no_fiscales() {
             c << rs.texto(QString::fromLatin1(n));
         Lista->addTopLevelItem(new QTreeWidgetItem(c));
     }
+}
+
+void FrmProDocNF::procesar() {
+    const QString codprov = txtcodprov->text().trimmed();
+    if (codprov.isEmpty() || txtcodcli->text().trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar un proveedor para continuar"));
+        return;
+    }
+    std::vector<FilaCompraDiaria> elegidas;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = Lista->topLevelItem(i);
+        if (!it->isSelected()) continue;
+        FilaCompraDiaria f;
+        f.tipo_doc = it->text(0);
+        f.numero = it->text(1);
+        f.codprov = codprov;
+        f.tipo = txtTipo->text();
+        f.codcli = txtcodcli->text();
+        f.razonsocial = txtNomcli->text();
+        f.direccion = txtDir->text();
+        elegidas.push_back(f);
+    }
+    if (elegidas.empty()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un documento"));
+        return;
+    }
+    try {
+        renglones_notas_marcadas(elegidas, codprov);
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    preparar_compra_con_renglones();
+    QWidget* compras = formulario(QStringLiteral("FrmCompras"));
+    if (!compras) {
+        mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Compras")));
+        return;
+    }
+    const std::pair<const char*, QString> textos[] = {
+        {"txtNrofact", txtNrofact->text().trimmed()}, {"txtnrocontrol", txtnrocontrol->text().trimmed()}, {"txtComentarios", txtComentarios->text()}};
+    for (const auto& [nombre, valor] : textos)
+        if (auto* c = compras->findChild<QLineEdit*>(QString::fromLatin1(nombre))) c->setText(valor);
+    compras->setProperty("fechas_origen", QVariantList{DTPFecha->date(), DTPVence->date(), DTPDeclaracion->date()});
+    mostrar_formulario_modal(compras);
+    listar_documentos_no_fiscales();
 }
 
 }  // namespace morvel

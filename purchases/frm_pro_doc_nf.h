@@ -37,6 +37,9 @@ public:
 
 public slots:
     void listar_documentos_no_fiscales();
+    // "Procesar": the purchase form opens on a new fiscal document of the supplier with the
+    // lines of the chosen documents and the number, control number, dates and comment typed here.
+    void procesar();
 };
 
 }  // namespace morvel

@@ -111,6 +111,79 @@ QString guardar_nota(const NotaRecepcion& n) {
     });
 }
 
+QString generar_nota_desde_documento(const QString& tipo, const QString& numero, const QString& codprov, const QString& tipo_nota,
+                                     const QDate& fecha, QString& numero_nota) {
+    numero_nota.clear();
+    if (tipo_nota.trimmed().isEmpty() || !tipo_doc_mueve_inventario(tipo_nota))
+        return QStringLiteral("Seleccione una serie de nota de recepción que mueva inventario");
+    Conexion& c = conexion();
+    QString rechazo;
+    unidad_de_trabajo(c, [&] {
+        rechazo.clear();
+        numero_nota.clear();
+        bloquear_serie_documento(tipo);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.status, b.tipo, b.codigo, b.direccion FROM enccompra a "
+                                "INNER JOIN proveedor b ON b.codprov = a.codprov WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
+                 {tipo, numero, codprov});
+        if (rs.eof()) {
+            rechazo = QStringLiteral("No se encontró el documento ") + tipo + QLatin1Char(' ') + numero;
+            return;
+        }
+        const QString tipo_a = rs.texto(QStringLiteral("tipo_doca")).trimmed();
+        const QString numero_a = rs.texto(QStringLiteral("numeroa")).trimmed();
+        if (rs.texto(QStringLiteral("status")).compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) {
+            rechazo = QStringLiteral("El documento está anulado");
+            return;
+        }
+        NotaRecepcion n;
+        n.tipo_doc = tipo_nota;
+        n.numero = QString::fromLatin1(kNumeroNuevoNota);
+        n.codprov = codprov;
+        n.tipo = rs.texto(QStringLiteral("tipo"));
+        n.codcli = rs.texto(QStringLiteral("codigo"));
+        n.direccion = rs.texto(QStringLiteral("direccion")).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        n.comentarios = QStringLiteral("Generada desde ") + tipo + QLatin1Char(' ') + numero;
+        n.fecha = fecha;
+        rs.cerrar();
+        // A document already linked to another stored document generated its note before.
+        if (!tipo_a.isEmpty() && !(tipo_a == tipo && numero_a == numero)) {
+            Recordset otro;
+            otro.abrir(QStringLiteral("SELECT numero FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                       {tipo_a, numero_a, codprov});
+            if (!otro.eof()) {
+                rechazo = QStringLiteral("El documento ya generó la nota de recepción ") + tipo_a + QLatin1Char(' ') + numero_a;
+                return;
+            }
+        }
+        rs.abrir(QStringLiteral("SELECT r.codart, r.desc_art, r.tipo_iva, r.cantidad, r.id_cod_alm, a.cod_alm FROM rencompra r "
+                                "LEFT JOIN articulos a ON a.codigo = r.codart "
+                                "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY r.id_renglon"),
+                 {tipo, numero, codprov});
+        for (; !rs.eof(); rs.siguiente()) {
+            RenglonNotaRecepcion r;
+            r.codart = rs.texto(QStringLiteral("codart"));
+            r.desc_art = rs.texto(QStringLiteral("desc_art"));
+            r.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
+            r.cantidad = rs.doble(QStringLiteral("cantidad"));
+            const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm"))) > 0 ? a_entero(rs.campo(QStringLiteral("id_cod_alm")))
+                                                                                    : a_entero(rs.campo(QStringLiteral("cod_alm")));
+            if (almacen > 0) r.almacen = almacen;
+            n.renglones.push_back(r);
+        }
+        rs.cerrar();
+        for (RenglonNotaRecepcion& r : n.renglones)
+            if (!r.almacen.isNull()) r.nombre_almacen = buscar_descripcion_almacen(a_entero(r.almacen));
+        rechazo = comprobar_nota(n);
+        if (!rechazo.isEmpty()) return;
+        numero_nota = guardar_nota(n);
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = ?, numeroa = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                   {tipo_nota, numero_nota, tipo, numero, codprov});
+    });
+    if (!rechazo.isEmpty()) numero_nota.clear();
+    return rechazo;
+}
+
 bool cargar_nota_guardada(const QString& tipo, const QString& numero, const QString& codprov, NotaRecepcion& n) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.*, b.nombre AS nombre_prov, b.direccion AS direccion_prov FROM enccompra a "
@@ -237,6 +310,17 @@ void renglones_notas_marcadas(const std::vector<FilaCompraDiaria>& marcadas, con
     t.documento_proveedor = codprov;
     t.renglones_documento.emplace_back();
     origenes.emplace_back();
+}
+
+void preparar_compra_con_renglones() {
+    Traspaso& t = traspaso();
+    t.documento_mov = QStringLiteral("FI");
+    t.documento_tipo.clear();
+    t.documento_numero.clear();
+    t.reporte_desde_grid = true;
+    t.reporte_origen = true;
+    t.reporte_modo = 0;
+    contexto_menu().modo_consulta = 0;
 }
 
 double verificar(const QString& tipo, const QString& numero, const QString& codprov) {

@@ -46,6 +46,17 @@ QString comprobar_nota(const NotaRecepcion& n);
 // the caller with nothing written.
 QString guardar_nota(const NotaRecepcion& n);
 
+// "Generar" of "Generar NC": a receiving note of series `tipo_nota`, dated `fecha`, made from a
+// supplier's document that moves no stock (a purchase order): the supplier's data, and the
+// document's lines with their quantities, IVA letters and warehouses (a line without one takes
+// the article's). The note is numbered by its series and the document then names it as its
+// associated document, so that the document leaves the list once the note is posted into
+// stock. One unit of work: the note and the link, or nothing. Returns the refusal text (empty
+// when generated) and puts the note's number into `numero_nota`; database failures reach the
+// caller with nothing written.
+QString generar_nota_desde_documento(const QString& tipo, const QString& numero, const QString& codprov, const QString& tipo_nota,
+                                     const QDate& fecha, QString& numero_nota);
+
 // Loads a stored note; false when it does not exist. `status` reads "INVENTARIADO" when it has a
 // stock movement that is not annulled.
 bool cargar_nota_guardada(const QString& tipo, const QString& numero, const QString& codprov, NotaRecepcion& n);
@@ -67,6 +78,10 @@ int validar_codigo_art(const QString& codigo, const QString& descripcion);
 // renglones_documento; the documents into retenciones_documento; the supplier values of the last
 // ticked row. Each list keeps one spare element at the end. Errors reach the caller.
 void renglones_notas_marcadas(const std::vector<FilaCompraDiaria>& marcadas, const QString& codprov);
+
+// The hand-over of those lines to the purchase form for a new fiscal document ("FI"): no
+// document to load, the lines taken from the grid of the opener.
+void preparar_compra_con_renglones();
 
 // The quantity of a document still to register: its line quantities less its movement-line
 // quantities (annulled movements count nothing).

@@ -234,10 +234,6 @@ void instalar_acciones_formulario_ventas() {
     };
     for (const EntradaMenuVenta& e : entradas_menu_acciones_venta()) {
         const QString clave = e.clave.isEmpty() ? QStringLiteral("mn_clo") : e.clave;
-        // The dollar quote (the document's JSON and its sending) and the work order belong to
-        // other parts of the program, which install them; the form says meanwhile that they are
-        // not available.
-        if (clave == QLatin1String("mn_pd") || clave == QLatin1String("mn_ot")) continue;
         const QString texto = e.texto;
         a.avanzado[clave] = [texto](FrmVentas& f) {
             traspaso().documento_mov = f.familia();

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 
 #include <cmath>
 
@@ -296,8 +297,8 @@ void aplicar_diseno(Hoja& h, const DisenoFactura& d, int desplazamiento, int lim
     const ValoresFactura vacio;
     for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, vacio, fila_diseno(d, c.fila, desplazamiento, limite));
     auto& imp = h.impresion();
-    imp.imprimir_encabezados_columnas = false;
-    imp.imprimir_encabezados_filas = false;
+    imp.imprimir_encabezados_columnas = d.imprime_encabezados_columnas;
+    imp.imprimir_encabezados_filas = d.imprime_encabezados_filas;
     imp.imprimir_borde = false;
     imp.imprimir_cuadricula = false;
     imp.ajustar_ancho = true;
@@ -327,6 +328,24 @@ double alto_design_detalle(const Hoja& h, const DisenoFactura& d) {
 }
 
 }  // namespace
+
+void preparar_impresion_factura(Hoja& h, const DisenoFactura& d, bool personal01) {
+    ConfigImpresion& c = h.impresion();
+    c.imprimir_borde = false;
+    if (personal01) return;
+    static const QStringList sin_encabezados{QStringLiteral("fpDefault"), QStringLiteral("fpFacturaEnvioCheque")};
+    static const QStringList palabras_sin_encabezados{QStringLiteral("bs_usd"), QStringLiteral("igtf_leyenda")};
+    if (sin_encabezados.contains(d.hoja) || palabras_sin_encabezados.contains(d.palabra)) {
+        c.imprimir_encabezados_columnas = false;
+        c.imprimir_encabezados_filas = false;
+    } else if (d.hoja == QLatin1String("fpCajas")) {
+        c.imprimir_encabezados_columnas = false;
+        c.imprimir_encabezados_filas = d.imprime_encabezados_filas;
+    } else {
+        c.imprimir_encabezados_columnas = d.imprime_encabezados_columnas;
+        c.imprimir_encabezados_filas = d.imprime_encabezados_filas;
+    }
+}
 
 double mostrar_factura(Hoja& h, const DisenoFactura& d) {
     aplicar_diseno(h, d, 0);

@@ -106,6 +106,10 @@ struct DisenoFactura {
     std::vector<CeldaFactura> pie_movil;
     int pie_movil_filas = 0;
     QString alto_fila1;                          // the saved setting ("RowBP", "Col1") holding row 1's height
+    // The sheet's designed print options: whether its column and row headers are printed where
+    // the printout keeps them as designed (a printed invoice carries none).
+    bool imprime_encabezados_columnas = false;
+    bool imprime_encabezados_filas = false;
     // Shared blocks named by the sheet.
     bool cuenta_bancaria = false;                // the bank-account note in the last two rows
     int fila_documentos_afectados = 0;           // the affected-document block, rows after the lines (0: none)
@@ -134,6 +138,12 @@ double mostrar_factura(Hoja& h, const DisenoFactura& d);
 // down (the printout then continues on a further page); fitting hides spare rows, never a row
 // that holds a line. Returns the first row after the lines.
 int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc, double alto_detalle);
+// The print options the direct print gives the sheet in use: never a border; no column or row
+// headers on the standard sheet, fpFacturaEnvioCheque and the sheets of "bs_usd" and
+// "igtf_leyenda"; no column headers on fpCajas; every other header as the sheet's design has it.
+// With `personal01` (the print of the first installation rule's sheet) only the border is
+// turned off.
+void preparar_impresion_factura(Hoja& h, const DisenoFactura& d, bool personal01);
 // Writes one cell of a sheet with the values of `v`; false when its condition did not hold.
 bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura& v, int fila);
 

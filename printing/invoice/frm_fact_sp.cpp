@@ -252,20 +252,46 @@ void FrmFactSp::imprimir() {
     }
 }
 
-void FrmFactSp::imprimir_default() {
-    configurar_impresora_documento(this);
-    if (traspaso().modo_impresion != 0) return;
-    ConfigImpresion& c = hoja_->impresion();
-    c.imprimir_borde = false;
-    c.imprimir_encabezados_columnas = false;
-    c.imprimir_encabezados_filas = false;
-    ImpresionHoja impresion(*hoja_);
+void FrmFactSp::imprimir_hoja(Hoja& h) {
+    ConfigImpresion& c = h.impresion();
+    ImpresionHoja impresion(h);
     // A document of several pages carries their numbers.
     c.pie = impresion.paginas() > 1 ? QStringLiteral("/r Página /p de /pc") : QString();
-    if (!ImpresionHoja(*hoja_).imprimir(&impresora_actual()))
-        mostrar_advertencia(QStringLiteral("No se pudo imprimir la factura."));
+    if (!ImpresionHoja(h).imprimir(&impresora_actual())) mostrar_advertencia(QStringLiteral("No se pudo imprimir la factura."));
 }
 
-void FrmFactSp::imprimir_personal01() { imprimir_default(); }
+void FrmFactSp::imprimir_default() {
+    try {
+        configurar_impresora_documento(this);
+        if (traspaso().modo_impresion != 0) return;
+        preparar_impresion_factura(*hoja_, diseno_factura(eleccion_.palabra), false);
+        imprimir_hoja(*hoja_);
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmFactSp::imprimir_personal01() {
+    try {
+        configurar_impresora_documento(this);
+        if (traspaso().modo_impresion != 0) return;
+        // The first rule's own sheet: the one in use when that rule chose it, else the document
+        // laid out on it apart, the sheet on screen left as it is.
+        const DisenoFactura& d = diseno_factura(reglas_factura().front().palabra);
+        if (eleccion_.regla == 1) {
+            preparar_impresion_factura(*hoja_, d, true);
+            imprimir_hoja(*hoja_);
+            return;
+        }
+        const Traspaso& t = traspaso();
+        Hoja h;
+        const double alto = mostrar_factura(h, d);
+        llenar_factura(h, d, leer_documento_factura(t.documento_tipo, t.documento_numero), alto);
+        preparar_impresion_factura(h, d, true);
+        imprimir_hoja(h);
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
+}
 
 }  // namespace morvel

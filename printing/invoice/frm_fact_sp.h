@@ -45,8 +45,10 @@ public:
 
 public slots:
     void imprimir();
-    // Prints the sheet in use on the printer the user picks: every page it takes.
+    // Prints the sheet in use on the printer the user picks, every page it takes, without
+    // border and with the headers its sheet keeps.
     void imprimir_default();
+    // Prints the document on the first installation rule's sheet, without border.
     void imprimir_personal01();
     void aplicar_opciones();
     // Draws the sheet in use again after the form changed its size (never reports an error).
@@ -57,6 +59,7 @@ protected:
 
 private:
     void cargar();
+    void imprimir_hoja(Hoja& h);
     void mostrar_factura_();
     void llenar_factura_();
 

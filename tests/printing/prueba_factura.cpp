@@ -150,6 +150,42 @@ private slots:
         QCOMPARE(diseno_factura("desconocida").palabra, QStringLiteral("estandar"));
     }
 
+    // The direct print's options per sheet: never a border; no headers on the standard sheet,
+    // fpFacturaEnvioCheque and the sheets of "bs_usd" and "igtf_leyenda"; fpCajas keeps its
+    // designed row headers only; every other sheet keeps both as designed. The first rule's print
+    // turns only the border off. The built-in sheets print no headers at all.
+    void impresion_por_hoja() {
+        const QSet<QString> sin_encabezados{"estandar", "envio_cheque", "bs_usd", "igtf_leyenda"};
+        int vistas = 0;
+        for (const ReglaFactura& r : reglas_factura())
+            for (const QString& p : {r.palabra, r.palabra_notas}) {
+                if (p.isEmpty()) continue;
+                ++vistas;
+                Hoja real;
+                mostrar_factura(real, diseno_factura(p));
+                real.impresion().imprimir_borde = true;
+                preparar_impresion_factura(real, diseno_factura(p), false);
+                QVERIFY2(!real.impresion().imprimir_borde && !real.impresion().imprimir_encabezados_columnas &&
+                             !real.impresion().imprimir_encabezados_filas,
+                         qPrintable(p));
+                for (const bool personal : {false, true}) {
+                    DisenoFactura d = diseno_factura(p);
+                    d.imprime_encabezados_columnas = d.imprime_encabezados_filas = true;
+                    Hoja h;
+                    mostrar_factura(h, d);
+                    QVERIFY(h.impresion().imprimir_encabezados_columnas && h.impresion().imprimir_encabezados_filas);
+                    h.impresion().imprimir_borde = true;
+                    preparar_impresion_factura(h, d, personal);
+                    const ConfigImpresion& c = h.impresion();
+                    const bool ninguno = !personal && sin_encabezados.contains(p);
+                    QVERIFY2(!c.imprimir_borde, qPrintable(p));
+                    QCOMPARE(c.imprimir_encabezados_columnas, !ninguno && (personal || p != QLatin1String("cajas")));
+                    QCOMPARE(c.imprimir_encabezados_filas, !ninguno);
+                }
+            }
+        QCOMPARE(vistas, 21);
+    }
+
     // The RIFs of a rule come from the settings, normalised as the company's.
     void rifs_de_la_configuracion() {
         QVERIFY(rifs_regla_factura(4).isEmpty());
@@ -679,6 +715,45 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("Base Imponible:")));
         QVERIFY(texto.count(QChar(0x0C)) >= 1);  // a page break: more than one page printed
         QVERIFY(texto.contains(QStringLiteral("Página 2 de")));
+    }
+
+    // The first rule's print lays the document out on that rule's own sheet: chosen by the
+    // installation, "Imprimir" prints it; from the standard sheet, the print still takes the
+    // first rule's layout and leaves the sheet on screen as it is.
+    void impresion_personal01() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        {
+            guardar_ajuste("Corvina", "Factura", "Diseno", "mayusculas");
+            FrmFactSp f;
+            borrar_ajuste("Corvina", "Factura", "Diseno");
+            QCOMPARE(f.eleccion().regla, 1);
+            const QString ruta = pdf_actual("personal01.pdf");
+            guion().responder_impresora(true);
+            f.cmdImprimir->click();
+            guion().verificar();
+            const QString texto = texto_pdf(ruta);
+            QVERIFY2(texto.contains("FACTURA NO.:") && texto.contains("Calle 1, Maracay"), qPrintable(texto));
+        }
+        FrmFactSp f;
+        QCOMPARE(f.eleccion().regla, 20);
+        const QString ruta = pdf_actual("personal01_estandar.pdf");
+        guion().responder_impresora(true);
+        f.imprimir_personal01();
+        guion().verificar();
+        const QString texto = texto_pdf(ruta);
+        QVERIFY2(texto.contains("FACTURA NO.:") && !texto.contains("DOCUMENTO NO.:"), qPrintable(texto));
+        QVERIFY(texto.contains("104,90"));
+        QCOMPARE(f.hoja().texto(5, 9), QStringLiteral("DOCUMENTO NO.:"));
+        // Cancelled, nothing is printed.
+        QFile::remove(ruta);
+        guion().responder_impresora(false);
+        f.imprimir_personal01();
+        guion().verificar();
+        QVERIFY(!QFile::exists(ruta));
     }
 
     // A type with a user layout prints that one document on it, not the sheet.

@@ -776,6 +776,36 @@ private slots:
         QCOMPARE(p->Lista->topLevelItemCount(), 1);
         QCOMPARE(p->Lista->topLevelItem(0)->text(0), QStringLiteral("OC"));
         QCOMPARE(p->Lista->topLevelItem(0)->text(1), QStringLiteral("9"));
+        // "Procesar" asks for a chosen document, then opens the purchase form on a new fiscal
+        // document with the chosen document's lines and the header typed here
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un documento"));
+        p->cmdProcesar->click();
+        guion().verificar();
+        p->Lista->topLevelItem(0)->setSelected(true);
+        p->txtNrofact->setText(QStringLiteral("F-77"));
+        p->txtnrocontrol->setText(QStringLiteral("00-77"));
+        p->txtComentarios->setText(QStringLiteral("De la orden 9"));
+        p->DTPFecha->setDate(kDiaCompra.addDays(-2));
+        p->DTPVence->setDate(kDiaCompra.addDays(28));
+        p->DTPDeclaracion->setDate(kDiaCompra.addDays(-1));
+        QStringList visto;
+        QTimer::singleShot(0, [&] {
+            auto* compras = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!compras) return;
+            visto << compras->txtcodprov->text() << compras->txtcodcli->text() << compras->txtNrofact->text()
+                  << compras->txtnrocontrol->text() << compras->txtComentarios->text()
+                  << compras->DTPFecha->date().toString(Qt::ISODate) << compras->DTPVence->date().toString(Qt::ISODate)
+                  << compras->DTPDeclaracion->date().toString(Qt::ISODate);
+            for (const RenglonCompra& r : compras->modelo().renglones())
+                if (!r.codart.isEmpty()) visto << r.codart + QLatin1Char('|') + QString::number(r.cantidad) + QLatin1Char('|') + QString::number(r.precio);
+            compras->close();
+        });
+        p->cmdProcesar->click();
+        QCOMPARE(visto, (QStringList{QStringLiteral("P001"), QStringLiteral("301234567"), QStringLiteral("F-77"), QStringLiteral("00-77"),
+                                     QStringLiteral("De la orden 9"), kDiaCompra.addDays(-2).toString(Qt::ISODate),
+                                     kDiaCompra.addDays(28).toString(Qt::ISODate), kDiaCompra.addDays(-1).toString(Qt::ISODate),
+                                     QStringLiteral("A1|1|10")}));
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
         // a supplier that does not exist keeps the previous one's data and lists nothing
         escribir(p->txtcodprov, QStringLiteral("P999"));
         QCOMPARE(p->txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));

@@ -27,7 +27,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -363,6 +365,73 @@ private slots:
     }
 
     // The entry form saves, posts after the question and clears itself; the list shows the note.
+    // "Generar" of "Generar NC", opened from the receiving-note browser's link: the chosen order
+    // becomes a receiving note (its lines, quantities and warehouses, the article's warehouse for
+    // a line without one) linked from the order; the order is refused a second note, and leaves
+    // the list once its note is posted into stock.
+    void generate_note_from_order() {
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("7"),
+                        {renglon_compra(QStringLiteral("A1"), 5, 10, QStringLiteral("A"), almacen2_),
+                         renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL WHERE tipo_doc = 'OC' AND codart = 'B1'"));
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        int listados = -1;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& g = static_cast<FrmGenNR&>(d);
+                g.cmbtipodoc->setCurrentIndex(g.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith));
+                g.txtcodprov->setText(QStringLiteral("P001"));
+                g.cmdVer->click();
+                listados = g.ListaFactura->topLevelItemCount();
+                guion().esperar_mensaje(QStringLiteral("Debe seleccionar un documento de la lista"));
+                g.cmdGenerar->click();
+                g.ListaFactura->setCurrentItem(g.ListaFactura->topLevelItem(0));
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar la nota de recepción NR desde el documento OC 7?"))
+                    .esperar_mensaje(QStringLiteral("proceso completado el documento 1 ha sido registrado"));
+                g.cmdGenerar->click();
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar"))
+                    .esperar_mensaje(QStringLiteral("El documento ya generó la nota de recepción NR 1"));
+                g.ListaFactura->setCurrentItem(g.ListaFactura->topLevelItem(0));
+                g.cmdGenerar->click();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmGenNR"));
+        emit l.Label2->linkActivated(QStringLiteral("#"));
+        guion().verificar();
+        QCOMPARE(listados, 1);
+        QCOMPARE(filas_compras("SELECT codart, cantidad, precio, id_cod_alm FROM rencompra WHERE tipo_doc = 'NR' ORDER BY id_renglon"),
+                 (QStringList{QStringLiteral("A1|5|0|%1").arg(almacen2_), QStringLiteral("B1|2|0|%1").arg(d_.almacen)}));
+        QCOMPARE(filas_compras("SELECT codprov, codcli, status, comentarios FROM enccompra WHERE tipo_doc = 'NR'"),
+                 QStringList{QStringLiteral("P001|301234567|PENDIENTE|Generada desde OC 7")});
+        QCOMPARE(filas_compras("SELECT tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC'"), QStringList{"NR|1"});
+
+        // Posted into stock, the order is no longer offered.
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("1"), QStringLiteral("P001"), false, kDiaCompra, false, true));
+        FrmGenNR g;
+        g.txtcodprov->setText(QStringLiteral("P001"));
+        g.cmdVer->click();
+        QCOMPARE(g.ListaFactura->topLevelItemCount(), 0);
+
+        // A failing save leaves neither the note nor the link.
+        guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), almacen2_)}));
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'OC', numeroa = '8' WHERE tipo_doc = 'OC' AND numero = '8'"));
+        QString numero;
+        QCOMPARE(generar_nota_desde_documento(QStringLiteral("OC"), QStringLiteral("8"), QStringLiteral("P001"), QStringLiteral("OC"), kDiaCompra, numero),
+                 QStringLiteral("Seleccione una serie de nota de recepción que mueva inventario"));
+        Conexion& c = conexion();
+        if (c.es_sqlite())
+            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_enlace BEFORE UPDATE OF numeroa ON enccompra WHEN OLD.tipo_doc = 'OC' "
+                                      "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        else
+            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_enlace BEFORE UPDATE ON enccompra FOR EACH ROW BEGIN IF OLD.tipo_doc = 'OC' "
+                                      "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_nota_desde_documento(QStringLiteral("OC"), QStringLiteral("8"), QStringLiteral("P001"),
+                                                                       QStringLiteral("NR"), kDiaCompra, numero));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"1"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'NR'"), QStringList{"2"});
+    }
+
     void note_form_and_list_wiring() {
         FrmNR f;
         f.show();

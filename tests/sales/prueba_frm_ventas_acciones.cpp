@@ -3,6 +3,7 @@
 // "Total General:" caption, which opens the currency view on the document shown.
 #include "config/servicio_monedas.h"
 #include "core/ui/formularios.h"
+#include "printing/envio_documento.h"
 #include "sales/acciones_frm_ventas.h"
 #include "sales/frm_ventas.h"
 #include "sales/registro_acciones_venta.h"
@@ -76,6 +77,39 @@ private slots:
         activar->trigger();
         QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
                  QStringLiteral("PENDIENTE"));
+    }
+
+    // "Presupuesto Dólar" and "Registrar OT" of the "Cerrar Doc." menu act on the document shown:
+    // the quote is handed to the web sender by its type and number (the user is told when no
+    // sender is installed), and the work order is created once, linked to the document.
+    void presupuesto_dolar_y_orden_de_trabajo() {
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        QAction* pd = f.mnuAvanzado->findChild<QAction*>(QStringLiteral("mn_pd"));
+        QAction* ot = f.mnuAvanzado->findChild<QAction*>(QStringLiteral("mn_ot"));
+        QVERIFY(pd && ot);
+
+        guion().esperar_mensaje(QStringLiteral("El envío de documentos al servicio web no está configurado en esta instalación."));
+        pd->trigger();
+        guion().verificar();
+        QStringList enviados;
+        servicio_envio_presupuesto_dolar() = [&](const QString& tipo, const QString& numero) { enviados << tipo + QLatin1Char(' ') + numero; };
+        pd->trigger();
+        servicio_envio_presupuesto_dolar() = nullptr;
+        QCOMPARE(enviados, QStringList{QStringLiteral("FV 1")});
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma crear una ot desde el documento FV 1?"))
+            .esperar_mensaje(QStringLiteral("Se ha generado la OT Nro. 000000"));
+        ot->trigger();
+        guion().verificar();
+        const qlonglong id = valor_ventas(QStringLiteral("SELECT id_ot FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toLongLong();
+        QVERIFY(id > 0);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT CONCAT(eot_tipo, '|', eot_codcli, '|', eot_td, eot_nro) FROM enc_ot WHERE eot_id = ?"), {id})
+                     .toString(),
+                 QStringLiteral("J|301234567|FV1"));
+        guion().esperar_mensaje(QStringLiteral("El documento ya tiene una OT asociada Nro. "));
+        ot->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT COUNT(*) FROM enc_ot")).toInt(), 1);
     }
 
     void total_general_abre_monedas() {
