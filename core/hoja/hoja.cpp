@@ -5,10 +5,12 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace morvel {
 
@@ -555,17 +557,38 @@ QFont fuente_estilo(const EstiloCelda& e) {
     return f;
 }
 
+// The widths of the texts measured so far, by font: a report repeats the same texts, numbers and
+// dates on many rows, and laying a text out costs far more than finding it again. Each font keeps
+// its metrics (built once) and at most kTextosPorFuente widths.
+struct MedidasFuente {
+    QFontMetricsF metricas;
+    QHash<QString, double> anchos;
+};
+
+double medir_texto(const EstiloCelda& e, const QString& texto) {
+    constexpr qsizetype kTextosPorFuente = 200000;
+    thread_local QHash<QString, std::shared_ptr<MedidasFuente>> fuentes;
+    const QString clave = e.fuente + QChar(0x1f) + QString::number(e.tamano, 'g', 17) + QChar(e.negrita ? u'N' : u'n') +
+                          QChar(e.cursiva ? u'C' : u'c');
+    std::shared_ptr<MedidasFuente>& m = fuentes[clave];
+    if (!m) {
+        QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
+        m = std::make_shared<MedidasFuente>(MedidasFuente{QFontMetricsF(fuente_estilo(e), &lienzo), {}});
+    }
+    const auto i = m->anchos.constFind(texto);
+    if (i != m->anchos.cend()) return *i;
+    if (m->anchos.size() >= kTextosPorFuente) m->anchos.clear();
+    const double ancho = m->metricas.horizontalAdvance(texto);
+    m->anchos.insert(texto, ancho);
+    return ancho;
+}
+
 }  // namespace
 
-double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const {
-    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
-    return QFontMetricsF(fuente_estilo(e), &lienzo).horizontalAdvance(texto);
-}
+double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const { return medir_texto(e, texto); }
 
 double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos) const {
     if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return 0;
-    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
-    QHash<int, std::shared_ptr<QFontMetricsF>> medidas;
     const int ultima_columna = ultima_columna_usada();
     const int filas = qMin(filas_, filas_max);
     double necesario = 0;
@@ -577,13 +600,11 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
         const int ie = indice_estilo(columna, f);
         const EstiloCelda& e = estilo_por_indice(ie);
         if (e.ajustar) continue;
-        const QString s = texto(columna, f);
-        if (s.isEmpty()) continue;
-        auto& m = medidas[ie];
-        if (!m) m = std::make_shared<QFontMetricsF>(fuente_estilo(e), &lienzo);
-        double ancho = m->horizontalAdvance(s) + 4;  // the cell's inner margins
         const bool es_texto = valor(columna, f).tipo == ValorHoja::Tipo::Texto;
         if (sin_textos && es_texto) continue;
+        const QString s = texto(columna, f);
+        if (s.isEmpty()) continue;
+        double ancho = medir_texto(e, s) + 4;  // the cell's inner margins
         const bool izquierda = e.alineacion_h == AlineacionH::Izquierda || (e.alineacion_h == AlineacionH::General && es_texto);
         if (izquierda) {
             for (int k = columna + 1; k <= ultima_columna && ancho > ancho_en_puntos(ancho_columna(columna)); ++k) {
