@@ -675,8 +675,12 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
             clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial")),
                                 rs.texto(QStringLiteral("cliente"))});
     }
+    // every listed client's advance balance in one query (the chosen client's alone)
+    const QHash<QString, double> saldos = clientes.size() > 1 ? saldos_anticipos_clientes() : QHash<QString, double>();
     auto anticipo_de = [&](const QString& tipo, const QString& codigo) {
-        return convertir_cifra_reporte(saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo), f.moneda);
+        const double saldo = clientes.size() > 1 ? saldos.value(clave_saldo_anticipos(tipo, codigo))
+                                                 : saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo);
+        return convertir_cifra_reporte(saldo, f.moneda);
     };
     // every client's documents in one query, kept by client in the listing's order; a document
     // listed for a credit note issued after the cut-off needs that note to be the client's own

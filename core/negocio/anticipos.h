@@ -8,12 +8,17 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 namespace morvel {
 
 // `cliente`: the client's type letter, then (after an optional blank) its code.
 double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
+// The same balance of every client that has advance movements, in one query, by
+// clave_saldo_anticipos(type letter, code); a client without any has none.
+QHash<QString, double> saldos_anticipos_clientes();
+QString clave_saldo_anticipos(const QString& tipo, const QString& codigo);
 // The client's open advances in the reference currency (each line's monto divided by its
 // preferential rate when that is above 0): with an advances box (empresa_caja_ant) the client's
 // movements in that box; without one, the client's advance movements (`anticipo`) not migrated,
