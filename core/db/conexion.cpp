@@ -385,7 +385,9 @@ SentenciasPreparadas& sentencias_preparadas()
 
 constexpr qsizetype kSentenciasPorConexion = 200;
 
-std::shared_ptr<QSqlQuery> sentencia_preparada(const QString& conexion, const QSqlDatabase& db, const QString& sql, bool& ok)
+// `sql` as the caller gave it; `texto` makes it what the back end receives (when it is prepared).
+template <class Texto>
+std::shared_ptr<QSqlQuery> sentencia_preparada(const QString& conexion, const QSqlDatabase& db, const QString& sql, Texto texto, bool& ok)
 {
     SentenciasPreparadas& s = sentencias_preparadas();
     {
@@ -398,7 +400,7 @@ std::shared_ptr<QSqlQuery> sentencia_preparada(const QString& conexion, const QS
         }
     }
     auto q = std::make_shared<QSqlQuery>(db);
-    ok = q->prepare(sql);
+    ok = q->prepare(texto());
     if (!ok)
         return q;
     QMutexLocker l(&s.mutex);
@@ -447,8 +449,7 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     } else if (backend_ == Backend::MySQL) {
         ok = q.exec(con_valores(sql, valores));
     } else {
-        const QString texto = adaptar(sql);
-        const std::shared_ptr<QSqlQuery> p = sentencia_preparada(nombre_, db_, texto, ok);
+        const std::shared_ptr<QSqlQuery> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
         if (ok) {
             for (int i = 0; i < valores.size(); ++i)
                 p->bindValue(i, valor_para_enlazar(valores[i]));
@@ -457,7 +458,7 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
         if (!ok) {
             const QSqlError e = p->lastError();
             p->finish();
-            olvidar_sentencia(nombre_, texto);
+            olvidar_sentencia(nombre_, sql);
             lanzar(e, sql);
         }
         const int filas = p->numRowsAffected();
