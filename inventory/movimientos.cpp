@@ -142,6 +142,8 @@ struct CabeceraEscrita {
 
 struct FigurasLote {
     bool activo = false;
+    quint64 numero = 0;  // of the running batch
+    QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
     QHash<QString, FigurasArticulo> articulos;  // by upper-case code
     std::optional<CabeceraEscrita> cabecera;
 };
@@ -381,9 +383,12 @@ void fijar_registro_logistica(RegistroLogistica registro) { registro_logistica()
 LoteMovimientos::LoteMovimientos() {
     FigurasLote& f = figuras_lote();
     if (f.activo) return;
+    static quint64 lotes = 0;
     f.activo = true;
+    f.numero = ++lotes;
     f.articulos.clear();
     f.cabecera.reset();
+    f.direcciones.clear();
     propio_ = true;
 }
 
@@ -391,9 +396,13 @@ LoteMovimientos::~LoteMovimientos() {
     if (!propio_) return;
     FigurasLote& f = figuras_lote();
     f.activo = false;
+    f.numero = 0;
     f.articulos.clear();
     f.cabecera.reset();
+    f.direcciones.clear();
 }
+
+quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
 
 void LoteMovimientos::olvidar() {
     figuras_lote().articulos.clear();
@@ -434,7 +443,21 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
     Traspaso& tr = traspaso();
     const int alm = tr.almacen_actual;
     QString dir, tel;
-    direccion_tercero(e, dir, tel);
+    {
+        // read once per party while a batch runs
+        FigurasLote& f = figuras_lote();
+        const auto valor = [](const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral("\x01") : a_texto(v); };
+        const QString parte = valor(e.mi_id_trab) + QChar(0x1f) + valor(e.mi_cod_prov) + QChar(0x1f) + valor(e.mi_id_tipo) + QChar(0x1f) +
+                              valor(e.mi_cod_cliente);
+        const auto i = f.activo ? f.direcciones.constFind(parte) : f.direcciones.cend();
+        if (i != f.direcciones.cend()) {
+            dir = i->first;
+            tel = i->second;
+        } else {
+            direccion_tercero(e, dir, tel);
+            if (f.activo) f.direcciones.insert(parte, {dir, tel});
+        }
+    }
     const QVariant tipo_doc = opcional(e.mi_tipo_doc);
     const QVariant nro_fv = opcional(e.mi_nro_fv, true);
     const QVariant nro_fc = opcional(e.mi_nro_fc);
